@@ -1,0 +1,231 @@
+#include "model/Accessors.h"
+
+#include "model/FieldData.h"
+#include "model/FormBase.h"
+#include "model/FormData.h"
+#include "model/Globals.h"
+#include "model/Messages.h"
+#include "model/Numbers.h"
+#include "model/Taxpayer.h"
+#include "platform/Platform.h"
+
+#include <cassert>
+#include <limits>
+#include <vector>
+
+namespace t1 {
+
+namespace {
+
+// The definition a copy-walking accessor visits: the named form in the
+// return that owns the field being calculated, or the field's own form.
+FormBase* walkForm(std::string_view form) {
+    FieldData* cur = currCalculationField;
+    if (!cur) return nullptr;
+    if (form.empty()) return cur->definition();
+    Taxpayer* tp = cur->owner();
+    return tp ? tp->form(form) : nullptr;
+}
+
+FormData* addressedCopy(std::string_view form, int copy, int ret) {
+    Taxpayer* tp = taxpayerAt(ret < 0 ? currTaxpayer : ret);
+    if (!tp) {
+        logLine("No return " + std::to_string(ret));
+        return nullptr;
+    }
+    FormBase* d = tp->form(form);
+    if (!d) {
+        logLine("No form " + std::string(form));
+        return nullptr;
+    }
+    return d->copy(static_cast<size_t>(copy < 0 ? 0 : copy));
+}
+
+std::vector<int> localStack;
+
+} // namespace
+
+Value fieldValue(std::string_view name, std::string_view form) {
+    FieldData* cur = currCalculationField;
+    FieldData* s = cur ? cur->calculationLocal.findSrc(name, form) : nullptr;
+    if (!s) {
+        ++engineFaults().undeclaredSource;
+        logLine("Undeclared source " + (form.empty() ? std::string(name) : std::string(form) + "+" + std::string(name)) +
+                " read by " + (cur ? cur->qualifiedName() : std::string("(no calculation)")));
+#ifdef T1_STRICT_SOURCES
+        assert(!"a formula read a source it did not declare");
+#endif
+        return {};
+    }
+    if (s->isTextKind()) return Value::text(s->value);
+    return Value::number(s->numValue);
+}
+
+double fieldSumValue(std::string_view name, std::string_view form) {
+    FormBase* d = walkForm(form);
+    if (!d) return 0;
+    double sum = 0;
+    for (FormData* c : d->formDatas)
+        if (FieldData* f = c->field(name)) sum += roundTo(f->numValue, f->fieldDec);
+    return sum;
+}
+
+double fieldSumValueSubForm(std::string_view name, std::string_view subForm, FormData* owner) {
+    FormBase* d = walkForm(subForm);
+    if (!d || !owner) return 0;
+    double sum = 0;
+    for (FormData* c : d->formDatas) {
+        if (!owner->ownsSubFormCopy(subForm, c)) continue;
+        if (FieldData* f = c->field(name)) sum += roundTo(f->numValue, f->fieldDec);
+    }
+    return sum;
+}
+
+double fieldCountValue(std::string_view name, std::string_view form) {
+    FormBase* d = walkForm(form);
+    if (!d) return 0;
+    double n = 0;
+    for (FormData* c : d->formDatas)
+        if (FieldData* f = c->field(name))
+            if (!f->fieldValue().str().empty()) n += 1;
+    return n;
+}
+
+double fieldMaxValue(std::string_view name, std::string_view form) {
+    FormBase* d = walkForm(form);
+    double m = 0;
+    if (!d) return m;
+    for (FormData* c : d->formDatas)
+        if (FieldData* f = c->field(name))
+            if (f->numValue > m) m = f->numValue;
+    return m;
+}
+
+double fieldMinValue(std::string_view name, std::string_view form) {
+    FormBase* d = walkForm(form);
+    double m = std::numeric_limits<double>::max();
+    if (!d) return m;
+    for (FormData* c : d->formDatas)
+        if (FieldData* f = c->field(name))
+            if (f->numValue < m) m = f->numValue;
+    return m;
+}
+
+Value fieldValue1_Call(const FormData* copy, std::string_view name, std::string_view form, int ret) {
+    const FormData* c = copy;
+    if (!form.empty() && ret >= 0) c = addressedCopy(form, 0, ret);
+    if (!c) return {};
+    FieldData* f = c->field(name);
+    return f ? f->fieldValue() : Value{};
+}
+
+Value getFieldValue(std::string_view field, std::string_view form, int copy, int ret) {
+    Taxpayer* tp = taxpayerAt(ret < 0 ? currTaxpayer : ret);
+    FormBase* d = tp ? tp->form(form) : nullptr;
+    if (!d) {
+        logLine("getFieldValue: no form " + std::string(form));
+        return {};
+    }
+    if (d->internalField) return Value::text("");
+    FormData* c = d->copy(static_cast<size_t>(copy < 0 ? 0 : copy));
+    if (!c) return {};
+    FieldData* f = c->field(field);
+    return f ? f->fieldValue() : Value{};
+}
+
+void setFieldValue(std::string_view value, std::string_view field, std::string_view form, int copy, int ret) {
+    Taxpayer* tp = taxpayerAt(ret < 0 ? currTaxpayer : ret);
+    FormBase* d = tp ? tp->form(form) : nullptr;
+    if (!d) {
+        logLine("setFieldValue: no form " + std::string(form));
+        return;
+    }
+    if (d->internalField) return;
+    FormData* c = d->copy(static_cast<size_t>(copy < 0 ? 0 : copy));
+    FieldData* f = c ? c->field(field) : nullptr;
+    if (!f) {
+        logLine("setFieldValue: no field " + std::string(field) + " on " + std::string(form));
+        return;
+    }
+    std::string before = f->dispValue;
+    f->setFieldValue(value);
+    if (f->dispValue != before && !inBatch) platform::formView().addField4ReFile(f, before);
+}
+
+namespace {
+template <class F>
+void eachCopyField(std::string_view field, std::string_view form, int ret, F&& fn) {
+    Taxpayer* tp = taxpayerAt(ret < 0 ? currTaxpayer : ret);
+    FormBase* d = tp ? tp->form(form) : nullptr;
+    if (!d) return;
+    for (FormData* c : d->formDatas)
+        if (FieldData* f = c->field(field)) fn(*f);
+}
+} // namespace
+
+double getFieldSumValue(std::string_view field, std::string_view form, int ret) {
+    double s = 0;
+    eachCopyField(field, form, ret, [&](FieldData& f) { s += f.numValue; });
+    return s;
+}
+
+double getRoundSumValue(std::string_view field, std::string_view form, int ret) {
+    return getFieldSumValue(field, form, ret);
+}
+
+double getFieldCountValue(std::string_view field, std::string_view form, int ret) {
+    double n = 0;
+    eachCopyField(field, form, ret, [&](FieldData& f) {
+        Value v = f.fieldValue();
+        if (v.isText()) {
+            if (f.fieldSubType == 8 || f.fieldSubType == 9) {
+                if (numberOf(v.str()) != 0) n += 1;
+            } else if (!v.str().empty()) {
+                n += 1;
+            }
+        } else if (v.num() != 0) {
+            n += 1;
+        }
+    });
+    return n;
+}
+
+double getFieldMaxValue(std::string_view field, std::string_view form, int ret) {
+    double m = 0;
+    eachCopyField(field, form, ret, [&](FieldData& f) {
+        if (f.numValue >= m) m = f.numValue;
+    });
+    return m;
+}
+
+void setLocalTaxpayer() {
+    localStack.push_back(currTaxpayer);
+    if (currCalculationField) currTaxpayer = currCalculationField->ownerIndex() == 0 ? 0 : 1;
+}
+
+void restoreLocalTaxpayer() {
+    if (localStack.empty()) return;
+    currTaxpayer = localStack.back();
+    localStack.pop_back();
+}
+
+int getSpouse() { return currTaxpayer == 0 ? 1 : 0; }
+int getSavedTaxpayer() { return taxpayerNumber == 1 ? -1 : getSpouse(); }
+
+void calExternal(std::string_view form, int copy) {
+    Taxpayer* tp = currentReturn();
+    FormBase* d = tp ? tp->form(form) : nullptr;
+    FormData* c = d ? d->copy(static_cast<size_t>(copy < 0 ? 0 : copy)) : nullptr;
+    if (!c) return;
+    std::vector<FieldData*> fields(c->fieldDatas.begin(), c->fieldDatas.end());
+    for (FieldData* f : fields) {
+        for (const auto& e : f->calculationLocal.srcField) {
+            if (e.field && e.field->parent != c) {
+                f->calculate();
+                break;
+            }
+        }
+    }
+}
+
+} // namespace t1

@@ -1,0 +1,57 @@
+// Calculation by name, resolved once. Each copy class keeps a static table
+// from a field name (or a chart column's base name) to the function that
+// computes it; a field takes its function pointer when it is declared.
+//
+//   const CalcTable& FormT1::calcTable() const {
+//       static const CalcTable t{{CALC(line15000), CALC(line23600)},
+//                                {CHART(chart1_col3A_line)}};
+//       return t;
+//   }
+//
+// CALC(x) names "x" and calls the member x_cal(); CHART(x) names "x" and
+// calls x_cal(int row). The class must declare `using Self = ThisClass;`.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace t1 {
+
+class FormData;
+using CalcFn = void (*)(FormData&);
+using ChartFn = void (*)(FormData&, int row);
+
+struct CalcEntry {
+    std::string_view name;
+    CalcFn fn;
+};
+struct ChartEntry {
+    std::string_view name;
+    ChartFn fn;
+};
+
+class CalcTable {
+public:
+    CalcTable() = default;
+    CalcTable(std::initializer_list<CalcEntry> calcs, std::initializer_list<ChartEntry> charts = {},
+              const CalcTable* base = nullptr);
+    CalcFn find(std::string_view name) const;
+    ChartFn findChart(std::string_view base) const;
+    // Every name this table (and its base) resolves, for the vocabulary check.
+    std::vector<std::string_view> names() const;
+    std::vector<std::string_view> chartNames() const;
+
+private:
+    std::vector<CalcEntry> calcs_;   // sorted by name
+    std::vector<ChartEntry> charts_; // sorted by name
+    const CalcTable* base_ = nullptr;
+};
+
+} // namespace t1
+
+#define CALC(method) \
+    ::t1::CalcEntry { #method, [](::t1::FormData& f_) { static_cast<Self&>(f_).method##_cal(); } }
+#define CHART(method) \
+    ::t1::ChartEntry { #method, [](::t1::FormData& f_, int row_) { static_cast<Self&>(f_).method##_cal(row_); } }

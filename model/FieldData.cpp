@@ -1,0 +1,353 @@
+#include "model/FieldData.h"
+
+#include "document/WorkBook.h"
+#include "model/Accessors.h"
+#include "model/FormBase.h"
+#include "model/FormData.h"
+#include "model/Globals.h"
+#include "model/Helpers.h"
+#include "model/Messages.h"
+#include "model/Numbers.h"
+#include "model/Taxpayer.h"
+
+#include <cctype>
+#include <cstdio>
+#include <exception>
+
+namespace t1 {
+
+namespace {
+int counter = 0;   // store nesting depth
+
+bool numericType(int t) { return t == 1 || t == 2 || t == 3 || t == 6 || t == 7 || t == 8 || t == 9; }
+bool isShare(const FieldData& f) { return f.fieldType == kMoney && (f.fieldSubType == 8 || f.fieldSubType == 9); }
+
+// Types whose change is told by their text.
+bool textCompared(int t) {
+    return t == 0 || t == 4 || t == 12 || t == 13 || t == 14 || t == 15 || t == 16 || t == 17 || t == 18;
+}
+
+bool keyMatches(const std::string& key, std::string_view name, std::string_view form) {
+    if (form.empty()) return key == name;
+    return key.size() == form.size() + 1 + name.size() && key.compare(0, form.size(), form) == 0 &&
+           key[form.size()] == '+' && key.compare(form.size() + 1, name.size(), name) == 0;
+}
+} // namespace
+
+EngineFaults& engineFaults() {
+    static EngineFaults f;
+    return f;
+}
+
+// ---------------------------------------------------------------- SrcFields
+
+void SrcFields::put(std::vector<SrcEntry>& v, std::string key, FieldData* f) {
+    for (auto& e : v)
+        if (e.key == key) { e.field = f; return; }
+    v.push_back({std::move(key), f});
+}
+
+FieldData* SrcFields::findSrc(std::string_view name, std::string_view form) const {
+    for (const auto& e : srcField)
+        if (keyMatches(e.key, name, form)) return e.field;
+    return nullptr;
+}
+
+// ---------------------------------------------------------------- FieldData
+
+FormBase* FieldData::definition() const { return parent ? parent->parent : nullptr; }
+Taxpayer* FieldData::owner() const {
+    FormBase* d = definition();
+    return d ? d->parent : nullptr;
+}
+int FieldData::ownerIndex() const {
+    Taxpayer* t = owner();
+    return t ? t->index() : 0;
+}
+const std::string& FieldData::formName() const {
+    static const std::string none;
+    FormBase* d = definition();
+    return d ? d->formName : none;
+}
+std::string FieldData::qualifiedName() const { return formName() + "+" + fieldName; }
+bool FieldData::compareLess(const FieldData& o) const { return qualifiedName() < o.qualifiedName(); }
+
+std::string FieldData::formatNumber(double x, int decimals) { return fmtGrouped(x, decimals); }
+
+bool FieldData::isTextKind() const {
+    switch (fieldType) {
+    case 0: case 4: case 5: case 11: case 12: case 13: case 14: case 15: case 16: case 17: case 18:
+        return true;
+    default:
+        return false;
+    }
+}
+
+Value FieldData::fieldValue() const {
+    if (numericType(fieldType) && !isShare(*this)) return Value::number(numValue);
+    return Value::text(value);
+}
+
+Value FieldData::fieldRoundValue() const {
+    if (fieldType == kMoney) return Value::number(roundValue);
+    if (numericType(fieldType)) return Value::number(numValue);
+    return Value::text(value);
+}
+
+void FieldData::setNumber(double x) { setFieldValue(fmtF(x)); }
+
+void FieldData::normalise(std::string_view t) {
+    const int type = fieldType;
+    switch (type) {
+    case kText: {
+        std::string s(t);
+        if (fieldSubType == 5) {
+            if (s.size() == 7 && s[3] == ' ') s.erase(3, 1);
+            s = upper(s);
+        } else if (fieldSubType == 17) {
+            s = upper(s);
+        }
+        value = s;
+        dispValue = s;
+        break;
+    }
+    case kMoney: {
+        value = removeChars(t, ",$");
+        double x = numberOf(value);
+        numValue = roundTo(x, 2);
+        roundValue = roundTo(x, fieldDec);
+        if (fieldSubType == 10 || fieldSubType == 11) dispValue = formatNumber(roundValue, fieldDec);
+        else dispValue = fmtGrouped(numValue, 2);
+        if (fieldSubType == 8 || fieldSubType == 9) {
+            double p = 0;
+            if (parent)
+                if (FieldData* pf = parent->field("percentage_internal")) p = pf->fieldValue().num();
+            numValue = roundTo(x * p, 4);
+            roundValue = roundTo(x * p, fieldDec);
+        }
+        break;
+    }
+    case kNumber: {
+        value = removeChars(t, ",");
+        double x = numberOf(value);
+        numValue = roundTo(x, fieldDec);
+        roundValue = numValue;
+        dispValue = formatNumber(numValue, fieldDec);
+        break;
+    }
+    case kPercent: {
+        value = removeChars(t, "%,");
+        double x = numberOf(value);
+        numValue = roundTo(x / 100.0, fieldDec + 2);
+        dispValue = formatNumber(numValue * 100.0, fieldDec) + "%";
+        break;
+    }
+    case kFlag:
+        value = std::string(t);
+        numValue = 0;
+        dispValue = value;
+        break;
+    case kSIN: {
+        value = removeChars(t, "- ");
+        numValue = roundWhole(numberOf(value));
+        long long n = static_cast<long long>(numValue);
+        if (n != 0) {
+            char buf[32];
+            std::snprintf(buf, sizeof buf, "%03lld-%03lld-%03lld", n / 1000000, (n / 1000) % 1000, n % 1000);
+            dispValue = buf;
+        } else {
+            dispValue.clear();
+        }
+        break;
+    }
+    case kYear:
+        value = std::string(t);
+        numValue = roundWhole(numberOf(value));
+        dispValue = fmtPadded(numValue, 4);
+        break;
+    case kYear2:
+    case kMonth:
+    case kDay:
+        value = std::string(t);
+        numValue = roundWhole(numberOf(value));
+        dispValue = fmtPadded(numValue, 2);
+        break;
+    case kPhone: {
+        std::string s = removeChars(t, "() -");
+        if (s.size() > 10) s.resize(10);
+        value = s;
+        numValue = roundWhole(numberOf(value));
+        std::string d = fmtPadded(numValue, 10);
+        if (d.size() >= 7) dispValue = "(" + d.substr(0, 3) + ") " + d.substr(3, 3) + "-" + d.substr(6);
+        else dispValue = d;
+        break;
+    }
+    case kNisaPin:
+        if (t.empty()) {
+            value.clear();
+            dispValue.clear();
+            numValue = 0;
+        } else {
+            numValue = roundWhole(numberOf(t));
+            value = fmtPadded(numValue, 8);
+            dispValue = value;
+        }
+        break;
+    default:
+        if (type >= 12 && type <= 18) {
+            value = upper(t);
+            dispValue = value;
+        }
+        break;
+    }
+}
+
+void FieldData::setFieldValue(std::string_view t) {
+    ++counter;
+    if (counter == 1 && initDone && !inBatch) info("Calculating...");
+
+    const double oldNum = numValue;
+    const std::string oldText = value;
+    const std::string oldDisp = dispValue;
+
+    if (fieldType >= 0 && fieldType <= 18) {
+        normalise(t);
+
+        // Blank display.
+        bool zeroBlank = (fieldType == 1 || fieldType == 2 || fieldType == 3 || fieldType == 6 ||
+                          fieldType == 8 || fieldType == 9 || fieldType == 11) &&
+                         numValue == 0;
+        if (noAutoClear) {
+            if (t.empty() || clearing) dispValue.clear();
+        } else if (t.empty() || zeroBlank) {
+            dispValue.clear();
+        }
+
+        if (calculation_inited) {
+            bool changed = noAutoClear || (textCompared(fieldType) ? value != oldText : numValue != oldNum);
+            if (changed) {
+                if (counter > kMaxPushDepth) {
+                    ++engineFaults().depthExceeded;
+                    logLine("Recalculation stopped: too deep at " + qualifiedName());
+                } else {
+                    push();
+                }
+            }
+        }
+
+        if (initDone) {
+            bool reviewChange = numericType(fieldType)
+                                    ? (oldNum != numValue || (noAutoClear && oldDisp != dispValue))
+                                    : oldText != value;
+            if (reviewChange)
+                if (Taxpayer* tp = owner()) {
+                    tp->returnReviewed = false;
+                    tp->reviewDone = false;
+                    tp->barcodeReviewDone = false;
+                }
+        }
+    }
+
+    --counter;
+    if (counter == 0 && initDone && !inBatch) info("");
+}
+
+void FieldData::push() {
+    if (!calculation) return;
+    Taxpayer* tp = owner();
+    // Walk by index: a calculation may add links while we go.
+    for (size_t i = 0; i < calculation->destField.size(); ++i) {
+        FieldData* d = calculation->destField[i].field;
+        if (!d || !d->parent) continue;
+        FormData* C = d->parent;
+        FormBase* F = C->parent;
+        bool sameCopy = C == parent;
+        if (sameCopy) {
+            d->calculate();
+            if (d->fieldSubType != 18) continue;
+        }
+        const bool mj = F->formName.size() >= 2 && F->formName.compare(F->formName.size() - 2, 2, "MJ") == 0;
+        if (F->formType != "P" || mj) {
+            if (sameCopy) {
+                // Sub-type 18: go on in every copy of its form.
+                if (!(F->formMultiFormData || F->isSubForm)) continue;
+            }
+            if (F->formMultiFormData || F->isSubForm) {
+                for (size_t k = 0; k < F->formDatas.size(); ++k) {
+                    FormData* c = F->formDatas[k];
+                    if (sameCopy && c == C) continue;
+                    if (FieldData* f = c->field(d->fieldName)) f->calculate();
+                }
+            } else if (!sameCopy) {
+                d->calculate();
+            }
+            continue;
+        }
+        if (sameCopy) continue;
+        // A provincial form: only for the province in play.
+        std::string prov = F->formName.substr(0, 2);
+        bool run = false;
+        if (clearing) {
+            run = thisWorkBook && thisWorkBook->visitedProvince.found(F->formName);
+        } else if (prov == currProvince) {
+            run = true;
+        } else {
+            // The allocation of the return being recalculated.
+            Taxpayer* rt = F->parent ? F->parent : tp;
+            if (FormBase* t2203 = rt ? rt->form("T2203") : nullptr) {
+                if (FormData* c0 = t2203->copy(0)) {
+                    std::string line = lineFromProvMJ(prov);
+                    if (!line.empty())
+                        if (FieldData* a = c0->field(line)) run = a->fieldValue().num() != 0;
+                    if (!run)
+                        if (FieldData* c2 = c0->field("column2_" + prov)) run = !c2->dispValue.empty();
+                }
+            }
+        }
+        if (run) d->calculate();
+    }
+}
+
+void FieldData::calculate() {
+    if (isShare(*this)) {
+        std::string d = dispValue;
+        setFieldValue(d);
+        return;
+    }
+    FieldData* saved = currCalculationField;
+    currCalculationField = this;
+    struct Restore {
+        FieldData* s;
+        ~Restore() { currCalculationField = s; }
+    } restore{saved};
+
+    if (spouse_field && (taxpayerNumber == 1 || clearing)) return;
+
+    if (inChart) {
+        if (!chartCalc) {
+            ++engineFaults().missingCalc;
+            logLine("Exception caught: no chart calculation for " + qualifiedName());
+            return;
+        }
+        try {
+            chartCalc(*parent, chartRow);
+        } catch (const std::exception& e) {
+            ++engineFaults().calcException;
+            logLine(std::string("Exception caught: ") + e.what());
+        }
+        return;
+    }
+    if (!calc) {
+        ++engineFaults().missingCalc;
+        logLine("Exception caught: no calculation " + fieldName + "_cal on form " + formName());
+        return;
+    }
+    try {
+        calc(*parent);
+    } catch (const std::exception& e) {
+        ++engineFaults().calcException;
+        logLine(std::string("Exception caught: ") + e.what());
+    }
+}
+
+} // namespace t1

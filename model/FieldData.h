@@ -1,0 +1,133 @@
+// One field of one form copy, and its dependency nodes.
+#pragma once
+
+#include "model/Calc.h"
+#include "model/Value.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace t1 {
+
+class FieldData;
+class FormData;
+class FormBase;
+class Taxpayer;
+
+// Field types.
+enum FieldType : int {
+    kText = 0,
+    kMoney = 1,
+    kNumber = 2,
+    kPercent = 3,
+    kFlag = 4,
+    kSIN = 5,
+    kYear = 6,
+    kYear2 = 7,
+    kMonth = 8,
+    kDay = 9,
+    kPhone = 10,
+    kNisaPin = 11,
+    kPartnership = 12,
+    kPartnershipDual = 13,
+    kBusinessNumber = 14,
+    kTaxShelter = 15,
+    kTrustNumber = 16,
+    kBusinessNumber17 = 17,
+    kBusinessNumber18 = 18,
+};
+
+// One link of a dependency node: the key names the other field as the
+// declaration spelled it ("line23600", "T4+box14_1", "parent+first_name_ID").
+struct SrcEntry {
+    std::string key;
+    FieldData* field;
+};
+
+// A dependency node. srcField: what the owner reads; destField: what reads
+// the owner, walked in declaration order (a later link under a key already
+// present replaces that link in place).
+class SrcFields {
+public:
+    std::vector<SrcEntry> srcField;
+    std::vector<SrcEntry> destField;
+
+    void setSrc(std::string key, FieldData* f) { put(srcField, std::move(key), f); }
+    void setDest(std::string key, FieldData* f) { put(destField, std::move(key), f); }
+    // The source under "name" (no form) or "form+name".
+    FieldData* findSrc(std::string_view name, std::string_view form = {}) const;
+
+private:
+    static void put(std::vector<SrcEntry>& v, std::string key, FieldData* f);
+};
+
+class FieldData {
+public:
+    std::string fieldName;
+    int fieldType = 0;
+    int valueType = 0;      // 2 for a field declared with a preset value
+    int fieldSubType = 0;
+    int fieldDec = 0;
+    std::string value;      // normalised text, C form
+    std::string dispValue;  // display text (C separators; the view localises)
+    double numValue = 0;
+    double roundValue = 0;
+    FormData* parent = nullptr;
+    bool inChart = false;
+    int pageNum = 0;
+    bool noAutoClear = false;
+    SrcFields* calculation = nullptr;   // shared node: who reads this field
+    SrcFields calculationLocal;         // own node: what this field reads
+    bool spouse_field = false;
+    std::string helpFile;
+    // Resolved at declaration from the copy class's table.
+    CalcFn calc = nullptr;
+    ChartFn chartCalc = nullptr;
+    int chartRow = 0;
+
+    // Stores a value: normalises by type, and pushes to the dependants when
+    // the value changed. The only way a value changes.
+    void setFieldValue(std::string_view text);
+    void setNumber(double x);   // "%f" of x
+    // Recalculates by the form's calculation for this field.
+    void calculate();
+
+    Value fieldValue() const;
+    Value fieldRoundValue() const;
+    const std::string& fieldDispValue() const { return dispValue; }
+    // The number as sources read it (share fields answer the scaled share).
+    bool isTextKind() const;
+    bool isEmpty() const { return value.empty(); }
+
+    // "#,##0" plus decimals.
+    static std::string formatNumber(double x, int decimals);
+    // Orders by form name "+" field name (plain string order).
+    bool compareLess(const FieldData& other) const;
+    std::string qualifiedName() const;
+
+    FormBase* definition() const;
+    Taxpayer* owner() const;
+    int ownerIndex() const;     // 0 taxpayer, 1 spouse
+    const std::string& formName() const;
+
+private:
+    void push();
+    void normalise(std::string_view t);
+};
+
+// Counters of faults the engine reports in the log instead of crashing;
+// tests assert they stay at zero.
+struct EngineFaults {
+    long missingCalc = 0;        // a field with sources has no calculation
+    long undeclaredSource = 0;   // a formula read a source it did not declare
+    long missingSource = 0;      // a declaration named a field that does not exist
+    long depthExceeded = 0;      // a push went deeper than the bound
+    long calcException = 0;      // a calculation threw
+};
+EngineFaults& engineFaults();
+
+// How deep stores may nest before a branch is stopped.
+inline constexpr int kMaxPushDepth = 1000;
+
+} // namespace t1

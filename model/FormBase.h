@@ -1,0 +1,111 @@
+// The definition of one form kind in one return: names, catalogue
+// attributes, the copies, and the dependency declarations.
+#pragma once
+
+#include "model/FieldData.h"
+#include "model/FormData.h"
+
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace t1 {
+
+class Taxpayer;
+
+// A dependency declaration row: the dependant field reads `src` of `form`
+// ("parent" for the parent copy, nullptr for the same copy).
+struct SrcDecl {
+    const char* field;
+    const char* src;
+    const char* form = nullptr;
+};
+
+class FormBase {
+public:
+    virtual ~FormBase();
+
+    std::string formName;
+    std::string formAlias;
+    std::string formType;      // catalogue letter, "" until the catalogue is read
+    std::string formNumber;
+    std::string delFormData4ReFile;
+    std::string spouse_delFormData4ReFile;
+    Taxpayer* parent = nullptr;
+    bool isSupForm = false;
+    bool isSubForm = false;
+    bool formMultiFormData = false;
+    bool calculationInited = false;
+    bool internalField = false;          // built on first use and not built yet
+    std::vector<FormData*> formDatas;    // visible copies, in order
+    std::unordered_map<std::string, std::unique_ptr<SrcFields>> calculation;
+    FormData* tmpForm = nullptr;
+    FormData* calculationForm = nullptr;
+
+    // Sets the names and builds the first copy. Each form overrides it, sets
+    // formName/formNumber/formAlias (and internalField for a lazy form when
+    // initAllForm is off), then calls add_formData() unless it is a child form.
+    virtual void init() {}
+    // A new, empty copy of this form's copy class.
+    virtual std::unique_ptr<FormData> newCopy() = 0;
+    // Builds a new copy and appends it to formDatas.
+    virtual void add_formData();
+    virtual void add_cal_srcs() {}
+    virtual void add_internal_srcs() {}
+
+    void add_field_src(std::string_view field, std::string_view src, const char* form = nullptr);
+    void declare(std::span<const SrcDecl> rows);
+    void declare(std::initializer_list<SrcDecl> rows) { declare(std::span<const SrcDecl>(rows.begin(), rows.size())); }
+    void addPercentSrcDest(FieldData* dep, FieldData* src, FieldData* pct, const std::string& depKey,
+                           const std::string& pctKey);
+
+    bool isChild() const { return isChildForm_; }
+    bool typeC() const { return formType == "C"; }
+    FormData* copy(size_t i) const { return i < formDatas.size() ? formDatas[i] : nullptr; }
+    int indexOf(const FormData* c) const;
+    // Removes a visible copy from the list; the object stays alive (retired).
+    void removeCopy(FormData* c);
+
+protected:
+    // Builds the copy in tmpForm: declares its fields and hands it to the
+    // list given (formDatas unless a hidden child copy is built).
+    FormData* buildTmp(std::vector<FormData*>& into);
+    std::vector<std::unique_ptr<FormData>> allCopies_;   // every copy ever built
+    bool isChildForm_ = false;
+};
+
+// Definition with a given copy class.
+template <class Copy, class Base = FormBase>
+class FormDef : public Base {
+public:
+    std::unique_ptr<FormData> newCopy() override { return std::make_unique<Copy>(); }
+};
+
+// A child form hung on a parent copy ("T1139", "T1175", "MOTOR").
+class FormBaseChild : public FormBase {
+public:
+    FormBaseChild() { isChildForm_ = true; }
+    std::vector<FormData*> hideFormDatas;
+    FormData* add_hideFormData();
+    void add_formData(FormData* c) { formDatas.push_back(c); }
+    using FormBase::add_formData;
+    virtual void delete_formData(FormData* c);
+};
+
+// A form whose copies belong to a copy of another form.
+class FormBaseSub : public FormBase {
+public:
+    FormBaseSub() { isSubForm = true; }
+    std::string supFormName;
+};
+
+// A form whose copies own sub-form copies.
+class FormBaseSup : public FormBaseSub {
+public:
+    FormBaseSup() { isSubForm = false; isSupForm = true; }
+};
+
+} // namespace t1

@@ -1,0 +1,337 @@
+#include "model/FormData.h"
+
+#include "document/WorkBook.h"
+#include "model/Accessors.h"
+#include "model/FormBase.h"
+#include "model/Globals.h"
+#include "model/Helpers.h"
+#include "model/Messages.h"
+#include "model/Numbers.h"
+#include "model/Taxpayer.h"
+#include "platform/Platform.h"
+
+#include <algorithm>
+
+namespace t1 {
+
+// ---------------------------------------------------------------- FieldTable
+
+FieldData* FieldTable::put(std::unique_ptr<FieldData> f) {
+    FieldData* raw = f.get();
+    auto it = index_.find(std::string_view(raw->fieldName));
+    if (it != index_.end()) {
+        FieldData* old = it->second;
+        std::replace(order_.begin(), order_.end(), old, raw);
+        index_.erase(it);
+    } else {
+        order_.push_back(raw);
+    }
+    owned_.push_back(std::move(f));
+    index_.emplace(std::string_view(raw->fieldName), raw);
+    return raw;
+}
+
+// ---------------------------------------------------------------- CalcTable
+
+CalcTable::CalcTable(std::initializer_list<CalcEntry> calcs, std::initializer_list<ChartEntry> charts,
+                     const CalcTable* base)
+    : calcs_(calcs), charts_(charts), base_(base) {
+    std::sort(calcs_.begin(), calcs_.end(), [](auto& a, auto& b) { return a.name < b.name; });
+    std::sort(charts_.begin(), charts_.end(), [](auto& a, auto& b) { return a.name < b.name; });
+}
+
+CalcFn CalcTable::find(std::string_view name) const {
+    auto it = std::lower_bound(calcs_.begin(), calcs_.end(), name,
+                               [](const CalcEntry& e, std::string_view n) { return e.name < n; });
+    if (it != calcs_.end() && it->name == name) return it->fn;
+    return base_ ? base_->find(name) : nullptr;
+}
+
+ChartFn CalcTable::findChart(std::string_view name) const {
+    auto it = std::lower_bound(charts_.begin(), charts_.end(), name,
+                               [](const ChartEntry& e, std::string_view n) { return e.name < n; });
+    if (it != charts_.end() && it->name == name) return it->fn;
+    return base_ ? base_->findChart(name) : nullptr;
+}
+
+std::vector<std::string_view> CalcTable::names() const {
+    std::vector<std::string_view> v;
+    for (auto& e : calcs_) v.push_back(e.name);
+    if (base_) for (auto n : base_->names()) v.push_back(n);
+    return v;
+}
+
+std::vector<std::string_view> CalcTable::chartNames() const {
+    std::vector<std::string_view> v;
+    for (auto& e : charts_) v.push_back(e.name);
+    if (base_) for (auto n : base_->chartNames()) v.push_back(n);
+    return v;
+}
+
+const CalcTable& emptyCalcTable() {
+    static const CalcTable t;
+    return t;
+}
+
+// ---------------------------------------------------------------- FormData
+
+FormData::~FormData() = default;
+
+const CalcTable& FormData::calcTable() const { return emptyCalcTable(); }
+
+void FormData::add_fields() {
+    hasChildForm = false;
+    fieldDatas = FieldTable();
+    fields4ReFile.clear();
+    spouse_fields4ReFile.clear();
+}
+
+const std::string& FormData::formName() const {
+    static const std::string none;
+    return parent ? parent->formName : none;
+}
+
+int FormData::copyIndex() const { return parent ? parent->indexOf(this) : -1; }
+Taxpayer* FormData::owner() const { return parent ? parent->parent : nullptr; }
+int FormData::ownerIndex() const {
+    Taxpayer* t = owner();
+    return t ? t->index() : 0;
+}
+
+FieldData* FormData::new_field(std::string_view name, int type, int subType, int decimals, const char* init,
+                               bool inChart, bool spouse) {
+    FormData* target = currInitForm ? currInitForm : this;
+    auto f = std::make_unique<FieldData>();
+    FieldData* fd = f.get();
+    fd->parent = target;
+    fd->pageNum = target->pageNum;
+    fd->fieldName = std::string(name);
+    fd->fieldType = type;
+    fd->fieldSubType = subType;
+    fd->fieldDec = decimals >= 0 ? decimals : (type == kMoney ? 2 : 0);
+    fd->inChart = inChart;
+    fd->spouse_field = spouse;
+    if (spouse) target->spouseField = true;
+
+    // Resolve the calculation once.
+    const CalcTable& tbl = target->calcTable();
+    if (inChart) {
+        std::string_view n = fd->fieldName;
+        std::string_view base, row;
+        if (n.size() >= 2 && isNumeric(n.substr(n.size() - 2))) {
+            base = n.substr(0, n.size() - 2);
+            row = n.substr(n.size() - 2);
+        } else if (!n.empty()) {
+            base = n.substr(0, n.size() - 1);
+            row = n.substr(n.size() - 1);
+        }
+        fd->chartRow = static_cast<int>(numberOf(row));
+        fd->chartCalc = tbl.findChart(base);
+    } else {
+        fd->calc = tbl.find(fd->fieldName);
+    }
+
+    FormBase* def = target->parent;
+    if (def && def->formType != "C") {
+        if (!def->calculationInited || def->internalField) {
+            auto node = std::make_unique<SrcFields>();
+            fd->calculation = node.get();
+            def->calculation[fd->fieldName] = std::move(node);
+        } else {
+            auto& slot = def->calculation[fd->fieldName];
+            if (!slot) slot = std::make_unique<SrcFields>();
+            fd->calculation = slot.get();
+        }
+    }
+    if (init) {
+        fd->setFieldValue(init);
+        fd->valueType = 2;
+    }
+    if (!fd->calculation) fd->calculation = &fd->calculationLocal;
+    return target->fieldDatas.put(std::move(f));
+}
+
+void FormData::new_fields(std::initializer_list<FieldDecl> decls) {
+    for (const auto& d : decls) declare(d);
+}
+
+// ---------------------------------------------------------------- reading inside a calculation
+
+Value FormData::fv(std::string_view name, std::string_view form) { return fieldValue(name, form); }
+double FormData::num(std::string_view name, std::string_view form) { return fieldValue(name, form).num(); }
+std::string FormData::text(std::string_view name, std::string_view form) { return fieldValue(name, form).str(); }
+void FormData::result(double x) {
+    if (currCalculationField) currCalculationField->setFieldValue(fmtF(x));
+}
+void FormData::resultWhole(double x) {
+    if (currCalculationField) currCalculationField->setFieldValue(fmtWhole(x));
+}
+void FormData::resultText(std::string_view t) {
+    if (currCalculationField) currCalculationField->setFieldValue(t);
+}
+
+// ---------------------------------------------------------------- option groups
+
+namespace {
+void empty(FormData* copy, std::string_view name) {
+    if (FieldData* f = copy->field(name))
+        if (!f->value.empty()) f->setFieldValue("");
+}
+} // namespace
+
+void FormData::optionBox(std::string_view a, std::string_view b, FieldData& f) {
+    FormData* copy = f.parent;
+    if (f.fieldName == a && !f.value.empty()) empty(copy, b);
+    else if (f.fieldName == b && !f.value.empty()) empty(copy, a);
+}
+
+void FormData::multiOptionBox(std::string_view n1, std::string_view n2, std::string_view n3, std::string_view n4,
+                              std::string_view n5, std::string_view n6, FieldData& f) {
+    std::string_view names[] = {n1, n2, n3, n4, n5, n6};
+    bool member = std::find(std::begin(names), std::end(names), std::string_view(f.fieldName)) != std::end(names);
+    if (!member || upper(f.value) != "X") return;
+    for (auto n : names) clearOption(n, f);
+}
+
+void FormData::multiOptionBox1(FieldData& f, const char* a, const char* b, const char* c, const char* d,
+                               const char* e) {
+    std::vector<std::string_view> group;
+    for (const char* n : {a, b, c, d, e}) {
+        if (!n) break;
+        group.emplace_back(n);
+    }
+    if (std::find(group.begin(), group.end(), std::string_view(f.fieldName)) == group.end()) return;
+    if (f.value.empty()) return;
+    for (auto n : group) clearOption(n, f);
+}
+
+void FormData::clearOption(std::string_view name, FieldData& f) {
+    if (name == f.fieldName) return;
+    empty(f.parent, name);
+}
+
+// ---------------------------------------------------------------- child forms
+
+FormDataChild* FormData::getChildForm(FormData* copy, int index) {
+    if (!copy || index < 0 || index > 2) return nullptr;
+    return copy->childForms[index];
+}
+
+namespace {
+bool returnFiled(int ret) {
+    Taxpayer* t = taxpayerAt(ret);
+    if (!t) return false;
+    return !t->NetfileXML.empty() || !getFieldValue("ReFile", "ID", 0, ret).str().empty();
+}
+
+void markFiled(FormData* c) {
+    if (returnFiled(currTaxpayer)) c->add4ReFile = true;
+    if (taxpayerNumber == 2 && returnFiled(getSpouse())) c->spouse_add4ReFile = true;
+}
+} // namespace
+
+void FormData::coupleForms(std::string_view, std::string_view value, std::string_view parentForm,
+                           std::string_view childForm, int slot) {
+    Taxpayer* tp = currentReturn();
+    if (!tp) return;
+    FormBase* pdef = tp->form(parentForm);
+    auto* D = dynamic_cast<FormBaseChild*>(tp->form(childForm));
+    FormData* P = pdef ? pdef->copy(static_cast<size_t>(currFormIndex)) : nullptr;
+    if (!P || !D || slot < 1 || slot > 3) return;
+    const int S = slot - 1;
+    FormDataChild* E = P->childForms[S];
+    const std::string child(childForm);
+
+    if (!value.empty()) {
+        MsgBox("Child form " + child + " is added.");
+        if (E) {
+            D->add_formData(E);
+            markFiled(E);
+        } else {
+            auto* c = static_cast<FormDataChild*>(D->add_hideFormData());
+            P->childForms[S] = c;
+            c->parentForm = P;
+            c->parentFormName = P->formName();
+            D->add_formData(c);
+            calculationFormIndex = static_cast<int>(D->formDatas.size()) - 1;
+            D->add_cal_srcs();
+            c->init_value();
+            markFiled(c);
+            calExternal(child, calculationFormIndex);
+        }
+    } else if (E) {
+        int i = D->indexOf(E);
+        if (returnFiled(currTaxpayer) && !E->add4ReFile) {
+            std::string entry = std::to_string(i + 1) + "=" + copyAsXml(E);
+            if (!D->delFormData4ReFile.empty()) entry = "|" + entry;
+            D->delFormData4ReFile += entry;
+            E->add4ReFile = false;
+            E->fields4ReFile.clear();
+        }
+        if (taxpayerNumber == 2 && returnFiled(getSpouse()) && !E->spouse_add4ReFile) {
+            std::string entry = std::to_string(i + 1) + "=" + copyAsXml(E);
+            if (!D->spouse_delFormData4ReFile.empty()) entry = "|" + entry;
+            D->spouse_delFormData4ReFile += entry;
+            E->spouse_add4ReFile = false;
+            E->spouse_fields4ReFile.clear();
+        }
+        MsgBox("Child form " + child + " is deleted.");
+        D->delete_formData(E);
+        P->childForms[S] = nullptr;
+    }
+    platform::navigator().generateFormList();
+}
+
+// ---------------------------------------------------------------- provincial forms
+
+void FormData::adjustSheets(std::string_view province) {
+    Taxpayer* tp = currentReturn();
+    if (!tp) return;
+    formlist& fl = tp->formList;
+    auto switchOn = [&](int i) {
+        fl.setFormUsed(i, true);
+        calExternal(fl.getForm(i), 0);
+    };
+    auto switchOff = [&](int i) { fl.setFormUsed(i, false); };
+    const std::string selfEmploy = getFieldValue("self_employ_province", "ID").str();
+    for (int i = 0; i < fl.iFormcount(); ++i) {
+        const std::string s = fl.getForm(i);
+        const std::string p = s.substr(0, 2);
+        const bool mj = s.size() >= 2 && s.compare(s.size() - 2, 2, "MJ") == 0;
+        const bool special = s == "ABIL" || s == "ON-WSA";
+        if (s == "S10") {
+            if (province == "QC") switchOn(i);
+            else switchOff(i);
+        }
+        if (p == province && !mj && !special) {
+            switchOn(i);
+        } else if (selfEmploy == "MJ" &&
+                   (s == "ON479" || s == "MB479" || s == "BC479" || s == "YT479" || s == "NU479")) {
+            if (p == currProvince) continue;
+            bool allocated = false;
+            std::string line = lineFromProvMJ(p);
+            if (!line.empty()) allocated = getFieldValue(line, "T2203").num() != 0;
+            if (!allocated)
+                if (FormBase* t = tp->form("T2203"))
+                    if (FormData* c0 = t->copy(0))
+                        if (FieldData* f = c0->field("column2_" + p)) allocated = !f->dispValue.empty();
+            if (allocated) switchOn(i);
+            else switchOff(i);
+        } else if (province == "QC" && s == "S10") {
+            switchOn(i);
+        } else if (isProvinceCode(p) && !mj && !special) {
+            switchOff(i);
+        }
+    }
+}
+
+double FormData::Text2Decimal(std::string_view t) {
+    if (t == "2 1/3") return 2.33333333;
+    if (t == "1 1/2") return 1.5;
+    if (t == "1") return 1;
+    if (t == "7/8") return 0.875;
+    if (t == "1/2") return 0.5;
+    return 0;
+}
+
+} // namespace t1

@@ -1,0 +1,138 @@
+// One copy of a form: its fields by name and the per-form operations each
+// form's copy class overrides.
+#pragma once
+
+#include "model/Calc.h"
+#include "model/FieldData.h"
+#include "model/Value.h"
+
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace t1 {
+
+class FormBase;
+class FormDataChild;
+
+// A field declaration row: name, type, sub-type, decimals (-1: the default
+// of the type), preset value (nullptr: none), chart cell, spouse field.
+struct FieldDecl {
+    const char* name;
+    int type = 0;
+    int subType = 0;
+    int decimals = -1;
+    const char* init = nullptr;
+    bool inChart = false;
+    bool spouse = false;
+};
+
+// The copy's fields: by name, and in declaration order.
+class FieldTable {
+public:
+    FieldData* find(std::string_view name) const {
+        auto it = index_.find(name);
+        return it == index_.end() ? nullptr : it->second;
+    }
+    // Takes the field; a second field of the same name replaces the first in
+    // the lookup and in the order (the first is kept alive, unreachable).
+    FieldData* put(std::unique_ptr<FieldData> f);
+    size_t size() const { return order_.size(); }
+    bool empty() const { return order_.empty(); }
+    auto begin() const { return order_.begin(); }
+    auto end() const { return order_.end(); }
+    void reserve(size_t n) { order_.reserve(n); index_.reserve(n); }
+
+private:
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::vector<FieldData*> order_;
+    std::vector<std::unique_ptr<FieldData>> owned_;
+    std::unordered_map<std::string_view, FieldData*, Hash, std::equal_to<>> index_;
+};
+
+class FormData {
+public:
+    virtual ~FormData();
+
+    FormBase* parent = nullptr;
+    bool hasChildForm = false;
+    bool spouseField = false;
+    FieldTable fieldDatas;
+    int pageNum = 0;
+    FormData* spouseForm = nullptr;
+    FormDataChild* childForms[3] = {nullptr, nullptr, nullptr};
+    bool add4ReFile = false;
+    bool spouse_add4ReFile = false;
+    std::string fields4ReFile;
+    std::string spouse_fields4ReFile;
+
+    // --- per-form operations ---
+    virtual void add_fields();            // base: fresh, empty field table
+    virtual void add_internal_fields() {} // the rest of a form built on first use
+    virtual void init_value() {}
+    virtual bool form_validate(FieldData&) { return true; }
+    virtual void Form_Change(FieldData&) {}
+    virtual int printNum() { return -1; }
+    virtual const CalcTable& calcTable() const;
+    // A copy that owns sub-form copies answers whether `c` is one of its
+    // copies of the sub-form.
+    virtual bool ownsSubFormCopy(std::string_view /*subForm*/, const FormData* /*c*/) const { return false; }
+
+    // --- declarations (inside add_fields / add_internal_fields) ---
+    FieldData* new_field(std::string_view name, int type, int subType = 0, int decimals = -1,
+                         const char* init = nullptr, bool inChart = false, bool spouse = false);
+    void new_fields(std::initializer_list<FieldDecl> decls);
+    template <size_t N>
+    void new_fields(const FieldDecl (&decls)[N]) { for (const auto& d : decls) declare(d); }
+    void declare(const FieldDecl& d) {
+        new_field(d.name, d.type, d.subType, d.decimals, d.init, d.inChart, d.spouse);
+    }
+
+    // --- lookups ---
+    FieldData* field(std::string_view name) const { return fieldDatas.find(name); }
+    const std::string& formName() const;
+    int copyIndex() const;            // position among the definition's copies, -1 when none
+    Taxpayer* owner() const;
+    int ownerIndex() const;
+
+    // --- reading sources inside a calculation (declared sources only) ---
+    static Value fv(std::string_view name, std::string_view form = {});
+    static double num(std::string_view name, std::string_view form = {});
+    static std::string text(std::string_view name, std::string_view form = {});
+    // Stores the result of the field being calculated.
+    static void result(double x);        // "%f"
+    static void resultWhole(double x);   // "%.0f"
+    static void resultText(std::string_view t);
+
+    // --- edit helpers for Form_Change ---
+    void optionBox(std::string_view a, std::string_view b, FieldData& changed);
+    void multiOptionBox(std::string_view n1, std::string_view n2, std::string_view n3,
+                        std::string_view n4, std::string_view n5, std::string_view n6,
+                        FieldData& changed);
+    void multiOptionBox1(FieldData& changed, const char* a, const char* b, const char* c = nullptr,
+                         const char* d = nullptr, const char* e = nullptr);
+    void clearOption(std::string_view name, FieldData& changed);
+    static void coupleForms(std::string_view fieldName, std::string_view value,
+                            std::string_view parentForm, std::string_view childForm, int slot);
+    static FormDataChild* getChildForm(FormData* copy, int index);
+    static void adjustSheets(std::string_view province);
+    static double Text2Decimal(std::string_view text);
+};
+
+class FormDataChild : public FormData {
+public:
+    FormData* parentForm = nullptr;
+    std::string parentFormName;
+};
+
+// The empty table of a copy class without calculations.
+const CalcTable& emptyCalcTable();
+
+} // namespace t1

@@ -1,0 +1,240 @@
+#include "model/Globals.h"
+
+#include "document/WorkBook.h"
+#include "model/FieldData.h"
+#include "model/FormBase.h"
+#include "model/Messages.h"
+#include "model/Taxpayer.h"
+#include "platform/Platform.h"
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+namespace t1 {
+
+std::vector<std::unique_ptr<Taxpayer>> taxpayers;
+
+std::array<std::array<std::string, 2>, 3> barcodes;
+std::string currProvince;
+WorkBook* thisWorkBook = nullptr;
+bool closeByUpdate = false;
+std::string myAppDirectory;
+std::string ExternalIP = "0.0.0.0";
+
+std::string currForm;
+std::string currPrintForm;
+std::string validValue;
+MutableOrderedDictionary<FieldData*> srcFieldList;
+MutableOrderedDictionary<FieldData*> hiddenSrcFieldList;
+std::vector<FieldData*> reviewFieldList;
+std::vector<std::string> FormsOnHold;
+
+int version = 1, subVersion = 1, miniVersion = 4, packageCode = 1;
+bool developing = false, CCRAEPS = false, CRA20TEST = false, CRAReFileTEST = false, TestCaseIDFlag = false;
+bool NetfileIsReady = true, PrintIsReady = true, CRATDDIsReady = true, ENOAIsReady = true, ReFileIsReady = true,
+     MJIsReady = true, T1134IsReady = true;
+bool printWatermark = true, ShowFormOnHold = false, dumpCalSrcFld = false, initAllForm = false;
+
+int taxpayerNumber = 1;
+int currTaxpayer = 0;
+int currFormIndex = 0;
+int currPageIndex = 0;
+FieldData* currCalculationField = nullptr;
+FormData* currInitForm = nullptr;
+int calculationFormIndex = 0;
+bool calculation_inited = false;
+bool initDone = false;
+bool inBatch = false;
+bool clearing = false;
+bool validationError = false;
+int validation = 1;
+std::string storedProvince;
+bool pageIndexChanged = false;
+bool TestCaseID = false;
+bool importing = false;
+std::string importField;
+std::string decimalSep = ".";
+std::string groupSep = ",";
+bool condenseField = false, condenseFieldP = false, condenseNoField = false;
+std::array<bool, 6> barcodeSplit{};
+int AFRMethod = 0;
+
+namespace {
+std::unique_ptr<WorkBook> workBookStore;
+} // namespace
+
+Taxpayer* taxpayerAt(int i) {
+    if (i < 0 || i >= static_cast<int>(taxpayers.size())) return nullptr;
+    return taxpayers[static_cast<size_t>(i)].get();
+}
+
+Taxpayer* currentReturn() { return taxpayerAt(currTaxpayer); }
+
+std::string versionFolderName() {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%02d.%02d.%02d.%04d", version, subVersion, miniVersion, packageCode);
+    return buf;
+}
+
+std::string firstIPv4(const std::string& text) {
+    const size_t n = text.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (!std::isdigit(static_cast<unsigned char>(text[i]))) continue;
+        if (i > 0 && (std::isdigit(static_cast<unsigned char>(text[i - 1])) || text[i - 1] == '.')) continue;
+        size_t j = i;
+        int parts = 0;
+        bool ok = true;
+        while (parts < 4) {
+            size_t k = j;
+            while (k < n && std::isdigit(static_cast<unsigned char>(text[k])) && k - j < 4) ++k;
+            size_t len = k - j;
+            if (len == 0 || len > 3) { ok = false; break; }
+            if (len > 1 && text[j] == '0') { ok = false; break; }
+            int v = std::stoi(text.substr(j, len));
+            if (v > 255) { ok = false; break; }
+            ++parts;
+            j = k;
+            if (parts < 4) {
+                if (j < n && text[j] == '.') ++j;
+                else { ok = false; break; }
+            }
+        }
+        if (!ok || parts != 4) continue;
+        if (j < n && (std::isdigit(static_cast<unsigned char>(text[j])) ||
+                      (text[j] == '.' && j + 1 < n && std::isdigit(static_cast<unsigned char>(text[j + 1])))))
+            continue;
+        return text.substr(i, j - i);
+    }
+    return {};
+}
+
+void init_define() {
+    for (auto& row : barcodes) row = {"", ""};
+    currProvince.clear();
+    if (!workBookStore) workBookStore = std::make_unique<WorkBook>();
+    thisWorkBook = workBookStore.get();
+    closeByUpdate = false;
+    ExternalIP = "0.0.0.0";
+    // The external address is looked up once, over HTTPS, from a service
+    // the user can change in the settings.
+    std::string service = platform::defaults().get(kExternalIPServiceKey).value_or(kExternalIPServiceDefault);
+    if (service.rfind("https://", 0) == 0) {
+        info("Checking for external IP address...");
+        platform::http().get(service, [](std::optional<std::string> body) {
+            if (!body) return;
+            std::string ip = firstIPv4(*body);
+            if (!ip.empty()) ExternalIP = ip;
+        });
+        info("");
+    }
+}
+
+namespace {
+std::string readCatalogueFile() {
+    std::string path = myAppDirectory + "/config/form.lst";
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        logLine("form.lst not found: " + path);
+        return {};
+    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+} // namespace
+
+void buildModel(const ModelOptions& opts) {
+    if (!thisWorkBook) {
+        workBookStore = std::make_unique<WorkBook>();
+        thisWorkBook = workBookStore.get();
+    }
+    calculation_inited = false;
+    currCalculationField = nullptr;
+    currInitForm = nullptr;
+    const Registry& reg = opts.registry ? *opts.registry : formRegistry();
+    std::string catalogue = opts.catalogue.empty() ? readCatalogueFile() : opts.catalogue;
+
+    // forms_init
+    currForm.clear();
+    currPrintForm.clear();
+    validValue.clear();
+    taxpayers.clear();
+    srcFieldList.removeAllObjects();
+    hiddenSrcFieldList.removeAllObjects();
+    reviewFieldList.clear();
+    FormsOnHold.clear();
+
+    version = 1; subVersion = 1; miniVersion = 4; packageCode = 1;
+    developing = CCRAEPS = TestCaseIDFlag = false;
+    NetfileIsReady = PrintIsReady = CRATDDIsReady = ENOAIsReady = printWatermark = ReFileIsReady = MJIsReady =
+        T1134IsReady = true;
+    CRAReFileTEST = CRA20TEST = ShowFormOnHold = dumpCalSrcFld = initAllForm = false;
+
+    taxpayers.push_back(std::make_unique<Taxpayer>());
+    taxpayers.push_back(std::make_unique<Taxpayer>());
+    logLine("init taxpayer 0");
+    {
+        TaxpayerScope s(0);
+        taxpayers[0]->init_taxpayer(reg, catalogue);
+    }
+    logLine("init taxpayer 1");
+    {
+        TaxpayerScope s(1);
+        taxpayers[1]->init_taxpayer(reg, catalogue);
+    }
+    currTaxpayer = 0;
+    taxpayers[0]->add_calculation_fields();
+    currTaxpayer = 1;
+    taxpayers[1]->add_calculation_fields();
+    calculation_inited = true;
+    taxpayers[0]->add_help();
+    taxpayers[1]->add_help();
+    currTaxpayer = 0;
+    taxpayers[0]->init_field_values();
+    currTaxpayer = 1;
+    taxpayers[1]->init_field_values();
+    currTaxpayer = 0;
+}
+
+void resetModel() {
+    taxpayers.clear();
+    srcFieldList.removeAllObjects();
+    hiddenSrcFieldList.removeAllObjects();
+    reviewFieldList.clear();
+    FormsOnHold.clear();
+    workBookStore.reset();
+    thisWorkBook = nullptr;
+    currProvince.clear();
+    currForm.clear();
+    currPrintForm.clear();
+    validValue.clear();
+    ExternalIP = "0.0.0.0";
+    taxpayerNumber = 1;
+    currTaxpayer = 0;
+    currFormIndex = 0;
+    currPageIndex = 0;
+    currCalculationField = nullptr;
+    currInitForm = nullptr;
+    calculationFormIndex = 0;
+    calculation_inited = false;
+    initDone = false;
+    inBatch = false;
+    clearing = false;
+    validationError = false;
+    validation = 1;
+    storedProvince.clear();
+    pageIndexChanged = false;
+    TestCaseID = false;
+    importing = false;
+    importField.clear();
+    decimalSep = ".";
+    groupSep = ",";
+    AFRMethod = 0;
+    engineFaults() = EngineFaults{};
+}
+
+TaxpayerScope::TaxpayerScope(int index) : saved_(currTaxpayer) { currTaxpayer = index; }
+TaxpayerScope::~TaxpayerScope() { currTaxpayer = saved_; }
+
+} // namespace t1

@@ -1,0 +1,123 @@
+// Process-wide state of the model. Everything runs on the main thread.
+#pragma once
+
+#include "model/OrderedDict.h"
+#include "model/Registry.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace t1 {
+
+class Taxpayer;
+class FieldData;
+class FormData;
+class WorkBook;
+
+// --- the two returns ---
+extern std::vector<std::unique_ptr<Taxpayer>> taxpayers;
+Taxpayer* taxpayerAt(int index);          // nullptr outside 0..1
+Taxpayer* currentReturn();                // taxpayers[currTaxpayer]
+
+// --- service objects ---
+extern std::array<std::array<std::string, 2>, 3> barcodes;
+extern std::string currProvince;
+extern WorkBook* thisWorkBook;
+extern bool closeByUpdate;
+extern std::string myAppDirectory;        // folder holding config/
+extern std::string ExternalIP;
+
+// --- registries ---
+extern std::string currForm;
+extern std::string currPrintForm;
+extern std::string validValue;
+extern MutableOrderedDictionary<FieldData*> srcFieldList;
+extern MutableOrderedDictionary<FieldData*> hiddenSrcFieldList;
+extern std::vector<FieldData*> reviewFieldList;
+extern std::vector<std::string> FormsOnHold;
+
+// --- version and switches ---
+extern int version, subVersion, miniVersion, packageCode;
+extern bool developing, CCRAEPS, CRA20TEST, CRAReFileTEST, TestCaseIDFlag;
+extern bool NetfileIsReady, PrintIsReady, CRATDDIsReady, ENOAIsReady, ReFileIsReady, MJIsReady, T1134IsReady;
+extern bool printWatermark, ShowFormOnHold, dumpCalSrcFld, initAllForm;
+
+// --- model state ---
+extern int taxpayerNumber;       // 1 single return, 2 couple
+extern int currTaxpayer;
+extern int currFormIndex;
+extern int currPageIndex;
+extern FieldData* currCalculationField;
+extern FormData* currInitForm;
+extern int calculationFormIndex;
+extern bool calculation_inited;
+extern bool initDone;
+extern bool inBatch;
+extern bool clearing;
+extern bool validationError;
+extern int validation;           // 1: no refused entry pending, 0: one is
+extern std::string storedProvince;   // the province before the last change of residence
+extern bool pageIndexChanged;
+extern bool TestCaseID;
+extern bool importing;
+extern std::string importField;
+extern std::string decimalSep;   // the user's separators (entry and display only)
+extern std::string groupSep;
+inline constexpr int currTaxYear = 2024;
+inline constexpr const char* currFormYear = "24";
+extern bool condenseField, condenseFieldP, condenseNoField;
+extern std::array<bool, 6> barcodeSplit;
+extern int AFRMethod;
+// Barcode payload limits.
+inline constexpr int MAXBARCODELENGTH = 840;
+inline constexpr int BARCODELENGTHLIMIT = 1337;
+
+// The version folder name "%02d.%02d.%02d.%04d".
+std::string versionFolderName();
+
+// Creates the process-wide service objects and starts the external IP lookup.
+void init_define();
+
+struct ModelOptions {
+    const Registry* registry = nullptr;   // nullptr: the application's registry
+    // The catalogue text; when empty it is read from myAppDirectory + "/config/form.lst".
+    std::string catalogue;
+};
+
+// Builds both returns: registry, catalogue, links, help anchors, preset values.
+void buildModel(const ModelOptions& opts = {});
+// Tears the model down and puts every global back to its start value.
+void resetModel();
+
+// Switches the current return for a while; restores on every path. Guards nest.
+class TaxpayerScope {
+public:
+    explicit TaxpayerScope(int index);
+    ~TaxpayerScope();
+    TaxpayerScope(const TaxpayerScope&) = delete;
+    TaxpayerScope& operator=(const TaxpayerScope&) = delete;
+private:
+    int saved_;
+};
+
+// Sets a flag for a while and restores it.
+class FlagScope {
+public:
+    FlagScope(bool& flag, bool value) : flag_(flag), saved_(flag) { flag_ = value; }
+    ~FlagScope() { flag_ = saved_; }
+    FlagScope(const FlagScope&) = delete;
+    FlagScope& operator=(const FlagScope&) = delete;
+private:
+    bool& flag_;
+    bool saved_;
+};
+
+// The IP echo service (a setting); only an answer holding a valid dotted
+// IPv4 address replaces "0.0.0.0".
+inline constexpr const char* kExternalIPServiceKey = "ExternalIPService";
+inline constexpr const char* kExternalIPServiceDefault = "https://api.ipify.org";
+std::string firstIPv4(const std::string& text);
+
+} // namespace t1

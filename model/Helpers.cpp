@@ -1,0 +1,228 @@
+#include "model/Helpers.h"
+
+#include "model/Accessors.h"
+#include "model/FormBase.h"
+#include "model/Globals.h"
+#include "model/Numbers.h"
+#include "model/Taxpayer.h"
+#include "platform/Platform.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace t1 {
+
+bool isProvinceCode(std::string_view code) {
+    return std::find(kProvinces.begin(), kProvinces.end(), code) != kProvinces.end();
+}
+
+std::string lineFromProvMJ(std::string_view p) {
+    static const std::pair<const char*, const char*> table[] = {
+        {"NL", "line52100"}, {"PE", "line52110"}, {"NS", "line52120"}, {"NB", "line52130"},
+        {"QC", "line52140"}, {"ON", "line52150"}, {"MB", "line52160"}, {"SK", "line52170"},
+        {"AB", "line52180"}, {"BC", "line52190"}, {"NT", "line52200"}, {"YT", "line52210"},
+        {"NR", "line52220"}, {"NU", "line52230"}};
+    for (const auto& [code, line] : table)
+        if (p == code) return line;
+    return {};
+}
+
+int indexFromProvMJ(std::string_view p) {
+    static const char* const order[] = {"AB", "BC", "MB", "NB", "NL", "NS", "NT", "NU", "ON", "PE", "SK", "YT"};
+    for (int i = 0; i < 12; ++i)
+        if (p == order[i]) return i;
+    return -1;
+}
+
+std::vector<MJRow> MJFields;
+
+void init_MJFields() {
+    MJFields = {
+        {"AB", {"56200", "56270", "56340", "56410", "50000", "56480", "57860", "57940"}},
+        {"BC", {"50000", "50000", "56350", "56420", "57800", "56490", "57870", "57950"}},
+        {"MB", {"56860", "56870", "56880", "56890", "56900", "56910", "56920", "56930"}},
+        {"NB", {"59310", "59320", "59330", "59340", "59350", "59360", "59370", "56940"}},
+        {"NL", {"56150", "56220", "56290", "56360", "57740", "56430", "57810", "57890"}},
+        {"NS", {"56170", "56240", "56310", "56380", "57760", "56450", "57830", "57910"}},
+        {"NT", {"56760", "56780", "56800", "56820", "57960", "56840", "58000", "57980"}},
+        {"NU", {"56770", "56790", "56810", "56830", "57970", "56850", "58010", "57990"}},
+        {"ON", {"50000", "50000", "56320", "56390", "50000", "56460", "57840", "57920"}},
+        {"PE", {"56160", "56230", "56300", "56370", "57750", "56440", "57820", "57900"}},
+        {"SK", {"56190", "56260", "56330", "56400", "50000", "56470", "57850", "57930"}},
+        {"YT", {"50000", "50000", "59430", "59440", "59450", "59460", "59470", "56950"}},
+    };
+}
+
+namespace {
+// The province of a postal code's first three characters (by its first
+// letter; X0A, X0B and X0C are Nunavut).
+std::string postalProvince(std::string_view pc) {
+    if (pc.empty()) return {};
+    char c = static_cast<char>(std::toupper(static_cast<unsigned char>(pc[0])));
+    switch (c) {
+    case 'A': return "NL";
+    case 'B': return "NS";
+    case 'C': return "PE";
+    case 'E': return "NB";
+    case 'G': case 'H': case 'J': return "QC";
+    case 'K': case 'L': case 'M': case 'N': case 'P': return "ON";
+    case 'R': return "MB";
+    case 'S': return "SK";
+    case 'T': return "AB";
+    case 'V': return "BC";
+    case 'Y': return "YT";
+    case 'X': {
+        std::string p = upper(pc.substr(0, 3));
+        if (p == "X0A" || p == "X0B" || p == "X0C") return "NU";
+        return "NT";
+    }
+    default: return {};
+    }
+}
+} // namespace
+
+bool if_self_employ_province(std::string_view P) {
+    if (P == "NR") return false;
+    Taxpayer* tp = currentReturn();
+    if (!tp) return false;
+    static const char* const forms[] = {"T2125", "T2042", "T2121", "T1163", "T1164", "T1273", "T1274"};
+    bool yes = false;
+    tp->allForms.forEachKeyed([&](const std::string& name, FormBase* d) {
+        if (yes) return;
+        if (std::find_if(std::begin(forms), std::end(forms), [&](const char* f) { return name == f; }) ==
+            std::end(forms))
+            return;
+        for (size_t k = 0; k < d->formDatas.size(); ++k) {
+            FieldData* net = d->formDatas[k]->field("netfile");
+            if (!net || net->value != "1") continue;
+            std::string pc = getFieldValue("postal_code", name, static_cast<int>(k)).str();
+            if (pc.empty()) continue;
+            if (getFieldValue("self_employ_province", "ID").str() != "MJ") continue;
+            FormBase* t = tp->form("T2203");
+            FormData* c0 = t ? t->copy(0) : nullptr;
+            FieldData* col = c0 ? c0->field("column2_" + std::string(P)) : nullptr;
+            if (!col || col->dispValue.empty()) continue;
+            if (postalProvince(pc.substr(0, 3)) != P) continue;
+            yes = true;
+            return;
+        }
+    });
+    return yes;
+}
+
+// ---------------------------------------------------------------- VisitedProvince
+
+void VisitedProvince::reset() { codes_.clear(); }
+
+void VisitedProvince::addProv(std::string_view code) {
+    if (code.size() != 2) return;
+    std::string c = upper(code);
+    if (std::find(codes_.begin(), codes_.end(), c) != codes_.end()) return;
+    if (static_cast<int>(codes_.size()) >= kMax) return;
+    codes_.push_back(c);
+}
+
+bool VisitedProvince::found(std::string_view name) const {
+    if (name.empty() || name == "ABIL" || name == "ON-WSA") return false;
+    std::string p = upper(name.substr(0, 2));
+    return std::find(codes_.begin(), codes_.end(), p) != codes_.end();
+}
+
+// ---------------------------------------------------------------- dates
+
+namespace {
+long daysFromCivil(long y, long m, long d) {
+    y -= m <= 2;
+    const long era = (y >= 0 ? y : y - 399) / 400;
+    const long yoe = y - era * 400;
+    const long doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe - 719468;
+}
+} // namespace
+
+void civilFromDays(long z, int& y, int& m, int& d) {
+    z += 719468;
+    const long era = (z >= 0 ? z : z - 146096) / 146097;
+    const long doe = z - era * 146097;
+    const long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    long yy = yoe + era * 400;
+    const long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const long mp = (5 * doy + 2) / 153;
+    d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+    m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+    y = static_cast<int>(yy + (m <= 2));
+}
+
+DateValue DateSerial(int y, int m, int d) {
+    // Months beyond 12 or below 1 roll into the next or previous years, days
+    // beyond the month's end into the next month, as a calendar does.
+    long yy = y, mm = m - 1;
+    yy += mm >= 0 ? mm / 12 : -((11 - mm) / 12);
+    mm = ((mm % 12) + 12) % 12;
+    return {daysFromCivil(yy, mm + 1, 1) + (d - 1)};
+}
+
+bool isDate(int y, int m, int d) {
+    DateValue v = DateSerial(y, m, d);
+    int yy, mm, dd;
+    civilFromDays(v.days, yy, mm, dd);
+    return yy == y && mm == m && dd == d;
+}
+
+// ---------------------------------------------------------------- text helpers
+
+bool isNumeric(std::string_view text) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%f", numberOf(text));
+    std::string R = buf;
+    std::string T(text);
+    while (!T.empty() && T.front() == '0') T.erase(0, 1);
+    if (!T.empty() && T.front() == '.') T = "0" + T;
+    while (!T.empty() && T.back() == '.') T.pop_back();
+    if (T.empty()) return true;
+    return R.rfind(T, 0) == 0 || T.rfind(R, 0) == 0;
+}
+
+std::string Space(int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += "&nbsp;";
+    return s;
+}
+
+bool openURL(const std::string& url) {
+    std::string l = lower(url);
+    if (l.rfind("http://", 0) != 0 && l.rfind("https://", 0) != 0) {
+        platform::log("Refused to open a non-web address");
+        return false;
+    }
+    for (unsigned char c : url)
+        if (c < 0x20 || c == 0x7f) return false;
+    return platform::browser().openUrl(url);
+}
+
+// ---------------------------------------------------------------- NumberFormatter
+
+std::string NumberFormatter::stringFromNumber(double x) const {
+    const std::string& p = pattern_;
+    size_t dot = p.find('.');
+    int decimals = dot == std::string::npos ? 0 : static_cast<int>(p.size() - dot - 1);
+    bool grouped = p.find(',') != std::string::npos;
+    if (grouped) return fmtGrouped(x, decimals);
+    std::string ip = dot == std::string::npos ? p : p.substr(0, dot);
+    int width = static_cast<int>(std::count(ip.begin(), ip.end(), '0'));
+    std::string s = fmtFixed(x, decimals);
+    bool neg = !s.empty() && s[0] == '-';
+    if (neg) s.erase(0, 1);
+    size_t sd = s.find('.');
+    int intLen = static_cast<int>(sd == std::string::npos ? s.size() : sd);
+    while (intLen < width) { s.insert(s.begin(), '0'); ++intLen; }
+    return neg ? "-" + s : s;
+}
+
+NumberFormatter& numberFormatter() {
+    static NumberFormatter f;
+    return f;
+}
+
+} // namespace t1

@@ -1,0 +1,121 @@
+#include "model/Messages.h"
+
+#include "model/Globals.h"
+#include "model/Taxpayer.h"
+#include "platform/Platform.h"
+
+namespace t1 {
+
+void logLine(const std::string& line) { platform::log(line); }
+
+void info(const std::string& text) { platform::status().info(text); }
+
+void MsgBox(const std::string& text) { platform::alerts().runAlert("", " ", text, {"OK"}); }
+
+int getMsgBox(const std::string& text) {
+    int b = platform::alerts().runAlert("", " ", text, {"Yes", "No"});
+    return b == 0 ? 1 : 0;
+}
+
+int getMsgBox1(const std::string& text) {
+    int b = platform::alerts().runAlert("", " ", text, {"Yes", "No", "Cancel"});
+    switch (b) {
+    case 0: return 1;
+    case 1: return 0;
+    case 2: return -1;
+    default: return 0;
+    }
+}
+
+void setMsgBox(const std::string& text) {
+    platform::formView().setFocus();
+    std::string body = importing ? "Field validation error: " + importField + "\n\n" + text : text;
+    platform::alerts().runAlert("", " ", body, {"OK"});
+}
+
+int customAlert(const std::string& title, const std::string& text, std::initializer_list<std::string> buttons) {
+    return platform::alerts().runAlert(title, text, "", std::vector<std::string>(buttons));
+}
+
+namespace {
+
+// Splits a flag name into its base and the return it addresses:
+// -1 current return, 0 or 1 a return, 3 both (writing), -2 a bad suffix.
+struct FlagRef {
+    std::string base;
+    int suffix = 0;   // 0 none, else the suffix digit character
+};
+
+FlagRef parse(std::string_view name) {
+    FlagRef r;
+    if (name.size() >= 2 && name[name.size() - 2] == '_') {
+        r.base = std::string(name.substr(0, name.size() - 2));
+        r.suffix = name.back();
+    } else {
+        r.base = std::string(name);
+    }
+    return r;
+}
+
+InterviewFlags* node(int ret, std::string_view base) {
+    Taxpayer* tp = taxpayerAt(ret);
+    return tp ? tp->interviewFlags(base) : nullptr;
+}
+
+bool read(std::string_view name, bool disabled) {
+    FlagRef r = parse(name);
+    int ret = currTaxpayer;
+    switch (r.suffix) {
+    case 0: break;
+    case '1': ret = 0; break;
+    case '2':
+        if (taxpayerNumber != 2) return false;
+        ret = 1;
+        break;
+    case '3': ret = currTaxpayer; break;
+    default:
+        MsgBox("wrong flage name : " + std::string(name));
+        return false;
+    }
+    InterviewFlags* n = node(ret, r.base);
+    if (!n) {
+        logLine("No interview flag " + r.base);
+        return false;
+    }
+    return disabled ? n->disabled : n->flag;
+}
+
+} // namespace
+
+bool getFlag(std::string_view name) { return read(name, false); }
+bool getDisabled(std::string_view name) { return read(name, true); }
+
+void setFlag(std::string_view name, bool value) {
+    FlagRef r = parse(name);
+    switch (r.suffix) {
+    case 0: setFlagChild(currTaxpayer, r.base, value); break;
+    case '1': setFlagChild(0, r.base, value); break;
+    case '2': setFlagChild(1, r.base, value); break;
+    case '3':
+        setFlagChild(0, r.base, value);
+        if (taxpayerNumber == 2) setFlagChild(1, r.base, value);
+        break;
+    default: MsgBox("wrong flage name : " + std::string(name)); break;
+    }
+}
+
+void setFlagChild(int ret, std::string_view name, bool value) {
+    InterviewFlags* n = node(ret, name);
+    if (!n) {
+        logLine("No interview flag " + std::string(name));
+        return;
+    }
+    n->flag = value;
+    if (!value) {
+        std::vector<std::string> names;
+        n->children.forEachKeyed([&](const std::string&, InterviewFlags* c) { names.push_back(c->flagName); });
+        for (const auto& c : names) setFlagChild(ret, c, false);
+    }
+}
+
+} // namespace t1

@@ -1,0 +1,29 @@
+// The standard alerts and the interview flags by name.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace t1 {
+
+void MsgBox(const std::string& text);
+int getMsgBox(const std::string& text);    // 1 "Yes", 0 "No"
+int getMsgBox1(const std::string& text);   // 1 "Yes", 0 "No", -1 "Cancel"
+void setMsgBox(const std::string& text);   // a refused entry
+// An alert with its own title and buttons; answers the button's index.
+int customAlert(const std::string& title, const std::string& text, std::initializer_list<std::string> buttons);
+
+// Status line of the main window.
+void info(const std::string& text);
+
+// Flag names may end in "_1" (taxpayer), "_2" (spouse), "_3" (current on
+// reading, both on writing).
+bool getFlag(std::string_view name);
+bool getDisabled(std::string_view name);
+void setFlag(std::string_view name, bool value);
+void setFlagChild(int ret, std::string_view name, bool value);
+
+// Logs a line to the system log.
+void logLine(const std::string& line);
+
+} // namespace t1

@@ -1,0 +1,231 @@
+#include "model/Numbers.h"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+namespace t1 {
+
+namespace {
+
+// Extent of the leading number: [start, end) within text, or end == start.
+void scanNumber(std::string_view t, size_t& start, size_t& end) {
+    size_t i = 0;
+    while (i < t.size() && (t[i] == ' ' || t[i] == '\t' || t[i] == '\n' || t[i] == '\r')) ++i;
+    start = i;
+    size_t j = i;
+    if (j < t.size() && (t[j] == '+' || t[j] == '-')) ++j;
+    size_t digits = 0;
+    while (j < t.size() && std::isdigit(static_cast<unsigned char>(t[j]))) { ++j; ++digits; }
+    if (j < t.size() && t[j] == '.') {
+        ++j;
+        while (j < t.size() && std::isdigit(static_cast<unsigned char>(t[j]))) { ++j; ++digits; }
+    }
+    if (digits == 0) { end = start; return; }
+    if (j < t.size() && (t[j] == 'e' || t[j] == 'E')) {
+        size_t k = j + 1;
+        if (k < t.size() && (t[k] == '+' || t[k] == '-')) ++k;
+        size_t ed = 0;
+        while (k < t.size() && std::isdigit(static_cast<unsigned char>(t[k]))) { ++k; ++ed; }
+        if (ed > 0) j = k;
+    }
+    end = j;
+}
+
+const double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10,
+                         1e11, 1e12, 1e13, 1e14, 1e15, 1e16};
+
+double pow10(int d) { return d >= 0 && d <= 16 ? kPow10[d] : std::pow(10.0, d); }
+
+// Rounds the decimal digits of the shortest text of x.
+double roundDecimalText(double x, int d) {
+    char buf[400];
+    auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed);
+    if (r.ec != std::errc()) return x;
+    std::string s(buf, r.ptr);
+    bool neg = !s.empty() && s[0] == '-';
+    if (neg) s.erase(0, 1);
+    size_t dot = s.find('.');
+    if (dot == std::string::npos) return x;
+    std::string ip = s.substr(0, dot), fp = s.substr(dot + 1);
+    if (static_cast<int>(fp.size()) <= d) return x;
+    bool up = fp[d] >= '5';
+    std::string digits = ip + fp.substr(0, d);
+    if (up) {
+        int i = static_cast<int>(digits.size()) - 1;
+        while (i >= 0) {
+            if (digits[i] == '9') { digits[i] = '0'; --i; }
+            else { ++digits[i]; break; }
+        }
+        if (i < 0) digits.insert(digits.begin(), '1');
+    }
+    std::string out = digits.substr(0, digits.size() - d);
+    if (out.empty()) out = "0";
+    if (d > 0) out += "." + digits.substr(digits.size() - d);
+    double v = 0;
+    std::from_chars(out.data(), out.data() + out.size(), v);
+    return neg ? -v : v;
+}
+
+} // namespace
+
+double numberOf(std::string_view text) {
+    size_t s, e;
+    scanNumber(text, s, e);
+    if (e == s) return 0;
+    const char* b = text.data() + s;
+    bool neg = false;
+    if (*b == '+' || *b == '-') { neg = *b == '-'; ++b; }
+    double v = 0;
+    auto r = std::from_chars(b, text.data() + e, v);
+    if (r.ec == std::errc::result_out_of_range) v = HUGE_VAL;
+    else if (r.ec != std::errc()) return 0;
+    return neg ? -v : v;
+}
+
+bool hasNumber(std::string_view text) {
+    size_t s, e;
+    scanNumber(text, s, e);
+    return e > s;
+}
+
+double roundTo(double x, int d) {
+    if (!std::isfinite(x)) return x;
+    if (d < 0) d = 0;
+    double m = pow10(d);
+    double y = std::fabs(x) * m;
+    if (y < 1e15) {
+        double f = std::floor(y);
+        double frac = y - f;
+        if (std::fabs(frac - 0.5) > 1e-7) {
+            double r = (frac > 0.5 ? f + 1 : f) / m;
+            return x < 0 ? -r : r;
+        }
+        return roundDecimalText(x, d);
+    }
+    return x;  // already beyond cent precision
+}
+
+double roundWhole(double x) { return roundTo(x, 0); }
+
+std::string fmtFixed(double x, int decimals) {
+    if (decimals < 0) decimals = 0;
+    double r = roundTo(x, decimals);
+    if (r == 0) r = 0;  // no negative zero
+    char buf[400];
+    auto res = std::to_chars(buf, buf + sizeof buf, r, std::chars_format::fixed, decimals);
+    if (res.ec != std::errc()) return "0";
+    return std::string(buf, res.ptr);
+}
+
+std::string fmtF(double x) {
+    if (x == 0) x = 0;
+    char buf[400];
+    auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed, 6);
+    if (res.ec != std::errc()) return "0.000000";
+    return std::string(buf, res.ptr);
+}
+
+std::string fmtWhole(double x) { return fmtFixed(x, 0); }
+
+std::string fmtGrouped(double x, int decimals) {
+    std::string s = fmtFixed(x, decimals);
+    bool neg = !s.empty() && s[0] == '-';
+    if (neg) s.erase(0, 1);
+    size_t dot = s.find('.');
+    std::string ip = dot == std::string::npos ? s : s.substr(0, dot);
+    std::string rest = dot == std::string::npos ? std::string() : s.substr(dot);
+    std::string g;
+    g.reserve(ip.size() + ip.size() / 3 + rest.size() + 1);
+    int n = static_cast<int>(ip.size());
+    for (int i = 0; i < n; ++i) {
+        g += ip[i];
+        int left = n - 1 - i;
+        if (left > 0 && left % 3 == 0) g += ',';
+    }
+    return (neg ? "-" : "") + g + rest;
+}
+
+std::string fmtPadded(double x, int width) {
+    std::string s = fmtFixed(x, 0);
+    bool neg = !s.empty() && s[0] == '-';
+    if (neg) s.erase(0, 1);
+    while (static_cast<int>(s.size()) < width) s.insert(s.begin(), '0');
+    return neg ? "-" + s : s;
+}
+
+std::string numberText(double x) {
+    if (x == 0) return "0";
+    char buf[64];
+    auto r = std::to_chars(buf, buf + sizeof buf, x);
+    if (r.ec != std::errc()) return "0";
+    return std::string(buf, r.ptr);
+}
+
+std::string removeChars(std::string_view text, std::string_view chars) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        bool drop = false;
+        for (char k : chars)
+            if (std::tolower(static_cast<unsigned char>(c)) == std::tolower(static_cast<unsigned char>(k))) {
+                drop = true;
+                break;
+            }
+        if (!drop) out += c;
+    }
+    return out;
+}
+
+std::string removeAll(std::string_view text, std::string_view sep) {
+    if (sep.empty()) return std::string(text);
+    std::string out;
+    out.reserve(text.size());
+    size_t i = 0;
+    while (i < text.size()) {
+        if (text.compare(i, sep.size(), sep) == 0) { i += sep.size(); continue; }
+        out += text[i++];
+    }
+    return out;
+}
+
+std::string upper(std::string_view text) {
+    std::string s(text);
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+std::string lower(std::string_view text) {
+    std::string s(text);
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+std::string userToModel(std::string_view text, std::string_view decimalSep, std::string_view groupSep) {
+    std::string s = groupSep.empty() || groupSep == decimalSep ? std::string(text) : removeAll(text, groupSep);
+    if (!decimalSep.empty() && decimalSep != ".") {
+        std::string out;
+        size_t i = 0;
+        while (i < s.size()) {
+            if (s.compare(i, decimalSep.size(), decimalSep) == 0) { out += '.'; i += decimalSep.size(); }
+            else out += s[i++];
+        }
+        s = out;
+    }
+    return s;
+}
+
+std::string modelToUser(std::string_view text, std::string_view decimalSep, std::string_view groupSep) {
+    if ((decimalSep.empty() || decimalSep == ".") && (groupSep.empty() || groupSep == ",")) return std::string(text);
+    std::string out;
+    out.reserve(text.size() + 8);
+    for (char c : text) {
+        if (c == ',') out += groupSep;
+        else if (c == '.') out += decimalSep.empty() ? std::string_view(".") : decimalSep;
+        else out += c;
+    }
+    return out;
+}
+
+} // namespace t1

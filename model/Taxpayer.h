@@ -1,0 +1,108 @@
+// One return (the taxpayer's or the spouse's): the form registry, the form
+// catalogue, the interview flags and the review and filing state.
+#pragma once
+
+#include "model/OrderedDict.h"
+#include "model/Registry.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace t1 {
+
+class FormBase;
+class FormData;
+class Taxpayer;
+
+// A yes/no answer of the interview, with the flags under it.
+class InterviewFlags {
+public:
+    bool flag = false;
+    std::string flagName;
+    bool disabled = false;
+    MutableOrderedDictionary<InterviewFlags*> children;
+
+    InterviewFlags* addChild(const std::string& name);
+private:
+    std::vector<std::unique_ptr<InterviewFlags>> owned_;
+};
+
+// The interview pages of a return; filled by the interview.
+class InterviewPages {
+public:
+    virtual ~InterviewPages() = default;
+};
+
+struct FormItem {
+    std::string formName;
+    std::string formType;
+    std::string formMulti;
+    std::string formTitle;
+    bool formUsed = false;
+};
+
+class formlist {
+public:
+    static constexpr int kMaxEntries = 400;
+    std::vector<FormItem> iFormList;
+    Taxpayer* parent = nullptr;
+
+    int iFormcount() const { return static_cast<int>(iFormList.size()); }
+    // Reads the catalogue from its text ("\r\n" lines, up to the first empty line).
+    void loadFormList(std::string_view text);
+    // Reads the file; a missing file gives an empty catalogue.
+    void loadFormListFile(const std::string& path);
+
+    const std::string& getForm(int i) const { return iFormList.at(i).formName; }
+    const std::string& getFormType(int i) const { return iFormList.at(i).formType; }
+    const std::string& getMulti(int i) const { return iFormList.at(i).formMulti; }
+    const std::string& getFormTitle(int i) const { return iFormList.at(i).formTitle; }
+    bool getFormUsed(int i) const { return iFormList.at(i).formUsed; }
+    int indexOf(std::string_view name) const;   // -1 when not in the catalogue
+    void setFormUsed(int i, bool used);
+    std::string forwardOne(std::string_view name) const;
+};
+
+class Taxpayer {
+public:
+    Taxpayer();
+    ~Taxpayer();
+    Taxpayer(const Taxpayer&) = delete;
+    Taxpayer& operator=(const Taxpayer&) = delete;
+
+    MutableOrderedDictionary<FormBase*> allForms;
+    std::unique_ptr<InterviewFlags> interviewFlagsTree;
+    std::unique_ptr<InterviewPages> interviewPages;
+    formlist formList;
+    bool returnReviewed = false;
+    std::map<std::string, std::string> reviewedList;
+    bool reviewDone = false;
+    bool barcodeReviewDone = false;
+    std::string NetfileXML;
+    std::string ReFileXML;
+
+    // Builds the forms and reads the catalogue.
+    void init_taxpayer(const Registry& reg, std::string_view catalogue);
+    void init_forms(const Registry& reg);
+    void add_form(std::unique_ptr<FormBase> def, const std::string& name);
+    void add_calculation_fields();
+    void init_field_values();
+    void addForm(std::string_view name);
+    InterviewFlags* interviewFlags(std::string_view name) const;
+    void add_help();
+    void add_field_help(std::string_view form, std::string_view field, std::string_view anchor);
+    void reset_netfileResults();
+
+    FormBase* form(std::string_view name) const { return allForms.objectForKey(name); }
+    int index() const;
+    // The return counts as filed: a NETFILE reply, or the ID's ReFile set.
+    bool isFiled() const;
+
+private:
+    std::vector<std::unique_ptr<FormBase>> owned_;
+};
+
+} // namespace t1

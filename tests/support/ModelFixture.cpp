@@ -1,0 +1,53 @@
+#include "tests/support/ModelFixture.h"
+
+#include "tests/support/TestForms.h"
+
+namespace t1::test {
+
+void TestModel::SetUp() {
+    ui = std::make_unique<platform::testing::ScriptedPlatform>();
+    resetModel();
+    init_define();
+    ModelOptions o;
+    o.registry = &testRegistry();
+    o.catalogue = testCatalogue();
+    buildModel(o);
+}
+
+void TestModel::TearDown() {
+    resetModel();
+    ui.reset();
+}
+
+FormBase* TestModel::def(const std::string& form, int ret) {
+    Taxpayer* t = taxpayerAt(ret);
+    return t ? t->form(form) : nullptr;
+}
+
+FieldData* TestModel::field(const std::string& form, const std::string& name, int copy, int ret) {
+    FormBase* d = def(form, ret);
+    FormData* c = d ? d->copy(static_cast<size_t>(copy)) : nullptr;
+    return c ? c->field(name) : nullptr;
+}
+
+void AppModel::SetUp() {
+    ui = std::make_unique<platform::testing::ScriptedPlatform>();
+    resetModel();
+    myAppDirectory = T1_BUILD_DIR;
+    init_define();
+    buildModel();
+}
+
+void AppModel::TearDown() {
+    resetModel();
+    ui.reset();
+}
+
+FieldData* AppModel::field(const std::string& form, const std::string& name, int copy, int ret) {
+    Taxpayer* t = taxpayerAt(ret);
+    FormBase* d = t ? t->form(form) : nullptr;
+    FormData* c = d ? d->copy(static_cast<size_t>(copy)) : nullptr;
+    return c ? c->field(name) : nullptr;
+}
+
+} // namespace t1::test

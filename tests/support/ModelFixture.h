@@ -1,0 +1,37 @@
+// Fixtures: a fresh model per test, with the scripted platform installed.
+#pragma once
+
+#include "model/Accessors.h"
+#include "model/FieldData.h"
+#include "model/FormBase.h"
+#include "model/Globals.h"
+#include "model/Taxpayer.h"
+#include "platform/testing/ScriptedPlatform.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace t1::test {
+
+// The test forms of TestForms.h.
+class TestModel : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    FieldData* field(const std::string& form, const std::string& name, int copy = 0, int ret = 0);
+    FormBase* def(const std::string& form, int ret = 0);
+    std::unique_ptr<platform::testing::ScriptedPlatform> ui;
+};
+
+// The application's own registry and catalogue.
+class AppModel : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    FieldData* field(const std::string& form, const std::string& name, int copy = 0, int ret = 0);
+    std::unique_ptr<platform::testing::ScriptedPlatform> ui;
+};
+
+} // namespace t1::test

@@ -1,0 +1,206 @@
+#include "tools/Driver.h"
+
+#include "model/Entry.h"
+#include "model/FieldData.h"
+#include "model/FormBase.h"
+#include "model/Globals.h"
+#include "model/Taxpayer.h"
+#include "platform/Platform.h"
+
+#include <cctype>
+
+namespace t1::driver {
+
+namespace {
+
+// Alerts answered at once; the last body is what the user would have seen.
+class RecordingAlerts final : public platform::Alerts {
+public:
+    std::string lastBody;
+    int runAlert(const std::string&, const std::string&, const std::string& body,
+                 const std::vector<std::string>& buttons) override {
+        lastBody = body;
+        return buttons.empty() ? -1 : 0;
+    }
+};
+
+bool allDigits(const std::string& s) {
+    if (s.empty()) return false;
+    for (unsigned char c : s)
+        if (!std::isdigit(c)) return false;
+    return true;
+}
+
+// The copy a reference names, adding copies (or switching the form on) as
+// the navigator would; nullptr with a message when it cannot.
+FormData* resolveCopy(const FieldRef& r, bool create, std::string& err) {
+    Taxpayer* tp = taxpayerAt(r.ret - 1);
+    FormBase* d = tp ? tp->form(r.form) : nullptr;
+    if (!d) {
+        err = "Unknown form: " + r.form;
+        return nullptr;
+    }
+    if (!create) {
+        FormData* c = d->copy(static_cast<size_t>(r.copy));
+        if (!c) err = "No copy " + std::to_string(r.copy) + " of form " + r.form;
+        return c;
+    }
+    TaxpayerScope scope(r.ret - 1);
+    int entry = tp->formList.indexOf(r.form);
+    if (d->internalField) {
+        if (entry < 0) {
+            err = "Form " + r.form + " is not in the catalogue";
+            return nullptr;
+        }
+        tp->addForm(r.form);
+    }
+    while (static_cast<int>(d->formDatas.size()) <= r.copy) {
+        size_t before = d->formDatas.size();
+        bool usedBefore = entry >= 0 && tp->formList.getFormUsed(entry);
+        tp->addForm(r.form);
+        bool usedAfter = entry >= 0 && tp->formList.getFormUsed(entry);
+        if (d->formDatas.size() == before && usedBefore == usedAfter) {
+            err = "Cannot add a copy of form " + r.form;
+            return nullptr;
+        }
+    }
+    return d->copy(static_cast<size_t>(r.copy));
+}
+
+} // namespace
+
+bool parseRef(const std::string& spec, FieldRef& out, std::string& error) {
+    size_t dot = spec.find('.');
+    if (dot == std::string::npos || dot == 0 || dot + 1 >= spec.size()) {
+        error = "Malformed field reference: " + spec + " (expected FORM[#COPY][@RETURN].FIELD)";
+        return false;
+    }
+    std::string head = spec.substr(0, dot);
+    out = FieldRef{};
+    out.field = spec.substr(dot + 1);
+    size_t at = head.find('@');
+    if (at != std::string::npos) {
+        std::string r = head.substr(at + 1);
+        if (r != "1" && r != "2") {
+            error = "Return must be 1 or 2 in " + spec;
+            return false;
+        }
+        out.ret = r == "2" ? 2 : 1;
+        head = head.substr(0, at);
+    }
+    size_t hash = head.find('#');
+    if (hash != std::string::npos) {
+        std::string c = head.substr(hash + 1);
+        if (!allDigits(c) || c.size() > 4) {
+            error = "Copy must be a number in " + spec;
+            return false;
+        }
+        out.copy = std::stoi(c);
+        out.copyGiven = true;
+        head = head.substr(0, hash);
+    }
+    if (head.empty()) {
+        error = "Malformed field reference: " + spec;
+        return false;
+    }
+    out.form = head;
+    return true;
+}
+
+int run(const std::vector<std::string>& args, std::string& out, std::string& err) {
+    bool couple = false;
+    struct Step {
+        bool set;
+        std::string ref;
+        std::string text;
+    };
+    std::vector<Step> steps;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto next = [&](std::string& v) {
+            if (i + 1 >= args.size()) {
+                err = a + " needs a value\n";
+                return false;
+            }
+            v = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--couple") {
+            couple = true;
+        } else if (a == "--open" || a == "--save") {
+            if (!next(v)) return 2;
+            err = "Return files are not supported yet.\n";
+            return 2;
+        } else if (a == "--set") {
+            if (!next(v)) return 2;
+            size_t eq = v.find('=');
+            if (eq == std::string::npos) {
+                err = "--set needs FORM.FIELD=TEXT: " + v + "\n";
+                return 2;
+            }
+            steps.push_back({true, v.substr(0, eq), v.substr(eq + 1)});
+        } else if (a == "--get") {
+            if (!next(v)) return 2;
+            steps.push_back({false, v, {}});
+        } else if (a == "-h" || a == "--help") {
+            out = "usage: t1calc [--couple] [--open FILE] [--set 'FORM[#COPY][@RETURN].FIELD=TEXT']... "
+                  "[--get 'FORM[#COPY][@RETURN].FIELD']... [--save FILE]\n";
+            return 0;
+        } else {
+            err = "Unknown argument: " + a + "\n";
+            return 2;
+        }
+    }
+
+    RecordingAlerts alerts;
+    platform::Services saved = platform::services();
+    platform::Services s = saved;
+    s.alerts = &alerts;
+    platform::install(s);
+    struct Restore {
+        platform::Services s;
+        ~Restore() { platform::install(s); }
+    } restore{saved};
+
+    init_define();
+    buildModel();
+    taxpayerNumber = couple ? 2 : 1;
+
+    for (const Step& st : steps) {
+        FieldRef r;
+        std::string e;
+        if (!parseRef(st.ref, r, e)) {
+            err += e + "\n";
+            return 2;
+        }
+        if (r.ret == 2 && !couple) {
+            err += "The spouse's return (@2) needs --couple: " + st.ref + "\n";
+            return 2;
+        }
+        FormData* c = resolveCopy(r, st.set, e);
+        if (!c) {
+            err += e + "\n";
+            return 2;
+        }
+        FieldData* f = c->field(r.field);
+        if (!f) {
+            err += "Unknown field: " + r.form + "." + r.field + "\n";
+            return 2;
+        }
+        if (st.set) {
+            TaxpayerScope scope(r.ret - 1);
+            currFormIndex = r.copy;
+            alerts.lastBody.clear();
+            if (!applyUserEntry(*f, st.text)) {
+                err += (alerts.lastBody.empty() ? "Entry refused: " + st.ref : alerts.lastBody) + "\n";
+                return 2;
+            }
+        } else {
+            out += st.ref + "=" + f->value + "\n";
+        }
+    }
+    return 0;
+}
+
+} // namespace t1::driver

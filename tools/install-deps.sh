@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Installs every Debian package the project needs to build, test and run.
+# Usage: tools/install-deps.sh [core|all]   (default: all)
+set -euo pipefail
+what=${1:-all}
+core=(build-essential cmake ninja-build pkg-config
+      libgtest-dev libgmock-dev libbenchmark-dev
+      libxml2-dev libxslt1-dev libssl-dev)
+pkgs=("${core[@]}")
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo=sudo
+missing=()
+for p in "${pkgs[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  export DEBIAN_FRONTEND=noninteractive
+  $sudo apt-get update -q
+  $sudo apt-get install -y -q "${missing[@]}"
+fi
