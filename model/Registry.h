@@ -21,6 +21,8 @@ struct FormRegistration {
     bool lazy;             // built on first use
     FormFactory factory;
     bool inCatalogue = true;
+    const char* number = "";  // CRA form number
+    const char* alias = "";
 };
 
 using Registry = std::vector<FormRegistration>;

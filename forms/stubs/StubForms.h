@@ -28,11 +28,19 @@ public:
     void add_fields() override;
 };
 
-class FormStubs : public FormDef<FormStub> {
+class FormStubChild : public FormDataChild {
 public:
-    FormStubs(std::string name, std::string number, bool lazy) : lazy_(lazy) {
+    void add_fields() override;
+};
+
+class FormStubs : public FormDef<FormStub, FormBaseSup> {
+public:
+    FormStubs(std::string name, std::string number, std::string alias, bool lazy) : lazy_(lazy) {
         formName = std::move(name);
         formNumber = std::move(number);
+        formAlias = std::move(alias);
+        isSubForm = false;   // set by the registry for the stubs that are
+        isSupForm = false;
     }
     void init() override;
 private:

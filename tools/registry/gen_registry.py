@@ -26,9 +26,10 @@ out += ["", "namespace t1 {", "", "const Registry& formRegistry() {", "    stati
 for r in forms:
     name = r["name"]
     fac = "&makeForm<%s>" % classes[name][1] if name in classes else "&makeStubForm"
-    out.append("        {%s, %s, %s, %s, %s, %s, %s}," % (
+    out.append("        {%s, %s, %s, %s, %s, %s, %s, %s, %s}," % (
         cstr(name), cstr(r["type"]), "true" if r["multi"] == "Y" else "false", cstr(r["title"]),
-        "true" if r["lazy"] == "Y" else "false", fac, "true" if r.get("catalogue", "Y") != "N" else "false"))
+        "true" if r["lazy"] == "Y" else "false", fac, "true" if r.get("catalogue", "Y") != "N" else "false",
+        cstr(r.get("number", "")), cstr(r.get("alias", ""))))
 out += ["    };", "    return reg;", "}", "", "} // namespace t1"]
 open(os.path.join(root, "forms", "Registry.cpp"), "w").write("\n".join(out) + "\n")
 print("wrote %d forms, %d with their own classes" % (len(forms), len(classes)))

@@ -1,0 +1,127 @@
+// Rounding and the normalisation of every field type.
+#include "model/FieldData.h"
+#include "model/Globals.h"
+#include "model/Numbers.h"
+
+#include <gtest/gtest.h>
+
+namespace t1 {
+namespace {
+
+TEST(Rounding, HalfAwayFromZeroOnTheDecimalValue) {
+    struct Case { double x; int d; double want; };
+    const Case cases[] = {
+        {2.675, 2, 2.68}, {1.005, 2, 1.01}, {0.125, 2, 0.13}, {-0.125, 2, -0.13},
+        {2.5, 0, 3},      {-2.5, 0, -3},    {2.495, 0, 2},    {2.495, 2, 2.5},
+        {1234.5, 2, 1234.5}, {0.045, 2, 0.05}, {8.345, 2, 8.35}, {0.0505, 4, 0.0505},
+        {1e20, 2, 1e20},  {0, 2, 0},        {99.995, 2, 100.0},
+    };
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(roundTo(c.x, c.d), c.want) << c.x << " to " << c.d;
+}
+
+TEST(Numbers, LeadingNumberOfAText) {
+    EXPECT_DOUBLE_EQ(numberOf("  12.5abc"), 12.5);
+    EXPECT_DOUBLE_EQ(numberOf("-3"), -3);
+    EXPECT_DOUBLE_EQ(numberOf("+4"), 4);
+    EXPECT_DOUBLE_EQ(numberOf(".5"), 0.5);
+    EXPECT_DOUBLE_EQ(numberOf("1e3"), 1000);
+    EXPECT_DOUBLE_EQ(numberOf("abc"), 0);
+    EXPECT_DOUBLE_EQ(numberOf("inf"), 0);
+    EXPECT_DOUBLE_EQ(numberOf(""), 0);
+    EXPECT_EQ(fmtGrouped(-1234567.891, 2), "-1,234,567.89");
+    EXPECT_EQ(fmtF(1234.5), "1234.500000");
+    EXPECT_EQ(fmtWhole(2.5), "3");
+    EXPECT_EQ(fmtFixed(-0.001, 2), "0.00");
+}
+
+TEST(Numbers, UserSeparatorsOnlyAtTheEdge) {
+    // A "." group separator must not touch a model number.
+    EXPECT_EQ(userToModel("1.234,56", ",", "."), "1234.56");
+    EXPECT_EQ(userToModel("1\xC2\xA0" "234,5", ",", "\xC2\xA0"), "1234.5");
+    EXPECT_EQ(modelToUser("1,234.56", ",", "\xC2\xA0"), "1\xC2\xA0" "234,56");
+}
+
+struct NormCase {
+    int type, sub, dec;
+    bool noAutoClear;
+    const char* in;
+    const char* value;
+    double num;
+    double round;
+    const char* disp;
+};
+
+class Normalise : public ::testing::TestWithParam<NormCase> {};
+
+TEST_P(Normalise, StoresTheFourForms) {
+    const NormCase& c = GetParam();
+    FieldData f;
+    f.fieldName = "f";
+    f.fieldType = c.type;
+    f.fieldSubType = c.sub;
+    f.fieldDec = c.dec;
+    f.noAutoClear = c.noAutoClear;
+    f.setFieldValue(c.in);
+    EXPECT_EQ(f.value, c.value);
+    EXPECT_DOUBLE_EQ(f.numValue, c.num);
+    if (c.type == kMoney || c.type == kNumber) EXPECT_DOUBLE_EQ(f.roundValue, c.round);
+    EXPECT_EQ(f.dispValue, c.disp);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryType, Normalise,
+    ::testing::Values(
+        // money
+        NormCase{1, 0, 2, false, "1,234.5", "1234.5", 1234.5, 1234.5, "1,234.50"},
+        NormCase{1, 0, 2, false, "$0.125", "0.125", 0.13, 0.13, "0.13"},
+        NormCase{1, 0, 0, false, "2.5", "2.5", 2.5, 3, "2.50"},
+        NormCase{1, 0, 0, false, "-2.5", "-2.5", -2.5, -3, "-2.50"},
+        NormCase{1, 0, 0, false, "2.495", "2.495", 2.5, 2, "2.50"},
+        NormCase{1, 0, 2, false, "2.675", "2.675", 2.68, 2.68, "2.68"},
+        NormCase{1, 0, 2, false, "0", "0", 0, 0, ""},
+        NormCase{1, 0, 2, false, "", "", 0, 0, ""},
+        NormCase{1, 0, 2, true, "0", "0", 0, 0, "0.00"},
+        NormCase{1, 0, 2, true, "", "", 0, 0, ""},
+        NormCase{1, 0, 2, false, "abc", "abc", 0, 0, ""},
+        NormCase{1, 10, 0, false, "1234.4", "1234.4", 1234.4, 1234, "1,234"},
+        // number
+        NormCase{2, 0, 1, false, "1,234.56", "1234.56", 1234.6, 1234.6, "1,234.6"},
+        NormCase{2, 0, 0, false, "$7", "$7", 0, 0, ""},
+        // percent
+        NormCase{3, 0, 2, false, "5.05", "5.05", 0.0505, 0, "5.05%"},
+        NormCase{3, 0, 0, false, "12.5%", "12.5", 0.13, 0, "13%"},
+        // flag
+        NormCase{4, 0, 0, false, "True", "True", 0, 0, "True"},
+        // social insurance number
+        NormCase{5, 0, 0, false, "123 456 789", "123456789", 123456789, 0, "123-456-789"},
+        NormCase{5, 0, 0, false, "123-456-789", "123456789", 123456789, 0, "123-456-789"},
+        NormCase{5, 0, 0, false, "1234567", "1234567", 1234567, 0, "001-234-567"},
+        NormCase{5, 0, 0, false, "0", "0", 0, 0, ""},
+        // year, two-digit year, month, day
+        NormCase{6, 0, 0, false, "2024", "2024", 2024, 0, "2024"},
+        NormCase{6, 0, 0, false, "5", "5", 5, 0, "0005"},
+        NormCase{7, 0, 0, false, "0", "0", 0, 0, "00"},
+        NormCase{8, 0, 0, false, "3", "3", 3, 0, "03"},
+        NormCase{8, 0, 0, false, "0", "0", 0, 0, ""},
+        NormCase{9, 0, 0, false, "31", "31", 31, 0, "31"},
+        // phone
+        NormCase{10, 0, 0, false, "(613) 555-1234", "6135551234", 6135551234, 0, "(613) 555-1234"},
+        NormCase{10, 0, 0, false, "613-555-12345678", "6135551234", 6135551234, 0, "(613) 555-1234"},
+        // NISA PIN
+        NormCase{11, 0, 0, false, "123", "00000123", 123, 0, "00000123"},
+        NormCase{11, 0, 0, false, "", "", 0, 0, ""},
+        // postal code and upper-case text
+        NormCase{0, 5, 0, false, "k1a 0b1", "K1A0B1", 0, 0, "K1A0B1"},
+        NormCase{0, 5, 0, false, "k1a0b1", "K1A0B1", 0, 0, "K1A0B1"},
+        NormCase{0, 5, 0, false, "k1 a0b1", "K1 A0B1", 0, 0, "K1 A0B1"},
+        NormCase{0, 17, 0, false, "abc", "ABC", 0, 0, "ABC"},
+        NormCase{0, 0, 0, false, "Mixed Case", "Mixed Case", 0, 0, "Mixed Case"},
+        // identification numbers
+        NormCase{12, 0, 0, false, "ab12", "AB12", 0, 0, "AB12"},
+        NormCase{15, 0, 0, false, "ts012345", "TS012345", 0, 0, "TS012345"},
+        NormCase{18, 0, 0, false, "123456789rc0001", "123456789RC0001", 0, 0, "123456789RC0001"},
+        // beyond the types: nothing is stored
+        NormCase{19, 0, 0, false, "x", "", 0, 0, ""}));
+
+} // namespace
+} // namespace t1

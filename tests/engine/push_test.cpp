@@ -1,0 +1,330 @@
+// Push recalculation: which dependants run, in which copies and returns.
+#include "tests/support/ModelFixture.h"
+
+#include "document/WorkBook.h"
+#include "model/Messages.h"
+
+#include <limits>
+
+namespace t1::test {
+namespace {
+
+double num(FieldData* f) { return f ? f->numValue : -999; }
+
+TEST_F(TestModel, SameCopyDependantFollowsAndEqualStoreDoesNotPush) {
+    field("A", "x")->setFieldValue("5");
+    EXPECT_DOUBLE_EQ(num(field("A", "y")), 10);
+
+    initDone = true;
+    taxpayers[0]->returnReviewed = true;
+    field("A", "x")->setFieldValue("5.00");   // same number: nothing changes
+    EXPECT_TRUE(taxpayers[0]->returnReviewed);
+    field("A", "x")->setFieldValue("6");
+    EXPECT_FALSE(taxpayers[0]->returnReviewed);
+    EXPECT_DOUBLE_EQ(num(field("A", "y")), 12);
+    // The status line showed the calculation and was emptied after it.
+    ASSERT_GE(ui->statusTexts.size(), 2u);
+    EXPECT_EQ(ui->statusTexts[ui->statusTexts.size() - 2], "Calculating...");
+    EXPECT_EQ(ui->statusTexts.back(), "");
+}
+
+TEST_F(TestModel, AnyCopyOfAMultiCopyFormReachesTheSameDependants) {
+    taxpayers[0]->addForm("M");   // switches the form on
+    taxpayers[0]->addForm("M");   // copy 1
+    taxpayers[0]->addForm("M");   // copy 2
+    ASSERT_EQ(def("M")->formDatas.size(), 3u);
+    field("A", "x")->setFieldValue("1");
+    field("M", "box1", 2)->setFieldValue("30");
+    EXPECT_DOUBLE_EQ(num(field("A", "z")), 31);
+    field("M", "box1", 0)->setFieldValue("4");
+    EXPECT_DOUBLE_EQ(num(field("A", "z")), 35);
+    // The in-form dependant is worked in every copy, each from its own box.
+    EXPECT_DOUBLE_EQ(num(field("M", "plus1", 2)), 31);
+    EXPECT_DOUBLE_EQ(num(field("M", "plus1", 0)), 5);
+    EXPECT_DOUBLE_EQ(num(field("M", "plus1", 1)), 1);
+}
+
+TEST_F(TestModel, ProvincialFormsOnlyForTheProvinceInPlay) {
+    currProvince = "ON";
+    field("A", "x")->setFieldValue("100");
+    EXPECT_DOUBLE_EQ(num(field("ON428", "tax")), 10);
+    EXPECT_DOUBLE_EQ(num(field("BC428", "tax")), 0);
+
+    // An allocation to BC in the return being recalculated brings BC in.
+    field("T2203", "line52190")->setFieldValue("5000");
+    field("A", "x")->setFieldValue("200");
+    EXPECT_DOUBLE_EQ(num(field("BC428", "tax")), 20);
+
+    // So does a shown column-2 amount, read from the same return.
+    field("T2203", "line52190")->setFieldValue("");
+    field("T2203", "column2_BC")->setFieldValue("1");
+    field("A", "x")->setFieldValue("300");
+    EXPECT_DOUBLE_EQ(num(field("BC428", "tax")), 30);
+
+    // The spouse's allocation is read in the spouse's return, not the current one.
+    taxpayerNumber = 2;
+    field("T2203", "line52190", 0, 1)->setFieldValue("100");
+    field("T2203", "column2_BC", 0, 0)->setFieldValue("");
+    field("A", "x", 0, 0)->setFieldValue("400");
+    EXPECT_DOUBLE_EQ(num(field("BC428", "tax", 0, 0)), 30);
+    {
+        TaxpayerScope other(0);   // current return is the taxpayer's
+        field("A", "x", 0, 1)->setFieldValue("500");
+    }
+    EXPECT_DOUBLE_EQ(num(field("BC428", "tax", 0, 1)), 50);
+}
+
+TEST_F(TestModel, WhileClearingOnlyVisitedProvinces) {
+    currProvince = "ON";
+    thisWorkBook->visitedProvince.addProv("bc");
+    clearing = true;
+    field("A", "x")->setFieldValue("70");
+    clearing = false;
+    EXPECT_DOUBLE_EQ(num(field("BC428", "tax")), 7);
+    EXPECT_DOUBLE_EQ(num(field("ON428", "tax")), 0);
+}
+
+TEST_F(TestModel, SpouseFieldsOnlyInACouple) {
+    field("SP", "mine", 0, 1)->setFieldValue("40");
+    EXPECT_DOUBLE_EQ(num(field("SP", "other", 0, 0)), 0) << "single return: spouse field not worked";
+    taxpayerNumber = 2;
+    field("SP", "mine", 0, 1)->setFieldValue("41");
+    EXPECT_DOUBLE_EQ(num(field("SP", "other", 0, 0)), 41);
+    EXPECT_DOUBLE_EQ(num(field("SP", "other", 0, 1)), 0) << "the spouse's own field reads the taxpayer's";
+    field("SP", "mine", 0, 0)->setFieldValue("9");
+    EXPECT_DOUBLE_EQ(num(field("SP", "other", 0, 1)), 9);
+}
+
+TEST_F(TestModel, ShareFieldsFollowTheirPercentage) {
+    field("SH", "percentage_internal")->setFieldValue("50");
+    field("SH", "amount")->setFieldValue("1,000");
+    EXPECT_DOUBLE_EQ(num(field("SH", "amount")), 500);
+    EXPECT_EQ(field("SH", "amount")->dispValue, "1,000.00");
+    EXPECT_EQ(field("SH", "amount")->fieldValue().str(), "1000") << "the field's own value is the entered amount";
+    EXPECT_DOUBLE_EQ(num(field("RD", "got")), 500);
+    field("SH", "percentage_internal")->setFieldValue("25");
+    EXPECT_DOUBLE_EQ(num(field("SH", "amount")), 250);
+    EXPECT_DOUBLE_EQ(num(field("RD", "got")), 250);
+}
+
+TEST_F(TestModel, ChartCellsTakeTheirRowFromTheirName) {
+    field("A", "x")->setFieldValue("2");
+    EXPECT_DOUBLE_EQ(num(field("CH", "col_line12")), 24);
+    EXPECT_DOUBLE_EQ(num(field("CH", "col_line5")), 10);
+    EXPECT_DOUBLE_EQ(num(field("CH", "col_line1")), 2);
+}
+
+TEST_F(TestModel, AChainOfAHundredDependantsSettles) {
+    field("CHAIN", "f0")->setFieldValue("0.5");
+    EXPECT_DOUBLE_EQ(num(field("CHAIN", "last")), 100.5);
+}
+
+TEST_F(TestModel, LazyFormHoldsOnlyWhatOthersReadUntilSwitchedOn) {
+    FormBase* lz = def("LZ");
+    ASSERT_TRUE(lz->internalField);
+    EXPECT_EQ(field("LZ", "rest"), nullptr);
+    EXPECT_TRUE(getFieldValue("seen", "LZ").isText());
+    EXPECT_EQ(getFieldValue("seen", "LZ").str(), "");
+    setFieldValue("5", "seen", "LZ");
+    EXPECT_TRUE(field("LZ", "seen")->value.empty()) << "writes to an unbuilt form are dropped";
+    EXPECT_DOUBLE_EQ(getFieldSumValue("seen", "LZ"), 0);
+
+    field("LZ", "seen")->setFieldValue("3");
+    formlist& fl = taxpayers[0]->formList;
+    int i = fl.indexOf("LZ");
+    fl.setFormUsed(i, true);
+    EXPECT_FALSE(lz->internalField);
+    EXPECT_TRUE(fl.getFormUsed(i));
+    EXPECT_NE(std::find(ui->statusTexts.begin(), ui->statusTexts.end(), "Init form LZ..."), ui->statusTexts.end());
+    ASSERT_NE(field("LZ", "rest"), nullptr);
+    EXPECT_DOUBLE_EQ(num(field("LZ", "rest")), 0) << "only fields reading other copies are worked at once";
+    EXPECT_DOUBLE_EQ(num(field("LZ", "preset")), 7);
+    EXPECT_EQ(field("LZ", "preset")->valueType, 2);
+    field("LZ", "seen")->setFieldValue("10");
+    EXPECT_DOUBLE_EQ(num(field("LZ", "rest")), 11);
+
+    size_t fields = lz->copy(0)->fieldDatas.size();
+    fl.setFormUsed(i, false);
+    fl.setFormUsed(i, true);
+    EXPECT_EQ(lz->copy(0)->fieldDatas.size(), fields) << "built once";
+    EXPECT_DOUBLE_EQ(num(field("LZ", "rest")), 11) << "switching off keeps values";
+}
+
+TEST_F(TestModel, MissingCalculationIsLoggedNotACrash) {
+    field("NOCALC", "in")->setFieldValue("1");
+    EXPECT_EQ(engineFaults().missingCalc, 1);
+    EXPECT_TRUE(ui->logged("Exception caught"));
+    EXPECT_TRUE(field("NOCALC", "out")->value.empty());
+}
+
+TEST_F(TestModel, ARunawayLoopIsStoppedAndLogged) {
+    field("LOOP", "a")->setFieldValue("1");
+    EXPECT_GT(engineFaults().depthExceeded, 0);
+    EXPECT_TRUE(ui->logged("too deep"));
+    EXPECT_EQ(currCalculationField, nullptr) << "every calculation restored its caller's field";
+}
+
+TEST_F(TestModel, TypeCFormsHaveAGraphPerCopy) {
+    taxpayers[0]->addForm("CC");   // not used yet: switched on
+    taxpayers[0]->addForm("CC");   // copy 1, wired on its own
+    ASSERT_EQ(def("CC")->formDatas.size(), 2u);
+    field("CC", "in", 1)->setFieldValue("2");
+    EXPECT_DOUBLE_EQ(num(field("CC", "out", 1)), 6);
+    EXPECT_DOUBLE_EQ(num(field("CC", "out", 0)), 0);
+}
+
+TEST_F(TestModel, NoAutoClearPushesEveryStoreAndShowsZero) {
+    FieldData* x = field("A", "x");
+    x->noAutoClear = true;
+    x->setFieldValue("0");
+    EXPECT_EQ(x->dispValue, "0.00");
+    field("A", "y")->setFieldValue("99");
+    x->setFieldValue("0");
+    EXPECT_DOUBLE_EQ(num(field("A", "y")), 0) << "the same value pushed again";
+    clearing = true;
+    x->setFieldValue("0");
+    clearing = false;
+    EXPECT_EQ(x->dispValue, "");
+}
+
+TEST_F(TestModel, TextChangesOfFlagsAndShelterNumbersAreChanges) {
+    FieldData f;
+    f.fieldType = kFlag;
+    initDone = true;
+    taxpayers[0]->returnReviewed = true;
+    FieldData* t = field("A", "t");
+    t->fieldType = kFlag;
+    t->setFieldValue("True");
+    EXPECT_FALSE(taxpayers[0]->returnReviewed);
+}
+
+TEST_F(TestModel, CopyWalkingAccessors) {
+    taxpayers[0]->addForm("M");
+    taxpayers[0]->addForm("M");
+    taxpayers[0]->addForm("M");
+    for (int c = 0; c < 3; ++c) field("M", "whole", c)->setFieldValue("10.6");
+    field("M", "box1", 0)->setFieldValue("-5");
+    field("M", "box1", 1)->setFieldValue("-2");
+    field("M", "name", 1)->setFieldValue(" ");
+    currCalculationField = field("A", "z");
+    EXPECT_DOUBLE_EQ(fieldSumValue("whole", "M"), 33) << "each copy rounded to the field's decimals";
+    EXPECT_DOUBLE_EQ(field("M", "whole", 0)->numValue, 10.6);
+    EXPECT_DOUBLE_EQ(fieldMaxValue("box1", "M"), 0);
+    EXPECT_DOUBLE_EQ(fieldMinValue("box1", "M"), -5);
+    EXPECT_DOUBLE_EQ(fieldCountValue("name", "M"), 1) << "a blank counts as filled";
+    EXPECT_DOUBLE_EQ(fieldMinValue("box1", "NOCALC"), std::numeric_limits<double>::max()) << "no copy has it";
+    currCalculationField = nullptr;
+
+    EXPECT_DOUBLE_EQ(getFieldMaxValue("box1", "M"), 0);
+    EXPECT_DOUBLE_EQ(getFieldSumValue("whole", "M"), 31.8);
+    field("M", "box1", 2)->setFieldValue("0");
+    EXPECT_DOUBLE_EQ(getFieldCountValue("box1", "M"), 2) << "a money zero counts as empty";
+    EXPECT_DOUBLE_EQ(getFieldCountValue("name", "M"), 1);
+}
+
+TEST_F(TestModel, CrossFormAccessorsAddressCopiesAndReturns) {
+    field("A", "x", 0, 1)->setFieldValue("8");
+    EXPECT_DOUBLE_EQ(getFieldValue("x", "A", 0, 1).num(), 8);
+    EXPECT_DOUBLE_EQ(getFieldValue("x", "A").num(), 0);
+    EXPECT_TRUE(getFieldValue("nosuch", "A").isNull());
+    EXPECT_TRUE(getFieldValue("x", "NOFORM").isNull());
+    EXPECT_TRUE(getFieldValue("x", "A", 5).isNull());
+
+    // A changed display is handed to the form view for ReFILE; the same
+    // display again, or a batch run, hands nothing.
+    setFieldValue("3", "x", "A");
+    EXPECT_EQ(ui->refile, 1);
+    setFieldValue("3.00", "x", "A");
+    EXPECT_EQ(ui->refile, 1);
+    inBatch = true;
+    setFieldValue("4", "x", "A");
+    inBatch = false;
+    EXPECT_EQ(ui->refile, 1);
+    EXPECT_DOUBLE_EQ(field("A", "y")->numValue, 8);
+
+    currTaxpayer = 1;
+    EXPECT_EQ(getSpouse(), 0);
+    EXPECT_EQ(getSavedTaxpayer(), -1);
+    taxpayerNumber = 2;
+    EXPECT_EQ(getSavedTaxpayer(), 0);
+}
+
+TEST_F(TestModel, LocalTaxpayerNests) {
+    currTaxpayer = 0;
+    currCalculationField = field("A", "y", 0, 1);
+    setLocalTaxpayer();
+    EXPECT_EQ(currTaxpayer, 1);
+    currCalculationField = field("A", "y", 0, 0);
+    setLocalTaxpayer();
+    EXPECT_EQ(currTaxpayer, 0);
+    restoreLocalTaxpayer();
+    EXPECT_EQ(currTaxpayer, 1);
+    restoreLocalTaxpayer();
+    EXPECT_EQ(currTaxpayer, 0);
+    currCalculationField = nullptr;
+    {
+        TaxpayerScope a(1);
+        {
+            TaxpayerScope b(0);
+            EXPECT_EQ(currTaxpayer, 0);
+        }
+        EXPECT_EQ(currTaxpayer, 1);
+    }
+    EXPECT_EQ(currTaxpayer, 0);
+}
+
+TEST_F(TestModel, AddingFormsByCatalogueType) {
+    Taxpayer* tp = taxpayers[0].get();
+    tp->addForm("D1");
+    tp->addForm("D1");
+    EXPECT_EQ(def("D1")->formDatas.size(), 3u) << "type D adds a copy every time";
+    tp->addForm("M");
+    EXPECT_EQ(def("M")->formDatas.size(), 1u) << "type N is first only switched on";
+    EXPECT_TRUE(tp->formList.getFormUsed(tp->formList.indexOf("M")));
+    tp->addForm("M");
+    EXPECT_EQ(def("M")->formDatas.size(), 2u);
+    EXPECT_FALSE(def("M")->copy(1)->add4ReFile);
+    tp->addForm("NOSUCH");
+    EXPECT_GE(ui->navigatorRebuilds, 3);
+
+    // After filing, added copies are marked for ReFILE.
+    field("ID", "ReFile")->setFieldValue("X");
+    tp->addForm("M");
+    EXPECT_TRUE(def("M")->copy(2)->add4ReFile);
+    EXPECT_FALSE(def("M")->copy(2)->spouse_add4ReFile);
+    taxpayerNumber = 2;
+    taxpayers[1]->NetfileXML = "<reply/>";
+    tp->addForm("M");
+    EXPECT_TRUE(def("M")->copy(3)->spouse_add4ReFile);
+}
+
+TEST_F(TestModel, NextFormAfterARemoval) {
+    formlist& fl = taxpayers[0]->formList;
+    EXPECT_EQ(fl.forwardOne("M"), "D1");
+    EXPECT_EQ(fl.forwardOne("CC"), "ID") << "the last entry";
+    EXPECT_EQ(fl.forwardOne("NOSUCH"), "ID");
+    fl.setFormUsed(fl.indexOf("CC"), true);
+    EXPECT_EQ(fl.forwardOne("D1"), "CC");
+}
+
+TEST_F(TestModel, EngineStartsCleanAndLinksBindCopyZero) {
+    EXPECT_EQ(taxpayers.size(), 2u);
+    EXPECT_EQ(currTaxpayer, 0);
+    EXPECT_EQ(taxpayerNumber, 1);
+    EXPECT_TRUE(calculation_inited);
+    EXPECT_TRUE(currProvince.empty());
+    EXPECT_EQ(ExternalIP, "0.0.0.0");
+    EXPECT_EQ(engineFaults().missingSource, 0);
+    // A's z reads M's box1 under the key "M+box1", and M's shared node
+    // knows A's z as "A+z".
+    FieldData* z = field("A", "z");
+    EXPECT_EQ(z->calculationLocal.findSrc("box1", "M"), field("M", "box1"));
+    bool registered = false;
+    for (auto& e : field("M", "box1")->calculation->destField)
+        if (e.key == "A+z" && e.field == z) registered = true;
+    EXPECT_TRUE(registered);
+    EXPECT_EQ(versionFolderName(), "01.01.04.0001");
+}
+
+} // namespace
+} // namespace t1::test
