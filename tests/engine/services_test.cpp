@@ -1,0 +1,177 @@
+// Alerts, interview flags, province, date and text helpers.
+#include "tests/support/ModelFixture.h"
+
+#include "model/Helpers.h"
+#include "model/Messages.h"
+
+namespace t1::test {
+namespace {
+
+TEST_F(TestModel, MessageBoxesAnswerByButton) {
+    MsgBox("Done.");
+    ASSERT_EQ(ui->alertsShown.size(), 1u);
+    EXPECT_EQ(ui->alertsShown[0].message, " ");
+    EXPECT_EQ(ui->alertsShown[0].body, "Done.");
+    EXPECT_EQ(ui->alertsShown[0].buttons, (std::vector<std::string>{"OK"}));
+
+    ui->alertAnswers = {0, 1, 0, 1, 2, 5};
+    EXPECT_EQ(getMsgBox("Save?"), 1);
+    EXPECT_EQ(getMsgBox("Save?"), 0);
+    EXPECT_EQ(getMsgBox1("Save?"), 1);
+    EXPECT_EQ(getMsgBox1("Save?"), 0);
+    EXPECT_EQ(getMsgBox1("Save?"), -1);
+    EXPECT_EQ(getMsgBox1("Save?"), 0) << "any other outcome";
+    EXPECT_EQ(ui->alertsShown.back().buttons, (std::vector<std::string>{"Yes", "No", "Cancel"}));
+
+    setMsgBox("Invalid amount.");
+    EXPECT_EQ(ui->focusCalls, 1);
+    EXPECT_EQ(ui->lastAlertBody(), "Invalid amount.");
+    importing = true;
+    importField = "line10100";
+    setMsgBox("Invalid amount.");
+    EXPECT_EQ(ui->lastAlertBody(), "Field validation error: line10100\n\nInvalid amount.");
+}
+
+TEST_F(TestModel, InterviewFlagsBySuffix) {
+    for (int r = 0; r < 2; ++r) {
+        InterviewFlags* root = taxpayers[r]->interviewFlagsTree.get();
+        InterviewFlags* student = root->addChild("Student");
+        InterviewFlags* part = student->addChild("PartTime");
+        part->addChild("Online")->addChild("TooDeep");
+    }
+    EXPECT_NE(taxpayers[0]->interviewFlags("Online"), nullptr) << "three levels are searched";
+    EXPECT_EQ(taxpayers[0]->interviewFlags("TooDeep"), nullptr);
+
+    setFlag("Student_2", true);
+    EXPECT_TRUE(taxpayers[1]->interviewFlags("Student")->flag) << "_2 writes the spouse's also when single";
+    EXPECT_FALSE(getFlag("Student_2")) << "_2 reads NO in a single return";
+    setFlag("Student_3", true);
+    EXPECT_TRUE(getFlag("Student_1"));
+    taxpayers[1]->interviewFlags("Student")->flag = false;
+    setFlag("Student_3", true);
+    EXPECT_FALSE(taxpayers[1]->interviewFlags("Student")->flag) << "_3 writes only return 0 when single";
+    taxpayerNumber = 2;
+    setFlag("Student_3", true);
+    EXPECT_TRUE(getFlag("Student_2"));
+
+    // Clearing a flag clears those under it; setting leaves them.
+    setFlag("PartTime", true);
+    setFlag("Online", true);
+    setFlag("Student", true);
+    EXPECT_TRUE(getFlag("Online"));
+    setFlag("Student", false);
+    EXPECT_FALSE(getFlag("PartTime"));
+    EXPECT_FALSE(getFlag("Online"));
+
+    EXPECT_FALSE(getFlag("Student_4"));
+    EXPECT_EQ(ui->lastAlertBody(), "wrong flage name : Student_4");
+    taxpayers[0]->interviewFlags("Student")->disabled = true;
+    EXPECT_TRUE(getDisabled("Student_1"));
+}
+
+TEST(Helpers, ProvinceTables) {
+    EXPECT_EQ(lineFromProvMJ("ON"), "line52150");
+    EXPECT_EQ(lineFromProvMJ("NR"), "line52220");
+    EXPECT_EQ(lineFromProvMJ("MJ"), "");
+    EXPECT_EQ(lineFromProvMJ(""), "");
+    EXPECT_EQ(indexFromProvMJ("QC"), -1);
+    EXPECT_EQ(indexFromProvMJ("NU"), 7);
+    EXPECT_EQ(indexFromProvMJ("ON"), 8);
+    init_MJFields();
+    ASSERT_EQ(MJFields.size(), 12u);
+    EXPECT_EQ(MJFields[8].code, "ON");
+    EXPECT_EQ(MJFields[8].lines[2], "56320");
+    EXPECT_EQ(MJFields[11].lines[7], "56950");
+}
+
+TEST(Helpers, VisitedProvinces) {
+    VisitedProvince v;
+    v.addProv("on");
+    v.addProv("ON");
+    v.addProv("On");
+    v.addProv("O");
+    v.addProv("ONT");
+    EXPECT_EQ(v.count(), 1);
+    EXPECT_EQ(v.at(0), "ON");
+    EXPECT_TRUE(v.found("ON428"));
+    EXPECT_FALSE(v.found("ON-WSA"));
+    EXPECT_FALSE(v.found(""));
+    v.addProv("AB");
+    EXPECT_TRUE(v.found("AB428"));
+    EXPECT_FALSE(v.found("ABIL"));
+    v.reset();
+    EXPECT_FALSE(v.found("ON428"));
+}
+
+TEST(Helpers, Dates) {
+    EXPECT_TRUE(isDate(2024, 2, 29));
+    EXPECT_FALSE(isDate(2023, 2, 29));
+    EXPECT_FALSE(isDate(2024, 2, 30));
+    EXPECT_FALSE(isDate(2024, 13, 1));
+    EXPECT_TRUE(isDate(2000, 2, 29));
+    EXPECT_FALSE(isDate(1900, 2, 29));
+    EXPECT_EQ(DateSerial(2024, 3, 1).days - DateSerial(2024, 2, 28).days, 2);
+    EXPECT_EQ(DateSerial(2024, 13, 1), DateSerial(2025, 1, 1));
+    EXPECT_EQ(DateSerial(1970, 1, 1).days, 0);
+}
+
+TEST(Helpers, IsNumeric) {
+    struct Case { const char* t; bool want; };
+    const Case cases[] = {{"12.5", true}, {"007", true}, {"-3", true}, {"0.25", true}, {".5", true},
+                          {"12.", true},  {"0", true},   {"", true},   {"abc", false}, {"1,000", false},
+                          {"1e3", false}, {" 5", false}, {"+5", false}, {"1.2345678", false}, {"05", true}};
+    for (const auto& c : cases) EXPECT_EQ(isNumeric(c.t), c.want) << "'" << c.t << "'";
+}
+
+TEST(Helpers, TextAndAddresses) {
+    platform::testing::ScriptedPlatform ui;
+    EXPECT_EQ(Space(3), "&nbsp;&nbsp;&nbsp;");
+    EXPECT_EQ(Space(0), "");
+    EXPECT_TRUE(openURL("https://www.canada.ca/en/revenue-agency.html"));
+    EXPECT_FALSE(openURL("file:///etc/passwd"));
+    EXPECT_FALSE(openURL("javascript:alert(1)"));
+    EXPECT_FALSE(openURL("https://x.example/'; rm -rf ~ '\n"));
+    EXPECT_EQ(ui.urlsOpened, (std::vector<std::string>{"https://www.canada.ca/en/revenue-agency.html"}));
+    EXPECT_DOUBLE_EQ(FormData::Text2Decimal("2 1/3"), 2.33333333);
+    EXPECT_DOUBLE_EQ(FormData::Text2Decimal("7/8"), 0.875);
+    EXPECT_DOUBLE_EQ(FormData::Text2Decimal("3/4"), 0);
+    NumberFormatter nf;
+    nf.setFormat("#,##0");
+    EXPECT_EQ(nf.stringFromNumber(1234567.5), "1,234,568");
+    nf.setFormat("0000");
+    EXPECT_EQ(nf.stringFromNumber(7), "0007");
+}
+
+TEST(Helpers, ExternalAddressIsAValidDottedQuadOrNothing) {
+    EXPECT_EQ(firstIPv4("Your IP: 203.0.113.7\n"), "203.0.113.7");
+    EXPECT_EQ(firstIPv4("256.1.1.1 then 10.0.0.1"), "10.0.0.1");
+    EXPECT_EQ(firstIPv4("1.2.3"), "");
+    EXPECT_EQ(firstIPv4("1.2.3.4.5"), "");
+    EXPECT_EQ(firstIPv4("<script>1.2.3.04</script>"), "");
+    EXPECT_EQ(firstIPv4("no address"), "");
+}
+
+TEST(Helpers, ExternalAddressLookupGoesOverHttps) {
+    platform::testing::ScriptedPlatform ui;
+    resetModel();
+    ui.httpAnswers[kExternalIPServiceDefault] = std::string("198.51.100.23");
+    init_define();
+    EXPECT_EQ(ExternalIP, "198.51.100.23");
+    ASSERT_EQ(ui.httpRequests.size(), 1u);
+    EXPECT_EQ(ui.httpRequests[0].rfind("https://", 0), 0u);
+
+    resetModel();
+    ui.httpAnswers[kExternalIPServiceDefault] = std::string("not an address");
+    init_define();
+    EXPECT_EQ(ExternalIP, "0.0.0.0");
+
+    resetModel();
+    ui.set(kExternalIPServiceKey, "http://plain.example/");
+    init_define();
+    EXPECT_EQ(ExternalIP, "0.0.0.0");
+    EXPECT_EQ(ui.httpRequests.size(), 2u) << "a plain-HTTP service is not asked";
+    resetModel();
+}
+
+} // namespace
+} // namespace t1::test
