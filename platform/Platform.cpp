@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <syslog.h>
 
 namespace platform {
 namespace {
@@ -54,9 +55,11 @@ public:
 private:
     std::vector<std::pair<std::string, std::string>> values_;
 };
-class StderrLog final : public SysLog {
+// The system log (syslog), the only place diagnostics go.
+class SystemLog final : public SysLog {
 public:
-    void log(const std::string& line) override { std::fprintf(stderr, "%s\n", line.c_str()); }
+    SystemLog() { openlog("t1", LOG_PID, LOG_USER); }
+    void log(const std::string& line) override { ::syslog(LOG_NOTICE, "%s", line.c_str()); }
 };
 class NoHttp final : public Http {
 public:
@@ -72,7 +75,7 @@ struct Defaults_ {
     NoBrowser browser;
     SystemClock clock;
     MemoryDefaults defaults;
-    StderrLog log;
+    SystemLog log;
     NoHttp http;
     FormViewHooks formView;
     NavigatorHooks navigator;

@@ -40,6 +40,10 @@ FormData* resolveCopy(const FieldRef& r, bool create, std::string& err) {
         err = "Unknown form: " + r.form;
         return nullptr;
     }
+    if (r.copy > 0 && !d->formMultiFormData) {
+        err = r.form + " can't have more than one copy.";
+        return nullptr;
+    }
     if (!create) {
         FormData* c = d->copy(static_cast<size_t>(r.copy));
         if (!c) err = "No copy " + std::to_string(r.copy) + " of form " + r.form;

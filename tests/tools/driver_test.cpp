@@ -1,2 +1,93 @@
+// t1calc: sets, gets, copies, returns and its refusals.
+#include "model/Globals.h"
+#include "platform/testing/ScriptedPlatform.h"
+#include "tools/Driver.h"
+
 #include <gtest/gtest.h>
-TEST(Driver, Placeholder) {}
+
+#include <array>
+#include <cstdio>
+#include <string>
+#include <sys/wait.h>
+
+namespace t1::driver {
+namespace {
+
+class DriverTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetModel();
+        myAppDirectory = T1_BUILD_DIR;
+    }
+    void TearDown() override { resetModel(); }
+    int call(std::vector<std::string> args) {
+        out.clear();
+        err.clear();
+        return run(args, out, err);
+    }
+    platform::testing::ScriptedPlatform ui;
+    std::string out, err;
+};
+
+TEST_F(DriverTest, SetThenGetPrintsTheStoredText) {
+    EXPECT_EQ(call({"--set", "T4.box14_1=52,000.50", "--get", "T4.box14_1"}), 0) << err;
+    EXPECT_EQ(out, "T4.box14_1=52000.50\n");
+}
+
+TEST_F(DriverTest, CopiesAndReturnsAreAddressed) {
+    EXPECT_EQ(call({"--couple", "--set", "T4#2@2.box14_1=100", "--get", "T4#2@2.box14_1", "--get",
+                    "T4@1.box14_1"}),
+              0)
+        << err;
+    EXPECT_EQ(out, "T4#2@2.box14_1=100\nT4@1.box14_1=\n");
+}
+
+TEST_F(DriverTest, RefusalsExitTwoAndSayWhy) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string says;
+    };
+    const Case cases[] = {
+        {{"--set", "NOFORM.x=1"}, "Unknown form: NOFORM"},
+        {{"--get", "T4.nofield"}, "Unknown field: T4.nofield"},
+        {{"--set", "T4@2.box14_1=1"}, "needs --couple"},
+        {{"--set", "T4.box14_1"}, "FORM.FIELD=TEXT"},
+        {{"--get", "T4"}, "Malformed field reference"},
+        {{"--set", "T4#x.box14_1=1"}, "Copy must be a number"},
+        {{"--set", "T1#1.line15000=1"}, "can't have more than one copy"},
+        {{"--open", "a.X24"}, "not supported yet"},
+        {{"--bogus"}, "Unknown argument"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(call(c.args), 2) << c.says;
+        EXPECT_NE(err.find(c.says), std::string::npos) << err;
+    }
+}
+
+TEST_F(DriverTest, AFormBuiltOnFirstUseIsSwitchedOnBySet) {
+    EXPECT_EQ(call({"--get", "SUM.nothing"}), 2);
+    resetModel();
+    myAppDirectory = T1_BUILD_DIR;
+    EXPECT_EQ(call({"--set", "T1-M.line23=150", "--get", "T1-M.line23"}), 0) << err;
+    EXPECT_EQ(out, "T1-M.line23=150\n");
+}
+
+TEST(Executable, ExitStatusAndOutput) {
+    auto runCmd = [](const std::string& cmd, std::string& output) {
+        output.clear();
+        FILE* p = popen((cmd + " 2>&1").c_str(), "r");
+        if (!p) return -1;
+        std::array<char, 256> buf{};
+        while (fgets(buf.data(), buf.size(), p)) output += buf.data();
+        int st = pclose(p);
+        return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    };
+    std::string o;
+    EXPECT_EQ(runCmd(std::string(T1CALC_PATH) + " --set 'T4.box14_1=1' --get 'T4.box14_1'", o), 0);
+    EXPECT_EQ(o, "T4.box14_1=1\n");
+    EXPECT_EQ(runCmd(std::string(T1CALC_PATH) + " --get 'T4.box99'", o), 2);
+    EXPECT_NE(o.find("Unknown field: T4.box99"), std::string::npos);
+}
+
+} // namespace
+} // namespace t1::driver
