@@ -3,15 +3,41 @@
 #include "model/Registry.h"
 #include "model/FormBase.h"
 #include "forms/federal/BLANK.h"
+#include "forms/federal/ID.h"
+#include "forms/federal/SUM.h"
+#include "forms/federal/T1.h"
+#include "forms/federal/T1WS.h"
+#include "forms/slips/RL_1.h"
+#include "forms/slips/T101.h"
+#include "forms/slips/T1204.h"
+#include "forms/slips/T2202.h"
+#include "forms/slips/T3.h"
+#include "forms/slips/T4.h"
+#include "forms/slips/T4A.h"
+#include "forms/slips/T4A_OAS_.h"
+#include "forms/slips/T4A_P_.h"
+#include "forms/slips/T4A_RCA.h"
+#include "forms/slips/T4E.h"
+#include "forms/slips/T4FHSA.h"
+#include "forms/slips/T4PS.h"
+#include "forms/slips/T4RIF.h"
+#include "forms/slips/T4RSP.h"
+#include "forms/slips/T5.h"
+#include "forms/slips/T5003.h"
+#include "forms/slips/T5004.h"
+#include "forms/slips/T5007.h"
+#include "forms/slips/T5008.h"
+#include "forms/slips/T5013.h"
+#include "forms/slips/TL11ABCD.h"
 
 namespace t1 {
 
 const Registry& formRegistry() {
     static const Registry reg = {
         {"BLANK", "C", false, "Blank_Form", false, &makeForm<FormBLANKs>, false, "", ""},
-        {"ID", "D", false, "Identification", false, &makeStubForm, true, "5000-R", ""},
-        {"T1", "D", false, "Income_Tax_and_Benefit_Return", false, &makeStubForm, true, "5000-R", ""},
-        {"T1WS", "D", false, "Federal_Worksheet", false, &makeStubForm, true, "5000-D1", ""},
+        {"ID", "D", false, "Identification", false, &makeForm<FormIDs>, true, "5000-R", ""},
+        {"T1", "D", false, "Income_Tax_and_Benefit_Return", false, &makeForm<FormT1s>, true, "5000-R", ""},
+        {"T1WS", "D", false, "Federal_Worksheet", false, &makeForm<FormT1WSs>, true, "5000-D1", ""},
         {"S2", "D", false, "Federal_Amounts_Transferred_from_Your_Spouse_or_Common-law_Partner", false, &makeStubForm, true, "5000-S2", ""},
         {"S3", "D", true, "Capital_Gains_(or_Losses)_in_2024", false, &makeStubForm, true, "5000-S3", "Capital Gain Calculation"},
         {"S3A", "N", true, "Mutual_Funds/Stocks_Transactions", false, &makeStubForm, true, "", "Mutual Funds/Stocks Transactions"},
@@ -115,27 +141,27 @@ const Registry& formRegistry() {
         {"RC383", "N", false, "Tax-Exempt_Earned_Income_and_Contributions_for_a_Pooled_Registered_Pension_Plan", false, &makeStubForm, true, "", ""},
         {"RC62", "N", true, "Universal_Child_Care_Benefit_Statement", false, &makeStubForm, true, "", ""},
         {"RENTASST", "N", true, "Manitoba_Rent_Assist_Statement", false, &makeStubForm, true, "", ""},
-        {"RL-1", "N", true, "Quebec_Employment_and_Other_Income_(RL-1_slip)", false, &makeStubForm, true, "", ""},
-        {"SUM", "N", false, "Summary", true, &makeStubForm, true, "", ""},
-        {"T101", "N", true, "Statement_of_Resource_Expenses", false, &makeStubForm, true, "", ""},
-        {"TL11ABCD", "N", true, "Tuition_and_Enrolment_Certificate_(TL11A,_TL11B,_TL11C,_TL11D)", false, &makeStubForm, true, "", ""},
-        {"T2202", "N", true, "Tuition_and_Enrolment_Certificate", false, &makeStubForm, true, "", ""},
-        {"T4", "N", true, "Statement_of_Remuneration_Paid", false, &makeStubForm, true, "", ""},
-        {"T3", "N", true, "Statement_of_Trust_Income_Allocations_and_Designations", false, &makeStubForm, true, "", ""},
-        {"T4A", "N", true, "Statement_of_Pension,_Retirement,_Annuity,_and_Other_Income", false, &makeStubForm, true, "", ""},
-        {"T4A(OAS)", "N", true, "Statement_of_Old_Age_Security", false, &makeStubForm, true, "", ""},
-        {"T4A(P)", "N", true, "Statement_of_Canada_Pension_Plan_Benefits", false, &makeStubForm, true, "", ""},
-        {"T4A-RCA", "N", true, "Statement_of_Distributions_from_a_Retirement_Compensation_Arrangement_(RCA)", false, &makeStubForm, true, "", ""},
-        {"T4E", "N", true, "Statement_of_Employment_Insurance_and_Other_Benefits", false, &makeStubForm, true, "", ""},
-        {"T4FHSA", "N", true, "First_Home_Savings_Account_Statement", false, &makeStubForm, true, "", ""},
-        {"T4PS", "N", true, "Statement_of_Employees_Profit_Sharing_Plan_Allocations_and_Payments", false, &makeStubForm, true, "", ""},
-        {"T4RIF", "N", true, "Statement_of_Income_from_a_Registered_Retirement_Income_Fund", false, &makeStubForm, true, "", ""},
-        {"T4RSP", "N", true, "Statement_of_RRSP_Income", false, &makeStubForm, true, "", ""},
-        {"T5", "N", true, "Statement_of_Investment_Income", false, &makeStubForm, true, "", ""},
-        {"T5003", "N", true, "Statement_of_Tax_Shelter_Information", false, &makeStubForm, true, "", ""},
-        {"T5007", "N", true, "Statement_of_Benefits", false, &makeStubForm, true, "", ""},
-        {"T5008", "N", true, "Statement_of_Securities_Transactions", false, &makeStubForm, true, "", ""},
-        {"T5013", "N", true, "Statement_of_Partnership_Income", false, &makeStubForm, true, "", "Statement of Partnership Income"},
+        {"RL-1", "N", true, "Quebec_Employment_and_Other_Income_(RL-1_slip)", false, &makeForm<FormRL_1s>, true, "", ""},
+        {"SUM", "N", false, "Summary", true, &makeForm<FormSUMs>, true, "", ""},
+        {"T101", "N", true, "Statement_of_Resource_Expenses", false, &makeForm<FormT101s>, true, "", ""},
+        {"TL11ABCD", "N", true, "Tuition_and_Enrolment_Certificate_(TL11A,_TL11B,_TL11C,_TL11D)", false, &makeForm<FormTL11ABCDs>, true, "", ""},
+        {"T2202", "N", true, "Tuition_and_Enrolment_Certificate", false, &makeForm<FormT2202s>, true, "", ""},
+        {"T4", "N", true, "Statement_of_Remuneration_Paid", false, &makeForm<FormT4s>, true, "", ""},
+        {"T3", "N", true, "Statement_of_Trust_Income_Allocations_and_Designations", false, &makeForm<FormT3s>, true, "", ""},
+        {"T4A", "N", true, "Statement_of_Pension,_Retirement,_Annuity,_and_Other_Income", false, &makeForm<FormT4As>, true, "", ""},
+        {"T4A(OAS)", "N", true, "Statement_of_Old_Age_Security", false, &makeForm<FormT4A_OAS_s>, true, "", ""},
+        {"T4A(P)", "N", true, "Statement_of_Canada_Pension_Plan_Benefits", false, &makeForm<FormT4A_P_s>, true, "", ""},
+        {"T4A-RCA", "N", true, "Statement_of_Distributions_from_a_Retirement_Compensation_Arrangement_(RCA)", false, &makeForm<FormT4A_RCAs>, true, "", ""},
+        {"T4E", "N", true, "Statement_of_Employment_Insurance_and_Other_Benefits", false, &makeForm<FormT4Es>, true, "", ""},
+        {"T4FHSA", "N", true, "First_Home_Savings_Account_Statement", false, &makeForm<FormT4FHSAs>, true, "", ""},
+        {"T4PS", "N", true, "Statement_of_Employees_Profit_Sharing_Plan_Allocations_and_Payments", false, &makeForm<FormT4PSs>, true, "", ""},
+        {"T4RIF", "N", true, "Statement_of_Income_from_a_Registered_Retirement_Income_Fund", false, &makeForm<FormT4RIFs>, true, "", ""},
+        {"T4RSP", "N", true, "Statement_of_RRSP_Income", false, &makeForm<FormT4RSPs>, true, "", ""},
+        {"T5", "N", true, "Statement_of_Investment_Income", false, &makeForm<FormT5s>, true, "", ""},
+        {"T5003", "N", true, "Statement_of_Tax_Shelter_Information", false, &makeForm<FormT5003s>, true, "", ""},
+        {"T5007", "N", true, "Statement_of_Benefits", false, &makeForm<FormT5007s>, true, "", ""},
+        {"T5008", "N", true, "Statement_of_Securities_Transactions", false, &makeForm<FormT5008s>, true, "", ""},
+        {"T5013", "N", true, "Statement_of_Partnership_Income", false, &makeForm<FormT5013s>, true, "", "Statement of Partnership Income"},
         {"T224", "N", false, "Nova_Scotia_Venture_Capital_Tax_Credit", true, &makeStubForm, true, "", ""},
         {"T225", "N", false, "Nova_Scotia_Innovation_Equity_Tax_Credit", true, &makeStubForm, true, "", ""},
         {"T1014", "N", false, "British_Columbia_Training_Tax_Credit_(Individuals)", true, &makeStubForm, true, "", ""},
@@ -166,7 +192,7 @@ const Registry& formRegistry() {
         {"T1172", "N", false, "Additional_Tax_on_Accumulated_Income_Payments_from_RESPs", false, &makeStubForm, true, "", ""},
         {"T1175", "C", true, "Farming_-_Calculation_of_Capital_Cost_Allowance_(CCA)_and_Business-use-of-home_Expenses", false, &makeStubForm, true, "", ""},
         {"T1198", "N", true, "Statement_of_Qualifying_Retroactive_Lump-Sum_Payment", false, &makeStubForm, true, "", ""},
-        {"T1204", "N", true, "Government_Service_Contract_Payments", false, &makeStubForm, true, "", ""},
+        {"T1204", "N", true, "Government_Service_Contract_Payments", false, &makeForm<FormT1204s>, true, "", ""},
         {"T1206", "N", false, "Tax_on_Split_Income", false, &makeStubForm, true, "", ""},
         {"T1212", "N", false, "Statement_of_Deferred_Security_Options_Benefits", false, &makeStubForm, true, "", ""},
         {"T1221", "N", false, "Ontario_Focused_Flow-Through_Share_Resource_Expenses", false, &makeStubForm, true, "", ""},
@@ -258,7 +284,7 @@ const Registry& formRegistry() {
         {"T2205", "N", true, "Amounts_from_a_Spousal_or_Common-law_Partner_RRSP,_RRIF_or_SPP_to_Include_in_Income", false, &makeStubForm, true, "", ""},
         {"T2209", "N", true, "Federal_Foreign_Tax_Credits", false, &makeStubForm, true, "", "Foreign Country - federal"},
         {"T2222", "N", false, "Northern_Residents_Deductions", false, &makeStubForm, true, "", ""},
-        {"T5004", "N", false, "Claim_for_Tax_Shelter_Loss_or_Deduction", false, &makeStubForm, true, "", ""},
+        {"T5004", "N", false, "Claim_for_Tax_Shelter_Loss_or_Deduction", false, &makeForm<FormT5004s>, true, "", ""},
         {"T657", "N", false, "Calculation_of_Capital_Gains_Deduction", false, &makeStubForm, true, "", ""},
         {"T691", "N", false, "Alternative_Minimum_Tax", false, &makeStubForm, true, "", ""},
         {"T746", "N", false, "Calculating_Your_Deduction_for_Refund_of_Unused_RRSP,_PRPP,_and_SPP_Contributions", true, &makeStubForm, true, "", ""},
