@@ -18,6 +18,20 @@ namespace t1 {
 
 namespace {
 int counter = 0;   // store nesting depth
+std::vector<std::function<void()>> settledQueue;
+bool draining = false;
+
+void drainSettled() {
+    if (draining) return;
+    draining = true;
+    // Each task may store and queue more; run until nothing is left.
+    for (size_t i = 0; i < settledQueue.size(); ++i) {
+        auto fn = std::move(settledQueue[i]);
+        fn();
+    }
+    settledQueue.clear();
+    draining = false;
+}
 
 bool numericType(int t) { return t == 1 || t == 2 || t == 3 || t == 6 || t == 7 || t == 8 || t == 9; }
 bool isShare(const FieldData& f) { return f.fieldType == kMoney && (f.fieldSubType == 8 || f.fieldSubType == 9); }
@@ -33,6 +47,14 @@ bool keyMatches(const std::string& key, std::string_view name, std::string_view 
            key[form.size()] == '+' && key.compare(form.size() + 1, name.size(), name) == 0;
 }
 } // namespace
+
+void whenSettled(std::function<void()> fn) {
+    if (counter == 0 && !draining) {
+        fn();
+        return;
+    }
+    settledQueue.push_back(std::move(fn));
+}
 
 EngineFaults& engineFaults() {
     static EngineFaults f;
@@ -249,7 +271,10 @@ void FieldData::setFieldValue(std::string_view t) {
     }
 
     --counter;
-    if (counter == 0 && initDone && !inBatch) info("");
+    if (counter == 0) {
+        if (!settledQueue.empty()) drainSettled();
+        if (initDone && !inBatch) info("");
+    }
 }
 
 void FieldData::push() {

@@ -4,6 +4,7 @@
 #include "model/Calc.h"
 #include "model/Value.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -126,6 +127,11 @@ struct EngineFaults {
     long calcException = 0;      // a calculation threw
 };
 EngineFaults& engineFaults();
+
+// Runs `fn` once the outermost store in progress has settled (at once when
+// no store is in progress). For writes into other forms that must not act
+// on an intermediate value in the middle of a push.
+void whenSettled(std::function<void()> fn);
 
 // How deep stores may nest before a branch is stopped.
 inline constexpr int kMaxPushDepth = 1000;

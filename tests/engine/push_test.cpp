@@ -328,3 +328,34 @@ TEST_F(TestModel, EngineStartsCleanAndLinksBindCopyZero) {
 
 } // namespace
 } // namespace t1::test
+
+namespace t1::test {
+namespace {
+
+TEST_F(TestModel, SettledWritesWaitForTheOutermostStore) {
+    std::vector<double> seen;
+    FieldData* x = field("A", "x");
+    x->setFieldValue("1");
+    whenSettled([&] { seen.push_back(field("A", "y")->numValue); });
+    EXPECT_EQ(seen.size(), 1u) << "no store in progress: runs at once";
+    // Queue from inside a store by hooking the status line of the outer store.
+    class Hook : public platform::StatusLine {
+    public:
+        std::function<void()> onCalc;
+        void info(const std::string& t) override {
+            if (t == "Calculating..." && onCalc) { auto f = onCalc; onCalc = nullptr; f(); }
+        }
+    } hook;
+    platform::Services s = platform::services();
+    s.status = &hook;
+    platform::install(s);
+    initDone = true;
+    hook.onCalc = [&] { whenSettled([&] { seen.push_back(field("A", "y")->numValue); }); };
+    x->setFieldValue("21");
+    initDone = false;
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_DOUBLE_EQ(seen[1], 42) << "ran after the push, on the settled value";
+}
+
+} // namespace
+} // namespace t1::test
