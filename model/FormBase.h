@@ -42,6 +42,9 @@ public:
     bool internalField = false;          // built on first use and not built yet
     std::vector<FormData*> formDatas;    // visible copies, in order
     std::unordered_map<std::string, std::unique_ptr<SrcFields>> calculation;
+    // Nodes replaced by a later declaration of the same name: fields may
+    // still point to them, so they are kept, not freed.
+    std::vector<std::unique_ptr<SrcFields>> retiredNodes;
     FormData* tmpForm = nullptr;
     FormData* calculationForm = nullptr;
 

@@ -136,7 +136,9 @@ FieldData* FormData::new_field(std::string_view name, int type, int subType, int
         if (!def->calculationInited || def->internalField) {
             auto node = std::make_unique<SrcFields>();
             fd->calculation = node.get();
-            def->calculation[fd->fieldName] = std::move(node);
+            auto& slot = def->calculation[fd->fieldName];
+            if (slot) def->retiredNodes.push_back(std::move(slot));
+            slot = std::move(node);
         } else {
             auto& slot = def->calculation[fd->fieldName];
             if (!slot) slot = std::make_unique<SrcFields>();
