@@ -6,7 +6,10 @@ what=${1:-all}
 core=(build-essential cmake ninja-build pkg-config
       libgtest-dev libgmock-dev libbenchmark-dev
       libxml2-dev libxslt1-dev libssl-dev)
+desktop=(qt6-base-dev qt6-webengine-dev qt6-webchannel-dev qt6-pdf-dev libqpdf-dev libgl-dev
+         xvfb xauth)
 pkgs=("${core[@]}")
+[ "$what" = all ] && pkgs+=("${desktop[@]}")
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo=sudo
 missing=()
