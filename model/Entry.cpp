@@ -1,32 +1,186 @@
 #include "model/Entry.h"
 
 #include "model/FieldData.h"
+#include "model/FormBase.h"
 #include "model/FormData.h"
 #include "model/Globals.h"
 #include "model/Numbers.h"
+#include "model/Taxpayer.h"
+#include "model/Validation.h"
 
 namespace t1 {
 
-bool validateEntry(FieldData& f, const std::string& modelText) {
-    validValue = modelText;
-    if (modelText.empty()) return true;   // an empty entry is stored without checks
-    // The copy that owns the field checks it.
-    return f.parent ? f.parent->form_validate(f) : true;
+namespace {
+
+bool numericEntry(int type) {
+    switch (type) {
+    case kMoney: case kNumber: case kPercent: case kYear: case kYear2: case kMonth: case kDay:
+        return true;
+    default:
+        return false;
+    }
 }
 
-bool applyUserEntry(FieldData& f, std::string_view userText) {
-    const bool numeric = !f.isTextKind() && f.fieldType != kPhone && f.fieldType != kSIN;
-    std::string text = numeric ? userToModel(userText, decimalSep, groupSep) : std::string(userText);
-    if (!validateEntry(f, text)) {
-        validationError = true;
-        validation = 0;
+bool isBlank(unsigned char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
+
+// White space at both ends, the no-break space (U+00A0) included.
+std::string trimmed(std::string_view s) {
+    size_t b = 0, e = s.size();
+    for (;;) {
+        if (b < e && isBlank(static_cast<unsigned char>(s[b]))) { ++b; continue; }
+        if (b + 1 < e && static_cast<unsigned char>(s[b]) == 0xC2 && static_cast<unsigned char>(s[b + 1]) == 0xA0) {
+            b += 2;
+            continue;
+        }
+        break;
+    }
+    for (;;) {
+        if (e > b && isBlank(static_cast<unsigned char>(s[e - 1]))) { --e; continue; }
+        if (e >= b + 2 && static_cast<unsigned char>(s[e - 2]) == 0xC2 && static_cast<unsigned char>(s[e - 1]) == 0xA0) {
+            e -= 2;
+            continue;
+        }
+        break;
+    }
+    return std::string(s.substr(b, e - b));
+}
+
+std::string apostrophes(const std::string& s) {
+    static const std::string rsq = "\u2019";
+    std::string out;
+    out.reserve(s.size());
+    size_t p = 0;
+    for (size_t q; (q = s.find(rsq, p)) != std::string::npos; p = q + rsq.size()) {
+        out.append(s, p, q - p);
+        out += '\'';
+    }
+    out.append(s, p, std::string::npos);
+    return out;
+}
+
+// Stores and lets the owning copy react when the display changed.
+void store(FieldData& f, const std::string& text) {
+    const std::string before = f.dispValue;
+    f.setFieldValue(text);
+    std::string fixed = apostrophes(f.value);
+    if (fixed != f.value) f.setFieldValue(fixed);
+    if (f.dispValue != before && f.parent) f.parent->Form_Change(f);
+}
+
+// ---------------------------------------------------------------- the pending entry
+
+struct Pending {
+    bool set = false;
+    FieldData* field = nullptr;   // compared, never followed, until found again
+    int ret = 0;
+    std::string form;
+    std::string name;
+    std::string text;
+};
+
+Pending& pending() {
+    static Pending p;
+    return p;
+}
+
+// The pending field if it still belongs to a copy of its form.
+FieldData* pendingField() {
+    const Pending& p = pending();
+    Taxpayer* tp = taxpayerAt(p.ret);
+    FormBase* d = tp ? tp->form(p.form) : nullptr;
+    if (!d) return nullptr;
+    for (FormData* c : d->formDatas)
+        if (c->field(p.name) == p.field) return p.field;
+    if (auto* child = dynamic_cast<FormBaseChild*>(d))
+        for (FormData* c : child->hideFormDatas)
+            if (c->field(p.name) == p.field) return p.field;
+    return nullptr;
+}
+
+} // namespace
+
+EntryScope::EntryScope(const FieldData& f) : ret_(currTaxpayer), form_(currForm), index_(currFormIndex) {
+    if (!f.parent || !f.parent->parent) return;
+    active_ = true;
+    setRet_ = f.ownerIndex();
+    setForm_ = f.formName();
+    int i = f.parent->copyIndex();
+    setIndex_ = i >= 0 ? i : currFormIndex;
+    currTaxpayer = setRet_;
+    currForm = setForm_;
+    currFormIndex = setIndex_;
+}
+
+EntryScope::~EntryScope() {
+    if (!active_) return;
+    if (currTaxpayer == setRet_) currTaxpayer = ret_;
+    if (currForm == setForm_) currForm = form_;
+    if (currFormIndex == setIndex_) currFormIndex = index_;
+}
+
+std::string entryToModel(const FieldData& f, std::string_view userText) {
+    if (!numericEntry(f.fieldType)) return std::string(userText);
+    return userToModel(userText, decimalSep, groupSep);
+}
+
+bool validateEntry(FieldData& f, const std::string& modelText) {
+    validValue = modelText;
+    if (trimmed(modelText).empty()) return true;   // an empty entry is stored without checks
+    return validate_call(f);
+}
+
+bool applyUserEntry(FieldData& f, std::string_view userText, bool select) {
+    const std::string text = entryToModel(f, userText);
+    EntryScope scope(f);
+    validValue = text;
+    const std::string clean = trimmed(text);
+    if (clean.empty()) {
+        // Emptied: stored without checks.
+        store(f, f.noAutoClear ? text : clean);
+        validation = 1;
+        validationError = false;
+        return true;
+    }
+    if (!validate_call(f)) {
+        if (select) {
+            validation = 1;
+            validationError = false;
+        } else {
+            validation = 0;
+            validationError = true;
+        }
         return false;
     }
     validationError = false;
+    store(f, clean);
     validation = 1;
-    std::string before = f.dispValue;
-    f.setFieldValue(text);
-    if (f.dispValue != before && f.parent) f.parent->Form_Change(f);
+    return true;
+}
+
+void notePendingEntry(FieldData& f, std::string_view userText) {
+    Pending& p = pending();
+    p.set = true;
+    p.field = &f;
+    p.ret = f.ownerIndex();
+    p.form = f.formName();
+    p.name = f.fieldName;
+    p.text = std::string(userText);
+}
+
+void dropPendingEntry() { pending() = Pending{}; }
+
+bool hasPendingEntry() { return pending().set; }
+
+bool commitPendingEntry() {
+    if (!pending().set) return true;
+    FieldData* f = pendingField();
+    if (!f) {
+        dropPendingEntry();
+        return true;
+    }
+    const std::string text = pending().text;
+    if (!applyUserEntry(*f, text)) return false;
+    dropPendingEntry();
     return true;
 }
 

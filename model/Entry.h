@@ -10,9 +10,62 @@ namespace t1 {
 
 class FieldData;
 
-// Checks the text for the field; a refusal has already told the user.
+// The entry as the model holds it: for the numeric types (money, number,
+// percent, year, month, day) the user's group separator is removed and the
+// user's decimal separator becomes "."; any other type keeps the text as
+// typed.
+std::string entryToModel(const FieldData& f, std::string_view userText);
+
+// Checks a model-form text for the field (validValue := the text, then
+// validate_call); an entry that is blank once trimmed is accepted without
+// checks. A refusal has already told the user.
 bool validateEntry(FieldData& f, const std::string& modelText);
-// The whole road of one entry. Answers false when the entry was refused.
-bool applyUserEntry(FieldData& f, std::string_view userText);
+
+// The whole road of one entry typed into a field:
+//  1. the user's separators come out (entryToModel); the text goes into
+//     validValue exactly as typed otherwise (not trimmed);
+//  2. a text that is blank once trimmed is stored without checks (as typed
+//     for a noAutoClear field, else as the empty text);
+//  3. otherwise validate_call: the type check, then form_validate of the
+//     copy that owns the field; a refusal stores nothing;
+//  4. the trimmed text is stored with setFieldValue (a right single
+//     quotation mark in the stored text becomes an apostrophe);
+//  5. Form_Change of the owning copy when the display value changed.
+// validation / validationError follow the form view's rules: a refused
+// input leaves validation 0 and validationError set; a refused choice of a
+// select (select = true) leaves nothing pending. Answers false when refused.
+bool applyUserEntry(FieldData& f, std::string_view userText, bool select = false);
+
+// The entry being typed: the form view reports the input's text as it
+// changes, so a guard (validateField, validateField1) can commit it at once.
+void notePendingEntry(FieldData& f, std::string_view userText);
+void dropPendingEntry();
+bool hasPendingEntry();
+// Applies the pending entry, if any, through applyUserEntry. An accepted
+// entry is no longer pending; a refused one stays pending (the input still
+// holds it). True when nothing was pending or the entry was accepted.
+bool commitPendingEntry();
+
+// Makes a field's return, form and copy current (currTaxpayer, currForm,
+// currFormIndex) for a while, as they are when the user edits the copy on
+// screen, so that form code looking at the current copy sees the field's.
+// On leaving, a value the form's own code changed meanwhile is left as it
+// set it; the others are put back.
+class EntryScope {
+public:
+    explicit EntryScope(const FieldData& f);
+    ~EntryScope();
+    EntryScope(const EntryScope&) = delete;
+    EntryScope& operator=(const EntryScope&) = delete;
+
+private:
+    int ret_;
+    std::string form_;
+    int index_;
+    bool active_ = false;
+    int setRet_ = 0;
+    std::string setForm_;
+    int setIndex_ = 0;
+};
 
 } // namespace t1

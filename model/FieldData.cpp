@@ -9,6 +9,7 @@
 #include "model/Messages.h"
 #include "model/Numbers.h"
 #include "model/Taxpayer.h"
+#include "model/Validation.h"
 
 #include <cctype>
 #include <cstdio>
@@ -117,6 +118,8 @@ Value FieldData::fieldRoundValue() const {
 }
 
 void FieldData::setNumber(double x) { setFieldValue(fmtF(x)); }
+
+bool FieldData::validate() { return validate_call(*this); }
 
 void FieldData::normalise(std::string_view t) {
     const int type = fieldType;

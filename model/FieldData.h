@@ -93,6 +93,8 @@ public:
     void setNumber(double x);   // "%f" of x
     // Recalculates by the form's calculation for this field.
     void calculate();
+    // Checks the entry in validValue for this field (validate_call).
+    bool validate();
 
     Value fieldValue() const;
     Value fieldRoundValue() const;

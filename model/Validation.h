@@ -1,8 +1,15 @@
 // Checking a user's entry before it is stored: by field type and sub-type
-// (enterValid), then by the form (form_validate). A check that fails has
-// shown its message with setMsgBox and answers false.
+// (enterValid), then by the form (form_validate of the copy that owns the
+// field). A check that fails has shown its message with setMsgBox and
+// answers false.
+//
+// The text checked is the global validValue. It holds the entry in the
+// model's C form: the user's own separators were taken out where the text
+// came in (applyUserEntry), so the only group separator the checks remove
+// is ",". A "." in validValue is always a decimal point.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -10,12 +17,20 @@ namespace t1 {
 
 class FieldData;
 
+// The whole check of validValue for the field: enterValid, then the
+// group separators taken out of validValue for money and number fields,
+// then form_validate of the copy that owns the field.
 bool validate_call(FieldData& f);
+// The check by type and sub-type.
 bool enterValid(FieldData& f);
-// The guards of menu commands and navigation: true when the entry being
-// edited, if any, was accepted.
+
+// The guards of menu commands and navigation: the pending entry, if any, is
+// committed at once (commitPendingEntry, model/Entry.h); true when nothing
+// refused is pending. validateField also closes the review window first.
 bool validateField();
 bool validateField1();
+// The shell installs what closes the review window (nothing by default).
+void setReviewWindowCloser(std::function<void()> fn);
 
 bool SINValid(std::string_view text);
 bool NISAPINValid(std::string_view text);
@@ -44,7 +59,10 @@ bool PartnerNumDualValid(std::string_view text);
 bool BusinessNumValid(std::string_view text);
 bool TaxShelterNumValid(std::string_view text);
 bool TrustNumValid(std::string_view text);
-// Expected check digits (0 to 9) of a text of digits.
+// Expected check digits (0 to 9) of a text of digits (Luhn).
+// mod10: the SIN rule: padded on the left with zeros to nine characters,
+// the check digit of the first eight.
+// mod10_1: the check digit of every character but the last.
 int mod10(std::string_view digits);
 int mod10_1(std::string_view digits);
 

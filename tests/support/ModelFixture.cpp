@@ -4,27 +4,29 @@
 
 namespace t1::test {
 
-void TestModel::SetUp() {
+void RegistryModel::buildWith(const Registry& reg) {
     ui = std::make_unique<platform::testing::ScriptedPlatform>();
     resetModel();
     init_define();
     ModelOptions o;
-    o.registry = &testRegistry();
-    o.catalogue = testCatalogue();
+    o.registry = &reg;
+    o.catalogue = catalogueText(reg);
     buildModel(o);
 }
 
-void TestModel::TearDown() {
+void RegistryModel::TearDown() {
     resetModel();
     ui.reset();
 }
 
-FormBase* TestModel::def(const std::string& form, int ret) {
+void TestModel::SetUp() { buildWith(testRegistry()); }
+
+FormBase* RegistryModel::def(const std::string& form, int ret) {
     Taxpayer* t = taxpayerAt(ret);
     return t ? t->form(form) : nullptr;
 }
 
-FieldData* TestModel::field(const std::string& form, const std::string& name, int copy, int ret) {
+FieldData* RegistryModel::field(const std::string& form, const std::string& name, int copy, int ret) {
     FormBase* d = def(form, ret);
     FormData* c = d ? d->copy(static_cast<size_t>(copy)) : nullptr;
     return c ? c->field(name) : nullptr;

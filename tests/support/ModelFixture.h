@@ -15,14 +15,20 @@
 
 namespace t1::test {
 
-// The test forms of TestForms.h.
-class TestModel : public ::testing::Test {
+// A fresh model of a given registry per test (its catalogue is the registry's).
+class RegistryModel : public ::testing::Test {
 protected:
-    void SetUp() override;
+    void buildWith(const Registry& reg);
     void TearDown() override;
     FieldData* field(const std::string& form, const std::string& name, int copy = 0, int ret = 0);
     FormBase* def(const std::string& form, int ret = 0);
     std::unique_ptr<platform::testing::ScriptedPlatform> ui;
+};
+
+// The test forms of TestForms.h.
+class TestModel : public RegistryModel {
+protected:
+    void SetUp() override;
 };
 
 // The application's own registry and catalogue.
