@@ -1,6 +1,18 @@
 #include "document/WorkBook.h"
 
+#include "document/CarryForward.h"
+#include "document/ClearModel.h"
+#include "document/ReturnFile.h"
+#include "document/Resources.h"
+#include "document/SubForms.h"
+#include "model/Accessors.h"
 #include "model/Globals.h"
+#include "model/Messages.h"
+#include "model/Taxpayer.h"
+#include "platform/Platform.h"
+
+#include <algorithm>
+#include <cctype>
 
 namespace t1 {
 
@@ -8,9 +20,202 @@ WorkBook::WorkBook() {
     taxpayerNumber = 1;
     currTaxpayer = 0;
     inBatch = false;
+    maritalStatus = 0;
+    saved = true;
     init_MJFields();
+    initNonDeleteForms();
+    clearSubFormLinks();
 }
 
-std::string copyAsXml(FormData*) { return {}; }
+// The sub-form links live as long as the document's model.
+WorkBook::~WorkBook() { clearSubFormLinks(); }
+
+void WorkBook::Workbook_Open() {
+    FlagScope batch(inBatch, true);
+    initNonDeleteForms();
+    changeFileName(kNewTaxFileName);
+}
+
+void WorkBook::initNonDeleteForms() {
+    nonDeleteForms = {"ID", "T1", "T1WS", "S2", "S3 (1)", "S5", "S6", "S7", "S8", "S9", "S11", "S12 (1)", "S13", "S15"};
+}
+
+void WorkBook::changeFileName(const std::string& name) {
+    fileName = name;
+    platform::formView().refresh();
+}
+
+std::string WorkBook::windowTitle() const { return "Vantorelle 2024 - " + fileName; }
+
+std::array<std::string, 2> WorkBook::taxpayerTitles() const {
+    auto name = [](int r) {
+        std::string n = getFieldValue("first_name", "ID", 0, r).str() + " " + getFieldValue("last_name", "ID", 0, r).str();
+        bool blank = std::all_of(n.begin(), n.end(), [](unsigned char c) { return std::isspace(c); });
+        return blank ? std::string() : n;
+    };
+    std::array<std::string, 2> t;
+    t[0] = name(0);
+    if (t[0].empty()) t[0] = "Taxpayer 1";
+    t[1] = taxpayerNumber == 2 ? name(1) : std::string();
+    if (t[1].empty()) t[1] = taxpayerNumber == 2 ? "Taxpayer 2" : "Add spouse return";
+    return t;
+}
+
+bool WorkBook::deletable(std::string_view label) const {
+    bool ok = true;
+    if (label.size() >= 2 && label.substr(0, 2) == currProvince && label != "ABIL" && label != "ON-WSA") ok = false;
+    if (label.size() > 6 && label.substr(0, 6) == "ON-WSA") ok = true;
+    if (std::find(nonDeleteForms.begin(), nonDeleteForms.end(), label) != nonDeleteForms.end()) ok = false;
+    return ok;
+}
+
+const std::string& WorkBook::getGV(int i) const {
+    static const std::string none;
+    return i >= 0 && i < 10 ? GV[static_cast<size_t>(i)] : none;
+}
+
+void WorkBook::setGV(int i, const std::string& text) {
+    if (i >= 0 && i < 10) GV[static_cast<size_t>(i)] = text;
+}
+
+void WorkBook::markPageShown(int ret, std::string_view page) {
+    if (ret < 0 || ret > 1 || page.empty()) return;
+    auto& pages = shownPages[static_cast<size_t>(ret)];
+    if (std::find(pages.begin(), pages.end(), page) == pages.end()) pages.emplace_back(page);
+}
+
+bool WorkBook::pageShown(int ret, std::string_view page) const {
+    if (ret < 0 || ret > 1) return false;
+    const auto& pages = shownPages[static_cast<size_t>(ret)];
+    return std::find(pages.begin(), pages.end(), page) != pages.end();
+}
+
+// ---------------------------------------------------------------- commands
+
+bool WorkBook::checkSaved() {
+    if (saved) return true;
+    std::string msg = "Do you want to save the changes you made to " + fileName + "?";
+    if (fileName == kNewTaxFileName) msg += "\n\n(You will need the .X24 file to review the tax return.)";
+    switch (getMsgBox1(msg)) {
+    case 1:
+        saveTaxFile();
+        return saved;
+    case 0:
+        saved = true;
+        return true;
+    default:
+        return false;
+    }
+}
+
+void WorkBook::newTaxFile() {
+    if (!checkSaved()) return;
+    {
+        FlagScope batch(inBatch, true);
+        clearDocumentModel();
+        changeFileName(kNewTaxFileName);
+        taxFileSaved = false;
+        taxpayerNumber = 1;
+        currTaxpayer = 0;
+        maritalStatus = 0;
+        currFormIndex = 0;
+        currPageIndex = 1;
+        markPageShown(0, "I1mn2");
+        markPageShown(0, "I2mn1");
+        for (int r = 0; r < 2; ++r)
+            if (Taxpayer* tp = taxpayerAt(r)) tp->reset_netfileResults();
+        currForm = "ID";
+        platform::navigator().generateFormList();
+        platform::interviewView().refresh();
+        platform::formView().refresh();
+    }
+    saved = true;
+}
+
+void WorkBook::openTaxFile() {
+    if (!checkSaved()) return;
+    auto path = platform::panels().openPanel("Open", startingDirectory(), {"X24"});
+    if (!path || path->empty()) return;
+    rememberFolderOf(*path);
+    openFile(*path);
+}
+
+bool WorkBook::openFile(const std::string& path) {
+    // The file is read and checked before the model is touched: a file that
+    // cannot be read leaves the open document as it was.
+    ReturnDocument file = readReturnDocument(path);
+    if (!file.doc) return false;
+    // From here the model is replaced; until the file is in, the document
+    // is named after no file, so no later Save can write a half-read return
+    // over the previous file.
+    changeFileName(kNewTaxFileName);
+    taxFileSaved = false;
+    {
+        FlagScope batch(inBatch, true);
+        clearDocumentModel();
+        applyReturnDocument(file);
+        markPageShown(0, "I1mn2");
+        markPageShown(0, "I2mn1");
+        std::string prov = getFieldValue("dec31_province", "ID", 0, 0).str();
+        if (!prov.empty()) visitedProvince.addProv(prov);
+    }
+    changeFileName(path);
+    taxFileSaved = true;
+    saved = true;
+    return true;
+}
+
+bool WorkBook::saveTaxFile() {
+    if (taxFileSaved) return saveTaxFileLocal(fileName);
+    return saveAsTaxFile();
+}
+
+bool WorkBook::saveAsTaxFile() {
+    ReFile = false;
+    return saveXMLFile();
+}
+
+bool WorkBook::saveAsReFile() {
+    ReFile = true;
+    return saveXMLFile();
+}
+
+bool WorkBook::saveXMLFile() {
+    std::string proposed = lastComponent(fileName);
+    if (ReFile) {
+        // Smith.X24 is proposed as Smith-R.X24.
+        size_t firstDot = proposed.find('.');
+        size_t lastDot = proposed.rfind('.');
+        if (firstDot != std::string::npos)
+            proposed = proposed.substr(0, firstDot) + "-R" + proposed.substr(lastDot);
+        else
+            proposed += "-R";
+    }
+    auto path = platform::panels().savePanel("Save", homeFolder(), proposed, {"X24"});
+    if (!path || path->empty()) return false;
+    rememberFolderOf(*path);
+    if (ReFile) {
+        ReFile = false;
+        for (int r = 0; r < taxpayerNumber; ++r) {
+            setFieldValue("Ready", "ReFile", "ID", 0, r);
+            if (Taxpayer* tp = taxpayerAt(r)) tp->ReFileXML.clear();
+        }
+    }
+    bool ok = saveTaxFileLocal(*path);
+    changeFileName(*path);
+    taxFileSaved = true;
+    return ok;
+}
+
+bool WorkBook::saveTaxFileLocal(const std::string& path) { return writeXML(path); }
+
+void WorkBook::openCarryForward() {
+    auto path = platform::panels().openPanel("Carry Forward", startingDirectory(), {"X23"});
+    if (!path || path->empty()) return;
+    rememberFolderOf(*path);
+    carryForwardFromFile(*path);
+}
+
+bool WorkBook::carryForwardFromFile(const std::string& path) { return carryForwardFrom(path); }
 
 } // namespace t1

@@ -1,5 +1,6 @@
 #include "tools/Driver.h"
 
+#include "document/WorkBook.h"
 #include "model/Entry.h"
 #include "model/FieldData.h"
 #include "model/FormBase.h"
@@ -58,6 +59,10 @@ FormData* resolveCopy(const FieldRef& r, bool create, std::string& err) {
         }
         tp->addForm(r.form);
     }
+    // A form that is not in use is switched on, so that what is set is part
+    // of the return (and of a saved file).
+    if (entry >= 0 && !tp->formList.getFormUsed(entry) && tp->formList.getFormType(entry) != "D")
+        tp->addForm(r.form);
     while (static_cast<int>(d->formDatas.size()) <= r.copy) {
         size_t before = d->formDatas.size();
         bool usedBefore = entry >= 0 && tp->formList.getFormUsed(entry);
@@ -113,6 +118,7 @@ bool parseRef(const std::string& spec, FieldRef& out, std::string& error) {
 
 int run(const std::vector<std::string>& args, std::string& out, std::string& err) {
     bool couple = false;
+    std::string openPath, savePath;
     struct Step {
         bool set;
         std::string ref;
@@ -132,10 +138,10 @@ int run(const std::vector<std::string>& args, std::string& out, std::string& err
         std::string v;
         if (a == "--couple") {
             couple = true;
-        } else if (a == "--open" || a == "--save") {
-            if (!next(v)) return 2;
-            err = "Return files are not supported yet.\n";
-            return 2;
+        } else if (a == "--open") {
+            if (!next(openPath)) return 2;
+        } else if (a == "--save") {
+            if (!next(savePath)) return 2;
         } else if (a == "--set") {
             if (!next(v)) return 2;
             size_t eq = v.find('=');
@@ -169,7 +175,19 @@ int run(const std::vector<std::string>& args, std::string& out, std::string& err
 
     init_define();
     buildModel();
-    taxpayerNumber = couple ? 2 : 1;
+    thisWorkBook->Workbook_Open();
+    // The file is read and written by the same code as File > Open and Save.
+    auto said = [&](const std::string& fallback) {
+        std::string m = alerts.lastBody.empty() ? fallback : alerts.lastBody;
+        while (!m.empty() && m.back() == '\n') m.pop_back();
+        return m + "\n";
+    };
+    if (!openPath.empty() && !thisWorkBook->openFile(openPath)) {
+        err += said("Cannot open " + openPath);
+        return 2;
+    }
+    if (couple) taxpayerNumber = 2;
+    else if (openPath.empty()) taxpayerNumber = 1;
 
     for (const Step& st : steps) {
         FieldRef r;
@@ -178,7 +196,7 @@ int run(const std::vector<std::string>& args, std::string& out, std::string& err
             err += e + "\n";
             return 2;
         }
-        if (r.ret == 2 && !couple) {
+        if (r.ret == 2 && taxpayerNumber != 2) {
             err += "The spouse's return (@2) needs --couple: " + st.ref + "\n";
             return 2;
         }
@@ -202,6 +220,13 @@ int run(const std::vector<std::string>& args, std::string& out, std::string& err
             }
         } else {
             out += st.ref + "=" + f->value + "\n";
+        }
+    }
+    if (!savePath.empty()) {
+        alerts.lastBody.clear();
+        if (!thisWorkBook->saveTaxFileLocal(savePath)) {
+            err += said("Cannot save " + savePath);
+            return 2;
         }
     }
     return 0;

@@ -1,4 +1,5 @@
 // t1calc: sets, gets, copies, returns and its refusals.
+#include "document/Resources.h"
 #include "model/Globals.h"
 #include "platform/testing/ScriptedPlatform.h"
 #include "tools/Driver.h"
@@ -7,6 +8,7 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <sys/wait.h>
 
@@ -55,13 +57,35 @@ TEST_F(DriverTest, RefusalsExitTwoAndSayWhy) {
         {{"--get", "T4"}, "Malformed field reference"},
         {{"--set", "T4#x.box14_1=1"}, "Copy must be a number"},
         {{"--set", "T1#1.line15000=1"}, "can't have more than one copy"},
-        {{"--open", "a.X24"}, "not supported yet"},
+        {{"--open", "/no/such/folder/a.X24"}, "Failed to parse /no/such/folder/a.X24"},
+        {{"--set", "T4.box14=1", "--save", "/no/such/folder/a.X24"}, "Failed to save file."},
         {{"--bogus"}, "Unknown argument"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(call(c.args), 2) << c.says;
         EXPECT_NE(err.find(c.says), std::string::npos) << err;
     }
+}
+
+TEST_F(DriverTest, SaveThenOpenGivesTheSameValues) {
+    // The return file is built from the template of the source tree's help folder.
+    setHelpDirectory((std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "config" /
+                      "HelpFiles")
+                         .string());
+    std::string dir = (std::filesystem::temp_directory_path() / "t1calc.XXXXXX").string();
+    ASSERT_NE(::mkdtemp(dir.data()), nullptr);
+    const std::string file = dir + "/couple.X24";
+    EXPECT_EQ(call({"--couple", "--set", "T4.box14=100", "--set", "T4#1.box14=52,000.50", "--set",
+                    "T4@2.employer_name1=Acme", "--save", file}),
+              0)
+        << err;
+    resetModel();
+    myAppDirectory = T1_BUILD_DIR;
+    EXPECT_EQ(call({"--open", file, "--get", "T4#1.box14", "--get", "T4@2.employer_name1", "--get", "T4.box14"}), 0)
+        << err;
+    EXPECT_EQ(out, "T4#1.box14=52000.50\nT4@2.employer_name1=Acme\nT4.box14=100.00\n");
+    setHelpDirectory("");
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(DriverTest, AFormBuiltOnFirstUseIsSwitchedOnBySet) {

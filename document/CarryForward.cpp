@@ -1,0 +1,297 @@
+// Last year's file: the queries and the import of the identification and
+// the dependants.
+#include "document/CarryForward.h"
+
+#include "document/Resources.h"
+#include "document/WorkBook.h"
+#include "model/Accessors.h"
+#include "model/FieldData.h"
+#include "model/FormBase.h"
+#include "model/FormData.h"
+#include "model/Globals.h"
+#include "model/Helpers.h"
+#include "model/Messages.h"
+#include "model/Numbers.h"
+#include "model/Taxpayer.h"
+#include "platform/Platform.h"
+
+#include <libxml/xpathInternals.h>
+
+#include <algorithm>
+#include <cctype>
+
+namespace t1 {
+
+namespace {
+
+// An XPath string literal for any text.
+std::string literal(std::string_view s) {
+    if (s.find('\'') == std::string_view::npos) return "'" + std::string(s) + "'";
+    if (s.find('"') == std::string_view::npos) return "\"" + std::string(s) + "\"";
+    std::string out = "concat(";
+    size_t start = 0;
+    bool firstPart = true;
+    while (start <= s.size()) {
+        size_t q = s.find('\'', start);
+        std::string_view part = s.substr(start, q == std::string_view::npos ? std::string_view::npos : q - start);
+        if (!firstPart) out += ",";
+        out += "'" + std::string(part) + "'";
+        firstPart = false;
+        if (q == std::string_view::npos) break;
+        out += ",\"'\"";
+        start = q + 1;
+    }
+    return out + ")";
+}
+
+std::string returnPath(int ret) { return "/file/return[" + std::to_string(ret) + "]"; }
+
+// The field type of the current year's model: the field on copy 0 of the
+// form in the current return; -1 when there is none.
+int modelType(std::string_view form, std::string_view field) {
+    Taxpayer* tp = currentReturn();
+    FormBase* d = tp ? tp->form(form) : nullptr;
+    FormData* c = d ? d->copy(0) : nullptr;
+    FieldData* f = c ? c->field(field) : nullptr;
+    return f ? f->fieldType : -1;
+}
+
+std::string trimmed(const std::string& s) {
+    size_t b = 0, e = s.size();
+    while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
+    while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1]))) --e;
+    return s.substr(b, e - b);
+}
+
+void refreshPage() { platform::formView().refresh(); }
+
+} // namespace
+
+// ---------------------------------------------------------------- query state
+
+PriorYearFile::~PriorYearFile() {
+    if (ctx_) xmlXPathFreeContext(ctx_);
+}
+
+bool PriorYearFile::open(const std::string& path) {
+    XmlParse p = parseOutsideFile(path);
+    if (p.status == XmlStatus::NoContext) {
+        MsgBox("Failed to allocate parser context\n");
+        return false;
+    }
+    if (p.status == XmlStatus::Unreadable || p.status == XmlStatus::NotWellFormed) {
+        logLine("Prior-year file " + path + " refused: " + p.detail);
+        MsgBox("Error: unable to parse file \"" + path + "\".");
+        return false;
+    }
+    if (p.status == XmlStatus::Ok) {
+        int returns = 0;
+        for (xmlNode* c = xmlDocGetRootElement(p.doc.get())->children; c; c = c->next)
+            if (isElement(c, "return")) ++returns;
+        if (returns > 2) {
+            MsgBox("The file " + path +
+                   " holds more than two returns. A return file holds one return, or a taxpayer's and a "
+                   "spouse's.");
+            return false;
+        }
+        p.status = validateAgainstReturnDtd(p.doc.get(), p.detail);
+    }
+    if (p.status != XmlStatus::Ok) {
+        logLine("Prior-year file " + path + " refused: " + p.detail);
+        MsgBox("Failed to validate " + path);
+        return false;
+    }
+    ctx_ = xmlXPathNewContext(p.doc.get());
+    if (!ctx_) {
+        MsgBox("Error: unable to create new XPath context.");
+        return false;
+    }
+    doc_ = std::move(p.doc);
+    seps_ = fileSeparators(xmlDocGetRootElement(doc_.get()));
+    return true;
+}
+
+xmlNode* PriorYearFile::first(const std::string& expr) const {
+    if (!ctx_) return nullptr;
+    xmlXPathObjectPtr o = xmlXPathEvalExpression(reinterpret_cast<const xmlChar*>(expr.c_str()), ctx_);
+    if (!o) {
+        MsgBox("Error: unable to evaluate xpath expression \"" + expr + "\".");
+        return nullptr;
+    }
+    xmlNode* n = nullptr;
+    if (o->type == XPATH_NODESET && o->nodesetval && o->nodesetval->nodeNr > 0) n = o->nodesetval->nodeTab[0];
+    xmlXPathFreeObject(o);
+    return n;
+}
+
+int PriorYearFile::returnCount() const {
+    if (!doc_) return 0;
+    int n = 0;
+    for (xmlNode* c = xmlDocGetRootElement(doc_.get())->children; c; c = c->next)
+        if (isElement(c, "return")) ++n;
+    return n;
+}
+
+int PriorYearFile::copyCount(std::string_view form, int ret) const {
+    if (!ctx_) return 0;
+    std::string expr = "count(" + returnPath(ret) + "/form[@name=" + literal(form) + "]/formData)";
+    xmlXPathObjectPtr o = xmlXPathEvalExpression(reinterpret_cast<const xmlChar*>(expr.c_str()), ctx_);
+    if (!o) {
+        MsgBox("Error: unable to evaluate xpath expression \"" + expr + "\".");
+        return 0;
+    }
+    int n = o->type == XPATH_NUMBER ? static_cast<int>(o->floatval) : 0;
+    xmlXPathFreeObject(o);
+    return n;
+}
+
+std::string PriorYearFile::value(std::string_view field, std::string_view form, int copy, int ret,
+                                 std::string_view currentForm, std::string_view currentField) const {
+    std::string expr = returnPath(ret) + "/form[@name=" + literal(form) + "]/formData[@index='" +
+                       std::to_string(copy) + "']/field[@name=" + literal(field) + "]";
+    xmlNode* n = first(expr);
+    if (!n) return {};
+    int type;
+    if (currentForm.empty()) type = isLine(field) ? kMoney : modelType(form, field);
+    else if (currentField.empty()) type = isLine(field) ? kMoney : modelType(currentForm, field);
+    else type = isLine(currentField) ? kMoney : modelType(currentForm, currentField);
+    std::string text = nodeText(n);
+    if (type == kMoney || type == kNumber || type == kPercent) text = convertSeparators(text, seps_);
+    return text;
+}
+
+double PriorYearFile::amount(std::string_view field, std::string_view form, int copy, int ret) const {
+    std::string v = removeAll(removeAll(value(field, form, copy, ret), kFileGroupSep), "$");
+    if (v.empty()) return 0;
+    return roundTo(numberOf(v), 2);
+}
+
+double PriorYearFile::cDbl(std::string_view text) { return numberOf(removeAll(text, kFileGroupSep)); }
+
+bool PriorYearFile::isLine(std::string_view name) {
+    return name.size() > 4 && name.substr(0, 4) == "line" && isNumeric(name.substr(name.size() - 3));
+}
+
+// ---------------------------------------------------------------- the command
+
+namespace {
+
+std::string priorName(const PriorYearFile& f, int ret) {
+    std::string n = f.value("first_name", "ID", 1, ret) + " " + f.value("last_name", "ID", 1, ret);
+    return trimmed(n).empty() ? "Taxpayer " + std::to_string(ret) : n;
+}
+
+} // namespace
+
+bool carryForwardFrom(const std::string& path) {
+    PriorYearFile file;
+    if (!file.open(path)) return false;
+    int ret = 1;
+    if (file.returnCount() == 2) {
+        std::string body = "Two taxpayers found in file \n    " + path +
+                           ".\nPlease select the taxpayer that you want to load into current tax return.";
+        std::vector<std::string> buttons;
+        for (int r = 1; r <= 2; ++r) buttons.push_back(priorName(file, r) + "(" + file.value("SIN", "ID", 1, r) + ")");
+        int b = platform::alerts().runAlert("", " ", body, buttons);
+        if (b < 0) return false;
+        ret = b == 1 ? 2 : 1;
+    }
+    openCarryForward1(file, ret);
+    return true;
+}
+
+void openCarryForward1(const PriorYearFile& f, int ret) {
+    Taxpayer* tp = currentReturn();
+    if (!tp) return;
+    auto current = [](std::string_view field) { return getFieldValue(field, "ID").str(); };
+
+    // 1-2. The file must be this person's, and not the spouse's.
+    std::string priorSIN = removeChars(f.value("SIN", "ID", 1, ret), "- ");
+    std::string currentSIN = removeChars(current("SIN"), "- ");
+    if (priorSIN != currentSIN && !trimmed(priorSIN).empty() && !trimmed(currentSIN).empty()) {
+        MsgBox("Different SIN found: " + currentSIN + " - " + priorSIN +
+               "\nCan't load carry forward information.\n\nFirst add joint spousal return if you'd like to carry "
+               "forward second return of joint spouse returns.\nYou can then carry forward from the same file "
+               "again.");
+        refreshPage();
+        return;
+    }
+    if (taxpayerNumber == 2) {
+        std::string spouseSIN = removeChars(getFieldValue("SIN", "ID", 0, getSpouse()).str(), "- ");
+        if (!trimmed(priorSIN).empty() && priorSIN == spouseSIN) {
+            MsgBox("SIN can't be the same as spouse's SIN: " + priorSIN + " - " + spouseSIN +
+                   "\nCan't load carry forward information.");
+            refreshPage();
+            return;
+        }
+    }
+
+    FormBase* idDef = tp->form("ID");
+    FormData* id = idDef ? idDef->copy(0) : nullptr;
+    auto idChange = [&](const char* field) {
+        if (!id) return;
+        if (FieldData* fd = id->field(field)) id->Form_Change(*fd);
+    };
+    auto copyID = [&](const char* field) { setFieldValue(f.value(field, "ID", 1, ret), field, "ID"); };
+
+    // 3. Identification.
+    for (const char* field : {"first_name", "last_name", "street", "PO_box", "city", "province_CAN",
+                              "postal_code_CAN", "province_USA", "zip_code_USA", "province_OTH", "postal_code_OTH",
+                              "SIN", "DOB_year", "DOB_month", "DOB_day", "language_english", "language_french",
+                              "email_address"})
+        copyID(field);
+    // 4-5. Province of residence, only when none is entered yet.
+    const std::string priorInternal = f.value("dec31_province_internal", "ID", 1, ret);
+    if (current("dec31_province").empty()) {
+        std::string prov = priorInternal.empty() ? f.value("dec31_province", "ID", 1, ret) : priorInternal;
+        setFieldValue(prov, "dec31_province", "ID");
+        idChange("dec31_province");
+    }
+    setFieldValue(priorInternal, "dec31_province_prior", "CARRY");
+    // 6-9.
+    idChange("DOB_year");
+    copyID("curr_province");
+    if (taxpayerNumber != 2)
+        for (const char* field : {"married", "common_law", "widowed", "divorced", "separated", "single", "spouse_SIN",
+                                  "spouse_first_name", "spouse_DOB_year", "spouse_DOB_month", "spouse_DOB_day"})
+            copyID(field);
+    setFieldValue(f.value("telephone", "T1", 1, ret), "telephone", "T1");
+
+    // 10. Dependants: copy k of S5A takes dependant k. A copy that exists is
+    // written over; only a copy added here is new since a filing, and no
+    // copy is added beyond the last dependant.
+    const int dependants = f.copyCount("S5A", ret);
+    const int s5a = tp->formList.indexOf("S5A");
+    FormBase* s5aDef = tp->form("S5A");
+    for (int k = 1; k <= dependants && s5a >= 0 && s5aDef; ++k) {
+        if (!tp->formList.getFormUsed(s5a)) tp->addForm("S5A");
+        else if (static_cast<int>(s5aDef->formDatas.size()) < k) tp->addForm("S5A");
+        if (static_cast<int>(s5aDef->formDatas.size()) < k) break;
+        for (const char* field : {"chart2_last_name", "chart2_first_name", "line55295", "chart2_address1",
+                                  "chart2_address2", "chart2_relationship", "chart2_infirmity_yes", "chart2_year",
+                                  "chart2_month", "chart2_day"})
+            setFieldValue(f.value(field, "S5A", k, ret, "S5A"), field, "S5A", k - 1);
+    }
+
+    // 11-12. The forms that receive carried amounts, then the amounts.
+    for (const char* form : {"CARRY", "LOSS", "DONATION", "SUM"}) {
+        int i = tp->formList.indexOf(form);
+        if (i >= 0 && !tp->formList.getFormUsed(i)) tp->addForm(form);
+    }
+    setCARRYValues(f, ret);
+    setLOSSValues(f, ret);
+    setDonationValues(f, ret);
+    setSUMValues(f, ret);
+    setSelfEmployValues(f, ret);
+
+    // 13-18.
+    refreshPage();
+    platform::chart().redraw();
+    if (thisWorkBook) thisWorkBook->saved = false;
+    if (!current("returnNetfiled").empty()) setFieldValue(todayText(), "returnAmended", "ID");
+    platform::navigator().generateFormList();
+    std::string prov = current("dec31_province");
+    if (!prov.empty() && thisWorkBook) thisWorkBook->visitedProvince.addProv(prov);
+}
+
+} // namespace t1

@@ -1,0 +1,74 @@
+// Starting the current return from last year's return file (".X23"): the
+// file is never loaded into the model; it is parsed once, queried field by
+// field by XPath, and released when the import ends.
+#pragma once
+
+#include "document/ReturnFile.h"
+#include "document/XmlSafe.h"
+
+#include <libxml/xpath.h>
+
+#include <string>
+#include <string_view>
+
+namespace t1 {
+
+// Last year's file, open for queries. A value is addressed by the return
+// number (1 the first return element, 2 the second), the form, the copy
+// number (the formData index, from 1) and the field.
+class PriorYearFile {
+public:
+    PriorYearFile() = default;
+    ~PriorYearFile();
+    PriorYearFile(const PriorYearFile&) = delete;
+    PriorYearFile& operator=(const PriorYearFile&) = delete;
+
+    // Parses and checks the file; shows the message and answers false when
+    // it cannot be used.
+    bool open(const std::string& path);
+    bool isOpen() const { return ctx_ != nullptr; }
+    int returnCount() const;
+
+    // The field's text, converted to the model's separators when the field
+    // of the current year that gives the type is a money, number or percent
+    // field; "" when the file has no such field. The type comes from
+    // `currentField` on `currentForm`, else `field` on `currentForm`, else
+    // `field` on `form` (a line name counts as money).
+    std::string value(std::string_view field, std::string_view form, int copy = 1, int ret = 1,
+                      std::string_view currentForm = {}, std::string_view currentField = {}) const;
+    // The number of copies of a form in a return.
+    int copyCount(std::string_view form, int ret) const;
+    // The value as dollars rounded to cents, 0 when absent.
+    double amount(std::string_view field, std::string_view form, int copy = 1, int ret = 1) const;
+
+    const FileSeparators& separators() const { return seps_; }
+
+    // A text read as a number, group separators removed, not rounded.
+    static double cDbl(std::string_view text);
+    // "line" + at least one more character, ending in three digits.
+    static bool isLine(std::string_view name);
+
+private:
+    xmlNode* first(const std::string& expr) const;
+    XmlDocPtr doc_;
+    xmlXPathContextPtr ctx_ = nullptr;
+    FileSeparators seps_;
+};
+
+// Runs the whole carry-forward from the file into the current return:
+// opens it, asks which return when it holds two, imports, closes.
+bool carryForwardFrom(const std::string& path);
+
+// The import of return `ret` of the file into the current return.
+void openCarryForward1(const PriorYearFile& file, int ret);
+
+// The carried amounts (each reads return `ret` of the file, copy 1, and
+// writes copy 0 of the current return).
+void setCARRYValues(const PriorYearFile& file, int ret);
+void setLOSSValues(const PriorYearFile& file, int ret);
+void setDonationValues(const PriorYearFile& file, int ret);
+void setSUMValues(const PriorYearFile& file, int ret);
+// Last year's income statements, through the ".car" tables of the help folder.
+void setSelfEmployValues(const PriorYearFile& file, int ret);
+
+} // namespace t1

@@ -1,0 +1,237 @@
+#include "document/ChangeLog.h"
+
+#include "document/ReFile.h"
+#include "document/Resources.h"
+#include "document/XmlSafe.h"
+#include "model/Accessors.h"
+#include "model/FieldData.h"
+#include "model/FormBase.h"
+#include "model/FormData.h"
+#include "model/Globals.h"
+#include "model/Messages.h"
+#include "model/Numbers.h"
+#include "model/Taxpayer.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace t1 {
+
+namespace {
+
+const char* kAdded = "Form   Added:";
+const char* kDeleted = "Form Deleted:";
+const char* kChanged = "Field Changed:";
+
+std::string suffixFor(int ret) { return ret == currTaxpayer ? std::string() : std::string(" (spouse return)"); }
+
+bool numbered(const Taxpayer& tp, const FormBase& d) {
+    int i = tp.formList.indexOf(d.formName);
+    return (i >= 0 && tp.formList.getMulti(i) == "Y") || d.isSubForm;
+}
+
+bool enteredField(const FieldData& f) {
+    return f.calculationLocal.srcField.empty() || (f.spouse_field && taxpayerNumber == 1);
+}
+
+int kindRank(const std::string& line) {
+    std::string kind = line.substr(0, line.find('\t'));
+    if (kind == kAdded) return 0;
+    if (kind == kDeleted) return 1;
+    if (kind == kChanged) return 2;
+    return 3;
+}
+
+// Money texts of the model's display to numbers: group separators removed,
+// empty as 0.
+double moneyNumber(const std::string& text) { return numberOf(removeAll(text, ",")); }
+
+std::string shown(const FieldData* f, const std::string& modelText) {
+    if (f && (f->fieldType == kMoney || f->fieldType == kNumber || f->fieldType == kPercent))
+        return modelToUser(modelText, decimalSep, groupSep);
+    return modelText;
+}
+
+std::string cell(const std::string& text) {
+    if (text.empty()) return "\t\t\t<td></td>\n";
+    return "\t\t\t<td>" + htmlEscape(text) + "</td>\n";
+}
+std::string fieldRow(const std::string& name, const std::string& filed, const std::string& current,
+                     const std::string& diff) {
+    return "\t\t<tr>\n\t\t\t<td class='fieldName'>" + htmlEscape(name) + "</td>\n" + cell(filed) + cell(current) +
+           cell(diff) + "\t\t</tr>\n";
+}
+std::string formRow(const std::string& form) {
+    return "\t\t<tr>\n\t\t\t<td colspan='4'><h3>" + htmlEscape(form) + "</h3></td>\n\t\t</tr>\n";
+}
+std::string headerRow(const std::string& title, const std::string& suffix) {
+    return "\t\t<tr>\n\t\t\t<td class='title' colSpan='4'><h2>" + title + htmlEscape(suffix) + "</h2></td>\n\t\t</tr>\n";
+}
+
+} // namespace
+
+std::string htmlEscape(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : xmlSafeText(text)) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        case '\'': out += "&#39;"; break;
+        default: out += c; break;
+        }
+    }
+    return out;
+}
+
+bool compareLine(const std::string& a, const std::string& b) { return kindRank(a) < kindRank(b); }
+
+std::vector<std::string> genChangeList(int ret, bool spouseSet) {
+    std::vector<std::string> lines;
+    Taxpayer* tp = taxpayerAt(ret);
+    if (!tp) return lines;
+    const std::string suffix = suffixFor(ret);
+    std::vector<FormBase*> defs;
+    tp->allForms.forEachKeyed([&](const std::string&, FormBase* d) {
+        if (d && tp->formList.indexOf(d->formName) >= 0) defs.push_back(d);
+    });
+
+    for (FormBase* d : defs)
+        for (size_t k = 0; k < d->formDatas.size(); ++k) {
+            const FormData* c = d->formDatas[k];
+            if (!(spouseSet ? c->spouse_add4ReFile : c->add4ReFile)) continue;
+            std::string line = std::string(kAdded) + "\t" + d->formName;
+            if (numbered(*tp, *d)) line += "(" + std::to_string(k + 1) + ")";
+            lines.push_back(line + suffix);
+        }
+    for (FormBase* d : defs) {
+        const std::string& log = spouseSet ? d->spouse_delFormData4ReFile : d->delFormData4ReFile;
+        if (log.empty()) continue;
+        if (numbered(*tp, *d)) {
+            for (const DeletedCopy& e : deletedCopies(log))
+                lines.push_back(std::string(kDeleted) + "\t" + d->formName + "(" + std::to_string(e.position) + ")" +
+                                suffix);
+        } else {
+            lines.push_back(std::string(kDeleted) + "\t" + d->formName + suffix);
+        }
+    }
+    for (FormBase* d : defs)
+        for (size_t k = 0; k < d->formDatas.size(); ++k) {
+            const FormData* c = d->formDatas[k];
+            for (const FiledValue& e : filedValues(spouseSet ? c->spouse_fields4ReFile : c->fields4ReFile)) {
+                if (isAccessCode(d->formName, e.name)) continue;
+                std::string line = std::string(kChanged) + "\t" + d->formName;
+                if (numbered(*tp, *d)) line += "(" + std::to_string(k + 1) + ")";
+                lines.push_back(line + " --> " + e.name + suffix);
+            }
+        }
+    return lines;
+}
+
+std::vector<std::pair<std::string, std::string>> changeList() {
+    std::vector<std::pair<std::string, std::string>> out;
+    int n = 0;
+    for (auto& l : genChangeList(currTaxpayer, false)) out.emplace_back("ChangeList" + std::to_string(++n), l);
+    if (taxpayerNumber == 2) {
+        n = 0;
+        for (auto& l : genChangeList(getSpouse(), true)) out.emplace_back("SpouseChangeList" + std::to_string(++n), l);
+    }
+    std::stable_sort(out.begin(), out.end(), [](auto& a, auto& b) { return compareLine(a.second, b.second); });
+    return out;
+}
+
+std::string genChangeLog(int ret, bool spouseSet) {
+    std::string page;
+    Taxpayer* tp = taxpayerAt(ret);
+    if (!tp) return page;
+    const std::string suffix = suffixFor(ret);
+    const bool own = ret == currTaxpayer;
+
+    // Added Form
+    bool header = false;
+    tp->allForms.forEachKeyed([&](const std::string&, FormBase* d) {
+        for (const FormData* c : d->formDatas) {
+            if (!(spouseSet ? c->spouse_add4ReFile : c->add4ReFile)) continue;
+            if (!header) page += headerRow("Added Form", suffix), header = true;
+            page += formRow(d->formName);
+            for (const FieldData* f : c->fieldDatas) {
+                if (f->dispValue.empty() || !enteredField(*f) || isAccessCode(*f)) continue;
+                if (own && f->pageNum < 1) continue;
+                page += fieldRow(f->fieldName, "", shown(f, f->dispValue), "");
+            }
+        }
+    });
+
+    // Deleted Form
+    header = false;
+    bool failed = false;
+    tp->allForms.forEachKeyed([&](const std::string&, FormBase* d) {
+        if (failed) return;
+        const std::string& log = spouseSet ? d->spouse_delFormData4ReFile : d->delFormData4ReFile;
+        for (const DeletedCopy& e : deletedCopies(log)) {
+            if (failed) return;
+            if (!header) page += headerRow("Deleted Form", suffix), header = true;
+            page += formRow(d->formName);
+            XmlParse p = parseOutsideXml(e.xml, "changeLog.xml");
+            if (p.status == XmlStatus::NoContext) {
+                MsgBox("Failed to allocate parser context\n");
+                failed = true;
+                return;
+            }
+            if (p.status != XmlStatus::Ok) {
+                MsgBox("Failed to parse change log data for " + d->formName + "\n");
+                failed = true;
+                return;
+            }
+            for (xmlNode* n = xmlDocGetRootElement(p.doc.get())->children; n; n = n->next) {
+                if (n->type != XML_ELEMENT_NODE) continue;
+                std::string name;
+                if (!attr(n, "name", name)) {
+                    MsgBox("Failed to locate field name for " + d->formName + "\n");
+                    failed = true;
+                    return;
+                }
+                if (isAccessCode(d->formName, name)) continue;
+                page += fieldRow(name, nodeText(n), "", "");
+            }
+        }
+    });
+    if (failed) return page;
+
+    // Changed Field
+    header = false;
+    tp->allForms.forEachKeyed([&](const std::string&, FormBase* d) {
+        for (const FormData* c : d->formDatas) {
+            bool formShown = false;
+            for (const FiledValue& e : filedValues(spouseSet ? c->spouse_fields4ReFile : c->fields4ReFile)) {
+                if (isAccessCode(d->formName, e.name)) continue;
+                const FieldData* f = c->field(e.name);
+                if (!f || f->dispValue == e.value) continue;
+                if (!header) page += headerRow("Changed Field", suffix), header = true;
+                if (!formShown) page += formRow(d->formName), formShown = true;
+                std::string diff;
+                if (f->fieldType == kMoney) {
+                    double now = moneyNumber(f->dispValue), then = moneyNumber(e.value);
+                    if (now != then) diff = modelToUser(fmtGrouped(now - then, 2), decimalSep, groupSep);
+                }
+                page += fieldRow(e.name, shown(f, e.value), shown(f, f->dispValue), diff);
+            }
+        }
+    });
+    return page;
+}
+
+std::string genLogFile() {
+    const std::string dir = helpDirectory();
+    std::string page = readWholeFile(dir + "refile/start.htm").value_or(std::string());
+    page += genChangeLog(currTaxpayer, false);
+    if (taxpayerNumber == 2) page += genChangeLog(getSpouse(), true);
+    page += "\t</table>\n</body>\n</html>";
+    const std::string path = dir + "refile/changeLog.htm";
+    if (!writeFileAtomically(path, page)) return {};
+    return path;
+}
+
+} // namespace t1

@@ -1,0 +1,39 @@
+#include "document/ClearModel.h"
+
+#include "document/SubForms.h"
+#include "document/WorkBook.h"
+#include "model/Clearing.h"
+#include "model/Globals.h"
+#include "model/Taxpayer.h"
+#include "platform/Platform.h"
+
+namespace t1 {
+
+void clearDocumentModel() {
+    const bool batch = inBatch;
+    clearForms();
+    inBatch = batch;
+    // What the document keeps beside the model.
+    clearSubFormLinks();
+    for (int r = 0; r < 2; ++r)
+        if (Taxpayer* tp = taxpayerAt(r)) {
+            tp->reset_netfileResults();
+            tp->returnReviewed = false;
+            tp->reviewDone = false;
+            tp->barcodeReviewDone = false;
+        }
+    if (thisWorkBook) {
+        thisWorkBook->visitedProvince.reset();
+        thisWorkBook->shownPages = {};
+        thisWorkBook->maritalStatus = 0;
+    }
+    currProvince.clear();
+    taxpayerNumber = 1;
+    currTaxpayer = 0;
+    currFormIndex = 0;
+    currPageIndex = 1;
+    currForm = "ID";
+    platform::navigator().generateFormList();
+}
+
+} // namespace t1

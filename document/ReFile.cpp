@@ -1,0 +1,252 @@
+#include "document/ReFile.h"
+
+#include "document/ReturnFile.h"
+#include "document/Resources.h"
+#include "document/SubForms.h"
+#include "document/WorkBook.h"
+#include "model/Accessors.h"
+#include "model/FieldData.h"
+#include "model/FormBase.h"
+#include "model/FormData.h"
+#include "model/Globals.h"
+#include "model/Helpers.h"
+#include "model/Numbers.h"
+#include "model/Taxpayer.h"
+
+namespace t1 {
+
+// ---------------------------------------------------------------- encodings
+
+std::string encodeLogValue(std::string_view v) {
+    std::string out;
+    out.reserve(v.size());
+    for (char c : v) {
+        switch (c) {
+        case '%': out += "%25"; break;
+        case '|': out += "%7C"; break;
+        case '=': out += "%3D"; break;
+        default: out += c; break;
+        }
+    }
+    return out;
+}
+
+std::string decodeLogValue(std::string_view v) {
+    std::string out;
+    out.reserve(v.size());
+    for (size_t i = 0; i < v.size(); ++i) {
+        if (v[i] == '%' && i + 2 < v.size()) {
+            std::string code = upper(v.substr(i + 1, 2));
+            if (code == "25") { out += '%'; i += 2; continue; }
+            if (code == "7C") { out += '|'; i += 2; continue; }
+            if (code == "3D") { out += '='; i += 2; continue; }
+        }
+        out += v[i];
+    }
+    return out;
+}
+
+namespace {
+std::vector<std::string_view> splitBar(std::string_view log) {
+    std::vector<std::string_view> parts;
+    if (log.empty()) return parts;
+    size_t start = 0;
+    while (true) {
+        size_t bar = log.find('|', start);
+        parts.push_back(log.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start));
+        if (bar == std::string_view::npos) break;
+        start = bar + 1;
+    }
+    return parts;
+}
+} // namespace
+
+std::vector<FiledValue> filedValues(std::string_view log) {
+    std::vector<FiledValue> out;
+    for (std::string_view e : splitBar(log)) {
+        if (e.empty()) continue;
+        size_t eq = e.find('=');
+        FiledValue v;
+        v.name = std::string(e.substr(0, eq));
+        if (eq != std::string_view::npos) v.value = decodeLogValue(e.substr(eq + 1));
+        out.push_back(std::move(v));
+    }
+    return out;
+}
+
+bool filedValueOf(std::string_view log, std::string_view field, std::string& value) {
+    bool found = false;
+    // A name occurs once; should an old record list it twice, the last counts.
+    for (auto& e : filedValues(log))
+        if (e.name == field) {
+            value = e.value;
+            found = true;
+        }
+    return found;
+}
+
+void addFiledValue(std::string& log, std::string_view field, std::string_view value) {
+    for (const auto& e : filedValues(log))
+        if (e.name == field) return;
+    if (!log.empty()) log += '|';
+    log += field;
+    log += '=';
+    log += encodeLogValue(value);
+}
+
+std::vector<DeletedCopy> deletedCopies(std::string_view log) {
+    std::vector<DeletedCopy> out;
+    for (std::string_view e : splitBar(log)) {
+        if (e.empty()) continue;
+        size_t eq = e.find('=');
+        DeletedCopy d;
+        d.position = static_cast<int>(numberOf(e.substr(0, eq)));
+        if (eq != std::string_view::npos) d.xml = std::string(e.substr(eq + 1));
+        out.push_back(std::move(d));
+    }
+    return out;
+}
+
+void addDeletedCopy(std::string& log, int position, const std::string& xml) {
+    if (!log.empty()) log += '|';
+    log += std::to_string(position);
+    log += '=';
+    // A snapshot never holds "|"; an older one might, so guard the entry.
+    for (char c : xml) log += c == '|' ? ' ' : c;
+}
+
+bool isAccessCode(std::string_view form, std::string_view field) { return form == "ID" && field == "NAC"; }
+bool isAccessCode(const FieldData& f) { return isAccessCode(f.formName(), f.fieldName); }
+
+bool returnIsFiled(int ret) {
+    Taxpayer* t = taxpayerAt(ret);
+    return t && t->isFiled();
+}
+
+// ---------------------------------------------------------------- recording
+
+void addField4ReFile(FieldData& f, const std::string& before) {
+    FormData* c = f.parent;
+    if (!c || f.pageNum == 0 || isAccessCode(f)) return;
+    if (returnIsFiled(currTaxpayer) && !c->add4ReFile) addFiledValue(c->fields4ReFile, f.fieldName, before);
+    if (taxpayerNumber == 2 && returnIsFiled(getSpouse()) && !c->spouse_add4ReFile)
+        addFiledValue(c->spouse_fields4ReFile, f.fieldName, before);
+}
+
+void markAddedForReFile(FormData& c) {
+    if (returnIsFiled(currTaxpayer)) c.add4ReFile = true;
+    if (taxpayerNumber == 2 && returnIsFiled(getSpouse())) c.spouse_add4ReFile = true;
+}
+
+void recordDeletedCopy(FormData& c) {
+    FormBase* d = c.parent;
+    if (!d) return;
+    int index = d->indexOf(&c);
+    int position = index < 0 ? 1 : index + 1;
+    const bool own = returnIsFiled(currTaxpayer) && !c.add4ReFile;
+    const bool other = taxpayerNumber == 2 && returnIsFiled(getSpouse()) && !c.spouse_add4ReFile;
+    // Both snapshots are taken before either list is emptied.
+    std::string ownXml = own ? copySnapshotText(&c, false) : std::string();
+    std::string otherXml = other ? copySnapshotText(&c, true) : std::string();
+    if (own) addDeletedCopy(d->delFormData4ReFile, position, ownXml);
+    c.add4ReFile = false;
+    c.fields4ReFile.clear();
+    if (other) addDeletedCopy(d->spouse_delFormData4ReFile, position, otherXml);
+    if (taxpayerNumber == 2) {
+        c.spouse_add4ReFile = false;
+        c.spouse_fields4ReFile.clear();
+    }
+}
+
+void resetReFileRecord(int ret, bool spouseSet) {
+    Taxpayer* t = taxpayerAt(ret);
+    if (!t) return;
+    t->allForms.forEachKeyed([&](const std::string&, FormBase* d) {
+        (spouseSet ? d->spouse_delFormData4ReFile : d->delFormData4ReFile).clear();
+        for (FormData* c : d->formDatas) {
+            if (spouseSet) {
+                c->spouse_add4ReFile = false;
+                c->spouse_fields4ReFile.clear();
+            } else {
+                c->add4ReFile = false;
+                c->fields4ReFile.clear();
+            }
+        }
+    });
+}
+
+// ---------------------------------------------------------------- amended stamps
+
+namespace {
+bool startsWith(std::string_view s, std::string_view p) { return s.size() >= p.size() && s.substr(0, p.size()) == p; }
+bool endsWith(std::string_view s, std::string_view p) {
+    return s.size() >= p.size() && s.substr(s.size() - p.size()) == p;
+}
+std::string idText(std::string_view field) { return getFieldValue(field, "ID").str(); }
+
+void stampCopy(FormData* c, const std::string& today) {
+    if (!c) return;
+    if (FieldData* f = c->field("T1134Amended")) f->setFieldValue(today);
+}
+} // namespace
+
+void applyAmendedStamps(const std::string& form, FieldData& edited) {
+    const std::string today = todayText();
+    if (form == "T1135" || form == "T1135A") {
+        if (!idText("T1135Netfiled").empty()) setFieldValue(today, "T1135Amended", "ID");
+        return;
+    }
+    if (form.size() >= 5 && startsWith(form, "T1134")) {
+        if (idText("T1134Netfiled").empty()) return;
+        setFieldValue(today, "T1134Amended", "ID");
+        if (form == "T1134" || form == "T11341") {
+            stampCopy(edited.parent, today);
+        } else if (form == "T1134KEY") {
+            markChangedForm(edited.fieldName);
+        } else if (FormBase* d = edited.definition(); d && d->isSubForm) {
+            stampCopy(supFormData(edited.parent), today);
+        }
+        return;
+    }
+    if (!idText("returnNetfiled").empty()) setFieldValue(today, "returnAmended", "ID");
+}
+
+void markChangedForm(std::string_view name) {
+    if (name.empty()) return;
+    // The row number: the last two characters when they read as a number,
+    // else the last one ("corp_BN10" 10, "person_SIN7" 7).
+    std::string_view lastTwo = name.size() >= 2 ? name.substr(name.size() - 2) : name;
+    int row = isNumeric(lastTwo) ? static_cast<int>(numberOf(lastTwo))
+                                 : static_cast<int>(numberOf(name.substr(name.size() - 1)));
+    int offset = 0;
+    if (startsWith(name, "person")) offset = 0;
+    else if (startsWith(name, "corp")) offset = 10;
+    else if (startsWith(name, "trust")) offset = 20;
+    else if (startsWith(name, "partner")) offset = 30;
+    else if (startsWith(name, "fa")) offset = 80;
+    const int seq = row + offset;
+    const int keyCopy = currFormIndex + 1;
+    const std::string today = todayText();
+
+    Taxpayer* tp = currentReturn();
+    if (!tp) return;
+    static const char* const kForms[] = {"T1134s1",  "T1134s2",  "T1134s3",  "T11341",  "T11341s1",
+                                         "T11341s2", "T11341s3", "T11341s4", "T11341s5"};
+    for (const char* formName : kForms) {
+        FormBase* d = tp->form(formName);
+        if (!d) continue;
+        for (FormData* c : d->formDatas) {
+            for (FieldData* f : c->fieldDatas) {
+                const std::string& n = f->fieldName;
+                if (n.size() < 5 || !endsWith(n, "_idx")) continue;
+                if (static_cast<int>(numberOf(f->value)) != keyCopy) continue;
+                FieldData* s = c->field(n.substr(0, n.size() - 4) + "_seq");
+                if (!s || static_cast<int>(numberOf(s->value)) != seq) continue;
+                if (d->formName == "T11341") stampCopy(c, today);
+                else if (d->isSubForm) stampCopy(supFormData(c), today);
+            }
+        }
+    }
+}
+
+} // namespace t1

@@ -1,0 +1,74 @@
+// The record of what changed in a return since it was filed, kept for an
+// amended filing (ReFILE): per copy the filed value of each changed field
+// and whether the copy was added since, per form the copies deleted since,
+// with their filed contents.
+//
+// Encodings. A copy's field list (fields4ReFile, spouse_fields4ReFile) is
+// "name=value" entries joined by "|"; in each value "%", "|" and "=" are
+// written "%25", "%7C" and "%3D", so any text survives. A form's
+// deleted-copy list (delFormData4ReFile, spouse_delFormData4ReFile) is
+// "position=xml" entries joined by "|", the position 1-based and the xml a
+// copy snapshot (copyAsXml), which never holds "|". Read both only through
+// the functions below.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace t1 {
+
+class FieldData;
+class FormData;
+class FormBase;
+
+struct FiledValue {
+    std::string name;
+    std::string value;
+};
+struct DeletedCopy {
+    int position = 0;      // 1-based position the copy had when deleted
+    std::string xml;       // the copy snapshot
+};
+
+// The entries of a field list, in the order of the first changes.
+std::vector<FiledValue> filedValues(std::string_view log);
+// The filed value of a field in a field list; false when not listed.
+bool filedValueOf(std::string_view log, std::string_view field, std::string& value);
+// Appends an entry unless the field is listed already.
+void addFiledValue(std::string& log, std::string_view field, std::string_view value);
+// The entries of a deleted-copy list.
+std::vector<DeletedCopy> deletedCopies(std::string_view log);
+void addDeletedCopy(std::string& log, int position, const std::string& xml);
+
+std::string encodeLogValue(std::string_view value);
+std::string decodeLogValue(std::string_view value);
+
+// The identification form's access code: never recorded, listed, shown or
+// exported.
+bool isAccessCode(const FieldData& f);
+bool isAccessCode(std::string_view form, std::string_view field);
+
+// A return counts as filed once it has a NETFILE reply or was saved for
+// ReFILE (ID ReFile not empty).
+bool returnIsFiled(int ret);
+
+// Records the filed value of a field whose display value changed (from
+// `before`) in its copy's field lists, as the edit path and the accessor do.
+void addField4ReFile(FieldData& f, const std::string& before);
+// Marks a copy just created or switched on as added since the filing.
+void markAddedForReFile(FormData& c);
+// Keeps a copy that is being deleted in its form's deleted-copy lists (when
+// the return is filed and the copy was not added since), then clears the
+// copy's marks and field lists.
+void recordDeletedCopy(FormData& c);
+// After an edit on `form` (the form being edited), stamps today's date into
+// the amendment fields of the current return; `edited` is the field changed.
+void applyAmendedStamps(const std::string& form, FieldData& edited);
+// Stamps T1134Amended on every T1134 copy whose rows refer to the key row
+// of the T1134KEY field just edited (copy currFormIndex of the key form).
+void markChangedForm(std::string_view keyField);
+// Empties the record of a return: its own set, or the spouse_ set.
+void resetReFileRecord(int ret, bool spouseSet);
+
+} // namespace t1

@@ -1,0 +1,42 @@
+// Where the document finds its resource files (the help folder of the
+// working configuration folder) and how it writes files: whole, and by a
+// temporary file in the same folder renamed over the old one.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace t1 {
+
+// The help folder, ending in "/": the folder the shell set, or else
+// myAppDirectory + "/config/HelpFiles/".
+std::string helpDirectory();
+// The shell points this at the working copy of the configuration folder;
+// an empty path goes back to the default.
+void setHelpDirectory(const std::string& path);
+
+// The whole file, or nothing when it cannot be read.
+std::optional<std::string> readWholeFile(const std::string& path);
+
+// Writes the bytes to a temporary file beside `path`, flushes it and renames
+// it over `path`, so the old file stays whole until the new one is complete.
+// False (and the old file untouched) on any failure; the reason is logged.
+bool writeFileAtomically(const std::string& path, std::string_view bytes);
+
+// The folder part of a path ("" when none) and the last component.
+std::string folderOf(const std::string& path);
+std::string lastComponent(const std::string& path);
+
+// The user's home folder.
+std::string homeFolder();
+
+// The folder open panels start in: the user default StartingDirectory, or
+// the home folder. rememberFolderOf stores the folder of a chosen file there.
+std::string startingDirectory();
+void rememberFolderOf(const std::string& path);
+
+// Today's date as "yyyy-MM-dd" (the platform's clock, local time).
+std::string todayText();
+
+} // namespace t1

@@ -1,0 +1,86 @@
+// The return file (".X24"): one XML document holding one return or a
+// coupled return, built from the template "return.xml" of the help folder
+// whose DTD is the application's own definition of the format.
+//
+//   file [decimalSep groupSep]
+//     return (taxpayer first, spouse second; at most two)
+//       netfileResults > NetfileXML, ReFileXML (CDATA; "efileResults" in older files)
+//       interviewFlag > flag [name set disabled]
+//       interviewPage > page [name showed]
+//       form [name delFormData4ReFile spouse_delFormData4ReFile]
+//         formData [index spouseForm add4ReFile spouse_add4ReFile fields4ReFile
+//                   spouse_fields4ReFile supFormDataName supFormDataIndex]
+//           field [name type]  display value
+//           form name="child" > formData [index 1..3] > field
+//
+// A field's type is 0 when it is entered, 1 when calculated and 2 when
+// preset; only entered values are applied when a file is read. Forms, copies,
+// fields and flags are written in registry and declaration order, so the
+// same return always gives the same bytes. Amounts are written as the model
+// displays them, with "." and "," (the root's separators say so); a file
+// written with other separators is converted when read.
+#pragma once
+
+#include "document/XmlSafe.h"
+
+#include <string>
+#include <string_view>
+
+namespace t1 {
+
+class FormData;
+class FieldData;
+
+// The separators the model's display values use, written into every file.
+inline constexpr const char* kFileDecimalSep = ".";
+inline constexpr const char* kFileGroupSep = ",";
+
+// The return file of the model as bytes; empty (and the reason logged) when
+// the template cannot be read.
+std::string returnFileBytes();
+// Builds the return file and saves it at the path (atomically). On failure
+// shows "Failed to save file." and answers false; on success marks the
+// document saved.
+bool writeXML(const std::string& path);
+
+// The "type" attribute of a field: 0 entered, 1 calculated, 2 preset.
+// In a child copy the spouse-field rule does not apply.
+int fileFieldType(const FieldData& f, bool childCopy);
+
+// A copy as a standalone document: root "formData" (spouseForm="Y" when the
+// copy is linked to the spouse's), one "field" per non-empty value; a field
+// listed in the copy's field list (its spouse_ list when spouseSet) is
+// written with its filed value.
+XmlDocPtr xmlByFormData(FormData* copy, bool spouseSet = false);
+// The same serialized (UTF-8, with declaration), "|" written as "&#124;".
+std::string copySnapshotText(FormData* copy, bool spouseSet = false);
+
+// A return file read and checked, not yet applied.
+struct ReturnDocument {
+    XmlDocPtr doc;
+    std::string path;
+};
+// Reads and checks a return file: well-formed, no entity references, at
+// most two returns, valid against the application's DTD. Shows the message
+// and answers an empty document on failure; the model is not touched.
+ReturnDocument readReturnDocument(const std::string& path);
+// Applies a checked file to a cleared model (both returns), recalculates,
+// and names the document after the file.
+void applyReturnDocument(const ReturnDocument& file);
+
+// Separators: a value of a money, number or percent field written with the
+// file's separators, in the model's form.
+struct FileSeparators {
+    std::string decimal;
+    std::string group;
+    bool convert = false;
+};
+// The file's separators from the root's attributes; an absent attribute
+// means the user's own separator (decimalSep, groupSep).
+FileSeparators fileSeparators(const xmlNode* root);
+std::string convertSeparators(std::string_view text, const FileSeparators& seps);
+
+// MD5 of the text's bytes as 32 upper-case hexadecimal digits.
+std::string md5(std::string_view text);
+
+} // namespace t1

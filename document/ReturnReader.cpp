@@ -1,0 +1,519 @@
+// Reading a return file into the model.
+#include "document/ReturnFile.h"
+
+#include "document/Resources.h"
+#include "document/SubForms.h"
+#include "document/WorkBook.h"
+#include "model/Accessors.h"
+#include "model/Clearing.h"
+#include "model/FieldData.h"
+#include "model/FormBase.h"
+#include "model/FormData.h"
+#include "model/Globals.h"
+#include "model/Helpers.h"
+#include "model/Messages.h"
+#include "model/Numbers.h"
+#include "model/Taxpayer.h"
+#include "platform/Platform.h"
+
+#include <charconv>
+#include <map>
+
+namespace t1 {
+
+namespace {
+
+bool endsWith(std::string_view s, std::string_view p) {
+    return s.size() >= p.size() && s.substr(s.size() - p.size()) == p;
+}
+
+// A whole number written in an attribute; nothing for anything else.
+std::optional<int> toInt(const std::string& text) {
+    std::string_view s = text;
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+    int v = 0;
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || p != s.data() + s.size()) return std::nullopt;
+    return v;
+}
+
+int returnCount(const xmlNode* root) {
+    int n = 0;
+    for (const xmlNode* c = root ? root->children : nullptr; c; c = c->next)
+        if (isElement(c, "return")) ++n;
+    return n;
+}
+
+bool isCalculated(const FieldData& f) { return !f.calculationLocal.srcField.empty(); }
+
+// Fields that a form's initialisation fills and the user may have emptied;
+// an emptied field is not in the file, so they are emptied before a copy is
+// read and the file alone decides.
+struct DefaultOn {
+    const char* form;
+    std::vector<const char*> fields;
+};
+const std::vector<DefaultOn>& firstCopyDefaults() {
+    static const std::vector<DefaultOn> t = {
+        {"S6", {"line38102_yes"}},
+        {"T657",
+         {"yr15_part1_yes", "yr15_part2_yes", "yr16_part1_yes", "yr16_part2_yes", "yr17_part1_yes",
+          "yr17_part2_yes", "yr18_part1_yes", "yr18_part2_yes", "yr19_part1_yes", "yr19_part2_yes",
+          "yr20_part1_yes", "yr20_part2_yes", "yr21_part1_yes", "yr21_part2_yes", "yr22_part1_yes",
+          "yr22_part2_yes", "yr23_part1_yes", "yr23_part2_yes", "yr24P1_part1_yes", "yr24_part1_yes"}},
+        {"BC479", {"line60330"}},
+        {"MB479", {"line7"}},
+        {"NT479", {"line7"}},
+        {"NB428", {"line61570"}},
+        {"NB428MJ", {"line61570"}},
+        {"NL428", {"line61870"}},
+        {"NL428MJ", {"line61870"}},
+        {"NS428", {"line61950"}},
+        {"NS428MJ", {"line61950"}},
+        {"PE428", {"line63370"}},
+        {"PE428MJ", {"line63370"}},
+    };
+    return t;
+}
+const std::vector<DefaultOn>& everyCopyDefaults() {
+    static const std::vector<DefaultOn> t = {
+        {"S5A", {"chart2_claim30500"}},
+        {"T1163", {"method_of_accounting"}},
+        {"T1164", {"method_of_accounting"}},
+        {"T1273", {"method_of_accounting"}},
+        {"T1274", {"method_of_accounting"}},
+        {"T2042", {"accounting_method_accrual"}},
+        {"T2121", {"accounting_method_accrual"}},
+        {"T2125", {"accounting_method_accrual"}},
+        {"T5013", {"accounting_method_accrual"}},
+    };
+    return t;
+}
+void emptyDefaults(const std::vector<DefaultOn>& table, const std::string& form, int copy, int ret) {
+    for (const auto& row : table)
+        if (form == row.form)
+            for (const char* f : row.fields) setFieldValue("", f, form, copy, ret);
+}
+
+const char* childFormOfSlot(int index) {
+    switch (index) {
+    case 1: return "T1139";
+    case 2: return "T1175";
+    case 3: return "MOTOR";
+    default: return nullptr;
+    }
+}
+
+struct SubLink {
+    FormData* copy;
+    std::string parentName;
+    int parentIndex;   // the parent's index attribute (1-based)
+};
+
+class Reader {
+public:
+    explicit Reader(FileSeparators seps) : seps_(std::move(seps)) {}
+
+    void readReturn(const xmlNode* ret, int r) {
+        r_ = r;
+        tp_ = taxpayerAt(r);
+        if (!tp_) return;
+        tp_->reset_netfileResults();
+        subLinks_.clear();
+        for (const xmlNode* e = ret->children; e; e = e->next) {
+            if (e->type != XML_ELEMENT_NODE) continue;
+            if (isElement(e, "netfileResults") || isElement(e, "efileResults")) readResults(e);
+            else if (isElement(e, "interviewFlag")) readFlags(e);
+            else if (isElement(e, "interviewPage")) readPages(e);
+            else if (isElement(e, "form")) readForm(e);
+        }
+        linkSubForms();
+    }
+
+private:
+    void readResults(const xmlNode* e) {
+        for (const xmlNode* c = e->children; c; c = c->next) {
+            if (isElement(c, "NetfileXML")) tp_->NetfileXML = nodeText(c);
+            else if (isElement(c, "ReFileXML")) tp_->ReFileXML = nodeText(c);
+        }
+    }
+
+    void readFlags(const xmlNode* e) {
+        for (const xmlNode* c = e->children; c; c = c->next) {
+            std::string name, v;
+            if (!isElement(c, "flag") || !attr(c, "name", name)) continue;
+            if (attr(c, "set", v) && v != "0") setFlagChild(r_, name, true);
+            if (attr(c, "disabled", v) && v != "0") setFlagChild(r_, name, true);
+        }
+    }
+
+    void readPages(const xmlNode* e) {
+        for (const xmlNode* c = e->children; c; c = c->next) {
+            std::string name;
+            if (!isElement(c, "page") || !attr(c, "name", name)) continue;
+            if (thisWorkBook) thisWorkBook->markPageShown(r_, name);
+        }
+    }
+
+    void readForm(const xmlNode* e) {
+        std::string name;
+        if (!attr(e, "name", name)) return;
+        if (name.rfind("Relev", 0) == 0) name = "RL-1";
+        FormBase* d = tp_->form(name);
+        if (!d) {
+            MsgBox("Can't find form " + name + ".");
+            return;
+        }
+        d->delFormData4ReFile = attrOr(e, "delFormData4ReFile");
+        d->spouse_delFormData4ReFile = attrOr(e, "spouse_delFormData4ReFile");
+        if (d->isChild()) {
+            logLine("Return file: copies of child form " + name + " outside a parent copy skipped");
+            return;
+        }
+        int n = 0;
+        for (const xmlNode* c = e->children; c; c = c->next)
+            if (isElement(c, "formData") && readCopy(c, d, n)) ++n;
+    }
+
+    static bool hasEnteredField(const xmlNode* fd) {
+        for (const xmlNode* c = fd->children; c; c = c->next)
+            if (isElement(c, "field") && attrOr(c, "type") == "0") return true;
+        return false;
+    }
+
+    // One copy; n copies of this form were made before it. False when no
+    // copy is made.
+    bool readCopy(const xmlNode* fd, FormBase* d, int n) {
+        const std::string& name = d->formName;
+        if ((name == "CARRY" || name == "T1A") && !hasEnteredField(fd)) return false;
+        if (n > 0 && !d->formMultiFormData && !d->isSubForm) {
+            logLine("Return file: more than one copy of " + name + "; the extra copy is skipped");
+            return false;
+        }
+
+        int entry = tp_->formList.indexOf(name);
+        if (entry >= 0) {
+            const std::string& type = tp_->formList.getFormType(entry);
+            if ((type == "N" || type == "P") && !tp_->formList.getFormUsed(entry))
+                tp_->formList.setFormUsed(entry, true);
+        }
+        if (d->internalField) {
+            logLine("Return file: form " + name + " is not in the catalogue; skipped");
+            return false;
+        }
+        if (n == 0) emptyDefaults(firstCopyDefaults(), name, 0, r_);
+
+        FormData* copy = nullptr;
+        if (n == 0) {
+            copy = d->copy(0);
+        } else {
+            d->add_formData();
+            calculationFormIndex = static_cast<int>(d->formDatas.size()) - 1;
+            copy = d->formDatas.back();
+        }
+        if (!copy) return false;
+
+        std::string v;
+        copy->add4ReFile = attr(fd, "add4ReFile", v);
+        copy->spouse_add4ReFile = attr(fd, "spouse_add4ReFile", v);
+        copy->fields4ReFile = attrOr(fd, "fields4ReFile");
+        copy->spouse_fields4ReFile = attrOr(fd, "spouse_fields4ReFile");
+
+        const int position = static_cast<int>(d->formDatas.size()) - 1;
+        if (n > 0) {
+            d->add_cal_srcs();
+            copy->init_value();
+            calExternal(name, position);
+        }
+        emptyDefaults(everyCopyDefaults(), name, n == 0 ? 0 : position, r_);
+
+        // Where the file put the copy: links name copies by that index.
+        if (auto idx = toInt(attrOr(fd, "index"))) copiesByIndex_[r_][name].emplace(*idx, copy);
+
+        if (d->isSubForm) {
+            auto parentIndex = toInt(attrOr(fd, "supFormDataIndex"));
+            if (parentIndex && *parentIndex >= 1)
+                subLinks_.push_back({copy, attrOr(fd, "supFormDataName"), *parentIndex});
+        }
+
+        if (auto sf = toInt(attrOr(fd, "spouseForm")); sf && *sf != 0 && r_ == 1) linkSpouse(copy, name, *sf);
+
+        for (const xmlNode* c = fd->children; c; c = c->next) {
+            if (isElement(c, "field")) readField(c, copy, false);
+            else if (isElement(c, "form")) readChildren(c, copy);
+        }
+        return true;
+    }
+
+    void linkSpouse(FormData* copy, const std::string& form, int index) {
+        FormData* other = nullptr;
+        auto f = copiesByIndex_[0].find(form);
+        if (f != copiesByIndex_[0].end()) {
+            auto it = f->second.find(index);
+            if (it != f->second.end()) other = it->second;
+        }
+        if (!other) {
+            logLine("Return file: spouse link of " + form + " names a copy that is not in the file");
+            return;
+        }
+        copy->spouseForm = other;
+        other->spouseForm = copy;
+    }
+
+    void readField(const xmlNode* e, FormData* copy, bool childCopy) {
+        if (attrOr(e, "type") != "0") return;
+        std::string name = attrOr(e, "name");
+        FieldData* f = copy->field(name);
+        if (!f) {
+            MsgBox("Can't find field " + name + " on form " + copy->formName() + ".");
+            return;
+        }
+        if (!childCopy && f->valueType == 2) return;
+        if (!childCopy && r_ == 1 && thisWorkBook) {
+            static const std::pair<const char*, int> kMarital[] = {
+                {"married", 10},   {"common_law", 20}, {"widowed", 30},        {"divorced", 40},
+                {"separated", 50}, {"single", 60},     {"marriedThisYear", 1}, {"commonLawThisYear", 2}};
+            for (const auto& [field, code] : kMarital)
+                if (name == field) thisWorkBook->maritalStatus += code;
+        }
+        if (isCalculated(*f) && !f->spouse_field) return;
+        std::string text = nodeText(e);
+        if (f->fieldType == kMoney || f->fieldType == kNumber || f->fieldType == kPercent)
+            text = convertSeparators(text, seps_);
+        f->setFieldValue(text);
+    }
+
+    void readChildren(const xmlNode* e, FormData* parentCopy) {
+        for (const xmlNode* c = e->children; c; c = c->next) {
+            if (!isElement(c, "formData")) continue;
+            auto idx = toInt(attrOr(c, "index"));
+            const char* childName = idx ? childFormOfSlot(*idx) : nullptr;
+            if (!childName) {
+                logLine("Return file: child copy of " + parentCopy->formName() + " with an unknown slot skipped");
+                continue;
+            }
+            const int slot = *idx - 1;
+            auto* cd = dynamic_cast<FormBaseChild*>(tp_->form(childName));
+            if (!cd || parentCopy->childForms[slot]) {
+                logLine("Return file: child copy " + std::string(childName) + " of " + parentCopy->formName() +
+                        " skipped");
+                continue;
+            }
+            auto* ch = dynamic_cast<FormDataChild*>(cd->add_hideFormData());
+            if (!ch) continue;
+            parentCopy->childForms[slot] = ch;
+            ch->parentForm = parentCopy;
+            ch->parentFormName = parentCopy->formName();
+            cd->add_formData(ch);
+            calculationFormIndex = static_cast<int>(cd->formDatas.size()) - 1;
+            cd->add_cal_srcs();
+            ch->init_value();
+            calExternal(childName, calculationFormIndex);
+            for (const xmlNode* f = c->children; f; f = f->next)
+                if (isElement(f, "field")) readField(f, ch, true);
+        }
+    }
+
+    void linkSubForms() {
+        for (const SubLink& l : subLinks_) {
+            auto* def = l.copy->parent;
+            std::string parentName = l.parentName;
+            if (parentName.empty())
+                if (auto* sub = dynamic_cast<FormBaseSub*>(def)) parentName = sub->supFormName.substr(0, sub->supFormName.find('/'));
+            FormData* parent = nullptr;
+            auto f = copiesByIndex_[r_].find(parentName);
+            if (f != copiesByIndex_[r_].end()) {
+                auto it = f->second.find(l.parentIndex);
+                if (it != f->second.end()) parent = it->second;
+            }
+            if (parent) setSupFormData(l.copy, parent);
+            else logLine("Return file: parent copy of " + def->formName + " is not in the file");
+        }
+        tp_->allForms.forEachKeyed([&](const std::string&, FormBase* d) {
+            if (!(d->isSubForm || d->isSupForm) || d->internalField) return;
+            for (size_t k = 0; k < d->formDatas.size(); ++k) calExternal(d->formName, static_cast<int>(k));
+        });
+    }
+
+    FileSeparators seps_;
+    int r_ = 0;
+    Taxpayer* tp_ = nullptr;
+    std::map<std::string, std::map<int, FormData*>> copiesByIndex_[2];
+    std::vector<SubLink> subLinks_;
+};
+
+// The extra provincial forms of a province in a multiple-jurisdiction return.
+void addExtraProvincialForms(Taxpayer& tp, const std::string& prov) {
+    if (prov == currProvince) return;
+    std::vector<std::string> names = {prov + "479"};
+    if (prov == "ON") names.push_back("ON479-A");
+    if (prov == "YT") names.push_back("YT(S14)");
+    for (const auto& n : names) {
+        int i = tp.formList.indexOf(n);
+        if (i < 0 || tp.formList.getFormUsed(i)) continue;
+        tp.formList.setFormUsed(i, true);
+        calExternal(n, 0);
+    }
+}
+
+double t2203Number(const std::string& field) { return getFieldValue(field, "T2203").num(); }
+std::string t2203Display(const std::string& field) {
+    Taxpayer* tp = currentReturn();
+    FormBase* d = tp ? tp->form("T2203") : nullptr;
+    FormData* c = d ? d->copy(0) : nullptr;
+    FieldData* f = c ? c->field(field) : nullptr;
+    return f ? f->dispValue : std::string();
+}
+
+// Switches on the forms of the province of residence and of the provinces
+// in the allocation, and recalculates what reads other copies.
+void provincePass() {
+    for (int r = 0; r < taxpayerNumber; ++r) {
+        Taxpayer* tp = taxpayerAt(r);
+        if (!tp) continue;
+        TaxpayerScope scope(r);
+        formlist& fl = tp->formList;
+        const bool mjReturn = getFieldValue("self_employ_province", "ID").str() == "MJ";
+        for (int i = 0; i < fl.iFormcount(); ++i) {
+            const std::string t = fl.getForm(i);
+            const std::string p = t.substr(0, 2);
+            const bool mj = endsWith(t, "MJ");
+            if (p == currProvince && !mj && t != "ABIL" && t != "ON-WSA") {
+                calExternal(t, 0);
+                fl.setFormUsed(i, true);
+            } else if (mjReturn && (endsWith(t, "479") || endsWith(t, "(S14)"))) {
+                std::string line = lineFromProvMJ(p);
+                bool allocated = (!line.empty() && t2203Number(line) != 0) || !t2203Display("column2_" + p).empty();
+                if (p != currProvince && allocated) {
+                    calExternal(t, 0);
+                    addExtraProvincialForms(*tp, p);
+                }
+            } else if (mj && t != "S5AMJ") {
+                if (t2203Number("column2_" + p) + t2203Number("column3_" + p) != 0 ||
+                    !t2203Display("column2_" + p).empty()) {
+                    calExternal(t, 0);
+                    fl.setFormUsed(i, true);
+                }
+            } else {
+                const std::string& type = fl.getFormType(i);
+                if (type == "P" && !mj) continue;
+                if (type == "C") continue;
+                FormBase* d = tp->form(t);
+                FormData* c0 = d && !d->internalField ? d->copy(0) : nullptr;
+                if (c0 && c0->spouseField) calExternal(t, 0);
+            }
+        }
+    }
+}
+
+} // namespace
+
+FileSeparators fileSeparators(const xmlNode* root) {
+    FileSeparators s;
+    s.decimal = attrOr(root, "decimalSep");
+    s.group = attrOr(root, "groupSep");
+    // A file that does not say which separators it used was written with
+    // the user's own.
+    if (s.decimal.empty()) s.decimal = decimalSep;
+    if (s.group.empty()) s.group = groupSep;
+    if (s.decimal == s.group) {
+        logLine("Return file: decimal and group separators are the same; values are read as they stand");
+        s.convert = false;
+        return s;
+    }
+    s.convert = s.decimal != kFileDecimalSep || s.group != kFileGroupSep;
+    return s;
+}
+
+std::string convertSeparators(std::string_view text, const FileSeparators& seps) {
+    if (!seps.convert) return std::string(text);
+    std::string s(text);
+    auto replaceAll = [](std::string& str, const std::string& from, const std::string& to) {
+        if (from.empty()) return;
+        size_t pos = 0;
+        while ((pos = str.find(from, pos)) != std::string::npos) {
+            str.replace(pos, from.size(), to);
+            pos += to.size();
+        }
+    };
+    replaceAll(s, seps.group, "*");
+    replaceAll(s, seps.decimal, kFileDecimalSep);
+    replaceAll(s, "*", kFileGroupSep);
+    return s;
+}
+
+ReturnDocument readReturnDocument(const std::string& path) {
+    info("Opening file...");
+    ReturnDocument out;
+    XmlParse p = parseOutsideFile(path);
+    auto fail = [&](const std::string& message) {
+        logLine("Return file " + path + " refused: " + p.detail);
+        MsgBox(message);
+        info("");
+        return ReturnDocument{};
+    };
+    switch (p.status) {
+    case XmlStatus::Ok: break;
+    case XmlStatus::NoContext: return fail("Failed to allocate parser context\n");
+    case XmlStatus::Unsafe:
+    case XmlStatus::Invalid: return fail("Failed to validate " + path);
+    default: return fail("Failed to parse " + path + "\n");
+    }
+    const int returns = returnCount(xmlDocGetRootElement(p.doc.get()));
+    if (returns > 2) {
+        p.detail = std::to_string(returns) + " returns";
+        return fail("The file " + path +
+                    " holds more than two returns. A return file holds one return, or a taxpayer's and a "
+                    "spouse's.");
+    }
+    switch (validateAgainstReturnDtd(p.doc.get(), p.detail)) {
+    case XmlStatus::Ok: break;
+    case XmlStatus::NoContext: return fail("Failed to allocate parser context\n");
+    default: return fail("Failed to validate " + path);
+    }
+    out.doc = std::move(p.doc);
+    out.path = path;
+    return out;
+}
+
+void applyReturnDocument(const ReturnDocument& file) {
+    if (!file.doc) return;
+    xmlNode* root = xmlDocGetRootElement(file.doc.get());
+    Reader reader(fileSeparators(root));
+    const int returns = returnCount(root);
+    taxpayerNumber = returns == 2 ? 2 : 1;
+
+    {
+        FlagScope batch(inBatch, true);
+        if (thisWorkBook) thisWorkBook->maritalStatus = 0;
+        int r = -1;
+        for (const xmlNode* e = root->children; e; e = e->next) {
+            if (!isElement(e, "return")) continue;
+            ++r;
+            TaxpayerScope scope(r);
+            reader.readReturn(e, r);
+        }
+        if (taxpayerNumber == 2) {
+            recal_spouse();
+            for (int k = 0; k < 2; ++k) {
+                setFlagChild(k, "spouse_together", true);
+                if (Taxpayer* tp = taxpayerAt(k))
+                    if (InterviewFlags* f = tp->interviewFlags("spouse_together")) f->disabled = true;
+                setFlagChild(k, "only_person", false);
+            }
+        }
+        currProvince = getFieldValue("dec31_province", "ID", 0, 0).str();
+        provincePass();
+        currTaxpayer = 0;
+        currFormIndex = 0;
+        currPageIndex = 1;
+        currForm = "ID";
+    }
+    platform::navigator().generateFormList();
+    platform::interviewView().refresh();
+    platform::formView().refresh();
+    info("");
+}
+
+} // namespace t1

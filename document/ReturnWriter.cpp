@@ -1,0 +1,248 @@
+// Writing the return file and the copy snapshot.
+#include "document/ReturnFile.h"
+
+#include "document/ReFile.h"
+#include "document/Resources.h"
+#include "document/SubForms.h"
+#include "document/WorkBook.h"
+#include "model/Clearing.h"
+#include "model/FieldData.h"
+#include "model/FormBase.h"
+#include "model/FormData.h"
+#include "model/Globals.h"
+#include "model/Messages.h"
+#include "model/Taxpayer.h"
+
+#include <libxml/tree.h>
+
+#include <string>
+
+namespace t1 {
+
+namespace {
+
+const xmlChar* X(const char* s) { return reinterpret_cast<const xmlChar*>(s); }
+const xmlChar* X(const std::string& s) { return reinterpret_cast<const xmlChar*>(s.c_str()); }
+
+xmlNode* addElement(xmlNode* parent, const char* name) { return xmlNewChild(parent, nullptr, X(name), nullptr); }
+
+void setAttr(xmlNode* n, const char* name, const std::string& value) {
+    xmlSetProp(n, X(name), X(xmlSafeText(value)));
+}
+
+void addText(xmlNode* n, const std::string& text) {
+    xmlAddChild(n, xmlNewDocText(n->doc, X(xmlSafeText(text))));
+}
+
+// A text kept whole in CDATA: a "]]>" inside it ends one section and the
+// rest follows in the next, so the text reads back unchanged.
+void addCData(xmlNode* n, const std::string& raw) {
+    const std::string text = xmlSafeText(raw);
+    size_t start = 0;
+    while (true) {
+        size_t end = text.find("]]>", start);
+        size_t stop = end == std::string::npos ? text.size() : end + 2;
+        std::string piece = text.substr(start, stop - start);
+        xmlAddChild(n, xmlNewCDataBlock(n->doc, X(piece), static_cast<int>(piece.size())));
+        if (end == std::string::npos) break;
+        start = stop;
+    }
+}
+
+bool isCalculated(const FieldData& f) { return !f.calculationLocal.srcField.empty(); }
+
+void addFlags(xmlNode* parent, const InterviewFlags& node, int depth) {
+    node.children.forEachKeyed([&](const std::string&, InterviewFlags* c) {
+        if (!c) return;
+        if (c->flag || c->disabled) {
+            xmlNode* f = addElement(parent, "flag");
+            setAttr(f, "name", c->flagName);
+            setAttr(f, "set", c->flag ? "-1" : "0");
+            setAttr(f, "disabled", c->disabled ? "-1" : "0");
+        }
+        if (depth < 3) addFlags(parent, *c, depth + 1);
+    });
+}
+
+void addFields(xmlNode* formData, const FormData& c, bool childCopy) {
+    for (const FieldData* f : c.fieldDatas) {
+        if (f->dispValue.empty()) continue;
+        xmlNode* e = addElement(formData, "field");
+        addText(e, f->dispValue);
+        setAttr(e, "name", f->fieldName);
+        setAttr(e, "type", std::to_string(fileFieldType(*f, childCopy)));
+    }
+}
+
+bool hasValue(const FormData& c) {
+    for (const FieldData* f : c.fieldDatas)
+        if (!f->dispValue.empty()) return true;
+    return false;
+}
+
+FormData* childInList(const FormData& c, int slot) {
+    FormDataChild* ch = c.childForms[slot];
+    if (!ch || !ch->parent || ch->parent->indexOf(ch) < 0) return nullptr;
+    return ch;
+}
+
+// A copy that another copy points to (the spouse's linked copy, the parent
+// of sub-form copies) or that points to one is written even when it holds
+// no value, so the positions stored in the links find it again.
+bool linked(const FormData& c) {
+    return (taxpayerNumber == 2 && c.spouseForm) || hasSubFormCopies(&c) || supFormData(&c);
+}
+
+void writeReturn(xmlNode* ret, int r) {
+    Taxpayer* tp = taxpayerAt(r);
+    if (!tp) return;
+
+    xmlNode* results = addElement(ret, "netfileResults");
+    if (!tp->NetfileXML.empty()) addCData(addElement(results, "NetfileXML"), tp->NetfileXML);
+    if (!tp->ReFileXML.empty()) addCData(addElement(results, "ReFileXML"), tp->ReFileXML);
+
+    xmlNode* flags = addElement(ret, "interviewFlag");
+    if (tp->interviewFlagsTree) addFlags(flags, *tp->interviewFlagsTree, 1);
+
+    xmlNode* pages = addElement(ret, "interviewPage");
+    if (thisWorkBook && r < 2)
+        for (const std::string& name : thisWorkBook->shownPages[static_cast<size_t>(r)]) {
+            xmlNode* p = addElement(pages, "page");
+            setAttr(p, "name", name);
+            setAttr(p, "showed", "-1");
+        }
+
+    tp->allForms.forEachKeyed([&](const std::string&, FormBase* d) {
+        if (!d) return;
+        xmlNode* form = nullptr;
+        auto formElement = [&]() {
+            if (!form) {
+                form = addElement(ret, "form");
+                setAttr(form, "name", d->formName);
+            }
+            return form;
+        };
+        if (!d->delFormData4ReFile.empty()) setAttr(formElement(), "delFormData4ReFile", d->delFormData4ReFile);
+        if (!d->spouse_delFormData4ReFile.empty())
+            setAttr(formElement(), "spouse_delFormData4ReFile", d->spouse_delFormData4ReFile);
+        if (d->isChild()) return;   // child copies are written under their parent copy
+        if (!formVisible(r, d->formName) && d->formName != "CARRY" && d->formName != "T1A") return;
+
+        for (size_t k = 0; k < d->formDatas.size(); ++k) {
+            FormData* c = d->formDatas[k];
+            bool children = childInList(*c, 0) || childInList(*c, 1) || childInList(*c, 2);
+            if (!hasValue(*c) && !children && !linked(*c)) continue;
+
+            xmlNode* fd = addElement(formElement(), "formData");
+            setAttr(fd, "index", std::to_string(k + 1));
+            if (r == 1 && c->spouseForm && c->spouseForm->parent) {
+                int pos = c->spouseForm->parent->indexOf(c->spouseForm);
+                if (pos >= 0) setAttr(fd, "spouseForm", std::to_string(pos + 1));
+            }
+            if (c->add4ReFile) setAttr(fd, "add4ReFile", "Y");
+            if (c->spouse_add4ReFile) setAttr(fd, "spouse_add4ReFile", "Y");
+            if (!c->fields4ReFile.empty()) setAttr(fd, "fields4ReFile", c->fields4ReFile);
+            if (!c->spouse_fields4ReFile.empty()) setAttr(fd, "spouse_fields4ReFile", c->spouse_fields4ReFile);
+            if (d->isSubForm) {
+                FormData* up = supFormData(c);
+                if (up && up->parent && up->parent->indexOf(up) >= 0) {
+                    setAttr(fd, "supFormDataName", up->parent->formName);
+                    setAttr(fd, "supFormDataIndex", std::to_string(up->parent->indexOf(up) + 1));
+                }
+            }
+            addFields(fd, *c, false);
+
+            xmlNode* childForm = nullptr;
+            for (int slot = 0; slot < 3; ++slot) {
+                FormData* ch = childInList(*c, slot);
+                if (!ch) continue;
+                if (!childForm) {
+                    childForm = addElement(fd, "form");
+                    setAttr(childForm, "name", "child");
+                }
+                xmlNode* cd = addElement(childForm, "formData");
+                setAttr(cd, "index", std::to_string(slot + 1));
+                addFields(cd, *ch, true);
+            }
+        }
+    });
+}
+
+} // namespace
+
+int fileFieldType(const FieldData& f, bool childCopy) {
+    const bool calc = isCalculated(f);
+    if (childCopy) return calc ? 1 : (f.valueType == 2 ? 2 : 0);
+    if (calc) return f.spouse_field && taxpayerNumber == 1 ? 0 : 1;
+    return f.valueType == 2 ? 2 : 0;
+}
+
+std::string returnFileBytes() {
+    XmlParse templ = readReturnTemplate();
+    if (templ.status != XmlStatus::Ok) return {};
+    xmlDoc* doc = templ.doc.get();
+    xmlNode* root = xmlDocGetRootElement(doc);
+    if (!root) return {};
+    setAttr(root, "decimalSep", kFileDecimalSep);
+    setAttr(root, "groupSep", kFileGroupSep);
+
+    xmlNode* first = nullptr;
+    for (xmlNode* n = root->children; n; n = n->next)
+        if (isElement(n, "return")) {
+            first = n;
+            break;
+        }
+    if (!first) first = addElement(root, "return");
+    const int returns = taxpayerNumber == 2 ? 2 : 1;
+    for (int r = 0; r < returns; ++r) writeReturn(r == 0 ? first : addElement(root, "return"), r);
+    return serializeXml(doc);
+}
+
+bool writeXML(const std::string& path) {
+    std::string bytes = returnFileBytes();
+    if (bytes.empty() || !writeFileAtomically(path, bytes)) {
+        MsgBox("Failed to save file.");
+        return false;
+    }
+    if (thisWorkBook) thisWorkBook->saved = true;
+    return true;
+}
+
+XmlDocPtr xmlByFormData(FormData* copy, bool spouseSet) {
+    XmlDocPtr doc(xmlNewDoc(X("1.0")));
+    xmlNode* root = xmlNewDocNode(doc.get(), nullptr, X("formData"), nullptr);
+    xmlDocSetRootElement(doc.get(), root);
+    if (!copy) return doc;
+    if (copy->spouseForm) setAttr(root, "spouseForm", "Y");
+    const std::string& log = spouseSet ? copy->spouse_fields4ReFile : copy->fields4ReFile;
+    for (const FieldData* f : copy->fieldDatas) {
+        if (isAccessCode(*f)) continue;
+        std::string value;
+        if (!filedValueOf(log, f->fieldName, value)) value = f->dispValue;
+        if (value.empty()) continue;
+        xmlNode* e = addElement(root, "field");
+        addText(e, value);
+        setAttr(e, "name", f->fieldName);
+        setAttr(e, "type", std::to_string(fileFieldType(*f, false)));
+    }
+    return doc;
+}
+
+std::string copySnapshotText(FormData* copy, bool spouseSet) {
+    XmlDocPtr doc = xmlByFormData(copy, spouseSet);
+    std::string text = serializeXml(doc.get());
+    // "|" separates the entries of a deleted-copy list; inside the snapshot
+    // it can only stand in text or attribute values, where a character
+    // reference means the same.
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (c == '|') out += "&#124;";
+        else out += c;
+    }
+    return out;
+}
+
+std::string copyAsXml(FormData* copy) { return copySnapshotText(copy, false); }
+
+} // namespace t1

@@ -1,0 +1,156 @@
+// Last year's income statements start this year's, through the
+// carry-forward tables (".car" files of the help folder, one per prior-year
+// form). A table row is "field|code" or "field|code|third", fields taken as
+// they stand:
+//   0   the current field of the same name <- the prior value
+//   1   the same, as the prior whole number plus 1 (nothing when it is 0)
+//   2   the current field named third <- the prior value of field
+//   2-  as 2, then the current field <- its value before minus the value written
+//   3   the current field named first <- the text of third
+// Blank lines and lines starting with "#" are skipped, and so is a row whose
+// code is unknown, that lacks a field its code needs, or that names a field
+// the current form does not have.
+#include "document/CarryForward.h"
+
+#include "document/Resources.h"
+#include "model/Accessors.h"
+#include "model/FieldData.h"
+#include "model/FormBase.h"
+#include "model/FormData.h"
+#include "model/Globals.h"
+#include "model/Messages.h"
+#include "model/Numbers.h"
+#include "model/Taxpayer.h"
+
+#include <cctype>
+#include <charconv>
+
+namespace t1 {
+
+namespace {
+
+std::vector<std::vector<std::string>> readTable(const std::string& priorForm) {
+    std::vector<std::vector<std::string>> rows;
+    auto text = readWholeFile(helpDirectory() + priorForm + ".car");
+    if (!text) return rows;
+    size_t pos = 0;
+    while (pos <= text->size()) {
+        size_t nl = text->find('\n', pos);
+        std::string line = text->substr(pos, nl == std::string::npos ? std::string::npos : nl - pos);
+        pos = nl == std::string::npos ? text->size() + 1 : nl + 1;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        bool blank = true;
+        for (unsigned char c : line)
+            if (!std::isspace(c)) blank = false;
+        if (blank || line[0] == '#') continue;
+        std::vector<std::string> fields;
+        size_t s = 0;
+        while (true) {
+            size_t bar = line.find('|', s);
+            fields.push_back(line.substr(s, bar == std::string::npos ? std::string::npos : bar - s));
+            if (bar == std::string::npos) break;
+            s = bar + 1;
+        }
+        rows.push_back(std::move(fields));
+    }
+    return rows;
+}
+
+// The leading whole number of a text; 0 when it does not start with one.
+int leadingInt(std::string_view s) {
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
+    int v = 0;
+    std::from_chars(s.data(), s.data() + s.size(), v);
+    return v;
+}
+
+bool hasField(std::string_view form, int copy, std::string_view field) {
+    Taxpayer* tp = currentReturn();
+    FormBase* d = tp ? tp->form(form) : nullptr;
+    FormData* c = d ? d->copy(static_cast<size_t>(copy)) : nullptr;
+    return c && c->field(field);
+}
+
+void applyRow(const PriorYearFile& f, int ret, const std::string& priorForm, int j, const std::string& form,
+              int copy, const std::vector<std::string>& row) {
+    if (row.size() < 2) return;
+    const std::string& code = row[1];
+    const std::string& name = row[0];
+    auto missing = [&](const std::string& field) {
+        if (hasField(form, copy, field)) return false;
+        logLine("Carry-forward table " + priorForm + ".car names " + field + ", which " + form + " does not have");
+        return true;
+    };
+    if (code == "0") {
+        if (missing(name)) return;
+        setFieldValue(f.value(name, priorForm, j, ret, form), name, form, copy);
+    } else if (code == "1") {
+        if (missing(name)) return;
+        int n = leadingInt(f.value(name, priorForm, j, ret, form));
+        if (n != 0) setFieldValue(std::to_string(n + 1), name, form, copy);
+    } else if (code == "2" || code == "2-") {
+        if (row.size() < 3 || missing(row[2])) return;
+        const std::string& target = row[2];
+        double before = getFieldValue(target, form, copy).num();
+        setFieldValue(f.value(name, priorForm, j, ret, form, target), target, form, copy);
+        if (code == "2-") {
+            double written = getFieldValue(target, form, copy).num();
+            setFieldValue(fmtF(before - written), target, form, copy);
+        }
+    } else if (code == "3") {
+        if (row.size() < 3 || missing(name)) return;
+        setFieldValue(row[2], name, form, copy);
+    }
+}
+
+} // namespace
+
+void setSelfEmployValues(const PriorYearFile& f, int ret) {
+    Taxpayer* tp = currentReturn();
+    if (!tp) return;
+    struct Statement {
+        const char* prior;
+        const char* current;
+    };
+    static const Statement kStatements[] = {
+        {"T776", "T776"},   {"T1163", "T1163"}, {"T1164", "T1164"}, {"T1273", "T1273"}, {"T1274", "T1274"},
+        {"T2032", "T2125"}, {"T2042", "T2042"}, {"T2121", "T2121"}, {"T2124", "T2125"}, {"T2125", "T2125"},
+    };
+    const int k32 = f.copyCount("T2032", ret);
+    const int k24 = f.copyCount("T2124", ret);
+    const int k25 = f.copyCount("T2125", ret);
+
+    for (const Statement& s : kStatements) {
+        const std::string prior = s.prior;
+        const std::string form = s.current;
+        const int copies = f.copyCount(prior, ret);
+        if (copies == 0) continue;
+        const int entry = tp->formList.indexOf(form);
+        FormBase* d = tp->form(form);
+        if (entry < 0 || !d) continue;
+        const auto rows = readTable(prior);
+        for (int j = 1; j <= copies; ++j) {
+            int b = j;
+            const int have = static_cast<int>(d->formDatas.size());
+            if (form == "T2125") {
+                if (!tp->formList.getFormUsed(entry)) {
+                    tp->addForm(form);
+                    b = static_cast<int>(d->formDatas.size());
+                } else if (have < k32 + k24 + k25) {
+                    tp->addForm(form);
+                    b = static_cast<int>(d->formDatas.size());
+                } else {
+                    b = prior == "T2032" ? j : prior == "T2124" ? k32 + j : k32 + k24 + j;
+                }
+            } else if (!tp->formList.getFormUsed(entry)) {
+                tp->addForm(form);
+            } else if (have < j) {
+                tp->addForm(form);
+            }
+            if (b < 1 || b > static_cast<int>(d->formDatas.size())) continue;
+            for (const auto& row : rows) applyRow(f, ret, prior, j, form, b - 1, row);
+        }
+    }
+}
+
+} // namespace t1

@@ -1,0 +1,62 @@
+// Reading XML that comes from outside the application (return files, last
+// year's files, the change records kept inside them): no network access, no
+// entity substitution, no external DTD, and validation against the
+// application's own DTD, never the one the document carries.
+#pragma once
+
+#include <libxml/tree.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace t1 {
+
+struct XmlDocFree {
+    void operator()(xmlDoc* d) const { if (d) xmlFreeDoc(d); }
+};
+using XmlDocPtr = std::unique_ptr<xmlDoc, XmlDocFree>;
+
+enum class XmlStatus {
+    Ok,
+    NoContext,     // the parser could not be set up
+    Unreadable,    // the file cannot be read
+    NotWellFormed, // not XML
+    Unsafe,        // entity references, which are never expanded
+    Invalid,       // does not follow the application's DTD
+};
+
+struct XmlParse {
+    XmlDocPtr doc;
+    XmlStatus status = XmlStatus::Ok;
+    std::string detail;   // the parser's first complaint, for the log
+};
+
+// Parses outside XML from memory or from a file. Checks that the library is
+// recent enough once. A document holding entity references is refused.
+XmlParse parseOutsideXml(std::string_view bytes, const std::string& name);
+XmlParse parseOutsideFile(const std::string& path);
+
+// The return file template "return.xml" of the help folder, whose document
+// type declaration is the application's own DTD of the return file.
+XmlParse readReturnTemplate();
+
+// Validates the document against the template's DTD (the document's own
+// DTD is ignored). Ok or Invalid (or the template's own failure).
+XmlStatus validateAgainstReturnDtd(xmlDoc* doc, std::string& detail);
+
+// Text of a node's children (text and CDATA together), "" for none.
+std::string nodeText(const xmlNode* n);
+// An attribute's value, or nothing when the attribute is absent.
+bool attr(const xmlNode* n, const char* name, std::string& out);
+std::string attrOr(const xmlNode* n, const char* name, const std::string& fallback = {});
+bool isElement(const xmlNode* n, const char* name);
+
+// Text made safe for an XML document: invalid UTF-8 becomes U+FFFD and
+// characters XML 1.0 does not allow are dropped.
+std::string xmlSafeText(std::string_view text);
+
+// The document serialized as UTF-8 with its XML declaration.
+std::string serializeXml(xmlDoc* doc);
+
+} // namespace t1

@@ -1,0 +1,286 @@
+// Starting a return from last year's file: the identification, the
+// dependants, the carried amounts (worked by hand from the fixture) and
+// the statements through the carry-forward tables.
+#include "tests/document/DocumentTestSupport.h"
+
+#include "document/CarryForward.h"
+#include "model/Accessors.h"
+#include "model/Numbers.h"
+
+namespace t1::test {
+namespace {
+
+class CarryForwardTest : public DocumentTest {
+protected:
+    double num(const std::string& form, const std::string& name, int copyIndex = 0) {
+        FieldData* f = field(form, name, copyIndex);
+        EXPECT_NE(f, nullptr) << form << "." << name;
+        return f ? f->numValue : -1;
+    }
+    std::string text(const std::string& form, const std::string& name, int copyIndex = 0) {
+        FieldData* f = field(form, name, copyIndex);
+        EXPECT_NE(f, nullptr) << form << "." << name;
+        return f ? f->value : "?";
+    }
+    // A prior-year file from the inside of its return elements.
+    std::string x23(const std::string& returns, const std::string& rootAttrs = " decimalSep=\".\" groupSep=\",\"") {
+        std::string path = tmp.file("prior" + std::to_string(++files_) + ".X23");
+        spit(path, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<file" + rootAttrs + ">" + returns + "</file>");
+        return path;
+    }
+    static std::string fieldXml(const std::string& name, const std::string& value, const char* type = "0") {
+        return "<field name=\"" + name + "\" type=\"" + type + "\">" + value + "</field>";
+    }
+    static std::string formXml(const std::string& form, const std::vector<std::string>& copies) {
+        std::string s = "<form name=\"" + form + "\">";
+        for (size_t i = 0; i < copies.size(); ++i)
+            s += "<formData index=\"" + std::to_string(i + 1) + "\">" + copies[i] + "</formData>";
+        return s + "</form>";
+    }
+    int files_ = 0;
+};
+
+TEST_F(CarryForwardTest, BringsTheIdentificationDependantsAndCarriedAmounts) {
+    ASSERT_TRUE(carryForwardFrom(fixture("prior.X23").string())) << ui->lastAlertBody();
+
+    // Identification; the SIN is written as the file has it.
+    EXPECT_EQ(text("ID", "first_name"), "Marie");
+    EXPECT_EQ(text("ID", "last_name"), "Roy");
+    EXPECT_EQ(field("ID", "SIN")->dispValue, "046-454-286");
+    EXPECT_EQ(num("ID", "DOB_year"), 1980);
+    EXPECT_EQ(text("ID", "email_address"), "marie@example.ca");
+    EXPECT_EQ(text("ID", "dec31_province"), "ON");
+    EXPECT_EQ(text("CARRY", "dec31_province_prior"), "ON");
+    EXPECT_EQ(text("ID", "married"), "X");   // a single return takes the marital status
+    EXPECT_TRUE(thisWorkBook->visitedProvince.found("ON428"));
+
+    // Two dependants, two copies, none empty.
+    ASSERT_EQ(taxpayerAt(0)->form("S5A")->formDatas.size(), 2u);
+    EXPECT_EQ(text("S5A", "chart2_first_name", 0), "L\xC3\xA9" "a");
+    EXPECT_EQ(text("S5A", "chart2_relationship", 0), "Daughter");
+    EXPECT_EQ(text("S5A", "chart2_first_name", 1), "Tom");
+    EXPECT_EQ(num("S5A", "chart2_year", 1), 2018);
+
+    // CARRY: last year's closing balances; the training credit is line 3
+    // less line 5 of last year's Schedule 11: 3,000 - 1,250.
+    EXPECT_EQ(num("CARRY", "RRSP1"), 6000);
+    EXPECT_EQ(num("CARRY", "FHSA1"), 8000);
+    EXPECT_EQ(num("CARRY", "moving1"), 200);
+    EXPECT_EQ(num("CARRY", "CNIL1"), 310);
+    EXPECT_DOUBLE_EQ(num("CARRY", "IR"), 0.75);
+    EXPECT_EQ(num("CARRY", "training_credit"), 1750);
+
+    // Limited partnership: the claim of 100 uses up the 1986-87 row (60)
+    // and leaves 500 - 40 = 460.
+    EXPECT_EQ(num("LOSS", "limit_amount1"), 460);
+    // Non-capital: the claim of 500 uses up the oldest row (300) and 200 of
+    // the next; each balance moves one row down; last year's loss on top.
+    EXPECT_EQ(num("LOSS", "nonCapital_amount1"), 200);
+    EXPECT_EQ(num("LOSS", "nonCapital_amount2"), 1000);
+    EXPECT_EQ(num("LOSS", "nonCapital_amount3"), 0);
+    EXPECT_EQ(num("LOSS", "nonCapital_amount10"), 700);
+    // Net capital losses, restated at each period's own inclusion rate: the
+    // claim of 100 uses up row 1 (50) and 50 of row 2: 300 left of the
+    // 1988-89 loss is 300 / (3/4) = 400; 300 left of the 2000 loss at a 75%
+    // rate is 300 x 0.75 / 0.5 = 450; the post-2000 row keeps 1,000 and
+    // takes last year's new loss of 250.
+    EXPECT_EQ(num("LOSS", "capital_amount2_1"), 400);
+    EXPECT_EQ(num("LOSS", "capital_amount3_1"), 0);
+    EXPECT_EQ(num("LOSS", "capital_amount4_1"), 450);
+    EXPECT_EQ(num("LOSS", "capital_amount5_1"), 1250);
+    EXPECT_EQ(num("LOSS", "personal_amount1"), 80);
+
+    // Donations: the 700 carried forward belongs to last year's 500 first,
+    // then 200 of the 400 from the year before; older rows are used up.
+    EXPECT_EQ(num("DONATION", "chart03_amount5"), 500);
+    EXPECT_EQ(num("DONATION", "chart03_amount4"), 200);
+    EXPECT_EQ(num("DONATION", "chart03_amount3"), 0);
+    // United States gifts: 50 + 25 carried over last year's 60 and 15 of 30.
+    EXPECT_EQ(num("DONATION", "chart03_amount5_1"), 60);
+    EXPECT_EQ(num("DONATION", "chart03_amount4_1"), 15);
+
+    // Last year's totals into the summary's fourth column.
+    EXPECT_EQ(num("SUM", "employment_income4"), 51500);
+    EXPECT_EQ(num("SUM", "total_income4"), 51500);
+    EXPECT_DOUBLE_EQ(num("SUM", "balance4"), -320.45);
+    EXPECT_DOUBLE_EQ(num("SUM", "provincial_credits4"), 1234.56);
+
+    for (const char* f : {"CARRY", "LOSS", "DONATION", "SUM"})
+        EXPECT_TRUE(taxpayerAt(0)->formList.getFormUsed(taxpayerAt(0)->formList.indexOf(f))) << f;
+    EXPECT_FALSE(thisWorkBook->saved);
+}
+
+TEST_F(CarryForwardTest, ACapitalLossOf2000WithoutItsRateIsCarriedNotDropped) {
+    std::string f = x23("<return>" +
+                        formXml("LOSS", {fieldXml("capital_amount4", "300.00", "1")}) + "</return>");
+    ASSERT_TRUE(carryForwardFrom(f));
+    EXPECT_EQ(num("LOSS", "capital_amount4_1"), 300);
+}
+
+TEST_F(CarryForwardTest, AnotherPersonsOrTheSpousesFileIsRefusedAndNothingChanges) {
+    set("ID", "SIN", "130692544");
+    set("ID", "first_name", "Anne");
+    ASSERT_TRUE(carryForwardFrom(fixture("prior.X23").string()));
+    EXPECT_EQ(ui->lastAlertBody().rfind("Different SIN found: 130692544 - 046454286", 0), 0u) << ui->lastAlertBody();
+    EXPECT_EQ(text("ID", "first_name"), "Anne");
+    EXPECT_FALSE(taxpayerAt(0)->formList.getFormUsed(taxpayerAt(0)->formList.indexOf("CARRY")));
+
+    // Same person, SIN written with other dashes: accepted.
+    set("ID", "SIN", "046454286");
+    ASSERT_TRUE(carryForwardFrom(fixture("prior.X23").string()));
+    EXPECT_EQ(text("ID", "first_name"), "Marie");
+
+    // In a couple, last year's return of the spouse cannot start this one.
+    set("ID", "SIN", "", 0, 0);
+    set("ID", "first_name", "Anne");
+    set("ID", "SIN", "046454286", 0, 1);
+    taxpayerNumber = 2;
+    ASSERT_TRUE(carryForwardFrom(fixture("prior.X23").string()));
+    EXPECT_EQ(ui->lastAlertBody(),
+              "SIN can't be the same as spouse's SIN: 046454286 - 046454286\nCan't load carry forward information.");
+    EXPECT_EQ(text("ID", "first_name"), "Anne");
+}
+
+TEST_F(CarryForwardTest, ACoupleFileAsksWhichReturnToCarry) {
+    std::string first = formXml("ID", {fieldXml("SIN", "046-454-286")}) +
+                        formXml("CARRY", {fieldXml("RRSP3", "100.00", "1")});
+    std::string second = formXml("ID", {fieldXml("first_name", "Luc") + fieldXml("last_name", "Roy") +
+                                        fieldXml("SIN", "130-692-544")}) +
+                         formXml("CARRY", {fieldXml("RRSP3", "200.00", "1")});
+    std::string f = x23("<return>" + first + "</return><return>" + second + "</return>");
+    ui->alertAnswers = {1};
+    ASSERT_TRUE(carryForwardFrom(f));
+    ASSERT_FALSE(ui->alertsShown.empty());
+    const auto& q = ui->alertsShown.front();
+    EXPECT_EQ(q.buttons, (std::vector<std::string>{"Taxpayer 1(046-454-286)", "Luc Roy(130-692-544)"}));
+    EXPECT_EQ(q.body, "Two taxpayers found in file \n    " + f +
+                          ".\nPlease select the taxpayer that you want to load into current tax return.");
+    EXPECT_EQ(num("CARRY", "RRSP1"), 200);
+    EXPECT_EQ(text("ID", "first_name"), "Luc");
+}
+
+TEST_F(CarryForwardTest, DependantsFillTheCopiesInUseAndOnlyNewCopiesAreMarkedAdded) {
+    addCopy("S5A");
+    set("S5A", "chart2_first_name", "Old");
+    taxpayerAt(0)->NetfileXML = "<filed/>";   // the return has been filed
+    set("ID", "returnNetfiled", "2024-04-02");
+    ASSERT_TRUE(carryForwardFrom(fixture("prior.X23").string()));
+    FormBase* s5a = taxpayerAt(0)->form("S5A");
+    ASSERT_EQ(s5a->formDatas.size(), 2u);
+    EXPECT_EQ(text("S5A", "chart2_first_name", 0), "L\xC3\xA9" "a");
+    EXPECT_FALSE(s5a->formDatas[0]->add4ReFile);
+    EXPECT_TRUE(s5a->formDatas[1]->add4ReFile);
+    // The import changed a filed return: the amendment date is today's.
+    EXPECT_EQ(text("ID", "returnAmended"), "2025-03-01");
+}
+
+TEST_F(CarryForwardTest, AmountsWrittenWithOtherSeparatorsAreConverted) {
+    std::string f = x23("<return>" +
+                            formXml("CARRY", {fieldXml("RRSP3", "1 234,56", "1") + fieldXml("IR", "66,6667%")}) +
+                            formXml("LOSS", {fieldXml("nonCapital_amount2", "2 000,50")}) + "</return>",
+                        " decimalSep=\",\" groupSep=\" \"");
+    ASSERT_TRUE(carryForwardFrom(f));
+    EXPECT_DOUBLE_EQ(num("CARRY", "RRSP1"), 1234.56);
+    EXPECT_DOUBLE_EQ(num("LOSS", "nonCapital_amount1"), 2000.50);
+    EXPECT_NEAR(num("CARRY", "IR"), 0.666667, 1e-9);
+}
+
+TEST_F(CarryForwardTest, UnusableFilesAreRefused) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"not xml at all", "Error: unable to parse file"},
+        {"<?xml version=\"1.0\"?><file><return/><return/><return/></file>", "more than two returns"},
+        {"<?xml version=\"1.0\"?><!DOCTYPE file [<!ENTITY e SYSTEM \"file:///etc/passwd\">]>"
+         "<file><return><form name=\"ID\"><formData index=\"1\"><field name=\"first_name\" type=\"0\">&e;</field>"
+         "</formData></form></return></file>",
+         "Failed to validate"},
+    };
+    for (const auto& [bytes, says] : cases) {
+        std::string f = tmp.file("bad.X23");
+        spit(f, bytes);
+        EXPECT_FALSE(carryForwardFrom(f));
+        EXPECT_NE(ui->lastAlertBody().find(says), std::string::npos) << ui->lastAlertBody();
+        EXPECT_EQ(text("ID", "first_name"), "");
+    }
+}
+
+// --------------------------------------------------------------- the .car tables
+
+class CarTableTest : public CarryForwardTest {
+protected:
+    void table(const std::string& form, const std::string& rows) {
+        spit(helpDirectory() + form + ".car", "# test table\r\n\r\n   \r\n" + rows);
+    }
+    std::string t776(const std::vector<std::string>& copies) {
+        return x23("<return>" + formXml("T776", copies) + "</return>");
+    }
+};
+
+TEST_F(CarTableTest, EachOperationCode) {
+    struct Case {
+        const char* row;
+        std::string prior;
+        const char* field;
+        const char* before;   // the current field's value before, "" for none
+        std::string expect;   // the current field's value after (number or text)
+    };
+    const Case cases[] = {
+        {"foreign_country|0", fieldXml("foreign_country", "France"), "foreign_country", "", "France"},
+        {"line8140|0", fieldXml("line8140", "1,500.25", "1"), "line8140", "", "1500.25"},
+        {"from_year|1", fieldXml("from_year", "2023"), "from_year", "", "2024"},
+        {"from_year|1", fieldXml("from_year", "0"), "from_year", "", "0"},
+        {"from_year|1", fieldXml("from_year", "n/a"), "from_year", "", "0"},
+        {"line8299|2|line8140", fieldXml("line8299", "750.00", "1"), "line8140", "", "750"},
+        {"line9365|2-|line9366", fieldXml("line9365", "40.00", "1"), "line9366", "100", "60"},
+        {"note3_amount|3|Y", "", "note3_amount", "", "Y"},
+        {"foreign_country|9", fieldXml("foreign_country", "France"), "foreign_country", "", ""},
+        {"foreign_country", fieldXml("foreign_country", "France"), "foreign_country", "", ""},
+        {"line8299|2", fieldXml("line8299", "750.00", "1"), "line8299", "", "0"},
+        {"no_such_field|0", fieldXml("no_such_field", "1"), "foreign_country", "", ""},
+    };
+    for (const Case& c : cases) {
+        thisWorkBook->saved = true;   // nothing to ask about
+        thisWorkBook->newTaxFile();
+        addCopy("T776");
+        if (*c.before) set("T776", c.field, c.before);
+        table("T776", std::string(c.row) + "\r\n");
+        ASSERT_TRUE(carryForwardFrom(t776({c.prior}))) << c.row;
+        FieldData* f = field("T776", c.field);
+        ASSERT_NE(f, nullptr);
+        if (f->fieldType == kText) EXPECT_EQ(f->value, c.expect) << c.row;
+        else EXPECT_DOUBLE_EQ(f->numValue, numberOf(c.expect)) << c.row;
+    }
+}
+
+TEST_F(CarTableTest, CopiesAreFoundByPositionOrAdded) {
+    table("T776", "foreign_country|0\r\n");
+    addCopy("T776");
+    set("T776", "foreign_country", "Mine");
+    ASSERT_TRUE(carryForwardFrom(t776({fieldXml("foreign_country", "A"), fieldXml("foreign_country", "B")})));
+    ASSERT_EQ(taxpayerAt(0)->form("T776")->formDatas.size(), 2u);
+    EXPECT_EQ(text("T776", "foreign_country", 0), "A");
+    EXPECT_EQ(text("T776", "foreign_country", 1), "B");
+}
+
+TEST_F(CarTableTest, LastYearsProfessionalAndBusinessStatementsAllBecomeT2125) {
+    table("T2124", "postal_code|0\r\n");
+    table("T2125", "employer_id|0\r\n");
+    std::string f = x23("<return>" +
+                        formXml("T2124", {fieldXml("postal_code", "A1A 1A1"), fieldXml("postal_code", "B2B 2B2")}) +
+                        formXml("T2125", {fieldXml("employer_id", "123456789")}) + "</return>");
+    ASSERT_TRUE(carryForwardFrom(f));
+    FormBase* d = taxpayerAt(0)->form("T2125");
+    ASSERT_EQ(d->formDatas.size(), 3u);
+    EXPECT_EQ(text("T2125", "postal_code", 0), "A1A 1A1");
+    EXPECT_EQ(text("T2125", "postal_code", 1), "B2B 2B2");
+    EXPECT_EQ(text("T2125", "employer_id", 2), "123456789");
+    EXPECT_EQ(text("T2125", "employer_id", 0), "");
+
+    // Again: the three copies are found by position; none is added.
+    set("T2125", "postal_code", "changed", 1);
+    ASSERT_TRUE(carryForwardFrom(f));
+    EXPECT_EQ(d->formDatas.size(), 3u);
+    EXPECT_EQ(text("T2125", "postal_code", 1), "B2B 2B2");
+}
+
+} // namespace
+} // namespace t1::test

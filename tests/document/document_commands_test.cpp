@@ -1,0 +1,168 @@
+// The File commands: the question about unsaved changes, new, open, save as
+// and save for ReFILE, and which forms may not be deleted.
+#include "tests/document/DocumentTestSupport.h"
+
+#include "model/Accessors.h"
+#include "platform/Platform.h"
+
+namespace t1::test {
+namespace {
+
+// Panels that remember what they were asked.
+class RecordingPanels final : public platform::Panels {
+public:
+    std::optional<std::string> answer;
+    std::string suggested, directory;
+    std::vector<std::string> extensions;
+    std::optional<std::string> openPanel(const std::string&, const std::string& dir,
+                                         const std::vector<std::string>& ext) override {
+        directory = dir;
+        extensions = ext;
+        return answer;
+    }
+    std::optional<std::string> savePanel(const std::string&, const std::string& dir, const std::string& name,
+                                         const std::vector<std::string>& ext) override {
+        directory = dir;
+        suggested = name;
+        extensions = ext;
+        return answer;
+    }
+};
+
+class DocumentCommandsTest : public DocumentTest {
+protected:
+    void usePanels() {
+        platform::Services s = platform::services();
+        s.panels = &panels;
+        platform::install(s);
+    }
+    RecordingPanels panels;
+};
+
+TEST_F(DocumentCommandsTest, TheUnsavedQuestionIsAskedOnlyForChangesAndCanStopTheCommand) {
+    EXPECT_TRUE(thisWorkBook->checkSaved());
+    EXPECT_TRUE(ui->alertsShown.empty());
+
+    thisWorkBook->saved = false;
+    ui->alertAnswers = {1};   // No
+    EXPECT_TRUE(thisWorkBook->checkSaved());
+    EXPECT_EQ(ui->lastAlertBody(), "Do you want to save the changes you made to newtaxfile.X24?\n\n(You will need "
+                                   "the .X24 file to review the tax return.)");
+    EXPECT_EQ(ui->alertsShown.back().buttons, (std::vector<std::string>{"Yes", "No", "Cancel"}));
+    EXPECT_TRUE(thisWorkBook->saved);
+
+    thisWorkBook->saved = false;
+    ui->alertAnswers = {2};   // Cancel
+    EXPECT_FALSE(thisWorkBook->checkSaved());
+    ui->alertAnswers = {0};   // Yes, then the save panel is cancelled
+    EXPECT_FALSE(thisWorkBook->checkSaved());
+    EXPECT_FALSE(thisWorkBook->saved);
+
+    // A named document: the question names the file; Yes saves it there.
+    const std::string a = tmp.file("Smith.X24");
+    thisWorkBook->changeFileName(a);
+    thisWorkBook->taxFileSaved = true;
+    ui->alertAnswers = {0};
+    EXPECT_TRUE(thisWorkBook->checkSaved());
+    EXPECT_EQ(ui->lastAlertBody(), "Do you want to save the changes you made to " + a + "?");
+    EXPECT_TRUE(std::filesystem::exists(a));
+}
+
+TEST_F(DocumentCommandsTest, SaveForReFileProposesTheDashRNameAndMarksBothReturns) {
+    usePanels();
+    taxpayerNumber = 2;
+    thisWorkBook->changeFileName("/somewhere/Smith.X24");
+    thisWorkBook->taxFileSaved = true;
+    taxpayerAt(0)->ReFileXML = "earlier amendment";
+    const std::string r = tmp.file("Smith-R.X24");
+    panels.answer = r;
+
+    ASSERT_TRUE(thisWorkBook->saveAsReFile());
+    EXPECT_EQ(panels.suggested, "Smith-R.X24");
+    EXPECT_EQ(panels.directory, homeFolder());
+    EXPECT_EQ(panels.extensions, std::vector<std::string>{"X24"});
+    EXPECT_FALSE(thisWorkBook->ReFile);
+    for (int ret = 0; ret < 2; ++ret) {
+        EXPECT_EQ(getFieldValue("ReFile", "ID", 0, ret).str(), "Ready");
+        EXPECT_TRUE(taxpayerAt(ret)->ReFileXML.empty());
+        EXPECT_TRUE(taxpayerAt(ret)->isFiled());
+    }
+    EXPECT_EQ(thisWorkBook->windowTitle(), "Vantorelle 2024 - " + r);
+    EXPECT_EQ(platform::defaults().get("StartingDirectory").value_or(""), tmp.path().string());
+    EXPECT_TRUE(std::filesystem::exists(r));
+    EXPECT_TRUE(thisWorkBook->saved);
+
+    // A cancelled panel changes nothing.
+    panels.answer.reset();
+    EXPECT_FALSE(thisWorkBook->saveAsTaxFile());
+    EXPECT_EQ(thisWorkBook->fileName, r);
+}
+
+TEST_F(DocumentCommandsTest, OpenAndCarryForwardPanelsStartInTheLastFolderAndRememberIt) {
+    usePanels();
+    set("ID", "first_name", "Anne");
+    const std::string a = tmp.file("a.X24");
+    ASSERT_TRUE(thisWorkBook->saveTaxFileLocal(a));
+    set("ID", "first_name", "Changed");
+    thisWorkBook->saved = true;
+
+    panels.answer = a;
+    thisWorkBook->openTaxFile();
+    EXPECT_EQ(panels.directory, homeFolder());
+    EXPECT_EQ(panels.extensions, std::vector<std::string>{"X24"});
+    EXPECT_EQ(field("ID", "first_name")->value, "Anne");
+    EXPECT_EQ(thisWorkBook->fileName, a);
+    EXPECT_TRUE(thisWorkBook->saved);
+
+    panels.answer.reset();
+    thisWorkBook->openCarryForward();
+    EXPECT_EQ(panels.directory, tmp.path().string());
+    EXPECT_EQ(panels.extensions, std::vector<std::string>{"X23"});
+}
+
+TEST_F(DocumentCommandsTest, NewLeavesASingleEmptyReturn) {
+    taxpayerNumber = 2;
+    set("ID", "first_name", "Anne");
+    set("ID", "first_name", "Paul", 0, 1);
+    addCopy("T4");
+    addCopy("T4");
+    set("T4", "box14", "500", 1);
+    taxpayerAt(0)->NetfileXML = "filed";
+    thisWorkBook->changeFileName(tmp.file("old.X24"));
+    thisWorkBook->taxFileSaved = true;
+
+    thisWorkBook->newTaxFile();
+
+    EXPECT_EQ(taxpayerNumber, 1);
+    EXPECT_EQ(field("ID", "first_name")->value, "");
+    EXPECT_EQ(field("ID", "first_name", 0, 1)->value, "");
+    EXPECT_EQ(taxpayerAt(0)->form("T4")->formDatas.size(), 1u);
+    EXPECT_FALSE(taxpayerAt(0)->formList.getFormUsed(taxpayerAt(0)->formList.indexOf("T4")));
+    EXPECT_TRUE(taxpayerAt(0)->NetfileXML.empty());
+    EXPECT_EQ(thisWorkBook->fileName, "newtaxfile.X24");
+    EXPECT_FALSE(thisWorkBook->taxFileSaved);
+    EXPECT_TRUE(thisWorkBook->saved);
+    EXPECT_TRUE(thisWorkBook->pageShown(0, "I2mn1"));
+    EXPECT_EQ(thisWorkBook->taxpayerTitles(), (std::array<std::string, 2>{"Taxpayer 1", "Add spouse return"}));
+    EXPECT_EQ(currForm, "ID");
+}
+
+TEST_F(DocumentCommandsTest, FormsThatMayNotBeDeleted) {
+    currProvince = "ON";
+    const std::pair<const char*, bool> cases[] = {
+        {"ON428", false}, {"S3 (1)", false}, {"ID", false},     {"S12 (1)", false}, {"ON-WSA", true},
+        {"ON-WSA (2)", true}, {"S3 (2)", true}, {"T4 (1)", true}, {"ABIL", true},
+    };
+    for (const auto& [label, ok] : cases) EXPECT_EQ(thisWorkBook->deletable(label), ok) << label;
+}
+
+TEST_F(DocumentCommandsTest, PopUpTitlesNameThePeople) {
+    set("ID", "first_name", "Anne");
+    set("ID", "last_name", "Roy");
+    EXPECT_EQ(thisWorkBook->taxpayerTitles(), (std::array<std::string, 2>{"Anne Roy", "Add spouse return"}));
+    taxpayerNumber = 2;
+    EXPECT_EQ(thisWorkBook->taxpayerTitles(), (std::array<std::string, 2>{"Anne Roy", "Taxpayer 2"}));
+}
+
+} // namespace
+} // namespace t1::test

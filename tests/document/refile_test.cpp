@@ -1,0 +1,234 @@
+// The record of changes since filing, and the change list and change log
+// page built from it.
+#include "tests/document/DocumentTestSupport.h"
+
+#include "document/ChangeLog.h"
+#include "document/ReFile.h"
+#include "document/ReturnFile.h"
+#include "document/SubForms.h"
+#include "document/XmlSafe.h"
+
+namespace t1::test {
+namespace {
+
+TEST(ReFileRecord, FieldListsKeepAnyText) {
+    const std::string values[] = {"", "plain", "a|b", "x=y", "100%", "%7C literal", "=|=|", "\xC3\xA9t\xC3\xA9"};
+    std::string log;
+    int n = 0;
+    for (const std::string& v : values) addFiledValue(log, "f" + std::to_string(n++), v);
+    addFiledValue(log, "f1", "ignored: already listed");
+    auto entries = filedValues(log);
+    ASSERT_EQ(entries.size(), std::size(values));
+    for (size_t i = 0; i < entries.size(); ++i) {
+        EXPECT_EQ(entries[i].name, "f" + std::to_string(i));
+        EXPECT_EQ(entries[i].value, values[i]);
+    }
+    // A record written before values were encoded still reads.
+    std::string value;
+    ASSERT_TRUE(filedValueOf("IR=75%|name=Smith", "IR", value));
+    EXPECT_EQ(value, "75%");
+    EXPECT_FALSE(filedValueOf("IR=75%", "name", value));
+}
+
+class ReFileTest : public DocumentTest {
+protected:
+    void SetUp() override {
+        DocumentTest::SetUp();
+        for (int k = 0; k < 3; ++k) addCopy("T4");
+        set("T4", "box14", "1000", 0);
+        set("T4", "employer_name1", "Acme", 0);
+        set("T4", "box14", "2000", 1);
+        set("T4", "employer_name1", "Smith | Sons = \xC3\x89" "tienne", 1);
+        set("T4", "box14", "3000", 2);
+        for (int k = 0; k < 3; ++k)
+            for (const char* f : {"box14", "employer_name1"}) field("T4", f, k)->pageNum = 1;
+    }
+    // An edit as the accessor makes it: the store, then the record.
+    void edit(const std::string& form, const std::string& name, const std::string& text, int copyIndex = 0,
+              int ret = 0) {
+        FieldData* f = field(form, name, copyIndex, ret);
+        ASSERT_NE(f, nullptr);
+        std::string before = f->dispValue;
+        TaxpayerScope s(ret);
+        f->setFieldValue(text);
+        if (f->dispValue != before) addField4ReFile(*f, before);
+    }
+    void deleteCopy(int ret, const std::string& form, int index) {
+        TaxpayerScope s(ret);
+        FormBase* d = taxpayerAt(ret)->form(form);
+        FormData* c = d->copy(static_cast<size_t>(index));
+        recordDeletedCopy(*c);
+        d->removeCopy(c);
+    }
+};
+
+TEST_F(ReFileTest, EditsAreRecordedOnlyAfterFilingWithTheFirstFiledValue) {
+    edit("T4", "box14", "1100");
+    EXPECT_EQ(copy("T4", 0)->fields4ReFile, "");   // not filed yet
+
+    taxpayerAt(0)->NetfileXML = "<filed/>";
+    edit("T4", "box14", "1200");
+    edit("T4", "box14", "1300");
+    edit("T4", "box14", "1100");   // back to the filed value: the entry stays
+    edit("T4", "employer_name1", "New", 1);
+    std::string v;
+    ASSERT_TRUE(filedValueOf(copy("T4", 0)->fields4ReFile, "box14", v));
+    EXPECT_EQ(v, "1,100.00");
+    ASSERT_TRUE(filedValueOf(copy("T4", 1)->fields4ReFile, "employer_name1", v));
+    EXPECT_EQ(v, "Smith | Sons = \xC3\x89" "tienne");
+    EXPECT_EQ(filedValues(copy("T4", 0)->fields4ReFile).size(), 1u);
+
+    // Not on a page, or on a copy added since: not recorded.
+    field("T4", "box14", 2)->pageNum = 0;
+    edit("T4", "box14", "3100", 2);
+    copy("T4", 1)->add4ReFile = true;
+    edit("T4", "box14", "2100", 1);
+    EXPECT_EQ(copy("T4", 2)->fields4ReFile, "");
+    EXPECT_FALSE(filedValueOf(copy("T4", 1)->fields4ReFile, "box14", v));
+
+    // The access code is never recorded.
+    if (FieldData* nac = field("ID", "NAC")) {
+        nac->pageNum = 1;
+        edit("ID", "NAC", "A1B2C3");
+        EXPECT_EQ(copy("ID")->fields4ReFile, "");
+    }
+}
+
+TEST_F(ReFileTest, OnACoupleOnlyTheFiledReturnsSetIsWritten) {
+    taxpayerNumber = 2;
+    addCopy("T4", 1);
+    set("T4", "box14", "50", 0, 1);
+    field("T4", "box14", 0, 1)->pageNum = 1;
+    taxpayerAt(0)->NetfileXML = "<filed/>";   // only the taxpayer filed
+    // The spouse's return is edited while it is the current one.
+    edit("T4", "box14", "60", 0, 1);
+    edit("T4", "box14", "70", 0, 1);
+    EXPECT_EQ(copy("T4", 0, 1)->fields4ReFile, "");
+    std::string v;
+    ASSERT_TRUE(filedValueOf(copy("T4", 0, 1)->spouse_fields4ReFile, "box14", v));
+    EXPECT_EQ(v, "50.00");
+}
+
+TEST_F(ReFileTest, DeletedCopiesAreKeptWithTheirFiledValues) {
+    taxpayerAt(0)->NetfileXML = "<filed/>";
+    edit("T4", "box14", "2500", 1);     // filed 2,000.00
+    deleteCopy(0, "T4", 1);             // the second of three
+    deleteCopy(0, "T4", 1);             // the copy now second
+    FormBase* t4 = taxpayerAt(0)->form("T4");
+    auto entries = deletedCopies(t4->delFormData4ReFile);
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].position, 2);
+    EXPECT_EQ(entries[1].position, 2);
+    // The snapshot holds the filed value and the name with its "|" and "=".
+    XmlParse p = parseOutsideXml(entries[0].xml, "entry");
+    ASSERT_EQ(p.status, XmlStatus::Ok) << entries[0].xml;
+    std::map<std::string, std::string> got;
+    for (xmlNode* n = xmlDocGetRootElement(p.doc.get())->children; n; n = n->next)
+        if (n->type == XML_ELEMENT_NODE) got[attrOr(n, "name")] = nodeText(n);
+    EXPECT_EQ(got["box14"], "2,000.00");
+    EXPECT_EQ(got["employer_name1"], "Smith | Sons = \xC3\x89" "tienne");
+
+    // A copy added after the filing leaves no trace.
+    FormData* added = addCopy("T4");
+    EXPECT_TRUE(added->add4ReFile);
+    deleteCopy(0, "T4", 1);
+    EXPECT_EQ(deletedCopies(t4->delFormData4ReFile).size(), 2u);
+}
+
+TEST_F(ReFileTest, TheChangeListNamesAddedDeletedAndChangedFormsInThatOrder) {
+    taxpayerNumber = 2;
+    taxpayerAt(0)->NetfileXML = "<filed/>";
+    taxpayerAt(1)->NetfileXML = "<filed/>";
+    edit("T4", "box14", "1500", 0);
+    deleteCopy(0, "T4", 1);
+    FormData* added = addCopy("T4");   // now the third copy
+    EXPECT_TRUE(added->add4ReFile);
+    addFiledValue(copy("ID")->fields4ReFile, "NAC", "SECRET");
+    FormBase* t1a = taxpayerAt(0)->form("T1A");
+    addDeletedCopy(t1a->delFormData4ReFile, 1, copyAsXml(copy("T1A")));
+    addDeletedCopy(t1a->delFormData4ReFile, 1, copyAsXml(copy("T1A")));
+    // A change on the spouse's return since the taxpayer filed.
+    addCopy("T4", 1);
+    addFiledValue(copy("T4", 0, 1)->spouse_fields4ReFile, "box14", "10.00");
+
+    std::vector<std::string> lines;
+    for (auto& [key, line] : changeList()) lines.push_back(line);
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "Form   Added:\tT4(3)",
+                         "Form   Added:\tT4(1) (spouse return)",   // switched on since the taxpayer filed
+                         "Form Deleted:\tT4(2)",
+                         "Form Deleted:\tT1A",
+                         "Field Changed:\tT4(1) --> box14",
+                         "Field Changed:\tT4(1) --> box14 (spouse return)",
+                     }));
+    for (auto& l : lines) EXPECT_EQ(l.find("NAC"), std::string::npos);
+}
+
+TEST_F(ReFileTest, TheChangeLogPageShowsFiledAndCurrentValuesEscaped) {
+    taxpayerAt(0)->NetfileXML = "<filed/>";
+    edit("T4", "box14", "1250", 0);                       // 1,000.00 -> 1,250.00
+    edit("T4", "box14", "1900", 1);                       // 2,000.00 -> 1,900.00
+    edit("T4", "employer_name1", "<script>alert(1)</script>", 0);
+    edit("T4", "employer_name1", "Other", 1);
+    edit("T4", "employer_name1", "Smith | Sons = \xC3\x89" "tienne", 1);   // changed back: no row
+    edit("T4", "box14", "3100", 2);
+    deleteCopy(0, "T4", 2);
+    addFiledValue(copy("ID")->fields4ReFile, "NAC", "SECRET");
+
+    const std::string path = genLogFile();
+    ASSERT_EQ(path, helpDirectory() + "refile/changeLog.htm");
+    const std::string page = slurp(path);
+    EXPECT_EQ(page.rfind(slurp(helpDirectory() + "refile/start.htm"), 0), 0u);
+    const std::string end = "\t</table>\n</body>\n</html>";
+    EXPECT_EQ(page.substr(page.size() - end.size()), end);
+    EXPECT_NE(page.find("<td class='fieldName'>box14</td>\n\t\t\t<td>1,000.00</td>\n\t\t\t<td>1,250.00</td>\n"
+                        "\t\t\t<td>250.00</td>"),
+              std::string::npos)
+        << page;
+    EXPECT_NE(page.find("<td>2,000.00</td>\n\t\t\t<td>1,900.00</td>\n\t\t\t<td>-100.00</td>"), std::string::npos);
+    EXPECT_NE(page.find("<td>Acme</td>\n\t\t\t<td>&lt;script&gt;alert(1)&lt;/script&gt;</td>\n\t\t\t<td></td>"),
+              std::string::npos);
+    EXPECT_EQ(page.find("<script>"), std::string::npos);
+    EXPECT_EQ(page.find("Other"), std::string::npos);
+    // The deleted copy with its filed values.
+    EXPECT_NE(page.find("<h2>Deleted Form</h2>"), std::string::npos);
+    EXPECT_NE(page.find("<td class='fieldName'>box14</td>\n\t\t\t<td>3,000.00</td>"), std::string::npos);
+    EXPECT_EQ(page.find("SECRET"), std::string::npos);
+    EXPECT_EQ(page.find("Added Form"), std::string::npos);   // an empty section leaves no trace
+}
+
+TEST_F(ReFileTest, EditsAfterFilingStampTheAmendmentDates) {
+    // Nothing filed: no stamp.
+    applyAmendedStamps("T4", *field("T4", "box14"));
+    EXPECT_EQ(field("ID", "returnAmended")->value, "");
+    set("ID", "returnNetfiled", "2024-04-30");
+    applyAmendedStamps("T4", *field("T4", "box14"));
+    EXPECT_EQ(field("ID", "returnAmended")->value, "2025-03-01");
+    applyAmendedStamps("T1135A", *field("T4", "box14"));   // T1135 not filed
+    EXPECT_EQ(field("ID", "T1135Amended")->value, "");
+
+    // A key row of T1134KEY stamps the summary whose section refers to it.
+    set("ID", "T1134Netfiled", "2024-06-01");
+    addCopy("T1134");
+    FormData* section = addCopy("T1134s1");
+    setSupFormData(section, copy("T1134"));
+    set("T1134s1", "corp_name1_idx", "1");
+    set("T1134s1", "corp_name1_seq", "13");   // corporation row 3 of key copy 1
+    currFormIndex = 1;                        // another key copy: no stamp
+    markChangedForm("corp_name3");
+    EXPECT_EQ(field("T1134", "T1134Amended")->value, "");
+    currFormIndex = 0;
+    markChangedForm("corp_BN10");             // row 20: not this one
+    EXPECT_EQ(field("T1134", "T1134Amended")->value, "");
+    markChangedForm("corp_name3");
+    EXPECT_EQ(field("T1134", "T1134Amended")->value, "2025-03-01");
+}
+
+TEST_F(ReFileTest, AReturnWithoutRecordGivesAnEmptyListAndABarePage) {
+    EXPECT_TRUE(changeList().empty());
+    std::string page = slurp(genLogFile());
+    EXPECT_EQ(page, slurp(helpDirectory() + "refile/start.htm") + "\t</table>\n</body>\n</html>");
+}
+
+} // namespace
+} // namespace t1::test

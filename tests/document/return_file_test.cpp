@@ -1,0 +1,338 @@
+// The return file: what a save writes, what an open brings back, and what a
+// file from outside may not do.
+#include "tests/document/DocumentTestSupport.h"
+
+#include "document/ClearModel.h"
+#include "document/ReFile.h"
+#include "document/ReturnFile.h"
+#include "document/SubForms.h"
+#include "model/Accessors.h"
+#include "model/Messages.h"
+#include "tests/support/TestForms.h"
+
+namespace t1::test {
+namespace {
+
+class ReturnFileTest : public DocumentTest {
+protected:
+    void addFlags(int ret) {
+        InterviewFlags* root = taxpayerAt(ret)->interviewFlagsTree.get();
+        root->addChild("spouse_together");
+        root->addChild("only_person");
+        root->addChild("kids")->addChild("kid_a")->addChild("kid_b");
+    }
+    std::string saveAndReopen() {
+        std::string a = tmp.file("a.X24");
+        EXPECT_TRUE(thisWorkBook->saveTaxFileLocal(a));
+        EXPECT_TRUE(thisWorkBook->openFile(a));
+        return a;
+    }
+};
+
+TEST_F(ReturnFileTest, CoupleRoundTripKeepsValuesCopiesFlagsAndRecord) {
+    taxpayerNumber = 2;
+    addFlags(0);
+    addFlags(1);
+    setFlagChild(0, "kid_a", true);
+    setFlagChild(0, "only_person", true);
+    taxpayerAt(0)->interviewFlags("kid_b")->disabled = true;
+    for (const char* page : {"I1mn2", "I2mn1", "I3mn122"}) thisWorkBook->markPageShown(0, page);
+
+    set("ID", "first_name", "Anne & <Co>");
+    set("ID", "last_name", "Tremblay");
+    set("ID", "SIN", "046454286");
+    set("ID", "first_name", "Paul", 0, 1);
+    // Slips in several copies in both returns.
+    for (int k = 0; k < 3; ++k) addCopy("T4");
+    set("T4", "box14", "52000.50", 0);
+    set("T4", "employer_name1", "Acme | Sons = Ltd", 0);
+    set("T4", "box14", "1234.56", 1);
+    set("T4", "box14", "99.99", 2);
+    addCopy("T4", 1);
+    set("T4", "box14", "100", 0, 1);
+    // A statement with a child copy in slot 3.
+    addCopy("T2125");
+    set("T2125", "postal_code", "K1A 0B1");
+    {
+        TaxpayerScope s(0);
+        currFormIndex = 0;
+        FormData::coupleForms("motor", "X", "T2125", "MOTOR", 3);
+    }
+    ASSERT_NE(copy("T2125")->childForms[2], nullptr);
+    copy("T2125")->childForms[2]->field("chartA_line16")->setFieldValue("300");
+    // Filing replies and the ReFILE record.
+    taxpayerAt(0)->NetfileXML = "<reply>Accept\xC3\xA9 ]]> fin &amp; plus</reply>";
+    taxpayerAt(1)->ReFileXML = "refiled";
+    addFiledValue(copy("T4", 0)->fields4ReFile, "employer_name1", "Old | name = x 5%");
+    FormBase* t4 = taxpayerAt(0)->form("T4");
+    addDeletedCopy(t4->delFormData4ReFile, 2, copyAsXml(copy("T4", 0)));
+    addDeletedCopy(t4->delFormData4ReFile, 2, copyAsXml(copy("T4", 1)));
+    copy("T4", 2)->add4ReFile = true;
+
+    const auto before = modelSnapshot();
+    const std::string a = saveAndReopen();
+
+    const auto after = modelSnapshot();
+    EXPECT_EQ(after, before) << snapshotDiff(before, after);
+    EXPECT_EQ(taxpayerNumber, 2);
+    EXPECT_EQ(taxpayerAt(0)->NetfileXML, "<reply>Accept\xC3\xA9 ]]> fin &amp; plus</reply>");
+    EXPECT_EQ(taxpayerAt(1)->ReFileXML, "refiled");
+    EXPECT_TRUE(taxpayerAt(0)->interviewFlags("kid_a")->flag);
+    // A disabled flag comes back set; in a couple "spouse_together" is set
+    // and disabled in both returns and "only_person" clear.
+    EXPECT_TRUE(taxpayerAt(0)->interviewFlags("kid_b")->flag);
+    for (int r = 0; r < 2; ++r) {
+        EXPECT_TRUE(taxpayerAt(r)->interviewFlags("spouse_together")->flag);
+        EXPECT_TRUE(taxpayerAt(r)->interviewFlags("spouse_together")->disabled);
+        EXPECT_FALSE(taxpayerAt(r)->interviewFlags("only_person")->flag);
+    }
+    EXPECT_TRUE(thisWorkBook->pageShown(0, "I3mn122"));
+    EXPECT_EQ(deletedCopies(t4->delFormData4ReFile).size(), 2u);
+    std::string filed;
+    EXPECT_TRUE(filedValueOf(copy("T4", 0)->fields4ReFile, "employer_name1", filed));
+    EXPECT_EQ(filed, "Old | name = x 5%");
+    EXPECT_EQ(copy("T2125")->childForms[2]->parentForm, copy("T2125"));
+    EXPECT_EQ(thisWorkBook->fileName, a);
+    EXPECT_TRUE(thisWorkBook->taxFileSaved);
+    EXPECT_TRUE(thisWorkBook->saved);
+
+    // The same return gives the same bytes: saved twice, and saved again
+    // after it was read back.
+    const std::string b = tmp.file("b.X24"), c = tmp.file("c.X24");
+    ASSERT_TRUE(thisWorkBook->saveTaxFileLocal(b));
+    ASSERT_TRUE(thisWorkBook->saveTaxFileLocal(c));
+    EXPECT_EQ(slurp(b), slurp(c));
+    ASSERT_TRUE(thisWorkBook->openFile(b));
+    ASSERT_TRUE(thisWorkBook->saveTaxFileLocal(c));
+    EXPECT_EQ(slurp(b), slurp(c));
+}
+
+TEST_F(ReturnFileTest, SkippedEmptyCopiesKeepSpouseAndSubFormLinksRight) {
+    taxpayerNumber = 2;
+    // The taxpayer's third S3A, after an empty second one, is split with the
+    // spouse's first.
+    for (int k = 0; k < 3; ++k) addCopy("S3A");
+    set("S3A", "percentage", "50", 0);
+    set("S3A", "percentage", "40", 2);
+    addCopy("S3A", 1);
+    set("S3A", "percentage", "60", 0, 1);
+    copy("S3A", 2)->spouseForm = copy("S3A", 0, 1);
+    copy("S3A", 0, 1)->spouseForm = copy("S3A", 2);
+    // Two T1134 sections belong to a summary copy that holds no value.
+    addCopy("T1134");
+    FormData* first = addCopy("T1134s1");
+    addCopy("T1134s1");   // stays empty
+    FormData* third = addCopy("T1134s1");
+    set("T1134s1", "person_first_name1", "Kim", 0);
+    set("T1134s1", "person_first_name1", "Lee", 2);
+    setSupFormData(first, copy("T1134"));
+    setSupFormData(third, copy("T1134"));
+
+    saveAndReopen();
+
+    ASSERT_EQ(taxpayerAt(0)->form("S3A")->formDatas.size(), 2u);
+    FormData* linked = copy("S3A", 0, 1)->spouseForm;
+    ASSERT_NE(linked, nullptr);
+    EXPECT_DOUBLE_EQ(linked->field("percentage")->numValue, 0.40);
+    EXPECT_EQ(linked->spouseForm, copy("S3A", 0, 1));
+    EXPECT_EQ(copy("S3A", 0)->spouseForm, nullptr);
+
+    ASSERT_EQ(taxpayerAt(0)->form("T1134s1")->formDatas.size(), 2u);
+    FormData* summary = copy("T1134");
+    ASSERT_NE(summary, nullptr);
+    EXPECT_EQ(supFormData(copy("T1134s1", 0)), summary);
+    EXPECT_EQ(supFormData(copy("T1134s1", 1)), summary);
+    EXPECT_EQ(copy("T1134s1", 1)->field("person_first_name1")->value, "Lee");
+}
+
+TEST_F(ReturnFileTest, FormsAndCopiesWithoutValuesAreNotWritten) {
+    addCopy("T1134s1");
+    addCopy("T1134s1");
+    set("T1134s1", "person_first_name1", "Kim", 1);
+    addCopy("T1A");   // switched on, nothing entered
+    std::string bytes = returnFileBytes();
+    size_t at = bytes.find("<form name=\"T1134s1\">");
+    ASSERT_NE(at, std::string::npos) << bytes;
+    std::string form = bytes.substr(at, bytes.find("</form>", at) - at);
+    EXPECT_EQ(form, "<form name=\"T1134s1\"><formData index=\"2\"><field name=\"person_first_name1\" "
+                    "type=\"0\">Kim</field></formData>");
+    EXPECT_EQ(bytes.find("name=\"T1A\""), std::string::npos);
+    EXPECT_NE(bytes.find("<netfileResults/><interviewFlag/><interviewPage/>"), std::string::npos);
+}
+
+// --------------------------------------------------------------- bad input
+
+class BadInputTest : public ReturnFileTest {};
+
+TEST_F(BadInputTest, RefusedFilesSayWhyAndLoseNothing) {
+    set("ID", "first_name", "Zed");
+    const std::string good = returnFileBytes();
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string says;
+    };
+    const Case cases[] = {
+        {"truncated", good.substr(0, good.size() / 2), "Failed to parse"},
+        {"not xml", "this is not a return", "Failed to parse"},
+        {"external entity",
+         "<?xml version=\"1.0\"?>\n<!DOCTYPE file [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>\n"
+         "<file><return><form name=\"ID\"><formData index=\"1\"><field name=\"first_name\" type=\"0\">&x;"
+         "</field></formData></form></return></file>",
+         "Failed to validate"},
+        {"three returns", "<file><return/><return/><return/></file>", "more than two returns"},
+        {"unknown element", "<file><return><script/></return></file>", "Failed to validate"},
+        {"own permissive DTD",
+         "<?xml version=\"1.0\"?>\n<!DOCTYPE file [<!ELEMENT file ANY><!ELEMENT evil ANY>]>\n"
+         "<file><evil/><return/></file>",
+         "Failed to validate"},
+        {"no return", "<file/>", "Failed to validate"},
+    };
+
+    // The document open before: a named file holding a value.
+    set("ID", "first_name", "Anne");
+    const std::string a = tmp.file("good.X24");
+    ASSERT_TRUE(thisWorkBook->saveTaxFileLocal(a));
+    ASSERT_TRUE(thisWorkBook->openFile(a));
+    ASSERT_TRUE(thisWorkBook->saveTaxFile());
+    const std::string savedBytes = slurp(a);
+
+    for (const Case& c : cases) {
+        const std::string bad = tmp.file(std::string(c.name) + ".X24");
+        spit(bad, c.bytes);
+        ui->alertsShown.clear();
+        EXPECT_FALSE(thisWorkBook->openFile(bad)) << c.name;
+        ASSERT_FALSE(ui->alertsShown.empty()) << c.name;
+        EXPECT_NE(ui->lastAlertBody().find(c.says), std::string::npos) << c.name << ": " << ui->lastAlertBody();
+        // Nothing of the open document is lost, and a save writes it back whole.
+        EXPECT_EQ(thisWorkBook->fileName, a) << c.name;
+        EXPECT_EQ(field("ID", "first_name")->value, "Anne") << c.name;
+        ASSERT_TRUE(thisWorkBook->saveTaxFile()) << c.name;
+        EXPECT_EQ(slurp(a), savedBytes) << c.name;
+    }
+}
+
+TEST_F(BadInputTest, AFileWithOtherSeparatorsIsConverted) {
+    const std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    struct Case {
+        const char* attrs;
+        std::string userDecimal, userGroup;
+        const char* amount;
+    };
+    const Case cases[] = {
+        {" decimalSep=\",\" groupSep=\" \"", ".", ",", "1 234,56"},
+        {" decimalSep=\",\" groupSep=\".\"", ".", ",", "1.234,56"},
+        {" decimalSep=\",\" groupSep=\"\xC2\xA0\"", ".", ",", "1\xC2\xA0" "234,56"},
+        // No attributes: the user's own separators, whatever the last file said.
+        {"", ",", ".", "1.234,56"},
+        {"", ".", ",", "1,234.56"},
+    };
+    for (const Case& c : cases) {
+        decimalSep = c.userDecimal;
+        groupSep = c.userGroup;
+        const std::string f = tmp.file("sep.X24");
+        spit(f, head + "<file" + c.attrs + "><return><form name=\"T4\"><formData index=\"1\">"
+                    "<field name=\"box14\" type=\"0\">" + c.amount + "</field>"
+                    "<field name=\"employer_name1\" type=\"0\">Smith, Jones, 1,5</field>"
+                    "</formData></form></return></file>");
+        ASSERT_TRUE(thisWorkBook->openFile(f)) << c.attrs << " " << ui->lastAlertBody();
+        EXPECT_DOUBLE_EQ(field("T4", "box14")->numValue, 1234.56) << c.attrs;
+        EXPECT_EQ(field("T4", "employer_name1")->value, "Smith, Jones, 1,5") << c.attrs;
+    }
+    decimalSep = ".";
+    groupSep = ",";
+}
+
+TEST_F(BadInputTest, UnknownFormsAndFieldsAreReportedAndTheRestLoads) {
+    const std::string f = tmp.file("old.X24");
+    spit(f, "<file><return>"
+            "<efileResults><NetfileXML><![CDATA[old reply]]></NetfileXML></efileResults>"
+            "<form name=\"NOFORM\"><formData index=\"1\"/></form>"
+            "<form name=\"Relev1\"><formData index=\"1\"><field name=\"nofield\" type=\"0\">1</field></formData></form>"
+            "<form name=\"T4\"><formData index=\"1\"><field name=\"box14\" type=\"0\">5</field></formData>"
+            "<formData index=\"3\"><field name=\"box14\" type=\"0\">6</field></formData>"
+            "<formData index=\"4\"><field name=\"box14\" type=\"0\">7</field></formData></form>"
+            "</return></file>");
+    ASSERT_TRUE(thisWorkBook->openFile(f));
+    std::vector<std::string> bodies;
+    for (const auto& a : ui->alertsShown) bodies.push_back(a.body);
+    EXPECT_NE(std::find(bodies.begin(), bodies.end(), "Can't find form NOFORM."), bodies.end());
+    EXPECT_NE(std::find(bodies.begin(), bodies.end(), "Can't find field nofield on form RL-1."), bodies.end());
+    EXPECT_EQ(taxpayerAt(0)->NetfileXML, "old reply");
+    EXPECT_EQ(taxpayerAt(0)->form("T4")->formDatas.size(), 3u);
+    EXPECT_EQ(field("T4", "box14", 2)->value, "7");
+    EXPECT_EQ(taxpayerNumber, 1);
+}
+
+TEST_F(BadInputTest, ASaveThatCannotBeWrittenSaysSoAndKeepsTheDocumentUnsaved) {
+    set("ID", "first_name", "Anne");
+    thisWorkBook->saved = false;
+    EXPECT_FALSE(thisWorkBook->saveTaxFileLocal(tmp.file("no/such/folder/a.X24")));
+    EXPECT_EQ(ui->lastAlertBody(), "Failed to save file.");
+    EXPECT_FALSE(thisWorkBook->saved);
+    // No temporary file is left behind beside the target either.
+    const std::string a = tmp.file("a.X24");
+    ASSERT_TRUE(thisWorkBook->saveTaxFileLocal(a));
+    int files = 0;
+    for (auto& e : std::filesystem::directory_iterator(tmp.path()))
+        if (e.is_regular_file()) ++files;
+    EXPECT_EQ(files, 1);
+}
+
+// --------------------------------------------------------------- field types, with the test forms
+
+class FieldTypeTest : public TestModel {
+protected:
+    void SetUp() override {
+        TestModel::SetUp();
+        useHelpFolderCopy(tmp);
+        for (const char* f : {"A", "SP", "LZ"})
+            taxpayerAt(0)->formList.setFormUsed(taxpayerAt(0)->formList.indexOf(f), true);
+    }
+    void TearDown() override {
+        setHelpDirectory("");
+        TestModel::TearDown();
+    }
+    static std::string typeOf(const std::string& bytes, const std::string& name) {
+        size_t p = bytes.find("<field name=\"" + name + "\" type=\"");
+        return p == std::string::npos ? "absent" : bytes.substr(p + 21 + name.size(), 1);
+    }
+    TempDir tmp;
+};
+
+TEST_F(FieldTypeTest, EnteredCalculatedAndPresetFieldsAreMarkedAndOnlyEnteredOnesApplied) {
+    field("A", "x")->setFieldValue("10");
+    field("SP", "other")->setFieldValue("5");   // entered in a single return
+    std::string bytes = returnFileBytes();
+    EXPECT_EQ(typeOf(bytes, "x"), "0");
+    EXPECT_EQ(typeOf(bytes, "y"), "1");
+    EXPECT_EQ(typeOf(bytes, "other"), "0");
+    EXPECT_EQ(typeOf(bytes, "preset"), "2");
+    taxpayerNumber = 2;
+    EXPECT_EQ(typeOf(returnFileBytes(), "other"), "1");
+    taxpayerNumber = 1;
+
+    // A calculated or preset value in the file is never applied.
+    auto replace = [&](const std::string& from, const std::string& to) {
+        size_t p = bytes.find(from);
+        ASSERT_NE(p, std::string::npos) << from;
+        bytes.replace(p, from.size(), to);
+    };
+    replace("<field name=\"y\" type=\"1\">20.00</field>", "<field name=\"y\" type=\"1\">999.00</field>");
+    replace("<field name=\"preset\" type=\"2\">7.00</field>", "<field name=\"preset\" type=\"2\">1.00</field>");
+    const std::string f = tmp.file("t.X24");
+    spit(f, bytes);
+    ASSERT_TRUE(thisWorkBook->openFile(f)) << ui->lastAlertBody();
+    EXPECT_EQ(field("A", "y")->value, "20.000000");
+    EXPECT_EQ(field("LZ", "preset")->value, "7");
+    EXPECT_DOUBLE_EQ(field("SP", "other")->numValue, 5);
+}
+
+TEST(Md5, KnownDigests) {
+    EXPECT_EQ(md5(""), "D41D8CD98F00B204E9800998ECF8427E");
+    EXPECT_EQ(md5("abc"), "900150983CD24FB0D6963F7D28E17F72");
+    EXPECT_EQ(md5("The quick brown fox jumps over the lazy dog"), "9E107D9D372BB6826BD81D3542A419D6");
+}
+
+} // namespace
+} // namespace t1::test
