@@ -1,0 +1,57 @@
+// One-way writes of the T1 that lower an amount to the line capping it:
+//   line 13000            -> T936 line68110 (cumulative net investment loss)
+//   lines 22100 + 23200   -> T691 part1_line2 (carrying charges for minimum tax)
+//   MEDICAL total         -> APPENDIX medicalToSpouse
+//   45% of line43700_QC   -> T1 line43800_QC
+// A value in the middle of a push may be an intermediate one, so the write
+// waits until the outermost store has settled and then compares with the
+// settled amounts of this T1's own return. Nothing is ever raised, and
+// nothing is written while a batch runs (opening, clearing, review, import).
+#include "forms/federal/T1.h"
+
+#include "model/Accessors.h"
+#include "model/Globals.h"
+#include "model/Numbers.h"
+
+namespace t1 {
+
+void FormT1::scheduleCap(Cap which) {
+    if (inBatch || capPending_[which]) return;
+    capPending_[which] = true;
+    whenSettled([this, which] {
+        capPending_[which] = false;
+        if (!inBatch) applyCap(which);
+    });
+}
+
+void FormT1::applyCap(Cap which) {
+    const int ret = ownerIndex();
+    auto amount = [this](const char* name) {
+        FieldData* f = field(name);
+        return f ? f->numValue : 0.0;
+    };
+    auto lower = [ret](double cap, const char* name, const char* form) {
+        if (getFieldValue(name, form, 0, ret).num() > cap) setFieldValue(fmtF(cap), name, form, 0, ret);
+    };
+
+    switch (which) {
+    case kCapT936:
+        lower(amount("line13000"), "line68110", "T936");
+        break;
+    case kCapT691:
+        lower(amount("line22100") + amount("line23200"), "part1_line2", "T691");
+        break;
+    case kCapMedical:
+        lower(getFieldSumValue("total", "MEDICAL", ret), "medicalToSpouse", "APPENDIX");
+        break;
+    case kCapQuebecTax: {
+        const double cap = 0.45 * amount("line43700_QC");
+        if (FieldData* f = field("line43800_QC"); f && f->numValue > cap) f->setFieldValue(fmtF(cap));
+        break;
+    }
+    case kCapCount:
+        break;
+    }
+}
+
+} // namespace t1

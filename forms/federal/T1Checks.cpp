@@ -1,0 +1,82 @@
+// The T1's own entry checks, run after the check by field type and before
+// the entry is stored, and its reactions to a stored edit.
+#include "forms/federal/T1.h"
+
+#include "model/Accessors.h"
+#include "model/Globals.h"
+#include "model/Messages.h"
+#include "model/Numbers.h"
+
+namespace t1 {
+
+bool FormT1::form_validate(FieldData& f) {
+    const std::string& name = f.fieldName;
+    const double entered = numberOf(validValue);
+    const int ret = f.ownerIndex();
+
+    if (name == "line11600" && entered != 0 && taxpayerNumber == 1) {
+        setMsgBox("To claim line 11600, you must first add your spouse tax return (as joint spousal tax returns).\n"
+                  "Add form T1032 in your spouse's tax return to split his/her pension income to you.");
+        return false;
+    }
+    if (name == "line11700" && entered != 0) {
+        const bool partner = !getFieldValue("married", "ID", 0, ret).str().empty() ||
+                             !getFieldValue("common_law", "ID", 0, ret).str().empty();
+        if (partner && getFieldValue("spouse_UCCB", "ID", 0, ret).num() != 0) {
+            setMsgBox("You can't claim UCCB since your spouse has claimed it.\n"
+                      "UCCB claimed by spouse can be found in chart \"Information about your spouse or "
+                      "common-law partner\" on form ID.");
+            return false;
+        }
+    }
+    if (name == "line31270" && entered > 10000) {
+        setMsgBox("Line 31270 can't be greater than $10,000.");
+        return false;
+    }
+    if (name == "line31350" && entered > 500) {
+        setMsgBox("Line 31350 can't be greater than $500.");
+        return false;
+    }
+    if (name == "line43800_QC") {
+        FieldData* tax = field("line43700_QC");
+        if (entered > 0.45 * (tax ? tax->numValue : 0)) {
+            setMsgBox("Line 43800 cannot exceed 45% of line 43700.");
+            return false;
+        }
+    }
+    if (name == "line46800" && entered > 1000) {
+        MsgBox("Line 46800 cannot be greater than $1,000.");
+        return false;
+    }
+    return true;
+}
+
+void FormT1::Form_Change(FieldData& f) {
+    const std::string& name = f.fieldName;
+    const int ret = f.ownerIndex();
+
+    // The spouse amount can be claimed on one return of the couple only.
+    if (name == "claim30300" && !f.value.empty() && taxpayerNumber > 1) {
+        if (!getFieldValue("claim30300", "T1", 0, 1 - ret).str().empty()) {
+            MsgBox("You cannot claim the credit since your spouse has claimed. (form S1)");
+            setFieldValue("", "claim30300", "T1", 0, ret);
+        }
+    }
+    // The disability amount tick is mirrored on Schedule 6.
+    if (name == "claim31600") {
+        setFieldValue(f.value, "line38103_yes", "S6", 0, ret);
+        if (!f.value.empty()) setFieldValue("", "line38103_no", "S6", 0, ret);
+    }
+    // Lines 31220 and 31240 exclude each other.
+    if (name == "line31220" && f.numValue != 0) {
+        if (FieldData* other = field("line31240"); other && other->numValue != 0)
+            setFieldValue("", "line31240", "T1", 0, ret);
+    }
+    if (name == "line31240" && f.numValue != 0) {
+        if (FieldData* other = field("line31220"); other && other->numValue != 0)
+            setFieldValue("", "line31220", "T1", 0, ret);
+    }
+    optionBox("fee_yes", "fee_no", f);
+}
+
+} // namespace t1

@@ -1,0 +1,217 @@
+// Federal non-refundable credits: the amounts of lines 30000 to 33500, the
+// credit at the federal rate (line 33800), donations (line 34900) and their
+// total, line 35000.
+//
+// 2024 amounts used here: 2,616 per child (line 30500), 1,433 (Canada
+// employment amount, line 31260), 464.36 (Quebec lines 31205 to 31215),
+// 2,000 (pension income amount, line 31400), 9,872 and 15,630 (disability
+// amount and its ceiling with the supplement, line 31600), 3% of net income
+// up to 2,759 (medical expense threshold). Lines 30000, 30500, 31600 and
+// 32400 are prorated by the share of the year the person was resident
+// (ID rate).
+#include "forms/federal/T1.h"
+
+#include "model/Accessors.h"
+#include "model/Globals.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace t1 {
+
+namespace {
+
+double add(std::initializer_list<const char*> lines) {
+    double s = 0;
+    for (const char* l : lines) s += FormData::num(l);
+    return s;
+}
+
+// The three Quebec-only amounts of lines 31205 to 31215.
+double quebecAmounts() {
+    return currProvince == "QC" ? add({"line31205", "line31210", "line31215"}) : 0;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- lines 30000 to 30500
+
+void FormT1::line30000_cal() { result(num("line30000_line9", "T1WS") * num("rate", "ID")); }
+void FormT1::line30100_cal() { result(num("line30100_line6", "T1WS")); }
+void FormT1::spouse_claim30300_cal() { resultText(text("claim30300")); }   // the other return's tick
+void FormT1::line30300_1_cal() { result(num("spouse_net_income_TOSI_negative", "ID")); }
+void FormT1::line30300_cal() { result(num("line30300_line5", "S5")); }
+void FormT1::line30425_cal() { result(num("line30425_line5", "S5") + sum("line30425_line5", "S5A")); }
+void FormT1::line30400_1_cal() { result(largest("line51106", "S5A")); }
+
+void FormT1::line30400_cal() {
+    // Amount for an eligible dependant: the largest S5A claim when no spouse
+    // amount is claimed and the person had no spouse to support, as the
+    // marital answers of APPENDIX tell. They are read in this T1's return.
+    const int ret = currCalculationField->ownerIndex();
+    auto answered = [ret](const char* name) { return !getFieldValue(name, "APPENDIX", 0, ret).str().empty(); };
+    const double most = largest("chart2_amount30400", "S5A");
+
+    if (num("line30300") != 0) return result(0);
+    if (!partnered()) return result(most);
+    const bool change = ticked("marriageChange", "APPENDIX");
+    const bool marriedLast = ticked("marriedLastYear", "APPENDIX");
+    const bool commonLawLast = ticked("commonLawLastYear", "APPENDIX");
+    if (change && (!marriedLast || !commonLawLast || answered("widowedThisYear") || answered("divorcedThisYear") ||
+                   answered("separatedThisYear") || answered("singleThisYear")))
+        return result(most);
+    if (!change && ticked("currYearSeparation", "APPENDIX")) return result(most);
+    if (!change && (marriedLast || commonLawLast) && answered("separatedThisYear")) return result(most);
+    if (getFieldCountValue("line55290", "S5A", ret) != 0) return result(most);
+    result(0);
+}
+
+void FormT1::line30450_cal() { result(sum("chart2_amount30450", "S5A")); }
+void FormT1::line30499_cal() { result(sum("chart2_line30499", "S5A")); }
+void FormT1::line30500_cal() { result(num("line30499") * 2616 * num("rate", "ID")); }
+
+void FormT1::subtotal04_cal() {
+    result(add({"line30000", "line30100", "line30300", "line30400", "line30425", "line30450", "line30500"}));
+}
+
+// ---------------------------------------------------------------- CPP/QPP, EI and the Schedule 2 block
+
+namespace {
+double otherEarnings() {
+    return add({"line13500", "line13700", "line13900", "line14100", "line14300", "line12200"}) +
+           FormData::num("line15", "CPT20") + FormData::num("line16", "CPT20");
+}
+} // namespace
+
+void FormT1::line30800_cal() {
+    // Contributions on employment income.
+    const bool qc = inProvince("QC");
+    const bool onRC381 = num("RC381", "S8") == 1;
+    const char* form = onRC381 ? "RC381" : "S8";
+    if (otherEarnings() != 0 && num(qc ? "QCself_earning" : "self_earning", form) >= 0) {
+        if (onRC381) result(num(qc ? "part5_line76" : "part4_line78", "RC381"));
+        else result(num(qc ? "QCpart4_line58" : "part5_line60", "S8"));
+        return;
+    }
+    if (onRC381) result(std::max(num("part3_line70", "RC381"), num("part3_line75", "RC381")));
+    else if (qc) result(num("QCpart2_line26", "S8") > 0 ? num("QCpart2_line27", "S8") : num("QCpart2_line31", "S8"));
+    else result(num("part3_line26", "S8") > 0 ? num("part3_line27", "S8") : num("part3_line32", "S8"));
+}
+
+void FormT1::line31000_cal() {
+    // Contributions on self-employment and other earnings.
+    if (otherEarnings() == 0) return resultWhole(0);
+    if (inProvince("QC")) {
+        if (sum("box16", "T4") != 0) result(num("part5_line94", "RC381"));
+        else result(num("line50329", "S8") != 0 ? num("QCpart4_line76", "S8") : num("QCpart3_line14", "S8"));
+    } else {
+        if (sum("box17", "T4") != 0) result(num("part4_line96", "RC381"));
+        else result(num("line50339", "S8") != 0 ? num("part5_line78", "S8") : num("part4_line15", "S8"));
+    }
+}
+
+void FormT1::line31200_cal() {
+    if (inProvince("QC")) return result(std::min(num("line22", "S10"), num("line23", "S10")));
+    double a = std::max(0.0, num("part2_line9", "T2204") - num("part2_line12", "T2204"));
+    result(std::min({a, num("part2_line7", "T2204"), num("part2_line10", "T2204")}));
+}
+
+void FormT1::line31205_cal() {
+    if (inProvince("QC")) result(std::min({sum("box55", "T4"), num("line54388", "S10"), 464.36}));
+    else resultWhole(0);
+}
+
+void FormT1::line31210_cal() {
+    if (inProvince("QC")) result(std::min(num("line19", "S10"), 464.36));
+    else resultWhole(0);
+}
+
+void FormT1::line31215_cal() { result(std::min(num("line12", "S10"), 464.36)); }
+void FormT1::line31217_cal() { result(num("line9", "S13")); }
+void FormT1::line31260_cal() { result(std::min(num("line10100") + num("line10400"), 1433.0)); }
+void FormT1::line31285_cal() { result(sum("line4", "T1WS")); }
+void FormT1::line31300_cal() { result(sum("chart2_amount31300", "S5A")); }
+
+void FormT1::subtotal_S2_1_cal() {
+    result(add({"line30800", "line31000", "line31200", "line31217", "line31220", "line31240", "line31260",
+                "line31270"}) +
+           quebecAmounts() + num("line31300") + num("line31350"));
+}
+
+void FormT1::subtotal_S2_cal() { result(num("subtotal_S2_1")); }
+
+// ---------------------------------------------------------------- lines 31400 to 32600
+
+void FormT1::spouse_line14_T1032_cal() { result(num("line22", "T1032")); }   // the other return's T1032
+void FormT1::spouse_line29_T1032_cal() { result(num("line34", "T1032")); }
+
+void FormT1::line31400_cal() {
+    double v;
+    if (num("line22", "T1032") != 0) v = num("line31", "T1032");
+    else if (num("spouse_line14_T1032") != 0) v = num("spouse_line29_T1032");
+    else v = num("line31400_lineA", "T1WS");
+    result(std::min(v, 2000.0));
+}
+
+void FormT1::subtotal05_cal() { result(num("subtotal04") + num("subtotal_S2") + num("line31400")); }
+
+void FormT1::line31600_cal() {
+    if (!ticked("claim31600")) return resultWhole(0);
+    result(std::min(num("line31600_line5", "T1WS") + 9872, 15630.0) * num("rate", "ID"));
+}
+
+void FormT1::line31800_cal() { result(sum("chart2_amount31800", "S5A")); }
+void FormT1::subtotal_S11_cal() { result(num("subtotal05") + num("line31600") + num("line31800")); }
+void FormT1::line32300_cal() { result(sum("line17", "S11")); }
+void FormT1::line32400_cal() { result(sum("chart2_amount32400", "S5A") * num("rate", "ID")); }
+
+void FormT1::line32600_cal() {
+    if (partnered() || num("line57730", "APPENDIX") == 1) result(sum("line13", "S2"));
+    else resultWhole(0);
+}
+
+void FormT1::subtotal06_cal() {
+    result(add({"subtotal_S11", "line31900", "line32300", "line32400", "line32600"}));
+}
+
+void FormT1::line31800_dependent_cal() {
+    result(add({"line30000", "line30100", "line30300", "line30425", "line30400", "line30500", "line30450", "line30800",
+                "line31000", "line31200", "line31217", "line31220", "line31240", "line31260", "line31270"}) +
+           quebecAmounts() + num("line31300") + num("line31350") + num("line31400"));
+}
+
+// ---------------------------------------------------------------- medical expenses
+
+void FormT1::line33099_cal() {
+    double m = sum("total", "MEDICAL");
+    double given = num("medicalToSpouse", "APPENDIX");
+    double received = num("medicalFromSpouse", "APPENDIX");
+    result(m + received - std::min(m, given));
+    // The amount given to the spouse can't exceed the medical expenses.
+    scheduleCap(kCapMedical);
+}
+
+void FormT1::line33099_1_cal() { result(std::min(std::max(0.0, num("line23600") * 0.03), 2759.0)); }
+void FormT1::line33099_2_cal() { result(std::max(0.0, num("line33099") - num("line33099_1"))); }
+void FormT1::line33199_cal() { result(sum("chart2_amount33199", "S5A")); }
+void FormT1::line33200_1_cal() { result(num("line33099_2") + num("line33199")); }
+void FormT1::line33200_cal() { result(num("line33200_1")); }
+
+// ---------------------------------------------------------------- lines 33500 to 35000
+
+void FormT1::line33500_noSpouse_cal() {
+    result(add({"line30000", "line30100", "line30300", "line30425", "line30400", "line30500", "line30450", "line30800",
+                "line31000", "line31200", "line31217", "line31220", "line31240", "line31260", "line31285",
+                "line31270"}) +
+           quebecAmounts() +
+           add({"line31300", "line31350", "line31400", "line31600", "line31800", "line31900", "line32300",
+                "line32400", "line33200"}) +
+           num("line51200", "RC269"));
+}
+
+void FormT1::line33500_cal() { result(num("line33500_noSpouse") + num("line32600")); }
+void FormT1::line33800_cal() { result(num("line33500") * num("rate")); }
+void FormT1::line34900_cal() { result(sum("line23", "S9")); }
+void FormT1::line35000_cal() { result(num("line33800") + num("line34900")); }
+
+} // namespace t1

@@ -1,0 +1,223 @@
+// Net income and taxable income: the deductions of lines 20600 to 23300,
+// net income (lines 23400 to 23600 with the variants other forms read) and
+// the deductions of lines 24400 to 25600 down to taxable income (line 26000).
+#include "forms/federal/T1.h"
+
+#include "model/Accessors.h"
+#include "model/Globals.h"
+
+#include <algorithm>
+
+namespace t1 {
+
+namespace {
+
+// Self-employment, partnership and CPT20 earnings: when they are all 0 the
+// contributions on self-employment are not in play.
+double otherEarnings() {
+    return FormData::num("line13500") + FormData::num("line13700") + FormData::num("line13900") +
+           FormData::num("line14100") + FormData::num("line14300") + FormData::num("line12200") +
+           FormData::num("line15", "CPT20") + FormData::num("line16", "CPT20");
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- deductions from total income
+
+void FormT1::line20600_cal() {
+    result(sum("box52", "T4") + sum("box034", "T4A") + num("line51230", "RC267") + num("line51230", "RC268") +
+           num("line51230", "RC269"));
+}
+
+void FormT1::line20700_cal() {
+    result(num("line24", "RPP") + num("line51204", "RC267") + num("part1_line7", "RC268") +
+           num("part2_line10", "RC269"));
+}
+
+void FormT1::line20800_cal() { result(num("line20800", "S7")); }
+void FormT1::line20805_cal() { result(num("line43", "S15")); }
+void FormT1::line20810_cal() { result(num("line12", "S7")); }
+void FormT1::line21000_cal() { result(num("line22", "T1032")); }   // this person's own election
+void FormT1::line21200_cal() { result(sum("box44", "T4") + num("line21200_1", "APPENDIX")); }
+void FormT1::line21300_cal() { result(sum("box12", "RC62")); }
+
+void FormT1::line21400_cal() {
+    // The lower-income spouse of a couple claims T778 line 9; anyone else line 25.
+    if (partnered() && num("spouse_net_income", "ID") > num("line21_1", "T778")) result(sum("line9", "T778"));
+    else result(sum("line25", "T778"));
+}
+
+void FormT1::line21500_cal() { result(num("line12", "T929")); }
+
+void FormT1::line21698_cal() {
+    result(num("line21698_1", "APPENDIX") + num("P1_bussInvest_thisyear", "LOSS") + sum("box272", "T5013") +
+           sum("line21700", "T5003"));
+}
+
+void FormT1::line21699_cal() {
+    result(num("line21699_1", "APPENDIX") + num("bussInvest_thisyear", "LOSS") + sum("box273", "T5013") +
+           sum("line21700", "T5003"));
+}
+
+void FormT1::line21700_cal() { result(sum("lineI", "ABIL")); }
+void FormT1::line21900_cal() { result(sum("line23", "T1-M") + num("moving2", "CARRY")); }
+
+void FormT1::line22100_cal() {
+    result(num("line22100", "T1WS"));
+    // T691 line 2 (carrying charges) can't exceed lines 22100 and 23200.
+    scheduleCap(kCapT691);
+}
+
+void FormT1::line22200_cal() {
+    if (otherEarnings() == 0) {
+        resultWhole(0);
+        return;
+    }
+    if (!inProvince("QC")) {
+        if (sum("box17", "T4") != 0) result(num("part4_line115", "RC381"));
+        else if (num("line50339", "S8") != 0) result(num("part5_line97", "S8"));
+        else result(num("part4_line17", "S8"));
+    } else {
+        if (sum("box16", "T4") != 0) result(num("part5_line113", "RC381"));
+        else if (num("line50329", "S8") != 0) result(num("QCpart4_line95", "S8"));
+        else result(num("QCpart3_line15", "S8"));
+    }
+}
+
+void FormT1::line22215_cal() {
+    const bool qc = inProvince("QC");
+    const bool earnings = otherEarnings() != 0;
+    if (num("RC381", "S8") == 1) {
+        // Contributions worked out across both plans on RC381.
+        if (earnings && num(qc ? "QCself_earning" : "self_earning", "RC381") >= 0)
+            result(num(qc ? "part5_line93" : "part4_line95", "RC381"));
+        else
+            result(std::max(num("part3_line73", "RC381"), num("part3_line86", "RC381")));
+        return;
+    }
+    if (earnings && num(qc ? "QCself_earning" : "self_earning", "S8") >= 0) {
+        result(num(qc ? "QCpart4_line75" : "part5_line77", "S8"));
+    } else if (qc) {
+        result(num("QCpart2_line26", "S8") > 0 ? num("QCpart2_line30", "S8") : num("QCpart2_line42", "S8"));
+    } else {
+        result(num("part3_line26", "S8") > 0 ? num("part3_line30", "S8") : num("part3_line43", "S8"));
+    }
+}
+
+void FormT1::line22300_cal() {
+    if (inProvince("QC")) result(num("line9", "S10"));
+    else resultWhole(0);
+}
+
+void FormT1::line22400_cal() { result(num("partIII_line4", "T1229")); }
+
+void FormT1::line22900_cal() {
+    result(sum("box77", "T4") + sum("box36", "T4PS") + sum("line9368", "T777") + sum("line12", "TL2") +
+           sum("line68210", "RC359") + num("line22900_1", "APPENDIX"));
+}
+
+void FormT1::line23100_cal() { result(num("line23100", "T1223")); }
+
+void FormT1::line23200_cal() {
+    result(num("line68360", "T1206") + sum("box201", "T4A") + sum("line23200", "T4RIF") + sum("line23200", "T4RSP") +
+           (sum("box30", "T4E") - sum("preCERBRepay", "T4E")) + sum("box20", "T4A(OAS)") +
+           sum("exemptIncome", "T4A(P)") + sum("line23200", "T5003") + sum("partV_line1", "T1229") +
+           sum("line9", "T1043") + num("line13", "T746") + num("line23200_5", "APPENDIX"));
+    scheduleCap(kCapT691);
+}
+
+void FormT1::line23300_cal() {
+    static const char* const kLines[] = {"line20700", "line20800", "line20805", "line21000", "line21200",
+                                         "line21300", "line21400", "line21500", "line21700", "line21900",
+                                         "line22000", "line22100", "line22200", "line22215", "line22400",
+                                         "line22900", "line23100", "line23200"};
+    double s = 0;
+    for (const char* l : kLines) s += num(l);
+    s += num("line51201", "RC269");
+    if (inProvince("QC")) s += num("line22300");
+    result(s);
+}
+
+void FormT1::line23300_1_cal() { result(num("line23300")); }
+
+// ---------------------------------------------------------------- net income
+
+void FormT1::line23400_cal() { result(num("line15000_1") - num("line23300_1")); }
+void FormT1::line23400_TOSI_cal() { result(num("line23400") + num("line68360", "T1206")); }
+void FormT1::line23500_cal() { result(num("line23500_line21", "T1WS")); }
+void FormT1::line23600_cal() { result(std::max(0.0, num("line23400") - num("line23500"))); }
+void FormT1::line23600_negative_cal() { result(num("line23400") - num("line23500")); }
+void FormT1::line23600_TOSI_cal() { result(num("line6", "T1206")); }
+void FormT1::line23600_TOSI_negative_cal() { result(num("line23600_negative") + num("line68360", "T1206")); }
+
+void FormT1::line23600_1_cal() {
+    result(std::max(0.0, num("line15000_2") - num("line23300_1") - num("line23500")));
+}
+
+// ---------------------------------------------------------------- deductions from net income
+
+void FormT1::line24400_cal() { result(std::min(sum("box43", "T4"), num("line10100"))); }
+void FormT1::line24500_cal() { result(num("line24500", "S7")); }
+
+void FormT1::line24900_cal() {
+    result(num("line65200", "T1212") * 0.5 + num("line65210", "T1212") / 3 + sum("box39", "T4") + sum("box41", "T4") +
+           sum("box91", "T4") + sum("box92", "T4") + num("line67911", "T691") + num("line67914", "T691"));
+}
+
+void FormT1::line24901_cal() { result(num("line24901_line9", "T1WS")); }
+void FormT1::line25000_cal() { result(num("line14700")); }
+void FormT1::line25100_cal() { result(num("limit_thisyear", "LOSS") + sum("box109", "T5013")); }
+
+void FormT1::line25200_cal() {
+    // Restricted farm losses only against net farming income.
+    double restricted = std::max(0.0, std::min(num("restrictFarm_thisyear", "LOSS"), num("line14100")));
+    result(num("nonCapital_thisyear", "LOSS") + restricted + num("farm_thisyear", "LOSS"));
+}
+
+void FormT1::line25300_cal() { result(num("capital_thisyear", "LOSS")); }
+void FormT1::line25395_cal() { result(sum("line15", "T2048")); }
+
+void FormT1::line25400_cal() {
+    // The first ticked year section of T657 gives the deduction.
+    static const char* const kSections[][2] = {
+        {"yr24_part1_yes", "yr24_line1Q"},   {"yr24P1_part1_yes", "yr24P1_line1O"}, {"yr23_part2_yes", "yr23_line2M"},
+        {"yr23_part1_yes", "yr23_line1N"},   {"yr22_part2_yes", "yr22_line2M"},     {"yr22_part1_yes", "yr22_line1N"},
+        {"yr21_part2_yes", "yr21_line2M"},   {"yr21_part1_yes", "yr21_line1N"},     {"yr20_part2_yes", "yr20_line2M"},
+        {"yr20_part1_yes", "yr20_line1N"},   {"yr19_part2_yes", "yr19_line2K"},     {"yr19_part1_yes", "yr19_line1L"},
+        {"yr18_part2_yes", "yr18_line2K"},   {"yr18_part1_yes", "yr18_line1L"},     {"yr17_part2_yes", "yr17_line2K"},
+        {"yr17_part1_yes", "yr17_line1L"},   {"yr16_part2_yes", "yr16_line2K"},     {"yr16_part1_yes", "yr16_line1L"},
+        {"yr15_part2_yes", "yr15_line2K"},   {"yr15_part1_yes", "yr15_line1H"},
+    };
+    double amount = std::min(0.0, num("step1_line18", "T657"));
+    for (const auto& s : kSections) {
+        if (ticked(s[0], "T657")) {
+            amount = num(s[1], "T657");
+            break;
+        }
+    }
+    result(std::min(amount, num("step2_line17", "T657")));
+}
+
+void FormT1::capitalGain_deduction_cal() { result(num("line25395") + num("line25400") - num("line25999")); }
+void FormT1::line25500_cal() { result(num("line19", "T2222")); }
+
+void FormT1::line25600_cal() {
+    double tuition = sum("tuitionAssistance", "T4A");
+    double t = tuition > 500 ? tuition - 500 : 0;
+    result(sum("box21", "T4E") + t + num("line25600_4", "APPENDIX") + num("line11500_1", "APPENDIX") * 0.15 +
+           num("line11500_1_1", "APPENDIX") * 0.5);
+}
+
+void FormT1::line25700_cal() {
+    static const char* const kLines[] = {"line24400", "line24900", "line24901", "line25000", "line25100", "line25200",
+                                         "line25300", "line25395", "line25400", "line25500", "line25600"};
+    double s = 0;
+    for (const char* l : kLines) s += num(l);
+    result(s);
+}
+
+void FormT1::line25700_1_cal() { result(num("line25700")); }
+void FormT1::subtotal03_cal() { result(std::max(0.0, num("line23600") - num("line25700_1"))); }
+void FormT1::line26000_cal() { result(num("subtotal03") + num("line25999")); }
+
+} // namespace t1

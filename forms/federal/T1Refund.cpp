@@ -1,0 +1,391 @@
+// From basic federal tax to the refund or balance owing: the federal
+// foreign tax credit and other reductions (line 40600), the political
+// contribution, investment and labour-sponsored funds credits, net federal
+// tax (line 42000), the total payable (line 43500), tax deducted, the
+// refundable credits and payments, total credits (line 48200), the refund
+// (line 48400) and the balance owing (line 48500), with the Quebec variants
+// of those lines.
+#include "forms/federal/T1.h"
+
+#include "model/Accessors.h"
+#include "model/FormBase.h"
+#include "model/Globals.h"
+#include "model/Taxpayer.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+
+namespace t1 {
+
+namespace {
+
+double add(std::initializer_list<const char*> lines) {
+    double s = 0;
+    for (const char* l : lines) s += FormData::num(l);
+    return s;
+}
+
+double sumOver(std::initializer_list<std::pair<const char*, const char*>> boxes) {
+    double s = 0;
+    for (const auto& [form, box] : boxes) s += fieldSumValue(box, form);
+    return s;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- net federal tax
+
+void FormT1::federal_surtax_outside_cal() {
+    if (num("part5_line11", "T691") != 0) resultWhole(0);
+    else result(num("line10", "T2203"));
+}
+
+void FormT1::subtotal1_cal() { result(num("line42900") + num("federal_surtax_outside")); }
+
+void FormT1::line40500_cal() {
+    // Yukon and Quebec residents use the second set of country amounts.
+    const std::string prefix = inProvince("YT") || inProvince("QC") ? "MamountCountry" : "amountCountry";
+    double s = 0;
+    for (int i = 0; i < 5; ++i) s += largest(prefix + std::to_string(i), "T2209");
+    result(s);
+}
+
+void FormT1::subtotal2_cal() { result(std::max(0.0, num("subtotal1") - num("line40500"))); }
+void FormT1::itc_recapture_cal() { result(num("partC_line8", "T2038(IND)")); }
+void FormT1::subtotal3_cal() { result(num("subtotal2") + num("itc_recapture")); }
+
+void FormT1::federal_logging_tax_credit_cal() {
+    double a = (num("line15000") -
+                add({"line20700", "line21200", "line21700", "line22100", "line22200", "line22215", "line22400",
+                     "line22900", "line23100", "line23200"}) -
+                num("line23500") - num("line25700_1")) /
+               10;
+    double l = 0;
+    if (inProvince("BC")) l = std::min(num("BCLoggingTax", "APPENDIX"), num("BCLoggingIncome", "APPENDIX") / 10);
+    else if (inProvince("QC")) l = std::min(num("QCLoggingTax", "APPENDIX"), num("QCLoggingIncome", "APPENDIX") / 10);
+    double k = (2 * l) / 3;
+    result(std::max(0.0, k > a ? a : k));
+}
+
+void FormT1::line40600_cal() {
+    if (inProvince("BC") || inProvince("QC")) result(num("subtotal3") - num("federal_logging_tax_credit"));
+    else result(num("subtotal3"));
+}
+
+void FormT1::line40900_cal() {
+    result(sum("box184", "T5013") + sum("box14", "T5003") + num("line40900_1", "APPENDIX"));
+}
+
+void FormT1::line41000_cal() {
+    double c = 650;
+    if (num("line40900") <= 1275)
+        c = std::max(std::max(num("line41000_col1_line7", "T1WS"), num("line41000_col2_line7", "T1WS")),
+                     num("line41000_col3_line7", "T1WS"));
+    // Without minimum tax the credit can't exceed federal tax.
+    if (num("part5_line11", "T691") == 0) result(num("line40600") > c ? c : num("line40600"));
+    else result(c);
+}
+
+void FormT1::line41200_cal() { result(num("partD_line15", "T2038(IND)")); }
+void FormT1::line41400_cal() { result(std::min(num("line41300") * 0.15, 750.0)); }
+void FormT1::line41500_cal() { result(num("line49", "S6")); }
+void FormT1::line41600_cal() { result(add({"line41000", "line41200", "line41400"})); }
+void FormT1::line41600_1_cal() { result(num("line41600")); }
+
+void FormT1::line41700_cal() {
+    if (num("part5_line11", "T691") != 0) result(std::max(0.0, num("line67930", "T691")));
+    else result(std::max(0.0, num("line40600") - num("line41600_1")));
+}
+
+void FormT1::line41800_cal() {
+    double x = inProvince("QC") ? num("line16", "T1172") + num("line68200", "APPENDIX")
+                                : std::max(num("line10", "T1172"), num("line13", "T1172"));
+    result(x + sum("line10", "RC359"));
+}
+
+void FormT1::line42000_cal() {
+    double y = num("line40424") != 0 ? num("line30", "T1206") : num("line41700") + num("line41500");
+    result(y + num("line41800"));
+}
+
+void FormT1::line42000_1_cal() { result(num("line42000")); }
+
+// ---------------------------------------------------------------- working values other forms read
+
+void FormT1::basic_federal_tax_cal() {
+    double q = inProvince("QC") ? num("line44000_QC") : 0;
+    result(std::max(0.0, num("line40425") + num("line42900") + num("federal_surtax_outside") - q - num("line44100")));
+}
+
+void FormT1::disability_child_cal() { result(sum("disability_child", "S5A")); }
+
+void FormT1::adjusted_line11700_cal() {
+    result(num("line23600") > num("line11700") ? num("line11700") : num("line23600"));
+}
+
+// ---------------------------------------------------------------- total payable
+
+void FormT1::line42100_cal() {
+    // CPP contributions payable on self-employment and other earnings.
+    if (inProvince("QC")) return resultWhole(0);
+    if (sum("box17", "T4") != 0) {
+        double rc = num("part4_line73", "RC381");
+        if (rc > 0) result(rc);
+        else resultWhole(0);
+    } else if (num("line50339", "S8") != 0) {
+        result(std::max(0.0, num("part5_line55", "S8")));
+    } else {
+        result(num("part4_line14", "S8"));
+    }
+}
+
+void FormT1::line42120_cal() { result(sum("line9", "S13")); }
+void FormT1::line42200_cal() { result(num("line23500")); }
+
+void FormT1::line42800_cal() {
+    result(multiJurisdiction() ? num("part5_line13", "T2203") : num("line52", "T1206"));
+}
+
+void FormT1::line42800_QC_cal() {
+    result(multiJurisdiction() ? num("part5_line13", "T2203") : num("line52", "T1206"));
+}
+
+void FormT1::line43200_cal() {
+    if (inProvince("YT")) result(num("line7", "YT432"));
+    else resultWhole(0);
+}
+
+void FormT1::line43500_cal() {
+    double p = inProvince("QC") ? num("line42800_QC") : num("line42800");
+    double v = inProvince("YT") ? num("line43200") : 0;
+    result(add({"line42000", "line42100", "line42120", "line42200"}) + p + v);
+}
+
+// ---------------------------------------------------------------- tax deducted and refundable credits
+
+void FormT1::spouse_pension_tax_cal() { result(num("line68050", "T1032")); }   // the spouse's T1032
+
+void FormT1::line43700_before_pension_split_cal() {
+    double s = sumOver({{"T4", "box22"},
+                        {"T4A", "box022"},
+                        {"T4E", "box22"},
+                        {"T4E", "box24"},
+                        {"T4A(P)", "box22"},
+                        {"T4A(OAS)", "box22"},
+                        {"T4A-RCA", "box22"},
+                        {"T4FHSA", "box30"},
+                        {"T4RSP", "box30"},
+                        {"T4RIF", "box28"},
+                        {"T5013", "box168"},
+                        {"RL-1", "boxE"}});
+    if (!inProvince("QC")) s += sum("box23", "T4E") + sum("box23", "T4A(OAS)");
+    result(s);
+}
+
+void FormT1::line43700_cal() {
+    result(num("line43700_before_pension_split") - num("line68050", "T1032") + num("spouse_pension_tax"));
+}
+
+void FormT1::line44000_cal() { result(sum("line15", "T2203")); }
+
+void FormT1::line44100_cal() {
+    if (inProvince("YT")) result(num("line3", "YT432"));
+    else resultWhole(0);
+}
+
+void FormT1::line44800_cal() {
+    // CPP overpayment.
+    const bool qc = inProvince("QC");
+    const double e = add({"line13500", "line13700", "line13900", "line14100", "line14300", "line12200"}) +
+                     num("line15", "CPT20") + num("line16", "CPT20");
+    if (num("RC381", "S8") == 1) {
+        if (e == 0 || num(qc ? "QCself_earning" : "self_earning", "RC381") < 0) result(num("part3_line74", "RC381"));
+        else if (qc) resultWhole(0);
+        else result(num("part4_line74", "RC381"));
+        return;
+    }
+    if (qc) return resultWhole(0);
+    if (e == 0 || num("self_earning", "S8") < 0) result(num("part3_line31", "S8"));
+    else result(num("part5_line56", "S8"));
+}
+
+void FormT1::line45000_cal() {
+    // EI overpayment.
+    if (inProvince("QC")) return result(num("line25", "S10"));
+    double line9 = num("part2_line9", "T2204");
+    double line12 = num("part2_line12", "T2204");
+    double m = line12 > line9 ? line9 : line12;
+    if (m > 1) result(m);
+    else resultWhole(0);
+}
+
+void FormT1::line45200_internal_cal() {
+    // Refundable medical expense supplement: adults resident all year with
+    // at least 4,275 of earned income who claim medical or disability
+    // supports expenses.
+    double employment = std::max(0.0, num("line10100") + num("line10400") - sum("box107", "T4A") -
+                                          add({"line20700", "line21200", "line22900", "line23100"}));
+    double business = std::max(0.0, add({"line13500", "line13700", "line13900", "line14100", "line14300"}));
+    bool qualifies = (num("line21500") != 0 || num("line33200") != 0) && num("rate", "ID") == 1 &&
+                     num("DOB_year", "ID") <= currTaxYear - 18 && employment + business >= 4275;
+    if (qualifies) result(num("line45200_line16", "T1WS"));
+    else resultWhole(0);
+}
+
+void FormT1::line45200_cal() { result(num("line45200_internal")); }
+
+void FormT1::line45300_cal() {
+    // No Canada workers benefit for a person who died before June of the year.
+    int y = static_cast<int>(num("deceased_year", "ID"));
+    int m = static_cast<int>(num("deceased_month", "ID"));
+    if ((y != 0 && y < currTaxYear) || (y == currTaxYear && m < 6)) resultWhole(0);
+    else result(num("line42", "S6"));
+}
+
+void FormT1::line45350_cal() { result(num("line5", "S11")); }
+void FormT1::line45355_cal() { result(num("line10", "S12")); }
+void FormT1::line45400_cal() { result(num("lineO", "T2038(IND)")); }
+void FormT1::line45600_cal() { result(sum("box38", "T3") + sum("box209", "T5013")); }
+void FormT1::line45700_cal() { result(sum("line16", "GST370")); }
+void FormT1::line46900_cal() { result(num("line46800") * 0.25); }
+void FormT1::line47555_cal() { result(sum("box236", "T5013")); }
+void FormT1::line47556_cal() { result(num("line5D", "T2043")); }
+
+void FormT1::line47900_cal() {
+    // Provincial or territorial refundable credits: the province of
+    // residence, plus, with income in several jurisdictions, the credits of
+    // the provinces this return allocates income to.
+    struct Credit {
+        const char* prov;
+        const char* form;
+        const char* field;
+    };
+    static const Credit kResidence[] = {
+        {"AB", "T89", "line3"},      {"BC", "BC479", "line42"},  {"MB", "MB479", "line100"},
+        {"NB", "NB(S12)", "line7"},  {"NL", "NL479", "line9"},   {"NS", "NS479", "line5"},
+        {"NT", "NT479", "line62510"}, {"NU", "NU479", "line21"}, {"ON", "ON479", "line20"},
+        {"SK", "SK479", "line59800"}, {"YT", "YT479", "line5"},
+    };
+    struct Allocated {
+        const char* prov;
+        const char* line;
+        const char* form;
+        const char* field;
+    };
+    static const Allocated kAllocated[] = {
+        {"NL", "line52100", "T1129", "line6"}, {"ON", "line52150", "ON479", "line63300"},
+        {"MB", "line52160", "MB479", "line100"}, {"AB", "line52180", "T89", "line3"},
+        {"BC", "line52190", "BC479", "line42"}, {"YT", "line52210", "YT479", "line5"},
+        {"NU", "line52230", "NU479", "line21"},
+    };
+
+    const bool mj = multiJurisdiction();
+    double g = 0;
+    if (inProvince("PE")) {
+        g = num("line63510", mj ? "PE428MJ" : "PE428");
+    } else {
+        for (const Credit& c : kResidence)
+            if (inProvince(c.prov)) g = num(c.field, c.form);
+    }
+
+    double h = 0;
+    if (mj) {
+        // Column 2 of the allocation is looked at in this T1's own return.
+        FormData* t2203 = nullptr;
+        if (Taxpayer* tp = currCalculationField->owner())
+            if (FormBase* d = tp->form("T2203")) t2203 = d->copy(0);
+        for (const Allocated& a : kAllocated) {
+            if (inProvince(a.prov)) continue;
+            bool inPlay = num(a.line, "T2203") != 0;
+            if (!inPlay && t2203)
+                if (FieldData* c2 = t2203->field(std::string("column2_") + a.prov))
+                    inPlay = !c2->dispValue.empty();
+            if (inPlay) h += num(a.field, a.form);
+        }
+    }
+    result(g + h);
+}
+
+void FormT1::line48200_cal() {
+    if (inProvince("QC")) {
+        result(add({"line43850_QC", "line44000_QC", "line45100_QC", "line45200_QC", "line45300", "line45350",
+                    "line45355", "line45400_QC", "line45600_QC", "line45700_QC", "line46900", "line47555",
+                    "line47556", "line47600_QC"}));
+    } else {
+        result(add({"line43700", "line44000", "line44100", "line44800", "line45000", "line45200", "line45300",
+                    "line45350", "line45355", "line45400", "line45600", "line45700", "line46900", "line47555",
+                    "line47556", "line47600", "line47900"}));
+    }
+}
+
+void FormT1::line48200_1_cal() { result(num("line48200")); }
+
+// ---------------------------------------------------------------- refund or balance owing
+
+void FormT1::line48400_48500_cal() { result(num("line43500") - num("line48200_1")); }
+
+void FormT1::line48400_cal() {
+    double b = num("line48400_48500");
+    result(b < 0 ? -b : 0);
+}
+
+void FormT1::line48500_cal() {
+    double b = num("line48400_48500");
+    result(b > 0 ? b : 0);
+}
+
+void FormT1::ON_fund1_cal() {
+    if (inProvince("ON")) result(num("line48400"));
+    else resultWhole(0);
+}
+
+void FormT1::line46600_cal() { result(std::max(0.0, num("ON_fund1") - num("line46500"))); }
+
+// ---------------------------------------------------------------- Quebec variants
+
+void FormT1::line43700_QC_before_pension_split_cal() {
+    result(sumOver({{"T4", "box22"},
+                    {"T4A", "box022"},
+                    {"T4E", "box22"},
+                    {"T4E", "box24"},
+                    {"T4A(P)", "box22"},
+                    {"T4A(OAS)", "box22"},
+                    {"T4A-RCA", "box22"},
+                    {"T4FHSA", "box30"},
+                    {"T4RSP", "box30"},
+                    {"T4RIF", "box28"},
+                    {"T5013", "box168"}}));
+}
+
+void FormT1::line43700_QC_cal() {
+    result(num("line43700_QC_before_pension_split") - num("line68050", "T1032") + num("spouse_pension_tax"));
+    // The federal abatement claimed on line 43800 can't exceed 45% of this line.
+    scheduleCap(kCapQuebecTax);
+}
+
+void FormT1::line43850_1_QC_cal() { result(std::max(0.0, num("line43700_QC") - num("line43800_QC"))); }
+void FormT1::line43850_QC_cal() { result(num("line43850_1_QC")); }
+
+void FormT1::line44000_QC_cal() {
+    // Refundable Quebec abatement.
+    double x;
+    if (num("part5_line7", "T691") != 0) {
+        x = num("part6_line7", "T691");
+    } else {
+        double b = num("line68360", "T1206") != 0 ? num("line22", "T1206") : 0;
+        x = std::max(num("line42900"), b);
+    }
+    result(0.165 * x);
+}
+
+void FormT1::line45000_QC_cal() { result(num("line25", "S10")); }
+void FormT1::lineB_QC_cal() { result(num("line31210")); }
+void FormT1::line45100_1_QC_cal() { result(std::max(0.0, num("line45000_QC") - num("lineB_QC"))); }
+void FormT1::line45100_QC_cal() { result(num("line45100_1_QC")); }
+void FormT1::line45200_QC_cal() { result(num("line45200_internal")); }
+void FormT1::line45400_QC_cal() { result(num("lineO", "T2038(IND)")); }
+void FormT1::line45600_QC_cal() { result(sum("box38", "T3") + sum("box209", "T5013")); }
+void FormT1::line45700_QC_cal() { result(sum("line16", "GST370")); }
+
+} // namespace t1

@@ -1,0 +1,171 @@
+// T1 lines whose rules choose between several sources: the eligible
+// dependant amount, the provincial refundable credits, the capital gains
+// deduction and the refundable medical expense supplement.
+#include "tests/support/ModelFixture.h"
+
+#include <string>
+#include <vector>
+
+namespace t1::test {
+namespace {
+
+class T1Lines : public AppModel {
+protected:
+    void put(const std::string& form, const std::string& name, const std::string& v, int ret = 0, int copy = 0) {
+        FieldData* f = field(form, name, copy, ret);
+        ASSERT_NE(f, nullptr) << form << "." << name;
+        f->setFieldValue(v);
+    }
+    double line(const std::string& name, int ret = 0) { return field("T1", name, 0, ret)->numValue; }
+    void province(const char* code, int ret = 0) {
+        put("ID", "dec31_province", code, ret);
+        currProvince = code;
+        put("ID", "dec31_province_internal", code, ret);
+    }
+};
+
+TEST_F(T1Lines, EligibleDependantFollowsTheMaritalAnswersOfItsOwnReturn) {
+    // Worked on the spouse's return while the taxpayer's is shown: the
+    // marital answers and the dependants' copies are the spouse's.
+    taxpayerNumber = 2;
+    currTaxpayer = 0;
+    const int ret = 1;
+    taxpayerAt(ret)->addForm("S5A");
+    taxpayerAt(ret)->addForm("S5A");
+    put("S5A", "chart2_amount30400", "15705", ret, 0);
+    put("S5A", "chart2_amount30400", "9000", ret, 1);
+    // The taxpayer's own answers would give the amount in every case.
+    put("APPENDIX", "currYearSeparation", "X", 0);
+    put("APPENDIX", "separatedThisYear", "X", 0);
+    put("S5A", "line55290", "X", 0);
+
+    struct Case {
+        const char* what;
+        const char *spouseAmount, *married, *change, *marriedLast, *commonLawLast, *separatedThisYear,
+            *separation, *line55290;
+        double expected;
+    };
+    const Case cases[] = {
+        {"spouse amount claimed", "500", "", "", "", "", "", "", "", 0},
+        {"no spouse: the largest claim", "", "", "", "", "", "", "", "", 15705},
+        {"married, nothing else", "", "X", "", "", "", "", "", "", 0},
+        {"married, a dependant living apart", "", "X", "", "", "", "", "", "X", 15705},
+        {"married this year", "", "X", "X", "", "", "", "", "", 15705},
+        {"change, both last-year answers, nothing this year", "", "X", "X", "X", "X", "", "", "", 0},
+        {"change, then separated this year", "", "X", "X", "X", "X", "X", "", "", 15705},
+        {"no change, separated in the year", "", "X", "", "", "", "", "X", "", 15705},
+        {"no change, married last year, separated", "", "X", "", "X", "", "X", "", "", 15705},
+    };
+    for (const Case& c : cases) {
+        put("S5", "line30300_line5", c.spouseAmount, ret);
+        put("ID", "married", c.married, ret);
+        put("APPENDIX", "marriageChange", c.change, ret);
+        put("APPENDIX", "marriedLastYear", c.marriedLast, ret);
+        put("APPENDIX", "commonLawLastYear", c.commonLawLast, ret);
+        put("APPENDIX", "separatedThisYear", c.separatedThisYear, ret);
+        put("APPENDIX", "currYearSeparation", c.separation, ret);
+        put("S5A", "line55290", c.line55290, ret, 1);
+        EXPECT_DOUBLE_EQ(line("line30400", ret), c.expected) << c.what;
+    }
+}
+
+TEST_F(T1Lines, ProvincialRefundableCredits) {
+    // One credit per province form, told apart by its amount.
+    struct Amount {
+        const char* form;
+        const char* field;
+        const char* v;
+    };
+    const Amount amounts[] = {
+        {"ON479", "line20", "100"},   {"ON479", "line63300", "7"}, {"BC479", "line42", "40"},
+        {"PE428", "line63510", "60"}, {"PE428MJ", "line63510", "70"}, {"T89", "line3", "30"},
+        {"NS479", "line5", "20"},     {"T1129", "line6", "3"},       {"YT479", "line5", "9"},
+    };
+    for (const Amount& a : amounts) put(a.form, a.field, a.v);
+
+    struct Case {
+        const char* prov;
+        bool mj;
+        std::vector<std::pair<const char*, const char*>> t2203;
+        double expected;
+    };
+    const Case cases[] = {
+        {"ON", false, {{"line52190", "5000"}}, 100},              // no allocation without MJ
+        {"ON", true, {{"line52190", "5000"}}, 140},               // ON479 line 20 + BC479 line 42
+        {"ON", true, {{"line52150", "5000"}}, 100},               // the residence is not added twice
+        {"PE", true, {}, 70},                                     // PE428MJ
+        {"PE", false, {}, 60},                                    // PE428
+        {"QC", true, {{"column2_AB", "1"}}, 30},                  // only the allocated province
+        {"NS", true, {{"line52100", "1"}, {"column2_YT", "5"}}, 32},   // 20 + T1129 3 + YT479 9
+        {"NS", true, {{"column2_NS", "5"}}, 20},                  // NS never joins the sum
+    };
+    const char* const t2203Fields[] = {"line52100", "line52150", "line52190", "column2_AB", "column2_YT",
+                                       "column2_NS"};
+    for (const Case& c : cases) {
+        province(c.prov);
+        put("ID", "self_employ_province", c.mj ? "MJ" : "");
+        for (const char* f : t2203Fields) put("T2203", f, "");
+        for (const auto& [f, v] : c.t2203) put("T2203", f, v);
+        EXPECT_DOUBLE_EQ(line("line47900"), c.expected) << c.prov << (c.mj ? " MJ" : "");
+    }
+
+    // Column 2 of the allocation is the spouse's own when the spouse's
+    // return is worked while the taxpayer's is shown.
+    taxpayerNumber = 2;
+    currTaxpayer = 0;
+    put("T2203", "column2_AB", "");
+    province("ON", 1);
+    put("ON479", "line20", "100", 1);
+    put("T89", "line3", "30", 1);
+    put("ID", "self_employ_province", "MJ", 1);
+    put("T2203", "column2_AB", "1", 1);
+    EXPECT_DOUBLE_EQ(line("line47900", 1), 130);   // ON479 line 20 + T89 line 3
+}
+
+TEST_F(T1Lines, CapitalGainsDeductionTakesTheFirstTickedYear) {
+    put("T657", "step2_line17", "50000");
+    put("T657", "yr23_line1N", "12000");
+    put("T657", "yr21_line2M", "8000");
+    EXPECT_DOUBLE_EQ(line("line25400"), 0) << "nothing ticked";
+    put("T657", "yr21_part2_yes", "X");
+    EXPECT_DOUBLE_EQ(line("line25400"), 8000);
+    put("T657", "yr23_part1_yes", "X");
+    EXPECT_DOUBLE_EQ(line("line25400"), 12000) << "2023 comes before 2021";
+    put("T657", "step2_line17", "10000");
+    EXPECT_DOUBLE_EQ(line("line25400"), 10000) << "limited to the deduction available";
+    put("T1", "line25999", "1500");
+    EXPECT_DOUBLE_EQ(line("capitalGain_deduction"), 8500);   // 0 + 10,000 − 1,500
+}
+
+TEST_F(T1Lines, MedicalSupplementNeedsAnAdultResidentWithEarnings) {
+    // 2024: born in 2006 or earlier, resident all year, earned income of at
+    // least 4,275, and medical or disability supports expenses claimed.
+    put("T1WS", "line45200_line16", "300");
+    put("ID", "rate", "1");
+    put("ID", "DOB_year", "2006");
+    put("T1", "line21500", "");
+    struct Case {
+        const char* what;
+        const char *born, *rate, *wages, *supports;
+        double expected;
+    };
+    const Case cases[] = {
+        {"qualifies", "2006", "1", "4275", "100", 300},
+        {"under 18", "2007", "1", "4275", "100", 0},
+        {"part-year resident", "2006", "0.5", "4275", "100", 0},
+        {"earnings one cent short", "2006", "1", "4274.99", "100", 0},
+        {"no expenses claimed", "2006", "1", "4275", "", 0},
+    };
+    for (const Case& c : cases) {
+        put("ID", "DOB_year", c.born);
+        put("ID", "rate", c.rate);
+        put("T4", "box14", c.wages);
+        put("T4", "box14_1", c.wages);
+        put("T929", "line12", c.supports);   // disability supports deduction, line 21500
+        put("T1WS", "line45200_line16", "300");
+        EXPECT_DOUBLE_EQ(line("line45200"), c.expected) << c.what;
+    }
+}
+
+} // namespace
+} // namespace t1::test
