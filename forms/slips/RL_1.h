@@ -1,13 +1,26 @@
-// "RL-1": its own class comes next; until then it holds the fields other forms read.
+// "RL-1": the Quebec employment slips of a return, one copy per slip. The
+// federal return takes only the Quebec tax deducted (boxE); the line map
+// takes two amounts for a resident outside Quebec.
 #pragma once
 
-#include "forms/stubs/StubForms.h"
+#include "model/FormBase.h"
 
 namespace t1 {
 
-class FormRL_1s : public FormStubs {
+class FormRL_1 : public FormData {
 public:
-    FormRL_1s() : FormStubs("RL-1", "", "", false) {}
+    using Self = FormRL_1;
+    void add_fields() override;
+    const CalcTable& calcTable() const override;
+    void SIN_cal();
+    void line53490_cal();
+    void line53500_cal();
+};
+
+class FormRL_1s : public FormDef<FormRL_1> {
+public:
+    void init() override;
+    void add_cal_srcs() override;
 };
 
 } // namespace t1

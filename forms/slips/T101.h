@@ -1,13 +1,19 @@
-// "T101": its own class comes next; until then it holds the fields other forms read.
+// "T101": statement of resource expenses (flow-through shares), one copy per
+// slip. It computes nothing; the resource credit forms read its boxes.
 #pragma once
 
-#include "forms/stubs/StubForms.h"
+#include "model/FormBase.h"
 
 namespace t1 {
 
-class FormT101s : public FormStubs {
+class FormT101 : public FormData {
 public:
-    FormT101s() : FormStubs("T101", "", "", false) {}
+    void add_fields() override;
+};
+
+class FormT101s : public FormDef<FormT101> {
+public:
+    void init() override;
 };
 
 } // namespace t1

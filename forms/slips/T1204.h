@@ -1,13 +1,19 @@
-// "T1204": its own class comes next; until then it holds the fields other forms read.
+// "T1204": government service contract payments, an entry-only slip (see T5008.h).
 #pragma once
 
-#include "forms/stubs/StubForms.h"
+#include "forms/slips/T5008.h"
 
 namespace t1 {
 
-class FormT1204s : public FormStubs {
+class FormT1204 : public FormEntryOnly {
 public:
-    FormT1204s() : FormStubs("T1204", "", "", false) {}
+    void add_fields() override;
+};
+
+class FormT1204s : public FormDef<FormT1204> {
+public:
+    void init() override;
+    void add_cal_srcs() override;
 };
 
 } // namespace t1

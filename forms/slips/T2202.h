@@ -1,13 +1,19 @@
-// "T2202": its own class comes next; until then it holds the fields other forms read.
+// "T2202": tuition and enrolment certificate (see Tuition.h).
 #pragma once
 
-#include "forms/stubs/StubForms.h"
+#include "forms/slips/Tuition.h"
 
 namespace t1 {
 
-class FormT2202s : public FormStubs {
+class FormT2202 : public FormTuition {
 public:
-    FormT2202s() : FormStubs("T2202", "", "", false) {}
+    void add_fields() override;
+};
+
+class FormT2202s : public FormDef<FormT2202> {
+public:
+    void init() override;
+    void add_cal_srcs() override { declareTuitionSources(*this); }
 };
 
 } // namespace t1

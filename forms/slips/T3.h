@@ -1,13 +1,49 @@
-// "T3": its own class comes next; until then it holds the fields other forms read.
+// "T3": statement of trust income allocations and designations, one copy per
+// slip, possibly shared with the spouse's return. Six other-information
+// slots are counted into one box field per code; the copy derives the lines
+// that the T1, Schedule 3 and the credit forms read.
 #pragma once
 
-#include "forms/stubs/StubForms.h"
+#include "forms/slips/SlipKit.h"
 
 namespace t1 {
 
-class FormT3s : public FormStubs {
+#define T3_CODES(X)                                                                                          \
+    X("22") X("24") X("25") X("31") X("33") X("34") X("35") X("37") X("38") X("40") X("41") X("42") X("43") \
+    X("45") X("46") X("47") X("48") X("52") X("53") X("54") X("55") X("56") X("57") X("58") X("59")
+
+class FormT3 : public FormData, public slips::SlotCounting {
 public:
-    FormT3s() : FormStubs("T3", "", "", false) {}
+    using Self = FormT3;
+    static constexpr int kSlots = 6;
+    static std::span<const char* const> codes();
+
+    void add_fields() override;
+    void init_value() override;
+    bool form_validate(FieldData& f) override;
+    void Form_Change(FieldData& f) override;
+    const CalcTable& calcTable() const override;
+    // The share, the slots and the country split, as after an edit.
+    void recount() override;
+
+    void percentage_internal_cal();
+    void trigger_cal();
+    void trigger1_cal();
+    void box12_cal();
+    void line13000_cal();
+    void line53650_cal();
+    void line17599_cal();
+    void line17600_cal();
+    void line10684_cal();
+    void line10686_cal();
+    void line10700_cal();
+    void line11000_cal();
+};
+
+class FormT3s : public FormDef<FormT3> {
+public:
+    void init() override;
+    void add_cal_srcs() override;
 };
 
 } // namespace t1

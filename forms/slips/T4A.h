@@ -1,13 +1,58 @@
-// "T4A": its own class comes next; until then it holds the fields other forms read.
+// "T4A": statement of pension, retirement, annuity and other income, one
+// copy per slip. Twelve other-information slots (text codes with leading
+// zeros) are counted into one box field per code; the copy derives from its
+// boxes the amounts the T1 and the other forms read.
 #pragma once
 
-#include "forms/stubs/StubForms.h"
+#include "forms/slips/SlipKit.h"
 
 namespace t1 {
 
-class FormT4As : public FormStubs {
+#define T4A_CODES(X)                                                                                         \
+    X("014") X("028") X("030") X("032") X("034") X("036") X("037") X("040") X("042") X("046") X("102")      \
+    X("104") X("105") X("106") X("107") X("108") X("109") X("110") X("111") X("115") X("116") X("117")      \
+    X("118") X("119") X("122") X("123") X("124") X("125") X("126") X("127") X("128") X("129") X("130")      \
+    X("131") X("132") X("133") X("134") X("135") X("136") X("142") X("143") X("144") X("146") X("148")      \
+    X("150") X("152") X("154") X("156") X("158") X("162") X("180") X("190") X("194") X("195") X("196")      \
+    X("197") X("198") X("199") X("200") X("201") X("202") X("203") X("204") X("205") X("210") X("211")
+
+class FormT4A : public FormData, public slips::SlotCounting {
 public:
-    FormT4As() : FormStubs("T4A", "", "", false) {}
+    using Self = FormT4A;
+    static constexpr int kSlots = 12;
+    static std::span<const char* const> codes();
+
+    void add_fields() override;
+    bool form_validate(FieldData& f) override;
+    void Form_Change(FieldData& f) override;
+    const CalcTable& calcTable() const override;
+    void recount() override;
+
+    void trigger_cal() { recount(); }
+    void SIN_cal();
+    void line10400_cal();
+    void educationAmount_cal();
+    void tuitionAssistance_cal();
+    void earnedIncome_cal();
+    void covid_benefit_cal();
+    void line11500_cal();
+    void line11500_1_cal();
+    void nonPensionAmount_cal();
+    void spouse_line30100_line1_cal();
+    void spouse_nonPensionAmount_cal();
+    void pension_tax_cal();
+    void line12500_cal();
+    void line13000_cal();
+    void line53450_cal();
+    void line68270_cal();
+    void line68280_cal();
+    void SPP_pension_cal();
+};
+
+class FormT4As : public FormDef<FormT4A> {
+public:
+    void init() override;
+    void add_cal_srcs() override;
 };
 
 } // namespace t1

@@ -1,13 +1,23 @@
-// "T4A(OAS)": its own class comes next; until then it holds the fields other forms read.
+// "T4A(OAS)": statement of Old Age Security, one copy per slip. It stores
+// the slip's boxes for the T1 and copies the SIN.
 #pragma once
 
-#include "forms/stubs/StubForms.h"
+#include "model/FormBase.h"
 
 namespace t1 {
 
-class FormT4A_OAS_s : public FormStubs {
+class FormT4A_OAS_ : public FormData {
 public:
-    FormT4A_OAS_s() : FormStubs("T4A(OAS)", "", "", false) {}
+    using Self = FormT4A_OAS_;
+    void add_fields() override;
+    const CalcTable& calcTable() const override;
+    void box12_cal();
+};
+
+class FormT4A_OAS_s : public FormDef<FormT4A_OAS_> {
+public:
+    void init() override;
+    void add_cal_srcs() override;
 };
 
 } // namespace t1

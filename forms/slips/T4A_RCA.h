@@ -1,13 +1,26 @@
-// "T4A-RCA": its own class comes next; until then it holds the fields other forms read.
+// "T4A-RCA": statement of distributions from a retirement compensation
+// arrangement, one copy per slip. It works out the box 16 amount included in
+// income and the tax that relates to the pension-eligible amount of box 17.
 #pragma once
 
-#include "forms/stubs/StubForms.h"
+#include "model/FormBase.h"
 
 namespace t1 {
 
-class FormT4A_RCAs : public FormStubs {
+class FormT4A_RCA : public FormData {
 public:
-    FormT4A_RCAs() : FormStubs("T4A-RCA", "", "", false) {}
+    using Self = FormT4A_RCA;
+    void add_fields() override;
+    const CalcTable& calcTable() const override;
+    void box24_cal();
+    void box16_1_cal();
+    void pension_tax_cal();
+};
+
+class FormT4A_RCAs : public FormDef<FormT4A_RCA> {
+public:
+    void init() override;
+    void add_cal_srcs() override;
 };
 
 } // namespace t1

@@ -1,13 +1,27 @@
-// "T4PS": its own class comes next; until then it holds the fields other forms read.
+// "T4PS": statement of employees profit sharing plan allocations and
+// payments, one copy per slip. An entry form: its boxes are read summed over
+// the copies; it derives only the SIN and box 41 when box 40 is answered yes.
 #pragma once
 
-#include "forms/stubs/StubForms.h"
+#include "model/FormBase.h"
 
 namespace t1 {
 
-class FormT4PSs : public FormStubs {
+class FormT4PS : public FormData {
 public:
-    FormT4PSs() : FormStubs("T4PS", "", "", false) {}
+    using Self = FormT4PS;
+    void add_fields() override;
+    void Form_Change(FieldData& f) override;
+    const CalcTable& calcTable() const override;
+
+    void box12_cal();
+    void box41_1_cal();
+};
+
+class FormT4PSs : public FormDef<FormT4PS> {
+public:
+    void init() override;
+    void add_cal_srcs() override;
 };
 
 } // namespace t1

@@ -1,13 +1,41 @@
-// "T5": its own class comes next; until then it holds the fields other forms read.
+// "T5": statement of investment income, one copy per slip, possibly shared
+// with the spouse's return. Three other-information slots are counted into
+// one box field per code; amounts other forms read are this return's share.
 #pragma once
 
-#include "forms/stubs/StubForms.h"
+#include "forms/slips/SlipKit.h"
 
 namespace t1 {
 
-class FormT5s : public FormStubs {
+#define T5_CODES(X) \
+    X("14") X("15") X("16") X("17-104") X("17-121") X("17-135") X("19") X("20") X("30") X("34") X("191")
+
+class FormT5 : public FormData, public slips::SlotCounting {
 public:
-    FormT5s() : FormStubs("T5", "", "", false) {}
+    using Self = FormT5;
+    static constexpr int kSlots = 3;
+    static std::span<const char* const> codes();
+
+    void add_fields() override;
+    void init_value() override;
+    bool form_validate(FieldData& f) override;
+    void Form_Change(FieldData& f) override;
+    const CalcTable& calcTable() const override;
+    // The share, the slots and the country split, as after an edit.
+    void recount() override;
+
+    void percentage_internal_cal();
+    void trigger_cal();
+    void trigger1_cal();
+    void line17399_cal();
+    void line17400_cal();
+    void box22_cal();
+};
+
+class FormT5s : public FormDef<FormT5> {
+public:
+    void init() override;
+    void add_cal_srcs() override;
 };
 
 } // namespace t1

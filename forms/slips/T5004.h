@@ -1,13 +1,40 @@
-// "T5004": its own class comes next; until then it holds the fields other forms read.
+// "T5004": claim for tax shelter loss or deduction, one copy per return. Its
+// nine claim rows are rebuilt from the T5013 copies that carry a tax shelter
+// number and from the T5003 copies of the same return; their total is filed.
 #pragma once
 
-#include "forms/stubs/StubForms.h"
+#include "model/FormBase.h"
 
 namespace t1 {
 
-class FormT5004s : public FormStubs {
+class FormT5004 : public FormData {
 public:
-    FormT5004s() : FormStubs("T5004", "", "", false) {}
+    using Self = FormT5004;
+    static constexpr int kRows = 9;
+
+    void add_fields() override;
+    int printNum() override;
+    const CalcTable& calcTable() const override;
+
+    void trigger_cal();
+    void investor_name_cal();
+    void investor_id_number_cal();
+    void line67650_cal();
+
+    // The row builders: add the rows of one slip copy, advancing the row
+    // counter; candidates beyond the ninth row are only counted.
+    void setValues2(const FormData& t5013, int& rows);
+    void setValues1(const FormData& t5003, int& rows);
+
+private:
+    void addRow(int& rows, double amount, const std::string& number, const std::string& name,
+                const std::string& line);
+};
+
+class FormT5004s : public FormDef<FormT5004> {
+public:
+    void init() override;
+    void add_cal_srcs() override;
 };
 
 } // namespace t1

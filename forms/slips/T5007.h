@@ -1,13 +1,29 @@
-// "T5007": its own class comes next; until then it holds the fields other forms read.
+// "T5007": statement of benefits (workers' compensation, social
+// assistance), one copy per slip. It separates exempt benefits and gives the
+// Manitoba credit form the percentage for Manitoba social assistance.
 #pragma once
 
-#include "forms/stubs/StubForms.h"
+#include "model/FormBase.h"
 
 namespace t1 {
 
-class FormT5007s : public FormStubs {
+class FormT5007 : public FormData {
 public:
-    FormT5007s() : FormStubs("T5007", "", "", false) {}
+    using Self = FormT5007;
+    void add_fields() override;
+    void init_value() override;
+    bool form_validate(FieldData& f) override;
+    const CalcTable& calcTable() const override;
+    void box10_1_cal();
+    void exemptIncome_cal();
+    void box12_cal();
+    void MB_rate_cal();
+};
+
+class FormT5007s : public FormDef<FormT5007> {
+public:
+    void init() override;
+    void add_cal_srcs() override;
 };
 
 } // namespace t1

@@ -1,13 +1,29 @@
-// "T5008": its own class comes next; until then it holds the fields other forms read.
+// The entry-only slips "T5008" (securities transactions) and "T1204"
+// (government service contract payments): they keep what the user types
+// and copy the taxpayer's SIN; no other form reads them.
 #pragma once
 
-#include "forms/stubs/StubForms.h"
+#include "model/FormBase.h"
 
 namespace t1 {
 
-class FormT5008s : public FormStubs {
+// The copy of the ID form's SIN into box12 of an entry-only slip.
+class FormEntryOnly : public FormData {
 public:
-    FormT5008s() : FormStubs("T5008", "", "", false) {}
+    using Self = FormEntryOnly;
+    const CalcTable& calcTable() const override;
+    void box12_cal();
+};
+
+class FormT5008 : public FormEntryOnly {
+public:
+    void add_fields() override;
+};
+
+class FormT5008s : public FormDef<FormT5008> {
+public:
+    void init() override;
+    void add_cal_srcs() override;
 };
 
 } // namespace t1

@@ -1,13 +1,20 @@
-// "TL11ABCD": its own class comes next; until then it holds the fields other forms read.
+// "TL11ABCD": tuition and enrolment certificate of the TL11 kinds (see
+// Tuition.h); the T2202 with fewer header fields.
 #pragma once
 
-#include "forms/stubs/StubForms.h"
+#include "forms/slips/Tuition.h"
 
 namespace t1 {
 
-class FormTL11ABCDs : public FormStubs {
+class FormTL11ABCD : public FormTuition {
 public:
-    FormTL11ABCDs() : FormStubs("TL11ABCD", "", "", false) {}
+    void add_fields() override;
+};
+
+class FormTL11ABCDs : public FormDef<FormTL11ABCD> {
+public:
+    void init() override;
+    void add_cal_srcs() override { declareTuitionSources(*this); }
 };
 
 } // namespace t1

@@ -1,0 +1,44 @@
+#include "forms/slips/RL_1.h"
+
+#include <string>
+
+namespace t1 {
+
+void FormRL_1::add_fields() {
+    FormData::add_fields();
+    new_fields({{"line53490", kMoney}, {"line53500", kMoney}});
+    pageNum = 1;
+    for (const char* b : {"A", "BA", "BB", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P",
+                          "Q", "R", "S", "T", "V", "W"})
+        new_field(std::string("box") + b, kMoney);
+    new_fields({{"code", kText}, {"SIN", kSIN}, {"ref_num", kText}});
+}
+
+const CalcTable& FormRL_1::calcTable() const {
+    static const CalcTable t{{CALC(SIN), CALC(line53490), CALC(line53500)}};
+    return t;
+}
+
+void FormRL_1::SIN_cal() { resultText(text("SIN", "ID")); }
+
+void FormRL_1::line53490_cal() {
+    const double a = num("boxA"), e = num("boxE");
+    result(a > e ? e : a);
+}
+
+void FormRL_1::line53500_cal() {
+    if (num("boxE") != 0) return result(num("boxA"));
+    resultWhole(0);
+}
+
+void FormRL_1s::init() {
+    formName = "RL-1";
+    add_formData();
+}
+
+void FormRL_1s::add_cal_srcs() {
+    declare({{"SIN", "SIN", "ID"}, {"line53490", "boxA"}, {"line53490", "boxE"}, {"line53500", "boxE"},
+             {"line53500", "boxA"}});
+}
+
+} // namespace t1

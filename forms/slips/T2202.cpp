@@ -1,0 +1,34 @@
+#include "forms/slips/T2202.h"
+
+#include "forms/slips/TL11ABCD.h"
+
+namespace t1 {
+
+void FormT2202::add_fields() {
+    FormData::add_fields();
+    new_fields({{"CRATDDHTML", kText}, {"tuitionTotal_domestic", kMoney}, {"tuitionTotal_foreign", kMoney}});
+    pageNum = 1;
+    new_fields({{"year", kText}, {"foreign", kText}, {"name", kText}, {"schoolType", kText},
+                {"flyingSchool", kText}, {"studentNumber", kText}, {"acctNumber", kText}});
+    add_rows_and_totals(3);
+}
+
+void FormT2202s::init() {
+    formName = "T2202";
+    add_formData();
+}
+
+void FormTL11ABCD::add_fields() {
+    FormData::add_fields();
+    new_fields({{"tuitionTotal_domestic", kMoney}, {"tuitionTotal_foreign", kMoney}});
+    pageNum = 1;
+    new_fields({{"foreign", kText}, {"name", kText}, {"studentNumber", kText}});
+    add_rows_and_totals(2);
+}
+
+void FormTL11ABCDs::init() {
+    formName = "TL11ABCD";
+    add_formData();
+}
+
+} // namespace t1

@@ -1,0 +1,147 @@
+#include "forms/slips/T3.h"
+
+#include "forms/slips/SharedSlip.h"
+#include "model/Globals.h"
+#include "model/Messages.h"
+#include "model/Numbers.h"
+
+#include <algorithm>
+#include <string>
+
+namespace t1 {
+
+namespace {
+
+#define T3_CODE_TEXT(c) c,
+constexpr const char* kCodes[] = {T3_CODES(T3_CODE_TEXT)};
+#undef T3_CODE_TEXT
+
+const slips::SlotScheme kScheme{kCodes, FormT3::kSlots, /*numericCodes*/ true, /*resetAll*/ false,
+                                /*reportUnknown*/ false};
+
+double n(const char* name) { return FormData::num(name); }
+
+} // namespace
+
+std::span<const char* const> FormT3::codes() { return kCodes; }
+
+void FormT3::add_fields() {
+    FormData::add_fields();
+    new_field("CRATDDHTML", kText);
+    for (const char* c : kCodes) new_field(std::string("ibox") + c, kMoney);
+    new_fields({{"trigger", kMoney}, {"trigger1", kMoney}});
+    for (const char* c : {"22", "31", "35", "40", "41", "42", "43", "45", "46", "47", "48", "58", "59"})
+        new_field(std::string("box") + c, kMoney);
+    for (const char* c : {"24", "25", "33", "34", "37", "38", "54", "55", "56", "57"})
+        new_field(std::string("box") + c, kMoney, 8);
+    new_fields({{"box52", kMoney, 9}, {"box53", kMoney, 9}});
+    new_fields({{"line13000", kMoney}, {"line17599", kMoney}, {"line17600", kMoney}, {"line10684", kMoney},
+                {"line10686", kMoney}, {"line10700", kMoney}, {"line11000", kMoney}, {"line53650", kMoney}});
+    for (const char* code : {"24", "25", "33", "34"})
+        for (int j = 0; j <= 4; ++j)
+            new_field(std::string("box") + code + "_country" + std::to_string(j), kMoney);
+    new_fields({{"percentage_internal", kPercent, 0, 4}, {"AFRMsg", kText}});
+
+    pageNum = 1;
+    new_fields({{"year", kText}, {"box49", kMoney, 8}, {"box50", kMoney, 8}, {"box51", kMoney, 8},
+                {"box23", kMoney, 8}, {"box32", kMoney, 8}, {"box39", kMoney, 8}, {"box30", kMoney, 8},
+                {"box26", kMoney, 8}, {"box21", kMoney, 9}, {"trust_year_ending_year", kText},
+                {"trust_year_ending_month", kText}, {"box12", kSIN}, {"box14", kText}, {"box16", kText},
+                {"box18", kText}});
+    for (int i = 1; i <= kSlots; ++i) new_field(slips::slotNum(i), kNumber);
+    for (int i = 1; i <= kSlots; ++i) new_field(slips::slotAmount(i), kMoney, 7);
+    for (int i = 1; i <= 5; ++i) new_field("footnotes" + std::to_string(i), kText);
+    for (int i = 1; i <= 9; ++i) new_field("trust_name" + std::to_string(i), kText);
+    new_fields({{"recipient_name", kText}, {"foreign_country", kNumber}, {"percentage", kPercent, 0, 4},
+                {"communalOrganization", kText}});
+}
+
+void FormT3::init_value() {
+    if (FieldData* f = field("percentage_internal")) f->setFieldValue("100");
+}
+
+const CalcTable& FormT3::calcTable() const {
+#define T3_BOX_CALC(c) RECOUNTED("box" c),
+    static const CalcTable t{{CALC(percentage_internal), CALC(trigger), CALC(trigger1), CALC(box12),
+                              CALC(line13000), CALC(line53650), CALC(line17599), CALC(line17600),
+                              CALC(line10684), CALC(line10686), CALC(line10700), CALC(line11000),
+                              T3_CODES(T3_BOX_CALC)}};
+#undef T3_BOX_CALC
+    return t;
+}
+
+bool FormT3::form_validate(FieldData& f) {
+    if (f.fieldName == "percentage") return slips::percentageAccepted(validValue);
+    if (!slips::isSlotCode(f.fieldName)) return true;
+    if (validValue == "35")
+        setMsgBox("You may be able to exclude up to $10,000 from income. The total tax-free amount for all years "
+                  "cannot be more than $10,000.\nEnter death benefits exceed the tax-free amount.");
+    else if (validValue == "24")
+        setMsgBox("Please also use form T2125 to add the foreign business income to your tax return. Enter "
+                  "following info on T2125.\n\n 1. Business name - your name\n 2. Fiscal period - January 1st to "
+                  "December 31st\n 3. Industry code - 526912\n 4. Only enter on line 8000 of T2125 the amount "
+                  "from box 24 of T3 and don't enter other lines on T2125.\n\n(Unselect and reselect box 24 to "
+                  "show the message.)");
+    return slips::slotCodeAccepted(*this, validValue, true, "ibox");
+}
+
+void FormT3::Form_Change(FieldData& f) {
+    if (f.fieldName == "foreign_country" && f.numValue != 0)
+        MsgBox("Don't designate foreign country if you only have foreign income from one country.");
+    slips::mirrorToSpouse(*this, f, "T3");
+}
+
+void FormT3::recount() {
+    if (FieldData* share = field("percentage_internal")) {
+        double p = slips::ownNum(*this, "percentage") * 100;
+        share->setFieldValue(fmtF(p == 0 ? 100 : p));
+    }
+    slips::rescaleShares(*this);
+    trigger_cal();
+    trigger1_cal();
+}
+
+void FormT3::percentage_internal_cal() { slips::shareFromPercentage(); }
+void FormT3::trigger_cal() { slips::countSlots(*this, kScheme); }
+void FormT3::trigger1_cal() { slips::splitByCountry(*this, {"24", "25", "33", "34"}); }
+void FormT3::box12_cal() { resultText(text("SIN", "ID")); }
+
+void FormT3::line13000_cal() {
+    const double a = text("communalOrganization").empty() ? n("box26") : 0;
+    double b = std::max(a - n("box31"), 0.0);
+    b = std::max(b - n("box35"), 0.0);
+    result(n("box22") + b + n("box35"));
+}
+
+void FormT3::line53650_cal() { result(text("communalOrganization").empty() ? 0 : n("box26")); }
+void FormT3::line17599_cal() { result(n("box52") - n("box54") - n("box56") - n("box58")); }
+void FormT3::line17600_cal() { result(n("box53") - n("box55") - n("box57") - n("box59")); }
+void FormT3::line10684_cal() { result(n("box56")); }
+void FormT3::line10686_cal() { result(n("box54")); }
+void FormT3::line10700_cal() { result(n("box57")); }
+void FormT3::line11000_cal() { result(n("box55")); }
+
+void FormT3s::init() {
+    formName = "T3";
+    add_formData();
+}
+
+void FormT3s::add_cal_srcs() {
+    add_field_src("percentage_internal", "percentage");
+    for (int i = 1; i <= FormT3::kSlots; ++i) {
+        add_field_src("trigger", slips::slotNum(i));
+        add_field_src("trigger", slips::slotAmount(i));
+    }
+    add_field_src("trigger", "percentage_internal");
+    for (const char* c : kCodes) add_field_src(std::string("box") + c, "trigger");
+    declare({{"trigger1", "foreign_country"}, {"trigger1", "box24"}, {"trigger1", "box25"}, {"trigger1", "box33"},
+             {"trigger1", "box34"}, {"box12", "SIN", "ID"},
+             {"line13000", "communalOrganization"}, {"line13000", "box26"}, {"line13000", "box31"},
+             {"line13000", "box35"}, {"line13000", "box22"},
+             {"line53650", "communalOrganization"}, {"line53650", "box26"},
+             {"line17599", "box52"}, {"line17599", "box54"}, {"line17599", "box56"}, {"line17599", "box58"},
+             {"line17600", "box53"}, {"line17600", "box55"}, {"line17600", "box57"}, {"line17600", "box59"},
+             {"line10684", "box56"}, {"line10686", "box54"}, {"line10700", "box57"}, {"line11000", "box55"}});
+}
+
+} // namespace t1

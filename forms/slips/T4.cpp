@@ -1,0 +1,371 @@
+#include "forms/slips/T4.h"
+
+#include "model/Accessors.h"
+#include "model/Globals.h"
+#include "model/Messages.h"
+
+#include <algorithm>
+#include <string>
+
+namespace t1 {
+
+namespace {
+
+#define T4_CODE_TEXT(c) c,
+constexpr const char* kCodes[] = {T4_CODES(T4_CODE_TEXT)};
+#undef T4_CODE_TEXT
+
+const slips::SlotScheme kScheme{kCodes, FormT4::kSlots, /*numericCodes*/ true, /*resetAll*/ false,
+                                /*reportUnknown*/ true};
+
+// Inside a calculation of the copy.
+bool set(const char* tick) { return !FormData::text(tick).empty(); }
+double n(const char* name) { return FormData::num(name); }
+// The slip's province of employment is Quebec, and it is not an RCMP slip.
+bool quebecSlip() { return FormData::text("province") == "QC" && !set("RCMP"); }
+double earningsBase() { return n("box26") != 0 ? n("box26") : n("box14_1"); }
+double selfEmployment() { return n("box78") + n("box79") + n("box81") + n("box82") + n("box83"); }
+// The smaller of a and b; b when they are equal.
+double smaller(double a, double b) { return a > b ? b : a; }
+bool anyEarnings() {
+    for (const char* b : {"box14", "box71", "box78", "box79", "box80", "box81", "box82", "box83"})
+        if (n(b) != 0) return true;
+    return false;
+}
+void zero() { FormData::resultWhole(0); }
+
+} // namespace
+
+std::span<const char* const> FormT4::codes() { return kCodes; }
+
+void FormT4::add_fields() {
+    FormData::add_fields();
+    // Page 0: internal.
+    new_field("CRATDDHTML", kText);
+    for (const char* c : kCodes) new_field(std::string("ibox") + c, kMoney);
+    new_field("trigger", kMoney);
+    for (const char* c : kCodes) {
+        std::string box = std::string("box") + c;
+        new_field(box, kMoney);
+        if (box == "box91" || box == "box92") new_field(box + "Adj", kMoney);
+    }
+    new_fields({{"line50270", kMoney}, {"line50330", kMoney}, {"line50331", kMoney}, {"line50340", kMoney},
+                {"line50341", kMoney}, {"line53450", kMoney}, {"line53470", kMoney}, {"line54493", kMoney},
+                {"line5548Count", kNumber}, {"line50329", kMoney}, {"line50329_RC381", kMoney},
+                {"line50339Count", kNumber}, {"line50339", kMoney}, {"line50339_RC381", kMoney},
+                {"line5554", kMoney}, {"line5554_1", kMoney}, {"line54780", kMoney},
+                {"CPPQPPContribution", kMoney}, {"CPPQPPContribution2nd", kMoney}, {"EIpremium", kMoney},
+                {"box14noQC", kMoney}, {"box14noQC_1", kMoney}, {"PPIP_insurable_earning", kMoney},
+                {"PPIP_insurable_earning_QC", kMoney}, {"EI1", kMoney}, {"EI2", kMoney}, {"EI3", kMoney},
+                {"noLine5554_1", kMoney}, {"noLine5554_2", kMoney}, {"noLine5554_3", kMoney},
+                {"box14_1", kMoney}, {"AFRMsg", kText}});
+    // Page 1: the slip.
+    pageNum = 1;
+    new_fields({{"RCMP", kText}, {"dental_benefits", kText}, {"employer_id", kText}, {"box26_reduce", kText},
+                {"employer_name1", kText}, {"employer_name2", kText}, {"employer_name3", kText},
+                {"year", kText}, {"box14", kMoney}, {"box16", kMoney}, {"box17", kMoney}, {"box16A", kMoney},
+                {"box17A", kMoney}, {"box18", kMoney}, {"box20", kMoney}, {"box22", kMoney}, {"box24", kMoney},
+                {"box26", kMoney}, {"box44", kMoney}, {"box46", kMoney}, {"box50", kText}, {"box52", kMoney},
+                {"box55", kMoney}, {"box56", kMoney}, {"business_number", kText}, {"SIN", kSIN},
+                {"CPP_exempt", kText}, {"EI_exempt", kText}, {"PPIP_exempt", kText}, {"province", kText},
+                {"employment_code", kText}, {"employee_last_name", kText}, {"employee_first_name", kText},
+                {"employee_initiales", kText}, {"CPP_withheld_on_tax_exempt_income", kText},
+                {"EI_withheld_on_tax_exempt_income", kText}});
+    for (int i = 1; i <= kSlots; ++i) {
+        new_field(slips::slotNum(i), kNumber);
+        new_field(slips::slotAmount(i), kMoney);
+    }
+    new_fields({{"voting_shares", kText}, {"P2RateNotUsed", kText}});
+}
+
+const CalcTable& FormT4::calcTable() const {
+#define T4_BOX_CALC(c) RECOUNTED("box" c),
+    static const CalcTable t{{
+        CALC(trigger), CALC(SIN), CALC(box14_1), CALC(box91Adj), CALC(box92Adj), CALC(box14noQC),
+        CALC(box14noQC_1), CALC(line53450), CALC(line53470), CALC(EI1), CALC(EI2), CALC(EI3),
+        CALC(noLine5554_1), CALC(noLine5554_2), CALC(noLine5554_3), CALC(line5554), CALC(line5554_1),
+        CALC(CPPQPPContribution), CALC(CPPQPPContribution2nd), CALC(line50340), CALC(line50330),
+        CALC(line50341), CALC(line50331), CALC(line50339), CALC(line50339_RC381), CALC(line50329),
+        CALC(line50329_RC381), CALC(line5548Count), CALC(line50339Count), CALC(line54780), CALC(EIpremium),
+        CALC(PPIP_insurable_earning), CALC(PPIP_insurable_earning_QC), CALC(line50270), CALC(line54493),
+        T4_CODES(T4_BOX_CALC)}};
+#undef T4_BOX_CALC
+    return t;
+}
+
+void FormT4::recount() { slips::countSlots(*this, kScheme); }
+
+bool FormT4::form_validate(FieldData& f) {
+    if (slips::isSlotCode(f.fieldName)) return slips::slotCodeAccepted(*this, validValue, true, "ibox");
+    return true;
+}
+
+void FormT4::Form_Change(FieldData& f) {
+    const std::string& name = f.fieldName;
+    if (name == "CPP_exempt" && !f.value.empty())
+        MsgBox("If you select this box, amounts from this T4 slip will not be used to calculate CPP over payment. "
+               "For more detail, see S8.");
+    if (name == "EI_exempt" && !f.value.empty())
+        MsgBox("If you select this box, amounts from this T4 slip will not be used to calculate EI over payment. "
+               "For more detail, see form T2204.");
+    if (slips::isSlotCode(name)) {
+        const int code = static_cast<int>(f.numValue);
+        if (f.numValue == code) {
+            if (code == 78 || code == 79 || code == 80)
+                MsgBox("Use form T2121 to calculate your net fishing income.");
+            else if (code == 81 || code == 82 || code == 83)
+                MsgBox("Use form T2125 to calculate your net business income. Also, select the same Employer ID on "
+                       "this T4 and corresponding T2125.");
+            else if (code == 85)
+                MsgBox("Use form MEDICAL to enter premiums for private health services plans.");
+        }
+    }
+}
+
+// ---------------------------------------------------------------- slip lines
+
+void FormT4::SIN_cal() { resultText(text("SIN", "ID")); }
+
+void FormT4::box14_1_cal() {
+    double v = n("box14");
+    if (num("line31220", "T1") != 0 || num("line31240", "T1") != 0) v += n("box87");
+    result(v);
+}
+
+void FormT4::box91Adj_cal() {
+    if (set("P2RateNotUsed")) return zero();
+    result(n("box91"));
+}
+
+void FormT4::box92Adj_cal() {
+    if (set("P2RateNotUsed")) return zero();
+    result(n("box92"));
+}
+
+void FormT4::box14noQC_cal() {
+    if (text("province") == "QC") return zero();
+    result(n("box14_1") + n("box71"));
+}
+
+void FormT4::box14noQC_1_cal() {
+    if (text("province") == "QC") return zero();
+    result(n("box14_1"));
+}
+
+void FormT4::line53450_cal() { result(n("box22") != 0 ? n("box78") : 0); }
+
+void FormT4::line53470_cal() {
+    double v = n("box71");
+    if (text("employment_code") == "11" && n("box14_1") == 0 &&
+        (n("box16") != 0 || n("box17") != 0 || n("box18") != 0))
+        v += n("box81");
+    result(v);
+}
+
+void FormT4::employerShare(const char* id, const char* amount) {
+    if (text("employer_id") == id) result(n(amount));
+    else zero();
+}
+
+// ---------------------------------------------------------------- pensionable earnings
+
+void FormT4::line5554_cal() {
+    if (set("CPP_exempt")) return zero();
+    if (n("box26") != 0) {
+        if (selfEmployment() == 0) result(n("box26"));
+        else zero();
+        return;
+    }
+    double v = n("box14_1");
+    if (set("CPP_withheld_on_tax_exempt_income")) v += n("box71");
+    result(v);
+}
+
+void FormT4::line5554_1_cal() {
+    const double se = selfEmployment();
+    if (se == 0 || n("box26") == 0) return zero();
+    result(smaller(se, n("box26")));
+}
+
+void FormT4::contribution(const char* cpp, const char* qpp) {
+    if (set("CPP_exempt")) return zero();
+    double v = n(cpp) + n(qpp);
+    if (n("box81") == 0 && v > n("line5554")) v = n("line5554");
+    result(v);
+}
+
+void FormT4::contributionLine(const char* box) {
+    if (set("CPP_exempt")) return zero();
+    result(smaller(n(box), n("line5554") + n("line5554_1")));
+}
+
+void FormT4::line50341_cal() {
+    double c = fieldSumValue("line5554") + fieldSumValue("line5554_1") -
+               num("CPPMaxPensionableEarning", "S8") * num("prorate", "S8");
+    if (c < 0) c = 0;
+    if (set("CPP_exempt") || n("box16") == 0) return zero();
+    result(smaller(c, n("box16A")));
+}
+
+void FormT4::line50331_cal() {
+    double c = n("line5554") + n("line5554_1") - num("CPPMaxPensionableEarning", "S8");
+    if (c < 0) c = 0;
+    if (set("CPP_exempt") || n("box17") == 0) return zero();
+    result(smaller(c, n("box17A")));
+}
+
+// ---------------------------------------------------------------- earnings by jurisdiction
+
+void FormT4::line50339_cal() {
+    if (set("CPP_exempt")) return zero();
+    if (!quebecSlip() && n("box16") != 0) return result(smaller(earningsBase(), num("CPPAddMaxPensionableEarning", "S8")));
+    zero();
+}
+
+void FormT4::line50339_RC381_cal() {
+    if (set("CPP_exempt")) return zero();
+    if (quebecSlip()) return zero();
+    double a = (n("box26") == 0 || set("box26_reduce")) ? n("box14_1") : n("box26");
+    result(smaller(a, num("CPPAddMaxPensionableEarning", "S8")));
+}
+
+void FormT4::line50329_cal() {
+    if (set("CPP_exempt")) return zero();
+    if (quebecSlip() && n("box17") != 0) return result(earningsBase());
+    zero();
+}
+
+void FormT4::line50329_RC381_cal() {
+    if (set("CPP_exempt")) return zero();
+    if (!quebecSlip() && n("box17") == 0) return zero();
+    const double born = num("DOB_year", "ID");
+    double months = 12;
+    if (born > currTaxYear - 18) months = 0;
+    else if (born == currTaxYear - 18) months = 12 - num("DOB_month", "ID");
+    result(smaller(earningsBase(), num("CPPAddMaxPensionableEarning", "S8") / 12 * months));
+}
+
+void FormT4::line5548Count_cal() { resultWhole(quebecSlip() && anyEarnings() ? 1 : 0); }
+
+void FormT4::line50339Count_cal() {
+    const std::string p = text("province");
+    const bool outsideQuebec = (!p.empty() && p != "QC") || set("RCMP");
+    resultWhole(outsideQuebec && anyEarnings() ? 1 : 0);
+}
+
+// ---------------------------------------------------------------- insurable earnings
+
+void FormT4::line54780_cal() {
+    double v = 0;
+    if (!set("EI_exempt")) {
+        if (n("box24") != 0) {
+            v = n("box24");
+        } else {
+            const bool code11 = text("employment_code") == "11";
+            if (n("box14_1") == 0 && code11 && (n("box16") != 0 || n("box17") != 0) && n("box18") != 0)
+                v = n("box81");
+            else
+                v = n("box14_1");
+            if (set("EI_withheld_on_tax_exempt_income")) v += n("box71");
+        }
+    }
+    if (n("box81") != 0 && text("employment_code") != "11" && text("agreement", "S13").empty()) return zero();
+    result(v);
+}
+
+void FormT4::EIpremium_cal() {
+    // Declares ID dec31_province_internal so that a move recalculates it;
+    // the province itself is the engine's current province.
+    if (set("EI_exempt")) return zero();
+    if (currProvince == "QC") return result(n("box18"));
+    result(n("box18") + n("box55"));
+}
+
+void FormT4::PPIP_insurable_earning_cal() { result(n("box56") != 0 ? n("box56") : n("box14_1")); }
+
+void FormT4::PPIP_insurable_earning_QC_cal() {
+    if (text("province") == "QC") return result(n("PPIP_insurable_earning"));
+    zero();
+}
+
+void FormT4::line50270_cal() {
+    if (!set("EI_exempt")) return result(n("box55"));
+    if (set("voting_shares") && !text("agreement", "S13").empty()) return result(n("box55"));
+    zero();
+}
+
+void FormT4::line54493_cal() {
+    if (set("EI_exempt") && set("voting_shares")) return result(n("box14_1"));
+    zero();
+}
+
+// ---------------------------------------------------------------- definition
+
+void FormT4s::init() {
+    formName = "T4";
+    add_formData();
+}
+
+void FormT4s::add_cal_srcs() {
+    slips::declareSlots(*this, FormT4::kSlots, kCodes);
+    const char* const selfEmp[] = {"box78", "box79", "box81", "box82", "box83"};
+    const char* const earnings[] = {"box14", "box71", "box78", "box79", "box80", "box81", "box82", "box83"};
+    declare({{"SIN", "SIN", "ID"},
+             {"box14_1", "box14"}, {"box14_1", "box87"}, {"box14_1", "line31220", "T1"},
+             {"box14_1", "line31240", "T1"},
+             {"box91Adj", "P2RateNotUsed"}, {"box91Adj", "box91"},
+             {"box92Adj", "P2RateNotUsed"}, {"box92Adj", "box92"},
+             {"box14noQC", "province"}, {"box14noQC", "box14_1"}, {"box14noQC", "box71"},
+             {"box14noQC_1", "province"}, {"box14noQC_1", "box14_1"},
+             {"line53450", "box22"}, {"line53450", "box78"},
+             {"line53470", "box71"}, {"line53470", "employment_code"}, {"line53470", "box14_1"},
+             {"line53470", "box16"}, {"line53470", "box17"}, {"line53470", "box18"}, {"line53470", "box81"}});
+    for (const char* f : {"EI1", "EI2", "EI3"}) declare({{f, "employer_id"}, {f, "box18"}});
+    for (const char* f : {"noLine5554_1", "noLine5554_2", "noLine5554_3"})
+        declare({{f, "employer_id"}, {f, "line5554_1"}});
+
+    declare({{"line5554", "CPP_exempt"}, {"line5554", "box26"}});
+    for (const char* b : selfEmp) add_field_src("line5554", b);
+    declare({{"line5554", "box14_1"}, {"line5554", "CPP_withheld_on_tax_exempt_income"}, {"line5554", "box71"}});
+    for (const char* b : selfEmp) add_field_src("line5554_1", b);
+    add_field_src("line5554_1", "box26");
+    declare({{"CPPQPPContribution", "CPP_exempt"}, {"CPPQPPContribution", "box16"}, {"CPPQPPContribution", "box17"},
+             {"CPPQPPContribution", "box81"}, {"CPPQPPContribution", "line5554"},
+             {"CPPQPPContribution2nd", "CPP_exempt"}, {"CPPQPPContribution2nd", "box16A"},
+             {"CPPQPPContribution2nd", "box17A"}, {"CPPQPPContribution2nd", "box81"},
+             {"CPPQPPContribution2nd", "line5554"},
+             {"line50340", "CPP_exempt"}, {"line50340", "box16"}, {"line50340", "line5554"},
+             {"line50340", "line5554_1"},
+             {"line50330", "CPP_exempt"}, {"line50330", "box17"}, {"line50330", "line5554"},
+             {"line50330", "line5554_1"},
+             {"line50341", "line5554"}, {"line50341", "line5554_1"},
+             {"line50341", "CPPMaxPensionableEarning", "S8"}, {"line50341", "prorate", "S8"},
+             {"line50341", "CPP_exempt"}, {"line50341", "box16A"}, {"line50341", "box16"},
+             {"line50331", "line5554"}, {"line50331", "line5554_1"},
+             {"line50331", "CPPMaxPensionableEarning", "S8"}, {"line50331", "CPP_exempt"},
+             {"line50331", "box17A"}, {"line50331", "box17"}});
+    for (const char* f : {"line50339", "line50339_RC381", "line50329", "line50329_RC381"})
+        declare({{f, "CPP_exempt"}, {f, "province"}, {f, "RCMP"}, {f, "box26"}, {f, "box14_1"}});
+    declare({{"line50339", "box16"}, {"line50339", "CPPAddMaxPensionableEarning", "S8"},
+             {"line50339_RC381", "box26_reduce"}, {"line50339_RC381", "CPPAddMaxPensionableEarning", "S8"},
+             {"line50329", "box17"},
+             {"line50329_RC381", "box17"}, {"line50329_RC381", "CPPAddMaxPensionableEarning", "S8"},
+             {"line50329_RC381", "DOB_year", "ID"}, {"line50329_RC381", "DOB_month", "ID"}});
+    for (const char* f : {"line5548Count", "line50339Count"}) {
+        declare({{f, "province"}, {f, "RCMP"}});
+        for (const char* b : earnings) add_field_src(f, b);
+    }
+    declare({{"line54780", "EI_exempt"}, {"line54780", "box24"}, {"line54780", "box14_1"},
+             {"line54780", "employment_code"}, {"line54780", "box16"}, {"line54780", "box17"},
+             {"line54780", "box18"}, {"line54780", "box81"}, {"line54780", "EI_withheld_on_tax_exempt_income"},
+             {"line54780", "box71"}, {"line54780", "agreement", "S13"},
+             {"EIpremium", "dec31_province_internal", "ID"}, {"EIpremium", "EI_exempt"}, {"EIpremium", "box18"},
+             {"EIpremium", "box55"},
+             {"PPIP_insurable_earning", "box56"}, {"PPIP_insurable_earning", "box14_1"},
+             {"PPIP_insurable_earning_QC", "province"}, {"PPIP_insurable_earning_QC", "PPIP_insurable_earning"},
+             {"line50270", "EI_exempt"}, {"line50270", "box55"}, {"line50270", "voting_shares"},
+             {"line50270", "agreement", "S13"},
+             {"line54493", "EI_exempt"}, {"line54493", "voting_shares"}, {"line54493", "box14_1"}});
+}
+
+} // namespace t1

@@ -1,0 +1,30 @@
+#include "forms/slips/T4A_OAS_.h"
+
+#include <string>
+
+namespace t1 {
+
+void FormT4A_OAS_::add_fields() {
+    FormData::add_fields();
+    new_field("CRATDDHTML", kText);
+    pageNum = 1;
+    new_fields({{"year", kText}, {"box18", kMoney}, {"box19", kMoney}, {"box20", kMoney}, {"box21", kMoney},
+                {"box22", kMoney}, {"box23", kMoney}, {"box12", kSIN}, {"box13", kText}});
+    for (int i = 1; i <= 10; ++i) new_field("recipient" + std::to_string(i), kText);
+}
+
+const CalcTable& FormT4A_OAS_::calcTable() const {
+    static const CalcTable t{{CALC(box12)}};
+    return t;
+}
+
+void FormT4A_OAS_::box12_cal() { resultText(text("SIN", "ID")); }
+
+void FormT4A_OAS_s::init() {
+    formName = "T4A(OAS)";
+    add_formData();
+}
+
+void FormT4A_OAS_s::add_cal_srcs() { add_field_src("box12", "SIN", "ID"); }
+
+} // namespace t1

@@ -1,0 +1,137 @@
+#include "forms/slips/T4E.h"
+
+#include "model/Globals.h"
+#include "model/Messages.h"
+#include "model/Numbers.h"
+
+#include <algorithm>
+#include <string>
+
+namespace t1 {
+
+namespace {
+
+#define T4E_CODE_TEXT(c) c,
+constexpr const char* kCodes[] = {T4E_CODES(T4E_CODE_TEXT)};
+#undef T4E_CODE_TEXT
+
+// The code of a slot as the T4E's recount reads it: a non-zero number on
+// the code list; empty otherwise.
+std::string listedCode(double code) {
+    if (code == 0) return {};
+    const std::string text = numberText(code);
+    for (const char* c : kCodes)
+        if (text == c) return text;
+    return {};
+}
+
+double n(const char* name) { return FormData::num(name); }
+
+} // namespace
+
+std::span<const char* const> FormT4E::codes() { return kCodes; }
+
+void FormT4E::add_fields() {
+    FormData::add_fields();
+    new_fields({{"CRATDDHTML", kText}, {"trigger", kMoney}});
+    for (const char* c : kCodes) new_field(std::string("box") + c, kMoney);
+    new_fields({{"line11900", kMoney}, {"line53450", kMoney}, {"earnedIncome", kMoney}});
+    pageNum = 1;
+    new_fields({{"year", kText}, {"box7", kPercent}, {"box14", kMoney}, {"box15", kMoney}, {"box17", kMoney},
+                {"box20", kMoney}, {"box21", kMoney}, {"box22", kMoney}, {"box23", kMoney}, {"box12", kSIN},
+                {"preCERBRepay", kMoney}, {"payer_name1", kText}, {"payer_name2", kText}});
+    for (int i = 1; i <= kSlots; ++i) {
+        new_field(slips::slotNum(i), kNumber);
+        new_field(slips::slotAmount(i), kMoney);
+    }
+    for (const char* lang : {"eng", "fre"})
+        for (int i = 0; i <= 4; ++i) new_field("repay_" + std::string(lang) + "_line" + std::to_string(i), kMoney);
+}
+
+const CalcTable& FormT4E::calcTable() const {
+#define T4E_BOX_CALC(c) RECOUNTED("box" c),
+    static const CalcTable t{{CALC(trigger), CALC(box12), CALC(line11900), CALC(earnedIncome), CALC(line53450),
+                              CALC(repay_eng_line0), CALC(repay_eng_line1), CALC(repay_eng_line2),
+                              CALC(repay_eng_line3), CALC(repay_eng_line4), CALC(repay_fre_line0),
+                              CALC(repay_fre_line1), CALC(repay_fre_line2), CALC(repay_fre_line3),
+                              CALC(repay_fre_line4), T4E_CODES(T4E_BOX_CALC)}};
+#undef T4E_BOX_CALC
+    return t;
+}
+
+// No accumulators: the box fields themselves are reset and gathered; a code
+// off the list is skipped, so an entered box of page 1 is never touched.
+void FormT4E::recount() {
+    for (const char* c : kCodes) {
+        FieldData* box = field(std::string("box") + c);
+        if (box && box->numValue != 0) box->setFieldValue("0");
+    }
+    for (int i = 1; i <= kSlots; ++i) {
+        std::string code = listedCode(slips::ownNum(*this, slips::slotNum(i)));
+        if (code.empty()) continue;
+        FieldData* box = field("box" + code);
+        box->setFieldValue(fmtF(box->numValue + slips::ownNum(*this, slips::slotAmount(i))));
+    }
+}
+
+bool FormT4E::form_validate(FieldData& f) {
+    if (!slips::isSlotCode(f.fieldName) || importing) return true;
+    const double code = numberOf(validValue);
+    if (code == 0 || !listedCode(code).empty()) return true;
+    setMsgBox("Can't find field box" + numberText(code) + ".");
+    return false;
+}
+
+void FormT4E::box12_cal() { resultText(text("SIN", "ID")); }
+
+void FormT4E::line11900_cal() { result(std::max(n("box14") - n("box18"), 0.0)); }
+
+void FormT4E::line53450_cal() { result(n("box22") != 0 ? n("box14") : 0); }
+
+void FormT4E::repay_eng_line0_cal() {
+    if (n("box7") == 0.3) return result(std::max(n("box15") - n("box30"), 0.0));
+    result(0);
+}
+
+void FormT4E::repay_eng_line1_cal() {
+    result(std::max(num("line21300", "T1") + num("line23400", "T1") + num("line23200_23", "APPENDIX") -
+                        num("line11700", "T1") - num("line12500", "T1"),
+                    0.0));
+}
+
+void FormT4E::repay_eng_line2_cal() { result(std::max(n("repay_eng_line1") - 79000, 0.0)); }
+
+void FormT4E::repay_eng_line3_cal() {
+    const double a = n("repay_eng_line0"), b = n("repay_eng_line2");
+    result(a > b ? b : a);
+}
+
+void FormT4E::repay_eng_line4_cal() { result(n("repay_eng_line3") * 0.3); }
+
+void FormT4E::same(const char* line) { result(n(line)); }
+
+void FormT4Es::init() {
+    formName = "T4E";
+    add_formData();
+}
+
+void FormT4Es::add_cal_srcs() {
+    add_field_src("box12", "SIN", "ID");
+    slips::declareSlots(*this, FormT4E::kSlots, kCodes);
+    declare({{"line11900", "box14"}, {"line11900", "box18"},
+             {"earnedIncome", "box14"}, {"earnedIncome", "box18"},
+             {"line53450", "box22"}, {"line53450", "box14"},
+             {"repay_eng_line0", "box7"}, {"repay_eng_line0", "box15"}, {"repay_eng_line0", "box30"},
+             {"repay_eng_line1", "line21300", "T1"}, {"repay_eng_line1", "line23400", "T1"},
+             {"repay_eng_line1", "line23200_23", "APPENDIX"}, {"repay_eng_line1", "line11700", "T1"},
+             {"repay_eng_line1", "line12500", "T1"},
+             {"repay_eng_line2", "repay_eng_line1"},
+             {"repay_eng_line3", "repay_eng_line0"}, {"repay_eng_line3", "repay_eng_line2"},
+             {"repay_eng_line4", "repay_eng_line3"}});
+    for (int i = 0; i <= 4; ++i) {
+        const std::string eng = "repay_eng_line" + std::to_string(i);
+        add_field_src("repay_fre_line" + std::to_string(i), eng);
+    }
+}
+
+} // namespace t1

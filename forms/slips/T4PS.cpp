@@ -1,0 +1,38 @@
+#include "forms/slips/T4PS.h"
+
+namespace t1 {
+
+void FormT4PS::add_fields() {
+    FormData::add_fields();
+    new_field("box41_1", kMoney);
+    pageNum = 1;
+    new_fields({{"year", kText}, {"employer_name1", kText}, {"employer_name2", kText}, {"employer_name3", kText},
+                {"employer_name4", kText}, {"box54", kText}, {"box30", kMoney}, {"box31", kMoney},
+                {"box32", kMoney}, {"P1_box34", kMoney}, {"box34", kMoney, 7}, {"box35", kMoney},
+                {"box36", kMoney}, {"box24", kMoney}, {"box25", kMoney}, {"box26", kMoney}, {"box37", kMoney},
+                {"box38", kMoney, 7}, {"box39", kMoney}, {"box40_yes", kText}, {"box40_no", kText},
+                {"box41", kMoney}, {"box12", kSIN}, {"employee_first_name", kText},
+                {"employee_last_name", kText}, {"employee_initials", kText}, {"plan_name", kText}});
+}
+
+const CalcTable& FormT4PS::calcTable() const {
+    static const CalcTable t{{CALC(box12), CALC(box41_1)}};
+    return t;
+}
+
+void FormT4PS::Form_Change(FieldData& f) { optionBox("box40_yes", "box40_no", f); }
+
+void FormT4PS::box12_cal() { resultText(text("SIN", "ID")); }
+
+void FormT4PS::box41_1_cal() { result(text("box40_yes").empty() ? 0 : num("box41")); }
+
+void FormT4PSs::init() {
+    formName = "T4PS";
+    add_formData();
+}
+
+void FormT4PSs::add_cal_srcs() {
+    declare({{"box12", "SIN", "ID"}, {"box41_1", "box40_yes"}, {"box41_1", "box41"}});
+}
+
+} // namespace t1

@@ -1,0 +1,55 @@
+#include "forms/slips/T5008.h"
+
+#include "forms/slips/T1204.h"
+
+#include <string>
+
+namespace t1 {
+
+const CalcTable& FormEntryOnly::calcTable() const {
+    static const CalcTable t{{CALC(box12)}};
+    return t;
+}
+
+void FormEntryOnly::box12_cal() { resultText(text("SIN", "ID")); }
+
+void FormT5008::add_fields() {
+    FormData::add_fields();
+    new_field("CRATDDHTML", kText);
+    pageNum = 1;
+    new_fields({{"year", kText}, {"box10", kText}, {"box11", kText}, {"box12", kSIN}, {"box13", kText},
+                {"box14", kText}, {"box15", kText}, {"box16", kNumber}, {"box17", kText}, {"box18", kText},
+                {"box19", kMoney}, {"box20", kMoney}, {"box21", kMoney, 7}, {"box22", kText}, {"box23", kNumber},
+                {"box24", kText}});
+    for (int r = 1; r <= 10; ++r) {
+        const std::string p = "recipient" + std::to_string(r);
+        new_field(p + "_last_name", kText);
+        new_field(p + "_first_name", kText);
+        new_field(p + "_initials", kText);
+    }
+    for (int i = 1; i <= 9; ++i) new_field("dealer_name" + std::to_string(i), kText);
+}
+
+void FormT5008s::init() {
+    formName = "T5008";
+    add_formData();
+}
+
+void FormT5008s::add_cal_srcs() { add_field_src("box12", "SIN", "ID"); }
+
+void FormT1204::add_fields() {
+    FormData::add_fields();
+    new_field("CRATDDHTML", kText);
+    pageNum = 1;
+    new_fields({{"year", kText}, {"box23", kText}, {"box82", kMoney}, {"box84", kMoney}, {"box12", kSIN},
+                {"box61", kText}, {"box86", kText}, {"payerName", kText}, {"payerAcctNum", kText}});
+}
+
+void FormT1204s::init() {
+    formName = "T1204";
+    add_formData();
+}
+
+void FormT1204s::add_cal_srcs() { add_field_src("box12", "SIN", "ID"); }
+
+} // namespace t1

@@ -1,0 +1,28 @@
+// The tuition certificates "T2202" and "TL11ABCD": one copy per
+// certificate, four study periods each, totalled and split into a domestic
+// and a foreign tuition amount. The TL11ABCD has fewer header fields.
+#pragma once
+
+#include "model/FormBase.h"
+
+namespace t1 {
+
+class FormTuition : public FormData {
+public:
+    using Self = FormTuition;
+    const CalcTable& calcTable() const override;
+    void tuitionTotal_cal();
+    void partTimeTotal_cal();
+    void fullTimeTotal_cal();
+    void tuitionTotal_domestic_cal();
+    void tuitionTotal_foreign_cal();
+
+protected:
+    // The four rows, the totals of page 1 and the institution lines.
+    void add_rows_and_totals(int institutionLines);
+};
+
+// Dependencies shared by both certificates.
+void declareTuitionSources(FormBase& def);
+
+} // namespace t1

@@ -1,0 +1,176 @@
+// The other-information slots of the slips: codes entered in slots reach the
+// box fields of their copy, duplicates add up, copies are summed by readers,
+// unknown codes are refused at entry, and a loaded copy recounts once.
+#include "tests/support/ModelFixture.h"
+
+#include "forms/slips/SlipKit.h"
+#include "model/Entry.h"
+#include "model/Messages.h"
+
+#include <string>
+
+namespace t1::test {
+namespace {
+
+class Slots : public AppModel {
+protected:
+    void TearDown() override {
+        EXPECT_EQ(engineFaults().undeclaredSource, 0);
+        EXPECT_EQ(engineFaults().missingCalc, 0);
+        AppModel::TearDown();
+    }
+    // Copy `i` of a slip, adding copies as the user's command does.
+    FormData* slip(const std::string& form, int i = 0, int ret = 0) {
+        Taxpayer* tp = taxpayerAt(ret);
+        FormBase* d = tp->form(form);
+        TaxpayerScope scope(ret);
+        for (int guard = 0; static_cast<int>(d->formDatas.size()) <= i && guard < 10; ++guard) tp->addForm(form);
+        return d->copy(static_cast<size_t>(i));
+    }
+    bool enter(const std::string& form, const std::string& name, const std::string& text, int copy = 0) {
+        FieldData* f = slip(form, copy)->field(name);
+        EXPECT_NE(f, nullptr) << form << "." << name;
+        return f && applyUserEntry(*f, text);
+    }
+    double amount(const std::string& form, const std::string& name, int copy = 0) {
+        FieldData* f = slip(form, copy)->field(name);
+        EXPECT_NE(f, nullptr) << form << "." << name;
+        return f ? f->numValue : -1;
+    }
+};
+
+std::string num(int i) { return "add_box" + std::to_string(i) + "_num"; }
+std::string amt(int i) { return "add_box" + std::to_string(i) + "_amount"; }
+
+struct Family {
+    const char* form;
+    const char* code;       // a code of the slip's list
+    const char* box;        // the box field it totals into
+    const char* other;      // another code of the list
+    const char* otherBox;
+    const char* unknown;    // a code that names no total
+    const char* refusal;    // the message that refuses it
+    bool toldOnRecount;     // a recount of imported data tells about it too
+};
+
+const Family kFamilies[] = {
+    {"T4", "40", "box40", "87", "box87", "99", "Can't find field ibox99.", true},
+    {"T4A", "105", "box105", "028", "box028", "28", "Can't find field ibox28.", true},
+    {"T4E", "18", "box18", "30", "box30", "15", "Can't find field box15.", false},
+    {"T3", "22", "box22", "47", "box47", "99", "Can't find field ibox99.", false},
+    {"T5", "15", "box15", "17-104", "box17-104", "99", "Can't find field ibox99.", false},
+    {"T5013", "116", "box116", "168", "box168", "0116", "Can't find field ibox0116.", false},
+};
+
+TEST_F(Slots, CodesReachTheirBoxesPerCopyAndAddUp) {
+    for (const Family& f : kFamilies) {
+        SCOPED_TRACE(f.form);
+        // Copy 0: one slot. Copy 1: the same code twice, another code once.
+        ASSERT_TRUE(enter(f.form, num(2), f.code, 0));
+        ASSERT_TRUE(enter(f.form, amt(2), "10", 0));
+        ASSERT_TRUE(enter(f.form, num(1), f.code, 1));
+        ASSERT_TRUE(enter(f.form, amt(1), "100.00", 1));
+        ASSERT_TRUE(enter(f.form, num(3), f.code, 1));
+        ASSERT_TRUE(enter(f.form, amt(3), "50.25", 1));
+        ASSERT_TRUE(enter(f.form, num(2), f.other, 1));
+        ASSERT_TRUE(enter(f.form, amt(2), "7", 1));
+        EXPECT_DOUBLE_EQ(amount(f.form, f.box, 1), 150.25);
+        EXPECT_DOUBLE_EQ(amount(f.form, f.otherBox, 1), 7);
+        EXPECT_DOUBLE_EQ(amount(f.form, f.box, 0), 10);
+        EXPECT_DOUBLE_EQ(amount(f.form, f.otherBox, 0), 0);
+        EXPECT_DOUBLE_EQ(getFieldSumValue(f.box, f.form, 0), 160.25);
+        // A slot with an amount and no code counts nowhere.
+        ASSERT_TRUE(enter(f.form, amt(3), "999", 0));
+        EXPECT_DOUBLE_EQ(amount(f.form, f.box, 0), 10);
+        // Clearing a code takes its amount out at once.
+        ASSERT_TRUE(enter(f.form, num(1), "", 1));
+        EXPECT_DOUBLE_EQ(amount(f.form, f.box, 1), 50.25);
+        ASSERT_TRUE(enter(f.form, num(3), "", 1));
+        EXPECT_DOUBLE_EQ(amount(f.form, f.box, 1), 0);
+        EXPECT_DOUBLE_EQ(amount(f.form, f.otherBox, 1), 7);
+    }
+}
+
+TEST_F(Slots, UnknownCodesAreRefusedAtEntry) {
+    for (const Family& f : kFamilies) {
+        SCOPED_TRACE(f.form);
+        ASSERT_TRUE(enter(f.form, num(1), f.code));
+        ASSERT_TRUE(enter(f.form, amt(1), "20"));
+        ui->alertsShown.clear();
+        EXPECT_FALSE(enter(f.form, num(2), f.unknown));
+        ASSERT_EQ(ui->alertsShown.size(), 1u);
+        EXPECT_EQ(ui->lastAlertBody(), f.refusal);
+        EXPECT_EQ(slip(f.form)->field(num(2))->value, "");
+        EXPECT_DOUBLE_EQ(amount(f.form, f.box), 20);
+    }
+}
+
+TEST_F(Slots, ImportedUnknownCodesCountNowhere) {
+    // The download writes slot fields by name, without the entry check.
+    for (const Family& f : kFamilies) {
+        SCOPED_TRACE(f.form);
+        FormData* c = slip(f.form);
+        c->field(num(1))->setFieldValue(f.code);
+        c->field(amt(1))->setFieldValue("20");
+        c->field(amt(2))->setFieldValue("5");
+        ui->alertsShown.clear();
+        c->field(num(2))->setFieldValue(f.unknown);
+        EXPECT_DOUBLE_EQ(amount(f.form, f.box), 20);
+        if (f.toldOnRecount) {
+            ASSERT_FALSE(ui->alertsShown.empty());
+            EXPECT_EQ(ui->lastAlertBody(), f.refusal);
+        } else {
+            EXPECT_TRUE(ui->alertsShown.empty()) << ui->lastAlertBody();
+        }
+    }
+}
+
+TEST_F(Slots, T4ATellsCraOnlyCodesApart) {
+    for (const char* code : {"014", "036"}) {
+        EXPECT_FALSE(enter("T4A", num(5), code));
+        EXPECT_EQ(ui->lastAlertBody(), "Don't enter box 014 or box 036. These boxes are used by CRA only.");
+    }
+    EXPECT_DOUBLE_EQ(amount("T4A", "box014"), 0);
+}
+
+TEST_F(Slots, ReadersInsideTheCopyFollowTheRecount) {
+    // T4 box87 reaches box14_1 when the T1 claims a volunteer amount; an
+    // edit in copy 1 leaves copy 0 alone.
+    field("T1", "line31220")->setFieldValue("3000");
+    ASSERT_TRUE(enter("T4", "box14", "50000.00", 1));
+    ASSERT_TRUE(enter("T4", num(6), "87", 1));
+    ASSERT_TRUE(enter("T4", amt(6), "3000.00", 1));
+    EXPECT_DOUBLE_EQ(amount("T4", "box14_1", 1), 53000);
+    EXPECT_DOUBLE_EQ(amount("T4", "box14_1", 0), 0);
+    field("T1", "line31220")->setFieldValue("0");
+    EXPECT_DOUBLE_EQ(amount("T4", "box14_1", 1), 50000);
+}
+
+TEST_F(Slots, ALoadedCopyRecountsOnce) {
+    // A return file restores the slot fields with recalculation held back,
+    // then asks each copy to recount; the totals equal those of live entries.
+    FormData* t4 = slip("T4", 1);
+    FormData* t5 = slip("T5");
+    {
+        FlagScope hold(calculation_inited, false);
+        t4->field(num(1))->setFieldValue("40");
+        t4->field(amt(1))->setFieldValue("100");
+        t4->field(num(4))->setFieldValue("40");
+        t4->field(amt(4))->setFieldValue("25.50");
+        t5->field("percentage")->setFieldValue("40");
+        t5->field(num(1))->setFieldValue("15");
+        t5->field(amt(1))->setFieldValue("1000");
+        t5->field("box13")->setFieldValue("500");
+    }
+    EXPECT_DOUBLE_EQ(t4->field("box40")->numValue, 0);
+    EXPECT_TRUE(slips::recountCopy(*t4));
+    EXPECT_DOUBLE_EQ(t4->field("box40")->numValue, 125.50);
+    EXPECT_TRUE(slips::recountCopy(*t5));
+    EXPECT_DOUBLE_EQ(t5->field("box15")->numValue, 400);   // 40 % of 1,000
+    EXPECT_DOUBLE_EQ(t5->field("box13")->numValue, 200);   // 40 % of 500
+    EXPECT_EQ(t5->field("box15")->value.substr(0, 4), "1000");
+    EXPECT_FALSE(slips::recountCopy(*slip("T101")));
+}
+
+} // namespace
+} // namespace t1::test
