@@ -239,10 +239,17 @@ private:
 
         if (auto sf = toInt(attrOr(fd, "spouseForm")); sf && *sf != 0 && r_ == 1) linkSpouse(copy, name, *sf);
 
-        for (const xmlNode* c = fd->children; c; c = c->next) {
-            if (isElement(c, "field")) readField(c, copy, false);
-            else if (isElement(c, "form")) readChildren(c, copy);
+        {
+            struct Loading {
+                explicit Loading(FormData* c) { loadingCopy = c; }
+                ~Loading() { loadingCopy = nullptr; }
+            } loading(copy);
+            for (const xmlNode* c = fd->children; c; c = c->next)
+                if (isElement(c, "field")) readField(c, copy, false);
         }
+        copy->afterLoad();   // once per copy: slips recount their slots here
+        for (const xmlNode* c = fd->children; c; c = c->next)
+            if (isElement(c, "form")) readChildren(c, copy);
         return true;
     }
 

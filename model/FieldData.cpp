@@ -228,6 +228,12 @@ void FieldData::normalise(std::string_view t) {
 }
 
 void FieldData::setFieldValue(std::string_view t) {
+    // Normalising is idempotent: storing the text a field already holds
+    // changes nothing and pushes nothing, unless the field pushes every store
+    // (noAutoClear) or scales by its copy's share.
+    if (t == value && !noAutoClear && !isShare(*this) && fieldType >= 0 && fieldType <= 18 &&
+        !(value.empty() && !dispValue.empty()))
+        return;
     ++counter;
     if (counter == 1 && initDone && !inBatch) info("Calculating...");
 

@@ -80,6 +80,9 @@ public:
     virtual bool form_validate(FieldData&) { return true; }
     virtual void Form_Change(FieldData&) {}
     virtual int printNum() { return -1; }
+    // After the return file has restored every field of this copy (while it
+    // did, `loadingCopy` pointed here and per-field work could wait).
+    virtual void afterLoad() {}
     virtual const CalcTable& calcTable() const;
     // A copy that owns sub-form copies answers whether `c` is one of its
     // copies of the sub-form.

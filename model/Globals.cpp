@@ -42,6 +42,7 @@ int currFormIndex = 0;
 int currPageIndex = 0;
 FieldData* currCalculationField = nullptr;
 FormData* currInitForm = nullptr;
+FormData* loadingCopy = nullptr;
 int calculationFormIndex = 0;
 bool calculation_inited = false;
 bool initDone = false;
@@ -216,6 +217,7 @@ void resetModel() {
     currPageIndex = 0;
     currCalculationField = nullptr;
     currInitForm = nullptr;
+    loadingCopy = nullptr;
     calculationFormIndex = 0;
     calculation_inited = false;
     initDone = false;

@@ -51,6 +51,7 @@ extern int currFormIndex;
 extern int currPageIndex;
 extern FieldData* currCalculationField;
 extern FormData* currInitForm;
+extern FormData* loadingCopy;    // the copy whose fields a return file is restoring
 extern int calculationFormIndex;
 extern bool calculation_inited;
 extern bool initDone;

@@ -102,7 +102,10 @@ void FormT3::recount() {
 }
 
 void FormT3::percentage_internal_cal() { slips::shareFromPercentage(); }
-void FormT3::trigger_cal() { slips::countSlots(*this, kScheme); }
+void FormT3::trigger_cal() {
+    if (loadingCopy == this || clearing) return;   // counted once the whole copy is read; nothing to count while cleared
+    slips::countSlots(*this, kScheme);
+}
 void FormT3::trigger1_cal() { slips::splitByCountry(*this, {"24", "25", "33", "34"}); }
 void FormT3::box12_cal() { resultText(text("SIN", "ID")); }
 

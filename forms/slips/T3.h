@@ -14,6 +14,7 @@ namespace t1 {
 
 class FormT3 : public FormData, public slips::SlotCounting {
 public:
+    void afterLoad() override { recount(); }
     using Self = FormT3;
     static constexpr int kSlots = 6;
     static std::span<const char* const> codes();

@@ -4,6 +4,7 @@
 // contributions that the CPP, QPP, EI and PPIP forms take from the slip.
 #pragma once
 
+#include "model/Globals.h"
 #include "forms/slips/SlipKit.h"
 
 namespace t1 {
@@ -17,6 +18,7 @@ namespace t1 {
 
 class FormT4 : public FormData, public slips::SlotCounting {
 public:
+    void afterLoad() override { recount(); }
     using Self = FormT4;
     static constexpr int kSlots = 6;
     static std::span<const char* const> codes();
@@ -27,7 +29,9 @@ public:
     const CalcTable& calcTable() const override;
     void recount() override;
 
-    void trigger_cal() { recount(); }
+    // Per edit; while the return file restores this copy, once at the end;
+    // not while the return is cleared (every field is emptied anyway).
+    void trigger_cal() { if (loadingCopy != this && !clearing) recount(); }
     void SIN_cal();
     void box14_1_cal();
     void box91Adj_cal();

@@ -4,6 +4,7 @@
 // boxes the amounts the T1 and the other forms read.
 #pragma once
 
+#include "model/Globals.h"
 #include "forms/slips/SlipKit.h"
 
 namespace t1 {
@@ -18,6 +19,7 @@ namespace t1 {
 
 class FormT4A : public FormData, public slips::SlotCounting {
 public:
+    void afterLoad() override { recount(); }
     using Self = FormT4A;
     static constexpr int kSlots = 12;
     static std::span<const char* const> codes();
@@ -28,7 +30,9 @@ public:
     const CalcTable& calcTable() const override;
     void recount() override;
 
-    void trigger_cal() { recount(); }
+    // Per edit; while the return file restores this copy, once at the end;
+    // not while the return is cleared (every field is emptied anyway).
+    void trigger_cal() { if (loadingCopy != this && !clearing) recount(); }
     void SIN_cal();
     void line10400_cal();
     void educationAmount_cal();

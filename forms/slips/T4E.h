@@ -4,6 +4,7 @@
 // chart of the EI benefit repayment.
 #pragma once
 
+#include "model/Globals.h"
 #include "forms/slips/SlipKit.h"
 
 namespace t1 {
@@ -12,6 +13,7 @@ namespace t1 {
 
 class FormT4E : public FormData, public slips::SlotCounting {
 public:
+    void afterLoad() override { recount(); }
     using Self = FormT4E;
     static constexpr int kSlots = 6;
     static std::span<const char* const> codes();
@@ -21,7 +23,9 @@ public:
     const CalcTable& calcTable() const override;
     void recount() override;
 
-    void trigger_cal() { recount(); }
+    // Per edit; while the return file restores this copy, once at the end;
+    // not while the return is cleared (every field is emptied anyway).
+    void trigger_cal() { if (loadingCopy != this && !clearing) recount(); }
     void box12_cal();
     void line11900_cal();
     void earnedIncome_cal() { line11900_cal(); }

@@ -105,7 +105,10 @@ void FormT5::recount() {
 
 void FormT5::percentage_internal_cal() { slips::shareFromPercentage(); }
 
-void FormT5::trigger_cal() { slips::countSlots(*this, kScheme, &deathOfSpouse); }
+void FormT5::trigger_cal() {
+    if (loadingCopy == this || clearing) return;   // counted once the whole copy is read; nothing to count while cleared
+    slips::countSlots(*this, kScheme, &deathOfSpouse);
+}
 
 void FormT5::trigger1_cal() { slips::splitByCountry(*this, {"15", "16"}); }
 

@@ -12,6 +12,7 @@ namespace t1 {
 
 class FormT5 : public FormData, public slips::SlotCounting {
 public:
+    void afterLoad() override { recount(); }
     using Self = FormT5;
     static constexpr int kSlots = 3;
     static std::span<const char* const> codes();

@@ -8,6 +8,7 @@
 // owns the fuel charge chart copies (T2043CC) of its partnership.
 #pragma once
 
+#include "model/Globals.h"
 #include "forms/slips/Getters.h"
 #include "forms/slips/SlipKit.h"
 #include "model/FormDataSFD.h"
@@ -37,6 +38,7 @@ namespace t1 {
 
 class FormT5013 : public FormDataSup, public slips::SlotCounting {
 public:
+    void afterLoad() override { recount(); }
     using Self = FormT5013;
     static constexpr int kSlots = 12;
     static constexpr int kTextSlots = 4;
@@ -53,7 +55,9 @@ public:
     void add_netfile_fields() override;
     void recount() override;
 
-    void trigger_cal() { recount(); }
+    // Per edit; while the return file restores this copy, once at the end;
+    // not while the return is cleared (every field is emptied anyway).
+    void trigger_cal() { if (loadingCopy != this && !clearing) recount(); }
     void only_income_cal();
     void box006_cal();
     void box186_0_cal() { byRate("box186", nullptr, 1); }

@@ -336,3 +336,42 @@ TEST(Md5, KnownDigests) {
 
 } // namespace
 } // namespace t1::test
+
+namespace t1::test {
+namespace {
+
+// A slip's other-information slots are counted once the whole copy is read,
+// and the totals come back as they were saved.
+TEST_F(ReturnFileTest, SlipSlotsAreRecountedOncePerCopyWithTheSameTotals) {
+    Taxpayer* tp = taxpayers[0].get();
+    tp->addForm("T4");
+    tp->addForm("T4");
+    for (int c = 0; c < 2; ++c) {
+        FormData* t4 = tp->form("T4")->copy(c);
+        ASSERT_NE(t4, nullptr);
+        t4->field("box14")->setFieldValue(std::to_string(40000 + c));
+        t4->field("add_box1_num")->setFieldValue("40");
+        t4->field("add_box1_amount")->setFieldValue(std::to_string(100 + c));
+        t4->field("add_box2_num")->setFieldValue("40");
+        t4->field("add_box2_amount")->setFieldValue("50");
+    }
+    auto snapshot = [&] {
+        std::map<std::string, std::string> v;
+        for (FormData* c : tp->form("T4")->formDatas)
+            for (FieldData* f : c->fieldDatas)
+                v[std::to_string(c->copyIndex()) + "." + f->fieldName] =
+                    f->isTextKind() ? f->value : std::to_string(f->numValue);
+        return v;
+    };
+    const auto before = snapshot();
+    const std::string path = tmp.file("slots.X24");
+    ASSERT_TRUE(thisWorkBook->saveTaxFileLocal(path));
+    ASSERT_TRUE(thisWorkBook->openFile(path));
+    tp = taxpayers[0].get();
+    EXPECT_EQ(snapshot(), before);
+    // Duplicate codes add up within their copy.
+    EXPECT_DOUBLE_EQ(tp->form("T4")->copy(1)->field("ibox40")->numValue, 151);
+}
+
+} // namespace
+} // namespace t1::test
