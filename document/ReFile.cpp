@@ -1,5 +1,7 @@
 #include "document/ReFile.h"
 
+#include "forms/federal/ID.h"
+
 #include "document/ReturnFile.h"
 #include "document/Resources.h"
 #include "document/SubForms.h"
@@ -115,7 +117,7 @@ void addDeletedCopy(std::string& log, int position, const std::string& xml) {
     for (char c : xml) log += c == '|' ? ' ' : c;
 }
 
-bool isAccessCode(std::string_view form, std::string_view field) { return form == "ID" && field == "NAC"; }
+bool isAccessCode(std::string_view form, std::string_view field) { return isSecretField(form, field); }
 bool isAccessCode(const FieldData& f) { return isAccessCode(f.formName(), f.fieldName); }
 
 bool returnIsFiled(int ret) {

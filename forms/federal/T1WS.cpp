@@ -367,16 +367,6 @@ constexpr SrcDecl kHomeAccessibilityTotals[] = {
 
 } // namespace
 
-// The identification form carries the spouse's adjusted UCCB and UCCB
-// repayment only with its own class; until then the supplement's lines 4
-// and 8 link to the T1 alone.
-bool FormT1WSs::idFieldPending(const SrcDecl& r) const {
-    if (!r.form || std::string_view(r.form) != "ID" || !parent) return false;
-    FormBase* id = parent->form("ID");
-    FormData* c0 = id ? id->copy(0) : nullptr;
-    return c0 && !c0->field(r.src);
-}
-
 void FormT1WSs::add_cal_srcs() {
     declare(kDividends);
     declare(kInterest);
@@ -384,8 +374,7 @@ void FormT1WSs::add_cal_srcs() {
     declare(kSocialBenefits);
     declare(kNetIncomeChart);
     declare(kSecurityOptions);
-    for (const SrcDecl& r : kMedicalSupplement)
-        if (!idFieldPending(r)) add_field_src(r.field, r.src, r.form);
+    declare(kMedicalSupplement);
     declare(kBasicPersonal);
     declare(kAgeAmountLinks);
     declare(kPensionAmount);

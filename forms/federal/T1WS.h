@@ -96,7 +96,6 @@ public:
     void add_cal_srcs() override;
 
 private:
-    bool idFieldPending(const SrcDecl& r) const;
 };
 
 } // namespace t1

@@ -191,11 +191,7 @@ void FormT1WS::line45200_line3_cal() { result(num("line45200_line3_1")); }
 
 // Universal child care benefits of both spouses.
 void FormT1WS::line45200_line4_cal() {
-    const FieldData* self = currCalculationField;
-    const double spouse = self && self->calculationLocal.findSrc("adjusted_spouse_UCCB", "ID")
-                              ? num("adjusted_spouse_UCCB", "ID")
-                              : 0;
-    result(spouse + num("adjusted_line11700", "T1"));
+    result(num("adjusted_spouse_UCCB", "ID") + num("adjusted_line11700", "T1"));
 }
 
 // Registered disability savings plan income of both spouses.
@@ -207,11 +203,7 @@ void FormT1WS::line45200_line7_cal() { result(floorZero(num("line45200_line3") -
 
 // Universal child care benefit repayments of both spouses.
 void FormT1WS::line45200_line8_cal() {
-    const FieldData* self = currCalculationField;
-    const double spouse = self && self->calculationLocal.findSrc("spouse_UCCB_repayment", "ID")
-                              ? num("spouse_UCCB_repayment", "ID")
-                              : 0;
-    result(spouse + num("line21300", "T1"));
+    result(num("spouse_UCCB_repayment", "ID") + num("line21300", "T1"));
 }
 
 // Registered disability savings plan repayments of both spouses.
