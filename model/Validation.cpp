@@ -1,5 +1,7 @@
 #include "model/Validation.h"
 
+#include "platform/Platform.h"
+
 #include "model/Entry.h"
 #include "model/FieldData.h"
 #include "model/FormBase.h"
@@ -245,7 +247,9 @@ std::function<void()>& reviewCloser() {
 }
 
 bool guard() {
+    // The form view holds the entry being typed and commits it first.
     validationError = false;
+    if (!platform::formView().commitPending()) return false;
     commitPendingEntry();
     return !validationError && validation != 0;
 }

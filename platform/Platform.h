@@ -94,6 +94,8 @@ class FormViewHooks {
 public:
     virtual ~FormViewHooks() = default;
     virtual void setFocus() {}                        // give focus back to the form page
+    // Commits the entry the user is typing, if any; false when it was refused.
+    virtual bool commitPending() { return true; }
     virtual void addField4ReFile(void* /*field*/, const std::string& /*oldDisplay*/) {}
     virtual void pageIndexChanged() {}
     virtual void refresh() {}

@@ -1,0 +1,192 @@
+#include "app/EditForward.h"
+
+#include "app/Gate.h"
+#include "app/ViewEdit.h"
+#include "document/ReFile.h"
+#include "document/WorkBook.h"
+#include "model/Accessors.h"
+#include "model/Entry.h"
+#include "model/FieldData.h"
+#include "model/FormBase.h"
+#include "model/FormData.h"
+#include "model/Globals.h"
+#include "model/Messages.h"
+#include "model/Taxpayer.h"
+
+#include <QTimer>
+#include <QWidget>
+
+namespace t1app {
+
+// ---------------------------------------------------------------- bridge
+
+void EditBridge::eventBlur(const QString& name, const QString& value) {
+    std::string n = name.toStdString(), v = value.toStdString();
+    Gate::run([f = forward_, n, v] { f->eventBlur(n, v); });
+}
+
+void EditBridge::eventSelect(const QString& name, const QString& value) {
+    std::string n = name.toStdString(), v = value.toStdString();
+    Gate::run([f = forward_, n, v] { f->eventSelect(n, v); });
+}
+
+void EditBridge::eventDblclick(const QString& name, const QString& value) {
+    std::string n = name.toStdString(), v = value.toStdString();
+    Gate::run([f = forward_, n, v] { f->eventDblclick(n, v); });
+}
+
+void EditBridge::eventInput(const QString& name, const QString& value) {
+    std::string n = name.toStdString(), v = value.toStdString();
+    Gate::run([f = forward_, n, v] { f->eventInput(n, v); });
+}
+
+// ---------------------------------------------------------------- EditForward
+
+EditForward::EditForward(ViewEdit* view) : view_(view), bridge_(this), timer_(new QTimer) {
+    bridge_.setObjectName(QStringLiteral("EditForward"));
+    timer_->setSingleShot(true);
+    timer_->setInterval(100);
+    QObject::connect(timer_, &QTimer::timeout, [this] { Gate::run([this] { triggerTimer(); }); });
+}
+
+EditForward::~EditForward() { delete timer_; }
+
+void EditForward::pageLoading() {
+    accepting_ = false;
+    typed_ = false;
+    swallow_ = false;
+}
+
+void EditForward::pageReady() { accepting_ = true; }
+
+void EditForward::eventInput(const std::string& name, const std::string& value) {
+    if (!accepting_) return;
+    typed_ = true;
+    typedName_ = name;
+    typedText_ = value;
+    swallow_ = false;
+    if (name == refusedName_) refusedArmed_ = false;
+    view_->noteTyped(name, value);
+}
+
+void EditForward::eventBlur(const std::string& name, const std::string& value) {
+    if (!accepting_ || stopResponse2Blur) return;
+    if (typed_ && typedName_ == name) typed_ = false;
+    if (swallow_ && swallowName_ == name && swallowText_ == value) {
+        swallow_ = false;
+        return;
+    }
+    // The page lost the focus to the alert of this very refusal.
+    if (refusedArmed_ && refusedName_ == name && refusedText_ == value) return;
+    processEvent(name, value, 1);
+}
+
+void EditForward::eventSelect(const std::string& name, const std::string& value) {
+    if (!accepting_) return;
+    view_->noteTyped(name, value);
+    processEvent(name, value, 2);
+}
+
+void EditForward::eventDblclick(const std::string& name, const std::string&) {
+    if (!accepting_) return;
+    if (onDoubleClick) onDoubleClick(name);
+}
+
+void EditForward::processEvent(const std::string& name, const std::string& value, int kind) {
+    using namespace t1;
+    // A refused entry is pending: only that input may speak.
+    if (validation == 0 && !(savedForm == currForm && savedFormIndex == currFormIndex && savedFieldName == name))
+        return;
+    validValue = value;
+    FormData* copy = view_->currentCopy();
+    FieldData* f = copy ? copy->field(name) : nullptr;
+    if (!f) return;
+
+    const std::string old = f->dispValue;
+    const bool accepted = applyUserEntry(*f, value, kind == 2);
+    if (accepted) {
+        const bool changed = f->dispValue != old;
+        currValidField.clear();
+        refusedArmed_ = false;
+        if (value != view_->displayText(*f, old)) view_->restoreValue();
+        view_->refreshChart();
+        validation = 1;
+        validationError = false;
+        if (changed) bookkeeping(*f, old);
+        return;
+    }
+    currValidField = name;
+    validation = 0;
+    savedForm = currForm;
+    savedFormIndex = currFormIndex;
+    savedFieldName = name;
+    if (kind == 1) {
+        validationError = true;
+        refusedArmed_ = true;
+        refusedName_ = name;
+        refusedText_ = value;
+        timer_->start();
+    } else {
+        // A refused choice is undone: the select shows the stored value again.
+        view_->restoreValue();
+        validationError = false;
+        validation = 1;
+        currValidField.clear();
+    }
+}
+
+void EditForward::bookkeeping(t1::FieldData& f, const std::string& old) {
+    using namespace t1;
+    const bool computed = !f.calculationLocal.srcField.empty();
+    const bool counts = computed ? (f.spouse_field && taxpayerNumber != 2) : f.valueType != 2;
+    if (!counts) return;
+    if (thisWorkBook) thisWorkBook->saved = false;
+    addField4ReFile(f, old);
+    const std::string form = currForm;
+    applyAmendedStamps(form, f);
+    // The amendment stamp of T1134 and T11341 is on the page itself.
+    if (form == "T1134" || form == "T11341") view_->restoreValue();
+    view_->documentChanged();
+}
+
+void EditForward::forceBlur() {
+    if (typed_) {
+        typed_ = false;
+        swallow_ = true;
+        swallowName_ = typedName_;
+        swallowText_ = typedText_;
+        processEvent(typedName_, typedText_, 1);
+    }
+    view_->runPageFunction(QStringLiteral("forceBlur"));
+}
+
+void EditForward::setInputElementFocus(const std::string& name) {
+    if (QWidget* w = view_->window()) {
+        w->raise();
+        w->activateWindow();
+    }
+    view_->mirror().setFocus(name);
+    view_->flushPatch();
+}
+
+void EditForward::triggerTimer() { setInputElementFocus(savedFieldName); }
+
+bool EditForward::checkValue(t1::FieldData& f, std::string& text) {
+    using namespace t1;
+    currCalculationField = &f;
+    double total = 0;
+    switch (f.fieldType) {
+    case kMoney: case kNumber: case kPercent: case kYear: case kYear2: case kMonth: case kDay:
+        total = fieldSumValue(f.fieldName);
+        break;
+    default:
+        total = fieldCountValue(f.fieldName);
+        break;
+    }
+    currCalculationField = nullptr;
+    if (total == 0) return false;
+    text += "  <><><>";
+    return true;
+}
+
+} // namespace t1app

@@ -1,0 +1,106 @@
+// The script bridge of the form pages and the road of every edit typed into
+// a form: the page reports the text being typed and, when the user leaves
+// an input or changes a select, the element's name and value; the entry is
+// checked, stored (the model recalculates what depends on it), the form
+// reacts, and the page and the chart are refreshed. A refused entry keeps
+// the focus until it is corrected or emptied; edits elsewhere are ignored
+// meanwhile.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <string>
+
+class QTimer;
+
+namespace t1 {
+class FieldData;
+}
+
+namespace t1app {
+
+class ViewEdit;
+class EditForward;
+
+// The object the pages see as "EditForward". It offers the pages nothing
+// but these four calls.
+class EditBridge final : public QObject {
+    Q_OBJECT
+public:
+    explicit EditBridge(EditForward* forward) : forward_(forward) {}
+public slots:
+    void eventBlur(const QString& name, const QString& value);
+    void eventSelect(const QString& name, const QString& value);
+    void eventDblclick(const QString& name, const QString& value);
+    // The text of the input being edited, reported as it is typed.
+    void eventInput(const QString& name, const QString& value);
+private:
+    EditForward* forward_;
+};
+
+class EditForward {
+public:
+    explicit EditForward(ViewEdit* view);
+    ~EditForward();
+    EditBridge* bridge() { return &bridge_; }
+
+    // --- the refused-entry state ---
+    std::string savedForm;
+    int savedFormIndex = 0;
+    std::string savedFieldName;
+    std::string currValidField;     // the input whose refused entry is pending, "" when none
+    bool stopResponse2Blur = false; // while on, blur events are ignored
+
+    // --- from the page ---
+    void eventBlur(const std::string& name, const std::string& value);
+    void eventSelect(const std::string& name, const std::string& value);
+    void eventDblclick(const std::string& name, const std::string& value);
+    void eventInput(const std::string& name, const std::string& value);
+
+    // The road of one edit: kind 1 an input, 2 a select.
+    void processEvent(const std::string& name, const std::string& value, int kind);
+
+    // Commits the entry being typed at once (as if the user left the input)
+    // and makes the page give up its focus.
+    void forceBlur();
+    // Puts the focus on the first input of that name (window to the front).
+    void setInputElementFocus(const std::string& name);
+    void triggerTimer();
+    // For the related-fields list: appends "  <><><>" to the text when the
+    // field's total over its form's copies is not 0.
+    static bool checkValue(t1::FieldData& f, std::string& text);
+
+    // A new page is loading: events of the old page are dropped until the
+    // new one is ready.
+    void pageLoading();
+    void pageReady();
+
+    // The entry being typed, if any.
+    bool hasTyped() const { return typed_; }
+    const std::string& typedName() const { return typedName_; }
+    const std::string& typedText() const { return typedText_; }
+
+    // What the double-click on an input leads to (the related-fields list).
+    std::function<void(const std::string& name)> onDoubleClick;
+
+private:
+    ViewEdit* view_;
+    EditBridge bridge_;
+    QTimer* timer_;
+    bool accepting_ = false;
+    // The entry being typed.
+    bool typed_ = false;
+    std::string typedName_, typedText_;
+    // The page's blur that follows a commit made by forceBlur.
+    bool swallow_ = false;
+    std::string swallowName_, swallowText_;
+    // The last refused entry: the blur that the alert itself causes (the
+    // page loses the focus to the alert) must not refuse it a second time.
+    bool refusedArmed_ = false;
+    std::string refusedName_, refusedText_;
+
+    void bookkeeping(t1::FieldData& f, const std::string& old);
+};
+
+} // namespace t1app

@@ -1,0 +1,305 @@
+#include "app/MainWindow.h"
+
+#include "app/AppConfig.h"
+#include "app/AppDelegate.h"
+#include "app/Gate.h"
+#include "app/QtPlatform.h"
+#include "app/SafePage.h"
+#include "app/ViewEdit.h"
+#include "app/ViewNavigate.h"
+#include "app/ViewSearch.h"
+#include "document/Resources.h"
+#include "forms/federal/ID.h"
+#include "model/Clearing.h"
+#include "document/WorkBook.h"
+#include "model/FieldData.h"
+#include "model/Messages.h"
+#include "model/Taxpayer.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWebEngineView>
+
+namespace t1app {
+
+using namespace t1;
+
+MainWindow::MainWindow(QtServices& services, Options options) : services_(services), options_(std::move(options)) {
+    resize(1280, 820);
+    auto* split = new QSplitter(this);
+
+    // The navigator.
+    auto* nav = new QWidget(split);
+    auto* navLay = new QVBoxLayout(nav);
+    navLay->setContentsMargins(6, 5, 4, 5);
+    ViewNavigate::Widgets nw;
+    nw.cmbTaxpayer = new QComboBox(nav);
+    nw.cmbForm = new QComboBox(nav);
+    nw.cmbSlip = new QComboBox(nav);
+    nw.lstTaxReturn = new QListWidget(nav);
+    for (auto* c : {nw.cmbTaxpayer, nw.cmbForm, nw.cmbSlip}) c->setMaxVisibleItems(24);
+    navLay->addWidget(new QLabel(tr("Return of"), nav));
+    navLay->addWidget(nw.cmbTaxpayer);
+    navLay->addWidget(new QLabel(tr("Add a form"), nav));
+    navLay->addWidget(nw.cmbForm);
+    navLay->addWidget(new QLabel(tr("Add a slip"), nav));
+    navLay->addWidget(nw.cmbSlip);
+    navLay->addWidget(new QLabel(tr("Forms in this return"), nav));
+    nw.lstTaxReturn->setMinimumHeight(5 * 22);
+    nw.lstTaxReturn->setSpacing(1);
+    navLay->addWidget(nw.lstTaxReturn, 1);
+
+    // The form view.
+    auto* right = new QWidget(split);
+    auto* rLay = new QVBoxLayout(right);
+    rLay->setContentsMargins(4, 4, 4, 0);
+    rLay->setSpacing(3);
+    ViewEdit::Widgets ew;
+    auto* bar = new QWidget(right);
+    auto* barLay = new QHBoxLayout(bar);
+    barLay->setContentsMargins(0, 0, 0, 0);
+    ew.lblPage = new QLabel(bar);
+    QFont f = ew.lblPage->font();
+    f.setBold(true);
+    f.setPointSize(f.pointSize() + 2);
+    ew.lblPage->setFont(f);
+    ew.lblPage->setMinimumWidth(120);
+    ew.pageArrowLeft = new QToolButton(bar);
+    ew.pageArrowLeft->setArrowType(Qt::LeftArrow);
+    ew.pageArrowRight = new QToolButton(bar);
+    ew.pageArrowRight->setArrowType(Qt::RightArrow);
+    ew.tabPage = new QWidget(bar);
+    auto* tabLay = new QHBoxLayout(ew.tabPage);
+    tabLay->setContentsMargins(0, 0, 0, 0);
+    tabLay->setSpacing(2);
+    barLay->addWidget(ew.lblPage);
+    barLay->addStretch(1);
+    barLay->addWidget(ew.pageArrowLeft);
+    barLay->addWidget(ew.tabPage);
+    barLay->addWidget(ew.pageArrowRight);
+    ew.view = new QWebEngineView(right);
+    rLay->addWidget(bar);
+    rLay->addWidget(ew.view, 1);
+    ew.infoBox = new QLabel(this);
+    statusBar()->addWidget(ew.infoBox, 1);
+    ew.window = this;
+
+    split->addWidget(nav);
+    split->addWidget(right);
+    split->setStretchFactor(0, 0);
+    split->setStretchFactor(1, 1);
+    split->setSizes({270, 1010});
+    setCentralWidget(split);
+
+    edit_ = new ViewEdit(ew, this);
+    for (QWidget* b : ew.tabPage->findChildren<QToolButton*>()) tabLay->addWidget(b);
+    navigate_ = new ViewNavigate(nw, edit_, this);
+    edit_->navigator = navigate_;
+    search_ = new ViewSearch(this);
+    search_->selector = [this](const std::string& form) { selector(form); };
+    delegate_ = new AppDelegate(this, edit_, this);
+    delegate_->afterOpen = [this] { afterDocument(); };
+    qApp->installEventFilter(delegate_);
+
+    services_.alerts.parent = this;
+    services_.panels.parent = this;
+    services_.status.label = ew.infoBox;
+    services_.install(edit_, navigate_);
+
+    edit_->onDocumentChanged = [this] {
+        updateTitle();
+        navigate_->refreshTaxpayerTitles();
+    };
+    edit_->openHelp = [this](const QString& file) { showHelp(file); };
+    edit_->showAFRMessage = [this](const std::string& text) {
+        auto* box = new QMessageBox(QMessageBox::Information, tr("CRA data"), QString::fromStdString(text),
+                                    QMessageBox::Ok, this);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setModal(false);
+        box->show();
+    };
+    buildMenus();
+    installLinks();
+    navigate_->enableSpouseMenu = [this](bool on) {
+        if (mnuFormSpouse) mnuFormSpouse->setEnabled(on);
+    };
+}
+
+MainWindow::~MainWindow() {
+    qApp->removeEventFilter(delegate_);
+    identificationLinks() = IdentificationLinks{};
+    clearingHooks() = ClearingHooks{};
+    platform::Services s = platform::services();
+    s.formView = nullptr;
+    s.navigator = nullptr;
+    platform::install(s);
+}
+
+void MainWindow::installLinks() {
+    IdentificationLinks& id = identificationLinks();
+    id.setNamedSpan = [this](const std::string& span) { edit_->setNamedSpan(span); };
+    id.loadID = [this] { edit_->loadID(); };
+    id.retitleTaxpayer = [this](int item, const std::string& title) {
+        QComboBox* who = navigate_->widgets().cmbTaxpayer;
+        if (item < 0 || item >= who->count()) return;
+        {
+            QSignalBlocker b(who);
+            who->setItemText(item, QString::fromStdString(title));
+            who->setCurrentIndex(item);
+        }
+        navigate_->cmbTaxpayer_click();
+    };
+    ClearingHooks& clearing = clearingHooks();
+    clearing.navigatorToOrigin = [this] { navigate_->widgets().lstTaxReturn->scrollToTop(); };
+}
+
+void MainWindow::buildMenus() {
+    QMenu* file = menuBar()->addMenu(tr("&File"));
+    auto guarded = [this](std::function<void()> fn) {
+        return [this, fn] {
+            Gate::run([this, fn] {
+                if (!edit_->validateField()) return;
+                fn();
+            });
+        };
+    };
+    file->addAction(tr("&New"), QKeySequence::New, this, guarded([this] {
+                        if (thisWorkBook) thisWorkBook->newTaxFile();
+                        afterDocument();
+                    }));
+    file->addAction(tr("&Open..."), QKeySequence::Open, this, guarded([this] {
+                        if (thisWorkBook) thisWorkBook->openTaxFile();
+                        afterDocument();
+                    }));
+    file->addAction(tr("&Save"), QKeySequence::Save, this, guarded([this] {
+                        if (thisWorkBook) thisWorkBook->saveTaxFile();
+                        updateTitle();
+                    }));
+    file->addAction(tr("Save &As..."), QKeySequence::SaveAs, this, guarded([this] {
+                        if (thisWorkBook) thisWorkBook->saveAsTaxFile();
+                        updateTitle();
+                    }));
+    file->addSeparator();
+    file->addAction(tr("&Quit"), QKeySequence::Quit, this, [this] { close(); });
+
+    QMenu* form = menuBar()->addMenu(tr("F&orm"));
+    form->addAction(tr("&Find a Form..."), QKeySequence::Find, this, guarded([this] {
+                        if (!developing && !checkID()) return;
+                        search_->showSearch();
+                    }));
+    mnuFormSpouse = form->addAction(tr("&Spouse's Return"), this, guarded([this] {
+        navigate_->chooseTaxpayer(currTaxpayer == 0 ? 1 : 0);
+    }));
+    mnuFormSpouse->setEnabled(false);
+}
+
+void MainWindow::startUp() {
+    Gate::Busy busy;
+    // The document opens: separators, the new file's name.
+    init_define();
+    takeSeparatorsFromLocale();
+    if (thisWorkBook) thisWorkBook->Workbook_Open();
+    // The model, with the form catalogue of the application's own resources.
+    myAppDirectory = QDir::cleanPath(options_.appDir).toStdString();
+    buildModel(options_.model);
+    // The working configuration folder.
+    QString install = options_.installDir;
+    if (install.isEmpty()) {
+        if (developing) {
+            install = QDir::homePath() + "/Vantorelle for Mac 2024/config/";
+        } else {
+            ConfigFolder cf = getConfigDirectory(options_.appDir);
+            for (const QString& l : cf.logLines) logLine(l.toStdString());
+            for (const QString& a : cf.alerts) MsgBox(a.toStdString());
+            install = cf.path;
+        }
+    }
+    validation = 1;
+    edit_->setInstallDir(install);
+    setHelpDirectory(edit_->helpDir.toStdString());
+    edit_->readLists();
+    // The windows.
+    navigate_->initFormList();
+    edit_->setScrRate();
+    initDone = true;
+    edit_->loadID();
+    updateTitle();
+}
+
+void MainWindow::afterDocument() {
+    {
+        QSignalBlocker b(navigate_->widgets().cmbTaxpayer);
+        navigate_->initFormList();
+        if (taxpayerNumber == 2) {
+            navigate_->widgets().cmbTaxpayer->setItemText(2, QStringLiteral("Taxpayer 2"));
+            navigate_->widgets().cmbTaxpayer->setCurrentIndex(currTaxpayer + 1);
+        }
+    }
+    if (mnuFormSpouse) mnuFormSpouse->setEnabled(taxpayerNumber == 2);
+    navigate_->generateFormList();
+    navigate_->refreshTaxpayerTitles();
+    edit_->loadID();
+    updateTitle();
+}
+
+void MainWindow::updateTitle() {
+    QString title = thisWorkBook ? QString::fromStdString(thisWorkBook->windowTitle()) : QStringLiteral("Vantorelle 2024");
+    if (thisWorkBook && !thisWorkBook->saved) title += QStringLiteral(" *");
+    setWindowTitle(title);
+}
+
+void MainWindow::selector(const std::string& form) {
+    Taxpayer* tp = currentReturn();
+    if (!tp || tp->formList.indexOf(form) < 0) return;
+    edit_->loadForm(form);
+}
+
+void MainWindow::showHelp(const QString& file) {
+    if (!help_) {
+        help_ = new QWebEngineView(static_cast<QWidget*>(nullptr));
+        help_->setAttribute(Qt::WA_DeleteOnClose, false);
+        help_->setPage(edit_->makePage(help_));
+        help_->resize(760, 640);
+        help_->setWindowTitle(tr("Help"));
+    }
+    help_->load(QUrl::fromLocalFile(file));
+    help_->show();
+    help_->raise();
+}
+
+void MainWindow::closeEvent(QCloseEvent* e) {
+    // Not while the model is in the middle of something (an alert is up).
+    if (Gate::busy()) {
+        e->ignore();
+        return;
+    }
+    bool ok = true;
+    {
+        Gate::Busy busy;
+        ok = delegate_->applicationShouldTerminate();
+    }
+    if (!ok) {
+        e->ignore();
+        return;
+    }
+    delegate_->applicationWillTerminate();
+    if (help_) {
+        help_->close();
+        delete help_;
+        help_ = nullptr;
+    }
+    e->accept();
+}
+
+} // namespace t1app

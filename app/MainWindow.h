@@ -1,0 +1,69 @@
+// The main window: the navigator on the left, the form view with its page
+// label and tabs on the right, the status line at the bottom. It owns the
+// controllers and runs the start-up sequence.
+#pragma once
+
+#include "model/Globals.h"
+
+#include <QMainWindow>
+#include <QString>
+
+class QAction;
+class QWebEngineView;
+
+namespace t1app {
+
+class AppDelegate;
+class QtServices;
+class ViewEdit;
+class ViewNavigate;
+class ViewSearch;
+
+class MainWindow final : public QMainWindow {
+    Q_OBJECT
+public:
+    struct Options {
+        QString appDir;              // the folder holding the application's config/
+        t1::ModelOptions model;      // the registry and catalogue to build
+        QString installDir;          // a ready working folder (tests); else prepared in the cache
+    };
+    MainWindow(QtServices& services, Options options);
+    ~MainWindow() override;
+
+    // The start-up sequence: document, model, working folder, lists,
+    // navigator, identification form.
+    void startUp();
+
+    ViewEdit* edit() const { return edit_; }
+    ViewNavigate* navigator() const { return navigate_; }
+    ViewSearch* search() const { return search_; }
+    AppDelegate* delegate() const { return delegate_; }
+    QtServices& services() const { return services_; }
+    QAction* mnuFormSpouse = nullptr;
+
+    // Opens a form from the form search (or other choosers): a form of the
+    // catalogue is shown, switched on when it is not in use yet.
+    void selector(const std::string& form);
+    // Shows a help page of the help folder.
+    void showHelp(const QString& file);
+    void updateTitle();
+    // The views after another return was read or a new one started.
+    void afterDocument();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    QtServices& services_;
+    Options options_;
+    ViewEdit* edit_ = nullptr;
+    ViewNavigate* navigate_ = nullptr;
+    ViewSearch* search_ = nullptr;
+    AppDelegate* delegate_ = nullptr;
+    QWebEngineView* help_ = nullptr;
+    bool quitting_ = false;
+    void buildMenus();
+    void installLinks();
+};
+
+} // namespace t1app

@@ -1,0 +1,182 @@
+#include "app/QtPlatform.h"
+
+#include "app/Gate.h"
+
+#include <QDate>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPushButton>
+#include <QSettings>
+#include <QUrl>
+
+#include <syslog.h>
+
+namespace t1app {
+
+// ---------------------------------------------------------------- alerts
+
+int QtAlerts::runAlert(const std::string& title, const std::string& message, const std::string& body,
+                       const std::vector<std::string>& buttons) {
+    Gate::Busy busy;
+    if (scripted) return scripted(Shown{title, message, body, buttons});
+    QMessageBox box(parent);
+    box.setWindowTitle(title.empty() ? QStringLiteral("T1") : QString::fromStdString(title));
+    // The alerts of the model carry their text as the informative text.
+    const QString msg = QString::fromStdString(message).trimmed();
+    box.setText(msg.isEmpty() ? QString::fromStdString(body) : msg);
+    if (!msg.isEmpty() && !body.empty()) box.setInformativeText(QString::fromStdString(body));
+    box.setTextFormat(Qt::PlainText);
+    std::vector<QAbstractButton*> made;
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        QMessageBox::ButtonRole role = i == 0 ? QMessageBox::AcceptRole
+                                      : (buttons[i] == "Cancel" ? QMessageBox::RejectRole : QMessageBox::NoRole);
+        made.push_back(box.addButton(QString::fromStdString(buttons[i]), role));
+    }
+    if (!made.empty()) box.setDefaultButton(static_cast<QPushButton*>(made.front()));
+    box.exec();
+    for (size_t i = 0; i < made.size(); ++i)
+        if (box.clickedButton() == made[i]) return static_cast<int>(i);
+    return -1;
+}
+
+// ---------------------------------------------------------------- status line
+
+void QtStatusLine::info(const std::string& t) {
+    text = t;
+    if (label) label->setText(QString::fromStdString(t));
+}
+
+// ---------------------------------------------------------------- panels
+
+namespace {
+QString filterFor(const std::vector<std::string>& extensions) {
+    if (extensions.empty()) return {};
+    QStringList pats;
+    for (const auto& e : extensions) pats << "*." + QString::fromStdString(e);
+    return QObject::tr("Return files (%1)").arg(pats.join(' '));
+}
+} // namespace
+
+std::optional<std::string> QtPanels::openPanel(const std::string& title, const std::string& directory,
+                                               const std::vector<std::string>& extensions) {
+    Gate::Busy busy;
+    if (scripted) return scripted(false, title);
+    QString f = QFileDialog::getOpenFileName(parent, QString::fromStdString(title), QString::fromStdString(directory),
+                                             filterFor(extensions));
+    if (f.isEmpty()) return std::nullopt;
+    return f.toStdString();
+}
+
+std::optional<std::string> QtPanels::savePanel(const std::string& title, const std::string& directory,
+                                               const std::string& suggestedName,
+                                               const std::vector<std::string>& extensions) {
+    Gate::Busy busy;
+    if (scripted) return scripted(true, title);
+    QString start = QString::fromStdString(directory);
+    if (!suggestedName.empty()) start += "/" + QString::fromStdString(suggestedName);
+    QString f = QFileDialog::getSaveFileName(parent, QString::fromStdString(title), start, filterFor(extensions));
+    if (f.isEmpty()) return std::nullopt;
+    return f.toStdString();
+}
+
+// ---------------------------------------------------------------- browser
+
+bool QtBrowser::allowed(const std::string& url) {
+    QUrl u(QString::fromStdString(url), QUrl::StrictMode);
+    const QString s = u.scheme().toLower();
+    return u.isValid() && (s == "http" || s == "https") && !u.host().isEmpty();
+}
+
+bool QtBrowser::openUrl(const std::string& url) {
+    if (!allowed(url)) return false;
+    if (scripted) {
+        scripted(url);
+        return true;
+    }
+    return QDesktopServices::openUrl(QUrl(QString::fromStdString(url), QUrl::StrictMode));
+}
+
+// ---------------------------------------------------------------- clock
+
+platform::Date QtClock::today() {
+    QDate d = QDate::currentDate();
+    return {d.year(), d.month(), d.day()};
+}
+
+std::chrono::system_clock::time_point QtClock::now() { return std::chrono::system_clock::now(); }
+
+// ---------------------------------------------------------------- defaults
+
+std::optional<std::string> QtDefaults::get(const std::string& key) {
+    QSettings s;
+    QVariant v = s.value(QString::fromStdString(key));
+    if (!v.isValid()) return std::nullopt;
+    return v.toString().toStdString();
+}
+
+void QtDefaults::set(const std::string& key, const std::string& value) {
+    QSettings s;
+    s.setValue(QString::fromStdString(key), QString::fromStdString(value));
+}
+
+// ---------------------------------------------------------------- log
+
+QtSysLog::QtSysLog() { openlog("t1desk", LOG_PID, LOG_USER); }
+
+void QtSysLog::log(const std::string& line) {
+    ::syslog(LOG_NOTICE, "%s", line.c_str());
+    recent.push_back(line);
+    if (recent.size() > 500) recent.pop_front();
+}
+
+// ---------------------------------------------------------------- http
+
+QtHttp::QtHttp() : nam_(new QNetworkAccessManager(this)) {
+    nam_->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+}
+
+void QtHttp::get(const std::string& url, std::function<void(std::optional<std::string>)> done) {
+    QUrl u(QString::fromStdString(url), QUrl::StrictMode);
+    if (!u.isValid() || u.scheme().toLower() != "https") {
+        Gate::run([done] {
+            if (done) done(std::nullopt);
+        });
+        return;
+    }
+    QNetworkRequest req(u);
+    req.setTransferTimeout(30000);
+    QNetworkReply* reply = nam_->get(req);
+    // Certificate errors are never ignored: the reply then fails.
+    QObject::connect(reply, &QNetworkReply::finished, this, [reply, done] {
+        std::optional<std::string> body;
+        if (reply->error() == QNetworkReply::NoError) body = reply->readAll().toStdString();
+        reply->deleteLater();
+        Gate::run([done, body] {
+            if (done) done(body);
+        });
+    });
+}
+
+// ---------------------------------------------------------------- install
+
+void QtServices::install(platform::FormViewHooks* formView, platform::NavigatorHooks* navigator) {
+    platform::Services s = platform::services();
+    s.alerts = &alerts;
+    s.status = &status;
+    s.panels = &panels;
+    s.browser = &browser;
+    s.clock = &clock;
+    s.defaults = &defaults;
+    s.log = &log;
+    s.http = &http;
+    s.formView = formView;
+    s.navigator = navigator;
+    platform::install(s);
+}
+
+} // namespace t1app

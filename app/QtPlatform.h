@@ -1,0 +1,114 @@
+// The desktop's services to the core, on Qt: alerts, the status line, open
+// and save panels, the user's browser, the clock, user defaults, the system
+// log and HTTPS. The form view and the navigator install their own hooks.
+#pragma once
+
+#include "platform/Platform.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+class QLabel;
+class QNetworkAccessManager;
+class QWidget;
+
+namespace t1app {
+
+// A modal alert. The toolkit's message box runs a nested event loop; the
+// model is marked busy meanwhile, so page events, network replies and timers
+// that arrive wait until the alert is answered and the model has returned.
+class QtAlerts final : public platform::Alerts {
+public:
+    int runAlert(const std::string& title, const std::string& message, const std::string& body,
+                 const std::vector<std::string>& buttons) override;
+    QPointer<QWidget> parent;
+
+    // Tests answer alerts without showing them: the function gets the
+    // alert's texts and answers the button's index.
+    struct Shown {
+        std::string title, message, body;
+        std::vector<std::string> buttons;
+    };
+    std::function<int(const Shown&)> scripted;
+};
+
+class QtStatusLine final : public platform::StatusLine {
+public:
+    void info(const std::string& text) override;
+    QPointer<QLabel> label;
+    std::string text;
+};
+
+class QtPanels final : public platform::Panels {
+public:
+    std::optional<std::string> openPanel(const std::string& title, const std::string& directory,
+                                         const std::vector<std::string>& extensions) override;
+    std::optional<std::string> savePanel(const std::string& title, const std::string& directory,
+                                         const std::string& suggestedName,
+                                         const std::vector<std::string>& extensions) override;
+    QPointer<QWidget> parent;
+    // Tests answer panels without showing them.
+    std::function<std::optional<std::string>(bool save, const std::string& title)> scripted;
+};
+
+// Opens http and https addresses in the user's browser; nothing else.
+class QtBrowser final : public platform::Browser {
+public:
+    bool openUrl(const std::string& url) override;
+    static bool allowed(const std::string& url);
+    // Tests record the addresses instead of opening them.
+    std::function<void(const std::string&)> scripted;
+};
+
+class QtClock final : public platform::Clock {
+public:
+    platform::Date today() override;
+    std::chrono::system_clock::time_point now() override;
+};
+
+class QtDefaults final : public platform::Defaults {
+public:
+    std::optional<std::string> get(const std::string& key) override;
+    void set(const std::string& key, const std::string& value) override;
+};
+
+// The system log; the last lines are also kept in memory for the tests.
+class QtSysLog final : public platform::SysLog {
+public:
+    QtSysLog();
+    void log(const std::string& line) override;
+    std::deque<std::string> recent;
+};
+
+// HTTPS GET with the toolkit's certificate checks; plain http is refused.
+// The answer is delivered through the gate, so it waits while the model is
+// busy.
+class QtHttp final : public QObject, public platform::Http {
+    Q_OBJECT
+public:
+    QtHttp();
+    void get(const std::string& url, std::function<void(std::optional<std::string>)> done) override;
+private:
+    QNetworkAccessManager* nam_;
+};
+
+// All of them, installed together.
+struct QtServices {
+    QtAlerts alerts;
+    QtStatusLine status;
+    QtPanels panels;
+    QtBrowser browser;
+    QtClock clock;
+    QtDefaults defaults;
+    QtSysLog log;
+    QtHttp http;
+    // Installs them; hooks of the views are added by the views.
+    void install(platform::FormViewHooks* formView, platform::NavigatorHooks* navigator);
+};
+
+} // namespace t1app

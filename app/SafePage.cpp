@@ -1,0 +1,128 @@
+#include "app/SafePage.h"
+
+#include "model/Messages.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QWebEngineProfile>
+#include <QWebEngineUrlRequestInfo>
+
+namespace t1app {
+
+namespace {
+
+QString canonicalFolder(const QString& folder) {
+    QString c = QFileInfo(folder).canonicalFilePath();
+    if (c.isEmpty()) return {};
+    return c.endsWith('/') ? c : c + "/";
+}
+
+// The file inside the folder, or "" when the path leaves it.
+QString inside(const QString& folder, const QString& path) {
+    const QString root = canonicalFolder(folder);
+    if (root.isEmpty()) return {};
+    QFileInfo fi(path);
+    QString c = fi.exists() ? fi.canonicalFilePath() : QDir::cleanPath(fi.absoluteFilePath());
+    return c.startsWith(root) ? c : QString();
+}
+
+} // namespace
+
+void LocalOnly::setRoot(const QString& folder) { root_ = canonicalFolder(folder); }
+
+bool LocalOnly::allows(const QUrl& url) const {
+    if (!url.isLocalFile() || root_.isEmpty()) return false;
+    QFileInfo fi(url.toLocalFile());
+    QString c = fi.exists() ? fi.canonicalFilePath() : QDir::cleanPath(fi.absoluteFilePath());
+    return c.startsWith(root_);
+}
+
+void LocalOnly::interceptRequest(QWebEngineUrlRequestInfo& info) {
+    if (allows(info.requestUrl())) return;
+    ++blocked;
+    info.block(true);
+}
+
+LinkTarget classifyLink(const QUrl& url, const QString& helpFolder) {
+    LinkTarget t;
+    const QString text = url.toString(QUrl::RemoveQuery | QUrl::RemoveFragment);
+    const int at = text.indexOf(QStringLiteral("helpdir"));
+    if (at >= 0) {
+        QString rel = QUrl::fromPercentEncoding(text.mid(at + 8).toUtf8());
+        if (rel.isEmpty() || QDir::isAbsolutePath(rel)) return t;
+        QString file = inside(helpFolder, QDir(helpFolder).filePath(rel));
+        if (file.isEmpty()) return t;
+        t.kind = LinkTarget::Help;
+        t.helpFile = file;
+        return t;
+    }
+    const QString scheme = url.scheme().toLower();
+    if ((scheme == "http" || scheme == "https") && !url.host().isEmpty()) {
+        t.kind = LinkTarget::Browser;
+        t.url = url;
+    }
+    return t;
+}
+
+SafePage::SafePage(QWebEngineProfile* profile, LocalOnly* local, QObject* parent)
+    : QWebEnginePage(profile, parent), local_(local) {}
+
+void SafePage::follow(const QUrl& url) {
+    LinkTarget t = classifyLink(url, helpFolder);
+    switch (t.kind) {
+    case LinkTarget::Help:
+        if (openHelp) openHelp(t.helpFile);
+        break;
+    case LinkTarget::Browser:
+        if (openBrowser) openBrowser(t.url);
+        break;
+    case LinkTarget::Refused:
+        t1::logLine("Link refused: " + url.toString().toStdString());
+        break;
+    }
+}
+
+bool SafePage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) {
+    if (type == NavigationTypeLinkClicked || type == NavigationTypeFormSubmitted) {
+        follow(url);
+        return false;
+    }
+    // The application's own loads: local pages of the configuration folder.
+    if (local_->allows(url)) return true;
+    t1::logLine("Page refused: " + url.toString().toStdString());
+    return false;
+}
+
+namespace {
+// A page that only catches the address a new window would open.
+class LinkCatcher final : public QWebEnginePage {
+public:
+    LinkCatcher(QWebEngineProfile* p, std::function<void(const QUrl&)> follow)
+        : QWebEnginePage(p), follow_(std::move(follow)) {}
+protected:
+    bool acceptNavigationRequest(const QUrl& url, NavigationType, bool) override {
+        if (!done_) {
+            done_ = true;
+            follow_(url);
+            deleteLater();
+        }
+        return false;
+    }
+private:
+    std::function<void(const QUrl&)> follow_;
+    bool done_ = false;
+};
+} // namespace
+
+QWebEnginePage* SafePage::createWindow(WebWindowType) {
+    return new LinkCatcher(profile(), [this](const QUrl& u) { follow(u); });
+}
+
+void SafePage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message, int line,
+                                        const QString& source) {
+    if (level == ErrorMessageLevel)
+        t1::logLine("Page script error: " + message.toStdString() + " (" + source.toStdString() + ":" +
+                    std::to_string(line) + ")");
+}
+
+} // namespace t1app

@@ -1,0 +1,601 @@
+#include "app/ViewEdit.h"
+
+#include "app/Gate.h"
+#include "app/PageNames.h"
+#include "app/SafePage.h"
+#include "app/ViewNavigate.h"
+#include "document/ReFile.h"
+#include "forms/federal/ID.h"
+#include "model/Accessors.h"
+#include "model/Clearing.h"
+#include "model/FieldData.h"
+#include "model/FormBase.h"
+#include "model/FormData.h"
+#include "model/Globals.h"
+#include "model/Messages.h"
+#include "model/Numbers.h"
+#include "model/Taxpayer.h"
+#include "model/Validation.h"
+
+#include <QDesktopServices>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonValue>
+#include <QLabel>
+#include <QLocale>
+#include <QToolButton>
+#include <QWebChannel>
+#include <QWebEngineProfile>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+
+#include <algorithm>
+#include <cmath>
+
+namespace t1app {
+
+using namespace t1;
+
+namespace {
+
+QString jsString(const QString& s) {
+    // A JSON string is a valid script string literal.
+    QJsonDocument d(QJsonArray{s});
+    QByteArray a = d.toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(a.mid(1, a.size() - 2));
+}
+
+bool numericDisplay(int type) {
+    switch (type) {
+    case kMoney: case kNumber: case kPercent: case kYear: case kYear2: case kMonth: case kDay:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void appendOnce(std::string& style, const std::string& text) {
+    if (style.size() >= text.size() && style.compare(style.size() - text.size(), text.size(), text) == 0) return;
+    style += text;
+}
+
+QString readText(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(f.readAll());
+}
+
+} // namespace
+
+void takeSeparatorsFromLocale() {
+    QLocale loc = QLocale::system();
+    QString dec = loc.decimalPoint();
+    QString grp = loc.groupSeparator();
+    if (dec.isEmpty()) dec = QStringLiteral(".");
+    if (grp == dec) grp.clear();
+    decimalSep = dec.toStdString();
+    groupSep = grp.toStdString();
+}
+
+// ---------------------------------------------------------------- construction
+
+ViewEdit::ViewEdit(const Widgets& w, QObject* parent) : QObject(parent), w_(w), forward_(this) {
+    // A profile of its own, kept in memory: no cache or cookies on disk.
+    profile_ = new QWebEngineProfile(this);
+    profile_->setHttpCacheType(QWebEngineProfile::NoCache);
+    profile_->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
+    local_ = new LocalOnly(this);
+    profile_->setUrlRequestInterceptor(local_);
+    page_ = new SafePage(profile_, local_, this);
+    page_->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    page_->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
+    page_->settings()->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
+    page_->settings()->setAttribute(QWebEngineSettings::PluginsEnabled, false);
+    page_->openBrowser = [](const QUrl& u) { platform::browser().openUrl(u.toString().toStdString()); };
+    page_->openHelp = [this](const QString& file) {
+        if (openHelp) openHelp(file);
+    };
+    channel_ = new QWebChannel(this);
+    channel_->registerObject(QStringLiteral("EditForward"), forward_.bridge());
+    // The page's own scripts never see the bridge: it lives in the host
+    // script's world.
+    page_->setWebChannel(channel_, QWebEngineScript::ApplicationWorld);
+    if (w_.view) {
+        w_.view->setPage(page_);
+        w_.view->setContextMenuPolicy(Qt::NoContextMenu);
+    }
+    connect(page_, &QWebEnginePage::loadFinished, this, [this](bool ok) { onLoadFinished(ok); });
+
+    if (w_.tabPage) {
+        for (int i = 0; i < kTabs; ++i) {
+            auto* b = new QToolButton(w_.tabPage);
+            b->setCheckable(true);
+            b->setAutoRaise(false);
+            b->setMinimumWidth(65);
+            b->hide();
+            connect(b, &QToolButton::clicked, this, [this, i] {
+                Gate::run([this, i] { tabPage_Click(i); });
+            });
+            tabs_.push_back(b);
+        }
+    }
+    if (w_.pageArrowLeft)
+        connect(w_.pageArrowLeft, &QToolButton::clicked, this,
+                [this] { Gate::run([this] { leftPageButton_Click(); }); });
+    if (w_.pageArrowRight)
+        connect(w_.pageArrowRight, &QToolButton::clicked, this,
+                [this] { Gate::run([this] { rightPageButton_Click(); }); });
+}
+
+ViewEdit::~ViewEdit() {
+    if (w_.view) w_.view->setPage(nullptr);
+    delete page_;
+    page_ = nullptr;
+}
+
+void ViewEdit::setInstallDir(const QString& dir) {
+    installDir = dir.endsWith('/') ? dir : dir + "/";
+    formDir = installDir + "Forms/";
+    helpDir = installDir + "HelpFiles/";
+    stepDir = installDir + "Trevanda/";
+    interviewDir = installDir + "Interview/";
+    printDir = installDir + "Print/";
+    local_->setRoot(installDir);
+    page_->helpFolder = helpDir;
+    installScripts();
+}
+
+SafePage* ViewEdit::makePage(QObject* parent) {
+    auto* p = new SafePage(profile_, local_, parent);
+    p->helpFolder = helpDir;
+    p->openBrowser = page_->openBrowser;
+    p->openHelp = page_->openHelp;
+    return p;
+}
+
+void ViewEdit::installScripts() {
+    QWebEngineScriptCollection& scripts = page_->scripts();
+    scripts.clear();
+    QWebEngineScript channel;
+    channel.setName(QStringLiteral("qwebchannel"));
+    channel.setSourceCode(readText(QStringLiteral(":/qtwebchannel/qwebchannel.js")));
+    channel.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    channel.setWorldId(QWebEngineScript::ApplicationWorld);
+    channel.setRunsOnSubFrames(false);
+    scripts.insert(channel);
+    hostScript_ = readText(formDir + "host.js");
+    if (hostScript_.isEmpty()) logLine("The host script is missing: " + (formDir + "host.js").toStdString());
+    QWebEngineScript host;
+    host.setName(QStringLiteral("host"));
+    host.setSourceCode(hostScript_);
+    host.setInjectionPoint(QWebEngineScript::DocumentReady);
+    host.setWorldId(QWebEngineScript::ApplicationWorld);
+    host.setRunsOnSubFrames(false);
+    scripts.insert(host);
+}
+
+void ViewEdit::readLists() {
+    zoom.readZoomRate((installDir + "zoom.lst").toStdString());
+    FormsOnHold = readOnholdList((helpDir + "onhold.lst").toStdString());
+}
+
+// ---------------------------------------------------------------- status line
+
+void ViewEdit::info(const std::string& text) { platform::status().info(text); }
+
+// ---------------------------------------------------------------- model access
+
+FormData* ViewEdit::currentCopy() const {
+    Taxpayer* tp = currentReturn();
+    FormBase* d = tp ? tp->form(currForm) : nullptr;
+    if (!d || currFormIndex < 0) return nullptr;
+    return d->copy(static_cast<size_t>(currFormIndex));
+}
+
+std::string ViewEdit::displayText(const FieldData& f, const std::string& modelDisplay) const {
+    if (!numericDisplay(f.fieldType)) return modelDisplay;
+    return modelToUser(modelDisplay, decimalSep, groupSep);
+}
+
+std::string ViewEdit::displayText(const FieldData& f) const { return displayText(f, f.dispValue); }
+
+// ---------------------------------------------------------------- page names and loads
+
+std::string ViewEdit::idFormName(const std::string& form, int page) const {
+    PageContext ctx;
+    ctx.province = currProvince;
+    ctx.copy = currFormIndex;
+    ctx.field = [](std::string_view f, std::string_view fld, int copy) {
+        return getFieldValue(fld, f, copy < 0 ? 0 : copy).str();
+    };
+    return t1app::idFormName(form, page, ctx);
+}
+
+void ViewEdit::loadPageFile(const QString& path) {
+    ++generation_;
+    reloads_ = 0;
+    loaded_ = false;
+    forward_.pageLoading();
+    mirror_.clear();
+    page_->load(QUrl::fromLocalFile(path));
+}
+
+void ViewEdit::loadForm(const std::string& form, int copy, int page) {
+    info("Loading form...");
+    currForm = form;
+    currFormIndex = copy;
+    currPageIndex = page == 0 ? 1 : page;
+    if (freezePageBase) freezePageBase = false;
+    else pageBase = 0;
+
+    Taxpayer* tp = currentReturn();
+    if (tp) {
+        formlist& cat = tp->formList;
+        int i = cat.indexOf(form);
+        if (i >= 0 && cat.getFormType(i) != "D" && cat.getFormType(i) != "C" && !cat.getFormUsed(i)) {
+            if (copy != 0) {
+                currForm = "BLANK";
+                currFormIndex = 0;
+                currPageIndex = 1;
+            } else {
+                cat.setFormUsed(i, true);
+                FormBase* d = tp->form(form);
+                if (d && d->copy(0)) markAddedForReFile(*d->copy(0));
+                calExternal(form, 0);
+                if (navigator) navigator->generateFormList();
+            }
+        }
+    }
+    FormBase* d = tp ? tp->form(currForm) : nullptr;
+    if (!d || currFormIndex > static_cast<int>(d->formDatas.size()) - 1) {
+        currFormIndex = 0;
+        currPageIndex = 1;
+    }
+    const std::string name = currPageIndex == 1 ? idFormName(currForm) : idFormName(currForm, currPageIndex);
+    loadedPage = name;
+    loadPageFile(formDir + QString::fromStdString(name) + ".htm");
+}
+
+void ViewEdit::loadID() {
+    currForm = "ID";
+    currFormIndex = 0;
+    currPageIndex = 1;
+    pageBase = 0;
+    const std::string name = idFormName("ID", 0);
+    loadedPage = name;
+    loadPageFile(formDir + QString::fromStdString(name) + ".htm");
+}
+
+void ViewEdit::loadUrl(const QString& path) {
+    pageBase = 0;
+    loadedPage = QFileInfo(path).completeBaseName().toStdString();
+    loadPageFile(path);
+}
+
+void ViewEdit::onLoadFinished(bool ok) {
+    const int gen = generation_;
+    if (!ok) {
+        // A missing page leaves the view empty.
+        info("");
+        emit pageFailed();
+        return;
+    }
+    page_->runJavaScript(QStringLiteral("window.t1Describe ? t1Describe() : ''"), QWebEngineScript::ApplicationWorld,
+                         [this, gen](const QVariant& v) {
+                             const QString json = v.toString();
+                             Gate::run([this, json, gen] { completeLoad(json, gen); });
+                         });
+}
+
+std::string ViewEdit::rowTitle(bool caseInsensitive) const {
+    Taxpayer* tp = currentReturn();
+    if (!tp) return currForm;
+    const formlist& cat = tp->formList;
+    for (int i = 0; i < cat.iFormcount(); ++i) {
+        const std::string& n = cat.getForm(i);
+        if (caseInsensitive ? upper(n) != upper(currForm) : n != currForm) continue;
+        FormBase* d = tp->form(n);
+        if (cat.getMulti(i) == "Y" || (d && d->isSubForm))
+            return currForm + " (" + std::to_string(currFormIndex + 1) + ")";
+        break;
+    }
+    return currForm;
+}
+
+void ViewEdit::completeLoad(const QString& json, int gen) {
+    if (gen != generation_) return;   // a later load has started
+    if (!mirror_.load(json) || !mirror_.hasBody) {
+        // A page without a body is loaded again, a few times, then reported.
+        if (reloads_ < reloadLimit) {
+            ++reloads_;
+            page_->triggerAction(QWebEnginePage::Reload);
+            return;
+        }
+        logLine("The page " + loadedPage + " arrived without a body " + std::to_string(reloads_ + 1) + " times");
+        info("The form page " + loadedPage + " could not be shown.");
+        emit pageFailed();
+        return;
+    }
+    // 3. The navigator's row of the form.
+    if (navigator) navigator->idForm(rowTitle(false));
+    // 4. Zoom.
+    applyZoom();
+    // 6. Input widths, 7. the page's handlers, 8. the values.
+    mirror_.sizeInputs();
+    runPageFunction(QStringLiteral("registerEventHandler"));
+    loaded_ = true;
+    restoreValue();
+    // 9. Chart.
+    refreshChart();
+    // 10. Label and tabs.
+    if (currForm == "BLANK") {
+        if (w_.lblPage) w_.lblPage->clear();
+        for (auto* b : tabs_) b->hide();
+        if (w_.tabPage) w_.tabPage->hide();
+        if (w_.pageArrowLeft) w_.pageArrowLeft->hide();
+        if (w_.pageArrowRight) w_.pageArrowRight->hide();
+    } else {
+        if (w_.lblPage) w_.lblPage->setText(QString::fromStdString(rowTitle(true)));
+        layoutTabs();
+    }
+    // 11. Status line.
+    info("");
+    // 12. Delayed jumps.
+    if (showBlockDelay && formDelay == currForm) {
+        setNamedSpan(blockDelay);
+        showBlockDelay = false;
+    }
+    if (showFieldDelay && formDelay == currForm) {
+        showField(formDelay, fieldDelay, colorDelay);
+        showFieldDelay = false;
+    }
+    flushPatch();
+    // The download message of a slip.
+    if (isAFRMsgSlip(currForm) || currForm == "CARRY" || currForm == "LOSS" || currForm == "T657") {
+        std::string msg = getFieldValue("AFRMsg", currForm, currFormIndex).str();
+        if (!msg.empty() && showAFRMessage) showAFRMessage(msg);
+    }
+    forward_.pageReady();
+    ++loadsCompleted;
+    emit pageReady();
+}
+
+// ---------------------------------------------------------------- filling
+
+void ViewEdit::restoreValue() {
+    if (!loaded_) return;
+    FormData* copy = currentCopy();
+    for (size_t i = 0; i < mirror_.inputs.size() && copy; ++i) {
+        const PageInput& in = mirror_.inputs[i];
+        if (in.name.empty()) continue;
+        FieldData* f = copy->field(in.name);
+        if (!f) {
+            // The rest of the page is still filled.
+            logLine("Can't find field " + in.name);
+            continue;
+        }
+        mirror_.setValue(i, displayText(*f));
+        bool marked = false;
+        std::string style = mirror_.inputs[i].style;
+        if (f->spouse_field) {
+            if (taxpayerNumber == 2) {
+                mirror_.setReadonly(i, true);
+                appendOnce(style, ";background:#CCFFCC");
+                marked = true;
+            }
+        } else if (!f->calculationLocal.srcField.empty() || f->valueType == 2) {
+            mirror_.setReadonly(i, true);
+            marked = true;
+        }
+        if (marked) {
+            if (!f->helpFile.empty()) {
+                appendOnce(style, ";cursor:help");
+                mirror_.setTitle(i, "Double-click to show help info.");
+            } else {
+                appendOnce(style, ";cursor:hand");
+                mirror_.setTitle(i, "Double-click to show related fields.");
+            }
+            mirror_.setStyle(i, style);
+        }
+    }
+    for (size_t i = 0; i < mirror_.selects.size() && copy; ++i) {
+        const PageSelect& s = mirror_.selects[i];
+        if (s.name.empty()) continue;
+        if (FieldData* f = copy->field(s.name)) mirror_.setSelectValue(i, displayText(*f));
+    }
+    if (ShowFormOnHold && !mirror_.hasWatermark &&
+        std::find(FormsOnHold.begin(), FormsOnHold.end(), currForm) != FormsOnHold.end())
+        mirror_.setWatermark();
+    flushPatch();
+}
+
+void ViewEdit::noteTyped(const std::string& name, const std::string& value) {
+    for (const PageInput& in : mirror_.inputs)
+        if (in.name == name && (!in.valueKnown || in.value != value)) {
+            mirror_.typed(name);
+            return;
+        }
+    for (const PageSelect& s : mirror_.selects)
+        if (s.name == name && (!s.valueKnown || s.value != value)) {
+            mirror_.typed(name);
+            return;
+        }
+}
+
+void ViewEdit::flushPatch() {
+    if (!mirror_.pending()) return;
+    const QString patch = mirror_.takePatch();
+    page_->runJavaScript(QStringLiteral("window.t1Apply && t1Apply(%1)").arg(jsString(patch)),
+                         QWebEngineScript::ApplicationWorld);
+}
+
+void ViewEdit::runPageFunction(const QString& fn) {
+    flushPatch();
+    page_->runJavaScript(QStringLiteral("if (typeof %1 === 'function') %1();").arg(fn), QWebEngineScript::MainWorld);
+}
+
+void ViewEdit::runPageFunction(const QString& fn, const std::string& arg) {
+    flushPatch();
+    page_->runJavaScript(
+        QStringLiteral("if (typeof %1 === 'function') %1(%2);").arg(fn, jsString(QString::fromStdString(arg))),
+        QWebEngineScript::MainWorld);
+}
+
+// ---------------------------------------------------------------- hooks
+
+void ViewEdit::setFocus() {
+    if (w_.view) w_.view->setFocus();
+}
+
+void ViewEdit::addField4ReFile(void* field, const std::string& oldDisplay) {
+    if (field) t1::addField4ReFile(*static_cast<FieldData*>(field), oldDisplay);
+}
+
+void ViewEdit::refresh() {
+    restoreValue();
+    documentChanged();
+}
+
+void ViewEdit::documentChanged() {
+    if (onDocumentChanged) onDocumentChanged();
+}
+
+void ViewEdit::refreshChart() { platform::chart().redraw(); }
+
+// ---------------------------------------------------------------- guards
+
+bool ViewEdit::commitPending() {
+    validationError = false;
+    forward_.forceBlur();
+    return !validationError && validation != 0;
+}
+
+bool ViewEdit::validateField1() { return t1::validateField1(); }
+
+// The review window, when there is one, closes first.
+bool ViewEdit::validateField() { return t1::validateField(); }
+
+// ---------------------------------------------------------------- marks
+
+void ViewEdit::clearSpan() {
+    mirror_.clearSpan();
+    flushPatch();
+}
+
+void ViewEdit::scrollToTD(const std::string& name) { runPageFunction(QStringLiteral("scrollToElement"), name); }
+
+void ViewEdit::setNamedSpan(const std::string& name) {
+    mirror_.clearSpan();
+    scrollToTD(name);
+    mirror_.markNamedSpan(name);
+    flushPatch();
+}
+
+void ViewEdit::showField(const std::string&, const std::string& field, int mode) {
+    mirror_.markField(field, mode);
+    scrollToField(field);
+}
+
+void ViewEdit::scrollToField(const std::string& field) { runPageFunction(QStringLiteral("scrollToField"), field); }
+
+// ---------------------------------------------------------------- tabs
+
+std::vector<std::string> ViewEdit::tabLabels() const {
+    std::vector<std::string> out;
+    for (auto* b : tabs_)
+        if (!b->isHidden()) out.push_back(b->text().toStdString());
+    return out;
+}
+
+int ViewEdit::selectedTab() const {
+    for (size_t i = 0; i < tabs_.size(); ++i)
+        if (!tabs_[i]->isHidden() && tabs_[i]->isChecked()) return static_cast<int>(i);
+    return -1;
+}
+
+void ViewEdit::labelTabs() {
+    FormData* c = currentCopy();
+    const int n = c ? std::max(c->pageNum, 1) : 1;
+    const int shown = n > kTabs ? kTabs : n;
+    for (int s = 0; s < static_cast<int>(tabs_.size()); ++s) {
+        QToolButton* b = tabs_[s];
+        const int p = pageBase + 1 + s;
+        if (s < shown && p <= n) {
+            b->setText(QStringLiteral("Page%1").arg(p));
+            b->show();
+        } else {
+            b->hide();
+        }
+        b->setChecked(false);
+    }
+    const int sel = currPageIndex - pageBase - 1;
+    if (currPageIndex > pageBase && currPageIndex <= pageBase + kTabs && sel < static_cast<int>(tabs_.size()))
+        tabs_[sel]->setChecked(true);
+}
+
+void ViewEdit::layoutTabs() {
+    FormData* c = currentCopy();
+    const int n = c ? std::max(c->pageNum, 1) : 1;
+    if (w_.tabPage) w_.tabPage->show();
+    const bool arrows = n > kTabs;
+    if (w_.pageArrowLeft) w_.pageArrowLeft->setVisible(arrows);
+    if (w_.pageArrowRight) w_.pageArrowRight->setVisible(arrows);
+    labelTabs();
+}
+
+void ViewEdit::tabPage_Click(int segment) {
+    if (!validateField1()) {
+        labelTabs();
+        return;
+    }
+    const int page = segment + pageBase + 1;
+    if (page == currPageIndex) {
+        labelTabs();
+        return;
+    }
+    currPageIndex = page;
+    freezePageBase = true;
+    loadForm(currForm, currFormIndex, page);
+}
+
+void ViewEdit::leftPageButton_Click() {
+    if (!validateField1()) return;
+    if (pageBase == 0) return;
+    --pageBase;
+    labelTabs();
+}
+
+void ViewEdit::rightPageButton_Click() {
+    if (!validateField1()) return;
+    FormData* c = currentCopy();
+    const int n = c ? std::max(c->pageNum, 1) : 1;
+    if (pageBase + kTabs >= n) return;
+    ++pageBase;
+    labelTabs();
+}
+
+// ---------------------------------------------------------------- zoom
+
+void ViewEdit::applyZoom() {
+    zoom.currZoomRate = 0;
+    setScrRate();
+}
+
+void ViewEdit::setScrRate() {
+    int i = zoom.zoomIndex(currForm);
+    if (i >= 0) zoom.currZoomRate = zoom.entries[i].screen;
+    // One step is a tenth larger or smaller.
+    if (w_.view) w_.view->setZoomFactor(std::clamp(std::pow(1.1, zoom.currZoomRate), 0.25, 5.0));
+}
+
+void ViewEdit::setScrRate1(int rate) {
+    int i = zoom.zoomIndex(currForm);
+    if (i >= 0) zoom.entries[i].screen = rate;
+    loadForm(currForm, currFormIndex, currPageIndex);
+}
+
+} // namespace t1app

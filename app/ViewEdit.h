@@ -1,0 +1,172 @@
+// The editing controller: the form view (one HTML page per form page),
+// its status line, page label and page tabs. It chooses and loads the page
+// of a form copy, fills it from the model, marks places and fields on it,
+// carries a jump over a page load, applies the zoom list, and holds the
+// script bridge through which every edit arrives.
+#pragma once
+
+#include "app/EditForward.h"
+#include "app/PageMirror.h"
+#include "app/ZoomLists.h"
+#include "platform/Platform.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class QLabel;
+class QToolButton;
+class QWebChannel;
+class QWebEngineProfile;
+class QWebEngineView;
+class QWidget;
+
+namespace t1 {
+class FieldData;
+class FormData;
+} // namespace t1
+
+namespace t1app {
+
+class LocalOnly;
+class SafePage;
+class ViewNavigate;
+
+class ViewEdit final : public QObject, public platform::FormViewHooks {
+    Q_OBJECT
+public:
+    struct Widgets {
+        QWebEngineView* view = nullptr;
+        QLabel* infoBox = nullptr;
+        QLabel* lblPage = nullptr;
+        QWidget* tabPage = nullptr;      // holds the page tab buttons
+        QToolButton* pageArrowLeft = nullptr;
+        QToolButton* pageArrowRight = nullptr;
+        QWidget* window = nullptr;
+    };
+    static constexpr int kTabs = 9;
+
+    explicit ViewEdit(const Widgets& w, QObject* parent = nullptr);
+    ~ViewEdit() override;
+
+    // --- folders (set once at start-up) ---
+    void setInstallDir(const QString& dir);
+    QString installDir, formDir, helpDir, stepDir, interviewDir, printDir;
+    // Reads the zoom and on-hold lists of the working folder.
+    void readLists();
+
+    // --- pages ---
+    void loadForm(const std::string& form, int copy = 0, int page = 0);
+    void loadID();
+    void loadUrl(const QString& path);
+    std::string idFormName(const std::string& form, int page = 0) const;
+    void restoreValue();
+    // The status line.
+    void info(const std::string& text);
+    // The copy on screen (currForm, currFormIndex of the current return), or null.
+    t1::FormData* currentCopy() const;
+    // A field's display text in the user's separators (numbers only).
+    std::string displayText(const t1::FieldData& f, const std::string& modelDisplay) const;
+    std::string displayText(const t1::FieldData& f) const;
+    QWidget* window() const { return w_.window; }
+    QWebEngineView* view() const { return w_.view; }
+    // The page's own functions (registerEventHandler, forceBlur, ...).
+    void runPageFunction(const QString& fn);
+    void runPageFunction(const QString& fn, const std::string& arg);
+    // Sends what changed on the page since the last refresh.
+    void flushPatch();
+    PageMirror& mirror() { return mirror_; }
+    EditForward& editForward() { return forward_; }
+    // The user typed into (or chose in) the elements of that name.
+    void noteTyped(const std::string& name, const std::string& value);
+
+    // --- FormViewHooks ---
+    void setFocus() override;
+    void addField4ReFile(void* field, const std::string& oldDisplay) override;
+    void refresh() override;
+    bool commitPending() override;
+
+    // --- guards: commit the entry being typed; false when it was refused ---
+    bool validateField1();
+    bool validateField();
+
+    // --- marks and jumps ---
+    void setNamedSpan(const std::string& name);
+    void clearSpan();
+    void scrollToTD(const std::string& name);
+    void showField(const std::string& form, const std::string& field, int mode);
+    void scrollToField(const std::string& field);
+    std::string formDelay, blockDelay, fieldDelay;
+    int colorDelay = 0;
+    bool showBlockDelay = false, showFieldDelay = false;
+
+    // --- page tabs ---
+    int pageBase = 0;
+    bool freezePageBase = false;
+    void tabPage_Click(int segment);
+    void leftPageButton_Click();
+    void rightPageButton_Click();
+    // The labels of the tab buttons shown, and the selected one (-1 none).
+    std::vector<std::string> tabLabels() const;
+    int selectedTab() const;
+
+    // --- zoom ---
+    ZoomTable zoom;
+    void setScrRate();
+    void setScrRate1(int rate);
+    void setPrtRate() {}
+
+    // --- links to the other views ---
+    ViewNavigate* navigator = nullptr;
+    void refreshChart();
+    void documentChanged();
+    std::function<void()> onDocumentChanged;
+    std::function<void(const QString& helpFile)> openHelp;
+    std::function<void(const std::string& text)> showAFRMessage;
+
+    // A page for another view of the application, under the same rules
+    // (local pages of the configuration folder only, links as here).
+    SafePage* makePage(QObject* parent);
+    LocalOnly* localOnly() const { return local_; }
+
+    // --- load state (tests wait on pageReady) ---
+    int loadsCompleted = 0;
+    std::string loadedPage;   // the page name of the last page loaded
+    int reloadLimit = 3;      // reloads of a page that arrives without a body
+
+signals:
+    void pageReady();
+    void pageFailed();
+
+private:
+    Widgets w_;
+    QWebEngineProfile* profile_ = nullptr;
+    LocalOnly* local_ = nullptr;
+    SafePage* page_ = nullptr;
+    QWebChannel* channel_ = nullptr;
+    EditForward forward_;
+    PageMirror mirror_;
+    std::vector<QToolButton*> tabs_;
+    int generation_ = 0;
+    int reloads_ = 0;
+    bool loaded_ = false;
+    QString hostScript_;
+
+    void installScripts();
+    void loadPageFile(const QString& path);
+    void onLoadFinished(bool ok);
+    void completeLoad(const QString& json, int generation);
+    void layoutTabs();
+    void labelTabs();
+    void applyZoom();
+    std::string rowTitle(bool caseInsensitive) const;
+};
+
+// The user's separators from the system locale, as the model keeps them.
+void takeSeparatorsFromLocale();
+
+} // namespace t1app

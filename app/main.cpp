@@ -1,0 +1,41 @@
+// The desktop application: builds the model of both returns, prepares the
+// working configuration folder and shows the identification form. A return
+// file named on the command line is opened once the window is up.
+#include "app/AppConfig.h"
+#include "app/AppDelegate.h"
+#include "app/MainWindow.h"
+#include "app/QtPlatform.h"
+#include "model/Messages.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QTimer>
+#include <QVersionNumber>
+
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Vantorelle"));
+    QCoreApplication::setApplicationName(t1app::identifierFolder(QString::fromLatin1(t1app::kAppIdentifier)));
+
+    t1app::QtServices services;
+    t1app::MainWindow::Options options;
+    options.appDir = t1app::resourceFolder(QCoreApplication::applicationDirPath());
+    t1app::MainWindow window(services, options);
+
+    const QVersionNumber v = QLibraryInfo::version();
+    char build[64];
+    std::snprintf(build, sizeof build, "Build number: %f", v.majorVersion() + v.minorVersion() / 100.0);
+    t1::logLine(build);
+
+    window.show();
+    window.startUp();
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() > 1) {
+        const std::string file = args.at(1).toStdString();
+        QTimer::singleShot(0, &window, [&window, file] { window.delegate()->openFile(file); });
+    }
+    return app.exec();
+}

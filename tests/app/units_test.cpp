@@ -1,0 +1,363 @@
+// The shell's rules that need no window: page names, the page mirror's
+// marks and widths, the zoom and on-hold lists, the working configuration
+// folder, the slip rule, link rules and the event gate.
+#include "app/AppConfig.h"
+#include "app/Gate.h"
+#include "app/PageMirror.h"
+#include "app/PageNames.h"
+#include "app/QtPlatform.h"
+#include "app/SafePage.h"
+#include "app/ViewNavigate.h"
+#include "app/ZoomLists.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include <utime.h>
+
+namespace t1app {
+namespace {
+
+// ---------------------------------------------------------------- page names
+
+PageContext ctx(const std::string& prov, int copy = 0, std::map<std::string, std::string> fields = {}) {
+    PageContext c;
+    c.province = prov;
+    c.copy = copy;
+    c.field = [fields](std::string_view f, std::string_view n, int) {
+        auto it = fields.find(std::string(f) + "." + std::string(n));
+        return it == fields.end() ? std::string() : it->second;
+    };
+    return c;
+}
+
+TEST(PageNames, ProvinceCopyAndChoiceRules) {
+    struct Case {
+        const char* form;
+        int page;
+        PageContext c;
+        const char* name;
+    } cases[] = {
+        {"T1", 0, ctx("ON"), "T1"},
+        {"T1", 2, ctx("ON"), "T1-2"},
+        {"T1", 5, ctx("ON"), "T1-5-ON"},
+        {"T1", 3, ctx("QC"), "T1-3-QC"},
+        {"ID", 0, ctx("AB"), "ID"},
+        {"ID", 2, ctx("AB"), "ID-2-XX"},
+        {"ID", 0, ctx("PE"), "ID-PE"},
+        {"ID", 2, ctx("PE"), "ID-2"},
+        {"ID", 2, ctx("ON"), "ID-2-ON"},
+        {"S2", 2, ctx("QC"), "S2-2-QC"},
+        {"S3", 2, ctx("ON", 0), "S3-2"},
+        {"S3", 2, ctx("ON", 1), "S3-21"},
+        {"S6", 0, ctx("NU"), "S6-NU"},
+        {"S6", 0, ctx("ON"), "S6"},
+        {"S5A", 3, ctx("BC"), "S5A-3-BC"},
+        {"S5AMJ", 0, ctx("AB", 0, {{"S5AMJ.part3_province", "YT"}}), "S5AMJ-YT"},
+        {"DONATION", 2, ctx(""), "DONATE-2"},
+        {"T1135", 2, ctx("", 0, {{"T1135.simplified", "X"}, {"T1135.partA", "X"}}), "T1135-2A"},
+        {"T1135", 2, ctx("", 0, {{"T1135.simplified", "X"}, {"T1135.partA", "X"}, {"T1135.detailed", "X"}}),
+         "T1135-2B"},
+        {"T11341", 0, ctx("", 0, {{"ID.T1134Netfiled", "2024-05-01"}}), "T11341-R"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(idFormName(c.form, c.page, c.c), c.name) << c.form << " page " << c.page;
+}
+
+TEST(PageNames, VariantsListEveryFileThePageMayNeed) {
+    auto v = pageNameVariants("ID", 2);
+    EXPECT_EQ(v.front(), "ID-2");
+    for (const char* n : {"ID-2-XX", "ID-2-BC", "ID-2-YT"}) EXPECT_NE(std::find(v.begin(), v.end(), n), v.end()) << n;
+    auto s3 = pageNameVariants("S3", 2);
+    EXPECT_NE(std::find(s3.begin(), s3.end(), "S3-21"), s3.end());
+    EXPECT_EQ(pageNameVariants("T4", 0), std::vector<std::string>{"T4"});
+}
+
+// ---------------------------------------------------------------- page mirror
+
+// A page description as the host script gives it.
+QString describe(const QJsonArray& inputs, const QJsonArray& cells = {}, const QJsonArray& selects = {}) {
+    QJsonObject d{{"body", true}, {"watermark", false}, {"inputs", inputs}, {"cells", cells}, {"selects", selects}};
+    return QString::fromUtf8(QJsonDocument(d).toJson());
+}
+QJsonObject input(const char* name, const char* style = nullptr, const char* size = "10",
+                  const char* font = "Arial", double px = 16) {
+    QJsonObject o{{"name", name}, {"size", size}, {"fontFamily", font}, {"fontSize", px}, {"value", ""}};
+    o["style"] = style ? QJsonValue(style) : QJsonValue(QJsonValue::Null);
+    return o;
+}
+QJsonObject cell(const char* id, int row) { return QJsonObject{{"id", id}, {"row", row}, {"style", QJsonValue()}}; }
+
+TEST(PageMirror, InputWidthFollowsSizeAndFont) {
+    EXPECT_EQ(PageMirror::inputWidth(10, "Arial, sans-serif", 16), 114);
+    EXPECT_EQ(PageMirror::inputWidth(10, "\"Arial Narrow\"", 16), 78);
+    EXPECT_EQ(PageMirror::inputWidth(1, "Arial Narrow", 16), 16);
+    EXPECT_EQ(PageMirror::inputWidth(10, "Helvetica", 13), 92);
+
+    PageMirror m;
+    ASSERT_TRUE(m.load(describe({input("a"), input("", nullptr)})));
+    m.sizeInputs();
+    EXPECT_EQ(m.inputs[0].style, "; width:114px");
+    EXPECT_FALSE(m.inputs[1].hasStyle);   // an input without a name is left alone
+    QJsonObject patch = QJsonDocument::fromJson(m.takePatch().toUtf8()).object();
+    EXPECT_EQ(patch["inputs"].toArray().size(), 1);
+    EXPECT_TRUE(m.takePatch().isEmpty());   // nothing changed since
+}
+
+TEST(PageMirror, NamedPlaceRunsToItsEnd) {
+    PageMirror m;
+    // One row: A, (none), B, END, END, then a cell after the place; a second
+    // row holding "A END" alone.
+    ASSERT_TRUE(m.load(describe({}, {cell("A", 0), cell("", 0), cell("B", 0), cell("END", 0), cell("END", 0),
+                                     cell("", 0), cell("A END", 1), cell("", 1)})));
+    m.markNamedSpan("A");
+    const std::string mark = "; background:#F0C2D2";
+    for (int i : {0, 1, 2, 3, 4, 6}) EXPECT_EQ(m.cells[i].style, mark) << i;
+    EXPECT_EQ(m.cells[5].style, "");
+    EXPECT_EQ(m.cells[7].style, "");
+    // A second place clears the first.
+    m.markNamedSpan("B");
+    EXPECT_EQ(m.cells[0].style, "");
+    EXPECT_EQ(m.cells[2].style, mark);
+    EXPECT_EQ(m.cells[3].style, mark);
+    EXPECT_EQ(m.cells[4].style, "");
+}
+
+TEST(PageMirror, FieldMarksComeAndGo) {
+    PageMirror m;
+    QJsonObject sel{{"name", "prov"}, {"value", ""}, {"left", 0}, {"right", 1}};
+    ASSERT_TRUE(m.load(describe({input("x", "color:red"), input("total", "color:#1a1a1a;background:#CCFFCC;cursor:hand")},
+                                {cell("", 0), cell("", 0)}, {sel})));
+    m.markField("x", 1);
+    m.markField("x", 1);   // twice: still one mark
+    EXPECT_EQ(m.inputs[0].style, "background:#FFFF99;color:red");
+    m.markField("TOTAL", 2);   // names compare in capitals
+    EXPECT_EQ(m.inputs[0].style, "color:red");
+    EXPECT_EQ(m.inputs[1].style, "background:#99FF99;color:#1a1a1a;background:#CCFFCC;cursor:hand;background:#99FF99;");
+    m.markField("prov", 1);
+    EXPECT_EQ(m.inputs[1].style, "color:#1a1a1a;background:#CCFFCC;cursor:hand");
+    EXPECT_EQ(m.cells[0].style, "background:#FFFF99;");
+    EXPECT_EQ(m.cells[1].bgcolor, "#FFFF99");
+    m.markField("x", 2);
+    EXPECT_EQ(m.cells[0].style, "");
+}
+
+TEST(PageMirror, TypedInputsAreSentAgain) {
+    PageMirror m;
+    ASSERT_TRUE(m.load(describe({input("a")})));
+    m.setValue(0, "1,000.00");
+    m.takePatch();
+    m.setValue(0, "1,000.00");
+    EXPECT_FALSE(m.pending());
+    m.typed("a");   // the user typed "1000": the page no longer shows what was sent
+    m.setValue(0, "1,000.00");
+    EXPECT_TRUE(m.pending());
+}
+
+// ---------------------------------------------------------------- lists
+
+TEST(ZoomLists, ReadUpToTheFirstEmptyLine) {
+    ZoomTable z;
+    z.parse("T1 2 0\r\nS3 -1 0\r\n\r\nT4 5 0\r\n");
+    ASSERT_EQ(z.entries.size(), 2u);
+    EXPECT_EQ(z.entries[0].screen, 2);
+    EXPECT_EQ(z.entries[1].screen, -1);
+    EXPECT_EQ(z.zoomIndex("T4"), -1);
+    EXPECT_EQ(z.zoomIndex("T1 (2)"), 0);
+    z.parse("S3 x7 0\r\nT5\r\n");   // a rate that is not a number reads 0; missing rates too
+    EXPECT_EQ(z.entries[0].screen, 0);
+    EXPECT_EQ(z.entries[1].form, "T5");
+    z.readZoomRate("/nonexistent/zoom.lst");
+    EXPECT_TRUE(z.entries.empty());
+}
+
+TEST(ZoomLists, OnHoldList) {
+    QTemporaryDir dir;
+    QFile f(dir.filePath("onhold.lst"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("T2125\r\nT776\r\n\r\nS3\r\n");
+    f.close();
+    EXPECT_EQ(readOnholdList(f.fileName().toStdString()), (std::vector<std::string>{"T2125", "T776"}));
+    EXPECT_TRUE(readOnholdList(dir.filePath("none.lst").toStdString()).empty());
+}
+
+TEST(Navigator, SlipRule) {
+    for (const char* s : {"T4", "T4A(OAS)", "T3", "T5008", "T5", "RL-1", "TL11ABCD", "RRSP(R)"})
+        EXPECT_TRUE(ViewNavigate::isSlip(s)) << s;
+    for (const char* s : {"T5004", "T1", "S3", "T2125", "ID"}) EXPECT_FALSE(ViewNavigate::isSlip(s)) << s;
+}
+
+// ---------------------------------------------------------------- configuration folder
+
+void write(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+QByteArray read(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+void setTime(const QString& folder, const QDateTime& t) {
+    struct utimbuf times{};
+    times.actime = times.modtime = static_cast<time_t>(t.toSecsSinceEpoch());
+    ASSERT_EQ(::utime(folder.toLocal8Bit().constData(), &times), 0);
+}
+
+TEST(ConfigFolder, IdentifierFolderName) {
+    EXPECT_EQ(identifierFolder("ca.vantorelle.VantorelleTax24"), "Vantorelle24");
+    EXPECT_EQ(identifierFolder("com.x.ABCDEFGHIJKLMN"), "ABCDEFGHIJMN");
+    EXPECT_EQ(identifierFolder("org.short"), "short");
+}
+
+TEST(ConfigFolder, CopiedOnceThenRefreshedWhenTheResourcesChange) {
+    QTemporaryDir tmp;
+    const QString res = tmp.filePath("app/config");
+    write(res + "/Forms/T1.htm", "<html><body>v1</body></html>");
+    write(res + "/zoom.lst", "T1 1 0\r\n");
+    setTime(res, QDateTime(QDate(2024, 3, 1), QTime(9, 30)));
+    const QString cache = tmp.filePath("cache");
+
+    // First start: both folders are made, the copy is made and stamped.
+    ConfigFolder a = prepareConfigFolder(cache, "ca.x.VantorelleTax24", "01.01.04.0001", res);
+    EXPECT_TRUE(a.copied);
+    EXPECT_TRUE(a.alerts.isEmpty());
+    EXPECT_EQ(a.path, cache + "/Vantorelle24/01.01.04.0001/config/");
+    EXPECT_EQ(read(a.path + "Forms/T1.htm"), "<html><body>v1</body></html>");
+    EXPECT_EQ(read(cache + "/Vantorelle24/01.01.04.0001/timeStamp.cfg"), "2024-03-01 09:30");
+
+    // Second start with the same resources: nothing is copied; generated
+    // files survive.
+    write(a.path + "Interview/generated.htm", "mine");
+    ConfigFolder b = prepareConfigFolder(cache, "ca.x.VantorelleTax24", "01.01.04.0001", res);
+    EXPECT_FALSE(b.copied);
+    EXPECT_EQ(read(a.path + "Interview/generated.htm"), "mine");
+
+    // Newer resources: the old copy goes with its generated files.
+    write(res + "/Forms/T1.htm", "<html><body>v2</body></html>");
+    setTime(res, QDateTime(QDate(2024, 3, 2), QTime(8, 0)));
+    ConfigFolder c = prepareConfigFolder(cache, "ca.x.VantorelleTax24", "01.01.04.0001", res);
+    EXPECT_TRUE(c.copied);
+    EXPECT_EQ(read(a.path + "Forms/T1.htm"), "<html><body>v2</body></html>");
+    EXPECT_FALSE(QFile::exists(a.path + "Interview/generated.htm"));
+    EXPECT_EQ(read(cache + "/Vantorelle24/01.01.04.0001/timeStamp.cfg"), "2024-03-02 08:00");
+
+    // The stamp removed while the copy is there: the copy is made afresh.
+    QFile::remove(cache + "/Vantorelle24/01.01.04.0001/timeStamp.cfg");
+    ConfigFolder d = prepareConfigFolder(cache, "ca.x.VantorelleTax24", "01.01.04.0001", res);
+    EXPECT_TRUE(d.copied);
+    EXPECT_TRUE(d.alerts.isEmpty());
+}
+
+TEST(ConfigFolder, FailedCopyIsReportedAndNotStamped) {
+    QTemporaryDir tmp;
+    const QString res = tmp.filePath("app/config");
+    write(res + "/zoom.lst", "T1 1 0\r\n");
+    write(res + "/Forms/T1.htm", "page");
+    // A file that cannot be read (a link to nothing) makes the copy fail.
+    ASSERT_TRUE(QFile::link(tmp.filePath("nowhere.htm"), res + "/Forms/broken.htm"));
+    const QString cache = tmp.filePath("cache");
+    ConfigFolder a = prepareConfigFolder(cache, "ca.x.Tax24", "01.01.04.0001", res);
+    EXPECT_FALSE(a.copied);
+    ASSERT_EQ(a.alerts.size(), 1);
+    EXPECT_TRUE(a.alerts[0].startsWith("Error copying files: "));
+    ASSERT_EQ(a.logLines.size(), 1);
+    EXPECT_TRUE(a.logLines[0].startsWith("Error copying files: "));
+    EXPECT_FALSE(QFile::exists(cache + "/Tax24/01.01.04.0001/timeStamp.cfg"));
+    EXPECT_FALSE(QFile::exists(a.path + "Forms/T1.htm"));
+    // Once the resources are whole, the next start copies them.
+    QFile::remove(res + "/Forms/broken.htm");
+    ConfigFolder b = prepareConfigFolder(cache, "ca.x.Tax24", "01.01.04.0001", res);
+    EXPECT_TRUE(b.copied);
+    EXPECT_EQ(read(b.path + "Forms/T1.htm"), "page");
+    EXPECT_TRUE(QFile::exists(cache + "/Tax24/01.01.04.0001/timeStamp.cfg"));
+}
+
+TEST(ConfigFolder, AFolderThatCannotBeMadeIsReported) {
+    QTemporaryDir tmp;
+    const QString res = tmp.filePath("app/config");
+    write(res + "/zoom.lst", "T1 1 0\r\n");
+    write(tmp.filePath("cache"), "a file where the cache folder should be");
+    ConfigFolder a = prepareConfigFolder(tmp.filePath("cache"), "ca.x.Tax24", "01.01.04.0001", res);
+    ASSERT_FALSE(a.alerts.isEmpty());
+    EXPECT_TRUE(a.alerts[0].startsWith("Create folder error: "));
+    EXPECT_FALSE(a.copied);
+}
+
+// ---------------------------------------------------------------- links
+
+TEST(Links, HelpLinksStayInTheHelpFolderOthersGoToTheBrowser) {
+    QTemporaryDir tmp;
+    const QString help = tmp.filePath("config/HelpFiles");
+    write(help + "/faq.htm", "faq");
+    write(tmp.filePath("config/secret.txt"), "no");
+    auto t = classifyLink(QUrl::fromLocalFile(tmp.filePath("config/Forms/helpdir/faq.htm")), help);
+    EXPECT_EQ(t.kind, LinkTarget::Help);
+    EXPECT_EQ(QFileInfo(t.helpFile).fileName(), "faq.htm");
+    EXPECT_EQ(classifyLink(QUrl("helpdir:../secret.txt"), help).kind, LinkTarget::Refused);
+    EXPECT_EQ(classifyLink(QUrl("helpdir:%2E%2E/secret.txt"), help).kind, LinkTarget::Refused);
+    EXPECT_EQ(classifyLink(QUrl("https://www.canada.ca/taxes"), help).kind, LinkTarget::Browser);
+    EXPECT_EQ(classifyLink(QUrl("http://example.org/x"), help).kind, LinkTarget::Browser);
+    for (const char* refused : {"file:///etc/passwd", "javascript:alert(1)", "ftp://example.org/", "mailto:a@b.c"})
+        EXPECT_EQ(classifyLink(QUrl(refused), help).kind, LinkTarget::Refused) << refused;
+    EXPECT_TRUE(QtBrowser::allowed("https://www.canada.ca/"));
+    EXPECT_FALSE(QtBrowser::allowed("file:///etc/passwd"));
+    EXPECT_FALSE(QtBrowser::allowed("https:///nohost"));
+}
+
+TEST(Links, OnlyFilesOfTheWorkingFolderLoad) {
+    QTemporaryDir tmp;
+    write(tmp.filePath("config/Forms/T1.htm"), "x");
+    LocalOnly l;
+    l.setRoot(tmp.filePath("config"));
+    EXPECT_TRUE(l.allows(QUrl::fromLocalFile(tmp.filePath("config/Forms/T1.htm"))));
+    EXPECT_FALSE(l.allows(QUrl::fromLocalFile(tmp.filePath("config/../other.htm"))));
+    EXPECT_FALSE(l.allows(QUrl("https://example.org/x.js")));
+    EXPECT_FALSE(l.allows(QUrl("data:text/html,hi")));
+}
+
+// ---------------------------------------------------------------- the gate
+
+TEST(Gate, EventsWaitWhileTheModelIsBusy) {
+    std::vector<int> order;
+    {
+        Gate::Busy busy;   // an alert is up
+        Gate::run([&] { order.push_back(1); });
+        Gate::run([&] { order.push_back(2); });
+        EXPECT_TRUE(order.empty());
+        EXPECT_EQ(Gate::waiting(), 2);
+    }
+    EXPECT_TRUE(order.empty());   // delivered from the event loop, not inside the caller
+    for (int i = 0; i < 10 && Gate::waiting(); ++i) QCoreApplication::processEvents();
+    EXPECT_EQ(order, (std::vector<int>{1, 2}));
+    // Idle: at once.
+    Gate::run([&] { order.push_back(3); });
+    EXPECT_EQ(order.back(), 3);
+}
+
+TEST(Http, OnlyHttpsIsFetched) {
+    QtHttp http;
+    bool called = false;
+    std::optional<std::string> body = std::string("x");
+    http.get("http://example.org/ip", [&](std::optional<std::string> b) {
+        called = true;
+        body = b;
+    });
+    for (int i = 0; i < 10 && !called; ++i) QCoreApplication::processEvents();
+    EXPECT_TRUE(called);
+    EXPECT_FALSE(body.has_value());
+}
+
+} // namespace
+} // namespace t1app

@@ -1,0 +1,494 @@
+// The main window, offscreen, with the application's own forms and pages:
+// start-up, the road of an edit through the page, a refused entry, copies
+// from the navigator, the spouse's return, the search, the page tabs and
+// the mends of the form view.
+#include "tests/app/Harness.h"
+
+#include "app/AppDelegate.h"
+#include "app/EditForward.h"
+#include "app/Gate.h"
+#include "app/SafePage.h"
+#include "app/ViewEdit.h"
+#include "app/ViewNavigate.h"
+#include "app/ViewSearch.h"
+#include "document/WorkBook.h"
+#include "model/Accessors.h"
+#include "model/Entry.h"
+#include "model/FieldData.h"
+#include "model/FormBase.h"
+#include "model/Globals.h"
+#include "model/Numbers.h"
+#include "model/Taxpayer.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMetaMethod>
+#include <QTemporaryDir>
+#include <QWebEngineView>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace t1app::test {
+namespace {
+
+using namespace t1;
+
+class Window : public ::testing::Test {
+protected:
+    Harness& h = Harness::get();
+    void SetUp() override { h.freshModel(); }
+
+    FieldData* field(const std::string& form, const std::string& name, int copy = 0, int ret = 0) {
+        FormBase* d = taxpayerAt(ret)->form(form);
+        FormData* c = d ? d->copy(static_cast<size_t>(copy)) : nullptr;
+        return c ? c->field(name) : nullptr;
+    }
+    // An entry as the user makes it, straight into the model.
+    void enter(const std::string& form, const std::string& name, const std::string& text, int ret = 0) {
+        FieldData* f = field(form, name, 0, ret);
+        ASSERT_NE(f, nullptr) << form << "." << name;
+        Gate::run([&] { EXPECT_TRUE(applyUserEntry(*f, text)) << form << "." << name; });
+    }
+    // Enough of the identification form for the navigator to open forms.
+    void identify() {
+        enter("ID", "first_name", "Anne");
+        enter("ID", "married", "X");
+        enter("ID", "DOB_year", "1980");
+        enter("ID", "DOB_month", "5");
+        enter("ID", "DOB_day", "17");
+        enter("ID", "dec31_province", "ON");
+        ASSERT_EQ(currProvince, "ON");
+    }
+    bool show(const std::string& form, int copy = 0, int page = 0) {
+        return h.loaded([&] { Gate::run([&] { h.edit().loadForm(form, copy, page); }); });
+    }
+    bool contains(const std::vector<std::string>& v, const std::string& s) {
+        return std::find(v.begin(), v.end(), s) != v.end();
+    }
+    std::string shown(FieldData* f) { return h.edit().displayText(*f); }
+};
+
+TEST_F(Window, StartUpShowsTheIdentificationFormFromTheWorkingFolder) {
+    EXPECT_EQ(currForm, "ID");
+    EXPECT_EQ(h.edit().loadedPage, "ID");
+    EXPECT_TRUE(initDone);
+    EXPECT_EQ(h.value("first_name"), "");   // the input is there and empty
+    // The working copy lies in the user's cache folder.
+    const QString cache = qEnvironmentVariable("XDG_CACHE_HOME");
+    ASSERT_FALSE(cache.isEmpty());
+    EXPECT_TRUE(h.edit().installDir.startsWith(QDir(cache).absolutePath() + "/Vantorelle24/01.01.04.0001/config/"))
+        << h.edit().installDir.toStdString();
+    EXPECT_TRUE(QFile::exists(h.edit().installDir + "../timeStamp.cfg"));
+    EXPECT_TRUE(QFile::exists(h.edit().formDir + "T1-5-ON.htm"));
+    // The navigator lists the forms always in the return.
+    auto rows = h.nav().rows();
+    EXPECT_TRUE(contains(rows, "ID"));
+    EXPECT_TRUE(contains(rows, "T1"));
+    EXPECT_EQ(h.nav().selectedRow(), "ID");
+    EXPECT_EQ(h.nav().widgets().cmbTaxpayer->itemText(2).toStdString(), "Add spouse return");
+    // The bridge offers the pages its four calls and nothing else.
+    const QMetaObject* mo = h.edit().editForward().bridge()->metaObject();
+    std::vector<std::string> own;
+    for (int i = mo->methodOffset(); i < mo->methodCount(); ++i) own.push_back(mo->method(i).name().toStdString());
+    std::sort(own.begin(), own.end());
+    EXPECT_EQ(own, (std::vector<std::string>{"eventBlur", "eventDblclick", "eventInput", "eventSelect"}));
+}
+
+TEST_F(Window, AnAmountTypedIntoThePageReachesTheModelAndTheTotalComesBack) {
+    ASSERT_TRUE(show("T1"));
+    ASSERT_EQ(h.edit().loadedPage, "T1");
+    ASSERT_TRUE(thisWorkBook->saved);
+    // Support payments received (line 12800) are part of total income
+    // (line 15000); with no other income the total is the payment itself.
+    h.type("line12800", "1234");
+    FieldData* total = field("T1", "line15000");
+    ASSERT_NE(total, nullptr);
+    EXPECT_EQ(field("T1", "line12800")->numValue, 1234);
+    EXPECT_EQ(total->numValue, 1234);
+    EXPECT_TRUE(Harness::waitFor([&] { return h.value("line15000") == shown(total); }));
+    EXPECT_NE(h.value("line15000"), "");
+    EXPECT_FALSE(thisWorkBook->saved);
+    // A computed line is read-only on the page.
+    EXPECT_EQ(h.js("document.getElementsByName('line15000')[0].readOnly").toBool(), true);
+    EXPECT_TRUE(h.alerts.empty());
+}
+
+TEST_F(Window, ARefusedEntryShowsItsMessageAndKeepsTheFocus) {
+    ASSERT_TRUE(show("T1"));
+    h.type("line12800", "abc");
+    ASSERT_EQ(h.alerts.size(), 1u);
+    EXPECT_EQ(h.alerts[0], "Amount must be a number.");
+    EXPECT_EQ(validation, 0);
+    EXPECT_EQ(h.edit().editForward().currValidField, "line12800");
+    EXPECT_TRUE(field("T1", "line12800")->value.empty());
+    EXPECT_TRUE(Harness::waitFor([&] { return h.activeInput() == "line12800"; }, 3000));
+
+    // Leaving it again refuses it again; another input's edit is ignored
+    // while the refused one is pending.
+    h.type("line12799", "5");
+    EXPECT_TRUE(field("T1", "line12799")->value.empty());
+    EXPECT_EQ(h.alerts, (std::vector<std::string>{"Amount must be a number.", "Amount must be a number."}));
+    EXPECT_TRUE(Harness::waitFor([&] { return h.activeInput() == "line12800"; }, 3000));
+
+    // Correcting it ends the pending state and the total follows.
+    h.type("line12800", "250");
+    EXPECT_EQ(validation, 1);
+    EXPECT_EQ(h.edit().editForward().currValidField, "");
+    EXPECT_EQ(field("T1", "line15000")->numValue, 250);
+    EXPECT_TRUE(Harness::waitFor([&] { return h.value("line15000") == shown(field("T1", "line15000")); }));
+}
+
+TEST_F(Window, AGuardCommitsTheEntryBeingTypedBeforeActing) {
+    ASSERT_TRUE(show("T1"));
+    // Typed but not left: the page tab commits it first.
+    h.type("line12800", "400", /*leave*/ false);
+    ASSERT_TRUE(h.edit().editForward().hasTyped());
+    ASSERT_TRUE(h.loaded([&] { Gate::run([&] { h.edit().tabPage_Click(1); }); }));
+    EXPECT_EQ(field("T1", "line12800")->numValue, 400);
+    EXPECT_EQ(h.edit().loadedPage, "T1-2");
+    EXPECT_EQ(currPageIndex, 2);
+    EXPECT_EQ(h.edit().selectedTab(), 1);
+    // A refused entry keeps the page where it is.
+    h.type("line21999", "x1", /*leave*/ false);
+    const int loads = h.edit().loadsCompleted;
+    Gate::run([&] { h.edit().tabPage_Click(0); });
+    h.settle();
+    EXPECT_EQ(h.edit().loadsCompleted, loads);
+    EXPECT_EQ(currPageIndex, 2);
+    EXPECT_FALSE(h.alerts.empty());
+}
+
+TEST_F(Window, PageTabsOfTheFivePageReturn) {
+    ASSERT_TRUE(show("T1"));
+    EXPECT_EQ(h.edit().tabLabels(), (std::vector<std::string>{"Page1", "Page2", "Page3", "Page4", "Page5"}));
+    EXPECT_EQ(h.edit().selectedTab(), 0);
+    // Clicking the tab shown does nothing.
+    const int loads = h.edit().loadsCompleted;
+    Gate::run([&] { h.edit().tabPage_Click(0); });
+    h.settle();
+    EXPECT_EQ(h.edit().loadsCompleted, loads);
+    ASSERT_TRUE(h.loaded([&] { Gate::run([&] { h.edit().tabPage_Click(4); }); }));
+    EXPECT_EQ(h.edit().loadedPage, "T1-5");   // no province yet
+    EXPECT_EQ(h.edit().selectedTab(), 4);
+}
+
+TEST_F(Window, AddingT4CopiesFromTheNavigator) {
+    identify();
+    auto& slip = *h.nav().widgets().cmbSlip;
+    const int t4 = slip.findText("T4");
+    ASSERT_GT(t4, 0);
+    // The first choice switches the slip on and shows its first copy.
+    slip.setCurrentIndex(t4);
+    ASSERT_TRUE(h.loaded([&] { Gate::run([&] { h.nav().cmbSlip_click(); }); }));
+    EXPECT_EQ(currForm, "T4");
+    EXPECT_EQ(currFormIndex, 0);
+    EXPECT_TRUE(contains(h.nav().rows(), "T4 (1)"));
+    // The second adds a copy and shows it.
+    ASSERT_TRUE(h.loaded([&] { Gate::run([&] { h.nav().cmbSlip_click(); }); }));
+    EXPECT_EQ(currFormIndex, 1);
+    EXPECT_EQ(taxpayerAt(0)->form("T4")->formDatas.size(), 2u);
+    EXPECT_TRUE(contains(h.nav().rows(), "T4 (2)"));
+    EXPECT_EQ(h.nav().selectedRow(), "T4 (2)");
+    EXPECT_EQ(h.edit().loadedPage, "T4");
+    // Each slip's box 14 adds into employment income (line 10100).
+    h.type("box14", "30000");
+    FieldData* second = field("T4", "box14", 1);
+    EXPECT_EQ(second->numValue, 30000);
+    EXPECT_TRUE(field("T4", "box14", 0)->value.empty());
+    EXPECT_EQ(field("T1", "line10100")->numValue, 30000);
+    // Opening the first copy's row shows it.
+    auto& list = *h.nav().widgets().lstTaxReturn;
+    h.nav().idForm("T4 (1)");
+    ASSERT_TRUE(h.loaded([&] { Gate::run([&] { h.nav().lstTaxReturn_dblClick(); }); }));
+    EXPECT_EQ(currForm, "T4");
+    EXPECT_EQ(currFormIndex, 0);
+    h.type("box14", "12000.50");
+    EXPECT_EQ(field("T1", "line10100")->numValue, 42000.50);
+    // The row of the form on screen, in any case, only says where the user is.
+    ASSERT_TRUE(show("T1"));
+    list.addItem(QStringLiteral(" t1"));
+    list.setCurrentRow(list.count() - 1);
+    const int loads = h.edit().loadsCompleted;
+    Gate::run([&] { h.nav().lstTaxReturn_dblClick(); });
+    h.settle();
+    ASSERT_FALSE(h.alerts.empty());
+    EXPECT_EQ(h.alerts.back(), "You are currently at form t1.");
+    EXPECT_EQ(h.edit().loadsCompleted, loads);
+}
+
+TEST_F(Window, TheNavigatorNeedsTheIdentificationFirst) {
+    auto& slip = *h.nav().widgets().cmbSlip;
+    slip.setCurrentIndex(slip.findText("T4"));
+    Gate::run([&] { h.nav().cmbSlip_click(); });
+    h.settle();
+    ASSERT_EQ(h.alerts.size(), 1u);
+    EXPECT_EQ(h.alerts[0], "Please select your marital status on Dec. 31.");
+    EXPECT_EQ(currForm, "ID");
+    EXPECT_FALSE(contains(h.nav().rows(), "T4 (1)"));
+    // The missing block is marked on the identification page.
+    EXPECT_TRUE(Harness::waitFor([&] {
+        return h.js("Array.prototype.filter.call(document.getElementsByTagName('td'), function (t) {"
+                    " return t.id.split(' ').indexOf('marital_status') >= 0 &&"
+                    " (t.getAttribute('style') || '').indexOf('#F0C2D2') >= 0; }).length")
+                   .toInt() > 0;
+    }));
+}
+
+TEST_F(Window, AJumpWaitsForItsFormToLoad) {
+    h.edit().formDelay = "T1";
+    h.edit().fieldDelay = "line12800";
+    h.edit().colorDelay = 1;
+    h.edit().showFieldDelay = true;
+    ASSERT_TRUE(show("T1"));
+    EXPECT_FALSE(h.edit().showFieldDelay);
+    EXPECT_TRUE(Harness::waitFor([&] {
+        return h.js("document.getElementsByName('line12800')[0].getAttribute('style')").toString().startsWith(
+            "background:#FFFF99;");
+    }));
+    // Another field's mark takes the place of the first.
+    Gate::run([&] { h.edit().showField("T1", "line12799", 2); });
+    EXPECT_TRUE(Harness::waitFor([&] {
+        return h.js("document.getElementsByName('line12799')[0].getAttribute('style')").toString().startsWith(
+                   "background:#99FF99;") &&
+               !h.js("document.getElementsByName('line12800')[0].getAttribute('style')").toString().startsWith(
+                   "background");
+    }));
+}
+
+TEST_F(Window, ZoomOfTheFormShownLastsUntilTheNextForm) {
+    ASSERT_TRUE(show("T1"));
+    ASSERT_GE(h.edit().zoom.zoomIndex("T1"), 0);   // zoom.lst lists the T1
+    ASSERT_TRUE(h.loaded([&] { Gate::run([&] { h.edit().setScrRate1(2); }); }));
+    EXPECT_NEAR(h.edit().view()->zoomFactor(), 1.21, 1e-9);
+    ASSERT_TRUE(show("T1WS"));   // not listed: the normal size
+    EXPECT_NEAR(h.edit().view()->zoomFactor(), 1.0, 1e-9);
+}
+
+TEST_F(Window, QuittingAsksAboutUnsavedChanges) {
+    AppDelegate& d = *h.window().delegate();
+    EXPECT_TRUE(d.applicationShouldTerminate());
+    EXPECT_TRUE(h.alerts.empty());
+    thisWorkBook->saved = false;
+    h.answers = {2};   // Cancel
+    EXPECT_FALSE(d.applicationShouldTerminate());
+    h.answers = {1};   // No: leave without saving
+    EXPECT_TRUE(d.applicationShouldTerminate());
+    EXPECT_EQ(h.alerts.size(), 2u);
+    // Quitting to install an update opens the install page once.
+    std::vector<std::string> opened;
+    h.services().browser.scripted = [&](const std::string& u) { opened.push_back(u); };
+    d.applicationWillTerminate();
+    EXPECT_TRUE(opened.empty());
+    closeByUpdate = true;
+    d.applicationWillTerminate();
+    closeByUpdate = false;
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_NE(opened[0].find("/mac/updates/2024/install_update.htm"), std::string::npos);
+    h.services().browser.scripted = [](const std::string&) {};
+}
+
+TEST_F(Window, AddingTheSpouseReturnShowsTheSpousesIdentification) {
+    // A single person cannot add a spouse.
+    auto& who = *h.nav().widgets().cmbTaxpayer;
+    Gate::run([&] { h.nav().chooseTaxpayer(1); });
+    h.settle();
+    ASSERT_EQ(h.alerts.size(), 1u);
+    EXPECT_EQ(h.alerts[0], "Enter your marital status on form ID.");
+    EXPECT_EQ(who.currentIndex(), 1);
+    EXPECT_EQ(taxpayerNumber, 1);
+
+    identify();
+    enter("ID", "spouse_SIN", "046454286");
+    enter("ID", "spouse_first_name", "Marc");
+    enter("ID", "spouse_DOB_year", "1979");
+    enter("ID", "street", "12 Elm St");
+    h.alerts.clear();
+    h.answers = {0};   // "Yes" to adding the spouse's return
+    ASSERT_TRUE(h.loaded([&] { Gate::run([&] { h.nav().chooseTaxpayer(1); }); }));
+    ASSERT_FALSE(h.alerts.empty());
+    EXPECT_NE(h.alerts[0].find("Please confirm you want to add spouse return."), std::string::npos);
+    EXPECT_EQ(taxpayerNumber, 2);
+    EXPECT_EQ(currTaxpayer, 1);
+    EXPECT_EQ(thisWorkBook->maritalStatus, 10);
+    EXPECT_EQ(currForm, "ID");
+    // The spouse's identification, from what the taxpayer entered.
+    EXPECT_EQ(field("ID", "first_name", 0, 1)->value, "Marc");
+    EXPECT_EQ(field("ID", "married", 0, 1)->value, "X");
+    EXPECT_EQ(field("ID", "street", 0, 1)->value, "12 Elm St");
+    EXPECT_EQ(field("ID", "DOB_month", 0, 1)->numValue, 0);
+    EXPECT_TRUE(Harness::waitFor([&] { return h.value("first_name") == "Marc"; }));
+    EXPECT_EQ(h.value("SIN"), shown(field("ID", "SIN", 0, 1)));
+    EXPECT_NE(h.value("SIN"), "");
+    EXPECT_EQ(who.count(), 3);
+    EXPECT_EQ(who.currentIndex(), 2);
+    EXPECT_NE(who.itemText(2).toStdString(), "Add spouse return");
+    EXPECT_TRUE(h.window().mnuFormSpouse->isEnabled());
+    // The spouse's provincial forms are on.
+    EXPECT_TRUE(contains(h.nav().rows(), "ON428"));
+
+    // Back to the taxpayer.
+    ASSERT_TRUE(h.loaded([&] { Gate::run([&] { h.nav().chooseTaxpayer(0); }); }));
+    EXPECT_EQ(currTaxpayer, 0);
+    EXPECT_TRUE(Harness::waitFor([&] { return h.value("first_name") == "Anne"; }));
+}
+
+TEST_F(Window, FormSearchNarrowsTheCatalogue) {
+    currProvince = "ON";
+    auto forms = [](const std::string& s) {
+        std::vector<std::string> out;
+        for (const auto& r : ViewSearch::rowsFor(s)) out.push_back(r.form);
+        return out;
+    };
+    const auto all = forms("");
+    EXPECT_TRUE(contains(all, "T1"));
+    EXPECT_TRUE(contains(all, "ON428"));
+    EXPECT_FALSE(contains(all, "AB428"));
+    EXPECT_FALSE(contains(all, "ON428MJ"));
+    EXPECT_FALSE(contains(all, "S10"));
+    EXPECT_EQ(forms("remuneration"), forms("REMUNERATION"));
+    EXPECT_TRUE(contains(forms("remuneration"), "T4"));
+    // Titles keep "_" for blanks: a blank between two words finds nothing.
+    EXPECT_FALSE(contains(forms("Remuneration Paid"), "T4"));
+    EXPECT_TRUE(contains(forms("Remuneration_Paid"), "T4"));
+    currProvince = "QC";
+    EXPECT_TRUE(contains(forms(""), "S10"));
+    currProvince = "ON";
+    // The sheet opens the chosen form.
+    identify();
+    auto& s = *h.window().search();
+    s.showSearch();
+    s.Text1->setText("remuneration");
+    ASSERT_FALSE(s.tableDatas.empty());
+    int row = 0;
+    while (s.tableDatas[row].form != "T4") ++row;
+    ASSERT_TRUE(h.loaded([&] { Gate::run([&] { s.ListView1_dblClick(row); }); }));
+    EXPECT_EQ(currForm, "T4");
+    EXPECT_FALSE(s.isVisible());
+}
+
+TEST_F(Window, UserSeparatorsApplyOnlyAtThePage) {
+    identify();
+    ASSERT_TRUE(h.loaded([&] { Gate::run([&] { h.nav().selectForm("T4"); }); }));
+    const std::string dec = decimalSep, grp = groupSep;
+    decimalSep = ",";
+    groupSep = "\u00A0";   // the no-break space
+    h.type("box14", "50\u00A0000,50");
+    FieldData* box = field("T4", "box14");
+    EXPECT_EQ(box->numValue, 50000.5);
+    EXPECT_EQ(box->value.find(','), std::string::npos);   // the model keeps its own form
+    EXPECT_TRUE(Harness::waitFor([&] { return h.value("box14") == "50\u00A0000,50"; }));
+    decimalSep = dec;
+    groupSep = grp;
+}
+
+TEST_F(Window, TextFromTheModelIsNeverReadAsMarkup) {
+    FieldData* f = field("ID", "street");
+    Gate::run([&] { f->setFieldValue("<b>12</b> & <i>Elm</i>"); });
+    Gate::run([&] { h.edit().restoreValue(); });
+    EXPECT_TRUE(Harness::waitFor([&] { return h.value("street") == "<b>12</b> & <i>Elm</i>"; }));
+    EXPECT_EQ(h.js("document.getElementsByTagName('b').length").toInt(), 0);
+}
+
+// A page of the working folder written by the test.
+QString testPage(Harness& h, const char* name, const char* html) {
+    const QString path = h.edit().formDir + name;
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(html);
+    return path;
+}
+
+TEST_F(Window, AnInputWithoutAFieldIsLoggedAndTheRestIsFilled) {
+    Gate::run([&] { field("T1", "line12800")->setFieldValue("77"); });
+    const QString page = testPage(h, "zz_missing.htm",
+                                  "<html><head><link rel=stylesheet href=form.css></head><body><table><tr><td>"
+                                  "<input name='nosuch' size=5><input name='line12800' size=5></td></tr></table>"
+                                  "</body></html>");
+    currForm = "T1";
+    currFormIndex = 0;
+    ASSERT_TRUE(h.loaded([&] { Gate::run([&] { h.edit().loadUrl(page); }); }));
+    FieldData* f = field("T1", "line12800");
+    EXPECT_EQ(f->numValue, 77);
+    EXPECT_TRUE(Harness::waitFor([&] { return h.value("line12800") == shown(f); }));
+    const auto& log = h.services().log.recent;
+    EXPECT_NE(std::find(log.begin(), log.end(), "Can't find field nosuch"), log.end());
+}
+
+TEST_F(Window, APageWithoutABodyIsReloadedAFewTimesThenReported) {
+    const QString page =
+        testPage(h, "zz_nobody.htm", "<html><frameset cols='*'><frame src='about:blank'></frameset></html>");
+    bool failed = false;
+    auto c = QObject::connect(&h.edit(), &ViewEdit::pageFailed, [&] { failed = true; });
+    Gate::run([&] { h.edit().loadUrl(page); });
+    EXPECT_TRUE(Harness::waitFor([&] { return failed; }, 20000));
+    QObject::disconnect(c);
+    const auto& log = h.services().log.recent;
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& l) {
+        return l.find("arrived without a body 4 times") != std::string::npos;
+    }));
+}
+
+TEST_F(Window, ThePageLoadsNothingFromTheNetworkAndLinksGoToTheBrowser) {
+    std::vector<std::string> opened;
+    h.services().browser.scripted = [&](const std::string& u) { opened.push_back(u); };
+    const QString page = testPage(h, "zz_links.htm",
+                                  "<html><body><img id=i src='https://example.org/x.png'>"
+                                  "<a id=a href='https://www.canada.ca/en.html'>cra</a>"
+                                  "<a id=f href='file:///etc/passwd'>f</a></body></html>");
+    currForm = "T1";
+    ASSERT_TRUE(h.loaded([&] { Gate::run([&] { h.edit().loadUrl(page); }); }));
+    // The remote picture never arrives.
+    EXPECT_TRUE(Harness::waitFor([&] { return h.js("document.getElementById('i').complete").toBool(); }));
+    EXPECT_EQ(h.js("document.getElementById('i').naturalWidth").toInt(), 0);
+    h.js("document.getElementById('f').click()");
+    h.js("document.getElementById('a').click()");
+    EXPECT_TRUE(Harness::waitFor([&] { return !opened.empty(); }));
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://www.canada.ca/en.html"}));
+    h.services().browser.scripted = [](const std::string&) {};
+}
+
+TEST_F(Window, AReturnFileNamedOnTheCommandLineIsOpened) {
+    identify();
+    enter("ID", "last_name", "Tremblay");
+    QTemporaryDir dir;
+    const std::string file = dir.filePath("anne.X24").toStdString();
+    bool saved = false;
+    Gate::run([&] { saved = thisWorkBook->saveTaxFileLocal(file); });
+    ASSERT_TRUE(saved);
+    h.freshModel();
+    ASSERT_EQ(field("ID", "first_name")->value, "");
+    bool opened = false;
+    ASSERT_TRUE(h.loaded([&] { Gate::run([&] { opened = h.window().delegate()->openFile(file); }); }));
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(field("ID", "last_name")->value, "Tremblay");
+    EXPECT_EQ(currForm, "ID");
+    EXPECT_TRUE(Harness::waitFor([&] { return h.value("last_name") == "Tremblay"; }));
+    EXPECT_EQ(h.nav().widgets().cmbTaxpayer->itemText(1).toStdString(), "Anne Tremblay");
+    // An empty name opens nothing.
+    Gate::run([&] { opened = h.window().delegate()->openFile(""); });
+    EXPECT_FALSE(opened);
+}
+
+TEST(Screenshot, MainWindow) {
+    const QString file = qEnvironmentVariable("T1_SCREENSHOT");
+    if (file.isEmpty()) GTEST_SKIP() << "T1_SCREENSHOT names the picture to take";
+    Harness& h = Harness::get();
+    h.freshModel();
+    Harness::waitFor([] { return false; }, 1500);
+    EXPECT_TRUE(h.window().grab().save(file));
+    // The return with an amount typed in.
+    ASSERT_TRUE(h.loaded([&] { Gate::run([&] { h.edit().loadForm("T1"); }); }));
+    h.type("line12800", "1234");
+    Harness::waitFor([] { return false; }, 1000);
+    QString second = file;
+    second.insert(second.lastIndexOf('.'), "-T1");
+    EXPECT_TRUE(h.window().grab().save(second));
+}
+
+} // namespace
+} // namespace t1app::test

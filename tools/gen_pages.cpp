@@ -1,0 +1,317 @@
+// Writes the form pages: one HTML file per page of every form, from the form
+// definitions (fields, their pages, which are computed), with the labels and
+// blocks of tools/pages/labels/<FORM>.tsv. A form without a label file still
+// gets usable pages: each field is labelled with its name.
+//
+//   gen_pages LABEL_DIR CONFIG_DIR
+//
+// Pages go to CONFIG_DIR/Forms/<page>.htm. The list of pages written is kept
+// in CONFIG_DIR/Forms/.pages, so pages of an earlier run that are no longer
+// written are removed. CONFIG_DIR's time is set to now, so a started
+// application refreshes its working copy.
+//
+// Label file lines (tab separated; "#" starts a comment line):
+//   field <TAB> label [<TAB> kind]   kind: check | select:A,B,C | wide | hide
+//   @place <TAB> heading              opens a block: its rows are the named place
+//   @                                 closes the block
+// Fields are laid out in the order of the label file, then the page's other
+// fields in declaration order.
+#include "app/PageNames.h"
+#include "model/FieldData.h"
+#include "model/FormBase.h"
+#include "model/FormData.h"
+#include "model/Globals.h"
+#include "model/Registry.h"
+#include "model/Taxpayer.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+using namespace t1;
+
+namespace {
+
+struct Label {
+    std::string field;
+    std::string text;
+    std::string kind;
+    std::string place;          // the block the row belongs to, "" for none
+    std::string placeHeading;   // set on the first row of a block
+};
+
+struct LabelFile {
+    std::vector<Label> rows;
+    std::map<std::string, size_t> byField;
+};
+
+std::vector<std::string> splitTabs(const std::string& line) {
+    std::vector<std::string> out;
+    size_t s = 0;
+    while (true) {
+        size_t t = line.find('\t', s);
+        out.push_back(line.substr(s, t == std::string::npos ? std::string::npos : t - s));
+        if (t == std::string::npos) break;
+        s = t + 1;
+    }
+    return out;
+}
+
+LabelFile readLabels(const fs::path& file) {
+    LabelFile lf;
+    std::ifstream in(file);
+    if (!in) return lf;
+    std::string line, place, heading;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty() || line[0] == '#') continue;
+        auto cols = splitTabs(line);
+        if (cols[0][0] == '@') {
+            place = cols[0].substr(1);
+            heading = cols.size() > 1 ? cols[1] : std::string();
+            continue;
+        }
+        Label l;
+        l.field = cols[0];
+        l.text = cols.size() > 1 ? cols[1] : std::string();
+        l.kind = cols.size() > 2 ? cols[2] : std::string();
+        l.place = place;
+        if (!place.empty() && !heading.empty()) {
+            l.placeHeading = heading;
+            heading.clear();
+        }
+        lf.byField[l.field] = lf.rows.size();
+        lf.rows.push_back(std::move(l));
+    }
+    return lf;
+}
+
+std::string esc(std::string_view s) {
+    std::string o;
+    o.reserve(s.size());
+    for (char c : s) {
+        switch (c) {
+        case '&': o += "&amp;"; break;
+        case '<': o += "&lt;"; break;
+        case '>': o += "&gt;"; break;
+        case '"': o += "&quot;"; break;
+        case '\'': o += "&#39;"; break;
+        default: o += c;
+        }
+    }
+    return o;
+}
+
+// The line or box a field holds, as printed on the CRA form.
+std::string lineCode(const std::string& name) {
+    if (name.rfind("line", 0) == 0 && name.size() >= 9) {
+        std::string d = name.substr(4, 5);
+        bool digits = true;
+        for (char c : d) digits = digits && c >= '0' && c <= '9';
+        if (digits) return d;
+    }
+    if (name.rfind("box", 0) == 0 && name.size() > 3) {
+        std::string b = name.substr(3);
+        size_t u = b.find('_');
+        return "Box " + (u == std::string::npos ? b : b.substr(0, u));
+    }
+    return {};
+}
+
+int inputSize(const FieldData& f, const std::string& kind) {
+    if (kind == "check") return 1;
+    if (kind == "wide") return 40;
+    switch (f.fieldType) {
+    case kMoney: case kNumber: case kPercent: return 14;
+    case kFlag: return 1;
+    case kSIN: return 11;
+    case kYear: return 4;
+    case kYear2: case kMonth: case kDay: return 2;
+    case kPhone: return 14;
+    default: return 28;
+    }
+}
+
+bool computed(const FieldData& f) {
+    return !f.calculationLocal.srcField.empty() || f.calc || f.chartCalc || f.valueType == 2;
+}
+
+std::string title(const FormBase& def) {
+    const formlist& cat = def.parent->formList;
+    int i = cat.indexOf(def.formName);
+    std::string t = i >= 0 ? cat.getFormTitle(i) : std::string();
+    for (char& c : t)
+        if (c == '_') c = ' ';
+    return t;
+}
+
+void row(std::ostringstream& h, const FieldData& f, const Label* l) {
+    const std::string kind = l ? l->kind : std::string();
+    const std::string text = l && !l->text.empty() ? l->text : f.fieldName;
+    const std::string place = l ? l->place : std::string();
+    if (l && !l->placeHeading.empty())
+        h << "<tr class=\"head\"><td colspan=\"3\" id=\"" << esc(place) << " END\">" << esc(l->placeHeading)
+          << "</td></tr>\n";
+    h << "<tr><td class=\"lbl\"" << (place.empty() ? "" : " id=\"" + esc(place) + "\"") << ">" << esc(text)
+      << "</td><td class=\"code\">" << esc(lineCode(f.fieldName)) << "</td><td class=\"val\""
+      << (place.empty() ? "" : " id=\"END\"") << ">";
+    const bool ro = computed(f);
+    if (kind.rfind("select:", 0) == 0) {
+        h << "<select name=\"" << esc(f.fieldName) << "\"><option value=\"\"></option>";
+        std::string opts = kind.substr(7);
+        size_t s = 0;
+        while (s <= opts.size()) {
+            size_t c = opts.find(',', s);
+            std::string o = opts.substr(s, c == std::string::npos ? std::string::npos : c - s);
+            if (!o.empty()) h << "<option value=\"" << esc(o) << "\">" << esc(o) << "</option>";
+            if (c == std::string::npos) break;
+            s = c + 1;
+        }
+        h << "</select>";
+    } else {
+        h << "<input type=\"text\" name=\"" << esc(f.fieldName) << "\" size=\"" << inputSize(f, kind) << "\"";
+        if (kind == "check") h << " class=\"chk\"";
+        else if (!f.isTextKind()) h << " class=\"num\"";
+        // The computed colour does not lead the style: a leading background
+        // is taken for a field mark.
+        if (ro) h << " readonly style=\"color:#1a1a1a;background:#CCFFCC\"";
+        h << ">";
+    }
+    h << "</td></tr>\n";
+}
+
+std::string page(const FormBase& def, const FormData& copy, int pageNo, int pages, const LabelFile& labels) {
+    std::vector<const FieldData*> onPage;
+    for (const FieldData* f : copy.fieldDatas)
+        if (pages == 0 || f->pageNum == pageNo) onPage.push_back(f);
+    std::set<std::string> names;
+    for (const FieldData* f : onPage) names.insert(f->fieldName);
+
+    std::ostringstream h;
+    h << "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\">\n<title>" << esc(def.formName) << "</title>\n"
+      << "<link rel=\"stylesheet\" href=\"form.css\">\n<script src=\"form.js\"></script>\n</head>\n<body>\n"
+      << "<div class=\"formhead\"><span class=\"fname\">" << esc(def.formName) << "</span> <span class=\"ftitle\">"
+      << esc(title(def)) << "</span>";
+    if (!def.formNumber.empty() && def.formNumber.find('%') == std::string::npos)
+        h << " <span class=\"fnum\">" << esc(def.formNumber) << "</span>";
+    const int total = pages == 0 ? 1 : pages;
+    if (total > 1) h << " <span class=\"fpage\">Page " << (pages == 0 ? 1 : pageNo) << " of " << total << "</span>";
+    h << "</div>\n<table class=\"form\">\n";
+    std::set<std::string> done;
+    // Rows in the label file's order first, with their blocks.
+    for (const Label& l : labels.rows) {
+        if (!names.count(l.field) || l.kind == "hide") {
+            done.insert(l.field);
+            continue;
+        }
+        const FieldData* f = copy.field(l.field);
+        row(h, *f, &l);
+        done.insert(l.field);
+    }
+    for (const FieldData* f : onPage) {
+        if (done.count(f->fieldName)) continue;
+        done.insert(f->fieldName);
+        row(h, *f, nullptr);
+    }
+    h << "</table>\n</body></html>\n";
+    return h.str();
+}
+
+bool writeIfChanged(const fs::path& p, const std::string& text) {
+    {
+        std::ifstream in(p, std::ios::binary);
+        if (in) {
+            std::stringstream ss;
+            ss << in.rdbuf();
+            if (ss.str() == text) return false;
+        }
+    }
+    fs::path tmp = p;
+    tmp += ".tmp";
+    {
+        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        out << text;
+        if (!out) {
+            std::cerr << "gen_pages: cannot write " << tmp << "\n";
+            std::exit(1);
+        }
+    }
+    fs::rename(tmp, p);
+    return true;
+}
+
+// Builds the fields that lazy forms add on first use.
+void buildLazyForms(Taxpayer& tp) {
+    for (int i = 0; i < tp.formList.iFormcount(); ++i) {
+        FormBase* d = tp.form(tp.formList.getForm(i));
+        if (d && d->internalField) tp.formList.setFormUsed(i, true);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::cerr << "usage: gen_pages LABEL_DIR CONFIG_DIR\n";
+        return 2;
+    }
+    const fs::path labelDir = argv[1];
+    const fs::path configDir = argv[2];
+    const fs::path formDir = configDir / "Forms";
+    fs::create_directories(formDir);
+
+    ModelOptions opts;
+    opts.catalogue = catalogueText(formRegistry());
+    init_define();
+    buildModel(opts);
+    Taxpayer& tp = *taxpayerAt(0);
+    buildLazyForms(tp);
+
+    std::vector<std::string> written;
+    std::set<std::string> seen;
+    for (const FormRegistration& r : formRegistry()) {
+        FormBase* def = tp.form(r.name);
+        if (!def) continue;
+        FormData* copy = def->copy(0);
+        if (!copy)
+            if (auto* child = dynamic_cast<FormBaseChild*>(def)) copy = child->add_hideFormData();
+        if (!copy) continue;
+        const LabelFile labels = readLabels(labelDir / (std::string(r.name) + ".tsv"));
+        for (const Label& l : labels.rows)
+            if (!copy->field(l.field)) std::cerr << "gen_pages: " << r.name << " has no field " << l.field << "\n";
+        const int pages = copy->pageNum;
+        for (int p = 1; p <= std::max(pages, 1); ++p) {
+            const std::string html = page(*def, *copy, p, pages, labels);
+            for (const std::string& name : t1app::pageNameVariants(r.name, p == 1 ? 0 : p)) {
+                if (!seen.insert(name).second) continue;
+                writeIfChanged(formDir / (name + ".htm"), html);
+                written.push_back(name);
+            }
+        }
+    }
+
+    // Pages of an earlier run that are not written any more.
+    const fs::path list = formDir / ".pages";
+    {
+        std::ifstream old(list);
+        std::string name;
+        while (std::getline(old, name))
+            if (!name.empty() && !seen.count(name)) fs::remove(formDir / (name + ".htm"));
+    }
+    std::ostringstream names;
+    for (const auto& n : written) names << n << "\n";
+    {
+        std::ofstream out(list, std::ios::binary | std::ios::trunc);
+        out << names.str();
+    }
+    fs::last_write_time(configDir, fs::file_time_type::clock::now());
+    std::cout << "gen_pages: " << written.size() << " pages\n";
+    resetModel();
+    return 0;
+}
