@@ -2,12 +2,15 @@
 
 #include "app/AppConfig.h"
 #include "app/AppDelegate.h"
+#include "app/Chart.h"
+#include "app/MenuCommands.h"
 #include "app/Gate.h"
 #include "app/QtPlatform.h"
 #include "app/SafePage.h"
 #include "app/ViewEdit.h"
 #include "app/ViewNavigate.h"
 #include "app/ViewSearch.h"
+#include "app/ViewHelp.h"
 #include "document/Resources.h"
 #include "forms/federal/ID.h"
 #include "model/Clearing.h"
@@ -59,6 +62,11 @@ MainWindow::MainWindow(QtServices& services, Options options) : services_(servic
     nw.lstTaxReturn->setMinimumHeight(5 * 22);
     nw.lstTaxReturn->setSpacing(1);
     navLay->addWidget(nw.lstTaxReturn, 1);
+    // The chart of the return's key amounts.
+    auto* chartPanel = new QWidget(nav);
+    chartPanel->setMinimumHeight(300);
+    navLay->addWidget(new QLabel(tr("Tax return at a glance"), nav));
+    navLay->addWidget(chartPanel);
 
     // The form view.
     auto* right = new QWidget(split);
@@ -99,7 +107,7 @@ MainWindow::MainWindow(QtServices& services, Options options) : services_(servic
     split->addWidget(right);
     split->setStretchFactor(0, 0);
     split->setStretchFactor(1, 1);
-    split->setSizes({270, 1010});
+    split->setSizes({300, 980});
     setCentralWidget(split);
 
     edit_ = new ViewEdit(ew, this);
@@ -116,12 +124,23 @@ MainWindow::MainWindow(QtServices& services, Options options) : services_(servic
     services_.panels.parent = this;
     services_.status.label = ew.infoBox;
     services_.install(edit_, navigate_);
+    chart_ = new ViewChart(chartPanel, this);
+    {
+        platform::Services s = platform::services();
+        s.chart = chart_;
+        platform::install(s);
+    }
 
     edit_->onDocumentChanged = [this] {
         updateTitle();
         navigate_->refreshTaxpayerTitles();
     };
-    edit_->openHelp = [this](const QString& file) { showHelp(file); };
+    commands_ = new MenuCommands(this, edit_, navigate_, search_, this);
+    commands_->afterDocument = [this] { afterDocument(); };
+    commands_->updateTitle = [this] { updateTitle(); };
+    commands_->terminate = [this] { QMetaObject::invokeMethod(this, [this] { close(); }, Qt::QueuedConnection); };
+    // A link of a form page into the help folder: the help window floats above.
+    edit_->openHelp = [this](const QString& file) { commands_->showHelp(file, true); };
     edit_->showAFRMessage = [this](const std::string& text) {
         auto* box = new QMessageBox(QMessageBox::Information, tr("CRA data"), QString::fromStdString(text),
                                     QMessageBox::Ok, this);
@@ -143,6 +162,7 @@ MainWindow::~MainWindow() {
     platform::Services s = platform::services();
     s.formView = nullptr;
     s.navigator = nullptr;
+    s.chart = nullptr;
     platform::install(s);
 }
 
@@ -165,43 +185,9 @@ void MainWindow::installLinks() {
 }
 
 void MainWindow::buildMenus() {
-    QMenu* file = menuBar()->addMenu(tr("&File"));
-    auto guarded = [this](std::function<void()> fn) {
-        return [this, fn] {
-            Gate::run([this, fn] {
-                if (!edit_->validateField()) return;
-                fn();
-            });
-        };
-    };
-    file->addAction(tr("&New"), QKeySequence::New, this, guarded([this] {
-                        if (thisWorkBook) thisWorkBook->newTaxFile();
-                        afterDocument();
-                    }));
-    file->addAction(tr("&Open..."), QKeySequence::Open, this, guarded([this] {
-                        if (thisWorkBook) thisWorkBook->openTaxFile();
-                        afterDocument();
-                    }));
-    file->addAction(tr("&Save"), QKeySequence::Save, this, guarded([this] {
-                        if (thisWorkBook) thisWorkBook->saveTaxFile();
-                        updateTitle();
-                    }));
-    file->addAction(tr("Save &As..."), QKeySequence::SaveAs, this, guarded([this] {
-                        if (thisWorkBook) thisWorkBook->saveAsTaxFile();
-                        updateTitle();
-                    }));
-    file->addSeparator();
-    file->addAction(tr("&Quit"), QKeySequence::Quit, this, [this] { close(); });
-
-    QMenu* form = menuBar()->addMenu(tr("F&orm"));
-    form->addAction(tr("&Find a Form..."), QKeySequence::Find, this, guarded([this] {
-                        if (!developing && !checkID()) return;
-                        search_->showSearch();
-                    }));
-    mnuFormSpouse = form->addAction(tr("&Spouse's Return"), this, guarded([this] {
-        navigate_->chooseTaxpayer(currTaxpayer == 0 ? 1 : 0);
-    }));
-    mnuFormSpouse->setEnabled(false);
+    commands_->buildMenus(menuBar());
+    mnuFormSpouse = commands_->action(QStringLiteral("Split T3/T5/S3A between Spouses"));
+    if (mnuFormSpouse) mnuFormSpouse->setEnabled(taxpayerNumber == 2);
 }
 
 void MainWindow::startUp() {
@@ -234,6 +220,8 @@ void MainWindow::startUp() {
     edit_->setScrRate();
     initDone = true;
     edit_->loadID();
+    chart_->setValues();
+    chart_->rePaint();
     updateTitle();
 }
 
@@ -250,6 +238,7 @@ void MainWindow::afterDocument() {
     navigate_->generateFormList();
     navigate_->refreshTaxpayerTitles();
     edit_->loadID();
+    chart_->redraw();
     updateTitle();
 }
 
@@ -259,24 +248,9 @@ void MainWindow::updateTitle() {
     setWindowTitle(title);
 }
 
-void MainWindow::selector(const std::string& form) {
-    Taxpayer* tp = currentReturn();
-    if (!tp || tp->formList.indexOf(form) < 0) return;
-    edit_->loadForm(form);
-}
+void MainWindow::selector(const std::string& form) { commands_->selector(form); }
 
-void MainWindow::showHelp(const QString& file) {
-    if (!help_) {
-        help_ = new QWebEngineView(static_cast<QWidget*>(nullptr));
-        help_->setAttribute(Qt::WA_DeleteOnClose, false);
-        help_->setPage(edit_->makePage(help_));
-        help_->resize(760, 640);
-        help_->setWindowTitle(tr("Help"));
-    }
-    help_->load(QUrl::fromLocalFile(file));
-    help_->show();
-    help_->raise();
-}
+void MainWindow::showHelp(const QString& file) { commands_->showHelp(file); }
 
 void MainWindow::closeEvent(QCloseEvent* e) {
     // Not while the model is in the middle of something (an alert is up).
@@ -294,11 +268,7 @@ void MainWindow::closeEvent(QCloseEvent* e) {
         return;
     }
     delegate_->applicationWillTerminate();
-    if (help_) {
-        help_->close();
-        delete help_;
-        help_ = nullptr;
-    }
+    if (ViewHelp* h = commands_->existingHelp(); h && h->isVisible()) h->close();
     e->accept();
 }
 

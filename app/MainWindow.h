@@ -14,6 +14,8 @@ class QWebEngineView;
 namespace t1app {
 
 class AppDelegate;
+class MenuCommands;
+class ViewChart;
 class QtServices;
 class ViewEdit;
 class ViewNavigate;
@@ -37,8 +39,11 @@ public:
     ViewEdit* edit() const { return edit_; }
     ViewNavigate* navigator() const { return navigate_; }
     ViewSearch* search() const { return search_; }
+    MenuCommands* commands() const { return commands_; }
+    ViewChart* chart() const { return chart_; }
     AppDelegate* delegate() const { return delegate_; }
     QtServices& services() const { return services_; }
+    // Form > Split T3/T5/S3A between Spouses: enabled for a couple.
     QAction* mnuFormSpouse = nullptr;
 
     // Opens a form from the form search (or other choosers): a form of the
@@ -60,7 +65,8 @@ private:
     ViewNavigate* navigate_ = nullptr;
     ViewSearch* search_ = nullptr;
     AppDelegate* delegate_ = nullptr;
-    QWebEngineView* help_ = nullptr;
+    MenuCommands* commands_ = nullptr;
+    ViewChart* chart_ = nullptr;
     bool quitting_ = false;
     void buildMenus();
     void installLinks();

@@ -1,0 +1,354 @@
+#include "app/ViewSource.h"
+
+#include "app/EditForward.h"
+#include "app/ViewEdit.h"
+#include "app/ViewNavigate.h"
+#include "document/ChangeLog.h"
+#include "document/ReFile.h"
+#include "model/Accessors.h"
+#include "model/Clearing.h"
+#include "model/FieldData.h"
+#include "model/FormBase.h"
+#include "model/FormData.h"
+#include "model/Globals.h"
+#include "model/Helpers.h"
+#include "model/Messages.h"
+#include "model/Taxpayer.h"
+
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace t1app {
+
+using namespace t1;
+
+namespace {
+std::string lastChars(const std::string& s, size_t n) { return s.size() <= n ? s : s.substr(s.size() - n); }
+
+std::vector<std::string> pieces(const std::string& s) {
+    std::vector<std::string> out;
+    std::string cur;
+    for (char c : s) {
+        if (c == ' ') {
+            if (!cur.empty()) out.push_back(cur);
+            cur.clear();
+        } else {
+            cur += c;
+        }
+    }
+    if (!cur.empty()) out.push_back(cur);
+    return out;
+}
+
+std::string keyOf(const FieldData& f) {
+    std::string k = f.formName() + "+" + f.fieldName;
+    if (f.ownerIndex() != currTaxpayer) k += "+spouse";
+    return k;
+}
+
+const char* const kRelatedLabel =
+    "The field is calculated based on following field(s) therefore read-only. Double click a source field to directly "
+    "jump to the field.";
+} // namespace
+
+void formAndCopy(const std::string& piece, std::string& form, int& copy) {
+    form = piece;
+    copy = 0;
+    if (piece.size() < 2) return;
+    const size_t open = piece.rfind('(', piece.size() - 2);
+    if (open == std::string::npos) return;
+    const std::string number = piece.substr(open + 1, piece.size() - 1 - open - 1);
+    if (number.empty() || !isNumeric(number)) return;
+    form = piece.substr(0, open);
+    copy = std::atoi(number.c_str()) - 1;
+}
+
+int highlightKind(const FieldData& f) {
+    const bool sources = !f.calculationLocal.srcField.empty();
+    if (sources && !(f.spouse_field && taxpayerNumber == 1)) return 2;
+    FormBase* d = f.definition();
+    if (d && d->internalField) return 2;
+    return 1;
+}
+
+ViewSource::ViewSource(ViewEdit* edit, ViewNavigate* nav, QWidget* window, QObject* parent)
+    : QObject(parent), edit_(edit), nav_(nav) {
+    sheet_ = new QDialog(window);
+    sheet_->setWindowModality(Qt::WindowModal);
+    sheet_->setWindowTitle(tr("Related fields"));
+    sheet_->resize(520, 360);
+    auto* lay = new QVBoxLayout(sheet_);
+    lbl_ = new QLabel(sheet_);
+    lbl_->setWordWrap(true);
+    list_ = new QListWidget(sheet_);
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    auto* buttons = new QHBoxLayout;
+    help_ = new QPushButton(QStringLiteral("Help"), sheet_);
+    auto* cancel = new QPushButton(tr("Cancel"), sheet_);
+    auto* ok = new QPushButton(tr("OK"), sheet_);
+    ok->setDefault(true);
+    buttons->addWidget(help_);
+    buttons->addStretch(1);
+    buttons->addWidget(cancel);
+    buttons->addWidget(ok);
+    lay->addWidget(lbl_);
+    lay->addWidget(list_, 1);
+    lay->addLayout(buttons);
+    connect(ok, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+    connect(cancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+    connect(help_, &QPushButton::clicked, this, [this] { cmdHelp_Click(); });
+    connect(list_, &QListWidget::itemDoubleClicked, this, [this] { cmdOK_Click(); });
+    // Escape closes it like Cancel.
+    connect(sheet_, &QDialog::rejected, this, [this] { sheet_->hide(); });
+}
+
+// ---------------------------------------------------------------- the related fields
+
+void ViewSource::processEvent1(const std::string& name) {
+    FormData* copy = edit_->currentCopy();
+    FieldData* f = copy ? copy->field(name) : nullptr;
+    if (!f) return;
+    helpFile = f->helpFile;
+    help_->setText(QStringLiteral("Help"));
+    help_->setEnabled(!helpFile.empty());
+    changeList_ = false;
+    textLines_.clear();
+    srcFieldList.removeAllObjects();
+    hiddenSrcFieldList.removeAllObjects();
+    reloadTable();
+    genSrcList(f);
+    if (srcFieldList.count() == 0) return;
+    if (f->spouse_field && taxpayerNumber != 2) return;
+    lbl_->setText(QString::fromUtf8(kRelatedLabel));
+    showViewSource();
+}
+
+void ViewSource::genSrcList(FieldData* F) {
+    if (!F) return;
+    if (F->spouse_field && taxpayerNumber == 1) return;
+    Taxpayer* tp = currentReturn();
+    FormBase* d = tp ? tp->form(F->formName()) : nullptr;
+    if (d && d->internalField) {
+        // The form's full field set is built on first use.
+        edit_->info("Init form " + d->formName + "...");
+        if (FormData* c0 = d->copy(0)) {
+            FormData* saved = currInitForm;
+            currInitForm = c0;
+            c0->add_internal_fields();
+            currInitForm = saved;
+            calculationFormIndex = 0;
+            d->add_internal_srcs();
+            d->internalField = false;
+            c0->init_value();
+            calExternal(d->formName, 0);
+        } else {
+            d->internalField = false;
+        }
+        edit_->info("");
+    }
+    for (const SrcEntry& e : F->calculationLocal.srcField) {
+        FieldData* S = e.field;
+        if (!S) continue;
+        const std::string key = keyOf(*S);
+        if (S->pageNum == 0) {
+            // A hidden field: its own visible sources stand for it.
+            if (!hiddenSrcFieldList.contains(key)) {
+                hiddenSrcFieldList.setObject(S, key);
+                genSrcList(S);
+            }
+            continue;
+        }
+        if (srcFieldList.contains(key)) continue;
+        FormBase* sd = S->definition();
+        const std::string& form = S->formName();
+        bool add = false;
+        if (!sd || sd->formType != "P" || lastChars(form, 2) == "MJ") {
+            add = !(lastChars(S->fieldName, 3) == "_QC" && currProvince != "QC");
+        } else if (form.substr(0, 2) == currProvince) {
+            add = true;
+        } else if (lastChars(form, 3) == "479" || lastChars(form, 5) == "(S14)") {
+            const int i = tp ? tp->formList.indexOf(form) : -1;
+            add = i >= 0 && tp->formList.getFormUsed(i);
+        }
+        if (add) srcFieldList.setObject(S, key);
+    }
+    srcFieldList.sortUsing([](FieldData* a, FieldData* b) { return a->compareLess(*b); });
+}
+
+// ---------------------------------------------------------------- the change list
+
+void ViewSource::showChangeList(const std::vector<std::string>& lines) {
+    changeList_ = true;
+    textLines_ = lines;
+    srcFieldList.removeAllObjects();
+    help_->setText(QStringLiteral("Details"));
+    help_->setEnabled(true);
+    lbl_->setText(tr("Changes since the return was filed. Double click a line to go to the form or field."));
+    showViewSource();
+}
+
+// ---------------------------------------------------------------- the table
+
+int ViewSource::rowCount() const {
+    return changeList_ ? static_cast<int>(textLines_.size()) : static_cast<int>(srcFieldList.count());
+}
+
+std::string ViewSource::lineText(int row, bool* bold) const {
+    if (bold) *bold = false;
+    if (row < 0 || row >= rowCount()) return {};
+    if (changeList_) return textLines_[static_cast<size_t>(row)];
+    FieldData* f = srcFieldList.objectAtIndex(static_cast<size_t>(row));
+    std::string text = f->formName() + " --> " + f->fieldName;
+    if (f->ownerIndex() != currTaxpayer) text += " (spouse return)";
+    const bool held = EditForward::checkValue(*f, text);
+    if (bold) *bold = held;
+    return text;
+}
+
+void ViewSource::reloadTable() {
+    list_->clear();
+    for (int i = 0; i < rowCount(); ++i) {
+        bool bold = false;
+        auto* item = new QListWidgetItem(QString::fromStdString(lineText(i, &bold)), list_);
+        if (bold) {
+            QFont f = item->font();
+            f.setBold(true);
+            item->setFont(f);
+        }
+    }
+}
+
+void ViewSource::showViewSource() {
+    sheet_->open();
+    reloadTable();
+}
+
+void ViewSource::hideSheet() { sheet_->hide(); }
+
+void ViewSource::cmdOK_Click() {
+    hideSheet();
+    gotoSource();
+}
+
+void ViewSource::cmdCancel_Click() { hideSheet(); }
+
+void ViewSource::cmdHelp_Click() {
+    QString path;
+    if (help_->text() == QStringLiteral("Details")) {
+        const std::string written = genLogFile();
+        path = written.empty() ? edit_->helpDir + "refile/changeLog.htm" : QString::fromStdString(written);
+    } else {
+        path = edit_->stepDir + "ref/" + QString::fromStdString(helpFile) + ".htm";
+    }
+    if (openHelpPage) openHelpPage(path);
+}
+
+// ---------------------------------------------------------------- jumping
+
+void ViewSource::switchReturns() {
+    const int other = currTaxpayer == 0 ? 1 : 0;
+    if (nav_) nav_->chooseTaxpayer(other);
+    FlagScope batch(inBatch, true);
+    currTaxpayer = other;
+    if (nav_) nav_->generateFormList();
+}
+
+bool ViewSource::switchFormOn(const std::string& form, bool changeListLine) {
+    Taxpayer* tp = currentReturn();
+    if (!tp) return true;
+    formlist& cat = tp->formList;
+    const int i = cat.indexOf(form);
+    if (i < 0 || cat.getFormUsed(i) || (changeListLine && cat.getFormType(i) == "D")) return true;
+    FormBase* d = tp->form(form);
+    if (!d) return true;
+    if (d->isSubForm) {
+        auto* sd = dynamic_cast<FormBaseSub*>(d);
+        MsgBox("Please make sure the correct copy of form " + (sd ? sd->supFormName : std::string()) +
+               " is showing on screen when adding sub-form " + form + ".");
+        return false;
+    }
+    cat.setFormUsed(i, true);
+    if (FormData* c0 = d->copy(0)) markAddedForReFile(*c0);
+    calExternal(form, 0);
+    if (nav_) nav_->generateFormList();
+    return true;
+}
+
+void ViewSource::jumpTo(const std::string& form, int copy, int page, const std::string& field, int colour,
+                        bool switched, bool changeListLine) {
+    if (currForm != form || currFormIndex != copy || currPageIndex != page || switched) {
+        if (!switchFormOn(form, changeListLine)) return;
+        edit_->showFieldDelay = true;
+        edit_->formDelay = form;
+        edit_->fieldDelay = field;
+        edit_->colorDelay = colour;
+        edit_->loadForm(form, copy, page);
+    } else if (!field.empty()) {
+        edit_->showField(form, field, colour);
+    }
+}
+
+void ViewSource::gotoSource() {
+    const int row = list_->currentRow();
+    // No line chosen (an empty change list): nothing to jump to.
+    if (row < 0 || row >= rowCount()) return;
+    if (!changeList_) {
+        FieldData* F = srcFieldList.objectAtIndex(static_cast<size_t>(row));
+        FormBase* d = F ? F->definition() : nullptr;
+        if (!F || !d) return;
+        const std::string form = F->formName();
+        const int copy = std::max(0, getFormIndex(d->formDatas, F->parent));
+        const bool switched = F->ownerIndex() != currTaxpayer;
+        if (switched) switchReturns();
+        jumpTo(form, copy, std::max(1, F->pageNum), F->fieldName, highlightKind(*F), switched, false);
+        return;
+    }
+    const std::string& line = textLines_[static_cast<size_t>(row)];
+    const size_t tab = line.find('\t');
+    if (tab == std::string::npos) return;
+    const std::string kind = line.substr(0, tab);
+    const std::vector<std::string> p = pieces(line.substr(tab + 1));
+    if (kind == "Form Deleted:") {
+        MsgBox("The deleted form can't be jumped to.");
+        return;
+    }
+    if (p.empty()) return;
+    std::string form;
+    int copy = 0;
+    formAndCopy(p[0], form, copy);
+    if (kind == "Form   Added:") {
+        const bool switched = p.size() == 3;
+        if (switched) switchReturns();
+        jumpTo(form, copy, 1, "", 0, switched, true);
+    } else if (kind == "Field Changed:") {
+        if (p.size() < 3) return;
+        const bool switched = p.size() == 5;
+        if (switched) switchReturns();
+        Taxpayer* tp = currentReturn();
+        FormBase* d = tp ? tp->form(form) : nullptr;
+        FormData* c = d ? d->copy(static_cast<size_t>(std::max(0, copy))) : nullptr;
+        if (!c) {
+            // The copy is gone since the line was written.
+            MsgBox("The deleted form can't be jumped to.");
+            return;
+        }
+        FieldData* f = c->field(p[2]);
+        if (!f) {
+            // A record from an older file may name a field this copy lacks:
+            // open the copy without a mark.
+            logLine("Change list: no field " + p[2] + " on " + p[0]);
+            jumpTo(form, copy, 1, "", 0, switched, true);
+            return;
+        }
+        jumpTo(form, copy, std::max(1, f->pageNum), f->fieldName, highlightKind(*f), switched, true);
+    }
+}
+
+} // namespace t1app

@@ -1,0 +1,544 @@
+// The menu commands with their guards and questions, the form commands,
+// the chart, the related-fields sheet, the help window's pure parts and
+// the update check, on the shared offscreen window.
+#include "tests/app/Harness.h"
+
+#include "app/Chart.h"
+#include "app/Gate.h"
+#include "app/MenuCommands.h"
+#include "app/Pending.h"
+#include "app/Sheets.h"
+#include "app/ViewEdit.h"
+#include "app/ViewHelp.h"
+#include "app/ViewNavigate.h"
+#include "app/ViewSource.h"
+#include "document/WorkBook.h"
+#include "model/Entry.h"
+#include "model/FieldData.h"
+#include "model/FormBase.h"
+#include "model/Globals.h"
+#include "model/Taxpayer.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QFile>
+#include <QListWidget>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace t1app::test {
+namespace {
+
+using namespace t1;
+
+// ---------------------------------------------------------------- pure parts
+
+TEST(ChartScale, FollowsTheWorkedCases) {
+    struct Case {
+        std::array<double, 7> v;
+        double U;
+        int below, n;
+        double bottom, top;
+    } cases[] = {
+        {{0, 0, 0, 0, 0, 0, 0}, 0.1, 0, 11, 0, 1},
+        {{80000, 70000, 60000, 9000, 4000, 10000, -1000}, 10000, 1, 10, -10000, 80000},
+        {{8000, 0, 0, 0, 0, 0, -3000}, 1000, 3, 12, -3000, 8000},
+        {{500, 0, 0, 0, 0, 0, -20000}, 2000, 10, 11, -20000, 0},
+        // 3 / 0.2 is a hair under 15 in binary; still 16 lines.
+        {{300, 0, 0, 0, 0, 0, 0}, 20, 0, 16, 0, 300},
+    };
+    for (const Case& c : cases) {
+        ChartScale k = chartScale(c.v);
+        EXPECT_NEAR(k.U, c.U, 1e-9) << c.v[0];
+        EXPECT_EQ(k.below, c.below) << c.v[0];
+        EXPECT_EQ(k.n, c.n) << c.v[0];
+        EXPECT_NEAR(k.bottom, c.bottom, 1e-6) << c.v[0];
+        EXPECT_NEAR(k.top, c.top, 1e-6) << c.v[0];
+    }
+    EXPECT_EQ(chartDigits(0.5), 0);
+    EXPECT_EQ(chartDigits(1), 1);
+    EXPECT_EQ(chartDigits(99999), 5);
+}
+
+TEST(UpdateCheck, ReadsTheVersionPageStrictly) {
+    EXPECT_EQ(versionFromPage("<html><input type='hidden' id='version' value='1.1.4 (2)'></html>"), "1.1.4 (2)");
+    EXPECT_EQ(versionFromPage("<input id=\"x\" value=\"9\"><input id=\"version\" value=\"1.0.0 (1)\">"
+                              "<input value=\"2.0.0 (0)\" id=\"version\">"),
+              "2.0.0 (0)");
+    EXPECT_FALSE(versionFromPage("<html><body>offline</body></html>").has_value());
+    EXPECT_EQ(versionFromPage("<input id='versionx' value='1.1.4 (2)'>"), "");
+    for (const char* bad : {"", "1.1.4", "1.1.4 (x)", "1.1 (2)", "1.1.4 (2) <script>", "1.1.4  (2)", "-1.1.4 (2)"})
+        EXPECT_FALSE(parseReleaseVersion(bad).has_value()) << bad;
+
+    Harness& h = Harness::get();
+    h.answers.clear();
+    h.alerts.clear();
+    const ReleaseVersion running = runningVersion();
+    ASSERT_EQ(running, (ReleaseVersion{1, 1, 4, 1}));
+    struct Case {
+        const char* reply;
+        bool offered;
+    } cases[] = {{"1.1.4 (2)", true}, {"1.1.4 (1)", false}, {"1.1.3 (9)", false}, {"2.0.0 (0)", true}};
+    for (const Case& c : cases) {
+        h.alerts.clear();
+        h.answers = {1};   // "No" to the update
+        int terminated = 0;
+        std::string page = std::string("<input id='version' value='") + c.reply + "'>";
+        Gate::run([&] { evaluateUpdateReply(page, [&] { ++terminated; }); });
+        ASSERT_EQ(h.alerts.size(), 1u) << c.reply;
+        EXPECT_EQ(h.alerts[0], c.offered ? "An update is ready. Vantorelle will now be closed in order to install the update."
+                                         : "No update found. You are using the latest version of Vantorelle.")
+            << c.reply;
+        EXPECT_EQ(terminated, 0);
+    }
+    // A malformed answer and no answer at all.
+    for (std::optional<std::string> body : {std::optional<std::string>("<input id='version' value='<b>9</b>'>"),
+                                            std::optional<std::string>()}) {
+        h.alerts.clear();
+        Gate::run([&] { evaluateUpdateReply(body, {}); });
+        EXPECT_EQ(h.alerts, (std::vector<std::string>{
+                                "Unable to check updates. Please verify if Internet connection is available."}));
+    }
+    EXPECT_FALSE(closeByUpdate);
+    // The address is a setting with an https default.
+    EXPECT_EQ(updateCheckUrl().rfind("https://", 0), 0u);
+    EXPECT_NE(updateCheckUrl().find("/mac/updates/2024/version.php"), std::string::npos);
+}
+
+TEST(ResultPages, EscapeWhatComesFromOutside) {
+    SoapReply r;
+    r.type = "Rejection";
+    r.msgEn = "<script>alert(1)</script>";
+    r.errors[0] = {"E1", "bad & worse", "fr"};
+    r.errors[5] = {"E6", "x", "y"};
+    r.errors[15] = {"E16", "x", "y"};
+    ReturnFacts f;
+    f.firstName = "<img src=x>";
+    const std::string html = soapResultHtml(r, f);
+    EXPECT_EQ(html.find("<script>"), std::string::npos);
+    EXPECT_EQ(html.find("<img"), std::string::npos);
+    EXPECT_NE(html.find("&lt;script&gt;"), std::string::npos);
+    EXPECT_NE(html.find("bad &amp; worse"), std::string::npos);
+    EXPECT_NE(html.find("<p><strong>Rejection</strong></p>"), std::string::npos);
+    size_t errors = 0;
+    for (size_t p = html.find("Error code: "); p != std::string::npos; p = html.find("Error code: ", p + 1)) ++errors;
+    EXPECT_EQ(errors, 3u);
+    // A refund without an e-mail address: the green box with the refund sentence only.
+    SoapReply ok;
+    ok.type = "Confirmation";
+    ReturnFacts refund;
+    refund.refund = 120;
+    const std::string conf = soapResultHtml(ok, refund);
+    EXPECT_EQ(conf.rfind("<div style='border:1px solid lightgreen'><strong>Want to get your refund faster?", 0), 0u);
+    EXPECT_EQ(conf.find("My Account"), std::string::npos);
+    ReturnFacts none;
+    EXPECT_EQ(soapResultHtml(ok, none).find("lightgreen"), std::string::npos);
+    EXPECT_EQ(noaResultHtml("a<b", "c"), "<p>a&lt;b</p>\n<p>&nbsp;</p>\n<p>c</p>\n");
+}
+
+// ---------------------------------------------------------------- on the window
+
+class Commands : public ::testing::Test {
+protected:
+    Harness& h = Harness::get();
+    MenuCommands& cmd() { return *h.window().commands(); }
+    QTemporaryDir dir;
+    std::vector<std::string> panelsAsked;
+    std::vector<std::optional<std::string>> panelAnswers;
+    std::vector<std::string> notReady;
+
+    void SetUp() override {
+        h.freshModel();
+        h.services().panels.scripted = [this](bool save, const std::string& title) -> std::optional<std::string> {
+            panelsAsked.push_back((save ? "save:" : "open:") + title);
+            if (panelAnswers.empty()) return std::nullopt;
+            auto a = panelAnswers.front();
+            panelAnswers.erase(panelAnswers.begin());
+            return a;
+        };
+        featureNotReadyObserver() = [this](const std::string& n) { notReady.push_back(n); };
+    }
+    void TearDown() override {
+        h.services().panels.scripted = nullptr;
+        featureNotReadyObserver() = nullptr;
+        h.answers.clear();
+    }
+    FieldData* field(const std::string& form, const std::string& name, int copy = 0, int ret = 0) {
+        FormBase* d = taxpayerAt(ret)->form(form);
+        FormData* c = d ? d->copy(static_cast<size_t>(copy)) : nullptr;
+        return c ? c->field(name) : nullptr;
+    }
+    void enter(const std::string& form, const std::string& name, const std::string& text, int copy = 0) {
+        FieldData* f = field(form, name, copy);
+        ASSERT_NE(f, nullptr) << form << "." << name;
+        Gate::run([&] { EXPECT_TRUE(applyUserEntry(*f, text)) << form << "." << name; });
+        thisWorkBook->saved = false;   // as the form view does after an entry
+    }
+    void identify() {
+        enter("ID", "first_name", "Anne");
+        enter("ID", "married", "X");
+        enter("ID", "DOB_year", "1980");
+        enter("ID", "DOB_month", "5");
+        enter("ID", "DOB_day", "17");
+        enter("ID", "dec31_province", "ON");
+    }
+    bool show(const std::string& form, int copy = 0, int page = 0) {
+        return h.loaded([&] { Gate::run([&] { h.edit().loadForm(form, copy, page); }); });
+    }
+    // Runs a command as the menu does and waits for any page it loads.
+    void run(void (MenuCommands::*handler)()) {
+        Gate::run([&] { (cmd().*handler)(); });
+        h.settle();
+    }
+    std::string path(const char* name) { return dir.filePath(name).toStdString(); }
+};
+
+TEST_F(Commands, FileCommandsOnANewAndOnAChangedReturn) {
+    // New on an unchanged return asks nothing.
+    run(&MenuCommands::mnuFileNew_Click);
+    EXPECT_TRUE(h.alerts.empty());
+    EXPECT_TRUE(thisWorkBook->saved);
+
+    // A change, then New: "Cancel" keeps it, "No" drops it.
+    enter("T1", "line12800", "500");
+    ASSERT_FALSE(thisWorkBook->saved);
+    h.answers = {2};
+    run(&MenuCommands::mnuFileNew_Click);
+    ASSERT_EQ(h.alerts.size(), 1u);
+    EXPECT_EQ(h.alerts[0].rfind("Do you want to save the changes you made to newtaxfile.X24?", 0), 0u);
+    EXPECT_EQ(field("T1", "line12800")->numValue, 500);
+    h.alerts.clear();
+    h.answers = {1};
+    run(&MenuCommands::mnuFileNew_Click);
+    EXPECT_EQ(h.alerts.size(), 1u);
+    EXPECT_TRUE(field("T1", "line12800")->value.empty());
+    EXPECT_TRUE(thisWorkBook->saved);
+
+    // Save on a new return asks for a name; the file is written.
+    enter("T1", "line12800", "700");
+    panelAnswers = {path("a.X24")};
+    run(&MenuCommands::mnuFileSave_Click);
+    EXPECT_TRUE(QFile::exists(dir.filePath("a.X24")));
+    EXPECT_TRUE(thisWorkBook->saved);
+    EXPECT_EQ(thisWorkBook->fileName, path("a.X24"));
+    // Save As under another name; a cancelled panel changes nothing.
+    panelAnswers = {path("b.X24")};
+    run(&MenuCommands::mnuFileSaveAs_Click);
+    EXPECT_TRUE(QFile::exists(dir.filePath("b.X24")));
+    run(&MenuCommands::mnuFileSaveAs_Click);
+    EXPECT_EQ(thisWorkBook->fileName, path("b.X24"));
+
+    // A changed return, then Open: "Yes" saves first, then the chosen file is read.
+    enter("T1", "line12800", "900");
+    h.alerts.clear();
+    h.answers = {0};
+    panelAnswers = {path("a.X24")};
+    run(&MenuCommands::mnuFileOpen_Click);
+    EXPECT_EQ(h.alerts.size(), 1u);
+    EXPECT_EQ(field("T1", "line12800")->numValue, 700);
+    EXPECT_EQ(thisWorkBook->fileName, path("a.X24"));
+
+    // Save for ReFILE marks the return ready and enables the change list.
+    EXPECT_FALSE(cmd().validateMenuItem(QStringLiteral("ReFILE Change List")));
+    panelAnswers = {path("a-R.X24")};
+    run(&MenuCommands::mnuFileSaveReFile_Click);
+    EXPECT_TRUE(QFile::exists(dir.filePath("a-R.X24")));
+    EXPECT_EQ(field("ID", "ReFile")->value, "Ready");
+    EXPECT_TRUE(cmd().validateMenuItem(QStringLiteral("ReFILE Change List")));
+    currentReturn()->ReFileXML = "<reply/>";
+    EXPECT_FALSE(cmd().validateMenuItem(QStringLiteral("ReFILE Change List")));
+
+    // Carry Forward with a cancelled panel does nothing.
+    const size_t asked = panelsAsked.size();
+    run(&MenuCommands::mnuFileCarryForward_Click);
+    EXPECT_EQ(panelsAsked.size(), asked + 1);
+    EXPECT_EQ(panelsAsked.back(), "open:Carry Forward");
+}
+
+TEST_F(Commands, ARefusedPendingEntryStopsEveryCommand) {
+    ASSERT_TRUE(show("T1"));
+    h.type("line12800", "abc", /*leave*/ false);
+    h.alerts.clear();
+    run(&MenuCommands::mnuFilePrint_Click);
+    EXPECT_EQ(h.alerts, (std::vector<std::string>{"Amount must be a number."}));
+    EXPECT_TRUE(notReady.empty());
+    h.type("line12800", "", true);
+}
+
+TEST_F(Commands, GuardsAndQuestionsBeforeTheUnbuiltSubsystems) {
+    // The review needs the identification first.
+    run(&MenuCommands::mnuTaxReturnReviewTaxReturn_Click);
+    EXPECT_EQ(h.alerts, (std::vector<std::string>{"Please select your marital status on Dec. 31."}));
+    EXPECT_TRUE(notReady.empty());
+    identify();
+    h.alerts.clear();
+    run(&MenuCommands::mnuTaxReturnReviewTaxReturn_Click);
+    EXPECT_EQ(notReady, (std::vector<std::string>{"The review of the tax return"}));
+
+    // Print on the blank page: the review question comes first.
+    ASSERT_TRUE(show("BLANK"));
+    h.alerts.clear();
+    notReady.clear();
+    h.answers = {0};
+    run(&MenuCommands::mnuFilePrint_Click);
+    ASSERT_EQ(h.alerts.size(), 2u);
+    EXPECT_EQ(h.alerts[0].rfind("You haven't reviewed your tax return after latest change.\nPlease", 0), 0u);
+    EXPECT_EQ(h.alerts[1], "First go to the form you want to print.");
+    EXPECT_TRUE(notReady.empty());
+
+    // Print from ID prints the T1 page of the province.
+    ASSERT_TRUE(show("ID"));
+    h.answers = {0};
+    run(&MenuCommands::mnuFilePrint_Click);
+    EXPECT_EQ(currPrintForm, "T1");
+    EXPECT_EQ(notReady, (std::vector<std::string>{"Printing"}));
+    EXPECT_EQ(MenuCommands::printPageName("T1", 0, "ON"), "T1-ON");
+    EXPECT_EQ(MenuCommands::printPageName("T1", 0, "NU"), "T1");
+    EXPECT_EQ(MenuCommands::printPageName("S12", 1, "ON"), "S12A");
+    EXPECT_EQ(MenuCommands::printPageName("T1135A", 0, "ON"), "T1135A-1");
+    EXPECT_EQ(MenuCommands::styleVariant("605.1.15"), "Safari18");
+    EXPECT_EQ(MenuCommands::styleVariant("604.9.9"), "Safari10");
+    EXPECT_EQ(MenuCommands::styleVariant("601.1"), "Safari6");
+    EXPECT_EQ(MenuCommands::styleVariant("1000.1"), "Safari4");
+
+    // A residency refusal (the entry itself is refused; a return file can hold it).
+    Gate::run([&] { field("ID", "emigrant")->setFieldValue("X"); });
+    h.alerts.clear();
+    run(&MenuCommands::mnuFilePrintAll_Click);
+    EXPECT_EQ(h.alerts, (std::vector<std::string>{"Tax return for a Non-resident or an Emigrant is not supported (form ID)."}));
+
+    // ReFILE on a return never saved for ReFILE; T1135 not in use, before the feature check.
+    h.alerts.clear();
+    run(&MenuCommands::menuReFileCRAWeb_Click);
+    run(&MenuCommands::menuT1135CRAWeb_Click);
+    EXPECT_EQ(h.alerts, (std::vector<std::string>{
+                            "This tax return is not ready for ReFILE.\n\nPlease use menu File->Save for ReFILE to start "
+                            "an amended tax return.",
+                            "Form T1135 is not used in the tax return."}));
+
+    // NETFILE without an access code: "No" shows form ID and files nothing.
+    ASSERT_TRUE(show("T1"));
+    h.alerts.clear();
+    notReady.clear();
+    h.answers = {1};
+    run(&MenuCommands::menuTaxReturnCRAWeb_Click);
+    ASSERT_EQ(h.alerts.size(), 1u);
+    EXPECT_EQ(h.alerts[0].rfind("Are you sure you want to file your tax return without entering your Access code", 0), 0u);
+    EXPECT_TRUE(notReady.empty());
+    EXPECT_TRUE(Harness::waitFor([] { return currForm == "ID"; }));
+
+    // A feature switched off.
+    NetfileIsReady = false;
+    h.alerts.clear();
+    run(&MenuCommands::menuTaxReturnCreateNetfile_Click);
+    NetfileIsReady = true;
+    EXPECT_EQ(h.alerts, (std::vector<std::string>{"This feature is not ready.\n\nPlease use menu Help->Check for Updates "
+                                                  "to check if a new software release is available."}));
+
+    // Change of address: the terms sheet, method 11; Agree reaches the pending service.
+    run(&MenuCommands::mnuTaxReturnChangeAddress_Click);
+    EXPECT_EQ(AFRMethod, 11);
+    EXPECT_TRUE(cmd().sheets()->afrMsg()->isVisible());
+    Gate::run([&] { cmd().sheets()->cmdAgree_Click(); });
+    EXPECT_FALSE(cmd().sheets()->afrMsg()->isVisible());
+    EXPECT_EQ(notReady.back(), "The CRA change of address service");
+
+    // The split item follows the coupling.
+    EXPECT_FALSE(cmd().validateMenuItem(QStringLiteral("Split T3/T5/S3A between Spouses")));
+    EXPECT_TRUE(cmd().validateMenuItem(QStringLiteral("Print")));
+}
+
+TEST_F(Commands, FormDeleteOnSingleAndMultiCopyForms) {
+    identify();
+    // The blank page.
+    ASSERT_TRUE(show("BLANK"));
+    h.alerts.clear();
+    run(&MenuCommands::mnuFormDelete_Click);
+    EXPECT_EQ(h.alerts, (std::vector<std::string>{"Please first go to the form you want to delete."}));
+
+    // A form that is always part of the return.
+    ASSERT_TRUE(show("T1"));
+    h.alerts.clear();
+    run(&MenuCommands::mnuFormDelete_Click);
+    EXPECT_EQ(h.alerts, (std::vector<std::string>{"You cannot delete form T1."}));
+
+    // A single-copy form: "No" keeps it, "Yes" switches it off.
+    Taxpayer* tp = currentReturn();
+    const int ci = tp->formList.indexOf("RRSPHIST");
+    ASSERT_GE(ci, 0);
+    ASSERT_TRUE(h.loaded([&] { Gate::run([&] { cmd().selector("RRSPHIST"); }); }));
+    EXPECT_TRUE(tp->formList.getFormUsed(ci));
+    EXPECT_EQ(currForm, "RRSPHIST");
+    h.alerts.clear();
+    h.answers = {1};
+    run(&MenuCommands::mnuFormDelete_Click);
+    EXPECT_EQ(h.alerts, (std::vector<std::string>{"RRSPHIST will be permanently deleted."}));
+    EXPECT_TRUE(tp->formList.getFormUsed(ci));
+    h.alerts.clear();
+    h.answers = {0};
+    run(&MenuCommands::mnuFormDelete_Click);
+    EXPECT_FALSE(tp->formList.getFormUsed(ci));
+    EXPECT_NE(currForm, "RRSPHIST");
+    EXPECT_FALSE(thisWorkBook->saved);
+
+    // A multi-copy slip with two copies: the second goes, the first stays.
+    ASSERT_TRUE(h.loaded([&] { Gate::run([&] { h.nav().selectForm("T4"); }); }));
+    ASSERT_TRUE(h.loaded([&] { Gate::run([&] { h.nav().selectForm("T4"); }); }));
+    FormBase* t4 = tp->form("T4");
+    ASSERT_EQ(t4->formDatas.size(), 2u);
+    ASSERT_EQ(currForm, "T4");
+    ASSERT_EQ(currFormIndex, 1);
+    enter("T4", "box14", "1000", 0);
+    enter("T4", "box14", "2000", 1);
+    h.alerts.clear();
+    h.answers = {0};
+    run(&MenuCommands::mnuFormDelete_Click);
+    EXPECT_EQ(h.alerts, (std::vector<std::string>{"T4 (2) will be permanently deleted."}));
+    ASSERT_EQ(t4->formDatas.size(), 1u);
+    EXPECT_EQ(field("T4", "box14")->numValue, 1000);
+    EXPECT_EQ(field("T1", "line10100")->numValue, 1000);
+}
+
+TEST_F(Commands, TheChartFollowsTheT1AfterAnEdit) {
+    ASSERT_TRUE(show("T1"));
+    Chart& chart = *h.window().chart()->chart();
+    EXPECT_FALSE(h.window().chart()->setValues());   // nothing moved since the page load
+    // Support payments received are total, net and taxable income alike.
+    h.type("line12800", "1234");
+    EXPECT_EQ(chart.value[0], 1234);
+    EXPECT_EQ(chart.value[1], 1234);
+    EXPECT_EQ(chart.value[2], 1234);
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(chart.value[i], Chart::readAmounts()[i]) << i;
+    // 1234: four digits, leading count 2, step 0.2 x 1000 = 200 a line, 11 lines, top 2000.
+    EXPECT_NEAR(chart.scale.U, 200, 1e-9);
+    EXPECT_EQ(chart.scale.n, 11);
+    const int spacing = chart.height() / 10;
+    EXPECT_EQ(chart.spacing, spacing);
+    EXPECT_EQ(chart.barLength(0), static_cast<int>(std::trunc(1234.0 / 200 * spacing)));
+    EXPECT_EQ(chart.barLength(3), 0);
+    EXPECT_EQ(chart.lblUnitNums[1]->text(), "2000.00");
+    EXPECT_EQ(chart.lblNumbers[0]->text(), QLocale::system().toString(1234.0, 'f', 2));
+    EXPECT_FALSE(h.window().chart()->setValues());
+}
+
+TEST_F(Commands, ExportThenImportGivesTheSameValues) {
+    identify();
+    ASSERT_TRUE(h.loaded([&] { Gate::run([&] { cmd().selector("S3A"); }); }));
+    ASSERT_EQ(currForm, "S3A");
+    FieldData* pct = field("S3A", "percentage");
+    ASSERT_NE(pct, nullptr);
+    enter("S3A", "percentage", "25");
+    const std::string before = pct->value;
+    ASSERT_FALSE(before.empty());
+
+    panelAnswers = {path("s3a.IO4")};
+    run(&MenuCommands::mnuFormExport_Click);
+    ASSERT_TRUE(QFile::exists(dir.filePath("s3a.IO4")));
+    enter("S3A", "percentage", "");
+    ASSERT_TRUE(pct->value.empty());
+    h.alerts.clear();
+    panelAnswers = {path("s3a.IO4")};
+    ASSERT_TRUE(h.loaded([&] { Gate::run([&] { cmd().mnuFormImport_Click(); }); }));
+    EXPECT_TRUE(h.alerts.empty());
+    EXPECT_EQ(pct->value, before);
+    EXPECT_EQ(currForm, "S3A");
+
+    // Export from a form outside the nine is refused.
+    ASSERT_TRUE(show("T1"));
+    h.alerts.clear();
+    run(&MenuCommands::mnuFormExport_Click);
+    ASSERT_EQ(h.alerts.size(), 1u);
+    EXPECT_EQ(h.alerts[0].rfind("Please first go to the form to be exported.", 0), 0u);
+}
+
+TEST_F(Commands, TheRelatedFieldsSheet) {
+    ASSERT_TRUE(show("T1"));
+    ViewSource& src = *cmd().viewSource();
+    // An entered field has no sources: no sheet.
+    Gate::run([&] { src.processEvent1("line12800"); });
+    EXPECT_FALSE(src.viewSource()->isVisible());
+    EXPECT_EQ(src.cmdHelp()->text(), "Help");
+
+    enter("T1", "line12800", "300");
+    Gate::run([&] { src.processEvent1("line15000"); });
+    ASSERT_TRUE(src.viewSource()->isVisible());
+    ASSERT_GT(src.rowCount(), 0);
+    int row = -1;
+    for (int i = 0; i < src.rowCount(); ++i) {
+        bool bold = false;
+        const std::string t = src.lineText(i, &bold);
+        if (t.rfind("T1 --> line12800", 0) == 0) {
+            row = i;
+            EXPECT_TRUE(bold);
+            EXPECT_EQ(t, "T1 --> line12800  <><><>");
+        }
+        EXPECT_EQ(t.find("_QC"), std::string::npos) << t;
+    }
+    ASSERT_GE(row, 0);
+
+    // OK with no line chosen closes the sheet and changes nothing.
+    src.List1()->setCurrentRow(-1);
+    const int loads = h.edit().loadsCompleted;
+    Gate::run([&] { src.cmdOK_Click(); });
+    h.settle();
+    EXPECT_FALSE(src.viewSource()->isVisible());
+    EXPECT_EQ(currForm, "T1");
+    EXPECT_EQ(h.edit().loadsCompleted, loads);
+    EXPECT_TRUE(h.alerts.empty());
+
+    // A line on the page shown: marked at once, no reload.
+    Gate::run([&] { src.processEvent1("line15000"); });
+    src.List1()->setCurrentRow(row);
+    Gate::run([&] { src.cmdOK_Click(); });
+    h.settle();
+    EXPECT_EQ(h.edit().loadsCompleted, loads);
+    EXPECT_EQ(currForm, "T1");
+
+    // Change-list lines: a deleted form, and a field the copy lacks.
+    Gate::run([&] {
+        src.showChangeList({"Form Deleted:\tT4(1)", "Field Changed:\tT1 --> noSuchField"});
+    });
+    EXPECT_EQ(src.cmdHelp()->text(), "Details");
+    src.List1()->setCurrentRow(0);
+    Gate::run([&] { src.cmdOK_Click(); });
+    EXPECT_EQ(h.alerts, (std::vector<std::string>{"The deleted form can't be jumped to."}));
+    ASSERT_TRUE(show("T1", 0, 2));
+    Gate::run([&] { src.showChangeList({"Field Changed:\tT1 --> noSuchField"}); });
+    src.List1()->setCurrentRow(0);
+    ASSERT_TRUE(h.loaded([&] { Gate::run([&] { src.cmdOK_Click(); }); }));
+    EXPECT_EQ(currForm, "T1");
+    EXPECT_EQ(currPageIndex, 1);
+    // An empty change list and OK: nothing.
+    Gate::run([&] { src.showChangeList({}); });
+    Gate::run([&] { src.cmdOK_Click(); });
+    EXPECT_EQ(h.alerts.size(), 1u);
+
+    std::string form;
+    int copy = -1;
+    formAndCopy("T4(2)", form, copy);
+    EXPECT_EQ(form, "T4");
+    EXPECT_EQ(copy, 1);
+    formAndCopy("T1", form, copy);
+    EXPECT_EQ(form, "T1");
+    EXPECT_EQ(copy, 0);
+}
+
+TEST_F(Commands, HelpFAQOpensTheHelpWindowOnceAndReusesIt) {
+    EXPECT_EQ(cmd().existingHelp(), nullptr);
+    run(&MenuCommands::mnuHelpFAQ_Click);
+    ViewHelp* first = cmd().existingHelp();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_TRUE(first->lastFile.endsWith("HelpFiles/faq.htm"));
+    run(&MenuCommands::mnuHelpFAQ_Click);
+    EXPECT_EQ(cmd().existingHelp(), first);
+    first->close();
+}
+
+} // namespace
+} // namespace t1app::test
