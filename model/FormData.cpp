@@ -161,6 +161,11 @@ void FormData::new_fields(std::initializer_list<FieldDecl> decls) {
 
 Value FormData::fv(std::string_view name, std::string_view form) { return fieldValue(name, form); }
 double FormData::num(std::string_view name, std::string_view form) { return fieldValue(name, form).num(); }
+double FormData::numSum(std::initializer_list<const char*> names) {
+    double s = 0;
+    for (const char* n : names) s += num(n);
+    return s;
+}
 std::string FormData::text(std::string_view name, std::string_view form) { return fieldValue(name, form).str(); }
 void FormData::result(double x) {
     if (currCalculationField) currCalculationField->setFieldValue(fmtF(x));

@@ -108,6 +108,14 @@ public:
     // --- reading sources inside a calculation (declared sources only) ---
     static Value fv(std::string_view name, std::string_view form = {});
     static double num(std::string_view name, std::string_view form = {});
+    // The sum of several declared sources on the same copy.
+    static double numSum(std::initializer_list<const char*> names);
+    template <size_t N>
+    static double numSum(const char* const (&names)[N]) {
+        double s = 0;
+        for (const char* n : names) s += num(n);
+        return s;
+    }
     static std::string text(std::string_view name, std::string_view form = {});
     // Stores the result of the field being calculated.
     static void result(double x);        // "%f"

@@ -21,15 +21,9 @@ namespace t1 {
 
 namespace {
 
-double add(std::initializer_list<const char*> lines) {
-    double s = 0;
-    for (const char* l : lines) s += FormData::num(l);
-    return s;
-}
-
 // The three Quebec-only amounts of lines 31205 to 31215.
 double quebecAmounts() {
-    return currProvince == "QC" ? add({"line31205", "line31210", "line31215"}) : 0;
+    return currProvince == "QC" ? FormData::numSum({"line31205", "line31210", "line31215"}) : 0;
 }
 
 } // namespace
@@ -71,14 +65,14 @@ void FormT1::line30499_cal() { result(sum("chart2_line30499", "S5A")); }
 void FormT1::line30500_cal() { result(num("line30499") * 2616 * num("rate", "ID")); }
 
 void FormT1::subtotal04_cal() {
-    result(add({"line30000", "line30100", "line30300", "line30400", "line30425", "line30450", "line30500"}));
+    result(numSum({"line30000", "line30100", "line30300", "line30400", "line30425", "line30450", "line30500"}));
 }
 
 // ---------------------------------------------------------------- CPP/QPP, EI and the Schedule 2 block
 
 namespace {
 double otherEarnings() {
-    return add({"line13500", "line13700", "line13900", "line14100", "line14300", "line12200"}) +
+    return FormData::numSum({"line13500", "line13700", "line13900", "line14100", "line14300", "line12200"}) +
            FormData::num("line15", "CPT20") + FormData::num("line16", "CPT20");
 }
 } // namespace
@@ -133,7 +127,7 @@ void FormT1::line31285_cal() { result(sum("line4", "T1WS")); }
 void FormT1::line31300_cal() { result(sum("chart2_amount31300", "S5A")); }
 
 void FormT1::subtotal_S2_1_cal() {
-    result(add({"line30800", "line31000", "line31200", "line31217", "line31220", "line31240", "line31260",
+    result(numSum({"line30800", "line31000", "line31200", "line31217", "line31220", "line31240", "line31260",
                 "line31270"}) +
            quebecAmounts() + num("line31300") + num("line31350"));
 }
@@ -171,11 +165,11 @@ void FormT1::line32600_cal() {
 }
 
 void FormT1::subtotal06_cal() {
-    result(add({"subtotal_S11", "line31900", "line32300", "line32400", "line32600"}));
+    result(numSum({"subtotal_S11", "line31900", "line32300", "line32400", "line32600"}));
 }
 
 void FormT1::line31800_dependent_cal() {
-    result(add({"line30000", "line30100", "line30300", "line30425", "line30400", "line30500", "line30450", "line30800",
+    result(numSum({"line30000", "line30100", "line30300", "line30425", "line30400", "line30500", "line30450", "line30800",
                 "line31000", "line31200", "line31217", "line31220", "line31240", "line31260", "line31270"}) +
            quebecAmounts() + num("line31300") + num("line31350") + num("line31400"));
 }
@@ -200,11 +194,11 @@ void FormT1::line33200_cal() { result(num("line33200_1")); }
 // ---------------------------------------------------------------- lines 33500 to 35000
 
 void FormT1::line33500_noSpouse_cal() {
-    result(add({"line30000", "line30100", "line30300", "line30425", "line30400", "line30500", "line30450", "line30800",
+    result(numSum({"line30000", "line30100", "line30300", "line30425", "line30400", "line30500", "line30450", "line30800",
                 "line31000", "line31200", "line31217", "line31220", "line31240", "line31260", "line31285",
                 "line31270"}) +
            quebecAmounts() +
-           add({"line31300", "line31350", "line31400", "line31600", "line31800", "line31900", "line32300",
+           numSum({"line31300", "line31350", "line31400", "line31600", "line31800", "line31900", "line32300",
                 "line32400", "line33200"}) +
            num("line51200", "RC269"));
 }

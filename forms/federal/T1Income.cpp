@@ -226,24 +226,13 @@ const char* const kIncomeLines[] = {"line10100", "line10400", "line11300", "line
                                     "line12900", "line12905", "line12906", "line13000",   "line13010"};
 const char* const kSelfEmployLines[] = {"line13500", "line13700", "line13900", "line14100", "line14300"};
 
-double addLines(std::initializer_list<const char*> lines) {
-    double s = 0;
-    for (const char* l : lines) s += FormData::num(l);
-    return s;
-}
-template <size_t N>
-double addLines(const char* const (&lines)[N]) {
-    double s = 0;
-    for (const char* l : lines) s += FormData::num(l);
-    return s;
-}
 } // namespace
 
-void FormT1::subtotal01_cal() { result(addLines(kIncomeLines)); }
+void FormT1::subtotal01_cal() { result(numSum(kIncomeLines)); }
 void FormT1::subtotal02_cal() { result(num("subtotal01") + num("self_employ")); }
-void FormT1::line15000_0_cal() { result(addLines(kIncomeLines) + addLines(kSelfEmployLines)); }
+void FormT1::line15000_0_cal() { result(numSum(kIncomeLines) + numSum(kSelfEmployLines)); }
 void FormT1::line15000_cal() { result(num("line15000_0") + num("line14700")); }
 void FormT1::line15000_1_cal() { result(num("line15000")); }
-void FormT1::line15000_2_cal() { result(addLines({"line15000_0", "line14400", "line14600"})); }
+void FormT1::line15000_2_cal() { result(numSum({"line15000_0", "line14400", "line14600"})); }
 
 } // namespace t1

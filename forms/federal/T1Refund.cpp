@@ -20,17 +20,21 @@ namespace t1 {
 
 namespace {
 
-double add(std::initializer_list<const char*> lines) {
-    double s = 0;
-    for (const char* l : lines) s += FormData::num(l);
-    return s;
-}
+using Box = std::pair<const char*, const char*>;
 
-double sumOver(std::initializer_list<std::pair<const char*, const char*>> boxes) {
+template <size_t N>
+double sumOver(const Box (&boxes)[N]) {
     double s = 0;
     for (const auto& [form, box] : boxes) s += fieldSumValue(box, form);
     return s;
 }
+
+// Income tax deducted at source, each box summed over its slips (outside
+// and for Quebec alike; RL-1 and the T4E and T4A(OAS) box 23 come apart).
+constexpr Box kTaxDeducted[] = {{"T4", "box22"},       {"T4A", "box022"},     {"T4E", "box22"},
+                                {"T4E", "box24"},      {"T4A(P)", "box22"},   {"T4A(OAS)", "box22"},
+                                {"T4A-RCA", "box22"},  {"T4FHSA", "box30"},   {"T4RSP", "box30"},
+                                {"T4RIF", "box28"},    {"T5013", "box168"}};
 
 } // namespace
 
@@ -57,7 +61,7 @@ void FormT1::subtotal3_cal() { result(num("subtotal2") + num("itc_recapture")); 
 
 void FormT1::federal_logging_tax_credit_cal() {
     double a = (num("line15000") -
-                add({"line20700", "line21200", "line21700", "line22100", "line22200", "line22215", "line22400",
+                numSum({"line20700", "line21200", "line21700", "line22100", "line22200", "line22215", "line22400",
                      "line22900", "line23100", "line23200"}) -
                 num("line23500") - num("line25700_1")) /
                10;
@@ -90,7 +94,7 @@ void FormT1::line41000_cal() {
 void FormT1::line41200_cal() { result(num("partD_line15", "T2038(IND)")); }
 void FormT1::line41400_cal() { result(std::min(num("line41300") * 0.15, 750.0)); }
 void FormT1::line41500_cal() { result(num("line49", "S6")); }
-void FormT1::line41600_cal() { result(add({"line41000", "line41200", "line41400"})); }
+void FormT1::line41600_cal() { result(numSum({"line41000", "line41200", "line41400"})); }
 void FormT1::line41600_1_cal() { result(num("line41600")); }
 
 void FormT1::line41700_cal() {
@@ -159,7 +163,7 @@ void FormT1::line43200_cal() {
 void FormT1::line43500_cal() {
     double p = inProvince("QC") ? num("line42800_QC") : num("line42800");
     double v = inProvince("YT") ? num("line43200") : 0;
-    result(add({"line42000", "line42100", "line42120", "line42200"}) + p + v);
+    result(numSum({"line42000", "line42100", "line42120", "line42200"}) + p + v);
 }
 
 // ---------------------------------------------------------------- tax deducted and refundable credits
@@ -167,18 +171,7 @@ void FormT1::line43500_cal() {
 void FormT1::spouse_pension_tax_cal() { result(num("line68050", "T1032")); }   // the spouse's T1032
 
 void FormT1::line43700_before_pension_split_cal() {
-    double s = sumOver({{"T4", "box22"},
-                        {"T4A", "box022"},
-                        {"T4E", "box22"},
-                        {"T4E", "box24"},
-                        {"T4A(P)", "box22"},
-                        {"T4A(OAS)", "box22"},
-                        {"T4A-RCA", "box22"},
-                        {"T4FHSA", "box30"},
-                        {"T4RSP", "box30"},
-                        {"T4RIF", "box28"},
-                        {"T5013", "box168"},
-                        {"RL-1", "boxE"}});
+    double s = sumOver(kTaxDeducted) + fieldSumValue("boxE", "RL-1");
     if (!inProvince("QC")) s += sum("box23", "T4E") + sum("box23", "T4A(OAS)");
     result(s);
 }
@@ -197,7 +190,7 @@ void FormT1::line44100_cal() {
 void FormT1::line44800_cal() {
     // CPP overpayment.
     const bool qc = inProvince("QC");
-    const double e = add({"line13500", "line13700", "line13900", "line14100", "line14300", "line12200"}) +
+    const double e = numSum({"line13500", "line13700", "line13900", "line14100", "line14300", "line12200"}) +
                      num("line15", "CPT20") + num("line16", "CPT20");
     if (num("RC381", "S8") == 1) {
         if (e == 0 || num(qc ? "QCself_earning" : "self_earning", "RC381") < 0) result(num("part3_line74", "RC381"));
@@ -225,8 +218,8 @@ void FormT1::line45200_internal_cal() {
     // at least 4,275 of earned income who claim medical or disability
     // supports expenses.
     double employment = std::max(0.0, num("line10100") + num("line10400") - sum("box107", "T4A") -
-                                          add({"line20700", "line21200", "line22900", "line23100"}));
-    double business = std::max(0.0, add({"line13500", "line13700", "line13900", "line14100", "line14300"}));
+                                          numSum({"line20700", "line21200", "line22900", "line23100"}));
+    double business = std::max(0.0, numSum({"line13500", "line13700", "line13900", "line14100", "line14300"}));
     bool qualifies = (num("line21500") != 0 || num("line33200") != 0) && num("rate", "ID") == 1 &&
                      num("DOB_year", "ID") <= currTaxYear - 18 && employment + business >= 4275;
     if (qualifies) result(num("line45200_line16", "T1WS"));
@@ -309,11 +302,11 @@ void FormT1::line47900_cal() {
 
 void FormT1::line48200_cal() {
     if (inProvince("QC")) {
-        result(add({"line43850_QC", "line44000_QC", "line45100_QC", "line45200_QC", "line45300", "line45350",
+        result(numSum({"line43850_QC", "line44000_QC", "line45100_QC", "line45200_QC", "line45300", "line45350",
                     "line45355", "line45400_QC", "line45600_QC", "line45700_QC", "line46900", "line47555",
                     "line47556", "line47600_QC"}));
     } else {
-        result(add({"line43700", "line44000", "line44100", "line44800", "line45000", "line45200", "line45300",
+        result(numSum({"line43700", "line44000", "line44100", "line44800", "line45000", "line45200", "line45300",
                     "line45350", "line45355", "line45400", "line45600", "line45700", "line46900", "line47555",
                     "line47556", "line47600", "line47900"}));
     }
@@ -345,17 +338,7 @@ void FormT1::line46600_cal() { result(std::max(0.0, num("ON_fund1") - num("line4
 // ---------------------------------------------------------------- Quebec variants
 
 void FormT1::line43700_QC_before_pension_split_cal() {
-    result(sumOver({{"T4", "box22"},
-                    {"T4A", "box022"},
-                    {"T4E", "box22"},
-                    {"T4E", "box24"},
-                    {"T4A(P)", "box22"},
-                    {"T4A(OAS)", "box22"},
-                    {"T4A-RCA", "box22"},
-                    {"T4FHSA", "box30"},
-                    {"T4RSP", "box30"},
-                    {"T4RIF", "box28"},
-                    {"T5013", "box168"}}));
+    result(sumOver(kTaxDeducted));
 }
 
 void FormT1::line43700_QC_cal() {

@@ -2,6 +2,7 @@
 // insurable-earnings lines), T4E, T4PS, T4A, T4A(P), T4A-RCA, T5007, RL-1.
 // 2024 figures: maximum pensionable earnings 68,500, additional maximum
 // 73,200, EI repayment threshold 79,000 at 30 %.
+#include "tests/forms/SlipTestSupport.h"
 #include "tests/support/ModelFixture.h"
 
 #include "model/Entry.h"
@@ -17,7 +18,7 @@ namespace {
 using Entries = std::vector<std::pair<std::string, std::string>>;
 using Expected = std::vector<std::pair<std::string, double>>;
 
-class Employment : public AppModel {
+class Employment : public SlipTest {
 protected:
     void SetUp() override {
         AppModel::SetUp();
@@ -25,21 +26,8 @@ protected:
         setOther("S8", "CPPAddMaxPensionableEarning", "73200");
         setOther("S8", "prorate", "1");
     }
-    void TearDown() override {
-        EXPECT_EQ(engineFaults().undeclaredSource, 0);
-        EXPECT_EQ(engineFaults().missingCalc, 0);
-        AppModel::TearDown();
-    }
-    FormData* slip(const std::string& form, int i = 0) {
-        Taxpayer* tp = taxpayerAt(0);
-        FormBase* d = tp->form(form);
-        for (int guard = 0; static_cast<int>(d->formDatas.size()) <= i && guard < 40; ++guard) tp->addForm(form);
-        return d->copy(static_cast<size_t>(i));
-    }
     bool enter(const std::string& form, const std::string& name, const std::string& text, int copy = 0) {
-        FieldData* f = slip(form, copy)->field(name);
-        EXPECT_NE(f, nullptr) << form << "." << name;
-        return f && applyUserEntry(*f, text);
+        return enterIn(slip(form, copy), name, text);
     }
     void enterAll(const std::string& form, const Entries& e, int copy) {
         for (const auto& [name, text] : e) EXPECT_TRUE(enter(form, name, text, copy)) << name << "=" << text;

@@ -1,5 +1,6 @@
 // Investment slips: T5 and T3 (with a share held jointly with the spouse),
 // T5013 with its filing table and getters, the T5004 claim rows and T5003.
+#include "tests/forms/SlipTestSupport.h"
 #include "tests/support/ModelFixture.h"
 
 #include "forms/slips/Getters.h"
@@ -16,25 +17,9 @@
 namespace t1::test {
 namespace {
 
-class Investment : public AppModel {
+class Investment : public SlipTest {
 protected:
-    void TearDown() override {
-        EXPECT_EQ(engineFaults().undeclaredSource, 0);
-        EXPECT_EQ(engineFaults().missingCalc, 0);
-        AppModel::TearDown();
-    }
-    FormData* slip(const std::string& form, int i = 0, int ret = 0) {
-        Taxpayer* tp = taxpayerAt(ret);
-        FormBase* d = tp->form(form);
-        TaxpayerScope scope(ret);
-        for (int guard = 0; static_cast<int>(d->formDatas.size()) <= i && guard < 10; ++guard) tp->addForm(form);
-        return d->copy(static_cast<size_t>(i));
-    }
-    bool enter(FormData* c, const std::string& name, const std::string& text) {
-        FieldData* f = c->field(name);
-        EXPECT_NE(f, nullptr) << name;
-        return f && applyUserEntry(*f, text);
-    }
+    bool enter(FormData* c, const std::string& name, const std::string& text) { return enterIn(c, name, text); }
     void slot(FormData* c, int i, const std::string& code, const std::string& amount) {
         const std::string n = std::to_string(i);
         EXPECT_TRUE(enter(c, "add_box" + n + "_num", code));

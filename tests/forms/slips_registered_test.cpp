@@ -1,5 +1,6 @@
 // Registered-plan, tuition and entry-only slips: T4RSP, T4RIF, T4FHSA,
 // T2202 and TL11ABCD, T5008, T1204 and T101.
+#include "tests/forms/SlipTestSupport.h"
 #include "tests/support/ModelFixture.h"
 
 #include "model/Entry.h"
@@ -14,24 +15,9 @@ namespace {
 using Entries = std::vector<std::pair<std::string, std::string>>;
 using Expected = std::vector<std::pair<std::string, double>>;
 
-class Registered : public AppModel {
+class Registered : public SlipTest {
 protected:
-    void TearDown() override {
-        EXPECT_EQ(engineFaults().undeclaredSource, 0);
-        EXPECT_EQ(engineFaults().missingCalc, 0);
-        AppModel::TearDown();
-    }
-    FormData* slip(const std::string& form, int i = 0) {
-        Taxpayer* tp = taxpayerAt(0);
-        FormBase* d = tp->form(form);
-        for (int guard = 0; static_cast<int>(d->formDatas.size()) <= i && guard < 20; ++guard) tp->addForm(form);
-        return d->copy(static_cast<size_t>(i));
-    }
-    bool enter(FormData* c, const std::string& name, const std::string& text) {
-        FieldData* f = c->field(name);
-        EXPECT_NE(f, nullptr) << name;
-        return f && applyUserEntry(*f, text);
-    }
+    bool enter(FormData* c, const std::string& name, const std::string& text) { return enterIn(c, name, text); }
     void enterAll(FormData* c, const Entries& e) {
         for (const auto& [name, text] : e) EXPECT_TRUE(enter(c, name, text)) << name << "=" << text;
     }

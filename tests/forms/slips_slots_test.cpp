@@ -1,6 +1,7 @@
 // The other-information slots of the slips: codes entered in slots reach the
 // box fields of their copy, duplicates add up, copies are summed by readers,
 // unknown codes are refused at entry, and a loaded copy recounts once.
+#include "tests/forms/SlipTestSupport.h"
 #include "tests/support/ModelFixture.h"
 
 #include "forms/slips/SlipKit.h"
@@ -12,21 +13,8 @@
 namespace t1::test {
 namespace {
 
-class Slots : public AppModel {
+class Slots : public SlipTest {
 protected:
-    void TearDown() override {
-        EXPECT_EQ(engineFaults().undeclaredSource, 0);
-        EXPECT_EQ(engineFaults().missingCalc, 0);
-        AppModel::TearDown();
-    }
-    // Copy `i` of a slip, adding copies as the user's command does.
-    FormData* slip(const std::string& form, int i = 0, int ret = 0) {
-        Taxpayer* tp = taxpayerAt(ret);
-        FormBase* d = tp->form(form);
-        TaxpayerScope scope(ret);
-        for (int guard = 0; static_cast<int>(d->formDatas.size()) <= i && guard < 10; ++guard) tp->addForm(form);
-        return d->copy(static_cast<size_t>(i));
-    }
     bool enter(const std::string& form, const std::string& name, const std::string& text, int copy = 0) {
         FieldData* f = slip(form, copy)->field(name);
         EXPECT_NE(f, nullptr) << form << "." << name;
