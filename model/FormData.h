@@ -9,6 +9,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -94,6 +95,16 @@ public:
     void new_fields(std::initializer_list<FieldDecl> decls);
     template <size_t N>
     void new_fields(const FieldDecl (&decls)[N]) { for (const auto& d : decls) declare(d); }
+    // Declares page after page: the first list on page `first`, the next on
+    // the page after it, and so on.
+    void new_pages(std::initializer_list<std::span<const FieldDecl>> pages, int first = 0) {
+        pageNum = first;
+        for (auto page : pages) {
+            for (const auto& d : page) declare(d);
+            ++pageNum;
+        }
+        --pageNum;
+    }
     void declare(const FieldDecl& d) {
         new_field(d.name, d.type, d.subType, d.decimals, d.init, d.inChart, d.spouse);
     }

@@ -336,17 +336,7 @@ const FieldDecl kPage5[] = {
 
 void FormT1::add_fields() {
     FormData::add_fields();
-    new_fields(kPage0);
-    pageNum = 1;
-    new_fields(kPage1);
-    pageNum = 2;
-    new_fields(kPage2);
-    pageNum = 3;
-    new_fields(kPage3);
-    pageNum = 4;
-    new_fields(kPage4);
-    pageNum = 5;
-    new_fields(kPage5);
+    new_pages({kPage0, kPage1, kPage2, kPage3, kPage4, kPage5});
 }
 
 const CalcTable& FormT1::calcTable() const {

@@ -151,14 +151,7 @@ constexpr int kChartRows = 16;
 
 void FormT1WS::add_fields() {
     FormData::add_fields();
-    pageNum = 0;
-    new_fields(kPage0);
-    pageNum = 1;
-    new_fields(kPage1);
-    pageNum = 2;
-    new_fields(kPage2);
-    pageNum = 3;
-    new_fields(kPage3);
+    new_pages({kPage0, kPage1, kPage2, kPage3});
     pageNum = 4;
     for (int i = 1; i <= kChartRows; ++i) {
         const std::string row = std::to_string(i);
