@@ -242,24 +242,18 @@ void ViewNavigate::lstTaxReturn_dblClick() {
 
 // ---------------------------------------------------------------- adding forms and copies
 
-void ViewNavigate::cmbForm_click() {
-    if (!edit_->validateField()) return;
-    if (!developing && !checkID()) return;
-    {
-        QSignalBlocker b(w_.cmbSlip);
-        if (w_.cmbSlip->currentIndex() != 0) w_.cmbSlip->setCurrentIndex(0);
-    }
-    selectForm(w_.cmbForm->currentText().toStdString());
-}
+void ViewNavigate::cmbForm_click() { pick(w_.cmbForm, w_.cmbSlip); }
+void ViewNavigate::cmbSlip_click() { pick(w_.cmbSlip, w_.cmbForm); }
 
-void ViewNavigate::cmbSlip_click() {
+// A choice in one of the two lists: the other goes back to its first entry.
+void ViewNavigate::pick(QComboBox* chosen, QComboBox* other) {
     if (!edit_->validateField()) return;
     if (!developing && !checkID()) return;
     {
-        QSignalBlocker b(w_.cmbForm);
-        if (w_.cmbForm->currentIndex() != 0) w_.cmbForm->setCurrentIndex(0);
+        QSignalBlocker b(other);
+        if (other->currentIndex() != 0) other->setCurrentIndex(0);
     }
-    selectForm(w_.cmbSlip->currentText().toStdString());
+    selectForm(chosen->currentText().toStdString());
 }
 
 void ViewNavigate::selectForm(const std::string& rawName) {

@@ -52,6 +52,7 @@ public:
     void lstTaxReturn_dblClick();
     void cmbForm_click();
     void cmbSlip_click();
+    void pick(QComboBox* chosen, QComboBox* other);
     // Switches on, or adds a copy of, a form or slip.
     void selectForm(const std::string& name);
     void cmbTaxpayer_click();

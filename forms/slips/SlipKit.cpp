@@ -15,6 +15,8 @@ bool recountCopy(FormData& copy) {
     return true;
 }
 
+bool countsOnEdit(const FormData& copy) { return loadingCopy != &copy && !clearing; }
+
 double ownNum(const FormData& c, std::string_view name) {
     const FieldData* f = c.field(name);
     return f ? f->numValue : 0;

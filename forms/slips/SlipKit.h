@@ -39,6 +39,11 @@ public:
 // false for a copy without slots.
 bool recountCopy(FormData& copy);
 
+// Whether an edit recounts the copy now: not while a return file restores it
+// (it is counted once at the end, in afterLoad) and not while the return is
+// cleared (every field is emptied anyway).
+bool countsOnEdit(const FormData& copy);
+
 // --- a copy's own fields, read and written directly (outside a calculation's
 // declared sources; used by the recounts and the row rebuilds) ---
 double ownNum(const FormData& c, std::string_view name);          // numeric value; 0 when missing

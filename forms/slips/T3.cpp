@@ -103,7 +103,7 @@ void FormT3::recount() {
 
 void FormT3::percentage_internal_cal() { slips::shareFromPercentage(); }
 void FormT3::trigger_cal() {
-    if (loadingCopy == this || clearing) return;   // counted once the whole copy is read; nothing to count while cleared
+    if (!slips::countsOnEdit(*this)) return;
     slips::countSlots(*this, kScheme);
 }
 void FormT3::trigger1_cal() { slips::splitByCountry(*this, {"24", "25", "33", "34"}); }

@@ -4,7 +4,6 @@
 // contributions that the CPP, QPP, EI and PPIP forms take from the slip.
 #pragma once
 
-#include "model/Globals.h"
 #include "forms/slips/SlipKit.h"
 
 namespace t1 {
@@ -29,9 +28,9 @@ public:
     const CalcTable& calcTable() const override;
     void recount() override;
 
-    // Per edit; while the return file restores this copy, once at the end;
-    // not while the return is cleared (every field is emptied anyway).
-    void trigger_cal() { if (loadingCopy != this && !clearing) recount(); }
+    void trigger_cal() {
+        if (slips::countsOnEdit(*this)) recount();
+    }
     void SIN_cal();
     void box14_1_cal();
     void box91Adj_cal();

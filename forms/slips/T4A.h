@@ -4,7 +4,6 @@
 // boxes the amounts the T1 and the other forms read.
 #pragma once
 
-#include "model/Globals.h"
 #include "forms/slips/SlipKit.h"
 
 namespace t1 {
@@ -30,9 +29,9 @@ public:
     const CalcTable& calcTable() const override;
     void recount() override;
 
-    // Per edit; while the return file restores this copy, once at the end;
-    // not while the return is cleared (every field is emptied anyway).
-    void trigger_cal() { if (loadingCopy != this && !clearing) recount(); }
+    void trigger_cal() {
+        if (slips::countsOnEdit(*this)) recount();
+    }
     void SIN_cal();
     void line10400_cal();
     void educationAmount_cal();

@@ -4,7 +4,6 @@
 // chart of the EI benefit repayment.
 #pragma once
 
-#include "model/Globals.h"
 #include "forms/slips/SlipKit.h"
 
 namespace t1 {
@@ -23,9 +22,9 @@ public:
     const CalcTable& calcTable() const override;
     void recount() override;
 
-    // Per edit; while the return file restores this copy, once at the end;
-    // not while the return is cleared (every field is emptied anyway).
-    void trigger_cal() { if (loadingCopy != this && !clearing) recount(); }
+    void trigger_cal() {
+        if (slips::countsOnEdit(*this)) recount();
+    }
     void box12_cal();
     void line11900_cal();
     void earnedIncome_cal() { line11900_cal(); }

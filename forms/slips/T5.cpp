@@ -106,7 +106,7 @@ void FormT5::recount() {
 void FormT5::percentage_internal_cal() { slips::shareFromPercentage(); }
 
 void FormT5::trigger_cal() {
-    if (loadingCopy == this || clearing) return;   // counted once the whole copy is read; nothing to count while cleared
+    if (!slips::countsOnEdit(*this)) return;
     slips::countSlots(*this, kScheme, &deathOfSpouse);
 }
 

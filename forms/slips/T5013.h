@@ -8,7 +8,6 @@
 // owns the fuel charge chart copies (T2043CC) of its partnership.
 #pragma once
 
-#include "model/Globals.h"
 #include "forms/slips/Getters.h"
 #include "forms/slips/SlipKit.h"
 #include "model/FormDataSFD.h"
@@ -55,9 +54,9 @@ public:
     void add_netfile_fields() override;
     void recount() override;
 
-    // Per edit; while the return file restores this copy, once at the end;
-    // not while the return is cleared (every field is emptied anyway).
-    void trigger_cal() { if (loadingCopy != this && !clearing) recount(); }
+    void trigger_cal() {
+        if (slips::countsOnEdit(*this)) recount();
+    }
     void only_income_cal();
     void box006_cal();
     void box186_0_cal() { byRate("box186", nullptr, 1); }
