@@ -3,6 +3,7 @@
 // table of the year and the working values other forms read.
 #pragma once
 
+#include "forms/figures/Federal.h"
 #include "model/FormBase.h"
 #include "model/FormData.h"
 

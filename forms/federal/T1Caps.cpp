@@ -45,7 +45,7 @@ void FormT1::applyCap(Cap which) {
         lower(getFieldSumValue("total", "MEDICAL", ret), "medicalToSpouse", "APPENDIX");
         break;
     case kCapQuebecTax: {
-        const double cap = 0.45 * amount("line43700_QC");
+        const double cap = fed::kQuebecAbatementCap * amount("line43700_QC");
         if (FieldData* f = field("line43800_QC"); f && f->numValue > cap) f->setFieldValue(fmtF(cap));
         break;
     }

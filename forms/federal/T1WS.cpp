@@ -13,7 +13,7 @@
 
 namespace t1 {
 
-using namespace t1ws;
+using namespace fed;
 
 // ---------------------------------------------------------------- definition
 
@@ -70,7 +70,7 @@ constexpr FieldDecl kPage2[] = {
     {"line23500_line10_1", kMoney}, {"line23500_line10", kMoney},
     {"line23500_line11", kMoney}, {"line23500_line12", kMoney}, {"line23500_line13", kMoney},
     {"line23500_line14_1", kMoney}, {"line23500_line14", kMoney}, {"line23500_line15", kMoney},
-    {"line23500_line16", kMoney, 0, -1, kOasRecoveryThreshold},
+    {"line23500_line16", kMoney, 0, -1, kOasRecoveryThreshold.text},
     {"line23500_line17", kMoney}, {"line23500_line18", kMoney}, {"line23500_line19", kMoney},
     {"line23500_line20", kMoney}, {"line23500_line21", kMoney},
     {"line24901_line1", kMoney}, {"line24901_line2_1", kMoney}, {"line24901_line2", kMoney},
@@ -95,7 +95,7 @@ constexpr FieldDecl kPage3[] = {
     {"line30000_line7_1", kMoney}, {"line30000_line7", kMoney},
     {"line30000_line8_1", kMoney}, {"line30000_line8", kMoney}, {"line30000_line9", kMoney},
     {"line30100_line1", kMoney}, {"line30100_line2", kMoney},
-    {"line30100_line3", kMoney, 0, -1, "44325"},
+    {"line30100_line3", kMoney, 0, -1, kAgeAmountThreshold.text},
     {"line30100_line4", kMoney}, {"line30100_line5", kMoney}, {"line30100_line6", kMoney},
 };
 
@@ -112,23 +112,23 @@ constexpr FieldDecl kPage4[] = {
 // The disability amount supplement.
 constexpr FieldDecl kPage5[] = {
     {"line31600_line1", kMoney}, {"line31600_line2", kMoney},
-    {"line31600_line3", kMoney, 0, -1, "3373"},
+    {"line31600_line3", kMoney, 0, -1, kDisabilitySupplementBase.text},
     {"line31600_line4_1", kMoney}, {"line31600_line4", kMoney}, {"line31600_line5", kMoney},
 };
 
 // The political contribution chart, column by column.
 constexpr FieldDecl kPage6[] = {
     {"line41000_col1_line1", kMoney}, {"line41000_col1_line2", kMoney, 0, -1, "0"},
-    {"line41000_col1_line3", kMoney}, {"line41000_col1_line4", kPercent, 0, 0, "75"},
-    {"line41000_col1_line5", kMoney}, {"line41000_col1_line6", kMoney, 0, -1, "0"},
+    {"line41000_col1_line3", kMoney}, {"line41000_col1_line4", kPercent, 0, 0, kPoliticalRatePercent[0].text},
+    {"line41000_col1_line5", kMoney}, {"line41000_col1_line6", kMoney, 0, -1, kPoliticalCreditOnThreshold[0].text},
     {"line41000_col1_line7", kMoney},
-    {"line41000_col2_line1", kMoney}, {"line41000_col2_line2", kMoney, 0, -1, "400"},
-    {"line41000_col2_line3", kMoney}, {"line41000_col2_line4", kPercent, 0, 0, "50"},
-    {"line41000_col2_line5", kMoney}, {"line41000_col2_line6", kMoney, 0, -1, "300"},
+    {"line41000_col2_line1", kMoney}, {"line41000_col2_line2", kMoney, 0, -1, kPoliticalBandTop[0].text},
+    {"line41000_col2_line3", kMoney}, {"line41000_col2_line4", kPercent, 0, 0, kPoliticalRatePercent[1].text},
+    {"line41000_col2_line5", kMoney}, {"line41000_col2_line6", kMoney, 0, -1, kPoliticalCreditOnThreshold[1].text},
     {"line41000_col2_line7", kMoney},
-    {"line41000_col3_line1", kMoney}, {"line41000_col3_line2", kMoney, 0, -1, "750"},
-    {"line41000_col3_line3", kMoney}, {"line41000_col3_line4", kPercent, 0, 2, "33.33"},
-    {"line41000_col3_line5", kMoney}, {"line41000_col3_line6", kMoney, 0, -1, "475"},
+    {"line41000_col3_line1", kMoney}, {"line41000_col3_line2", kMoney, 0, -1, kPoliticalBandTop[1].text},
+    {"line41000_col3_line3", kMoney}, {"line41000_col3_line4", kPercent, 0, 2, kPoliticalRatePercent[2].text},
+    {"line41000_col3_line5", kMoney}, {"line41000_col3_line6", kMoney, 0, -1, kPoliticalCreditOnThreshold[2].text},
     {"line41000_col3_line7", kMoney},
 };
 
@@ -140,7 +140,7 @@ constexpr FieldDecl kPage7[] = {
     {"line45200_line6_1", kMoney}, {"line45200_line6", kMoney},
     {"line45200_line7", kMoney}, {"line45200_line8", kMoney}, {"line45200_line9", kMoney},
     {"line45200_line10_1", kMoney}, {"line45200_line10", kMoney}, {"line45200_line11", kMoney},
-    {"line45200_line12", kMoney, 0, -1, kMedicalSupplementThreshold},
+    {"line45200_line12", kMoney, 0, -1, kMedicalSupplementThreshold.text},
     {"line45200_line13", kMoney}, {"line45200_line14", kMoney},
     {"line45200_line15", kMoney}, {"line45200_line16", kMoney},
 };
@@ -175,8 +175,8 @@ void FormT1WS::init_value() {
     // zero included, when the return shows a non-capital loss.
     if (FieldData* f = field("carrying_charge11")) f->noAutoClear = true;
     if (FieldData* f = field("carrying_charge12")) f->noAutoClear = true;
-    if (FieldData* f = field("line30000_line1")) f->setFieldValue(kBasicPersonalMinimum);
-    if (FieldData* f = field("line30000_line2")) f->setFieldValue(kBasicPersonalTopUp);
+    if (FieldData* f = field("line30000_line1")) f->setFieldValue(kBasicPersonalMinimum.text);
+    if (FieldData* f = field("line30000_line2")) f->setFieldValue(kBasicPersonalTopUp.text);
     if (FieldData* f = field("line30000_line4"))
         f->setFieldValue(fmtF(getFieldValue("col4_line2", "T1", 0, ownerIndex()).num()));
 }

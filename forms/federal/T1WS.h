@@ -6,35 +6,11 @@
 // expense supplement). One copy per return, built at start-up, never printed.
 #pragma once
 
+#include "forms/figures/Federal.h"
 #include "model/FormBase.h"
 #include "model/FormData.h"
 
 namespace t1 {
-
-// 2024 constants of the worksheet, as its presets and formulas hold them.
-namespace t1ws {
-inline constexpr double kDividendGrossUp = 1.15;          // other than eligible dividends
-inline constexpr double kEligibleDividendGrossUp = 1.38;
-inline constexpr const char* kOasRecoveryThreshold = "90997";
-inline constexpr double kOasRecoveryRate = 0.15;
-inline constexpr const char* kBasicPersonalMinimum = "14156";
-inline constexpr const char* kBasicPersonalTopUp = "1549";
-inline constexpr double kAgeAmount = 8790;
-inline constexpr double kAgeAmountThreshold = 44325;
-inline constexpr double kAgeAmountRate = 0.15;
-inline constexpr int kAgeAmountAge = 65;
-inline constexpr double kHomeAccessibilityLimit = 20000;
-inline constexpr double kDisabilitySupplement = 5758;
-inline constexpr double kDisabilitySupplementBase = 3373;
-inline constexpr int kDisabilitySupplementAge = 18;
-inline constexpr double kMedicalSupplementRate = 0.25;
-inline constexpr double kMedicalSupplementMax = 1464;
-inline constexpr const char* kMedicalSupplementThreshold = "32419";
-inline constexpr double kMedicalSupplementReduction = 0.05;
-// The political contribution bands: column 1 up to 400, column 2 up to
-// 750, column 3 up to 1,275.
-inline constexpr double kPoliticalBandTop[3] = {400, 750, 1275};
-} // namespace t1ws
 
 // Every computed field of the worksheet, each by its method name_cal().
 #define T1WS_CALCULATIONS(X)                                                                                     \

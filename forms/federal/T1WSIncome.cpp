@@ -11,7 +11,7 @@
 
 namespace t1 {
 
-using namespace t1ws;
+using namespace fed;
 
 namespace {
 double floorZero(double x) { return 0 > x ? 0 : x; }
