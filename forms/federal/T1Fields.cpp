@@ -340,9 +340,11 @@ void FormT1::add_fields() {
 }
 
 const CalcTable& FormT1::calcTable() const {
-#define T1_CALC_ENTRY(name) CALC(name),
-    static const CalcTable t{{T1_COMPUTED_FIELDS(T1_CALC_ENTRY)}};
-#undef T1_CALC_ENTRY
+    static const CalcTable t{{
+#define LINE(name, sources) CALC(name),
+#include "forms/federal/T1Lines.inc"
+#undef LINE
+    }};
     return t;
 }
 
