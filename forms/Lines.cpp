@@ -1,6 +1,8 @@
 #include "forms/Lines.h"
 
+#include "model/FieldData.h"
 #include "model/FormBase.h"
+#include "model/Globals.h"
 
 #include <map>
 #include <string>
@@ -66,6 +68,18 @@ std::vector<std::string_view> formsWithLines() {
     std::vector<std::string_view> out;
     for (const auto& [name, lines] : registry()) out.push_back(name);
     return out;
+}
+
+void afterSettling(std::function<void()> fn) {
+    whenSettled([fn = std::move(fn)] {
+        FieldData* const calculating = currCalculationField;
+        currCalculationField = nullptr;
+        struct Restore {
+            FieldData* f;
+            ~Restore() { currCalculationField = f; }
+        } restore{calculating};
+        fn();
+    });
 }
 
 } // namespace t1

@@ -29,6 +29,7 @@
 // and fails on a read its row does not name.
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -60,6 +61,11 @@ void declareLines(FormBase& def, std::span<const LineDecl> lines);
 const LineDecl* findLine(std::string_view form, std::string_view name);
 // The names of the forms that declared lines.
 std::vector<std::string_view> formsWithLines();
+
+// Runs `fn` once the outermost store has settled (whenSettled), outside the
+// calculation that asked for it: a formula's write-back to other fields is
+// not one of its reads, even when nothing was being stored and it runs at once.
+void afterSettling(std::function<void()> fn);
 
 } // namespace t1
 

@@ -2,6 +2,8 @@
 // dependency declarations.
 #include "forms/federal/ID.h"
 
+#include "forms/Lines.h"
+
 #include "document/WorkBook.h"
 #include "model/Accessors.h"
 #include "model/Globals.h"
@@ -359,7 +361,7 @@ void FormID::spouse_DOB_year_cal() {
     if (inBatch) return;
     // The S2 forms of this copy's return follow once the store has settled.
     const int year = whole(currCalculationField->numValue);
-    whenSettled([this, year] { spouse_DOB(year); });
+    afterSettling([this, year] { spouse_DOB(year); });
 }
 
 void FormID::spouse_DOB_month_cal() { result(num("DOB_month")); }
