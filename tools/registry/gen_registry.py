@@ -4,6 +4,7 @@ letter, multi-copy flag, title, CRA number, built on first use) and
 classes.tsv (the forms whose own classes exist; the rest are stubs)."""
 import csv
 import os
+import sys
 
 here = os.path.dirname(os.path.abspath(__file__))
 root = os.path.dirname(os.path.dirname(here))
@@ -31,5 +32,14 @@ for r in forms:
         "true" if r["lazy"] == "Y" else "false", fac, "true" if r.get("catalogue", "Y") != "N" else "false",
         cstr(r.get("number", "")), cstr(r.get("alias", ""))))
 out += ["    };", "    return reg;", "}", "", "} // namespace t1"]
-open(os.path.join(root, "forms", "Registry.cpp"), "w").write("\n".join(out) + "\n")
+dst = os.path.join(root, "forms", "Registry.cpp")
+text = "\n".join(out) + "\n"
+if "--check" in sys.argv:
+    # CI: the committed file must be what the tables give.
+    current = open(dst).read() if os.path.exists(dst) else ""
+    if current != text:
+        print("forms/Registry.cpp differs from forms.tsv and classes.tsv: run tools/registry/gen_registry.py")
+        sys.exit(1)
+    sys.exit(0)
+open(dst, "w").write(text)
 print("wrote %d forms, %d with their own classes" % (len(forms), len(classes)))

@@ -47,6 +47,14 @@ out.append("")
 out.append("std::span<const StubField> allStubFields() { return kStubFields; }")
 out.append("")
 out.append("} // namespace t1")
+text = "\n".join(out) + "\n"
+if "--check" in sys.argv:
+    # CI: the committed file must be what the table gives.
+    current = open(dst).read() if os.path.exists(dst) else ""
+    if current != text:
+        print("forms/stubs/StubFieldData.cpp differs from stub_fields.tsv: run tools/registry/gen_stubs.py")
+        sys.exit(1)
+    sys.exit(0)
 with open(dst, "w") as f:
-    f.write("\n".join(out) + "\n")
+    f.write(text)
 print("wrote %d fields for %d forms" % (len(rows), len(order)))
