@@ -7,6 +7,7 @@
 // return that owns the field being calculated) or sums a slip field over
 // every copy of that return, and stores its result as "%f" unless noted.
 #include "forms/federal/T1WS.h"
+#include "forms/Formula.h"
 
 #include "model/Accessors.h"
 #include "model/Globals.h"
@@ -18,7 +19,7 @@ namespace t1 {
 using namespace fed;
 
 namespace {
-double floorZero(double x) { return 0 > x ? 0 : x; }
+using formula::floorZero;
 
 // A date part or a text entered: a non-zero number, or a non-empty text.
 bool filled(const Value& v) { return v.isText() ? !v.str().empty() : v.num() != 0; }

@@ -6,6 +6,7 @@
 // return that owns the field being calculated) or sums a slip field over
 // every copy of that return, and stores its result as "%f".
 #include "forms/federal/T1WS.h"
+#include "forms/Formula.h"
 
 #include "model/Accessors.h"
 
@@ -14,7 +15,7 @@ namespace t1 {
 using namespace fed;
 
 namespace {
-double floorZero(double x) { return 0 > x ? 0 : x; }
+using formula::floorZero;
 double sum(std::string_view field, std::string_view form) { return fieldSumValue(field, form); }
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "forms/slips/T4E.h"
+#include "forms/Formula.h"
 
 #include "model/Globals.h"
 #include "model/Messages.h"
@@ -25,7 +26,7 @@ std::string listedCode(double code) {
     return {};
 }
 
-double n(const char* name) { return FormData::num(name); }
+using formula::n;
 
 } // namespace
 

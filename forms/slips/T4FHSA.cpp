@@ -1,9 +1,10 @@
 #include "forms/slips/T4FHSA.h"
+#include "forms/Formula.h"
 
 namespace t1 {
 
 namespace {
-double n(const char* name) { return FormData::num(name); }
+using formula::n;
 bool afterSpouseDeath() { return !FormData::text("death_of_spouse").empty(); }
 } // namespace
 

@@ -1,12 +1,13 @@
 #include "forms/slips/T4RIF.h"
+#include "forms/Formula.h"
 
 #include "model/Messages.h"
 
 namespace t1 {
 
 namespace {
-double n(const char* name) { return FormData::num(name); }
-bool ticked(const char* name) { return !FormData::text(name).empty(); }
+using formula::n;
+using formula::ticked;
 // The positive part of box 22.
 double positive22() { return n("box22") > 0 ? n("box22") : 0; }
 void whenSpouseContributed(const char* box) {

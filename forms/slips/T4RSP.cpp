@@ -1,12 +1,13 @@
 #include "forms/slips/T4RSP.h"
+#include "forms/Formula.h"
 
 #include "model/Messages.h"
 
 namespace t1 {
 
 namespace {
-double n(const char* name) { return FormData::num(name); }
-bool ticked(const char* name) { return !FormData::text(name).empty(); }
+using formula::n;
+using formula::ticked;
 } // namespace
 
 void FormT4RSP::add_fields() {
