@@ -79,7 +79,12 @@ bool PriorYearFile::open(const std::string& path) {
         MsgBox("Failed to allocate parser context\n");
         return false;
     }
-    if (p.status == XmlStatus::Unreadable || p.status == XmlStatus::NotWellFormed) {
+    if (p.status == XmlStatus::Unreadable) {
+        logLine("Prior-year file " + path + " refused: " + p.detail);
+        MsgBox(unreadableMessage(path, p.detail));
+        return false;
+    }
+    if (p.status == XmlStatus::NotWellFormed) {
         logLine("Prior-year file " + path + " refused: " + p.detail);
         MsgBox("Error: unable to parse file \"" + path + "\".");
         return false;
