@@ -1,6 +1,7 @@
 // Reading a return file into the model.
 #include "document/ReturnFile.h"
 
+#include "document/EntryCheck.h"
 #include "document/Resources.h"
 #include "document/SubForms.h"
 #include "document/WorkBook.h"
@@ -14,7 +15,6 @@
 #include "model/Messages.h"
 #include "model/Numbers.h"
 #include "model/Taxpayer.h"
-#include "model/Validation.h"
 #include "platform/Platform.h"
 
 #include <charconv>
@@ -105,40 +105,6 @@ const char* childFormOfSlot(int index) {
     case 3: return "MOTOR";
     default: return nullptr;
     }
-}
-
-// Alerts answered at once and kept, for checks that must not interrupt.
-class QuietAlerts final : public platform::Alerts {
-public:
-    std::string last;
-    int runAlert(const std::string&, const std::string&, const std::string& body,
-                 const std::vector<std::string>&) override {
-        last = body;
-        return 0;
-    }
-};
-
-// The check a typed entry of the text gets by the field's type, without its
-// alert: "" when the text passes, else what the user would have been told.
-std::string entryCheck(FieldData& f, const std::string& text) {
-    QuietAlerts quiet;
-    struct Quiet {
-        platform::Services saved = platform::services();
-        std::string value = validValue;
-        explicit Quiet(QuietAlerts& q) {
-            platform::Services s = saved;
-            s.alerts = &q;
-            s.formView = nullptr;
-            platform::install(s);
-        }
-        ~Quiet() {
-            validValue = value;
-            platform::install(saved);
-        }
-    } scope(quiet);
-    validValue = text;
-    if (enterValid(f)) return {};
-    return quiet.last.empty() ? std::string("not accepted") : quiet.last;
 }
 
 // What a file held that was not used, gathered while it is read and told
@@ -355,9 +321,8 @@ private:
             text = convertSeparators(text, seps_);
         // Numbers, dates and identifiers get the entry's check. Free text
         // is kept as the file has it: a download may bring characters no
-        // one types (an employer's "&"), and text is escaped wherever it
-        // is shown.
-        if (!text.empty() && f->fieldType != kText) {
+        // one types (an employer's "&").
+        {
             std::string why = entryCheck(*f, text);
             if (!why.empty()) {
                 const int at = copy->copyIndex();

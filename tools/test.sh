@@ -14,7 +14,7 @@ ctest --test-dir build --output-on-failure
 CC=clang-14 CXX=clang++-14 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DT1_SANITIZE=ON -DT1_BUILD_FUZZERS=ON -DT1_BUILD_DESKTOP=OFF -DT1_BUILD_BENCHMARKS=OFF
 cmake --build build-asan
-ASAN_OPTIONS=detect_leaks=0:strict_string_checks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+ASAN_OPTIONS=strict_string_checks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan --output-on-failure
 fuzz_seconds=${T1_FUZZ_SECONDS:-60}
 if [ "$fuzz_seconds" -gt 0 ]; then

@@ -140,10 +140,15 @@ TEST_F(HostileFileTest, AFileOfManyUnknownNamesGivesAMessageOfBoundedLength) {
     EXPECT_LT(ui->lastAlertBody().size(), 2000u);
 }
 
-TEST_F(HostileFileTest, AFiscalYearThatIsNoYearIsNotCarriedForward) {
+TEST_F(HostileFileTest, LastYearsValuesGetTheEntryChecksAndAFiscalYearThatIsNoYearIsNotCarried) {
     std::ofstream(std::filesystem::path(helpDirectory()) / "T2125.car", std::ios::binary)
         << "fiscal_from_year|1\r\nfiscal_to_year|1\r\n";
-    ASSERT_TRUE(carryForwardFrom(hostile("prior-fiscal.X23"))) << ui->lastAlertBody();
+    ASSERT_TRUE(carryForwardFrom(hostile("prior-values.X23"))) << ui->lastAlertBody();
+    EXPECT_EQ(field("ID", "first_name")->value, "Anne");
+    for (const char* name : {"SIN", "DOB_year", "DOB_month"}) {
+        EXPECT_EQ(field("ID", name)->value, "") << name;
+        EXPECT_TRUE(ui->logged("ID " + std::string(name) + " not carried")) << name;
+    }
     ASSERT_EQ(taxpayerAt(0)->form("T2125")->formDatas.size(), 2u);
     EXPECT_EQ(field("T2125", "fiscal_from_year", 0)->value, "");   // 2147483647
     EXPECT_EQ(field("T2125", "fiscal_to_year", 0)->value, "2024"); // 2023 + 1
