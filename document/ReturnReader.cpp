@@ -322,14 +322,11 @@ private:
         // Numbers, dates and identifiers get the entry's check. Free text
         // is kept as the file has it: a download may bring characters no
         // one types (an employer's "&").
-        {
-            std::string why = entryCheck(*f, text);
-            if (!why.empty()) {
-                const int at = copy->copyIndex();
-                findings_.add(copy->formName() + (at > 0 ? " copy " + std::to_string(at + 1) : std::string()) +
-                              (r_ == 1 ? " (spouse)" : "") + ", " + name + " left empty: " + why);
-                return;
-            }
+        if (std::string why = entryCheck(*f, text); !why.empty()) {
+            const int at = copy->copyIndex();
+            findings_.add(copy->formName() + (at > 0 ? " copy " + std::to_string(at + 1) : std::string()) +
+                          (r_ == 1 ? " (spouse)" : "") + ", " + name + " left empty: " + why);
+            return;
         }
         f->setFieldValue(text);
     }
