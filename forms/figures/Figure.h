@@ -1,7 +1,7 @@
 // A figure of the tax year: its value for the formulas and, written once
 // with it, the same figure as text for a field's preset.
 //
-//   inline constexpr Figure kAgeAmount = T1_FIGURE(8790);
+//   inline constexpr Figure kSomeAmount = T1_FIGURE(1234.56);
 //
 // A figure converts to double where a formula needs it; `.text` is the
 // preset of a field that shows it.
