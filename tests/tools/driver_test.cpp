@@ -37,8 +37,8 @@ TEST_F(DriverTest, SetThenGetPrintsTheStoredText) {
 }
 
 TEST_F(DriverTest, CopiesAndReturnsAreAddressed) {
-    EXPECT_EQ(call({"--couple", "--set", "T4#2@2.box14_1=100", "--get", "T4#2@2.box14_1", "--get",
-                    "T4@1.box14_1"}),
+    EXPECT_EQ(call({"--couple", "--set", "ID.married=X", "--set", "ID.dec31_province=ON", "--set",
+                    "T4#2@2.box14_1=100", "--get", "T4#2@2.box14_1", "--get", "T4@1.box14_1"}),
               0)
         << err;
     EXPECT_EQ(out, "T4#2@2.box14_1=100\nT4@1.box14_1=\n");
@@ -75,8 +75,8 @@ TEST_F(DriverTest, SaveThenOpenGivesTheSameValues) {
     std::string dir = (std::filesystem::temp_directory_path() / "t1calc.XXXXXX").string();
     ASSERT_NE(::mkdtemp(dir.data()), nullptr);
     const std::string file = dir + "/couple.X24";
-    EXPECT_EQ(call({"--couple", "--set", "T4.box14=100", "--set", "T4#1.box14=52,000.50", "--set",
-                    "T4@2.employer_name1=Acme", "--save", file}),
+    EXPECT_EQ(call({"--couple", "--set", "ID.married=X", "--set", "ID.dec31_province=ON", "--set", "T4.box14=100",
+                    "--set", "T4#1.box14=52,000.50", "--set", "T4@2.employer_name1=Acme", "--save", file}),
               0)
         << err;
     resetModel();
@@ -88,12 +88,44 @@ TEST_F(DriverTest, SaveThenOpenGivesTheSameValues) {
     std::filesystem::remove_all(dir);
 }
 
-TEST_F(DriverTest, AFormBuiltOnFirstUseIsSwitchedOnBySet) {
+TEST_F(DriverTest, AFormBuiltOnFirstUseIsSwitchedOnBySetOrGet) {
     EXPECT_EQ(call({"--get", "SUM.nothing"}), 2);
+    EXPECT_NE(err.find("Unknown field: SUM.nothing"), std::string::npos) << err;
     resetModel();
     myAppDirectory = T1_BUILD_DIR;
     EXPECT_EQ(call({"--set", "T1-M.line23=150", "--get", "T1-M.line23"}), 0) << err;
     EXPECT_EQ(out, "T1-M.line23=150\n");
+    // A look at the form, as opening it in the navigator, switches it on.
+    resetModel();
+    myAppDirectory = T1_BUILD_DIR;
+    EXPECT_EQ(call({"--get", "T1-M.line23"}), 0) << err;
+    EXPECT_EQ(out, "T1-M.line23=\n");
+}
+
+TEST_F(DriverTest, CoupleIsAddedAsTheApplicationAddsTheSpousesReturn) {
+    // The taxpayer's identification entries lead; the spouse's return then
+    // takes the province and the marital status.
+    EXPECT_EQ(call({"--couple", "--set", "ID.dec31_province=ON", "--set", "ID.married=X", "--get",
+                    "ID@2.dec31_province", "--get", "ID@2.married", "--get", "ID.married"}),
+              0)
+        << err;
+    EXPECT_EQ(out, "ID@2.dec31_province=ON\nID@2.married=X\nID.married=X\n");
+    // The application's refusals hold: no marital status, no couple.
+    resetModel();
+    myAppDirectory = T1_BUILD_DIR;
+    EXPECT_EQ(call({"--couple", "--set", "ID.dec31_province=ON", "--get", "T4@2.box14"}), 2);
+    EXPECT_NE(err.find("Enter your marital status on form ID."), std::string::npos) << err;
+}
+
+TEST_F(DriverTest, EIRepaymentOfTwoSlipsIsWorkedOnce) {
+    // Net income 70,000 + 8,000 + 8,000 = 86,000; 30% x min(16,000,
+    // 86,000 - 79,000) = 2,100.
+    EXPECT_EQ(call({"--set", "T4.box14=70000", "--set", "T4E.box14=8000", "--set", "T4E.box15=8000", "--set",
+                    "T4E.box7=30", "--set", "T4E#1.box14=8000", "--set", "T4E#1.box15=8000", "--set",
+                    "T4E#1.box7=30", "--get", "T1.line23500"}),
+              0)
+        << err;
+    EXPECT_EQ(out, "T1.line23500=2100.000000\n");
 }
 
 TEST(Executable, ExitStatusAndOutput) {
