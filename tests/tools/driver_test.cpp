@@ -95,11 +95,12 @@ TEST_F(DriverTest, AFormBuiltOnFirstUseIsSwitchedOnBySetOrGet) {
     myAppDirectory = T1_BUILD_DIR;
     EXPECT_EQ(call({"--set", "T1-M.line23=150", "--get", "T1-M.line23"}), 0) << err;
     EXPECT_EQ(out, "T1-M.line23=150\n");
-    // A look at the form, as opening it in the navigator, switches it on.
+    // A look at the form, as opening it in the navigator, switches it on
+    // and works its rows.
     resetModel();
     myAppDirectory = T1_BUILD_DIR;
-    EXPECT_EQ(call({"--get", "T1-M.line23"}), 0) << err;
-    EXPECT_EQ(out, "T1-M.line23=\n");
+    EXPECT_EQ(call({"--set", "T4.box14=1000", "--get", "SUM.employment_income1"}), 0) << err;
+    EXPECT_EQ(out, "SUM.employment_income1=1000.000000\n");
 }
 
 TEST_F(DriverTest, CoupleIsAddedAsTheApplicationAddsTheSpousesReturn) {
