@@ -26,6 +26,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMetaMethod>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QWebEngineView>
 
@@ -78,9 +80,15 @@ TEST_F(Window, StartUpShowsTheIdentificationFormFromTheWorkingFolder) {
     EXPECT_EQ(h.edit().loadedPage, "ID");
     EXPECT_TRUE(initDone);
     EXPECT_EQ(h.value("first_name"), "");   // the input is there and empty
-    // The working copy lies in the user's cache folder.
+    // The working copy lies in the user's cache folder; the tests' cache,
+    // settings and data folders are their own.
     const QString cache = qEnvironmentVariable("XDG_CACHE_HOME");
-    ASSERT_FALSE(cache.isEmpty());
+    ASSERT_FALSE(privateFolder.isEmpty());
+    for (auto where : {QStandardPaths::GenericCacheLocation, QStandardPaths::GenericConfigLocation,
+                       QStandardPaths::AppDataLocation})
+        EXPECT_TRUE(QStandardPaths::writableLocation(where).startsWith(privateFolder + "/"))
+            << QStandardPaths::writableLocation(where).toStdString();
+    EXPECT_TRUE(QSettings().fileName().startsWith(privateFolder + "/")) << QSettings().fileName().toStdString();
     EXPECT_TRUE(h.edit().installDir.startsWith(QDir(cache).absolutePath() + "/Vantorelle24/01.01.04.0001/config/"))
         << h.edit().installDir.toStdString();
     EXPECT_TRUE(QFile::exists(h.edit().installDir + "../timeStamp.cfg"));
