@@ -51,7 +51,13 @@ MainWindow::MainWindow(QtServices& services, Options options) : services_(servic
     nw.cmbForm = new QComboBox(nav);
     nw.cmbSlip = new QComboBox(nav);
     nw.lstTaxReturn = new QListWidget(nav);
-    for (auto* c : {nw.cmbTaxpayer, nw.cmbForm, nw.cmbSlip}) c->setMaxVisibleItems(24);
+    for (auto* c : {nw.cmbTaxpayer, nw.cmbForm, nw.cmbSlip}) {
+        c->setMaxVisibleItems(24);
+        // The pickers' entries carry the forms' titles: the navigator keeps
+        // its width, the open list shows them whole.
+        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        c->setMinimumContentsLength(12);
+    }
     navLay->addWidget(new QLabel(tr("Return of"), nav));
     navLay->addWidget(nw.cmbTaxpayer);
     navLay->addWidget(new QLabel(tr("Add a form"), nav));

@@ -17,6 +17,7 @@
 #include "model/Numbers.h"
 #include "model/Taxpayer.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QListWidget>
@@ -100,6 +101,13 @@ void ViewNavigate::clearMatrixCells() { w_.lstTaxReturn->clear(); }
 
 void ViewNavigate::writeCell(const std::string& title) { w_.lstTaxReturn->addItem(QString::fromStdString(title)); }
 
+// A picker entry: the form's code and title; the code is the entry's data.
+void ViewNavigate::addPickerItem(QComboBox* picker, const std::string& name, const std::string& title) {
+    std::string shown = title;
+    std::replace(shown.begin(), shown.end(), '_', ' ');
+    picker->addItem(QString::fromStdString(shown.empty() ? name : name + "  " + shown), QString::fromStdString(name));
+}
+
 void ViewNavigate::initFormList() {
     clearMatrixCells();
     QSignalBlocker b1(w_.cmbTaxpayer), b2(w_.cmbSlip), b3(w_.cmbForm);
@@ -120,12 +128,14 @@ void ViewNavigate::initFormList() {
         if (type == "D") {
             const bool multi = cat.getMulti(i) == "Y";
             writeCell(multi || sub ? copyTitle(name, 1) : name);
-            if (multi || sub) (isSlip(name) ? w_.cmbSlip : w_.cmbForm)->addItem(QString::fromStdString(name));
+            if (multi || sub) addPickerItem(isSlip(name) ? w_.cmbSlip : w_.cmbForm, name, cat.getFormTitle(i));
         } else if (type == "N") {
-            if (isSlip(name)) w_.cmbSlip->addItem(QString::fromStdString(name));
-            else if (name != "S10") w_.cmbForm->addItem(QString::fromStdString(name));
+            if (isSlip(name)) addPickerItem(w_.cmbSlip, name, cat.getFormTitle(i));
+            else if (name != "S10") addPickerItem(w_.cmbForm, name, cat.getFormTitle(i));
         }
     }
+    for (QComboBox* picker : {w_.cmbForm, w_.cmbSlip})
+        picker->view()->setMinimumWidth(picker->view()->sizeHintForColumn(0) + 24);
     w_.cmbTaxpayer->setCurrentIndex(currTaxpayer + 1);
 }
 
@@ -250,7 +260,7 @@ void ViewNavigate::pick(QComboBox* chosen, QComboBox* other) {
         QSignalBlocker b(other);
         if (other->currentIndex() != 0) other->setCurrentIndex(0);
     }
-    selectForm(chosen->currentText().toStdString());
+    selectForm(chosen->currentData().toString().toStdString());
 }
 
 void ViewNavigate::selectForm(const std::string& rawName) {

@@ -188,8 +188,14 @@ TEST_F(Window, PageTabsOfTheFivePageReturn) {
 TEST_F(Window, AddingT4CopiesFromTheNavigator) {
     identify();
     auto& slip = *h.nav().widgets().cmbSlip;
-    const int t4 = slip.findText("T4");
+    const int t4 = slip.findData(QStringLiteral("T4"));
     ASSERT_GT(t4, 0);
+    // Each picker entry shows the form's title beside its code.
+    EXPECT_EQ(slip.itemText(t4).toStdString(), "T4  Statement of Remuneration Paid");
+    auto& forms = *h.nav().widgets().cmbForm;
+    const int s3 = forms.findData(QStringLiteral("S3"));
+    ASSERT_GT(s3, 0);
+    EXPECT_EQ(forms.itemText(s3).toStdString(), "S3  Capital Gains (or Losses) in 2024");
     // The first choice switches the slip on and shows its first copy.
     slip.setCurrentIndex(t4);
     ASSERT_TRUE(h.loaded([&] { Gate::run([&] { h.nav().cmbSlip_click(); }); }));
@@ -231,7 +237,7 @@ TEST_F(Window, AddingT4CopiesFromTheNavigator) {
 
 TEST_F(Window, TheNavigatorNeedsTheIdentificationFirst) {
     auto& slip = *h.nav().widgets().cmbSlip;
-    slip.setCurrentIndex(slip.findText("T4"));
+    slip.setCurrentIndex(slip.findData(QStringLiteral("T4")));
     Gate::run([&] { h.nav().cmbSlip_click(); });
     h.settle();
     ASSERT_EQ(h.alerts.size(), 1u);
