@@ -340,13 +340,26 @@ TEST_F(Commands, GuardsAndQuestionsBeforeTheUnbuiltSubsystems) {
     EXPECT_EQ(h.alerts, (std::vector<std::string>{"This feature is not ready.\n\nPlease use menu Help->Check for Updates "
                                                   "to check if a new software release is available."}));
 
-    // Change of address: the terms sheet, method 11; Agree reaches the pending service.
-    run(&MenuCommands::mnuTaxReturnChangeAddress_Click);
-    EXPECT_EQ(AFRMethod, 11);
-    EXPECT_TRUE(cmd().sheets()->afrMsg()->isVisible());
-    Gate::run([&] { cmd().sheets()->cmdAgree_Click(); });
-    EXPECT_FALSE(cmd().sheets()->afrMsg()->isVisible());
-    EXPECT_EQ(notReady.back(), "The CRA change of address service");
+    // Change of address and direct deposit: the terms sheet; Agree opens
+    // the CRA's sign-in page in the user's browser.
+    std::vector<std::string> opened;
+    h.services().browser.scripted = [&](const std::string& url) { opened.push_back(url); };
+    const std::pair<void (MenuCommands::*)(), int> services[] = {{&MenuCommands::mnuTaxReturnChangeAddress_Click, 11},
+                                                                 {&MenuCommands::mnuTaxReturnDirectDeposit_Click, 12}};
+    for (const auto& [command, method] : services) {
+        SCOPED_TRACE(method);
+        opened.clear();
+        const size_t notReadyBefore = notReady.size();
+        run(command);
+        EXPECT_EQ(AFRMethod, method);
+        EXPECT_TRUE(cmd().sheets()->afrMsg()->isVisible());
+        Gate::run([&] { cmd().sheets()->cmdAgree_Click(); });
+        EXPECT_FALSE(cmd().sheets()->afrMsg()->isVisible());
+        EXPECT_EQ(opened, (std::vector<std::string>{
+                              "https://www.canada.ca/en/revenue-agency/services/e-services/cra-login-services.html"}));
+        EXPECT_EQ(notReady.size(), notReadyBefore);
+    }
+    h.services().browser.scripted = [](const std::string&) {};
 
     // The split item follows the coupling.
     EXPECT_FALSE(cmd().validateMenuItem(QStringLiteral("Split T3/T5/S3A between Spouses")));
