@@ -143,6 +143,10 @@ MainWindow::MainWindow(QtServices& services, Options options) : services_(servic
     };
     commands_ = new MenuCommands(this, edit_, navigate_, search_, this);
     commands_->afterDocument = [this] { afterDocument(); };
+    commands_->afterCarryForward = [this](const std::string& form, int copy, int page) {
+        afterDocument(/*toIdentification*/ false);
+        edit_->loadForm(form, copy, page);
+    };
     commands_->updateTitle = [this] { updateTitle(); };
     commands_->terminate = [this] { QMetaObject::invokeMethod(this, [this] { close(); }, Qt::QueuedConnection); };
     // A link of a form page into the help folder: the help window floats above.
@@ -231,7 +235,7 @@ void MainWindow::startUp() {
     updateTitle();
 }
 
-void MainWindow::afterDocument() {
+void MainWindow::afterDocument(bool toIdentification) {
     {
         QSignalBlocker b(navigate_->widgets().cmbTaxpayer);
         navigate_->initFormList();
@@ -243,7 +247,7 @@ void MainWindow::afterDocument() {
     if (mnuFormSpouse) mnuFormSpouse->setEnabled(taxpayerNumber == 2);
     navigate_->generateFormList();
     navigate_->refreshTaxpayerTitles();
-    edit_->loadID();
+    if (toIdentification) edit_->loadID();
     chart_->redraw();
     updateTitle();
 }

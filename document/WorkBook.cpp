@@ -132,12 +132,12 @@ void WorkBook::newTaxFile() {
     saved = true;
 }
 
-void WorkBook::openTaxFile() {
-    if (!checkSaved()) return;
+bool WorkBook::openTaxFile() {
+    if (!checkSaved()) return false;
     auto path = platform::panels().openPanel("Open", startingDirectory(), {"X24"});
-    if (!path || path->empty()) return;
+    if (!path || path->empty()) return false;
     rememberFolderOf(*path);
-    openFile(*path);
+    return openFile(*path);
 }
 
 bool WorkBook::openFile(const std::string& path) {
@@ -209,11 +209,11 @@ bool WorkBook::saveXMLFile() {
 
 bool WorkBook::saveTaxFileLocal(const std::string& path) { return writeXML(path); }
 
-void WorkBook::openCarryForward() {
+bool WorkBook::openCarryForward() {
     auto path = platform::panels().openPanel("Carry Forward", startingDirectory(), {"X23"});
-    if (!path || path->empty()) return;
+    if (!path || path->empty()) return false;
     rememberFolderOf(*path);
-    carryForwardFromFile(*path);
+    return carryForwardFromFile(*path);
 }
 
 bool WorkBook::carryForwardFromFile(const std::string& path) { return carryForwardFrom(path); }

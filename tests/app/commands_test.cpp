@@ -29,6 +29,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <cmath>
 
 namespace t1app::test {
@@ -258,6 +260,28 @@ TEST_F(Commands, FileCommandsOnANewAndOnAChangedReturn) {
     run(&MenuCommands::mnuFileCarryForward_Click);
     EXPECT_EQ(panelsAsked.size(), asked + 1);
     EXPECT_EQ(panelsAsked.back(), "open:Carry Forward");
+}
+
+TEST_F(Commands, ACancelledOpenAndACarryForwardLeaveTheViewOnItsPage) {
+    ASSERT_TRUE(show("T1", 0, 2));
+    const std::string page = h.edit().loadedPage;
+    const int loads = h.edit().loadsCompleted;
+    thisWorkBook->saved = true;
+    // File > Open, the panel cancelled.
+    run(&MenuCommands::mnuFileOpen_Click);
+    EXPECT_EQ(panelsAsked.back(), "open:Open");
+    EXPECT_EQ(h.edit().loadedPage, page);
+    EXPECT_EQ(h.edit().loadsCompleted, loads);
+    EXPECT_EQ(currForm, "T1");
+    // A carry-forward fills the return in and the page stays.
+    const std::string prior =
+        (std::filesystem::path(__FILE__).parent_path().parent_path() / "document" / "fixtures" / "prior.X23").string();
+    panelAnswers = {prior};
+    h.answers = {0, 0, 0, 0};
+    run(&MenuCommands::mnuFileCarryForward_Click);
+    EXPECT_EQ(field("ID", "SIN")->value, "046454286") << "the carry-forward ran";
+    EXPECT_EQ(currForm, "T1");
+    EXPECT_EQ(h.edit().loadedPage, page);
 }
 
 TEST_F(Commands, ARefusedPendingEntryStopsEveryCommand) {
