@@ -16,6 +16,7 @@
 #include "model/Entry.h"
 #include "model/FieldData.h"
 #include "model/FormBase.h"
+#include "model/FormDataSFD.h"
 #include "model/Globals.h"
 #include "model/Taxpayer.h"
 
@@ -388,6 +389,33 @@ TEST_F(Commands, GuardsAndQuestionsBeforeTheUnbuiltSubsystems) {
     // The split item follows the coupling.
     EXPECT_FALSE(cmd().validateMenuItem(QStringLiteral("Split T3/T5/S3A between Spouses")));
     EXPECT_TRUE(cmd().validateMenuItem(QStringLiteral("Print")));
+}
+
+TEST_F(Commands, AStubSubFormHangsUnderItsParentCopyWhichThenCannotBeDeleted) {
+    identify();
+    ASSERT_TRUE(h.loaded([&] { Gate::run([&] { h.nav().selectForm("T1164"); }); }));
+    EXPECT_EQ(currForm, "T1164");
+    // The fuel charge chart is added for the farming statement on screen.
+    h.alerts.clear();
+    h.answers = {0};
+    ASSERT_TRUE(h.loaded([&] { Gate::run([&] { h.nav().selectForm("T2043CC"); }); }));
+    ASSERT_EQ(h.alerts.size(), 1u);
+    EXPECT_EQ(h.alerts[0].rfind("Do you want to add T2043CC as sub-form of T1164 (1)?", 0), 0u) << h.alerts[0];
+    auto* farm = dynamic_cast<FormDataSup*>(taxpayerAt(0)->form("T1164")->copy(0));
+    ASSERT_NE(farm, nullptr);
+    ASSERT_NE(farm->subFormList("T2043CC"), nullptr);
+    EXPECT_EQ(farm->subFormList("T2043CC")->size(), 1u);
+    const std::vector<std::string> rows = h.nav().rows();
+    const auto at = std::find(rows.begin(), rows.end(), "T1164 (1)");
+    ASSERT_NE(at, rows.end());
+    ASSERT_NE(at + 1, rows.end());
+    EXPECT_EQ(*(at + 1), "  T2043CC (1)");
+    // The farming statement keeps its chart: it is not deleted.
+    ASSERT_TRUE(show("T1164"));
+    h.alerts.clear();
+    run(&MenuCommands::mnuFormDelete_Click);
+    EXPECT_EQ(h.alerts, (std::vector<std::string>{"Form T1164 (1) can't be deleted since it has sub-form."}));
+    EXPECT_EQ(taxpayerAt(0)->form("T1164")->formDatas.size(), 1u);
 }
 
 TEST_F(Commands, FormDeleteOnSingleAndMultiCopyForms) {
