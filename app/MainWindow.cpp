@@ -180,15 +180,13 @@ void MainWindow::installLinks() {
     IdentificationLinks& id = identificationLinks();
     id.setNamedSpan = [this](const std::string& span) { edit_->setNamedSpan(span); };
     id.loadID = [this] { edit_->loadID(); };
+    // A new name only retitles the return's entry: the page, and the field
+    // the user moved on to, keep the focus.
     id.retitleTaxpayer = [this](int item, const std::string& title) {
         QComboBox* who = navigate_->widgets().cmbTaxpayer;
         if (item < 0 || item >= who->count()) return;
-        {
-            QSignalBlocker b(who);
-            who->setItemText(item, QString::fromStdString(title));
-            who->setCurrentIndex(item);
-        }
-        navigate_->cmbTaxpayer_click();
+        QSignalBlocker b(who);
+        who->setItemText(item, QString::fromStdString(title));
     };
     ClearingHooks& clearing = clearingHooks();
     clearing.navigatorToOrigin = [this] { navigate_->widgets().lstTaxReturn->scrollToTop(); };

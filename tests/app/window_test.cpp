@@ -151,6 +151,33 @@ TEST_F(Window, ARefusedEntryShowsItsMessageAndKeepsTheFocus) {
     EXPECT_TRUE(Harness::waitFor([&] { return h.value("line15000") == shown(field("T1", "line15000")); }));
 }
 
+TEST_F(Window, LeavingANameOnTheIdentificationGivesTheNextFieldTheFocus) {
+    // The user types a name, tabs on and goes on typing where the focus is.
+    struct Case {
+        const char* field;
+        const char* next;
+        const char* name;
+    };
+    const Case cases[] = {{"first_name", "last_name", "Anne"}, {"last_name", "SIN", "Smith"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        const QString to = "document.getElementsByName('" + QString(c.next) + "')[0]";
+        ASSERT_TRUE(h.js("!!" + to).toBool()) << c.next;
+        h.type(c.field, c.name, /*leave*/ false);
+        h.js(to + ".focus();true");
+        h.settle();
+        EXPECT_EQ(field("ID", c.field)->value, c.name);
+        EXPECT_EQ(h.activeInput(), c.next);
+        // What is typed there next stays.
+        h.js("(function(){var e=document.activeElement;e.value='X1';"
+             "e.dispatchEvent(new Event('input',{bubbles:true}));return true;})()");
+        h.settle();
+        EXPECT_EQ(h.value(c.next), "X1");
+        h.js(to + ".value='';" + to + ".dispatchEvent(new Event('input',{bubbles:true}));" + to + ".blur();true");
+        h.settle();
+    }
+}
+
 TEST_F(Window, AGuardCommitsTheEntryBeingTypedBeforeActing) {
     ASSERT_TRUE(show("T1"));
     // Typed but not left: the page tab commits it first.
