@@ -179,7 +179,7 @@ MainWindow::~MainWindow() {
 void MainWindow::installLinks() {
     IdentificationLinks& id = identificationLinks();
     id.setNamedSpan = [this](const std::string& span) { edit_->setNamedSpan(span); };
-    id.loadID = [this] { edit_->loadID(); };
+    id.loadID = [this] { edit_->loadID(/*keepPlace*/ true); };
     // A new name only retitles the return's entry: the page, and the field
     // the user moved on to, keep the focus.
     id.retitleTaxpayer = [this](int item, const std::string& title) {
