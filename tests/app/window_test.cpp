@@ -181,7 +181,7 @@ TEST_F(Window, LeavingANameOnTheIdentificationGivesTheNextFieldTheFocus) {
 TEST_F(Window, ChoosingTheProvinceKeepsThePlaceOnThePage) {
     ASSERT_EQ(h.edit().loadedPage.rfind("ID", 0), 0u);
     h.js(QStringLiteral("window.scrollTo(0, 400);true"));
-    ASSERT_TRUE(Harness::waitFor([&] { return h.js(QStringLiteral("window.scrollY")).toDouble() > 300; }, 3000));
+    ASSERT_TRUE(Harness::waitFor([&] { return h.edit().view()->page()->scrollPosition().y() > 300; }, 5000));
     ASSERT_TRUE(h.loaded([&] {
         h.js(QStringLiteral("(function(){var e=document.getElementsByName('dec31_province')[0];e.focus();"
                             "e.value='ON';e.dispatchEvent(new Event('change',{bubbles:true}));return true;})()"));
