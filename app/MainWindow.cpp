@@ -251,7 +251,7 @@ void MainWindow::afterDocument(bool toIdentification) {
 }
 
 void MainWindow::updateTitle() {
-    QString title = thisWorkBook ? QString::fromStdString(thisWorkBook->windowTitle()) : QStringLiteral("Vantorelle 2024");
+    QString title = thisWorkBook ? QString::fromStdString(thisWorkBook->windowTitle()) : QString::fromLatin1(t1::kApplicationName) + QStringLiteral(" %1").arg(t1::currTaxYear);
     if (thisWorkBook && !thisWorkBook->saved) title += QStringLiteral(" *");
     setWindowTitle(title);
 }

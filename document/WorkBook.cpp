@@ -45,7 +45,9 @@ void WorkBook::changeFileName(const std::string& name) {
     platform::formView().refresh();
 }
 
-std::string WorkBook::windowTitle() const { return "Vantorelle 2024 - " + fileName; }
+std::string WorkBook::windowTitle() const {
+    return std::string(kApplicationName) + " " + std::to_string(currTaxYear) + " - " + fileName;
+}
 
 std::array<std::string, 2> WorkBook::taxpayerTitles() const {
     auto name = [](int r) {

@@ -20,15 +20,18 @@
 #include "model/Numbers.h"
 #include "model/Taxpayer.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QMetaMethod>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWebEngineView>
 
 #include <gtest/gtest.h>
@@ -189,6 +192,25 @@ TEST_F(Window, ChoosingTheProvinceKeepsThePlaceOnThePage) {
     EXPECT_EQ(h.edit().loadedPage, "ID-ON");
     EXPECT_TRUE(Harness::waitFor([&] { return h.js(QStringLiteral("window.scrollY")).toDouble() > 300; }, 3000))
         << h.js(QStringLiteral("window.scrollY")).toDouble();
+}
+
+TEST_F(Window, DialogsCarryTheApplicationsName) {
+    auto scripted = h.services().alerts.scripted;
+    h.services().alerts.scripted = nullptr;
+    QString title;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            title = box->windowTitle();
+            box->done(0);
+        }
+    });
+    watch.start(20);
+    h.services().alerts.runAlert("", "", "A message.", {"OK"});
+    watch.stop();
+    h.services().alerts.scripted = scripted;
+    EXPECT_EQ(title.toStdString(), "Vantorelle");
+    EXPECT_EQ(h.window().windowTitle().left(16).toStdString(), "Vantorelle 2024 ");
 }
 
 TEST_F(Window, AGuardCommitsTheEntryBeingTypedBeforeActing) {
