@@ -564,6 +564,16 @@ TEST(Screenshot, MainWindow) {
     QString second = file;
     second.insert(second.lastIndexOf('.'), "-T1");
     EXPECT_TRUE(h.window().grab().save(second));
+    // The pages with charts of several columns.
+    const std::pair<const char*, int> pages[] = {{"T1", 3}, {"T1WS", 6}, {"SUM", 1}, {"ID", 1}};
+    for (const auto& [form, page] : pages) {
+        ASSERT_TRUE(h.loaded([&] { Gate::run([&] { h.edit().loadForm(form, 0, page); }); }));
+        h.js(QStringLiteral("window.scrollTo(0, document.body.scrollHeight);true"));
+        Harness::waitFor([] { return false; }, 800);
+        QString name = file;
+        name.insert(name.lastIndexOf('.'), QStringLiteral("-%1-%2").arg(form).arg(page));
+        EXPECT_TRUE(h.window().grab().save(name));
+    }
 }
 
 } // namespace
