@@ -55,12 +55,12 @@ struct Label {
 };
 
 // "key=heading|key=heading" in order.
-std::vector<std::pair<std::string, std::string>> keyedList(const std::string& spec) {
+std::vector<std::pair<std::string, std::string>> keyedList(const std::string& entries) {
     std::vector<std::pair<std::string, std::string>> out;
     size_t s = 0;
-    while (s <= spec.size()) {
-        size_t bar = spec.find('|', s);
-        std::string e = spec.substr(s, bar == std::string::npos ? std::string::npos : bar - s);
+    while (s <= entries.size()) {
+        size_t bar = entries.find('|', s);
+        std::string e = entries.substr(s, bar == std::string::npos ? std::string::npos : bar - s);
         size_t eq = e.find('=');
         if (!e.empty()) out.emplace_back(e.substr(0, eq), eq == std::string::npos ? e : e.substr(eq + 1));
         if (bar == std::string::npos) break;
