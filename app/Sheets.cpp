@@ -34,6 +34,7 @@ void Sheets::showViewWait(const std::string& text) {
         wait_ = nullptr;
     }
     wait_ = new QMessageBox(window_);
+    wait_->setWindowTitle(QString::fromLatin1(t1::kApplicationName));
     wait_->setWindowModality(Qt::WindowModal);
     wait_->setText(QString::fromStdString(text));
     wait_->setStandardButtons(QMessageBox::NoButton);
