@@ -568,7 +568,8 @@ TEST(Screenshot, MainWindow) {
     const std::pair<const char*, int> pages[] = {{"T1", 3}, {"T1WS", 6}, {"SUM", 1}, {"ID", 1}};
     for (const auto& [form, page] : pages) {
         ASSERT_TRUE(h.loaded([&] { Gate::run([&] { h.edit().loadForm(form, 0, page); }); }));
-        h.js(QStringLiteral("window.scrollTo(0, document.body.scrollHeight);true"));
+        if (std::string(form) != "ID") h.js(QStringLiteral("window.scrollTo(0, document.body.scrollHeight);true"));
+        else h.js(QStringLiteral("window.scrollTo(0, 250);true"));
         Harness::waitFor([] { return false; }, 800);
         QString name = file;
         name.insert(name.lastIndexOf('.'), QStringLiteral("-%1-%2").arg(form).arg(page));
