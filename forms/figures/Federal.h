@@ -58,6 +58,12 @@ inline constexpr double kOasRecoveryRate = 0.15;
 inline constexpr double kSecurityOptionsShare = 0.5;
 inline constexpr double kDonatedSecuritiesShare = 1.0 / 3;
 
+// Line 42200 / T4E: employment insurance benefits repayment (T4E slip's
+// repayment chart): 30% of net income above 1.25 times the year's maximum
+// insurable earnings (63,200), at most the benefits repaid.
+inline constexpr Figure kEiRepaymentBase = T1_FIGURE(79000);
+inline constexpr double kEiRepaymentRate = 0.3;
+
 // ---------------------------------------------------------------- T1 credits
 
 // Line 30000: basic personal amount (5000-D1, line 30000 chart). The full

@@ -1,5 +1,6 @@
 #include "forms/slips/T4E.h"
 #include "forms/Formula.h"
+#include "forms/figures/Federal.h"
 
 #include "model/Globals.h"
 #include "model/Messages.h"
@@ -28,7 +29,23 @@ std::string listedCode(double code) {
 
 using formula::n;
 
+// The repayment base and the rate applied above it (the federal figures).
+constexpr double kRepaymentBase = fed::kEiRepaymentBase;
+constexpr double kRepaymentRate = fed::kEiRepaymentRate;
+
+// The return's net income as the repayment chart counts it, never negative.
+double repaymentIncome() {
+    return std::max(FormData::num("line21300", "T1") + FormData::num("line23400", "T1") +
+                        FormData::num("line23200_23", "APPENDIX") - FormData::num("line11700", "T1") -
+                        FormData::num("line12500", "T1"),
+                    0.0);
+}
+
 } // namespace
+
+double FormT4E::returnRepayment(double benefits) {
+    return std::min(benefits, std::max(repaymentIncome() - kRepaymentBase, 0.0)) * kRepaymentRate;
+}
 
 std::span<const char* const> FormT4E::codes() { return kCodes; }
 
@@ -79,8 +96,7 @@ bool FormT4E::form_validate(FieldData& f) {
     if (!slips::isSlotCode(f.fieldName) || importing) return true;
     const double code = numberOf(validValue);
     if (code == 0 || !listedCode(code).empty()) return true;
-    setMsgBox("Can't find field box" + numberText(code) + ".");
-    return false;
+    return slips::refuseCode(*this, numberText(code), "box" + numberText(code));
 }
 
 void FormT4E::box12_cal() { resultText(text("SIN", "ID")); }
@@ -94,20 +110,16 @@ void FormT4E::repay_eng_line0_cal() {
     result(0);
 }
 
-void FormT4E::repay_eng_line1_cal() {
-    result(std::max(num("line21300", "T1") + num("line23400", "T1") + num("line23200_23", "APPENDIX") -
-                        num("line11700", "T1") - num("line12500", "T1"),
-                    0.0));
-}
+void FormT4E::repay_eng_line1_cal() { result(repaymentIncome()); }
 
-void FormT4E::repay_eng_line2_cal() { result(std::max(n("repay_eng_line1") - 79000, 0.0)); }
+void FormT4E::repay_eng_line2_cal() { result(std::max(n("repay_eng_line1") - kRepaymentBase, 0.0)); }
 
 void FormT4E::repay_eng_line3_cal() {
     const double a = n("repay_eng_line0"), b = n("repay_eng_line2");
     result(a > b ? b : a);
 }
 
-void FormT4E::repay_eng_line4_cal() { result(n("repay_eng_line3") * 0.3); }
+void FormT4E::repay_eng_line4_cal() { result(n("repay_eng_line3") * kRepaymentRate); }
 
 void FormT4E::same(const char* line) { result(n(line)); }
 

@@ -3,26 +3,38 @@
 #include "tests/app/Harness.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string_view>
 
+namespace t1app::test {
+QString privateFolder;
+}
+
 int main(int argc, char** argv) {
-    // Headless by default: an offscreen display, the web engine without its
-    // sandbox (the tests may run as root), caches and settings in the build
-    // tree. A value already in the environment wins.
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    setenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox", 0);
-    setenv("XDG_CACHE_HOME", T1_BUILD_DIR "/app/test-cache", 0);
-    setenv("XDG_CONFIG_HOME", T1_BUILD_DIR "/app/test-config", 0);
     // Listing the cases (test discovery) needs no application and no display.
     for (int i = 1; i < argc; ++i)
         if (std::string_view(argv[i]) == "--gtest_list_tests") {
             ::testing::InitGoogleTest(&argc, argv);
             return RUN_ALL_TESTS();
         }
+    // Headless by default: an offscreen display and the web engine without
+    // its sandbox (the tests may run as root). A value already set wins.
+    if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qgetenv("QTWEBENGINE_CHROMIUM_FLAGS").isEmpty()) qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox");
+    // The tests' own cache, configuration and data folders, whoever runs
+    // them: nothing is written into the user's.
+    QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/t1-app-tests-XXXXXX"));
+    if (!folder.isValid()) return 1;
+    t1app::test::privateFolder = folder.path();
+    for (const char* name : {"XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"}) {
+        const QString path = folder.path() + QLatin1Char('/') + QString::fromLatin1(name).mid(4).toLower();
+        QDir().mkpath(path);
+        qputenv(name, path.toUtf8());
+    }
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("VantorelleTest"));

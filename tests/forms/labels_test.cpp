@@ -14,14 +14,14 @@ namespace {
 namespace fs = std::filesystem;
 
 // The field names of a label file: the first column of each row that is
-// not a comment, a block heading (@...) or empty.
+// not a comment, a block heading (@...), a layout directive (%...) or empty.
 std::set<std::string> labelled(const fs::path& file) {
     std::set<std::string> out;
     std::ifstream in(file);
     std::string line;
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty() || line[0] == '#' || line[0] == '@') continue;
+        if (line.empty() || line[0] == '#' || line[0] == '@' || line[0] == '%') continue;
         out.insert(line.substr(0, line.find('\t')));
     }
     return out;
