@@ -6,6 +6,8 @@ import csv
 import os
 import sys
 
+from genio import write_or_check
+
 here = os.path.dirname(os.path.abspath(__file__))
 root = os.path.dirname(os.path.dirname(here))
 
@@ -33,13 +35,5 @@ for r in forms:
         cstr(r.get("number", "")), cstr(r.get("alias", ""))))
 out += ["    };", "    return reg;", "}", "", "} // namespace t1"]
 dst = os.path.join(root, "forms", "Registry.cpp")
-text = "\n".join(out) + "\n"
-if "--check" in sys.argv:
-    # CI: the committed file must be what the tables give.
-    current = open(dst).read() if os.path.exists(dst) else ""
-    if current != text:
-        print("forms/Registry.cpp differs from forms.tsv and classes.tsv: run tools/registry/gen_registry.py")
-        sys.exit(1)
-    sys.exit(0)
-open(dst, "w").write(text)
+write_or_check(dst, "\n".join(out) + "\n", "tools/registry/gen_registry.py")
 print("wrote %d forms, %d with their own classes" % (len(forms), len(classes)))

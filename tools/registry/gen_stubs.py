@@ -10,6 +10,8 @@ import csv
 import os
 import sys
 
+from genio import write_or_check
+
 here = os.path.dirname(os.path.abspath(__file__))
 root = os.path.dirname(os.path.dirname(here))
 src = os.path.join(here, "stub_fields.tsv")
@@ -47,14 +49,5 @@ out.append("")
 out.append("std::span<const StubField> allStubFields() { return kStubFields; }")
 out.append("")
 out.append("} // namespace t1")
-text = "\n".join(out) + "\n"
-if "--check" in sys.argv:
-    # CI: the committed file must be what the table gives.
-    current = open(dst).read() if os.path.exists(dst) else ""
-    if current != text:
-        print("forms/stubs/StubFieldData.cpp differs from stub_fields.tsv: run tools/registry/gen_stubs.py")
-        sys.exit(1)
-    sys.exit(0)
-with open(dst, "w") as f:
-    f.write(text)
+write_or_check(dst, "\n".join(out) + "\n", "tools/registry/gen_stubs.py")
 print("wrote %d fields for %d forms" % (len(rows), len(order)))
