@@ -160,7 +160,7 @@ void FormT1::line24400_cal() { result(std::min(sum("box43", "T4"), num("line1010
 void FormT1::line24500_cal() { result(num("line24500", "S7")); }
 
 void FormT1::line24900_cal() {
-    result(num("line65200", "T1212") * fed::kSecurityOptionsShare + num("line65210", "T1212") * fed::kDonatedSecuritiesShare + sum("box39", "T4") + sum("box41", "T4") +
+    result(num("line65200", "T1212") * fed::kT1212Line65200Share + num("line65210", "T1212") / fed::kT1212Line65210Divisor + sum("box39", "T4") + sum("box41", "T4") +
            sum("box91", "T4") + sum("box92", "T4") + num("line67911", "T691") + num("line67914", "T691"));
 }
 

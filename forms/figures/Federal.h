@@ -53,10 +53,10 @@ inline constexpr Figure kScholarshipExemption = T1_FIGURE(500);
 // chart, line 11 and line 13).
 inline constexpr Figure kOasRecoveryThreshold = T1_FIGURE(90997);
 inline constexpr double kOasRecoveryRate = 0.15;
-// Line 24900: security options deduction, the share of the benefit
-// deductible (T1212 line 65200: one half; line 65210: one third).
-inline constexpr double kSecurityOptionsShare = 0.5;
-inline constexpr double kDonatedSecuritiesShare = 1.0 / 3;
+// Line 24900: the shares of the two deferred security options amounts of
+// T1212 that are deductible: one half of line 65200, line 65210 divided by 3.
+inline constexpr double kT1212Line65200Share = 0.5;
+inline constexpr double kT1212Line65210Divisor = 3;
 
 // Line 42200 / T4E: employment insurance benefits repayment (T4E slip's
 // repayment chart): 30% of net income above 1.25 times the year's maximum
