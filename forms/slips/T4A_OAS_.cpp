@@ -1,4 +1,5 @@
 #include "forms/slips/T4A_OAS_.h"
+#include "forms/Lines.h"
 
 #include <string>
 
@@ -14,7 +15,11 @@ void FormT4A_OAS_::add_fields() {
 }
 
 const CalcTable& FormT4A_OAS_::calcTable() const {
-    static const CalcTable t{{CALC(box12)}};
+    static const CalcTable t{{
+#define LINE(name, sources) CALC(name),
+#include "forms/slips/T4A_OAS_Lines.inc"
+#undef LINE
+    }};
     return t;
 }
 
@@ -25,6 +30,13 @@ void FormT4A_OAS_s::init() {
     add_formData();
 }
 
-void FormT4A_OAS_s::add_cal_srcs() { add_field_src("box12", "SIN", "ID"); }
+void FormT4A_OAS_s::add_cal_srcs() {
+    static constexpr LineDecl kLines[] = {
+#define LINE T1_LINE_ROW
+#include "forms/slips/T4A_OAS_Lines.inc"
+#undef LINE
+    };
+    declareLines(*this, kLines);
+}
 
 } // namespace t1

@@ -11,7 +11,9 @@ public:
     using Self = FormT4A_OAS_;
     void add_fields() override;
     const CalcTable& calcTable() const override;
-    void box12_cal();
+#define LINE(name, sources) void name##_cal();
+#include "forms/slips/T4A_OAS_Lines.inc"
+#undef LINE
 };
 
 class FormT4A_OAS_s : public FormDef<FormT4A_OAS_> {

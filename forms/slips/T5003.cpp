@@ -1,17 +1,18 @@
 #include "forms/slips/T5003.h"
+#include "forms/Lines.h"
 
 #include <string>
 
 namespace t1 {
 
 namespace {
-const char* const kLines[] = {"line12600", "line13500", "line14100", "line14300",
-                              "line21700", "line22100", "line22400", "line23200"};
+const char* const kRouted[] = {"line12600", "line13500", "line14100", "line14300",
+                               "line21700", "line22100", "line22400", "line23200"};
 } // namespace
 
 void FormT5003::add_fields() {
     FormData::add_fields();
-    for (const char* l : kLines) new_field(l, kMoney);
+    for (const char* l : kRouted) new_field(l, kMoney);
     pageNum = 1;
     new_fields({{"year", kYear}, {"box1", kText}, {"box2", kSIN}, {"box3", kNumber}});
     for (int b = 4; b <= 11; ++b) new_field("box" + std::to_string(b), kMoney);
@@ -21,12 +22,23 @@ void FormT5003::add_fields() {
 }
 
 const CalcTable& FormT5003::calcTable() const {
-    static const CalcTable t{{CALC(box2), CALC(line12600), CALC(line13500), CALC(line14100), CALC(line14300),
-                              CALC(line21700), CALC(line22100), CALC(line22400), CALC(line23200)}};
+    static const CalcTable t{{
+#define LINE(name, sources) CALC(name),
+#include "forms/slips/T5003Lines.inc"
+#undef LINE
+    }};
     return t;
 }
 
 void FormT5003::box2_cal() { resultText(text("SIN", "ID")); }
+void FormT5003::line12600_cal() { routed(126); }
+void FormT5003::line13500_cal() { routed(135); }
+void FormT5003::line14100_cal() { routed(141); }
+void FormT5003::line14300_cal() { routed(143); }
+void FormT5003::line21700_cal() { routed(217); }
+void FormT5003::line22100_cal() { routed(221); }
+void FormT5003::line22400_cal() { routed(224); }
+void FormT5003::line23200_cal() { routed(232); }
 
 // The code is compared as a number: "126" and "126.0" both name line 12600.
 void FormT5003::routed(int code) {
@@ -40,8 +52,12 @@ void FormT5003s::init() {
 }
 
 void FormT5003s::add_cal_srcs() {
-    add_field_src("box2", "SIN", "ID");
-    for (const char* l : kLines) declare({{l, "box12"}, {l, "box11"}});
+    static constexpr LineDecl kLines[] = {
+#define LINE T1_LINE_ROW
+#include "forms/slips/T5003Lines.inc"
+#undef LINE
+    };
+    declareLines(*this, kLines);
 }
 
 } // namespace t1

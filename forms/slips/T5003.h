@@ -11,15 +11,9 @@ public:
     using Self = FormT5003;
     void add_fields() override;
     const CalcTable& calcTable() const override;
-    void box2_cal();
-    void line12600_cal() { routed(126); }
-    void line13500_cal() { routed(135); }
-    void line14100_cal() { routed(141); }
-    void line14300_cal() { routed(143); }
-    void line21700_cal() { routed(217); }
-    void line22100_cal() { routed(221); }
-    void line22400_cal() { routed(224); }
-    void line23200_cal() { routed(232); }
+#define LINE(name, sources) void name##_cal();
+#include "forms/slips/T5003Lines.inc"
+#undef LINE
 
 private:
     static void routed(int code);

@@ -1,4 +1,5 @@
 #include "forms/slips/T5008.h"
+#include "forms/Lines.h"
 
 #include "forms/slips/T1204.h"
 
@@ -7,11 +8,24 @@
 namespace t1 {
 
 const CalcTable& FormEntryOnly::calcTable() const {
-    static const CalcTable t{{CALC(box12)}};
+    static const CalcTable t{{
+#define LINE(name, sources) CALC(name),
+#include "forms/slips/EntryOnlyLines.inc"
+#undef LINE
+    }};
     return t;
 }
 
 void FormEntryOnly::box12_cal() { resultText(text("SIN", "ID")); }
+
+void declareEntryOnlyLines(FormBase& def) {
+    static constexpr LineDecl kLines[] = {
+#define LINE T1_LINE_ROW
+#include "forms/slips/EntryOnlyLines.inc"
+#undef LINE
+    };
+    declareLines(def, kLines);
+}
 
 void FormT5008::add_fields() {
     FormData::add_fields();
@@ -35,7 +49,7 @@ void FormT5008s::init() {
     add_formData();
 }
 
-void FormT5008s::add_cal_srcs() { add_field_src("box12", "SIN", "ID"); }
+void FormT5008s::add_cal_srcs() { declareEntryOnlyLines(*this); }
 
 void FormT1204::add_fields() {
     FormData::add_fields();
@@ -50,6 +64,6 @@ void FormT1204s::init() {
     add_formData();
 }
 
-void FormT1204s::add_cal_srcs() { add_field_src("box12", "SIN", "ID"); }
+void FormT1204s::add_cal_srcs() { declareEntryOnlyLines(*this); }
 
 } // namespace t1

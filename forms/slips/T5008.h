@@ -12,8 +12,13 @@ class FormEntryOnly : public FormData {
 public:
     using Self = FormEntryOnly;
     const CalcTable& calcTable() const override;
-    void box12_cal();
+#define LINE(name, sources) void name##_cal();
+#include "forms/slips/EntryOnlyLines.inc"
+#undef LINE
 };
+
+// The links of the entry-only slip definitions.
+void declareEntryOnlyLines(FormBase& def);
 
 class FormT5008 : public FormEntryOnly {
 public:

@@ -1,4 +1,5 @@
 #include "forms/slips/Tuition.h"
+#include "forms/Lines.h"
 
 #include <string>
 
@@ -26,8 +27,11 @@ void FormTuition::add_rows_and_totals(int institutionLines) {
 }
 
 const CalcTable& FormTuition::calcTable() const {
-    static const CalcTable t{{CALC(tuitionTotal), CALC(partTimeTotal), CALC(fullTimeTotal),
-                              CALC(tuitionTotal_domestic), CALC(tuitionTotal_foreign)}};
+    static const CalcTable t{{
+#define LINE(name, sources) CALC(name),
+#include "forms/slips/TuitionLines.inc"
+#undef LINE
+    }};
     return t;
 }
 
@@ -46,14 +50,12 @@ void FormTuition::tuitionTotal_foreign_cal() {
 }
 
 void declareTuitionSources(FormBase& def) {
-    for (int r = 1; r <= 4; ++r) {
-        const std::string row = std::to_string(r);
-        def.add_field_src("tuitionTotal", "tuition" + row);
-        def.add_field_src("partTimeTotal", "partTime" + row);
-        def.add_field_src("fullTimeTotal", "fullTime" + row);
-    }
-    def.declare({{"tuitionTotal_domestic", "foreign"}, {"tuitionTotal_domestic", "tuitionTotal"},
-                 {"tuitionTotal_foreign", "foreign"}, {"tuitionTotal_foreign", "tuitionTotal"}});
+    static constexpr LineDecl kLines[] = {
+#define LINE T1_LINE_ROW
+#include "forms/slips/TuitionLines.inc"
+#undef LINE
+    };
+    declareLines(def, kLines);
 }
 
 } // namespace t1

@@ -11,11 +11,9 @@ class FormTuition : public FormData {
 public:
     using Self = FormTuition;
     const CalcTable& calcTable() const override;
-    void tuitionTotal_cal();
-    void partTimeTotal_cal();
-    void fullTimeTotal_cal();
-    void tuitionTotal_domestic_cal();
-    void tuitionTotal_foreign_cal();
+#define LINE(name, sources) void name##_cal();
+#include "forms/slips/TuitionLines.inc"
+#undef LINE
 
 protected:
     // The four rows, the totals of page 1 and the institution lines.
