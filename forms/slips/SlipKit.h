@@ -93,3 +93,6 @@ bool refuseCode(FormData& c, const std::string& code, const std::string& target)
 
 // A calc-table entry for a field that a recount writes.
 #define RECOUNTED(name) ::t1::CalcEntry{name, &::t1::slips::writtenByRecount}
+// The line row of a box total its slots are counted into: box<code>, worked
+// again when the recount (`trigger`) runs.
+#define T1_RECOUNTED_ROW(code) ::t1::LineDecl{"box" code, "trigger"},

@@ -1,4 +1,5 @@
 #include "forms/slips/T3.h"
+#include "forms/Lines.h"
 #include "forms/Formula.h"
 
 #include "forms/slips/SharedSlip.h"
@@ -63,10 +64,11 @@ void FormT3::init_value() {
 
 const CalcTable& FormT3::calcTable() const {
 #define T3_BOX_CALC(c) RECOUNTED("box" c),
-    static const CalcTable t{{CALC(percentage_internal), CALC(trigger), CALC(trigger1), CALC(box12),
-                              CALC(line13000), CALC(line53650), CALC(line17599), CALC(line17600),
-                              CALC(line10684), CALC(line10686), CALC(line10700), CALC(line11000),
-                              T3_CODES(T3_BOX_CALC)}};
+    static const CalcTable t{{
+#define LINE(name, sources) CALC(name),
+#include "forms/slips/T3Lines.inc"
+#undef LINE
+        T3_CODES(T3_BOX_CALC)}};
 #undef T3_BOX_CALC
     return t;
 }
@@ -131,21 +133,13 @@ void FormT3s::init() {
 }
 
 void FormT3s::add_cal_srcs() {
-    add_field_src("percentage_internal", "percentage");
-    for (int i = 1; i <= FormT3::kSlots; ++i) {
-        add_field_src("trigger", slips::slotNum(i));
-        add_field_src("trigger", slips::slotAmount(i));
-    }
-    add_field_src("trigger", "percentage_internal");
-    for (const char* c : kCodes) add_field_src(std::string("box") + c, "trigger");
-    declare({{"trigger1", "foreign_country"}, {"trigger1", "box24"}, {"trigger1", "box25"}, {"trigger1", "box33"},
-             {"trigger1", "box34"}, {"box12", "SIN", "ID"},
-             {"line13000", "communalOrganization"}, {"line13000", "box26"}, {"line13000", "box31"},
-             {"line13000", "box35"}, {"line13000", "box22"},
-             {"line53650", "communalOrganization"}, {"line53650", "box26"},
-             {"line17599", "box52"}, {"line17599", "box54"}, {"line17599", "box56"}, {"line17599", "box58"},
-             {"line17600", "box53"}, {"line17600", "box55"}, {"line17600", "box57"}, {"line17600", "box59"},
-             {"line10684", "box56"}, {"line10686", "box54"}, {"line10700", "box57"}, {"line11000", "box55"}});
+    static constexpr LineDecl kLines[] = {
+#define LINE T1_LINE_ROW
+#include "forms/slips/T3Lines.inc"
+#undef LINE
+        T3_CODES(T1_RECOUNTED_ROW)
+    };
+    declareLines(*this, kLines);
 }
 
 } // namespace t1

@@ -27,18 +27,9 @@ public:
     // The share, the slots and the country split, as after an edit.
     void recount() override;
 
-    void percentage_internal_cal();
-    void trigger_cal();
-    void trigger1_cal();
-    void box12_cal();
-    void line13000_cal();
-    void line53650_cal();
-    void line17599_cal();
-    void line17600_cal();
-    void line10684_cal();
-    void line10686_cal();
-    void line10700_cal();
-    void line11000_cal();
+#define LINE(name, sources) void name##_cal();
+#include "forms/slips/T3Lines.inc"
+#undef LINE
 };
 
 class FormT3s : public FormDef<FormT3> {

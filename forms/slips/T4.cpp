@@ -1,4 +1,5 @@
 #include "forms/slips/T4.h"
+#include "forms/Lines.h"
 #include "forms/Formula.h"
 
 #include "model/Accessors.h"
@@ -82,13 +83,9 @@ void FormT4::add_fields() {
 const CalcTable& FormT4::calcTable() const {
 #define T4_BOX_CALC(c) RECOUNTED("box" c),
     static const CalcTable t{{
-        CALC(trigger), CALC(SIN), CALC(box14_1), CALC(box91Adj), CALC(box92Adj), CALC(box14noQC),
-        CALC(box14noQC_1), CALC(line53450), CALC(line53470), CALC(EI1), CALC(EI2), CALC(EI3),
-        CALC(noLine5554_1), CALC(noLine5554_2), CALC(noLine5554_3), CALC(line5554), CALC(line5554_1),
-        CALC(CPPQPPContribution), CALC(CPPQPPContribution2nd), CALC(line50340), CALC(line50330),
-        CALC(line50341), CALC(line50331), CALC(line50339), CALC(line50339_RC381), CALC(line50329),
-        CALC(line50329_RC381), CALC(line5548Count), CALC(line50339Count), CALC(line54780), CALC(EIpremium),
-        CALC(PPIP_insurable_earning), CALC(PPIP_insurable_earning_QC), CALC(line50270), CALC(line54493),
+#define LINE(name, sources) CALC(name),
+#include "forms/slips/T4Lines.inc"
+#undef LINE
         T4_CODES(T4_BOX_CALC)}};
 #undef T4_BOX_CALC
     return t;
@@ -124,6 +121,20 @@ void FormT4::Form_Change(FieldData& f) {
 }
 
 // ---------------------------------------------------------------- slip lines
+
+void FormT4::trigger_cal() {
+    if (slips::countsOnEdit(*this)) recount();
+}
+void FormT4::EI1_cal() { employerShare("1", "box18"); }
+void FormT4::EI2_cal() { employerShare("2", "box18"); }
+void FormT4::EI3_cal() { employerShare("3", "box18"); }
+void FormT4::noLine5554_1_cal() { employerShare("1", "line5554_1"); }
+void FormT4::noLine5554_2_cal() { employerShare("2", "line5554_1"); }
+void FormT4::noLine5554_3_cal() { employerShare("3", "line5554_1"); }
+void FormT4::CPPQPPContribution_cal() { contribution("box16", "box17"); }
+void FormT4::CPPQPPContribution2nd_cal() { contribution("box16A", "box17A"); }
+void FormT4::line50340_cal() { contributionLine("box16"); }
+void FormT4::line50330_cal() { contributionLine("box17"); }
 
 void FormT4::SIN_cal() { resultText(text("SIN", "ID")); }
 
@@ -308,65 +319,13 @@ void FormT4s::init() {
 }
 
 void FormT4s::add_cal_srcs() {
-    slips::declareSlots(*this, FormT4::kSlots, kCodes);
-    const char* const selfEmp[] = {"box78", "box79", "box81", "box82", "box83"};
-    const char* const earnings[] = {"box14", "box71", "box78", "box79", "box80", "box81", "box82", "box83"};
-    declare({{"SIN", "SIN", "ID"},
-             {"box14_1", "box14"}, {"box14_1", "box87"}, {"box14_1", "line31220", "T1"},
-             {"box14_1", "line31240", "T1"},
-             {"box91Adj", "P2RateNotUsed"}, {"box91Adj", "box91"},
-             {"box92Adj", "P2RateNotUsed"}, {"box92Adj", "box92"},
-             {"box14noQC", "province"}, {"box14noQC", "box14_1"}, {"box14noQC", "box71"},
-             {"box14noQC_1", "province"}, {"box14noQC_1", "box14_1"},
-             {"line53450", "box22"}, {"line53450", "box78"},
-             {"line53470", "box71"}, {"line53470", "employment_code"}, {"line53470", "box14_1"},
-             {"line53470", "box16"}, {"line53470", "box17"}, {"line53470", "box18"}, {"line53470", "box81"}});
-    for (const char* f : {"EI1", "EI2", "EI3"}) declare({{f, "employer_id"}, {f, "box18"}});
-    for (const char* f : {"noLine5554_1", "noLine5554_2", "noLine5554_3"})
-        declare({{f, "employer_id"}, {f, "line5554_1"}});
-
-    declare({{"line5554", "CPP_exempt"}, {"line5554", "box26"}});
-    for (const char* b : selfEmp) add_field_src("line5554", b);
-    declare({{"line5554", "box14_1"}, {"line5554", "CPP_withheld_on_tax_exempt_income"}, {"line5554", "box71"}});
-    for (const char* b : selfEmp) add_field_src("line5554_1", b);
-    add_field_src("line5554_1", "box26");
-    declare({{"CPPQPPContribution", "CPP_exempt"}, {"CPPQPPContribution", "box16"}, {"CPPQPPContribution", "box17"},
-             {"CPPQPPContribution", "box81"}, {"CPPQPPContribution", "line5554"},
-             {"CPPQPPContribution2nd", "CPP_exempt"}, {"CPPQPPContribution2nd", "box16A"},
-             {"CPPQPPContribution2nd", "box17A"}, {"CPPQPPContribution2nd", "box81"},
-             {"CPPQPPContribution2nd", "line5554"},
-             {"line50340", "CPP_exempt"}, {"line50340", "box16"}, {"line50340", "line5554"},
-             {"line50340", "line5554_1"},
-             {"line50330", "CPP_exempt"}, {"line50330", "box17"}, {"line50330", "line5554"},
-             {"line50330", "line5554_1"},
-             {"line50341", "line5554"}, {"line50341", "line5554_1"},
-             {"line50341", "CPPMaxPensionableEarning", "S8"}, {"line50341", "prorate", "S8"},
-             {"line50341", "CPP_exempt"}, {"line50341", "box16A"}, {"line50341", "box16"},
-             {"line50331", "line5554"}, {"line50331", "line5554_1"},
-             {"line50331", "CPPMaxPensionableEarning", "S8"}, {"line50331", "CPP_exempt"},
-             {"line50331", "box17A"}, {"line50331", "box17"}});
-    for (const char* f : {"line50339", "line50339_RC381", "line50329", "line50329_RC381"})
-        declare({{f, "CPP_exempt"}, {f, "province"}, {f, "RCMP"}, {f, "box26"}, {f, "box14_1"}});
-    declare({{"line50339", "box16"}, {"line50339", "CPPAddMaxPensionableEarning", "S8"},
-             {"line50339_RC381", "box26_reduce"}, {"line50339_RC381", "CPPAddMaxPensionableEarning", "S8"},
-             {"line50329", "box17"},
-             {"line50329_RC381", "box17"}, {"line50329_RC381", "CPPAddMaxPensionableEarning", "S8"},
-             {"line50329_RC381", "DOB_year", "ID"}, {"line50329_RC381", "DOB_month", "ID"}});
-    for (const char* f : {"line5548Count", "line50339Count"}) {
-        declare({{f, "province"}, {f, "RCMP"}});
-        for (const char* b : earnings) add_field_src(f, b);
-    }
-    declare({{"line54780", "EI_exempt"}, {"line54780", "box24"}, {"line54780", "box14_1"},
-             {"line54780", "employment_code"}, {"line54780", "box16"}, {"line54780", "box17"},
-             {"line54780", "box18"}, {"line54780", "box81"}, {"line54780", "EI_withheld_on_tax_exempt_income"},
-             {"line54780", "box71"}, {"line54780", "agreement", "S13"},
-             {"EIpremium", "dec31_province_internal", "ID"}, {"EIpremium", "EI_exempt"}, {"EIpremium", "box18"},
-             {"EIpremium", "box55"},
-             {"PPIP_insurable_earning", "box56"}, {"PPIP_insurable_earning", "box14_1"},
-             {"PPIP_insurable_earning_QC", "province"}, {"PPIP_insurable_earning_QC", "PPIP_insurable_earning"},
-             {"line50270", "EI_exempt"}, {"line50270", "box55"}, {"line50270", "voting_shares"},
-             {"line50270", "agreement", "S13"},
-             {"line54493", "EI_exempt"}, {"line54493", "voting_shares"}, {"line54493", "box14_1"}});
+    static constexpr LineDecl kLines[] = {
+#define LINE T1_LINE_ROW
+#include "forms/slips/T4Lines.inc"
+#undef LINE
+        T4_CODES(T1_RECOUNTED_ROW)
+    };
+    declareLines(*this, kLines);
 }
 
 } // namespace t1

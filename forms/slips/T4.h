@@ -28,46 +28,9 @@ public:
     const CalcTable& calcTable() const override;
     void recount() override;
 
-    void trigger_cal() {
-        if (slips::countsOnEdit(*this)) recount();
-    }
-    void SIN_cal();
-    void box14_1_cal();
-    void box91Adj_cal();
-    void box92Adj_cal();
-    void box14noQC_cal();
-    void box14noQC_1_cal();
-    void line53450_cal();
-    void line53470_cal();
-    void EI1_cal() { employerShare("1", "box18"); }
-    void EI2_cal() { employerShare("2", "box18"); }
-    void EI3_cal() { employerShare("3", "box18"); }
-    void noLine5554_1_cal() { employerShare("1", "line5554_1"); }
-    void noLine5554_2_cal() { employerShare("2", "line5554_1"); }
-    void noLine5554_3_cal() { employerShare("3", "line5554_1"); }
-    // Pensionable earnings and contributions.
-    void line5554_cal();
-    void line5554_1_cal();
-    void CPPQPPContribution_cal() { contribution("box16", "box17"); }
-    void CPPQPPContribution2nd_cal() { contribution("box16A", "box17A"); }
-    void line50340_cal() { contributionLine("box16"); }
-    void line50330_cal() { contributionLine("box17"); }
-    void line50341_cal();
-    void line50331_cal();
-    // Earnings by jurisdiction.
-    void line50339_cal();
-    void line50339_RC381_cal();
-    void line50329_cal();
-    void line50329_RC381_cal();
-    void line5548Count_cal();
-    void line50339Count_cal();
-    // Insurable earnings and premiums.
-    void line54780_cal();
-    void EIpremium_cal();
-    void PPIP_insurable_earning_cal();
-    void PPIP_insurable_earning_QC_cal();
-    void line50270_cal();
-    void line54493_cal();
+#define LINE(name, sources) void name##_cal();
+#include "forms/slips/T4Lines.inc"
+#undef LINE
 
 private:
     static void employerShare(const char* id, const char* amount);

@@ -1,4 +1,5 @@
 #include "forms/slips/T4A.h"
+#include "forms/Lines.h"
 #include "forms/Formula.h"
 
 #include "model/Globals.h"
@@ -79,14 +80,17 @@ void FormT4A::add_fields() {
 
 const CalcTable& FormT4A::calcTable() const {
 #define T4A_BOX_CALC(c) RECOUNTED("box" c),
-    static const CalcTable t{{CALC(trigger), CALC(SIN), CALC(line10400), CALC(educationAmount),
-                              CALC(tuitionAssistance), CALC(earnedIncome), CALC(covid_benefit), CALC(line11500),
-                              CALC(line11500_1), CALC(nonPensionAmount), CALC(spouse_line30100_line1),
-                              CALC(spouse_nonPensionAmount), CALC(pension_tax), CALC(line12500),
-                              CALC(line13000), CALC(line53450), CALC(line68270), CALC(line68280),
-                              CALC(SPP_pension), T4A_CODES(T4A_BOX_CALC)}};
+    static const CalcTable t{{
+#define LINE(name, sources) CALC(name),
+#include "forms/slips/T4ALines.inc"
+#undef LINE
+        T4A_CODES(T4A_BOX_CALC)}};
 #undef T4A_BOX_CALC
     return t;
+}
+
+void FormT4A::trigger_cal() {
+    if (slips::countsOnEdit(*this)) recount();
 }
 
 void FormT4A::recount() { slips::countSlots(*this, kScheme); }
@@ -199,37 +203,13 @@ void FormT4As::init() {
 }
 
 void FormT4As::add_cal_srcs() {
-    slips::declareSlots(*this, FormT4A::kSlots, kCodes);
-    auto reads = [this](const char* f, Boxes boxes) {
-        for (const char* b : boxes) add_field_src(f, b);
+    static constexpr LineDecl kLines[] = {
+#define LINE T1_LINE_ROW
+#include "forms/slips/T4ALines.inc"
+#undef LINE
+        T4A_CODES(T1_RECOUNTED_ROW)
     };
-    add_field_src("SIN", "SIN", "ID");
-    reads("line10400", kLine10400);
-    reads("educationAmount", {"selfEmploy", "education_amount_eligible", "box105"});
-    reads("tuitionAssistance", {"education_amount_eligible", "box196"});
-    reads("earnedIncome", {"box130"});
-    reads("earnedIncome", kCovid);
-    reads("covid_benefit", kCovid);
-    for (const char* f : {"line11500", "line11500_1", "line13000"}) {
-        reads(f, {"death_of_spouse"});
-        reads(f, kAnnuity);
-    }
-    add_field_src("line11500", "line30100_line1", "T1WS");
-    add_field_src("line13000", "line30100_line1", "T1WS");
-    reads("line13000", kOther);
-    reads("line13000", {"no130", "box028"});
-    declare({{"nonPensionAmount", "line30100_line1", "T1WS"}, {"nonPensionAmount", "death_of_spouse"},
-             {"nonPensionAmount", "box024"},
-             {"spouse_line30100_line1", "line30100_line1", "T1WS"},
-             {"spouse_nonPensionAmount", "spouse_line30100_line1"}, {"spouse_nonPensionAmount", "death_of_spouse"},
-             {"spouse_nonPensionAmount", "box024"}});
-    reads("pension_tax", {"box016", "line11500", "line11500_1", "non_pension_tax", "box022"});
-    reads("line12500", {"box131"});
-    reads("line53450", {"amount_tax_withheld", "box022"});
-    reads("line53450", kWithheld);
-    reads("line68270", {"box040"});
-    reads("line68280", {"box040"});
-    reads("SPP_pension", {"SPP", "box016"});
+    declareLines(*this, kLines);
 }
 
 } // namespace t1

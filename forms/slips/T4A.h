@@ -29,27 +29,9 @@ public:
     const CalcTable& calcTable() const override;
     void recount() override;
 
-    void trigger_cal() {
-        if (slips::countsOnEdit(*this)) recount();
-    }
-    void SIN_cal();
-    void line10400_cal();
-    void educationAmount_cal();
-    void tuitionAssistance_cal();
-    void earnedIncome_cal();
-    void covid_benefit_cal();
-    void line11500_cal();
-    void line11500_1_cal();
-    void nonPensionAmount_cal();
-    void spouse_line30100_line1_cal();
-    void spouse_nonPensionAmount_cal();
-    void pension_tax_cal();
-    void line12500_cal();
-    void line13000_cal();
-    void line53450_cal();
-    void line68270_cal();
-    void line68280_cal();
-    void SPP_pension_cal();
+#define LINE(name, sources) void name##_cal();
+#include "forms/slips/T4ALines.inc"
+#undef LINE
 };
 
 class FormT4As : public FormDef<FormT4A> {

@@ -1,4 +1,5 @@
 #include "forms/slips/T5.h"
+#include "forms/Lines.h"
 
 #include "forms/slips/SharedSlip.h"
 #include "model/Globals.h"
@@ -72,8 +73,11 @@ void FormT5::init_value() {
 
 const CalcTable& FormT5::calcTable() const {
 #define T5_BOX_CALC(c) RECOUNTED("box" c),
-    static const CalcTable t{{CALC(percentage_internal), CALC(trigger), CALC(trigger1), CALC(line17399),
-                              CALC(line17400), CALC(box22), T5_CODES(T5_BOX_CALC)}};
+    static const CalcTable t{{
+#define LINE(name, sources) CALC(name),
+#include "forms/slips/T5Lines.inc"
+#undef LINE
+        T5_CODES(T5_BOX_CALC)}};
 #undef T5_BOX_CALC
     return t;
 }
@@ -122,15 +126,13 @@ void FormT5s::init() {
 }
 
 void FormT5s::add_cal_srcs() {
-    add_field_src("percentage_internal", "percentage");
-    for (int i = 1; i <= FormT5::kSlots; ++i) {
-        add_field_src("trigger", slips::slotNum(i));
-        add_field_src("trigger", slips::slotAmount(i));
-    }
-    declare({{"trigger", "death_of_spouse"}, {"trigger", "percentage_internal"}});
-    for (const char* c : kCodes) add_field_src(std::string("box") + c, "trigger");
-    declare({{"trigger1", "foreign_country"}, {"trigger1", "box15"}, {"trigger1", "box16"},
-             {"line17399", "box34"}, {"line17400", "box18"}, {"box22", "SIN", "ID"}});
+    static constexpr LineDecl kLines[] = {
+#define LINE T1_LINE_ROW
+#include "forms/slips/T5Lines.inc"
+#undef LINE
+        T5_CODES(T1_RECOUNTED_ROW)
+    };
+    declareLines(*this, kLines);
 }
 
 } // namespace t1

@@ -25,12 +25,9 @@ public:
     // The share, the slots and the country split, as after an edit.
     void recount() override;
 
-    void percentage_internal_cal();
-    void trigger_cal();
-    void trigger1_cal();
-    void line17399_cal();
-    void line17400_cal();
-    void box22_cal();
+#define LINE(name, sources) void name##_cal();
+#include "forms/slips/T5Lines.inc"
+#undef LINE
 };
 
 class FormT5s : public FormDef<FormT5> {
