@@ -80,14 +80,6 @@ void countSlots(FormData& c, const SlotScheme& s, void (*adjust)(FormData&, std:
     for (size_t k = 0; k < s.codes.size(); ++k) store(c, std::string("box") + s.codes[k], fmtF(totals[k]));
 }
 
-void declareSlots(FormBase& def, int slots, std::span<const char* const> codes) {
-    for (int i = 1; i <= slots; ++i) {
-        def.add_field_src("trigger", slotNum(i));
-        def.add_field_src("trigger", slotAmount(i));
-    }
-    for (const char* code : codes) def.add_field_src(std::string("box") + code, "trigger");
-}
-
 bool slotCodeAccepted(FormData& c, std::string_view entry, bool numericCodes, std::string_view prefix) {
     if (importing) return true;
     std::string name;

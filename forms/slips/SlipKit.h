@@ -76,10 +76,6 @@ std::string slotAmount(int i);   // "add_box<i>_amount"
 // Whether a field name is a slot's code field ("add_box<i>_num").
 bool isSlotCode(std::string_view name);
 
-// Declares, for the copy being set up, `trigger` on the slots (code then
-// amount, slot by slot) and every box<code> on `trigger`.
-void declareSlots(FormBase& def, int slots, std::span<const char* const> codes);
-
 // Entry check of a slot's code: an entry that names no field `prefix` + code
 // on the copy is refused with "Can't find field %@.". An empty (or zero, for
 // numeric codes) entry is accepted; so is anything while values are imported.
@@ -95,4 +91,8 @@ bool refuseCode(FormData& c, const std::string& code, const std::string& target)
 #define RECOUNTED(name) ::t1::CalcEntry{name, &::t1::slips::writtenByRecount}
 // The line row of a box total its slots are counted into: box<code>, worked
 // again when the recount (`trigger`) runs.
-#define T1_RECOUNTED_ROW(code) ::t1::LineDecl{"box" code, "trigger"},
+#define T1_RECOUNTED_ROW(code) T1_TRIGGERED_ROW("box" code)
+// The calc-table entry and the line row of any other field the recount (or a
+// row rebuild run by `trigger`) writes.
+#define T1_TRIGGERED_CALC(name) RECOUNTED(name),
+#define T1_TRIGGERED_ROW(name) ::t1::LineDecl{name, "trigger"},

@@ -1,4 +1,5 @@
 #include "forms/slips/T4A_P_.h"
+#include "forms/Lines.h"
 #include "forms/Formula.h"
 
 #include "model/Globals.h"
@@ -94,10 +95,11 @@ bool FormT4A_P_::form_validate(FieldData& f) {
 }
 
 const CalcTable& FormT4A_P_::calcTable() const {
-    static const CalcTable t{{CALC(box12), CALC(box21_CPP), CALC(box21_QPP), CALC(box23_CPP), CALC(box23_QPP),
-                              CALC(line11400), CALC(line13000), CALC(line53450), CALC(exemptMonth),
-                              CALC(exemptMonthQPP), CALC(exemptMonth_selfEmploy),
-                              CALC(exemptMonth_selfEmployQPP)}};
+    static const CalcTable t{{
+#define LINE(name, sources) CALC(name),
+#include "forms/slips/T4A_P_Lines.inc"
+#undef LINE
+    }};
     return t;
 }
 
@@ -145,26 +147,12 @@ void FormT4A_P_s::init() {
 }
 
 void FormT4A_P_s::add_cal_srcs() {
-    declare({{"box12", "SIN", "ID"},
-             {"box21_CPP", "box21"}, {"box21_QPP", "box21"},
-             {"box23_CPP", "QPP"}, {"box23_CPP", "box23"}, {"box23_QPP", "QPP"}, {"box23_QPP", "box23"},
-             {"line11400", "beneficiary"}, {"line11400", "deceased_year", "ID"},
-             {"line11400", "deceased_month", "ID"}, {"line11400", "deceased_day", "ID"},
-             {"line11400", "box20"}, {"line11400", "box18"},
-             {"line13000", "beneficiary"}, {"line13000", "box18"},
-             {"line53450", "box22"}, {"line53450", "box18"},
-             {"exemptMonthQPP", "box16"}, {"exemptMonthQPP", "box21"}});
-    const char* const elections[] = {"S8_year", "S8_month", "line50372", "line50374", "CPT30_year",
-                                     "CPT30_month", "CPT30_revoke_year", "CPT30_revoke_month"};
-    for (const char* f : {"exemptMonth", "exemptMonth_selfEmploy", "exemptMonth_selfEmployQPP"}) {
-        declare({{f, "box16"}, {f, "box21"}, {f, "box14"}, {f, "DOB_year", "ID"}, {f, "box23_CPP"}});
-        if (std::string_view(f) == "exemptMonth_selfEmployQPP") {
-            declare({{f, "S8_year", "S8"}, {f, "S8_month", "S8"}});
-            continue;
-        }
-        for (const char* e : elections) add_field_src(f, e, "S8");
-    }
-    add_field_src("exemptMonth", "nonQCEmploymentIncome", "S8");
+    static constexpr LineDecl kLines[] = {
+#define LINE T1_LINE_ROW
+#include "forms/slips/T4A_P_Lines.inc"
+#undef LINE
+    };
+    declareLines(*this, kLines);
 }
 
 } // namespace t1

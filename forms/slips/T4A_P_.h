@@ -16,18 +16,9 @@ public:
     bool form_validate(FieldData& f) override;
     const CalcTable& calcTable() const override;
 
-    void box12_cal();
-    void box21_CPP_cal();
-    void box21_QPP_cal();
-    void box23_CPP_cal();
-    void box23_QPP_cal();
-    void line11400_cal();
-    void line13000_cal();
-    void line53450_cal();
-    void exemptMonth_cal();
-    void exemptMonthQPP_cal();
-    void exemptMonth_selfEmploy_cal();
-    void exemptMonth_selfEmployQPP_cal();
+#define LINE(name, sources) void name##_cal();
+#include "forms/slips/T4A_P_Lines.inc"
+#undef LINE
 };
 
 class FormT4A_P_s : public FormDef<FormT4A_P_> {

@@ -1,4 +1,5 @@
 #include "forms/slips/T4E.h"
+#include "forms/Lines.h"
 #include "forms/Formula.h"
 #include "forms/figures/Federal.h"
 
@@ -68,17 +69,21 @@ void FormT4E::add_fields() {
 
 const CalcTable& FormT4E::calcTable() const {
 #define T4E_BOX_CALC(c) RECOUNTED("box" c),
-    static const CalcTable t{{CALC(trigger), CALC(box12), CALC(line11900), CALC(earnedIncome), CALC(line53450),
-                              CALC(repay_eng_line0), CALC(repay_eng_line1), CALC(repay_eng_line2),
-                              CALC(repay_eng_line3), CALC(repay_eng_line4), CALC(repay_fre_line0),
-                              CALC(repay_fre_line1), CALC(repay_fre_line2), CALC(repay_fre_line3),
-                              CALC(repay_fre_line4), T4E_CODES(T4E_BOX_CALC)}};
+    static const CalcTable t{{
+#define LINE(name, sources) CALC(name),
+#include "forms/slips/T4ELines.inc"
+#undef LINE
+        T4E_CODES(T4E_BOX_CALC)}};
 #undef T4E_BOX_CALC
     return t;
 }
 
 // No accumulators: the box fields themselves are reset and gathered; a code
 // off the list is skipped, so an entered box of page 1 is never touched.
+void FormT4E::trigger_cal() {
+    if (slips::countsOnEdit(*this)) recount();
+}
+
 void FormT4E::recount() {
     for (const char* c : kCodes) {
         FieldData* box = field(std::string("box") + c);
@@ -103,6 +108,8 @@ void FormT4E::box12_cal() { resultText(text("SIN", "ID")); }
 
 void FormT4E::line11900_cal() { result(std::max(n("box14") - n("box18"), 0.0)); }
 
+void FormT4E::earnedIncome_cal() { line11900_cal(); }
+
 void FormT4E::line53450_cal() { result(n("box22") != 0 ? n("box14") : 0); }
 
 void FormT4E::repay_eng_line0_cal() {
@@ -121,6 +128,12 @@ void FormT4E::repay_eng_line3_cal() {
 
 void FormT4E::repay_eng_line4_cal() { result(n("repay_eng_line3") * kRepaymentRate); }
 
+void FormT4E::repay_fre_line0_cal() { same("repay_eng_line0"); }
+void FormT4E::repay_fre_line1_cal() { same("repay_eng_line1"); }
+void FormT4E::repay_fre_line2_cal() { same("repay_eng_line2"); }
+void FormT4E::repay_fre_line3_cal() { same("repay_eng_line3"); }
+void FormT4E::repay_fre_line4_cal() { same("repay_eng_line4"); }
+
 void FormT4E::same(const char* line) { result(n(line)); }
 
 void FormT4Es::init() {
@@ -129,22 +142,13 @@ void FormT4Es::init() {
 }
 
 void FormT4Es::add_cal_srcs() {
-    add_field_src("box12", "SIN", "ID");
-    slips::declareSlots(*this, FormT4E::kSlots, kCodes);
-    declare({{"line11900", "box14"}, {"line11900", "box18"},
-             {"earnedIncome", "box14"}, {"earnedIncome", "box18"},
-             {"line53450", "box22"}, {"line53450", "box14"},
-             {"repay_eng_line0", "box7"}, {"repay_eng_line0", "box15"}, {"repay_eng_line0", "box30"},
-             {"repay_eng_line1", "line21300", "T1"}, {"repay_eng_line1", "line23400", "T1"},
-             {"repay_eng_line1", "line23200_23", "APPENDIX"}, {"repay_eng_line1", "line11700", "T1"},
-             {"repay_eng_line1", "line12500", "T1"},
-             {"repay_eng_line2", "repay_eng_line1"},
-             {"repay_eng_line3", "repay_eng_line0"}, {"repay_eng_line3", "repay_eng_line2"},
-             {"repay_eng_line4", "repay_eng_line3"}});
-    for (int i = 0; i <= 4; ++i) {
-        const std::string eng = "repay_eng_line" + std::to_string(i);
-        add_field_src("repay_fre_line" + std::to_string(i), eng);
-    }
+    static constexpr LineDecl kLines[] = {
+#define LINE T1_LINE_ROW
+#include "forms/slips/T4ELines.inc"
+#undef LINE
+        T4E_CODES(T1_RECOUNTED_ROW)
+    };
+    declareLines(*this, kLines);
 }
 
 } // namespace t1

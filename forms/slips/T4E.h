@@ -27,23 +27,9 @@ public:
     const CalcTable& calcTable() const override;
     void recount() override;
 
-    void trigger_cal() {
-        if (slips::countsOnEdit(*this)) recount();
-    }
-    void box12_cal();
-    void line11900_cal();
-    void earnedIncome_cal() { line11900_cal(); }
-    void line53450_cal();
-    void repay_eng_line0_cal();
-    void repay_eng_line1_cal();
-    void repay_eng_line2_cal();
-    void repay_eng_line3_cal();
-    void repay_eng_line4_cal();
-    void repay_fre_line0_cal() { same("repay_eng_line0"); }
-    void repay_fre_line1_cal() { same("repay_eng_line1"); }
-    void repay_fre_line2_cal() { same("repay_eng_line2"); }
-    void repay_fre_line3_cal() { same("repay_eng_line3"); }
-    void repay_fre_line4_cal() { same("repay_eng_line4"); }
+#define LINE(name, sources) void name##_cal();
+#include "forms/slips/T4ELines.inc"
+#undef LINE
 
 private:
     static void same(const char* line);

@@ -1,4 +1,5 @@
 #include "forms/slips/T5004.h"
+#include "forms/Lines.h"
 
 #include "forms/slips/SlipKit.h"
 #include "model/Globals.h"
@@ -11,11 +12,6 @@
 namespace t1 {
 
 namespace {
-
-const char* const kT5013Text[] = {"tax_shelter_id", "partnership_name"};
-const char* const kT5013Boxes[] = {"box101", "box103", "box104", "box107", "box110", "box114", "box116",
-                                   "box120", "box122", "box124", "box126", "box137", "box210"};
-const char* const kT5003Fields[] = {"box1", "box10", "box11", "box12", "box13", "box14", "tax_shelter_name1"};
 
 std::string rowField(const char* base, int i) { return base + std::to_string(i); }
 
@@ -43,14 +39,18 @@ int FormT5004::printNum() {
     return total && total->numValue != 0 ? 0 : -1;
 }
 
+// The fields of claim row i, written by the rebuild.
+#define T5004_ROW(X, i) X("tax_shelter_id_number" #i) X("tax_shelter_name" #i) X("loss" #i) X("line" #i)
+#define T5004_ROWS(X)                                                                                        \
+    T5004_ROW(X, 1) T5004_ROW(X, 2) T5004_ROW(X, 3) T5004_ROW(X, 4) T5004_ROW(X, 5) T5004_ROW(X, 6)           \
+        T5004_ROW(X, 7) T5004_ROW(X, 8) T5004_ROW(X, 9)
+
 const CalcTable& FormT5004::calcTable() const {
-#define T5004_ROW(i)                                                                                       \
-    RECOUNTED("tax_shelter_id_number" #i), RECOUNTED("tax_shelter_name" #i), RECOUNTED("loss" #i),      \
-        RECOUNTED("line" #i)
-    static const CalcTable t{{CALC(trigger), CALC(investor_name), CALC(investor_id_number), CALC(line67650),
-                              T5004_ROW(1), T5004_ROW(2), T5004_ROW(3), T5004_ROW(4), T5004_ROW(5), T5004_ROW(6),
-                              T5004_ROW(7), T5004_ROW(8), T5004_ROW(9)}};
-#undef T5004_ROW
+    static const CalcTable t{{
+#define LINE(name, sources) CALC(name),
+#include "forms/slips/T5004Lines.inc"
+#undef LINE
+        T5004_ROWS(T1_TRIGGERED_CALC)}};
     return t;
 }
 
@@ -138,15 +138,13 @@ void FormT5004s::init() {
 }
 
 void FormT5004s::add_cal_srcs() {
-    for (const char* f : kT5013Text) add_field_src("trigger", f, "T5013");
-    for (const char* f : kT5013Boxes) add_field_src("trigger", f, "T5013");
-    for (const char* f : kT5003Fields) add_field_src("trigger", f, "T5003");
-    for (int i = 1; i <= FormT5004::kRows; ++i)
-        for (const char* base : {"tax_shelter_id_number", "tax_shelter_name", "loss", "line"})
-            add_field_src(rowField(base, i), "trigger");
-    declare({{"investor_name", "first_name", "ID"}, {"investor_name", "last_name", "ID"},
-             {"investor_id_number", "SIN", "ID"}});
-    for (int i = 1; i <= FormT5004::kRows; ++i) add_field_src("line67650", rowField("loss", i));
+    static constexpr LineDecl kLines[] = {
+#define LINE T1_LINE_ROW
+#include "forms/slips/T5004Lines.inc"
+#undef LINE
+        T5004_ROWS(T1_TRIGGERED_ROW)
+    };
+    declareLines(*this, kLines);
 }
 
 } // namespace t1

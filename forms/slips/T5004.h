@@ -16,10 +16,9 @@ public:
     int printNum() override;
     const CalcTable& calcTable() const override;
 
-    void trigger_cal();
-    void investor_name_cal();
-    void investor_id_number_cal();
-    void line67650_cal();
+#define LINE(name, sources) void name##_cal();
+#include "forms/slips/T5004Lines.inc"
+#undef LINE
 
     // The row builders: add the rows of one slip copy, advancing the row
     // counter; candidates beyond the ninth row are only counted.

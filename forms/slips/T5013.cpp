@@ -1,4 +1,5 @@
 #include "forms/slips/T5013.h"
+#include "forms/Lines.h"
 #include "forms/Formula.h"
 
 #include "model/Globals.h"
@@ -265,26 +266,27 @@ void FormT5013::add_fields() {
 
 void FormT5013::init_value() { slips::store(*this, "accounting_method_accrual", "X"); }
 
+// The country split the recount writes: <base>0 to <base>4.
+#define T5013_SPLIT(X, base) X(base "0") X(base "1") X(base "2") X(base "3") X(base "4")
+#define T5013_SPLITS(X) \
+    T5013_SPLIT(X, "nonBusi431_country") T5013_SPLIT(X, "nonBusi433_country") T5013_SPLIT(X, "busi431_country")
+
 const CalcTable& FormT5013::calcTable() const {
 #define T5013_BOX_CALC(c) RECOUNTED("box" c),
-#define T5013_SPLIT_CALC(base) RECOUNTED(base "0"), RECOUNTED(base "1"), RECOUNTED(base "2"), \
-                               RECOUNTED(base "3"), RECOUNTED(base "4")
     static const CalcTable tbl{{
-        CALC(trigger), CALC(only_income), CALC(box006), CALC(box186_0), CALC(box186_4B), CALC(box186_5),
-        CALC(box186_6), CALC(box186_7), CALC(box186_12), CALC(box187_0), CALC(box187_4B), CALC(box187_5),
-        CALC(box187_6), CALC(box187_7), CALC(box187_12), CALC(partnership_address), CALC(earnedIncome),
-        CALC(line12599), CALC(line13499), CALC(line13500_1), CALC(line13699), CALC(line13700_1), CALC(line13899),
-        CALC(line13900_1), CALC(line14099), CALC(line14100_1), CALC(line14299), CALC(line14300_1),
-        CALC(line17399), CALC(line17400), CALC(netfile),
-        T5013_SPLIT_CALC("nonBusi431_country"), T5013_SPLIT_CALC("nonBusi433_country"),
-        T5013_SPLIT_CALC("busi431_country"),
-        T5013_AMOUNT_CODES(T5013_BOX_CALC) T5013_TEXT_CODES(T5013_BOX_CALC)}};
+#define LINE(name, sources) CALC(name),
+#include "forms/slips/T5013Lines.inc"
+#undef LINE
+        T5013_SPLITS(T1_TRIGGERED_CALC) T5013_AMOUNT_CODES(T5013_BOX_CALC) T5013_TEXT_CODES(T5013_BOX_CALC)}};
 #undef T5013_BOX_CALC
-#undef T5013_SPLIT_CALC
     return tbl;
 }
 
 // ---------------------------------------------------------------- the recount
+
+void FormT5013::trigger_cal() {
+    if (slips::countsOnEdit(*this)) recount();
+}
 
 void FormT5013::recount() {
     // Reset the accumulators, the text boxes and the country split (the
@@ -371,6 +373,19 @@ void FormT5013::only_income_cal() {
 }
 
 void FormT5013::box006_cal() { resultText(text("SIN", "ID")); }
+
+void FormT5013::box186_0_cal() { byRate("box186", nullptr, 1); }
+void FormT5013::box186_4B_cal() { byRate("box186", "4B", 1); }
+void FormT5013::box186_5_cal() { byRate("box186", "5", 0.05); }
+void FormT5013::box186_6_cal() { byRate("box186", "6", 0.10); }
+void FormT5013::box186_7_cal() { byRate("box186", "7", 0.25); }
+void FormT5013::box186_12_cal() { byRate("box186", "12", 0.10); }
+void FormT5013::box187_0_cal() { byRate("box187", nullptr, 1); }
+void FormT5013::box187_4B_cal() { byRate("box187", "4B", 1); }
+void FormT5013::box187_5_cal() { byRate("box187", "5", 0.05); }
+void FormT5013::box187_6_cal() { byRate("box187", "6", 0.10); }
+void FormT5013::box187_7_cal() { byRate("box187", "7", 0.25); }
+void FormT5013::box187_12_cal() { byRate("box187", "12", 0.10); }
 
 void FormT5013::byRate(const char* box, const char* rate, double factor) {
     const std::string code = text("box189");
@@ -464,41 +479,14 @@ void FormT5013s::init() {
 }
 
 void FormT5013s::add_cal_srcs() {
-    for (int i = 1; i <= FormT5013::kSlots; ++i)
-        for (const char* tail : {"_num", "_code", "_amount"}) add_field_src("trigger", slotField("add_box", i, tail));
-    for (int i = 1; i <= FormT5013::kTextSlots; ++i)
-        for (const char* tail : {"_num", "_code", ""}) add_field_src("trigger", slotField("other_box", i, tail));
-    for (int k = 1; k <= 3; ++k) add_field_src("trigger", "foreign_country_code" + std::to_string(k));
-    for (const char* c : kAmountCodes) add_field_src(std::string("box") + c, "trigger");
-    for (const char* c : kTextCodes) add_field_src(std::string("box") + c, "trigger");
-    for (const auto& split : kCountrySplit)
-        for (int k = 0; k <= 4; ++k) add_field_src(split[1] + std::to_string(k), "trigger");
-
-    auto reads = [this](const char* f, std::initializer_list<const char*> srcs) {
-        for (const char* s : srcs) add_field_src(f, s);
+    static constexpr LineDecl kLines[] = {
+#define LINE T1_LINE_ROW
+#include "forms/slips/T5013Lines.inc"
+#undef LINE
+        T5013_SPLITS(T1_TRIGGERED_ROW)
+        T5013_AMOUNT_CODES(T1_RECOUNTED_ROW) T5013_TEXT_CODES(T1_RECOUNTED_ROW)
     };
-    reads("only_income", {"box101", "box103", "box116", "box120", "box122", "box124", "box237", "box126", "box236"});
-    add_field_src("box006", "SIN", "ID");
-    for (const char* box : {"box186", "box187"})
-        for (const char* r : kRateFields) {
-            const std::string f = box + std::string(r);
-            add_field_src(f, box);
-            add_field_src(f, "box189");
-        }
-    reads("partnership_address", {"partnership_address1", "partnership_address2"});
-    reads("earnedIncome", {"box116", "box120", "box122", "box124", "box126"});
-    reads("line12599", {"box107", "box110", "box117"});
-    reads("line13499", {"box116", "box118"});
-    reads("line13500_1", {"box116", "box236"});
-    reads("line13699", {"box116", "box120", "box121"});
-    reads("line13899", {"box116", "box120", "box122", "box123"});
-    reads("line13900_1", {"box116", "box120", "box122", "box236"});
-    reads("line14099", {"box116", "box120", "box122", "box101", "box124", "box125"});
-    reads("line14299", {"box116", "box120", "box122", "box124", "box103", "box126", "box127"});
-    reads("line17399", {"box270", "box151", "fiscal_end_year", "fiscal_end_month", "fiscal_end_day"});
-    reads("line17400", {"box271", "box151", "fiscal_start_year", "fiscal_end_year", "fiscal_start_month",
-                        "fiscal_start_day"});
-    reads("netfile", {"box101", "box103", "box107", "box110", "box116", "box120", "box122", "box124", "box126"});
+    declareLines(*this, kLines);
 }
 
 } // namespace t1

@@ -54,39 +54,9 @@ public:
     void add_netfile_fields() override;
     void recount() override;
 
-    void trigger_cal() {
-        if (slips::countsOnEdit(*this)) recount();
-    }
-    void only_income_cal();
-    void box006_cal();
-    void box186_0_cal() { byRate("box186", nullptr, 1); }
-    void box186_4B_cal() { byRate("box186", "4B", 1); }
-    void box186_5_cal() { byRate("box186", "5", 0.05); }
-    void box186_6_cal() { byRate("box186", "6", 0.10); }
-    void box186_7_cal() { byRate("box186", "7", 0.25); }
-    void box186_12_cal() { byRate("box186", "12", 0.10); }
-    void box187_0_cal() { byRate("box187", nullptr, 1); }
-    void box187_4B_cal() { byRate("box187", "4B", 1); }
-    void box187_5_cal() { byRate("box187", "5", 0.05); }
-    void box187_6_cal() { byRate("box187", "6", 0.10); }
-    void box187_7_cal() { byRate("box187", "7", 0.25); }
-    void box187_12_cal() { byRate("box187", "12", 0.10); }
-    void partnership_address_cal();
-    void earnedIncome_cal();
-    void line12599_cal();
-    void line13499_cal();
-    void line13500_1_cal();
-    void line13699_cal();
-    void line13700_1_cal();
-    void line13899_cal();
-    void line13900_1_cal();
-    void line14099_cal();
-    void line14100_1_cal();
-    void line14299_cal();
-    void line14300_1_cal();
-    void line17399_cal();
-    void line17400_cal();
-    void netfile_cal();
+#define LINE(name, sources) void name##_cal();
+#include "forms/slips/T5013Lines.inc"
+#undef LINE
 
 private:
     static void byRate(const char* box, const char* rate, double factor);
