@@ -1,5 +1,6 @@
 #include "forms/federal/SUM.h"
 
+#include "forms/Lines.h"
 #include "forms/figures/Provinces.h"
 
 #include "model/Accessors.h"
@@ -7,8 +8,11 @@
 #include "model/Globals.h"
 #include "model/Messages.h"
 
-#include <array>
+#include <deque>
+#include <map>
+#include <span>
 #include <string>
+#include <vector>
 
 namespace t1 {
 
@@ -18,75 +22,49 @@ constexpr int kColumns = 5;
 constexpr int kSpouseColumn = 2;
 constexpr int kPriorYearColumn = 4;
 
-// The T1 lines that columns 1 and 2 of a row add up.
+// A row of the summary and what its columns 1 and 2 read, parsed once.
 struct SumRow {
     const char* name;
-    std::array<const char*, 10> t1;   // nullptr after the last
+    const char* sources;
 };
 
 constexpr SumRow kRows[] = {
-    {"employment_income", {"line10100", "line10400"}},
-    {"pension_income", {"line11300", "line11400", "line11500", "line11600"}},
-    {"EI", {"line11900"}},
-    {"investment_income", {"line12000", "line12100"}},
-    {"partner_income", {"line12200"}},
-    {"rental_income", {"line12600"}},
-    {"capital_gain", {"capital_gain"}},
-    {"support_payment", {"line12800"}},
-    {"RRSP_income", {"line12900"}},
-    {"other_income", {"line12905", "line12906", "line13000", "line13010", "line11700", "line12500"}},
-    {"selfEmployment_income", {"line13500", "line13700", "line13900", "line14100", "line14300"}},
-    {"social_assistance", {"line14700"}},
-    {"total_income", {"line15000"}},
-    {"RPP_deduction", {"line20700", "line20800", "line21000"}},
-    {"FHSA_deduction", {"line20805"}},
-    {"union", {"line21200"}},
-    {"child_care", {"line21400"}},
-    {"disability_support", {"line21500"}},
-    {"ABIL", {"line21700"}},
-    {"moving", {"line21900"}},
-    {"supportPayment", {"line22000"}},
-    {"carrying_charge", {"line22100"}},
-    {"selfEmploy_CPP", {"line22200", "line22215"}},   // and line22300 in Quebec
-    {"EDE", {"line22400"}},
-    {"employment_expenses", {"line22900"}},
-    {"clergy_residence", {"line23100"}},
-    {"social_benefits", {"line23500"}},
-    {"net_income", {"line23600"}},
-    {"security_options", {"line24900", "line24901"}},
-    {"other_year_losses", {"line25100", "line25200", "line25300"}},
-    {"capital_gains_deduction", {"capitalGain_deduction"}},
-    {"other_deductions", {"line23200", "line24400", "line25000", "line25600", "line21300"}},
-    {"northern_residents", {"line25500"}},
-    {"taxable_income", {"line26000"}},
-    {"federal_credits", {"line35000"}},
-    {"provincial_credits", {}},   // the province's 428 form
-    {"federal_tax", {"line42000"}},
-    {"selfEmployment_CPP", {"line42100"}},
-    {"selfEmployment_EI", {"line42120"}},
-    {"socialBenefits_repayment", {"line42200"}},
-    {"provincial_tax", {"line42800"}},
-    {"total_payable", {"line43500"}},
-    {"tax_deducted", {"line43700"}},
-    {"cppEI_overpayment", {"line44800", "line45000"}},
-    {"medial_supplement", {"line45200"}},
-    {"other_credits",
-     {"line44100", "line45300", "line45350", "line45355", "line45400", "line45600", "line45700", "line46900",
-      "line47555", "line47556"}},
-    {"instalments", {"line47600"}},
-    {"provincal_credits", {"line47900"}},
-    {"total_credits", {"line48200"}},
-    {"balance", {"line48400_48500"}},   // positive: balance owing; negative: refund
+#define LINE(row, sources) {#row, sources},
+#include "forms/federal/SUMLines.inc"
+#undef LINE
 };
 
-
-const SumRow* findRow(std::string_view name) {
-    for (const SumRow& r : kRows)
-        if (name == r.name) return &r;
-    return nullptr;
+const std::vector<SourceRef>& sourcesOf(std::string_view row) {
+    static const auto parsed = [] {
+        std::map<std::string_view, std::vector<SourceRef>, std::less<>> m;
+        for (const SumRow& r : kRows) m.emplace(r.name, parseSources(r.sources));
+        return m;
+    }();
+    static const std::vector<SourceRef> none;
+    auto it = parsed.find(row);
+    return it == parsed.end() ? none : it->second;
 }
 
 std::string cell(std::string_view row, int column) { return std::string(row) + std::to_string(column); }
+
+// The line rows of every cell: columns 1 and 2 read the row's sources (each
+// bound to its own return), column 3 adds columns 1 and 2, column 5 takes
+// column 4 from column 1. Built once; the names and sources live as long as
+// the program.
+std::span<const LineDecl> cellLines() {
+    static const std::vector<LineDecl> lines = [] {
+        static std::deque<std::string> text;
+        auto keep = [](std::string s) { return text.emplace_back(std::move(s)).c_str(); };
+        std::vector<LineDecl> out;
+        for (const SumRow& r : kRows) {
+            for (int column = 1; column <= kSpouseColumn; ++column) out.push_back({keep(cell(r.name, column)), r.sources});
+            out.push_back({keep(cell(r.name, 3)), keep(cell(r.name, 1) + " " + cell(r.name, 2))});
+            out.push_back({keep(cell(r.name, 5)), keep(cell(r.name, 1) + " " + cell(r.name, kPriorYearColumn))});
+        }
+        return out;
+    }();
+    return lines;
+}
 
 } // namespace
 
@@ -103,41 +81,22 @@ void FormSUMs::add_cal_srcs() {
 }
 
 void FormSUMs::add_internal_srcs() {
-    for (const SumRow& r : kRows) {
-        const std::string_view row = r.name;
-        for (int column = 1; column <= kSpouseColumn; ++column) {
-            const std::string dest = cell(row, column);
-            for (const char* line : r.t1) {
-                if (!line) break;
-                add_field_src(dest, line, "T1");
-                if (row == "selfEmploy_CPP" && std::string_view(line) == "line22215") {
-                    add_field_src(dest, "dec31_province_internal", "ID");
-                    add_field_src(dest, "line22300", "T1");
-                }
-            }
-            if (row == "provincial_credits") {
-                // Which province's form it reads follows the province of residence.
-                add_field_src(dest, "dec31_province_internal", "ID");
-                for (const char* p : prov::kWith428) add_field_src(dest, "line61500", (std::string(p) + "428").c_str());
-            }
-        }
-        add_cal_src_local(row);
-    }
-}
-
-void FormSUMs::add_cal_src_local(std::string_view row) {
-    add_field_src(cell(row, 3), cell(row, 1));
-    add_field_src(cell(row, 3), cell(row, 2));
-    add_field_src(cell(row, 5), cell(row, 1));
-    add_field_src(cell(row, 5), cell(row, kPriorYearColumn));
+    declareLines(*this, cellLines());
+    // Which province's form the provincial credits read follows the province
+    // of residence: every 428 form's line 61500 is a source.
+    for (int column = 1; column <= kSpouseColumn; ++column)
+        for (const char* p : prov::kWith428)
+            add_field_src(cell("provincial_credits", column), "line61500", (std::string(p) + "428").c_str());
 }
 
 // ---------------------------------------------------------------- copy
 
 const CalcTable& FormSUM::calcTable() const {
-#define SUM_CHART_ENTRY(row) CHART(row),
-    static const CalcTable t{{}, {SUM_ROWS(SUM_CHART_ENTRY)}};
-#undef SUM_CHART_ENTRY
+    static const CalcTable t{{}, {
+#define LINE(row, sources) CHART(row),
+#include "forms/federal/SUMLines.inc"
+#undef LINE
+                                 }};
     return t;
 }
 
@@ -178,20 +137,18 @@ void FormSUM::rowCal(std::string_view row, int column) {
         else resultWhole(0);
         return;
     }
-    const SumRow* r = findRow(row);
     double total = 0;
-    if (r)
-        for (const char* line : r->t1) {
-            if (!line) break;
-            total += fieldValue(line, "T1").num();
-        }
-    if (row == "selfEmploy_CPP" && currProvince == "QC") total += fieldValue("line22300", "T1").num();
+    for (const SourceRef& s : sourcesOf(row)) {
+        if (s.form != "T1") continue;
+        if (s.field == "line22300" && currProvince != "QC") continue;   // Quebec only
+        total += fieldValue(s.field, "T1").num();
+    }
     result(total);
 }
 
-#define SUM_DEFINE_CAL(row) \
+#define LINE(row, sources) \
     void FormSUM::row##_cal(int column) { rowCal(#row, column); }
-SUM_ROWS(SUM_DEFINE_CAL)
-#undef SUM_DEFINE_CAL
+#include "forms/federal/SUMLines.inc"
+#undef LINE
 
 } // namespace t1

@@ -11,20 +11,6 @@
 
 namespace t1 {
 
-// The rows, in declaration order. Each row's cells are the row name
-// followed by the column digit, computed by name_cal(int column).
-#define SUM_ROWS(X)                                                                                              \
-    X(employment_income) X(pension_income) X(EI) X(investment_income) X(partner_income) X(rental_income)         \
-    X(capital_gain) X(support_payment) X(RRSP_income) X(other_income) X(selfEmployment_income)                   \
-    X(social_assistance) X(total_income) X(RPP_deduction) X(FHSA_deduction) X(union) X(child_care)              \
-    X(disability_support) X(ABIL) X(moving) X(supportPayment) X(carrying_charge) X(selfEmploy_CPP) X(EDE)        \
-    X(employment_expenses) X(clergy_residence) X(social_benefits) X(net_income) X(security_options)              \
-    X(other_year_losses) X(capital_gains_deduction) X(other_deductions) X(northern_residents)                    \
-    X(taxable_income) X(federal_credits) X(provincial_credits) X(federal_tax) X(selfEmployment_CPP)              \
-    X(selfEmployment_EI) X(socialBenefits_repayment) X(provincial_tax) X(total_payable) X(tax_deducted)          \
-    X(cppEI_overpayment) X(medial_supplement) X(other_credits) X(instalments) X(provincal_credits)               \
-    X(total_credits) X(balance)
-
 class FormSUM : public FormData {
 public:
     using Self = FormSUM;
@@ -37,9 +23,11 @@ public:
     int printNum() override { return -1; }
     const CalcTable& calcTable() const override;
 
-#define SUM_DECLARE_CAL(row) void row##_cal(int column);
-    SUM_ROWS(SUM_DECLARE_CAL)
-#undef SUM_DECLARE_CAL
+    // One chart formula per row (forms/federal/SUMLines.inc): the cell of
+    // `column` of the row.
+#define LINE(row, sources) void row##_cal(int column);
+#include "forms/federal/SUMLines.inc"
+#undef LINE
 
     // Column 3: column 1 + column 2; column 5: column 1 - column 4.
     static double fieldValue_sameLine(std::string_view row, int column);
@@ -54,8 +42,6 @@ public:
     void init() override;
     void add_cal_srcs() override;
     void add_internal_srcs() override;
-    // Links the row's columns 3 and 5 to the columns they combine.
-    void add_cal_src_local(std::string_view row);
 };
 
 } // namespace t1
