@@ -36,18 +36,13 @@ void FormRL_1::line53500_cal() {
     resultWhole(0);
 }
 
-void FormRL_1s::init() {
-    formName = "RL-1";
-    add_formData();
-}
-
-void FormRL_1s::add_cal_srcs() {
+std::span<const LineDecl> FormRL_1::lines() {
     static constexpr LineDecl kLines[] = {
 #define LINE T1_LINE_ROW
 #include "forms/slips/RL_1Lines.inc"
 #undef LINE
     };
-    declareLines(*this, kLines);
+    return kLines;
 }
 
 } // namespace t1

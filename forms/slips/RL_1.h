@@ -3,12 +3,14 @@
 // takes two amounts for a resident outside Quebec.
 #pragma once
 
-#include "model/FormBase.h"
+#include "forms/slips/Slip.h"
 
 namespace t1 {
 
 class FormRL_1 : public FormData {
 public:
+    static constexpr const char* kName = "RL-1";
+    static std::span<const LineDecl> lines();
     using Self = FormRL_1;
     void add_fields() override;
     const CalcTable& calcTable() const override;
@@ -17,10 +19,6 @@ public:
 #undef LINE
 };
 
-class FormRL_1s : public FormDef<FormRL_1> {
-public:
-    void init() override;
-    void add_cal_srcs() override;
-};
+class FormRL_1s final : public slips::SlipDef<FormRL_1> {};
 
 } // namespace t1

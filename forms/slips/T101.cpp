@@ -19,9 +19,4 @@ void FormT101::add_fields() {
         new_field(m, kText);
 }
 
-void FormT101s::init() {
-    formName = "T101";
-    add_formData();
-}
-
 } // namespace t1

@@ -2,18 +2,17 @@
 // slip. It computes nothing; the resource credit forms read its boxes.
 #pragma once
 
-#include "model/FormBase.h"
+#include "forms/slips/Slip.h"
 
 namespace t1 {
 
 class FormT101 : public FormData {
 public:
+    static constexpr const char* kName = "T101";
+    static std::span<const LineDecl> lines() { return {}; }
     void add_fields() override;
 };
 
-class FormT101s : public FormDef<FormT101> {
-public:
-    void init() override;
-};
+class FormT101s final : public slips::SlipDef<FormT101> {};
 
 } // namespace t1

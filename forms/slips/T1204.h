@@ -7,13 +7,10 @@ namespace t1 {
 
 class FormT1204 : public FormEntryOnly {
 public:
+    static constexpr const char* kName = "T1204";
     void add_fields() override;
 };
 
-class FormT1204s : public FormDef<FormT1204> {
-public:
-    void init() override;
-    void add_cal_srcs() override;
-};
+class FormT1204s final : public slips::SlipDef<FormT1204> {};
 
 } // namespace t1

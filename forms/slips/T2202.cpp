@@ -13,22 +13,12 @@ void FormT2202::add_fields() {
     add_rows_and_totals(3);
 }
 
-void FormT2202s::init() {
-    formName = "T2202";
-    add_formData();
-}
-
 void FormTL11ABCD::add_fields() {
     FormData::add_fields();
     new_fields({{"tuitionTotal_domestic", kMoney}, {"tuitionTotal_foreign", kMoney}});
     pageNum = 1;
     new_fields({{"foreign", kText}, {"name", kText}, {"studentNumber", kText}});
     add_rows_and_totals(2);
-}
-
-void FormTL11ABCDs::init() {
-    formName = "TL11ABCD";
-    add_formData();
 }
 
 } // namespace t1

@@ -7,13 +7,10 @@ namespace t1 {
 
 class FormT2202 : public FormTuition {
 public:
+    static constexpr const char* kName = "T2202";
     void add_fields() override;
 };
 
-class FormT2202s : public FormDef<FormT2202> {
-public:
-    void init() override;
-    void add_cal_srcs() override { declareTuitionSources(*this); }
-};
+class FormT2202s final : public slips::SlipDef<FormT2202> {};
 
 } // namespace t1

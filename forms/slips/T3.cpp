@@ -127,19 +127,14 @@ void FormT3::line10686_cal() { result(n("box54")); }
 void FormT3::line10700_cal() { result(n("box57")); }
 void FormT3::line11000_cal() { result(n("box55")); }
 
-void FormT3s::init() {
-    formName = "T3";
-    add_formData();
-}
-
-void FormT3s::add_cal_srcs() {
+std::span<const LineDecl> FormT3::lines() {
     static constexpr LineDecl kLines[] = {
 #define LINE T1_LINE_ROW
 #include "forms/slips/T3Lines.inc"
 #undef LINE
         T3_CODES(T1_RECOUNTED_ROW)
     };
-    declareLines(*this, kLines);
+    return kLines;
 }
 
 } // namespace t1

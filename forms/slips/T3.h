@@ -4,6 +4,7 @@
 // that the T1, Schedule 3 and the credit forms read.
 #pragma once
 
+#include "forms/slips/Slip.h"
 #include "forms/slips/SlipKit.h"
 
 namespace t1 {
@@ -14,6 +15,8 @@ namespace t1 {
 
 class FormT3 : public FormData, public slips::SlotCounting {
 public:
+    static constexpr const char* kName = "T3";
+    static std::span<const LineDecl> lines();
     void afterLoad() override { recount(); }
     using Self = FormT3;
     static constexpr int kSlots = 6;
@@ -32,10 +35,6 @@ public:
 #undef LINE
 };
 
-class FormT3s : public FormDef<FormT3> {
-public:
-    void init() override;
-    void add_cal_srcs() override;
-};
+class FormT3s final : public slips::SlipDef<FormT3> {};
 
 } // namespace t1

@@ -313,19 +313,14 @@ void FormT4::line54493_cal() {
 
 // ---------------------------------------------------------------- definition
 
-void FormT4s::init() {
-    formName = "T4";
-    add_formData();
-}
-
-void FormT4s::add_cal_srcs() {
+std::span<const LineDecl> FormT4::lines() {
     static constexpr LineDecl kLines[] = {
 #define LINE T1_LINE_ROW
 #include "forms/slips/T4Lines.inc"
 #undef LINE
         T4_CODES(T1_RECOUNTED_ROW)
     };
-    declareLines(*this, kLines);
+    return kLines;
 }
 
 } // namespace t1

@@ -4,6 +4,7 @@
 // contributions that the CPP, QPP, EI and PPIP forms take from the slip.
 #pragma once
 
+#include "forms/slips/Slip.h"
 #include "forms/slips/SlipKit.h"
 
 namespace t1 {
@@ -17,6 +18,8 @@ namespace t1 {
 
 class FormT4 : public FormData, public slips::SlotCounting {
 public:
+    static constexpr const char* kName = "T4";
+    static std::span<const LineDecl> lines();
     void afterLoad() override { recount(); }
     using Self = FormT4;
     static constexpr int kSlots = 6;
@@ -38,10 +41,6 @@ private:
     static void contributionLine(const char* box);
 };
 
-class FormT4s : public FormDef<FormT4> {
-public:
-    void init() override;
-    void add_cal_srcs() override;
-};
+class FormT4s final : public slips::SlipDef<FormT4> {};
 
 } // namespace t1

@@ -197,19 +197,14 @@ void FormT4A::line68280_cal() { result(n("box040")); }
 
 void FormT4A::SPP_pension_cal() { result(empty("SPP") ? 0 : n("box016")); }
 
-void FormT4As::init() {
-    formName = "T4A";
-    add_formData();
-}
-
-void FormT4As::add_cal_srcs() {
+std::span<const LineDecl> FormT4A::lines() {
     static constexpr LineDecl kLines[] = {
 #define LINE T1_LINE_ROW
 #include "forms/slips/T4ALines.inc"
 #undef LINE
         T4A_CODES(T1_RECOUNTED_ROW)
     };
-    declareLines(*this, kLines);
+    return kLines;
 }
 
 } // namespace t1

@@ -4,6 +4,7 @@
 // boxes the amounts the T1 and the other forms read.
 #pragma once
 
+#include "forms/slips/Slip.h"
 #include "forms/slips/SlipKit.h"
 
 namespace t1 {
@@ -18,6 +19,8 @@ namespace t1 {
 
 class FormT4A : public FormData, public slips::SlotCounting {
 public:
+    static constexpr const char* kName = "T4A";
+    static std::span<const LineDecl> lines();
     void afterLoad() override { recount(); }
     using Self = FormT4A;
     static constexpr int kSlots = 12;
@@ -34,10 +37,6 @@ public:
 #undef LINE
 };
 
-class FormT4As : public FormDef<FormT4A> {
-public:
-    void init() override;
-    void add_cal_srcs() override;
-};
+class FormT4As final : public slips::SlipDef<FormT4A> {};
 
 } // namespace t1

@@ -25,18 +25,13 @@ const CalcTable& FormT4A_OAS_::calcTable() const {
 
 void FormT4A_OAS_::box12_cal() { resultText(text("SIN", "ID")); }
 
-void FormT4A_OAS_s::init() {
-    formName = "T4A(OAS)";
-    add_formData();
-}
-
-void FormT4A_OAS_s::add_cal_srcs() {
+std::span<const LineDecl> FormT4A_OAS_::lines() {
     static constexpr LineDecl kLines[] = {
 #define LINE T1_LINE_ROW
 #include "forms/slips/T4A_OAS_Lines.inc"
 #undef LINE
     };
-    declareLines(*this, kLines);
+    return kLines;
 }
 
 } // namespace t1

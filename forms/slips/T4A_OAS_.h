@@ -2,12 +2,14 @@
 // the slip's boxes for the T1 and copies the SIN.
 #pragma once
 
-#include "model/FormBase.h"
+#include "forms/slips/Slip.h"
 
 namespace t1 {
 
 class FormT4A_OAS_ : public FormData {
 public:
+    static constexpr const char* kName = "T4A(OAS)";
+    static std::span<const LineDecl> lines();
     using Self = FormT4A_OAS_;
     void add_fields() override;
     const CalcTable& calcTable() const override;
@@ -16,10 +18,6 @@ public:
 #undef LINE
 };
 
-class FormT4A_OAS_s : public FormDef<FormT4A_OAS_> {
-public:
-    void init() override;
-    void add_cal_srcs() override;
-};
+class FormT4A_OAS_s final : public slips::SlipDef<FormT4A_OAS_> {};
 
 } // namespace t1

@@ -141,18 +141,13 @@ void FormT4A_P_::exemptMonth_selfEmployQPP_cal() {
 
 void FormT4A_P_::exemptMonthQPP_cal() { resultWhole(disabilityMonths()); }
 
-void FormT4A_P_s::init() {
-    formName = "T4A(P)";
-    add_formData();
-}
-
-void FormT4A_P_s::add_cal_srcs() {
+std::span<const LineDecl> FormT4A_P_::lines() {
     static constexpr LineDecl kLines[] = {
 #define LINE T1_LINE_ROW
 #include "forms/slips/T4A_P_Lines.inc"
 #undef LINE
     };
-    declareLines(*this, kLines);
+    return kLines;
 }
 
 } // namespace t1

@@ -4,12 +4,14 @@
 // stop contributing) that Schedule 8 reads, and routes the death benefit.
 #pragma once
 
-#include "model/FormBase.h"
+#include "forms/slips/Slip.h"
 
 namespace t1 {
 
 class FormT4A_P_ : public FormData {
 public:
+    static constexpr const char* kName = "T4A(P)";
+    static std::span<const LineDecl> lines();
     using Self = FormT4A_P_;
     void add_fields() override;
     void init_value() override;
@@ -21,10 +23,6 @@ public:
 #undef LINE
 };
 
-class FormT4A_P_s : public FormDef<FormT4A_P_> {
-public:
-    void init() override;
-    void add_cal_srcs() override;
-};
+class FormT4A_P_s final : public slips::SlipDef<FormT4A_P_> {};
 
 } // namespace t1

@@ -34,18 +34,13 @@ void FormT4A_RCA::pension_tax_cal() {
     result(std::max(num("box22") - num("non_pension_tax"), 0.0));
 }
 
-void FormT4A_RCAs::init() {
-    formName = "T4A-RCA";
-    add_formData();
-}
-
-void FormT4A_RCAs::add_cal_srcs() {
+std::span<const LineDecl> FormT4A_RCA::lines() {
     static constexpr LineDecl kLines[] = {
 #define LINE T1_LINE_ROW
 #include "forms/slips/T4A_RCALines.inc"
 #undef LINE
     };
-    declareLines(*this, kLines);
+    return kLines;
 }
 
 } // namespace t1

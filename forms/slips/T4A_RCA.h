@@ -3,12 +3,14 @@
 // income and the tax that relates to the pension-eligible amount of box 17.
 #pragma once
 
-#include "model/FormBase.h"
+#include "forms/slips/Slip.h"
 
 namespace t1 {
 
 class FormT4A_RCA : public FormData {
 public:
+    static constexpr const char* kName = "T4A-RCA";
+    static std::span<const LineDecl> lines();
     using Self = FormT4A_RCA;
     void add_fields() override;
     const CalcTable& calcTable() const override;
@@ -17,10 +19,6 @@ public:
 #undef LINE
 };
 
-class FormT4A_RCAs : public FormDef<FormT4A_RCA> {
-public:
-    void init() override;
-    void add_cal_srcs() override;
-};
+class FormT4A_RCAs final : public slips::SlipDef<FormT4A_RCA> {};
 
 } // namespace t1

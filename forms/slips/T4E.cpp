@@ -136,19 +136,14 @@ void FormT4E::repay_fre_line4_cal() { same("repay_eng_line4"); }
 
 void FormT4E::same(const char* line) { result(n(line)); }
 
-void FormT4Es::init() {
-    formName = "T4E";
-    add_formData();
-}
-
-void FormT4Es::add_cal_srcs() {
+std::span<const LineDecl> FormT4E::lines() {
     static constexpr LineDecl kLines[] = {
 #define LINE T1_LINE_ROW
 #include "forms/slips/T4ELines.inc"
 #undef LINE
         T4E_CODES(T1_RECOUNTED_ROW)
     };
-    declareLines(*this, kLines);
+    return kLines;
 }
 
 } // namespace t1

@@ -4,6 +4,7 @@
 // chart of the EI benefit repayment.
 #pragma once
 
+#include "forms/slips/Slip.h"
 #include "forms/slips/SlipKit.h"
 
 namespace t1 {
@@ -12,6 +13,8 @@ namespace t1 {
 
 class FormT4E : public FormData, public slips::SlotCounting {
 public:
+    static constexpr const char* kName = "T4E";
+    static std::span<const LineDecl> lines();
     void afterLoad() override { recount(); }
     using Self = FormT4E;
     static constexpr int kSlots = 6;
@@ -35,10 +38,6 @@ private:
     static void same(const char* line);
 };
 
-class FormT4Es : public FormDef<FormT4E> {
-public:
-    void init() override;
-    void add_cal_srcs() override;
-};
+class FormT4Es final : public slips::SlipDef<FormT4E> {};
 
 } // namespace t1

@@ -41,18 +41,13 @@ void FormT4FHSA::line53450_cal() {
     result(n("box30") != 0 ? n("box22") + n("box24") + n("box26") + n("box28") : 0);
 }
 
-void FormT4FHSAs::init() {
-    formName = "T4FHSA";
-    add_formData();
-}
-
-void FormT4FHSAs::add_cal_srcs() {
+std::span<const LineDecl> FormT4FHSA::lines() {
     static constexpr LineDecl kLines[] = {
 #define LINE T1_LINE_ROW
 #include "forms/slips/T4FHSALines.inc"
 #undef LINE
     };
-    declareLines(*this, kLines);
+    return kLines;
 }
 
 } // namespace t1

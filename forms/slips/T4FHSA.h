@@ -3,12 +3,14 @@
 // income on which tax was deducted.
 #pragma once
 
-#include "model/FormBase.h"
+#include "forms/slips/Slip.h"
 
 namespace t1 {
 
 class FormT4FHSA : public FormData {
 public:
+    static constexpr const char* kName = "T4FHSA";
+    static std::span<const LineDecl> lines();
     using Self = FormT4FHSA;
     void add_fields() override;
     const CalcTable& calcTable() const override;
@@ -17,10 +19,6 @@ public:
 #undef LINE
 };
 
-class FormT4FHSAs : public FormDef<FormT4FHSA> {
-public:
-    void init() override;
-    void add_cal_srcs() override;
-};
+class FormT4FHSAs final : public slips::SlipDef<FormT4FHSA> {};
 
 } // namespace t1

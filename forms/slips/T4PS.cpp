@@ -31,18 +31,13 @@ void FormT4PS::box12_cal() { resultText(text("SIN", "ID")); }
 
 void FormT4PS::box41_1_cal() { result(text("box40_yes").empty() ? 0 : num("box41")); }
 
-void FormT4PSs::init() {
-    formName = "T4PS";
-    add_formData();
-}
-
-void FormT4PSs::add_cal_srcs() {
+std::span<const LineDecl> FormT4PS::lines() {
     static constexpr LineDecl kLines[] = {
 #define LINE T1_LINE_ROW
 #include "forms/slips/T4PSLines.inc"
 #undef LINE
     };
-    declareLines(*this, kLines);
+    return kLines;
 }
 
 } // namespace t1

@@ -3,12 +3,14 @@
 // the copies; it derives only the SIN and box 41 when box 40 is answered yes.
 #pragma once
 
-#include "model/FormBase.h"
+#include "forms/slips/Slip.h"
 
 namespace t1 {
 
 class FormT4PS : public FormData {
 public:
+    static constexpr const char* kName = "T4PS";
+    static std::span<const LineDecl> lines();
     using Self = FormT4PS;
     void add_fields() override;
     void Form_Change(FieldData& f) override;
@@ -19,10 +21,6 @@ public:
 #undef LINE
 };
 
-class FormT4PSs : public FormDef<FormT4PS> {
-public:
-    void init() override;
-    void add_cal_srcs() override;
-};
+class FormT4PSs final : public slips::SlipDef<FormT4PS> {};
 
 } // namespace t1

@@ -97,18 +97,13 @@ void FormT4RIF::pension_tax_cal() {
     resultWhole(0);
 }
 
-void FormT4RIFs::init() {
-    formName = "T4RIF";
-    add_formData();
-}
-
-void FormT4RIFs::add_cal_srcs() {
+std::span<const LineDecl> FormT4RIF::lines() {
     static constexpr LineDecl kLines[] = {
 #define LINE T1_LINE_ROW
 #include "forms/slips/T4RIFLines.inc"
 #undef LINE
     };
-    declareLines(*this, kLines);
+    return kLines;
 }
 
 } // namespace t1

@@ -3,12 +3,14 @@
 // marks, and sets apart the amounts of a fund the spouse contributed to.
 #pragma once
 
-#include "model/FormBase.h"
+#include "forms/slips/Slip.h"
 
 namespace t1 {
 
 class FormT4RIF : public FormData {
 public:
+    static constexpr const char* kName = "T4RIF";
+    static std::span<const LineDecl> lines();
     using Self = FormT4RIF;
     void add_fields() override;
     void Form_Change(FieldData& f) override;
@@ -19,10 +21,6 @@ public:
 #undef LINE
 };
 
-class FormT4RIFs : public FormDef<FormT4RIF> {
-public:
-    void init() override;
-    void add_cal_srcs() override;
-};
+class FormT4RIFs final : public slips::SlipDef<FormT4RIF> {};
 
 } // namespace t1

@@ -94,18 +94,13 @@ void FormT4RSP::pension_tax_cal() {
     resultWhole(0);
 }
 
-void FormT4RSPs::init() {
-    formName = "T4RSP";
-    add_formData();
-}
-
-void FormT4RSPs::add_cal_srcs() {
+std::span<const LineDecl> FormT4RSP::lines() {
     static constexpr LineDecl kLines[] = {
 #define LINE T1_LINE_ROW
 #include "forms/slips/T4RSPLines.inc"
 #undef LINE
     };
-    declareLines(*this, kLines);
+    return kLines;
 }
 
 } // namespace t1

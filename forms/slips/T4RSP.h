@@ -3,12 +3,14 @@
 // (T2205), the pension income worksheet and the pension splitting form.
 #pragma once
 
-#include "model/FormBase.h"
+#include "forms/slips/Slip.h"
 
 namespace t1 {
 
 class FormT4RSP : public FormData {
 public:
+    static constexpr const char* kName = "T4RSP";
+    static std::span<const LineDecl> lines();
     using Self = FormT4RSP;
     void add_fields() override;
     void Form_Change(FieldData& f) override;
@@ -19,10 +21,6 @@ public:
 #undef LINE
 };
 
-class FormT4RSPs : public FormDef<FormT4RSP> {
-public:
-    void init() override;
-    void add_cal_srcs() override;
-};
+class FormT4RSPs final : public slips::SlipDef<FormT4RSP> {};
 
 } // namespace t1

@@ -120,19 +120,14 @@ void FormT5::line17399_cal() { result(num("box34")); }
 void FormT5::line17400_cal() { result(num("box18")); }
 void FormT5::box22_cal() { resultText(text("SIN", "ID")); }
 
-void FormT5s::init() {
-    formName = "T5";
-    add_formData();
-}
-
-void FormT5s::add_cal_srcs() {
+std::span<const LineDecl> FormT5::lines() {
     static constexpr LineDecl kLines[] = {
 #define LINE T1_LINE_ROW
 #include "forms/slips/T5Lines.inc"
 #undef LINE
         T5_CODES(T1_RECOUNTED_ROW)
     };
-    declareLines(*this, kLines);
+    return kLines;
 }
 
 } // namespace t1

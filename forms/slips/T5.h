@@ -3,6 +3,7 @@
 // one box field per code; amounts other forms read are this return's share.
 #pragma once
 
+#include "forms/slips/Slip.h"
 #include "forms/slips/SlipKit.h"
 
 namespace t1 {
@@ -12,6 +13,8 @@ namespace t1 {
 
 class FormT5 : public FormData, public slips::SlotCounting {
 public:
+    static constexpr const char* kName = "T5";
+    static std::span<const LineDecl> lines();
     void afterLoad() override { recount(); }
     using Self = FormT5;
     static constexpr int kSlots = 3;
@@ -30,10 +33,6 @@ public:
 #undef LINE
 };
 
-class FormT5s : public FormDef<FormT5> {
-public:
-    void init() override;
-    void add_cal_srcs() override;
-};
+class FormT5s final : public slips::SlipDef<FormT5> {};
 
 } // namespace t1

@@ -46,18 +46,13 @@ void FormT5003::routed(int code) {
     resultWhole(0);
 }
 
-void FormT5003s::init() {
-    formName = "T5003";
-    add_formData();
-}
-
-void FormT5003s::add_cal_srcs() {
+std::span<const LineDecl> FormT5003::lines() {
     static constexpr LineDecl kLines[] = {
 #define LINE T1_LINE_ROW
 #include "forms/slips/T5003Lines.inc"
 #undef LINE
     };
-    declareLines(*this, kLines);
+    return kLines;
 }
 
 } // namespace t1

@@ -2,12 +2,14 @@
 // amount of box 11 is routed to the one line field whose code box 12 gives.
 #pragma once
 
-#include "model/FormBase.h"
+#include "forms/slips/Slip.h"
 
 namespace t1 {
 
 class FormT5003 : public FormData {
 public:
+    static constexpr const char* kName = "T5003";
+    static std::span<const LineDecl> lines();
     using Self = FormT5003;
     void add_fields() override;
     const CalcTable& calcTable() const override;
@@ -19,10 +21,6 @@ private:
     static void routed(int code);
 };
 
-class FormT5003s : public FormDef<FormT5003> {
-public:
-    void init() override;
-    void add_cal_srcs() override;
-};
+class FormT5003s final : public slips::SlipDef<FormT5003> {};
 
 } // namespace t1

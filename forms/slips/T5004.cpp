@@ -132,19 +132,14 @@ void FormT5004::line67650_cal() {
     result(s);
 }
 
-void FormT5004s::init() {
-    formName = "T5004";
-    add_formData();
-}
-
-void FormT5004s::add_cal_srcs() {
+std::span<const LineDecl> FormT5004::lines() {
     static constexpr LineDecl kLines[] = {
 #define LINE T1_LINE_ROW
 #include "forms/slips/T5004Lines.inc"
 #undef LINE
         T5004_ROWS(T1_TRIGGERED_ROW)
     };
-    declareLines(*this, kLines);
+    return kLines;
 }
 
 } // namespace t1

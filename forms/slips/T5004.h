@@ -3,12 +3,14 @@
 // number and from the T5003 copies of the same return; their total is filed.
 #pragma once
 
-#include "model/FormBase.h"
+#include "forms/slips/Slip.h"
 
 namespace t1 {
 
 class FormT5004 : public FormData {
 public:
+    static constexpr const char* kName = "T5004";
+    static std::span<const LineDecl> lines();
     using Self = FormT5004;
     static constexpr int kRows = 9;
 
@@ -30,10 +32,6 @@ private:
                 const std::string& line);
 };
 
-class FormT5004s : public FormDef<FormT5004> {
-public:
-    void init() override;
-    void add_cal_srcs() override;
-};
+class FormT5004s final : public slips::SlipDef<FormT5004> {};
 
 } // namespace t1

@@ -64,18 +64,13 @@ void FormT5007::MB_rate_cal() {
     result(num("box14") * 100);
 }
 
-void FormT5007s::init() {
-    formName = "T5007";
-    add_formData();
-}
-
-void FormT5007s::add_cal_srcs() {
+std::span<const LineDecl> FormT5007::lines() {
     static constexpr LineDecl kLines[] = {
 #define LINE T1_LINE_ROW
 #include "forms/slips/T5007Lines.inc"
 #undef LINE
     };
-    declareLines(*this, kLines);
+    return kLines;
 }
 
 } // namespace t1

@@ -3,12 +3,14 @@
 // Manitoba credit form the percentage for Manitoba social assistance.
 #pragma once
 
-#include "model/FormBase.h"
+#include "forms/slips/Slip.h"
 
 namespace t1 {
 
 class FormT5007 : public FormData {
 public:
+    static constexpr const char* kName = "T5007";
+    static std::span<const LineDecl> lines();
     using Self = FormT5007;
     void add_fields() override;
     void init_value() override;
@@ -19,10 +21,6 @@ public:
 #undef LINE
 };
 
-class FormT5007s : public FormDef<FormT5007> {
-public:
-    void init() override;
-    void add_cal_srcs() override;
-};
+class FormT5007s final : public slips::SlipDef<FormT5007> {};
 
 } // namespace t1

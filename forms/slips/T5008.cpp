@@ -18,13 +18,13 @@ const CalcTable& FormEntryOnly::calcTable() const {
 
 void FormEntryOnly::box12_cal() { resultText(text("SIN", "ID")); }
 
-void declareEntryOnlyLines(FormBase& def) {
+std::span<const LineDecl> FormEntryOnly::lines() {
     static constexpr LineDecl kLines[] = {
 #define LINE T1_LINE_ROW
 #include "forms/slips/EntryOnlyLines.inc"
 #undef LINE
     };
-    declareLines(def, kLines);
+    return kLines;
 }
 
 void FormT5008::add_fields() {
@@ -44,13 +44,6 @@ void FormT5008::add_fields() {
     for (int i = 1; i <= 9; ++i) new_field("dealer_name" + std::to_string(i), kText);
 }
 
-void FormT5008s::init() {
-    formName = "T5008";
-    add_formData();
-}
-
-void FormT5008s::add_cal_srcs() { declareEntryOnlyLines(*this); }
-
 void FormT1204::add_fields() {
     FormData::add_fields();
     new_field("CRATDDHTML", kText);
@@ -58,12 +51,5 @@ void FormT1204::add_fields() {
     new_fields({{"year", kText}, {"box23", kText}, {"box82", kMoney}, {"box84", kMoney}, {"box12", kSIN},
                 {"box61", kText}, {"box86", kText}, {"payerName", kText}, {"payerAcctNum", kText}});
 }
-
-void FormT1204s::init() {
-    formName = "T1204";
-    add_formData();
-}
-
-void FormT1204s::add_cal_srcs() { declareEntryOnlyLines(*this); }
 
 } // namespace t1

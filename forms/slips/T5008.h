@@ -3,13 +3,14 @@
 // and copy the taxpayer's SIN; no other form reads them.
 #pragma once
 
-#include "model/FormBase.h"
+#include "forms/slips/Slip.h"
 
 namespace t1 {
 
 // The copy of the ID form's SIN into box12 of an entry-only slip.
 class FormEntryOnly : public FormData {
 public:
+    static std::span<const LineDecl> lines();
     using Self = FormEntryOnly;
     const CalcTable& calcTable() const override;
 #define LINE(name, sources) void name##_cal();
@@ -17,18 +18,12 @@ public:
 #undef LINE
 };
 
-// The links of the entry-only slip definitions.
-void declareEntryOnlyLines(FormBase& def);
-
 class FormT5008 : public FormEntryOnly {
 public:
+    static constexpr const char* kName = "T5008";
     void add_fields() override;
 };
 
-class FormT5008s : public FormDef<FormT5008> {
-public:
-    void init() override;
-    void add_cal_srcs() override;
-};
+class FormT5008s final : public slips::SlipDef<FormT5008> {};
 
 } // namespace t1

@@ -472,13 +472,7 @@ void FormT5013::netfile_cal() {
 
 // ---------------------------------------------------------------- definition
 
-void FormT5013s::init() {
-    formName = "T5013";
-    formAlias = "Statement of Partnership Income";
-    add_formData();
-}
-
-void FormT5013s::add_cal_srcs() {
+std::span<const LineDecl> FormT5013::lines() {
     static constexpr LineDecl kLines[] = {
 #define LINE T1_LINE_ROW
 #include "forms/slips/T5013Lines.inc"
@@ -486,7 +480,7 @@ void FormT5013s::add_cal_srcs() {
         T5013_SPLITS(T1_TRIGGERED_ROW)
         T5013_AMOUNT_CODES(T1_RECOUNTED_ROW) T5013_TEXT_CODES(T1_RECOUNTED_ROW)
     };
-    declareLines(*this, kLines);
+    return kLines;
 }
 
 } // namespace t1

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "forms/slips/Getters.h"
+#include "forms/slips/Slip.h"
 #include "forms/slips/SlipKit.h"
 #include "model/FormDataSFD.h"
 
@@ -37,6 +38,9 @@ namespace t1 {
 
 class FormT5013 : public FormDataSup, public slips::SlotCounting {
 public:
+    static constexpr const char* kName = "T5013";
+    static constexpr const char* kAlias = "Statement of Partnership Income";
+    static std::span<const LineDecl> lines();
     void afterLoad() override { recount(); }
     using Self = FormT5013;
     static constexpr int kSlots = 12;
@@ -62,10 +66,6 @@ private:
     static void byRate(const char* box, const char* rate, double factor);
 };
 
-class FormT5013s : public FormDef<FormT5013, FormBaseSup> {
-public:
-    void init() override;
-    void add_cal_srcs() override;
-};
+class FormT5013s final : public slips::SlipDef<FormT5013, FormBaseSup> {};
 
 } // namespace t1

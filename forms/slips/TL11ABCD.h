@@ -8,13 +8,10 @@ namespace t1 {
 
 class FormTL11ABCD : public FormTuition {
 public:
+    static constexpr const char* kName = "TL11ABCD";
     void add_fields() override;
 };
 
-class FormTL11ABCDs : public FormDef<FormTL11ABCD> {
-public:
-    void init() override;
-    void add_cal_srcs() override { declareTuitionSources(*this); }
-};
+class FormTL11ABCDs final : public slips::SlipDef<FormTL11ABCD> {};
 
 } // namespace t1

@@ -49,13 +49,13 @@ void FormTuition::tuitionTotal_foreign_cal() {
     resultWhole(0);
 }
 
-void declareTuitionSources(FormBase& def) {
+std::span<const LineDecl> FormTuition::lines() {
     static constexpr LineDecl kLines[] = {
 #define LINE T1_LINE_ROW
 #include "forms/slips/TuitionLines.inc"
 #undef LINE
     };
-    declareLines(def, kLines);
+    return kLines;
 }
 
 } // namespace t1

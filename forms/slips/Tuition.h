@@ -3,12 +3,13 @@
 // and a foreign tuition amount. The TL11ABCD has fewer header fields.
 #pragma once
 
-#include "model/FormBase.h"
+#include "forms/slips/Slip.h"
 
 namespace t1 {
 
 class FormTuition : public FormData {
 public:
+    static std::span<const LineDecl> lines();
     using Self = FormTuition;
     const CalcTable& calcTable() const override;
 #define LINE(name, sources) void name##_cal();
@@ -19,8 +20,5 @@ protected:
     // The four rows, the totals of page 1 and the institution lines.
     void add_rows_and_totals(int institutionLines);
 };
-
-// Dependencies shared by both certificates.
-void declareTuitionSources(FormBase& def);
 
 } // namespace t1
