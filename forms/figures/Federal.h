@@ -64,6 +64,11 @@ inline constexpr double kT1212Line65210Divisor = 3;
 inline constexpr Figure kEiRepaymentBase = T1_FIGURE(79000);
 inline constexpr double kEiRepaymentRate = 0.3;
 
+// Line 12700 / Schedule 3: the two periods of the 2024 capital gains; period 1
+// ends on June 24, period 2 starts the day after.
+inline constexpr int kGainsPeriod1EndMonth = 6;
+inline constexpr int kGainsPeriod1EndDay = 24;
+
 // ---------------------------------------------------------------- T1 credits
 
 // Line 30000: basic personal amount (5000-D1, line 30000 chart). The full
@@ -134,5 +139,24 @@ inline constexpr Figure kMedicalSupplementMinEarnings = T1_FIGURE(4275);
 // at most 1,000 of supplies.
 inline constexpr Figure kSchoolSuppliesMaximum = T1_FIGURE(1000);
 inline constexpr double kSchoolSuppliesRate = 0.25;
+
+// ---------------------------------------------------------------- CPP and QPP
+
+// Schedule 8: contributions start in the month after the 18th birthday; a
+// person 65 to 70 who receives a CPP retirement pension may elect to stop
+// contributing (Form CPT30); under the QPP the exemption runs to age 72.
+inline constexpr int kCppStartAge = 18;
+inline constexpr int kCppElectionFromAge = 65;
+inline constexpr int kCppElectionToAge = 70;
+inline constexpr int kQppElectionToAge = 72;
+
+// ---------------------------------------------------------------- slips
+
+// T5013 boxes 186 and 187: the investment tax credit by the code of box 189,
+// at the rate Form T2038(IND) gives that code.
+inline constexpr double kItcRateCode5 = 0.05;
+inline constexpr double kItcRateCode6 = 0.10;
+inline constexpr double kItcRateCode7 = 0.25;
+inline constexpr double kItcRateCode12 = 0.10;
 
 } // namespace t1::fed

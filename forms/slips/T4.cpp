@@ -1,5 +1,6 @@
 #include "forms/slips/T4.h"
 #include "forms/Lines.h"
+#include "forms/figures/Federal.h"
 #include "forms/Formula.h"
 
 #include "model/Accessors.h"
@@ -252,8 +253,8 @@ void FormT4::line50329_RC381_cal() {
     if (!quebecSlip() && n("box17") == 0) return zero();
     const double born = num("DOB_year", "ID");
     double months = 12;
-    if (born > currTaxYear - 18) months = 0;
-    else if (born == currTaxYear - 18) months = 12 - num("DOB_month", "ID");
+    if (born > currTaxYear - fed::kCppStartAge) months = 0;
+    else if (born == currTaxYear - fed::kCppStartAge) months = 12 - num("DOB_month", "ID");
     result(smaller(earningsBase(), num("CPPAddMaxPensionableEarning", "S8") / 12 * months));
 }
 

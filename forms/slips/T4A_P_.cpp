@@ -1,5 +1,6 @@
 #include "forms/slips/T4A_P_.h"
 #include "forms/Lines.h"
+#include "forms/figures/Federal.h"
 #include "forms/Formula.h"
 
 #include "model/Globals.h"
@@ -126,17 +127,17 @@ void FormT4A_P_::line53450_cal() { result(n("box22") != 0 ? n("box18") : 0); }
 
 void FormT4A_P_::exemptMonth_cal() {
     const double Y = currTaxYear;
-    exemptCount(Y - 71, Y - 65, s8("nonQCEmploymentIncome") == 0 ? "abcde" : "de");
+    exemptCount(Y - 1 - fed::kCppElectionToAge, Y - fed::kCppElectionFromAge, s8("nonQCEmploymentIncome") == 0 ? "abcde" : "de");
 }
 
 void FormT4A_P_::exemptMonth_selfEmploy_cal() {
     const double Y = currTaxYear;
-    exemptCount(Y - 71, Y - 65, "Abcde");
+    exemptCount(Y - 1 - fed::kCppElectionToAge, Y - fed::kCppElectionFromAge, "Abcde");
 }
 
 void FormT4A_P_::exemptMonth_selfEmployQPP_cal() {
     const double Y = currTaxYear;
-    exemptCount(Y - 73, Y - 65, "a");
+    exemptCount(Y - 1 - fed::kQppElectionToAge, Y - fed::kCppElectionFromAge, "a");
 }
 
 void FormT4A_P_::exemptMonthQPP_cal() { resultWhole(disabilityMonths()); }

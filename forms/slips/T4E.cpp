@@ -113,7 +113,7 @@ void FormT4E::earnedIncome_cal() { line11900_cal(); }
 void FormT4E::line53450_cal() { result(n("box22") != 0 ? n("box14") : 0); }
 
 void FormT4E::repay_eng_line0_cal() {
-    if (n("box7") == 0.3) return result(std::max(n("box15") - n("box30"), 0.0));
+    if (n("box7") == kRepaymentRate) return result(std::max(n("box15") - n("box30"), 0.0));
     result(0);
 }
 

@@ -1,5 +1,6 @@
 #include "forms/slips/T5013.h"
 #include "forms/Lines.h"
+#include "forms/figures/Federal.h"
 #include "forms/Formula.h"
 
 #include "model/Globals.h"
@@ -376,16 +377,16 @@ void FormT5013::box006_cal() { resultText(text("SIN", "ID")); }
 
 void FormT5013::box186_0_cal() { byRate("box186", nullptr, 1); }
 void FormT5013::box186_4B_cal() { byRate("box186", "4B", 1); }
-void FormT5013::box186_5_cal() { byRate("box186", "5", 0.05); }
-void FormT5013::box186_6_cal() { byRate("box186", "6", 0.10); }
-void FormT5013::box186_7_cal() { byRate("box186", "7", 0.25); }
-void FormT5013::box186_12_cal() { byRate("box186", "12", 0.10); }
+void FormT5013::box186_5_cal() { byRate("box186", "5", fed::kItcRateCode5); }
+void FormT5013::box186_6_cal() { byRate("box186", "6", fed::kItcRateCode6); }
+void FormT5013::box186_7_cal() { byRate("box186", "7", fed::kItcRateCode7); }
+void FormT5013::box186_12_cal() { byRate("box186", "12", fed::kItcRateCode12); }
 void FormT5013::box187_0_cal() { byRate("box187", nullptr, 1); }
 void FormT5013::box187_4B_cal() { byRate("box187", "4B", 1); }
-void FormT5013::box187_5_cal() { byRate("box187", "5", 0.05); }
-void FormT5013::box187_6_cal() { byRate("box187", "6", 0.10); }
-void FormT5013::box187_7_cal() { byRate("box187", "7", 0.25); }
-void FormT5013::box187_12_cal() { byRate("box187", "12", 0.10); }
+void FormT5013::box187_5_cal() { byRate("box187", "5", fed::kItcRateCode5); }
+void FormT5013::box187_6_cal() { byRate("box187", "6", fed::kItcRateCode6); }
+void FormT5013::box187_7_cal() { byRate("box187", "7", fed::kItcRateCode7); }
+void FormT5013::box187_12_cal() { byRate("box187", "12", fed::kItcRateCode12); }
 
 void FormT5013::byRate(const char* box, const char* rate, double factor) {
     const std::string code = text("box189");
@@ -452,7 +453,8 @@ void FormT5013::line14300_1_cal() { zero(); }
 void FormT5013::line17399_cal() {
     const long y = static_cast<long>(n("fiscal_end_year")), m = static_cast<long>(n("fiscal_end_month")),
                d = static_cast<long>(n("fiscal_end_day"));
-    const bool endsBefore = y == currTaxYear && (m < 6 || (m == 6 && d < 25));
+    const long em = fed::kGainsPeriod1EndMonth, ed = fed::kGainsPeriod1EndDay;
+    const bool endsBefore = y == currTaxYear && (m < em || (m == em && d <= ed));
     result(n("box270") + (endsBefore ? n("box151") : 0));
 }
 
@@ -460,7 +462,8 @@ void FormT5013::line17400_cal() {
     const long sy = static_cast<long>(n("fiscal_start_year")), ey = static_cast<long>(n("fiscal_end_year"));
     const long m = static_cast<long>(n("fiscal_start_month")), d = static_cast<long>(n("fiscal_start_day"));
     const bool noPeriod = sy == 0 && ey == 0;
-    const bool startsAfter = sy > currTaxYear || (sy == currTaxYear && (m > 6 || (m == 6 && d > 24)));
+    const long em = fed::kGainsPeriod1EndMonth, ed = fed::kGainsPeriod1EndDay;
+    const bool startsAfter = sy > currTaxYear || (sy == currTaxYear && (m > em || (m == em && d > ed)));
     result(n("box271") + (noPeriod || startsAfter ? n("box151") : 0));
 }
 
