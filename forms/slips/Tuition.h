@@ -9,7 +9,7 @@ namespace t1 {
 
 class FormTuition : public FormData {
 public:
-    static std::span<const LineDecl> lines();
+    static std::span<const LineDecl> lines();   // both certificates' line rows
     using Self = FormTuition;
     const CalcTable& calcTable() const override;
 #define LINE(name, sources) void name##_cal();
