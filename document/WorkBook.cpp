@@ -17,6 +17,7 @@
 namespace t1 {
 
 WorkBook::WorkBook() {
+    setModelListener(this);
     taxpayerNumber = 1;
     currTaxpayer = 0;
     inBatch = false;
@@ -28,7 +29,12 @@ WorkBook::WorkBook() {
 }
 
 // The sub-form links live as long as the document's model.
-WorkBook::~WorkBook() { clearSubFormLinks(); }
+WorkBook::~WorkBook() {
+    if (&modelListener() == this) setModelListener(nullptr);
+    clearSubFormLinks();
+}
+
+std::string WorkBook::copyRecord(FormData& copy) { return copyAsXml(&copy); }
 
 void WorkBook::Workbook_Open() {
     FlagScope batch(inBatch, true);

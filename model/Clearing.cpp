@@ -1,12 +1,12 @@
 #include "model/Clearing.h"
 
-#include "document/WorkBook.h"
 #include "model/Accessors.h"
 #include "model/FieldData.h"
 #include "model/FormBase.h"
 #include "model/FormData.h"
 #include "model/FormDataSFD.h"
 #include "model/Globals.h"
+#include "model/Listener.h"
 #include "model/Messages.h"
 #include "model/Taxpayer.h"
 #include "platform/Platform.h"
@@ -24,7 +24,7 @@ void run(const std::function<void()>& hook) {
 }
 
 void markUnsaved() {
-    if (thisWorkBook) thisWorkBook->saved = false;
+    modelListener().returnChanged();
 }
 
 bool endsWith(std::string_view s, std::string_view tail) {
@@ -40,7 +40,7 @@ std::string today() {
 
 // Appends one entry "index=xml" (1-based index) to a deletion log.
 void logDeleted(std::string& log, int index, FormData* c) {
-    std::string entry = std::to_string(index + 1) + "=" + copyAsXml(c);
+    std::string entry = std::to_string(index + 1) + "=" + modelListener().copyRecord(*c);
     if (!log.empty()) log += "|";
     log += entry;
 }
@@ -396,7 +396,7 @@ void clearForms() {
         }
     }
 
-    if (thisWorkBook) thisWorkBook->visitedProvince.reset();
+    visitedProvince.reset();
     for (int i = 0; i < returns; ++i) {
         Taxpayer* tp = taxpayerAt(i);
         clearFlags(tp->interviewFlagsTree.get());

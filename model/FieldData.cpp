@@ -1,7 +1,7 @@
 #include "model/FieldData.h"
 
-#include "document/WorkBook.h"
 #include "model/Accessors.h"
+#include "model/Context.h"
 #include "model/FormBase.h"
 #include "model/FormData.h"
 #include "model/Globals.h"
@@ -322,8 +322,8 @@ void FieldData::push() {
         std::string prov = F->formName.substr(0, 2);
         bool run = false;
         if (clearing) {
-            run = thisWorkBook && thisWorkBook->visitedProvince.found(F->formName);
-        } else if (prov == currProvince) {
+            run = visitedProvince.found(F->formName);
+        } else if (prov == provinceOf(F->parent ? F->parent : tp)) {
             run = true;
         } else {
             // The allocation of the return being recalculated.

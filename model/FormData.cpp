@@ -1,9 +1,10 @@
 #include "model/FormData.h"
 
-#include "document/WorkBook.h"
 #include "model/Accessors.h"
+#include "model/Context.h"
 #include "model/FormBase.h"
 #include "model/Globals.h"
+#include "model/Listener.h"
 #include "model/Helpers.h"
 #include "model/Messages.h"
 #include "model/Numbers.h"
@@ -269,14 +270,14 @@ void FormData::coupleForms(std::string_view, std::string_view value, std::string
     } else if (E) {
         int i = D->indexOf(E);
         if (returnFiled(currTaxpayer) && !E->add4ReFile) {
-            std::string entry = std::to_string(i + 1) + "=" + copyAsXml(E);
+            std::string entry = std::to_string(i + 1) + "=" + modelListener().copyRecord(*E);
             if (!D->delFormData4ReFile.empty()) entry = "|" + entry;
             D->delFormData4ReFile += entry;
             E->add4ReFile = false;
             E->fields4ReFile.clear();
         }
         if (taxpayerNumber == 2 && returnFiled(getSpouse()) && !E->spouse_add4ReFile) {
-            std::string entry = std::to_string(i + 1) + "=" + copyAsXml(E);
+            std::string entry = std::to_string(i + 1) + "=" + modelListener().copyRecord(*E);
             if (!D->spouse_delFormData4ReFile.empty()) entry = "|" + entry;
             D->spouse_delFormData4ReFile += entry;
             E->spouse_add4ReFile = false;
@@ -314,7 +315,7 @@ void FormData::adjustSheets(std::string_view province) {
             switchOn(i);
         } else if (selfEmploy == "MJ" &&
                    (s == "ON479" || s == "MB479" || s == "BC479" || s == "YT479" || s == "NU479")) {
-            if (p == currProvince) continue;
+            if (p == provinceOf(tp)) continue;
             bool allocated = false;
             std::string line = lineFromProvMJ(p);
             if (!line.empty()) allocated = getFieldValue(line, "T2203").num() != 0;

@@ -1,5 +1,6 @@
 #include "tools/Driver.h"
 
+#include "document/Session.h"
 #include "document/WorkBook.h"
 #include "model/Entry.h"
 #include "model/FieldData.h"

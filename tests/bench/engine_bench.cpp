@@ -1,4 +1,5 @@
 // Engine benchmarks: building the model, and the cost of one store.
+#include "document/Session.h"
 #include "model/FieldData.h"
 #include "model/FormBase.h"
 #include "model/Globals.h"
