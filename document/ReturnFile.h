@@ -64,9 +64,13 @@ struct ReturnDocument {
 // most two returns, valid against the application's DTD. Shows the message
 // and answers an empty document on failure; the model is not touched.
 ReturnDocument readReturnDocument(const std::string& path);
+// How a file's values reach the model: Batch stores them all and then
+// recalculates in dependency order; Push recalculates at every store, as a
+// user's entries do. Both end in the same values.
+enum class LoadMode { Batch, Push };
 // Applies a checked file to a cleared model (both returns), recalculates,
 // and names the document after the file.
-void applyReturnDocument(const ReturnDocument& file);
+void applyReturnDocument(const ReturnDocument& file, LoadMode mode = LoadMode::Batch);
 
 // Separators: a value of a money, number or percent field written with the
 // file's separators, in the model's form.

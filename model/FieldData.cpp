@@ -11,6 +11,7 @@
 #include "model/Taxpayer.h"
 #include "model/Validation.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <exception>
@@ -46,6 +47,44 @@ bool keyMatches(const std::string& key, std::string_view name, std::string_view 
     if (form.empty()) return key == name;
     return key.size() == form.size() + 1 + name.size() && key.compare(0, form.size(), form) == 0 &&
            key[form.size()] == '+' && key.compare(form.size() + 1, name.size(), name) == 0;
+}
+
+// The batch: its nesting, and the queue of fields to recalculate ordered by
+// level (sources first), then by when they were queued.
+int batchDepth = 0;
+bool settling = false;
+unsigned currentEpoch = 1;   // fields start at 0: not yet worked out
+unsigned long batchSeq = 0;
+struct Queued {
+    int level;
+    unsigned long seq;
+    FieldData* field;
+};
+std::vector<Queued> batchQueue;   // a heap
+bool laterInQueue(const Queued& a, const Queued& b) {
+    return a.level != b.level ? a.level > b.level : a.seq > b.seq;
+}
+
+// How many sources deep a field sits: 0 for one that reads nothing, else one
+// more than its deepest source. A loop is cut where it closes. Worked out
+// once per settle (which also starts the field's count of runs).
+int levelOf(FieldData* f) {
+    if (f->batchEpoch == currentEpoch) return f->batchLevel;
+    f->batchEpoch = currentEpoch;
+    f->batchRuns = 0;
+    f->batchLevel = 0;   // while it is worked out: a loop back here counts 0
+    int level = 0;
+    for (const auto& e : f->calculationLocal.srcField)
+        if (e.field && e.field != f) level = std::max(level, levelOf(e.field) + 1);
+    f->batchLevel = level;
+    return level;
+}
+
+void enqueueBatch(FieldData* f) {
+    if (f->batchQueued) return;
+    f->batchQueued = true;
+    batchQueue.push_back({levelOf(f), batchSeq++, f});
+    std::push_heap(batchQueue.begin(), batchQueue.end(), laterInQueue);
 }
 } // namespace
 
@@ -286,7 +325,8 @@ void FieldData::setFieldValue(std::string_view t) {
     }
 }
 
-void FieldData::push() {
+template <class Each>
+void FieldData::forEachTarget(Each&& each) {
     if (!calculation) return;
     Taxpayer* tp = owner();
     // Walk by index: a calculation may add links while we go.
@@ -297,7 +337,7 @@ void FieldData::push() {
         FormBase* F = C->parent;
         bool sameCopy = C == parent;
         if (sameCopy) {
-            d->calculate();
+            each(d);
             if (d->fieldSubType != 18) continue;
         }
         const bool mj = F->formName.size() >= 2 && F->formName.compare(F->formName.size() - 2, 2, "MJ") == 0;
@@ -310,10 +350,10 @@ void FieldData::push() {
                 for (size_t k = 0; k < F->formDatas.size(); ++k) {
                     FormData* c = F->formDatas[k];
                     if (sameCopy && c == C) continue;
-                    if (FieldData* f = c->field(d->fieldName)) f->calculate();
+                    if (FieldData* f = c->field(d->fieldName)) each(f);
                 }
             } else if (!sameCopy) {
-                d->calculate();
+                each(d);
             }
             continue;
         }
@@ -338,8 +378,63 @@ void FieldData::push() {
                 }
             }
         }
-        if (run) d->calculate();
+        if (run) each(d);
     }
+}
+
+void FieldData::push() {
+    if (batchDepth > 0) {
+        forEachTarget([](FieldData* f) { enqueueBatch(f); });
+        return;
+    }
+    forEachTarget([](FieldData* f) { f->calculate(); });
+}
+
+// ---------------------------------------------------------------- BatchRecalc
+
+BatchRecalc::BatchRecalc() {
+    if (batchDepth++ == 0) ++currentEpoch;
+}
+
+BatchRecalc::~BatchRecalc() {
+    if (batchDepth == 1) settle();
+    --batchDepth;
+    if (batchDepth == 0) {
+        // Anything left (a stopped settle) is dropped with its marks.
+        for (auto& e : batchQueue) e.field->batchQueued = false;
+        batchQueue = {};
+    }
+}
+
+bool BatchRecalc::active() { return batchDepth > 0; }
+
+void BatchRecalc::settle() {
+    if (batchDepth == 0 || settling || batchQueue.empty()) return;
+    settling = true;
+    ++currentEpoch;
+    // What was queued before this settle takes its level now.
+    for (auto& e : batchQueue) e.level = levelOf(e.field);
+    std::make_heap(batchQueue.begin(), batchQueue.end(), laterInQueue);
+    bool stopped = false;
+    while (!batchQueue.empty()) {
+        std::pop_heap(batchQueue.begin(), batchQueue.end(), laterInQueue);
+        FieldData* f = batchQueue.back().field;
+        batchQueue.pop_back();
+        f->batchQueued = false;
+        if (++f->batchRuns > kMaxBatchRuns) {
+            ++engineFaults().notSettled;
+            logLine("Recalculation did not settle: " + f->qualifiedName() + " worked " +
+                    std::to_string(kMaxBatchRuns) + " times");
+            stopped = true;
+            break;
+        }
+        f->calculate();
+    }
+    if (stopped) {
+        for (auto& e : batchQueue) e.field->batchQueued = false;
+        batchQueue.clear();
+    }
+    settling = false;
 }
 
 void FieldData::calculate() {
