@@ -65,6 +65,7 @@ TEST_F(TestModel, BatchEndsWhereThePushEnds) {
     };
     stores();
     check("pushed");
+    ui.reset();   // the fresh model installs its own scripted platform
     buildWith(testRegistry());
     {
         BatchRecalc batch;
