@@ -334,27 +334,32 @@ void clearForms() {
     // became single must not carry the former spouse's data into the next file.
     const int returns = static_cast<int>(taxpayers.size());
 
-    // First pass: empty what was entered.
-    for (int i = 0; i < returns; ++i) {
-        currTaxpayer = i;
-        Taxpayer* tp = taxpayerAt(i);
-        for (FormBase* def : tp->allForms) {
-            def->delFormData4ReFile.clear();
-            def->spouse_delFormData4ReFile.clear();
-            const std::vector<FormData*> copies = def->formDatas;
-            if (def->typeC()) {
-                for (FormData* c : copies) resetReFileMarks(c);
-                continue;
-            }
-            for (FormData* c : copies) {
-                resetReFileMarks(c);
-                for (FieldData* f : fieldsOf(c)) {
-                    if (f->dispValue.empty()) continue;
-                    if (f->valueType == 2) continue;
-                    if (isCalculated(f) && !f->spouse_field) continue;
-                    f->setFieldValue("");
+    // First pass: empty what was entered. The emptied fields are
+    // recalculated together once the pass is over (each once, not once for
+    // every emptied source).
+    {
+        BatchRecalc batch;
+        for (int i = 0; i < returns; ++i) {
+            currTaxpayer = i;
+            Taxpayer* tp = taxpayerAt(i);
+            for (FormBase* def : tp->allForms) {
+                def->delFormData4ReFile.clear();
+                def->spouse_delFormData4ReFile.clear();
+                const std::vector<FormData*> copies = def->formDatas;
+                if (def->typeC()) {
+                    for (FormData* c : copies) resetReFileMarks(c);
+                    continue;
                 }
-                deleteChildCopies(c);
+                for (FormData* c : copies) {
+                    resetReFileMarks(c);
+                    for (FieldData* f : fieldsOf(c)) {
+                        if (f->dispValue.empty()) continue;
+                        if (f->valueType == 2) continue;
+                        if (isCalculated(f) && !f->spouse_field) continue;
+                        f->setFieldValue("");
+                    }
+                    deleteChildCopies(c);
+                }
             }
         }
     }

@@ -59,6 +59,7 @@ struct Queued {
     int level;
     unsigned long seq;
     FieldData* field;
+    FormBase* everyCopy;   // not null: the field of that name in every copy of this form
 };
 std::vector<Queued> batchQueue;   // a heap
 bool laterInQueue(const Queued& a, const Queued& b) {
@@ -80,12 +81,15 @@ int levelOf(FieldData* f) {
     return level;
 }
 
-void enqueueBatch(FieldData* f) {
-    if (f->batchQueued) return;
-    f->batchQueued = true;
-    batchQueue.push_back({levelOf(f), batchSeq++, f});
+void enqueueBatch(FieldData* f, FormBase* everyCopy = nullptr) {
+    bool& queued = everyCopy ? f->batchCopiesQueued : f->batchQueued;
+    if (queued) return;
+    queued = true;
+    batchQueue.push_back({levelOf(f), batchSeq++, f, everyCopy});
     std::push_heap(batchQueue.begin(), batchQueue.end(), laterInQueue);
 }
+
+void unmark(const Queued& e) { (e.everyCopy ? e.field->batchCopiesQueued : e.field->batchQueued) = false; }
 } // namespace
 
 void whenSettled(std::function<void()> fn) {
@@ -325,8 +329,8 @@ void FieldData::setFieldValue(std::string_view t) {
     }
 }
 
-template <class Each>
-void FieldData::forEachTarget(Each&& each) {
+template <class Each, class EachCopy>
+void FieldData::forEachTarget(Each&& each, EachCopy&& eachCopy) {
     if (!calculation) return;
     Taxpayer* tp = owner();
     // Walk by index: a calculation may add links while we go.
@@ -347,11 +351,7 @@ void FieldData::forEachTarget(Each&& each) {
                 if (!(F->formMultiFormData || F->isSubForm)) continue;
             }
             if (F->formMultiFormData || F->isSubForm) {
-                for (size_t k = 0; k < F->formDatas.size(); ++k) {
-                    FormData* c = F->formDatas[k];
-                    if (sameCopy && c == C) continue;
-                    if (FieldData* f = c->field(d->fieldName)) each(f);
-                }
+                eachCopy(F, d, sameCopy ? C : nullptr);
             } else if (!sameCopy) {
                 each(d);
             }
@@ -384,10 +384,19 @@ void FieldData::forEachTarget(Each&& each) {
 
 void FieldData::push() {
     if (batchDepth > 0) {
-        forEachTarget([](FieldData* f) { enqueueBatch(f); });
+        // The field of that name in every copy is queued as one entry.
+        forEachTarget([](FieldData* f) { enqueueBatch(f); },
+                      [](FormBase* F, FieldData* d, FormData*) { enqueueBatch(d, F); });
         return;
     }
-    forEachTarget([](FieldData* f) { f->calculate(); });
+    forEachTarget([](FieldData* f) { f->calculate(); },
+                  [](FormBase* F, FieldData* d, FormData* skip) {
+                      for (size_t k = 0; k < F->formDatas.size(); ++k) {
+                          FormData* c = F->formDatas[k];
+                          if (c == skip) continue;
+                          if (FieldData* f = c->field(d->fieldName)) f->calculate();
+                      }
+                  });
 }
 
 // ---------------------------------------------------------------- BatchRecalc
@@ -401,7 +410,7 @@ BatchRecalc::~BatchRecalc() {
     --batchDepth;
     if (batchDepth == 0) {
         // Anything left (a stopped settle) is dropped with its marks.
-        for (auto& e : batchQueue) e.field->batchQueued = false;
+        for (auto& e : batchQueue) unmark(e);
         batchQueue = {};
     }
 }
@@ -418,9 +427,10 @@ void BatchRecalc::settle() {
     bool stopped = false;
     while (!batchQueue.empty()) {
         std::pop_heap(batchQueue.begin(), batchQueue.end(), laterInQueue);
-        FieldData* f = batchQueue.back().field;
+        const Queued e = batchQueue.back();
         batchQueue.pop_back();
-        f->batchQueued = false;
+        unmark(e);
+        FieldData* f = e.field;
         if (++f->batchRuns > kMaxBatchRuns) {
             ++engineFaults().notSettled;
             logLine("Recalculation did not settle: " + f->qualifiedName() + " worked " +
@@ -428,10 +438,16 @@ void BatchRecalc::settle() {
             stopped = true;
             break;
         }
-        f->calculate();
+        if (!e.everyCopy) {
+            f->calculate();
+            continue;
+        }
+        const std::vector<FormData*>& copies = e.everyCopy->formDatas;
+        for (size_t k = 0; k < copies.size(); ++k)
+            if (FieldData* x = copies[k]->field(f->fieldName)) x->calculate();
     }
     if (stopped) {
-        for (auto& e : batchQueue) e.field->batchQueued = false;
+        for (auto& e : batchQueue) unmark(e);
         batchQueue.clear();
     }
     settling = false;

@@ -88,6 +88,7 @@ public:
     int chartRow = 0;
     // The batch recalculation's bookkeeping (see BatchRecalc).
     bool batchQueued = false;
+    bool batchCopiesQueued = false;   // queued for every copy of its form
     unsigned batchEpoch = 0;    // the settle that worked out batchLevel and counts batchRuns
     int batchLevel = 0;         // how many sources deep the field sits
     int batchRuns = 0;          // its calculations in that settle
@@ -123,8 +124,10 @@ private:
     void push();
     // The fields a change of this one recalculates, in the order the push
     // works them: calls `each` at the moment the push would calculate.
-    template <class Each>
-    void forEachTarget(Each&& each);
+    // `eachCopy(form, field, skip)` stands for the field of that name in
+    // every copy of the form but `skip`.
+    template <class Each, class EachCopy>
+    void forEachTarget(Each&& each, EachCopy&& eachCopy);
     void normalise(std::string_view t);
 };
 
