@@ -183,9 +183,9 @@ void FieldData::normalise(std::string_view t) {
         value = removeChars(t, ",$");
         double x = numberOf(value);
         numValue = roundTo(x, 2);
-        roundValue = roundTo(x, fieldDec);
-        if (fieldSubType == 10 || fieldSubType == 11) dispValue = formatNumber(roundValue, fieldDec);
-        else dispValue = fmtGrouped(numValue, 2);
+        roundValue = fieldDec == 2 ? numValue : roundTo(x, fieldDec);
+        if (fieldSubType == 10 || fieldSubType == 11) dispValue = fmtGroupedRounded(roundValue, fieldDec);
+        else dispValue = fmtGroupedRounded(numValue, 2);
         if (fieldSubType == 8 || fieldSubType == 9) {
             double p = 0;
             if (parent)
@@ -281,8 +281,11 @@ void FieldData::setFieldValue(std::string_view t) {
     if (counter == 1 && initDone && !inBatch) info("Calculating...");
 
     const double oldNum = numValue;
-    const std::string oldText = value;
-    const std::string oldDisp = dispValue;
+    // The old texts are kept only where a comparison reads them.
+    const bool numeric = numericType(fieldType);
+    std::string oldText, oldDisp;
+    if (!numeric) oldText = value;
+    if (numeric && noAutoClear && initDone) oldDisp = dispValue;
 
     if (fieldType >= 0 && fieldType <= 18) {
         normalise(t);
@@ -310,9 +313,8 @@ void FieldData::setFieldValue(std::string_view t) {
         }
 
         if (initDone) {
-            bool reviewChange = numericType(fieldType)
-                                    ? (oldNum != numValue || (noAutoClear && oldDisp != dispValue))
-                                    : oldText != value;
+            bool reviewChange = numeric ? (oldNum != numValue || (noAutoClear && oldDisp != dispValue))
+                                        : oldText != value;
             if (reviewChange)
                 if (Taxpayer* tp = owner()) {
                     tp->returnReviewed = false;

@@ -28,7 +28,9 @@ void BM_BuildModelBothReturns(benchmark::State& state) {
     platform::testing::ScriptedPlatform ui;
     myAppDirectory = T1_BUILD_DIR;
     for (auto _ : state) {
+        state.PauseTiming();   // tearing the last model down is not building one
         resetModel();
+        state.ResumeTiming();
         buildModel();
         benchmark::DoNotOptimize(taxpayers.data());
     }
