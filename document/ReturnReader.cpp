@@ -1,6 +1,7 @@
 // Reading a return file into the model.
 #include "document/ReturnFile.h"
 
+#include "document/EntryCheck.h"
 #include "document/Resources.h"
 #include "document/SubForms.h"
 #include "document/WorkBook.h"
@@ -20,6 +21,7 @@
 #include <charconv>
 #include <map>
 #include <optional>
+#include <set>
 
 namespace t1 {
 
@@ -107,6 +109,30 @@ const char* childFormOfSlot(int index) {
     }
 }
 
+// What a file held that was not used, gathered while it is read and told
+// once at the end; a hostile file cannot make the message endless.
+class Findings {
+public:
+    void add(const std::string& line) {
+        if (!seen_.insert(line).second) return;
+        if (lines_.size() < kShown) lines_.push_back(line);
+        else ++more_;
+    }
+    std::string message(const std::string& path) const {
+        if (lines_.empty()) return {};
+        std::string m = "Some of what " + path + " holds was not read:\n";
+        for (const std::string& l : lines_) m += "\n" + l;
+        if (more_ > 0) m += "\n... and " + std::to_string(more_) + " more.";
+        return m;
+    }
+
+private:
+    static constexpr size_t kShown = 30;
+    std::vector<std::string> lines_;
+    std::set<std::string> seen_;
+    size_t more_ = 0;
+};
+
 struct SubLink {
     FormData* copy;
     std::string parentName;
@@ -117,12 +143,15 @@ class Reader {
 public:
     explicit Reader(FileSeparators seps) : seps_(std::move(seps)) {}
 
+    const Findings& findings() const { return findings_; }
+
     void readReturn(const xmlNode* ret, int r) {
         r_ = r;
         tp_ = taxpayerAt(r);
         if (!tp_) return;
         tp_->reset_netfileResults();
         subLinks_.clear();
+        copiesRead_.clear();
         for (const xmlNode* e = ret->children; e; e = e->next) {
             if (e->type != XML_ELEMENT_NODE) continue;
             if (isElement(e, "netfileResults") || isElement(e, "efileResults")) readResults(e);
@@ -164,7 +193,7 @@ private:
         if (name.rfind("Relev", 0) == 0) name = "RL-1";
         FormBase* d = tp_->form(name);
         if (!d) {
-            MsgBox("Can't find form " + name + ".");
+            findings_.add("Can't find form " + name + ".");
             return;
         }
         d->delFormData4ReFile = attrOr(e, "delFormData4ReFile");
@@ -173,7 +202,9 @@ private:
             logLine("Return file: copies of child form " + name + " outside a parent copy skipped");
             return;
         }
-        int n = 0;
+        // The same form may come in more than one element: its copies
+        // follow the ones read before.
+        int& n = copiesRead_[d->formName];
         for (const xmlNode* c = e->children; c; c = c->next)
             if (isElement(c, "formData") && readCopy(c, d, n)) ++n;
         // The rest of the return depends on the province of residence: the
@@ -278,7 +309,7 @@ private:
         std::string name = attrOr(e, "name");
         FieldData* f = copy->field(name);
         if (!f) {
-            MsgBox("Can't find field " + name + " on form " + copy->formName() + ".");
+            findings_.add("Can't find field " + name + " on form " + copy->formName() + ".");
             return;
         }
         if (!childCopy && f->valueType == 2) return;
@@ -293,6 +324,15 @@ private:
         std::string text = nodeText(e);
         if (f->fieldType == kMoney || f->fieldType == kNumber || f->fieldType == kPercent)
             text = convertSeparators(text, seps_);
+        // Numbers, dates and identifiers get the entry's check. Free text
+        // is kept as the file has it: a download may bring characters no
+        // one types (an employer's "&").
+        if (std::string why = entryCheck(*f, text); !why.empty()) {
+            const int at = copy->copyIndex();
+            findings_.add(copy->formName() + (at > 0 ? " copy " + std::to_string(at + 1) : std::string()) +
+                          (r_ == 1 ? " (spouse)" : "") + ", " + name + " left empty: " + why);
+            return;
+        }
         f->setFieldValue(text);
     }
 
@@ -353,6 +393,8 @@ private:
     Taxpayer* tp_ = nullptr;
     std::map<std::string, std::map<int, FormData*>> copiesByIndex_[2];
     std::vector<SubLink> subLinks_;
+    std::map<std::string, int> copiesRead_;
+    Findings findings_;
 };
 
 // The extra provincial forms of a province in a multiple-jurisdiction return.
@@ -469,6 +511,7 @@ ReturnDocument readReturnDocument(const std::string& path) {
     switch (p.status) {
     case XmlStatus::Ok: break;
     case XmlStatus::NoContext: return fail("Failed to allocate parser context\n");
+    case XmlStatus::Unreadable: return fail(unreadableMessage(path, p.detail));
     case XmlStatus::Unsafe:
     case XmlStatus::Invalid: return fail("Failed to validate " + path);
     default: return fail("Failed to parse " + path + "\n");
@@ -490,8 +533,12 @@ ReturnDocument readReturnDocument(const std::string& path) {
     return out;
 }
 
-void applyReturnDocument(const ReturnDocument& file, LoadMode mode) {
-    if (!file.doc) return;
+std::string unreadableMessage(const std::string& path, const std::string& why) {
+    return "Cannot open " + path + ": " + why + ".";
+}
+
+std::string applyReturnDocument(const ReturnDocument& file, LoadMode mode) {
+    if (!file.doc) return {};
     // A batch stores what the file holds and recalculates once, in
     // dependency order; the push mode recalculates at every store.
     std::optional<BatchRecalc> batchRecalc;
@@ -530,10 +577,12 @@ void applyReturnDocument(const ReturnDocument& file, LoadMode mode) {
         currPageIndex = 1;
         currForm = "ID";
     }
+    batchRecalc.reset();
     platform::navigator().generateFormList();
     platform::interviewView().refresh();
     platform::formView().refresh();
     info("");
+    return reader.findings().message(file.path);
 }
 
 } // namespace t1

@@ -6,8 +6,7 @@
 
 namespace t1 {
 
-// Creates the document and the process-wide service objects, and starts
-// the external IP lookup.
+// Creates the document and the process-wide service objects.
 void init_define();
 // Builds both returns; without a registry in the options, from the
 // application's forms. Makes sure the document exists.

@@ -107,6 +107,27 @@ std::string firstIPv4(const std::string& text) {
     return {};
 }
 
+void withExternalIP(std::function<void(const std::string&)> use) {
+    if (ExternalIP != "0.0.0.0") {
+        if (use) use(ExternalIP);
+        return;
+    }
+    // Looked up over HTTPS from a service the user can change in the
+    // settings, and only when something needs the address.
+    std::string service = platform::defaults().get(kExternalIPServiceKey).value_or(kExternalIPServiceDefault);
+    if (service.rfind("https://", 0) != 0) {
+        if (use) use(ExternalIP);
+        return;
+    }
+    info("Checking for external IP address...");
+    platform::http().get(service, [use = std::move(use)](std::optional<std::string> body) {
+        std::string ip = body ? firstIPv4(*body) : std::string();
+        if (!ip.empty()) ExternalIP = ip;
+        info("");
+        if (use) use(ExternalIP);
+    });
+}
+
 namespace {
 std::string readCatalogueFile() {
     std::string path = myAppDirectory + "/config/form.lst";
