@@ -19,16 +19,15 @@ namespace t1 {
 
 FieldData* FieldTable::put(std::unique_ptr<FieldData> f) {
     FieldData* raw = f.get();
-    auto it = index_.find(std::string_view(raw->fieldName));
-    if (it != index_.end()) {
-        FieldData* old = it->second;
-        std::replace(order_.begin(), order_.end(), old, raw);
-        index_.erase(it);
-    } else {
+    auto [it, added] = index_.try_emplace(std::string_view(raw->fieldName), raw);
+    if (added) {
         order_.push_back(raw);
+    } else {
+        // The key keeps viewing the first field's name: it stays alive.
+        std::replace(order_.begin(), order_.end(), it->second, raw);
+        it->second = raw;
     }
     owned_.push_back(std::move(f));
-    index_.emplace(std::string_view(raw->fieldName), raw);
     return raw;
 }
 
@@ -83,6 +82,8 @@ const CalcTable& FormData::calcTable() const { return emptyCalcTable(); }
 void FormData::add_fields() {
     hasChildForm = false;
     fieldDatas = FieldTable();
+    // A copy has as many fields as the copies built before it.
+    if (parent) fieldDatas.reserve(parent->fieldsPerCopy);
     fields4ReFile.clear();
     spouse_fields4ReFile.clear();
 }
