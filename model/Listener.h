@@ -15,8 +15,10 @@ public:
     // A change the user has not saved yet (a whole-return recalculation or
     // a copy taken out).
     virtual void returnChanged() {}
-    // The copy as the record a filed return keeps of a deleted copy.
-    virtual std::string copyRecord(FormData& /*copy*/) { return {}; }
+    // A copy just created or switched on (a filed return marks it added).
+    virtual void copyAdded(FormData& /*copy*/) {}
+    // A copy about to be deleted (a filed return keeps a record of it).
+    virtual void copyDeleting(FormData& /*copy*/) {}
 };
 
 // Installs the listener (nullptr: none). The caller keeps it alive.
