@@ -2,7 +2,7 @@
 
 #include "forms/Lines.h"
 #include "forms/figures/Provinces.h"
-
+#include "model/Context.h"
 #include "model/Accessors.h"
 #include "model/FieldData.h"
 #include "model/Globals.h"
@@ -133,14 +133,15 @@ void FormSUM::rowCal(std::string_view row, int column) {
         return;
     }
     if (row == "provincial_credits") {
-        if (currProvince != "QC" && !currProvince.empty()) result(fieldValue("line61500", currProvince + "428").num());
+        const std::string& province = calcProvince();
+        if (province != "QC" && !province.empty()) result(fieldValue("line61500", province + "428").num());
         else resultWhole(0);
         return;
     }
     double total = 0;
     for (const SourceRef& s : sourcesOf(row)) {
         if (s.form != "T1") continue;
-        if (s.field == "line22300" && currProvince != "QC") continue;   // Quebec only
+        if (s.field == "line22300" && calcProvince() != "QC") continue;   // Quebec only
         total += fieldValue(s.field, "T1").num();
     }
     result(total);
