@@ -7,6 +7,7 @@
 #include "model/Helpers.h"
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -72,6 +73,15 @@ public:
     void openCarryForward();
     bool carryForwardFromFile(const std::string& path);
 };
+
+// The interview's shown pages, when an interview is attached to the model:
+// the pages of a return to keep in its file (in tree order), and a page read
+// back from a file. Without them the document keeps its own list.
+struct InterviewPageHooks {
+    std::function<std::vector<std::string>(int ret)> shownPages;
+    std::function<void(int ret, const std::string& page)> pageRead;
+};
+InterviewPageHooks& interviewPageHooks();
 
 // A copy as one standalone XML document (UTF-8 text with its declaration),
 // the form in which the ReFILE record keeps a deleted copy. The text never
