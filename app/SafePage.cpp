@@ -3,6 +3,9 @@
 #include "model/Messages.h"
 
 #include <QDir>
+#include <QFile>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
 #include <QFileInfo>
 #include <QWebEngineProfile>
 #include <QWebEngineUrlRequestInfo>
@@ -62,6 +65,32 @@ LinkTarget classifyLink(const QUrl& url, const QString& helpFolder) {
         t.url = url;
     }
     return t;
+}
+
+QString installHostScript(QWebEnginePage* page, const QString& hostFile) {
+    auto read = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    };
+    QWebEngineScriptCollection& scripts = page->scripts();
+    scripts.clear();
+    QWebEngineScript channel;
+    channel.setName(QStringLiteral("qwebchannel"));
+    channel.setSourceCode(read(QStringLiteral(":/qtwebchannel/qwebchannel.js")));
+    channel.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    channel.setWorldId(QWebEngineScript::ApplicationWorld);
+    channel.setRunsOnSubFrames(false);
+    scripts.insert(channel);
+    const QString text = read(hostFile);
+    if (text.isEmpty()) t1::logLine("The host script is missing: " + hostFile.toStdString());
+    QWebEngineScript host;
+    host.setName(QStringLiteral("host"));
+    host.setSourceCode(text);
+    host.setInjectionPoint(QWebEngineScript::DocumentReady);
+    host.setWorldId(QWebEngineScript::ApplicationWorld);
+    host.setRunsOnSubFrames(false);
+    scripts.insert(host);
+    return text;
 }
 
 SafePage::SafePage(QWebEngineProfile* profile, LocalOnly* local, QObject* parent)

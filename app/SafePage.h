@@ -35,6 +35,11 @@ struct LinkTarget {
 // helpFolder: the working configuration folder's help folder.
 LinkTarget classifyLink(const QUrl& url, const QString& helpFolder);
 
+// Puts the web channel's script and the host script of the file into every
+// page the page loads, in the application's own script world; answers the
+// host script's text (empty, and logged, when the file cannot be read).
+QString installHostScript(QWebEnginePage* page, const QString& hostFile);
+
 class SafePage final : public QWebEnginePage {
     Q_OBJECT
 public:

@@ -63,12 +63,6 @@ void appendOnce(std::string& style, const std::string& text) {
     style += text;
 }
 
-QString readText(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return QString::fromUtf8(f.readAll());
-}
-
 } // namespace
 
 void takeSeparatorsFromLocale() {
@@ -157,26 +151,7 @@ SafePage* ViewEdit::makePage(QObject* parent) {
     return p;
 }
 
-void ViewEdit::installScripts() {
-    QWebEngineScriptCollection& scripts = page_->scripts();
-    scripts.clear();
-    QWebEngineScript channel;
-    channel.setName(QStringLiteral("qwebchannel"));
-    channel.setSourceCode(readText(QStringLiteral(":/qtwebchannel/qwebchannel.js")));
-    channel.setInjectionPoint(QWebEngineScript::DocumentCreation);
-    channel.setWorldId(QWebEngineScript::ApplicationWorld);
-    channel.setRunsOnSubFrames(false);
-    scripts.insert(channel);
-    hostScript_ = readText(formDir + "host.js");
-    if (hostScript_.isEmpty()) logLine("The host script is missing: " + (formDir + "host.js").toStdString());
-    QWebEngineScript host;
-    host.setName(QStringLiteral("host"));
-    host.setSourceCode(hostScript_);
-    host.setInjectionPoint(QWebEngineScript::DocumentReady);
-    host.setWorldId(QWebEngineScript::ApplicationWorld);
-    host.setRunsOnSubFrames(false);
-    scripts.insert(host);
-}
+void ViewEdit::installScripts() { hostScript_ = installHostScript(page_, formDir + "host.js"); }
 
 void ViewEdit::readLists() {
     zoom.readZoomRate((installDir + "zoom.lst").toStdString());

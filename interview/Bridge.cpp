@@ -296,7 +296,9 @@ void Bridge::addCopy(const std::string& form) {
     const int i = tp->formList.indexOf(form);
     const std::string pageForm = currentPageForm();
     FormBase* pd = def(pageForm);
-    if (i >= 0 && tp->formList.getFormUsed(i) && tp->formList.getMulti(i) != "Y") {
+    // A form of type "D" is always part of the return, used mark or not.
+    const bool inUse = i >= 0 && (tp->formList.getFormUsed(i) || tp->formList.getFormType(i) == "D");
+    if (inUse && tp->formList.getMulti(i) != "Y") {
         if (!d->isSubForm) {
             MsgBox(form + " can't have more than one copy.");
             return;

@@ -44,12 +44,6 @@ namespace iv = t1::interview;
 
 namespace {
 
-QString readText(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return QString::fromUtf8(f.readAll());
-}
-
 QString jsString(const QString& s) {
     return QString::fromUtf8(QJsonDocument(QJsonArray{s}).toJson(QJsonDocument::Compact)).mid(1).chopped(1);
 }
@@ -167,26 +161,7 @@ void InterviewView::setFolder(const QString& folder) {
     installScripts();
 }
 
-void InterviewView::installScripts() {
-    QWebEngineScriptCollection& scripts = page_->scripts();
-    scripts.clear();
-    QWebEngineScript channel;
-    channel.setName(QStringLiteral("qwebchannel"));
-    channel.setSourceCode(readText(QStringLiteral(":/qtwebchannel/qwebchannel.js")));
-    channel.setInjectionPoint(QWebEngineScript::DocumentCreation);
-    channel.setWorldId(QWebEngineScript::ApplicationWorld);
-    channel.setRunsOnSubFrames(false);
-    scripts.insert(channel);
-    hostScript_ = readText(folder_ + "host.js");
-    if (hostScript_.isEmpty()) logLine("The interview's host script is missing: " + (folder_ + "host.js").toStdString());
-    QWebEngineScript host;
-    host.setName(QStringLiteral("interviewHost"));
-    host.setSourceCode(hostScript_);
-    host.setInjectionPoint(QWebEngineScript::DocumentReady);
-    host.setWorldId(QWebEngineScript::ApplicationWorld);
-    host.setRunsOnSubFrames(false);
-    scripts.insert(host);
-}
+void InterviewView::installScripts() { hostScript_ = installHostScript(page_, folder_ + "host.js"); }
 
 // ---------------------------------------------------------------- loading
 
