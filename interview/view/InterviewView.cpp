@@ -5,6 +5,7 @@
 #include "app/ViewEdit.h"
 #include "app/ViewNavigate.h"
 #include "app/EditForward.h"
+#include "forms/federal/ID.h"
 #include "interview/Callbacks.h"
 #include "interview/Decoration.h"
 #include "interview/Interview.h"
@@ -142,12 +143,14 @@ InterviewView::InterviewView(QWidget* parent, ViewEdit* edit, ViewNavigate* navi
         if (runCommand) runCommand(action);
     };
     clearingHooks().hideQuickJump = [this] { dock_->hide(); };
+    identificationLinks().hideQuickJump = [this] { dock_->hide(); };
 }
 
 InterviewView::~InterviewView() {
     iv::showPageHook() = nullptr;
     iv::actionHandler() = nullptr;
     clearingHooks().hideQuickJump = nullptr;
+    identificationLinks().hideQuickJump = nullptr;
     view_->setPage(nullptr);
     delete page_;
     page_ = nullptr;

@@ -112,6 +112,19 @@ TEST_F(BridgeTest, ArrowsGoAndFormLinksOpenCopies) {
     EXPECT_EQ(host.calls.back(), "form S3 -1 0");
 }
 
+TEST_F(BridgeTest, BackFromTheRefundablePagesAfterAProvinceChange) {
+    identify("single", "Ontario");
+    ASSERT_EQ(interview::nextPage("I4mn30"), "I4mn40ON");
+    set("ID", "dec31_province", "Saskatchewan");
+    currProvince = "SK";
+    host.shown = "I5mn1";
+    tree().currPage = tree().findPage2("I5mn1");
+    bridge.eventLinkClick(img("Back"));
+    EXPECT_EQ(host.calls.back(), "load I4mn30");
+    EXPECT_EQ(tree(0).linkedProvince(), "SK");
+    EXPECT_EQ(tree().currPage->pageName, "I4mn30");
+}
+
 TEST_F(BridgeTest, BlockLinksOutsideLinksAndButtons) {
     currProvince = "QC";
     PageElement block;
