@@ -290,8 +290,10 @@ void InterviewView::syncFormView() {
 }
 
 void InterviewView::afterDocument() {
+    // The shell has just shown the identification form itself: the first
+    // page's decoration leaves the form view alone.
     iv::viewState() = {};
-    iv::viewState().loadByNavigate = true;
+    iv::viewState().noEditReload = true;
     iv::PageTree* tree = iv::pageTree(0);
     loadPage(tree && tree->currPage ? tree->currPage->pageName : "I1mn1", true);
 }
