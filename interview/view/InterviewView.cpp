@@ -29,6 +29,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalBlocker>
+#include <QTabBar>
+#include <QVBoxLayout>
 #include <QTreeWidget>
 #include <QUrl>
 #include <QWebChannel>
@@ -118,7 +120,22 @@ InterviewView::InterviewView(QWidget* parent, ViewEdit* edit, ViewNavigate* navi
     channel_ = new QWebChannel(this);
     channel_->registerObject(QStringLiteral("InterviewForward"), &object_);
     page_->setWebChannel(channel_, QWebEngineScript::ApplicationWorld);
-    view_ = new QWebEngineView(parent);
+    pane_ = new QWidget(parent);
+    auto* lay = new QVBoxLayout(pane_);
+    lay->setContentsMargins(0, 0, 0, 0);
+    lay->setSpacing(2);
+    // The sections of the interview; a page selects its own.
+    tabs_ = new QTabBar(pane_);
+    for (const char* t : {"Start", "Identification", "Income", "Credits", "Refunds", "Filing"}) tabs_->addTab(tr(t));
+    connect(tabs_, &QTabBar::tabBarClicked, this, [](int) {
+        Gate::run([] {
+            MsgBox("You can only use three arrows at bottom of each interview page to go through interview pages.\n\n"
+                   "Use the arrow in the middle to directly jump to any previously visited interview page.");
+        });
+    });
+    view_ = new QWebEngineView(pane_);
+    lay->addWidget(tabs_);
+    lay->addWidget(view_, 1);
     view_->setPage(page_);
     view_->setContextMenuPolicy(Qt::NoContextMenu);
     view_->setMinimumWidth(320);
@@ -156,7 +173,7 @@ InterviewView::~InterviewView() {
     page_ = nullptr;
 }
 
-QWidget* InterviewView::widget() const { return view_; }
+QWidget* InterviewView::widget() const { return pane_; }
 
 void InterviewView::setFolder(const QString& folder) {
     folder_ = folder.endsWith('/') ? folder : folder + "/";
@@ -241,6 +258,10 @@ void InterviewView::completeLoad(const QString& json) {
         return;
     }
     const iv::PagePatch patch = iv::decorate(report);
+    if (patch.tab >= 0 && patch.tab < tabs_->count() && patch.tab != tabs_->currentIndex()) {
+        QSignalBlocker b(tabs_);
+        tabs_->setCurrentIndex(patch.tab);
+    }
     page_->runJavaScript(QStringLiteral("window.t1Apply && t1Apply(%1)").arg(jsString(patchJson(patch))),
                          QWebEngineScript::ApplicationWorld);
     syncFormView();

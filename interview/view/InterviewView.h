@@ -15,6 +15,7 @@
 #include <string>
 
 class QDockWidget;
+class QTabBar;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QWebChannel;
@@ -50,7 +51,9 @@ public:
     InterviewView(QWidget* parent, ViewEdit* edit, ViewNavigate* navigate);
     ~InterviewView() override;
 
+    // The pane: the section tabs above the page.
     QWidget* widget() const;
+    QTabBar* sections() const { return tabs_; }
     QDockWidget* quickJumpDock() const { return dock_; }
     // The interview folder (ending in "/"); the view loads nothing else.
     void setFolder(const QString& folder);
@@ -99,6 +102,8 @@ private:
     LocalOnly* local_ = nullptr;
     SafePage* page_ = nullptr;
     QWebEngineView* view_ = nullptr;
+    QWidget* pane_ = nullptr;
+    QTabBar* tabs_ = nullptr;
     QWebChannel* channel_ = nullptr;
     InterviewBridgeObject object_;
     t1::interview::Bridge bridge_;

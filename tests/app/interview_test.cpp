@@ -17,6 +17,7 @@
 #include "model/Taxpayer.h"
 
 #include <QDockWidget>
+#include <QTabBar>
 #include <QTreeWidget>
 #include <QUrl>
 #include <QWebEnginePage>
@@ -33,7 +34,7 @@ class Interview : public ::testing::Test {
 protected:
     Harness& h = Harness::get();
     InterviewView& view() { return *h.window().interview(); }
-    QWebEnginePage* page() { return static_cast<QWebEngineView*>(view().widget())->page(); }
+    QWebEnginePage* page() { return view().widget()->findChild<QWebEngineView*>()->page(); }
 
     void SetUp() override {
         h.freshModel();
@@ -89,6 +90,7 @@ TEST_F(Interview, AFlagTickedOnAPageOpensItsFormInTheFormView) {
     identify();
     ASSERT_TRUE(forward("I2mn4"));
     EXPECT_EQ(currForm, "BLANK");
+    EXPECT_EQ(view().sections()->currentIndex(), 1);   // the identification section
     // The box reflects the flag; ticking it sets the flag and reloads the page.
     EXPECT_FALSE(js(QStringLiteral("document.getElementById('maritalStatus').checked")).toBool());
     ASSERT_TRUE(click(QStringLiteral("#maritalStatus"), "I2mn4"));
