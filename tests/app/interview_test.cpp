@@ -6,9 +6,11 @@
 
 #include "app/Gate.h"
 #include "app/ViewEdit.h"
+#include "app/ViewNavigate.h"
 #include "interview/Interview.h"
 #include "interview/PageTree.h"
 #include "interview/view/InterviewView.h"
+#include "model/Accessors.h"
 #include "model/Entry.h"
 #include "model/FieldData.h"
 #include "model/FormBase.h"
@@ -16,6 +18,7 @@
 #include "model/Messages.h"
 #include "model/Taxpayer.h"
 
+#include <QComboBox>
 #include <QDockWidget>
 #include <QTabBar>
 #include <QTreeWidget>
@@ -108,6 +111,28 @@ TEST_F(Interview, AFlagTickedOnAPageOpensItsFormInTheFormView) {
     auto* tree = view().quickJumpDock()->findChild<QTreeWidget*>();
     ASSERT_NE(tree, nullptr);
     EXPECT_FALSE(tree->findItems(QStringLiteral("Marital Status Change"), Qt::MatchRecursive).isEmpty());
+}
+
+TEST_F(Interview, SayingThereIsASpouseAddsTheSpousesReturn) {
+    enter("ID", "married", "X");
+    enter("ID", "DOB_year", "1980");
+    enter("ID", "DOB_month", "5");
+    enter("ID", "DOB_day", "17");
+    enter("ID", "dec31_province", "ON");
+    enter("ID", "spouse_first_name", "Paul");
+    Gate::run([&] { view().loadPage("I2mn2", true); });
+    ASSERT_TRUE(decorated("I2mn2"));
+    ASSERT_TRUE(click(QStringLiteral("#spouse_togetherYes"), "I2mn2"));
+    EXPECT_TRUE(getFlag("spouse_together"));
+    ASSERT_TRUE(forward("I2mn1"));
+    EXPECT_EQ(taxpayerNumber, 2);
+    EXPECT_EQ(currTaxpayer, 1);
+    EXPECT_EQ(getFieldValue("first_name", "ID", 0, 1).str(), "Paul");
+    // The spouse's page: its own background, the navigator on the spouse.
+    EXPECT_NE(js(QStringLiteral("document.body.getAttribute('style')")).toString().indexOf("#FFFFC0"), -1);
+    EXPECT_EQ(h.nav().widgets().cmbTaxpayer->currentIndex(), 2);
+    const std::string item = h.nav().widgets().cmbTaxpayer->itemText(2).toStdString();
+    EXPECT_TRUE(item.find("Taxpayer 2") != std::string::npos || item.find("Paul") != std::string::npos) << item;
 }
 
 TEST_F(Interview, ButtonsOfCommandsStillToComeSayTheyAreNotAvailable) {
