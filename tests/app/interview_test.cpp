@@ -145,6 +145,15 @@ TEST_F(Interview, ButtonsOfCommandsStillToComeSayTheyAreNotAvailable) {
     EXPECT_NE(h.alerts.back().find("not available yet"), std::string::npos);
 }
 
+TEST_F(Interview, AGeneratedPageIsWrittenFromItsTemplateForThisReturn) {
+    identify();
+    Gate::run([&] { view().loadPage("I4mn30", true); });
+    ASSERT_TRUE(decorated("I4mn30"));
+    const QString text = js(QStringLiteral("document.body.innerText")).toString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Provincial or territorial tax credits follow")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Spouse or common-law partner amount")));
+}
+
 TEST_F(Interview, TheViewLoadsOnlyPagesOfTheInterviewFolder) {
     const QUrl before = page()->url();
     page()->load(QUrl::fromLocalFile(h.edit().formDir + "ID.htm"));
