@@ -1,5 +1,6 @@
 #include "interview/Template.h"
 
+#include "document/ChangeLog.h"
 #include "interview/Callbacks.h"
 #include "interview/PageTree.h"
 #include "model/Accessors.h"
@@ -75,6 +76,46 @@ std::string expandTemplate(std::string_view text,
     return out;
 }
 
+namespace {
+
+// Written beside and renamed over, so the view never loads half a page.
+bool writeWhole(const std::string& target, const std::string& text) {
+    const std::string temp = target + ".tmp";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out << text;
+        if (!out) {
+            platform::log("Interview: cannot write " + temp);
+            return false;
+        }
+    }
+    if (std::rename(temp.c_str(), target.c_str()) != 0) {
+        std::remove(temp.c_str());
+        platform::log("Interview: cannot write " + target);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool writeStandInPage(const std::string& dir, const std::string& page) {
+    PageTree* tree = currentTree();
+    PageNode* node = tree ? tree->findPage2(page) : nullptr;
+    const std::string title = htmlEscape(node ? node->title : page);
+    const std::string text =
+        "<!DOCTYPE html>\r\n<html><head><meta charset=\"utf-8\"><title>" + title +
+        "</title><link rel=\"stylesheet\" href=\"interview.css\">\r\n"
+        "<script>function registerEventHandler() {} function goBack() { history.back(); }</script></head>\r\n"
+        "<body>\r\n<h2>" + title + " <span id=\"formAlias\"></span></h2>\r\n"
+        "<p class=\"who\"><span id=\"couple\"></span></p>\r\n"
+        "<p>The questions of this page are not written yet. Enter the amounts on the form beside it.</p>\r\n"
+        "<p class=\"nav\"><img src=\"images/back.gif\" title=\"BACK\" alt=\"Back\"> "
+        "<img src=\"images/jump.gif\" title=\"QUICK JUMP\" alt=\"Quick Jump\"> "
+        "<img src=\"images/forward.gif\" title=\"FORWARD\" alt=\"Forward\"></p>\r\n</body></html>\r\n";
+    return writeWhole(dir + page + ".htm", text);
+}
+
 bool genPage(const std::string& dir, const std::string& page, std::string* error) {
     const std::string templatePath = dir + "templat/" + page + ".htm";
     std::ifstream in(templatePath, std::ios::binary);
@@ -116,20 +157,7 @@ bool genPage(const std::string& dir, const std::string& page, std::string* error
         return false;
     });
 
-    // Written beside and renamed over, so the view never loads half a page.
-    const std::string target = dir + page + ".htm";
-    const std::string temp = target + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << text;
-        if (!out) {
-            if (error) *error = "The interview page " + page + " cannot be written.";
-            platform::log("Interview: cannot write " + temp);
-            return false;
-        }
-    }
-    if (std::rename(temp.c_str(), target.c_str()) != 0) {
-        std::remove(temp.c_str());
+    if (!writeWhole(dir + page + ".htm", text)) {
         if (error) *error = "The interview page " + page + " cannot be written.";
         return false;
     }

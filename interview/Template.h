@@ -24,4 +24,9 @@ std::string expandTemplate(std::string_view text,
 // false with the reason in `error`.
 bool genPage(const std::string& dir, const std::string& page, std::string* error = nullptr);
 
+// Writes `dir`/page.htm as a plain page for a page whose own file is not
+// there yet: its title, the person it is for and the arrows, so the user can
+// go on. Answers false when it cannot be written.
+bool writeStandInPage(const std::string& dir, const std::string& page);
+
 } // namespace t1::interview

@@ -195,12 +195,16 @@ void InterviewView::loadPage(const std::string& page, bool force) {
     if (!force && page == shownPage() && page == loading_) return;
     iv::PageTree* tree = iv::currentTree();
     iv::PageNode* node = tree ? tree->findPage2(page) : nullptr;
+    const std::string dir = folder_.toStdString();
     if (node && node->dynamic) {
         std::string error;
-        if (!iv::genPage(folder_.toStdString(), page, &error)) {
+        if (!iv::genPage(dir, page, &error)) {
+            // Said, then a plain page in its place so the arrows still work.
             MsgBox(error);
-            return;
+            iv::writeStandInPage(dir, page);
         }
+    } else if (node && !QFileInfo::exists(folder_ + QString::fromStdString(page) + ".htm")) {
+        iv::writeStandInPage(dir, page);
     }
     loading_ = page;
     reloads_ = 0;

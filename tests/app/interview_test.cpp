@@ -154,6 +154,20 @@ TEST_F(Interview, AGeneratedPageIsWrittenFromItsTemplateForThisReturn) {
     EXPECT_FALSE(text.contains(QStringLiteral("Spouse or common-law partner amount")));
 }
 
+TEST_F(Interview, APageNotWrittenYetStillLeadsOn) {
+    identify();
+    // "I2mn3" is generated from a template that is not there: said, and a
+    // plain page takes its place; "I3mn003" has no file at all.
+    Gate::run([&] { view().loadPage("I2mn4", true); });
+    ASSERT_TRUE(decorated("I2mn4"));
+    h.alerts.clear();
+    ASSERT_TRUE(forward("I2mn3"));
+    ASSERT_FALSE(h.alerts.empty());
+    EXPECT_NE(h.alerts.back().find("I2mn3"), std::string::npos);
+    ASSERT_TRUE(forward("I3mn003"));
+    EXPECT_TRUE(js(QStringLiteral("document.body.innerText")).toString().contains(QStringLiteral("Auto-Fill My Return")));
+}
+
 TEST_F(Interview, TheViewLoadsOnlyPagesOfTheInterviewFolder) {
     const QUrl before = page()->url();
     page()->load(QUrl::fromLocalFile(h.edit().formDir + "ID.htm"));

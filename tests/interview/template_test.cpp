@@ -82,6 +82,11 @@ TEST_F(GeneratedPage, UnreadableTemplateIsReportedAndThePageKept) {
     EXPECT_FALSE(interview::genPage(dir, "I2mn3", &error));
     EXPECT_NE(error.find("I2mn3"), std::string::npos);
     EXPECT_EQ(read(dir + "I2mn3.htm"), "previous page");
+    // A plain page stands in, with the page's title and the arrows.
+    ASSERT_TRUE(interview::writeStandInPage(dir, "I2mn3"));
+    const std::string standIn = read(dir + "I2mn3.htm");
+    EXPECT_NE(standIn.find("<h2>Questions on Tax Return"), std::string::npos);
+    EXPECT_NE(standIn.find("title=\"FORWARD\""), std::string::npos);
 }
 
 } // namespace
