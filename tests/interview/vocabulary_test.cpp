@@ -3,8 +3,14 @@
 // defines: a resolver that answered any name would fail here.
 #include "tests/interview/InterviewFixture.h"
 
+#include "model/FormBase.h"
+
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <regex>
 #include <set>
+#include <sstream>
 
 namespace t1::test {
 namespace {
@@ -122,6 +128,66 @@ TEST_F(InterviewTest, ButtonActionsRunOnlyThroughTheHandler) {
     interview::runAction("netfile");
     ASSERT_EQ(ui->alertsShown.size(), 1u);
     EXPECT_NE(ui->alertsShown[0].body.find("not available yet"), std::string::npos);
+}
+
+// Every name a page or template of the interview folder uses exists: its
+// page, flags, operations, fields, forms and button actions.
+TEST_F(InterviewTest, PagesAndTemplatesUseOnlyKnownNames) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path(__FILE__).parent_path().parent_path().parent_path() / "config" / "Interview";
+    std::vector<fs::path> files;
+    for (const auto& e : fs::recursive_directory_iterator(folder))
+        if (e.path().extension() == ".htm") files.push_back(e.path());
+    ASSERT_GE(files.size(), 10u);
+    auto flagKnown = [](std::string id) {
+        if (id.size() >= 2 && id[id.size() - 2] == '_') id.resize(id.size() - 2);
+        return taxpayerAt(0)->interviewFlags(id) != nullptr;
+    };
+    auto formKnown = [](const std::string& f) { return taxpayerAt(0)->form(f) != nullptr; };
+    std::vector<std::string> faults;
+    for (const fs::path& file : files) {
+        std::ifstream in(file);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        const std::string text = ss.str();
+        const std::string page = file.stem().string();
+        if (page == "errorNext") continue;
+        // A page of the tree, or of one of the provincial sets kept aside.
+        interview::PageNode* node = tree().findPage2(page);
+        for (const char* code : interview::kProvinceCodes) {
+            interview::PageNode* root = tree().setRoot(code);
+            if (node || !root) continue;
+            if (root->pageName == page) node = root;
+            for (interview::PageNode* c : root->children)
+                if (c->pageName == page) node = c;
+        }
+        if (!node) faults.push_back(page + ": no such page");
+        const std::string form = node ? node->formName : std::string();
+        auto each = [&](const char* pattern, auto&& check) {
+            const std::regex re(pattern);
+            for (auto it = std::sregex_iterator(text.begin(), text.end(), re); it != std::sregex_iterator(); ++it)
+                if (!check((*it)[2].str(), (*it)[1].str())) faults.push_back(page + ": " + (*it)[0].str());
+        };
+        each(R"re(<input type="(checkbox)"[^>]*id="([^"]+)")re", [&](const std::string& id, const std::string&) {
+            return flagKnown(id);
+        });
+        each(R"re(<input type="(radio)"[^>]*id="([^"]+?)(Yes|No)")re", [&](const std::string& id, const std::string&) {
+            return flagKnown(id);
+        });
+        each(R"re(id="(showfunction|functionvalue)_([^"]+)")re", [&](const std::string& name, const std::string& kind) {
+            return kind == "showfunction" ? interview::has(CallKind::Predicate, name)
+                                          : interview::has(CallKind::Amount, name);
+        });
+        each(R"re(id="(showfield|fieldvalue)_([^"]+)")re", [&](const std::string& field, const std::string&) {
+            FormBase* d = form.empty() ? nullptr : taxpayerAt(0)->form(form);
+            return d && d->copy(0) && d->copy(0)->field(field);
+        });
+        each(R"re(<button (id)="([^"]+)")re", [&](const std::string& id, const std::string&) {
+            return interview::isButtonAction(id);
+        });
+        each(R"re(id="(form|frm)_([^"]+)")re", [&](const std::string& f, const std::string&) { return formKnown(f); });
+    }
+    EXPECT_TRUE(faults.empty()) << faults.front();
 }
 
 } // namespace
