@@ -135,6 +135,32 @@ TEST_F(Interview, SayingThereIsASpouseAddsTheSpousesReturn) {
     EXPECT_TRUE(item.find("Taxpayer 2") != std::string::npos || item.find("Paul") != std::string::npos) << item;
 }
 
+TEST_F(Interview, FormListAddsCopiesAndTheBinDeletesThem) {
+    identify();
+    Gate::run([&] { view().loadPage("I3mn002", true); });
+    ASSERT_TRUE(decorated("I3mn002"));
+    FormBase* t4 = taxpayerAt(0)->form("T4");
+    const size_t before = t4->formDatas.size();
+    auto entries = [&] {
+        return js(QStringLiteral("document.getElementById('form_T4').getElementsByTagName('li').length")).toInt();
+    };
+    js(QStringLiteral("document.getElementById('frm_T4').click()"));
+    h.settle();
+    js(QStringLiteral("document.getElementById('frm_T4').click()"));
+    h.settle();
+    ASSERT_TRUE(Harness::waitFor([&] { return entries() == static_cast<int>(t4->formDatas.size()); }));
+    EXPECT_GT(t4->formDatas.size(), before);
+    const size_t copies = t4->formDatas.size();
+    // Drag the last entry onto the bin and confirm.
+    h.answers = {0};
+    js(QStringLiteral("var l=document.getElementById('form_T4').getElementsByTagName('a');var a=l[l.length-1];"
+                      "a.dispatchEvent(new DragEvent('dragstart',{bubbles:true}));"
+                      "document.getElementById('bin').dispatchEvent(new DragEvent('drop',{bubbles:true,cancelable:true}));"));
+    ASSERT_TRUE(Harness::waitFor([&] { return t4->formDatas.size() == copies - 1; }));
+    ASSERT_TRUE(decorated("I3mn002"));
+    EXPECT_NE(h.alerts.back().find("will be permanently deleted."), std::string::npos);
+}
+
 TEST_F(Interview, ButtonsOfCommandsStillToComeSayTheyAreNotAvailable) {
     identify();
     h.alerts.clear();
