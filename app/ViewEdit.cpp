@@ -77,7 +77,7 @@ void takeSeparatorsFromLocale() {
 
 // ---------------------------------------------------------------- construction
 
-ViewEdit::ViewEdit(const Widgets& w, QObject* parent) : QObject(parent), w_(w), forward_(this) {
+ViewEdit::ViewEdit(const Widgets& w, QObject* parent) : QObject(parent), w_(w), view_(w.view), forward_(this) {
     // A profile of its own, kept in memory: no cache or cookies on disk.
     profile_ = new QWebEngineProfile(this);
     profile_->setHttpCacheType(QWebEngineProfile::NoCache);
@@ -98,9 +98,9 @@ ViewEdit::ViewEdit(const Widgets& w, QObject* parent) : QObject(parent), w_(w), 
     // The page's own scripts never see the bridge: it lives in the host
     // script's world.
     page_->setWebChannel(channel_, QWebEngineScript::ApplicationWorld);
-    if (w_.view) {
-        w_.view->setPage(page_);
-        w_.view->setContextMenuPolicy(Qt::NoContextMenu);
+    if (view_) {
+        view_->setPage(page_);
+        view_->setContextMenuPolicy(Qt::NoContextMenu);
     }
     connect(page_, &QWebEnginePage::loadFinished, this, [this](bool ok) { onLoadFinished(ok); });
 
@@ -126,10 +126,14 @@ ViewEdit::ViewEdit(const Widgets& w, QObject* parent) : QObject(parent), w_(w), 
 }
 
 ViewEdit::~ViewEdit() {
-    if (w_.view) w_.view->setPage(nullptr);
+    // The window may have deleted the browser view already (its widgets go
+    // before the controllers it owns); the guarded pointer knows.
+    if (view_) view_->setPage(nullptr);
     delete page_;
     page_ = nullptr;
 }
+
+QWebEngineView* ViewEdit::view() const { return view_.data(); }
 
 void ViewEdit::setInstallDir(const QString& dir) {
     installDir = dir.endsWith('/') ? dir : dir + "/";
@@ -423,7 +427,7 @@ void ViewEdit::runPageFunction(const QString& fn, const std::string& arg) {
 // ---------------------------------------------------------------- hooks
 
 void ViewEdit::setFocus() {
-    if (w_.view) w_.view->setFocus();
+    if (view_) view_->setFocus();
 }
 
 void ViewEdit::addField4ReFile(void* field, const std::string& oldDisplay) {
@@ -564,7 +568,7 @@ void ViewEdit::setScrRate() {
     int i = zoom.zoomIndex(currForm);
     if (i >= 0) zoom.currZoomRate = zoom.entries[i].screen;
     // One step is a tenth larger or smaller.
-    if (w_.view) w_.view->setZoomFactor(std::clamp(std::pow(1.1, zoom.currZoomRate), 0.25, 5.0));
+    if (view_) view_->setZoomFactor(std::clamp(std::pow(1.1, zoom.currZoomRate), 0.25, 5.0));
 }
 
 void ViewEdit::setScrRate1(int rate) {

@@ -73,7 +73,8 @@ public:
     std::string displayText(const t1::FieldData& f, const std::string& modelDisplay) const;
     std::string displayText(const t1::FieldData& f) const;
     QWidget* window() const { return w_.window; }
-    QWebEngineView* view() const { return w_.view; }
+    // The browser view, or null once it is gone.
+    QWebEngineView* view() const;
     // The page's own functions (registerEventHandler, forceBlur, ...).
     void runPageFunction(const QString& fn);
     void runPageFunction(const QString& fn, const std::string& arg);
@@ -144,6 +145,7 @@ signals:
 
 private:
     Widgets w_;
+    QPointer<QWebEngineView> view_;
     QWebEngineProfile* profile_ = nullptr;
     LocalOnly* local_ = nullptr;
     SafePage* page_ = nullptr;

@@ -2,6 +2,7 @@
 // the dependants.
 #include "document/CarryForward.h"
 
+#include "document/EntryCheck.h"
 #include "document/Resources.h"
 #include "document/WorkBook.h"
 #include "model/Accessors.h"
@@ -46,14 +47,13 @@ std::string literal(std::string_view s) {
 
 std::string returnPath(int ret) { return "/file/return[" + std::to_string(ret) + "]"; }
 
-// The field type of the current year's model: the field on copy 0 of the
-// form in the current return; -1 when there is none.
-int modelType(std::string_view form, std::string_view field) {
+// The field of the current year's model that gives a value its type: the
+// field on copy 0 of the form in the current return, or none.
+FieldData* modelField(std::string_view form, std::string_view field) {
     Taxpayer* tp = currentReturn();
     FormBase* d = tp ? tp->form(form) : nullptr;
     FormData* c = d ? d->copy(0) : nullptr;
-    FieldData* f = c ? c->field(field) : nullptr;
-    return f ? f->fieldType : -1;
+    return c ? c->field(field) : nullptr;
 }
 
 std::string trimmed(const std::string& s) {
@@ -79,7 +79,12 @@ bool PriorYearFile::open(const std::string& path) {
         MsgBox("Failed to allocate parser context\n");
         return false;
     }
-    if (p.status == XmlStatus::Unreadable || p.status == XmlStatus::NotWellFormed) {
+    if (p.status == XmlStatus::Unreadable) {
+        logLine("Prior-year file " + path + " refused: " + p.detail);
+        MsgBox(unreadableMessage(path, p.detail));
+        return false;
+    }
+    if (p.status == XmlStatus::NotWellFormed) {
         logLine("Prior-year file " + path + " refused: " + p.detail);
         MsgBox("Error: unable to parse file \"" + path + "\".");
         return false;
@@ -151,12 +156,22 @@ std::string PriorYearFile::value(std::string_view field, std::string_view form, 
                        std::to_string(copy) + "']/field[@name=" + literal(field) + "]";
     xmlNode* n = first(expr);
     if (!n) return {};
-    int type;
-    if (currentForm.empty()) type = isLine(field) ? kMoney : modelType(form, field);
-    else if (currentField.empty()) type = isLine(field) ? kMoney : modelType(currentForm, field);
-    else type = isLine(currentField) ? kMoney : modelType(currentForm, currentField);
+    const std::string_view typeForm = currentForm.empty() ? form : currentForm;
+    const std::string_view typeField = currentField.empty() ? field : currentField;
+    FieldData* typed = modelField(typeForm, typeField);
+    const int type = isLine(typeField) ? kMoney : typed ? typed->fieldType : -1;
     std::string text = nodeText(n);
     if (type == kMoney || type == kNumber || type == kPercent) text = convertSeparators(text, seps_);
+    // Last year's values get the check a typed entry gets; one that fails
+    // is not carried.
+    std::string why;
+    if (typed && typed->fieldType == type) why = entryCheck(*typed, text);
+    else if (type == kMoney && !text.empty() && !isNumeric(removeAll(removeAll(text, kFileGroupSep), "$")))
+        why = "Amount must be a number.";
+    if (!why.empty()) {
+        logLine("Carry-forward: " + std::string(form) + " " + std::string(field) + " not carried: " + why);
+        return {};
+    }
     return text;
 }
 

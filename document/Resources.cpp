@@ -4,14 +4,15 @@
 #include "model/Messages.h"
 #include "platform/Platform.h"
 
+#include <cctype>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <fstream>
-#include <sstream>
 #include <unistd.h>
 
 namespace t1 {
@@ -32,13 +33,39 @@ std::string helpDirectory() {
 
 void setHelpDirectory(const std::string& path) { helpDirOverride() = path; }
 
-std::optional<std::string> readWholeFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::stringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return ss.str();
+std::optional<std::string> readWholeFile(const std::string& path, std::string* why) {
+    auto refuse = [&](const std::string& reason) -> std::optional<std::string> {
+        if (why) *why = reason;
+        return std::nullopt;
+    };
+    // Non-blocking, so that opening a pipe never waits for a writer; the
+    // kind of file is checked on the open descriptor, never on the name.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return refuse(std::strerror(errno));
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return refuse(std::strerror(errno));
+    if (!S_ISREG(st.st_mode)) return refuse("not a regular file");
+    if (st.st_size > kMaxInputFileBytes) return refuse("larger than any return file (over 64 MB)");
+    std::string out;
+    out.reserve(static_cast<size_t>(st.st_size));
+    char buf[65536];
+    while (true) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return refuse(std::strerror(errno));
+        }
+        if (n == 0) break;
+        // A file that grows while it is read is held to the same bound.
+        if (static_cast<long long>(out.size()) + n > kMaxInputFileBytes)
+            return refuse("larger than any return file (over 64 MB)");
+        out.append(buf, static_cast<size_t>(n));
+    }
+    return out;
 }
 
 std::string folderOf(const std::string& path) {
@@ -53,50 +80,109 @@ std::string lastComponent(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-bool writeFileAtomically(const std::string& path, std::string_view bytes) {
+bool isSaveTemporaryOf(const std::string& name, const std::string& candidate) {
+    const std::string head = "." + name + ".";
+    if (candidate.size() != head.size() + 6 || candidate.compare(0, head.size(), head) != 0) return false;
+    for (size_t i = head.size(); i < candidate.size(); ++i)
+        if (!std::isalnum(static_cast<unsigned char>(candidate[i]))) return false;
+    return true;
+}
+
+namespace {
+
+// The file a path names: a symbolic link is followed (to a file that may not
+// exist yet), so that a save replaces the file and leaves the link alone.
+std::string fileBehindLinks(std::string path) {
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+        std::string target(static_cast<size_t>(PATH_MAX), '\0');
+        ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
+        if (n <= 0 || static_cast<size_t>(n) >= target.size()) return path;
+        target.resize(static_cast<size_t>(n));
+        if (target[0] != '/') {
+            std::string folder = folderOf(path);
+            if (!folder.empty()) target = (folder == "/" ? folder : folder + "/") + target;
+        }
+        path = target;
+    }
+    return path;
+}
+
+// Removes what an interrupted save of the same file left behind: temporary
+// files of our own, by their name.
+void removeStaleTemporaries(const std::string& folder, const std::string& name) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return;
+    while (dirent* e = ::readdir(dir)) {
+        if (!isSaveTemporaryOf(name, e->d_name)) continue;
+        std::string p = folder + "/" + e->d_name;
+        struct stat st {};
+        if (::lstat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::getuid()) {
+            if (::unlink(p.c_str()) == 0) logLine("Removed a temporary file an interrupted save left: " + p);
+        }
+    }
+    ::closedir(dir);
+}
+
+void syncFolder(const std::string& folder) {
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    if (::fsync(fd) != 0 && errno != EINVAL && errno != EROFS)
+        logLine("Cannot sync the folder " + folder + ": " + std::strerror(errno));
+    ::close(fd);
+}
+
+} // namespace
+
+bool writeFileAtomically(const std::string& requested, std::string_view bytes) {
+    const std::string path = fileBehindLinks(requested);
     std::string folder = folderOf(path);
     std::string name = lastComponent(path);
     if (name.empty()) {
         logLine("Cannot write a file without a name: " + path);
         return false;
     }
-    std::string tmpl = (folder.empty() ? std::string(".") : folder) + "/." + name + ".XXXXXX";
-    std::string tmp = tmpl;
+    if (folder.empty()) folder = ".";
+    removeStaleTemporaries(folder, name);
+    std::string tmp = (folder == "/" ? folder : folder + "/") + "." + name + ".XXXXXX";
+    // mkstemp creates the file for its owner only (0600), whatever the umask.
     int fd = ::mkstemp(tmp.data());
     if (fd < 0) {
         logLine("Cannot create a temporary file beside " + path + ": " + std::strerror(errno));
         return false;
     }
-    // mkstemp creates the file for its owner only. A file written over keeps
-    // its permissions; a new one gets the usual permissions of a new file.
+    // A file written over keeps its permissions; a new one stays private.
     struct stat old {};
-    if (::stat(path.c_str(), &old) == 0) {
-        ::fchmod(fd, old.st_mode & 07777);
-    } else {
-        mode_t mask = ::umask(0);
-        ::umask(mask);
-        ::fchmod(fd, 0666 & ~mask);
-    }
+    if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ::fchmod(fd, old.st_mode & 07777);
 
     bool ok = true;
+    int err = 0;
     size_t done = 0;
     while (done < bytes.size()) {
         ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0) {
             if (errno == EINTR) continue;
             ok = false;
+            err = errno;
             break;
         }
         done += static_cast<size_t>(n);
     }
-    if (ok && ::fsync(fd) != 0) ok = false;
-    if (::close(fd) != 0) ok = false;
-    if (ok && std::rename(tmp.c_str(), path.c_str()) != 0) ok = false;
+    auto failed = [&] {
+        ok = false;
+        err = errno;
+    };
+    if (ok && ::fsync(fd) != 0) failed();
+    if (::close(fd) != 0 && ok) failed();
+    if (ok && std::rename(tmp.c_str(), path.c_str()) != 0) failed();
     if (!ok) {
-        logLine("Cannot write " + path + ": " + std::strerror(errno));
-        std::remove(tmp.c_str());
+        logLine("Cannot write " + path + ": " + std::strerror(err));
+        ::unlink(tmp.c_str());
+        return false;
     }
-    return ok;
+    syncFolder(folder);
+    return true;
 }
 
 std::string homeFolder() {

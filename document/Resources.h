@@ -16,13 +16,28 @@ std::string helpDirectory();
 // an empty path goes back to the default.
 void setHelpDirectory(const std::string& path);
 
-// The whole file, or nothing when it cannot be read.
-std::optional<std::string> readWholeFile(const std::string& path);
+// The largest file the application reads: far above any real return.
+inline constexpr long long kMaxInputFileBytes = 64LL * 1024 * 1024;
+
+// The whole file, or nothing when it cannot be read. Only a regular file is
+// read (never a device, a pipe or a folder), and only up to
+// kMaxInputFileBytes; `why` then says what stood in the way, in words for
+// the user ("No such file or directory", "not a regular file", ...).
+std::optional<std::string> readWholeFile(const std::string& path, std::string* why = nullptr);
 
 // Writes the bytes to a temporary file beside `path`, flushes it and renames
-// it over `path`, so the old file stays whole until the new one is complete.
-// False (and the old file untouched) on any failure; the reason is logged.
+// it over `path`, so the old file stays whole until the new one is complete;
+// the folder is then synced so the rename itself survives a crash. A path
+// that is a symbolic link writes the file it points to. A new file is
+// readable by its owner only; a file written over keeps its permissions.
+// Temporary files an interrupted save left beside the file are removed
+// first. False (the old file untouched, no temporary file left) on any
+// failure; the reason is logged.
 bool writeFileAtomically(const std::string& path, std::string_view bytes);
+
+// The temporary file names a save of `path` uses: ".<name>.XXXXXX" in the
+// same folder. True when `candidate` (a name, no folder) is one of them.
+bool isSaveTemporaryOf(const std::string& name, const std::string& candidate);
 
 // The folder part of a path ("" when none) and the last component.
 std::string folderOf(const std::string& path);

@@ -64,9 +64,15 @@ struct ReturnDocument {
 // most two returns, valid against the application's DTD. Shows the message
 // and answers an empty document on failure; the model is not touched.
 ReturnDocument readReturnDocument(const std::string& path);
-// Applies a checked file to a cleared model (both returns), recalculates,
-// and names the document after the file.
-void applyReturnDocument(const ReturnDocument& file);
+// Applies a checked file to a cleared model (both returns) and
+// recalculates. Each value first gets the check a typed entry gets (without
+// its alert); a value that fails is left empty. Answers what was not used
+// (unknown forms and fields, refused values) as one message for the user,
+// or "" when everything was read.
+std::string applyReturnDocument(const ReturnDocument& file);
+
+// The message for a file that cannot be read at all.
+std::string unreadableMessage(const std::string& path, const std::string& why);
 
 // Separators: a value of a money, number or percent field written with the
 // file's separators, in the model's form.

@@ -1,6 +1,7 @@
 // Reading a return file into the model.
 #include "document/ReturnFile.h"
 
+#include "document/EntryCheck.h"
 #include "document/Resources.h"
 #include "document/SubForms.h"
 #include "document/WorkBook.h"
@@ -18,6 +19,7 @@
 
 #include <charconv>
 #include <map>
+#include <set>
 
 namespace t1 {
 
@@ -105,6 +107,30 @@ const char* childFormOfSlot(int index) {
     }
 }
 
+// What a file held that was not used, gathered while it is read and told
+// once at the end; a hostile file cannot make the message endless.
+class Findings {
+public:
+    void add(const std::string& line) {
+        if (!seen_.insert(line).second) return;
+        if (lines_.size() < kShown) lines_.push_back(line);
+        else ++more_;
+    }
+    std::string message(const std::string& path) const {
+        if (lines_.empty()) return {};
+        std::string m = "Some of what " + path + " holds was not read:\n";
+        for (const std::string& l : lines_) m += "\n" + l;
+        if (more_ > 0) m += "\n... and " + std::to_string(more_) + " more.";
+        return m;
+    }
+
+private:
+    static constexpr size_t kShown = 30;
+    std::vector<std::string> lines_;
+    std::set<std::string> seen_;
+    size_t more_ = 0;
+};
+
 struct SubLink {
     FormData* copy;
     std::string parentName;
@@ -115,12 +141,15 @@ class Reader {
 public:
     explicit Reader(FileSeparators seps) : seps_(std::move(seps)) {}
 
+    const Findings& findings() const { return findings_; }
+
     void readReturn(const xmlNode* ret, int r) {
         r_ = r;
         tp_ = taxpayerAt(r);
         if (!tp_) return;
         tp_->reset_netfileResults();
         subLinks_.clear();
+        copiesRead_.clear();
         for (const xmlNode* e = ret->children; e; e = e->next) {
             if (e->type != XML_ELEMENT_NODE) continue;
             if (isElement(e, "netfileResults") || isElement(e, "efileResults")) readResults(e);
@@ -162,7 +191,7 @@ private:
         if (name.rfind("Relev", 0) == 0) name = "RL-1";
         FormBase* d = tp_->form(name);
         if (!d) {
-            MsgBox("Can't find form " + name + ".");
+            findings_.add("Can't find form " + name + ".");
             return;
         }
         d->delFormData4ReFile = attrOr(e, "delFormData4ReFile");
@@ -171,7 +200,9 @@ private:
             logLine("Return file: copies of child form " + name + " outside a parent copy skipped");
             return;
         }
-        int n = 0;
+        // The same form may come in more than one element: its copies
+        // follow the ones read before.
+        int& n = copiesRead_[d->formName];
         for (const xmlNode* c = e->children; c; c = c->next)
             if (isElement(c, "formData") && readCopy(c, d, n)) ++n;
     }
@@ -273,7 +304,7 @@ private:
         std::string name = attrOr(e, "name");
         FieldData* f = copy->field(name);
         if (!f) {
-            MsgBox("Can't find field " + name + " on form " + copy->formName() + ".");
+            findings_.add("Can't find field " + name + " on form " + copy->formName() + ".");
             return;
         }
         if (!childCopy && f->valueType == 2) return;
@@ -288,6 +319,15 @@ private:
         std::string text = nodeText(e);
         if (f->fieldType == kMoney || f->fieldType == kNumber || f->fieldType == kPercent)
             text = convertSeparators(text, seps_);
+        // Numbers, dates and identifiers get the entry's check. Free text
+        // is kept as the file has it: a download may bring characters no
+        // one types (an employer's "&").
+        if (std::string why = entryCheck(*f, text); !why.empty()) {
+            const int at = copy->copyIndex();
+            findings_.add(copy->formName() + (at > 0 ? " copy " + std::to_string(at + 1) : std::string()) +
+                          (r_ == 1 ? " (spouse)" : "") + ", " + name + " left empty: " + why);
+            return;
+        }
         f->setFieldValue(text);
     }
 
@@ -348,6 +388,8 @@ private:
     Taxpayer* tp_ = nullptr;
     std::map<std::string, std::map<int, FormData*>> copiesByIndex_[2];
     std::vector<SubLink> subLinks_;
+    std::map<std::string, int> copiesRead_;
+    Findings findings_;
 };
 
 // The extra provincial forms of a province in a multiple-jurisdiction return.
@@ -463,6 +505,7 @@ ReturnDocument readReturnDocument(const std::string& path) {
     switch (p.status) {
     case XmlStatus::Ok: break;
     case XmlStatus::NoContext: return fail("Failed to allocate parser context\n");
+    case XmlStatus::Unreadable: return fail(unreadableMessage(path, p.detail));
     case XmlStatus::Unsafe:
     case XmlStatus::Invalid: return fail("Failed to validate " + path);
     default: return fail("Failed to parse " + path + "\n");
@@ -484,8 +527,12 @@ ReturnDocument readReturnDocument(const std::string& path) {
     return out;
 }
 
-void applyReturnDocument(const ReturnDocument& file) {
-    if (!file.doc) return;
+std::string unreadableMessage(const std::string& path, const std::string& why) {
+    return "Cannot open " + path + ": " + why + ".";
+}
+
+std::string applyReturnDocument(const ReturnDocument& file) {
+    if (!file.doc) return {};
     xmlNode* root = xmlDocGetRootElement(file.doc.get());
     Reader reader(fileSeparators(root));
     const int returns = returnCount(root);
@@ -521,6 +568,7 @@ void applyReturnDocument(const ReturnDocument& file) {
     platform::interviewView().refresh();
     platform::formView().refresh();
     info("");
+    return reader.findings().message(file.path);
 }
 
 } // namespace t1

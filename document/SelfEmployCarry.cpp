@@ -57,11 +57,13 @@ std::vector<std::vector<std::string>> readTable(const std::string& priorForm) {
 }
 
 // The leading whole number of a text; 0 when it does not start with one.
-int leadingInt(std::string_view s) {
+// The leading whole number of a text; 0 when there is none or it does not
+// fit.
+long long leadingInt(std::string_view s) {
     while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-    int v = 0;
-    std::from_chars(s.data(), s.data() + s.size(), v);
-    return v;
+    long long v = 0;
+    auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+    return r.ec == std::errc() ? v : 0;
 }
 
 bool hasField(std::string_view form, int copy, std::string_view field) {
@@ -86,8 +88,11 @@ void applyRow(const PriorYearFile& f, int ret, const std::string& priorForm, int
         setFieldValue(f.value(name, priorForm, j, ret, form), name, form, copy);
     } else if (code == "1") {
         if (missing(name)) return;
-        int n = leadingInt(f.value(name, priorForm, j, ret, form));
-        if (n != 0) setFieldValue(std::to_string(n + 1), name, form, copy);
+        // Last year's fiscal year, one year on; anything that is not a year
+        // is not carried.
+        const long long n = leadingInt(f.value(name, priorForm, j, ret, form));
+        if (n >= 1000 && n < 9999) setFieldValue(std::to_string(n + 1), name, form, copy);
+        else if (n != 0) logLine("Carry-forward: " + priorForm + " " + name + " is not a year; not carried");
     } else if (code == "2" || code == "2-") {
         if (row.size() < 3 || missing(row[2])) return;
         const std::string& target = row[2];

@@ -163,10 +163,11 @@ bool WorkBook::openFile(const std::string& path) {
     // over the previous file.
     changeFileName(kNewTaxFileName);
     taxFileSaved = false;
+    std::string notRead;
     {
         FlagScope batch(inBatch, true);
         clearDocumentModel();
-        applyReturnDocument(file);
+        notRead = applyReturnDocument(file);
         markPageShown(0, "I1mn2");
         markPageShown(0, "I2mn1");
         std::string prov = getFieldValue("dec31_province", "ID", 0, 0).str();
@@ -175,6 +176,11 @@ bool WorkBook::openFile(const std::string& path) {
     changeFileName(path);
     taxFileSaved = true;
     saved = true;
+    // What the file held that was not used, told once the return is in.
+    if (!notRead.empty()) {
+        logLine("Return file " + path + ": parts not read");
+        MsgBox(notRead);
+    }
     return true;
 }
 

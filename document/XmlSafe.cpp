@@ -127,11 +127,12 @@ XmlParse parseOutsideXml(std::string_view bytes, const std::string& name) {
 }
 
 XmlParse parseOutsideFile(const std::string& path) {
-    auto bytes = readWholeFile(path);
+    std::string why;
+    auto bytes = readWholeFile(path, &why);
     if (!bytes) {
         XmlParse r;
         r.status = XmlStatus::Unreadable;
-        r.detail = "cannot read the file";
+        r.detail = why;
         return r;
     }
     return parseOutsideXml(*bytes, path);

@@ -20,7 +20,7 @@ using XmlDocPtr = std::unique_ptr<xmlDoc, XmlDocFree>;
 enum class XmlStatus {
     Ok,
     NoContext,     // the parser could not be set up
-    Unreadable,    // the file cannot be read
+    Unreadable,    // the file cannot be read (detail says why, for the user)
     NotWellFormed, // not XML
     Unsafe,        // entity references, which are never expanded
     Invalid,       // does not follow the application's DTD

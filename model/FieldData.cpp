@@ -175,7 +175,8 @@ void FieldData::normalise(std::string_view t) {
     case kSIN: {
         value = removeChars(t, "- ");
         numValue = roundWhole(numberOf(value));
-        long long n = static_cast<long long>(numValue);
+        // Only a number a SIN can be is converted and shown as one.
+        const long long n = numValue >= 1 && numValue <= 999999999 ? static_cast<long long>(numValue) : 0;
         if (n != 0) {
             char buf[32];
             std::snprintf(buf, sizeof buf, "%03lld-%03lld-%03lld", n / 1000000, (n / 1000) % 1000, n % 1000);

@@ -117,18 +117,27 @@ void init_define() {
     thisWorkBook = workBookStore.get();
     closeByUpdate = false;
     ExternalIP = "0.0.0.0";
-    // The external address is looked up once, over HTTPS, from a service
-    // the user can change in the settings.
-    std::string service = platform::defaults().get(kExternalIPServiceKey).value_or(kExternalIPServiceDefault);
-    if (service.rfind("https://", 0) == 0) {
-        info("Checking for external IP address...");
-        platform::http().get(service, [](std::optional<std::string> body) {
-            if (!body) return;
-            std::string ip = firstIPv4(*body);
-            if (!ip.empty()) ExternalIP = ip;
-        });
-        info("");
+}
+
+void withExternalIP(std::function<void(const std::string&)> use) {
+    if (ExternalIP != "0.0.0.0") {
+        if (use) use(ExternalIP);
+        return;
     }
+    // Looked up over HTTPS from a service the user can change in the
+    // settings, and only when something needs the address.
+    std::string service = platform::defaults().get(kExternalIPServiceKey).value_or(kExternalIPServiceDefault);
+    if (service.rfind("https://", 0) != 0) {
+        if (use) use(ExternalIP);
+        return;
+    }
+    info("Checking for external IP address...");
+    platform::http().get(service, [use = std::move(use)](std::optional<std::string> body) {
+        std::string ip = body ? firstIPv4(*body) : std::string();
+        if (!ip.empty()) ExternalIP = ip;
+        info("");
+        if (use) use(ExternalIP);
+    });
 }
 
 namespace {

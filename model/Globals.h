@@ -5,6 +5,7 @@
 #include "model/Registry.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -120,5 +121,9 @@ private:
 inline constexpr const char* kExternalIPServiceKey = "ExternalIPService";
 inline constexpr const char* kExternalIPServiceDefault = "https://api.ipify.org";
 std::string firstIPv4(const std::string& text);
+// The user's external address for a filing or a download that must state
+// it: looked up the first time it is needed (never at start-up), then kept.
+// `use` gets it, "0.0.0.0" when the lookup failed.
+void withExternalIP(std::function<void(const std::string&)> use);
 
 } // namespace t1

@@ -11,6 +11,7 @@
 #include "model/Messages.h"
 #include "model/Numbers.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace t1 {
@@ -354,7 +355,8 @@ int mod10_1(std::string_view digits) {
 
 bool SINValid(std::string_view text) {
     std::string t = removeAll(removeAll(text, "-"), " ");
-    if (!isNumeric(t)) {
+    const bool digitsOnly = std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (!digitsOnly || !isNumeric(t)) {
         setMsgBox("SIN must be a number.");
         return false;
     }

@@ -77,6 +77,25 @@ FormData* resolveCopy(const FieldRef& r, bool create, std::string& err) {
     return d->copy(static_cast<size_t>(r.copy));
 }
 
+// What the form view lets a user type into: a field the return calculates
+// or presets is read-only there, and so is a spouse's field of a couple.
+bool typedByUser(const FieldData& f) {
+    if (f.spouse_field) return taxpayerNumber != 2;
+    return f.calculationLocal.srcField.empty() && f.valueType != 2;
+}
+
+// The form view's answer to adding a child form on its own.
+constexpr const char* kChildFormRefused =
+    "You cannot directly add a child form (MOTOR, T1139 or T1175).\n\nTo add a child form, turn on the "
+    "corresponding flag in its parent form (self-employment or rental).";
+
+bool isChildForm(const FieldRef& r) {
+    Taxpayer* tp = taxpayerAt(r.ret - 1);
+    if (!tp) return false;
+    const int entry = tp->formList.indexOf(r.form);
+    return entry >= 0 && tp->formList.getFormType(entry) == "C";
+}
+
 } // namespace
 
 bool parseRef(const std::string& spec, FieldRef& out, std::string& error) {
@@ -143,6 +162,10 @@ int run(const std::vector<std::string>& args, std::string& out, std::string& err
             if (!next(openPath)) return 2;
         } else if (a == "--save") {
             if (!next(savePath)) return 2;
+            if (savePath.empty()) {
+                err = "--save needs a file name\n";
+                return 2;
+            }
         } else if (a == "--set") {
             if (!next(v)) return 2;
             size_t eq = v.find('=');
@@ -185,9 +208,15 @@ int run(const std::vector<std::string>& args, std::string& out, std::string& err
         while (!m.empty() && m.back() == '\n') m.pop_back();
         return m + "\n";
     };
-    if (!openPath.empty() && !thisWorkBook->openFile(openPath)) {
-        err += said("Cannot open " + openPath);
-        return 2;
+    if (!openPath.empty()) {
+        if (!thisWorkBook->openFile(openPath)) {
+            err += said("Cannot open " + openPath);
+            return 2;
+        }
+        // What the file held that was not used (unknown forms and fields,
+        // refused values) is told, but does not stop the run.
+        if (!alerts.lastBody.empty()) err += said({});
+        alerts.lastBody.clear();
     }
     if (couple) taxpayerNumber = 2;
     else if (openPath.empty()) taxpayerNumber = 1;
@@ -203,6 +232,10 @@ int run(const std::vector<std::string>& args, std::string& out, std::string& err
             err += "The spouse's return (@2) needs --couple: " + st.ref + "\n";
             return 2;
         }
+        if (st.set && isChildForm(r)) {
+            err += std::string(kChildFormRefused) + "\n";
+            return 2;
+        }
         FormData* c = resolveCopy(r, st.set, e);
         if (!c) {
             err += e + "\n";
@@ -211,6 +244,10 @@ int run(const std::vector<std::string>& args, std::string& out, std::string& err
         FieldData* f = c->field(r.field);
         if (!f) {
             err += "Unknown field: " + r.form + "." + r.field + "\n";
+            return 2;
+        }
+        if (st.set && !typedByUser(*f)) {
+            err += "Field " + r.field + " of form " + r.form + " is filled in by the program and can't be entered.\n";
             return 2;
         }
         if (st.set) {

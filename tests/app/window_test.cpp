@@ -32,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
 namespace t1app::test {
 namespace {
@@ -472,6 +473,21 @@ TEST_F(Window, AReturnFileNamedOnTheCommandLineIsOpened) {
     // An empty name opens nothing.
     Gate::run([&] { opened = h.window().delegate()->openFile(""); });
     EXPECT_FALSE(opened);
+}
+
+TEST(CloseDown, TheEditingControllerLetsGoOfABrowserViewThatIsGone) {
+    // The window deletes its widgets before the controllers it owns: the
+    // controller must not reach the deleted browser view then.
+    Harness::get();
+    ViewEdit::Widgets w;
+    auto* view = new QWebEngineView;
+    w.view = view;
+    auto edit = std::make_unique<ViewEdit>(w);
+    ASSERT_EQ(edit->view(), view);
+    delete view;
+    EXPECT_EQ(edit->view(), nullptr);
+    edit->setFocus();
+    edit.reset();
 }
 
 TEST(Screenshot, MainWindow) {

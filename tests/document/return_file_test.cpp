@@ -254,10 +254,9 @@ TEST_F(BadInputTest, UnknownFormsAndFieldsAreReportedAndTheRestLoads) {
             "<formData index=\"4\"><field name=\"box14\" type=\"0\">7</field></formData></form>"
             "</return></file>");
     ASSERT_TRUE(thisWorkBook->openFile(f));
-    std::vector<std::string> bodies;
-    for (const auto& a : ui->alertsShown) bodies.push_back(a.body);
-    EXPECT_NE(std::find(bodies.begin(), bodies.end(), "Can't find form NOFORM."), bodies.end());
-    EXPECT_NE(std::find(bodies.begin(), bodies.end(), "Can't find field nofield on form RL-1."), bodies.end());
+    ASSERT_EQ(ui->alertsShown.size(), 1u);
+    EXPECT_NE(ui->lastAlertBody().find("\nCan't find form NOFORM."), std::string::npos);
+    EXPECT_NE(ui->lastAlertBody().find("\nCan't find field nofield on form RL-1."), std::string::npos);
     EXPECT_EQ(taxpayerAt(0)->NetfileXML, "old reply");
     EXPECT_EQ(taxpayerAt(0)->form("T4")->formDatas.size(), 3u);
     EXPECT_EQ(field("T4", "box14", 2)->value, "7");

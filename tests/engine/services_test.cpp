@@ -151,24 +151,38 @@ TEST(Helpers, ExternalAddressIsAValidDottedQuadOrNothing) {
     EXPECT_EQ(firstIPv4("no address"), "");
 }
 
-TEST(Helpers, ExternalAddressLookupGoesOverHttps) {
+TEST(Helpers, ExternalAddressIsLookedUpOverHttpsOnlyWhenNeeded) {
     platform::testing::ScriptedPlatform ui;
+    std::vector<std::string> got;
+    auto use = [&](const std::string& ip) { got.push_back(ip); };
+
+    // Start-up tells nobody that the program runs.
     resetModel();
     ui.httpAnswers[kExternalIPServiceDefault] = std::string("198.51.100.23");
     init_define();
-    EXPECT_EQ(ExternalIP, "198.51.100.23");
+    EXPECT_TRUE(ui.httpRequests.empty());
+    EXPECT_EQ(ExternalIP, "0.0.0.0");
+
+    // The first filing or download that needs it asks, over HTTPS; later ones reuse it.
+    withExternalIP(use);
+    withExternalIP(use);
     ASSERT_EQ(ui.httpRequests.size(), 1u);
     EXPECT_EQ(ui.httpRequests[0].rfind("https://", 0), 0u);
+    EXPECT_EQ(got, (std::vector<std::string>{"198.51.100.23", "198.51.100.23"}));
 
+    got.clear();
     resetModel();
     ui.httpAnswers[kExternalIPServiceDefault] = std::string("not an address");
     init_define();
-    EXPECT_EQ(ExternalIP, "0.0.0.0");
+    withExternalIP(use);
+    EXPECT_EQ(got, std::vector<std::string>{"0.0.0.0"});
 
+    got.clear();
     resetModel();
     ui.set(kExternalIPServiceKey, "http://plain.example/");
     init_define();
-    EXPECT_EQ(ExternalIP, "0.0.0.0");
+    withExternalIP(use);
+    EXPECT_EQ(got, std::vector<std::string>{"0.0.0.0"});
     EXPECT_EQ(ui.httpRequests.size(), 2u) << "a plain-HTTP service is not asked";
     resetModel();
 }

@@ -32,16 +32,16 @@ protected:
 };
 
 TEST_F(DriverTest, SetThenGetPrintsTheStoredText) {
-    EXPECT_EQ(call({"--set", "T4.box14_1=52,000.50", "--get", "T4.box14_1"}), 0) << err;
-    EXPECT_EQ(out, "T4.box14_1=52000.50\n");
+    EXPECT_EQ(call({"--set", "T4.box14=52,000.50", "--get", "T4.box14"}), 0) << err;
+    EXPECT_EQ(out, "T4.box14=52000.50\n");
 }
 
 TEST_F(DriverTest, CopiesAndReturnsAreAddressed) {
-    EXPECT_EQ(call({"--couple", "--set", "T4#2@2.box14_1=100", "--get", "T4#2@2.box14_1", "--get",
-                    "T4@1.box14_1"}),
+    EXPECT_EQ(call({"--couple", "--set", "T4#2@2.box14=100", "--get", "T4#2@2.box14", "--get",
+                    "T4@1.box14"}),
               0)
         << err;
-    EXPECT_EQ(out, "T4#2@2.box14_1=100\nT4@1.box14_1=\n");
+    EXPECT_EQ(out, "T4#2@2.box14=100\nT4@1.box14=\n");
 }
 
 TEST_F(DriverTest, RefusalsExitTwoAndSayWhy) {
@@ -52,12 +52,17 @@ TEST_F(DriverTest, RefusalsExitTwoAndSayWhy) {
     const Case cases[] = {
         {{"--set", "NOFORM.x=1"}, "Unknown form: NOFORM"},
         {{"--get", "T4.nofield"}, "Unknown field: T4.nofield"},
-        {{"--set", "T4@2.box14_1=1"}, "needs --couple"},
-        {{"--set", "T4.box14_1"}, "FORM.FIELD=TEXT"},
+        {{"--set", "T4@2.box14=1"}, "needs --couple"},
+        {{"--set", "T4.box14"}, "FORM.FIELD=TEXT"},
         {{"--get", "T4"}, "Malformed field reference"},
-        {{"--set", "T4#x.box14_1=1"}, "Copy must be a number"},
+        {{"--set", "T4#x.box14=1"}, "Copy must be a number"},
         {{"--set", "T1#1.line15000=1"}, "can't have more than one copy"},
-        {{"--open", "/no/such/folder/a.X24"}, "Failed to parse /no/such/folder/a.X24"},
+        {{"--open", "/no/such/folder/a.X24"}, "Cannot open /no/such/folder/a.X24: No such file or directory."},
+        {{"--open", "/dev/null"}, "Cannot open /dev/null: not a regular file."},
+        {{"--set", "T4.box14=1", "--save", ""}, "--save needs a file name"},
+        // What the form view refuses: a calculated field, a child form on its own.
+        {{"--set", "T1.line15000=1"}, "Field line15000 of form T1 is filled in by the program and can't be entered."},
+        {{"--set", "T1139.line1=1"}, "You cannot directly add a child form (MOTOR, T1139 or T1175)."},
         {{"--set", "T4.box14=1", "--save", "/no/such/folder/a.X24"}, "Failed to save file."},
         {{"--bogus"}, "Unknown argument"},
     };
@@ -88,6 +93,26 @@ TEST_F(DriverTest, SaveThenOpenGivesTheSameValues) {
     std::filesystem::remove_all(dir);
 }
 
+TEST_F(DriverTest, TheUnknownNamesOfAnOpenedFileAreToldOnStandardError) {
+    std::string dir = (std::filesystem::temp_directory_path() / "t1calc.XXXXXX").string();
+    ASSERT_NE(::mkdtemp(dir.data()), nullptr);
+    const std::string file = dir + "/old.X24";
+    {
+        FILE* f = std::fopen(file.c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        std::fputs("<file><return><form name=\"NOFORM\"><formData index=\"1\"/></form><form name=\"T4\">"
+                   "<formData index=\"1\"><field name=\"box14\" type=\"0\">5</field>"
+                   "<field name=\"nofield\" type=\"0\">1</field></formData></form></return></file>",
+                   f);
+        std::fclose(f);
+    }
+    EXPECT_EQ(call({"--open", file, "--get", "T4.box14"}), 0) << err;
+    EXPECT_EQ(out, "T4.box14=5\n");
+    EXPECT_NE(err.find("Can't find form NOFORM."), std::string::npos) << err;
+    EXPECT_NE(err.find("Can't find field nofield on form T4."), std::string::npos) << err;
+    std::filesystem::remove_all(dir);
+}
+
 TEST_F(DriverTest, AFormBuiltOnFirstUseIsSwitchedOnBySet) {
     EXPECT_EQ(call({"--get", "SUM.nothing"}), 2);
     resetModel();
@@ -107,8 +132,8 @@ TEST(Executable, ExitStatusAndOutput) {
         return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
     };
     std::string o;
-    EXPECT_EQ(runCmd(std::string(T1CALC_PATH) + " --set 'T4.box14_1=1' --get 'T4.box14_1'", o), 0);
-    EXPECT_EQ(o, "T4.box14_1=1\n");
+    EXPECT_EQ(runCmd(std::string(T1CALC_PATH) + " --set 'T4.box14=1' --get 'T4.box14'", o), 0);
+    EXPECT_EQ(o, "T4.box14=1\n");
     EXPECT_EQ(runCmd(std::string(T1CALC_PATH) + " --get 'T4.box99'", o), 2);
     EXPECT_NE(o.find("Unknown field: T4.box99"), std::string::npos);
 }

@@ -1,0 +1,47 @@
+#include "document/EntryCheck.h"
+
+#include "model/FieldData.h"
+#include "model/Globals.h"
+#include "model/Validation.h"
+#include "platform/Platform.h"
+
+namespace t1 {
+
+namespace {
+
+// Alerts answered at once and kept, for checks that must not interrupt.
+class QuietAlerts final : public platform::Alerts {
+public:
+    std::string last;
+    int runAlert(const std::string&, const std::string&, const std::string& body,
+                 const std::vector<std::string>&) override {
+        last = body;
+        return 0;
+    }
+};
+
+} // namespace
+
+std::string entryCheck(FieldData& f, const std::string& text) {
+    if (text.empty() || f.fieldType == kText) return {};
+    QuietAlerts quiet;
+    struct Quiet {
+        platform::Services saved = platform::services();
+        std::string value = validValue;
+        explicit Quiet(QuietAlerts& q) {
+            platform::Services s = saved;
+            s.alerts = &q;
+            s.formView = nullptr;
+            platform::install(s);
+        }
+        ~Quiet() {
+            validValue = value;
+            platform::install(saved);
+        }
+    } scope(quiet);
+    validValue = text;
+    if (enterValid(f)) return {};
+    return quiet.last.empty() ? std::string("not accepted") : quiet.last;
+}
+
+} // namespace t1

@@ -1,0 +1,16 @@
+// The check a typed entry gets, for values that come from a file: by the
+// field's type, without the alert the user would see when typing.
+#pragma once
+
+#include <string>
+
+namespace t1 {
+
+class FieldData;
+
+// "" when the text (in the model's form: "." decimals, "," groups) passes
+// the field's entry check, else what the user would have been told. Free
+// text passes: it is kept as a file has it and escaped wherever it is shown.
+std::string entryCheck(FieldData& f, const std::string& text);
+
+} // namespace t1

@@ -1,0 +1,278 @@
+// Files from outside that are damaged or made to do harm, and saving that
+// survives a crash: values checked as typed entries are, what was not used
+// told once, bounds on what opening reads, private and whole saved files.
+#include "tests/document/DocumentTestSupport.h"
+
+#include "document/CarryForward.h"
+#include "document/ReturnFile.h"
+#include "model/Accessors.h"
+
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace t1::test {
+namespace {
+
+class HostileFileTest : public DocumentTest {
+protected:
+    static std::string hostile(const std::string& name) { return fixture("hostile/" + name).string(); }
+    static mode_t modeOf(const std::string& path) {
+        struct stat st {};
+        EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
+        return st.st_mode & 07777;
+    }
+    // The names in the folder, hidden ones too.
+    std::vector<std::string> folderNames() const {
+        std::vector<std::string> names;
+        for (auto& e : std::filesystem::directory_iterator(tmp.path()))
+            if (e.path().filename() != "HelpFiles") names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+};
+
+// ---------------------------------------------------------------- values
+
+TEST_F(HostileFileTest, ValuesGetTheChecksOfATypedEntryAndWhatFailsIsLeftEmpty) {
+    ASSERT_TRUE(thisWorkBook->openFile(hostile("values.X24"))) << ui->lastAlertBody();
+    EXPECT_EQ(field("ID", "first_name")->value, "Anne");
+
+    struct Case {
+        const char* form;
+        int copy;
+        const char* field;
+        const char* says;   // the line of the message that names it
+    };
+    const Case refused[] = {
+        {"ID", 0, "SIN", "ID, SIN left empty: SIN must be a number."},               // 1e38
+        {"ID", 0, "spouse_SIN", "ID, spouse_SIN left empty: SIN must be a number."}, // 12.7
+        {"T4", 0, "box14", "T4, box14 left empty: Amount must be a number."},        // 1e308
+        {"T4", 1, "box14", "T4 copy 2, box14 left empty: Amount must be a number."}, // inf
+        {"T4", 2, "box14", "T4 copy 3, box14 left empty: Amount must be a number."}, // NaN
+        {"T4", 3, "box14", "T4 copy 4, box14 left empty: Amount must be a number."}, // hello
+        {"T4", 4, "box14", "T4 copy 5, box14 left empty: Amount in this field can't be negative."},
+    };
+    // One message, after the load, naming every value left empty.
+    ASSERT_EQ(ui->alertsShown.size(), 1u);
+    const std::string said = ui->lastAlertBody();
+    EXPECT_NE(said.find("Some of what " + hostile("values.X24") + " holds was not read:"), std::string::npos);
+    for (const Case& c : refused) {
+        FieldData* f = field(c.form, c.field, c.copy);
+        ASSERT_NE(f, nullptr) << c.form << "." << c.field;
+        EXPECT_EQ(f->value, "") << c.says;
+        EXPECT_EQ(f->dispValue, "") << c.says;
+        EXPECT_EQ(f->numValue, 0) << c.says;
+        EXPECT_NE(said.find(c.says), std::string::npos) << c.says << "\nin:\n" << said;
+    }
+    // The one good slip counts; no refused one reaches the totals.
+    EXPECT_DOUBLE_EQ(field("T4", "box14", 5)->numValue, 1000.0);
+    EXPECT_DOUBLE_EQ(field("T1", "line10100")->numValue, 1000.0);
+
+    // Saved again, the file holds none of them.
+    const std::string again = tmp.file("again.X24");
+    ASSERT_TRUE(thisWorkBook->saveTaxFileLocal(again));
+    const std::string bytes = slurp(again);
+    for (const char* v : {"1e38", "12.7", "1e308", "inf<", "NaN", "hello", ">-5<"})
+        EXPECT_EQ(bytes.find(v), std::string::npos) << v;
+
+    // More SINs no entry would take.
+    for (const char* sin : {"-5", "99999999999", "0x1F", "04645428.6"}) {
+        const std::string f = tmp.file("sin.X24");
+        spit(f, std::string("<file><return><form name=\"ID\"><formData index=\"1\"><field name=\"SIN\" type=\"0\">") +
+                    sin + "</field></formData></form></return></file>");
+        ui->alertsShown.clear();
+        ASSERT_TRUE(thisWorkBook->openFile(f)) << sin;
+        EXPECT_EQ(field("ID", "SIN")->value, "") << sin;
+        EXPECT_NE(ui->lastAlertBody().find("ID, SIN left empty: SIN must be"), std::string::npos) << sin;
+    }
+}
+
+TEST_F(HostileFileTest, ASinThatIsNoNumberIsNeverConvertedOrShown) {
+    // Whatever reaches the field (a calculation, an import), only what a
+    // SIN can be is shown as one.
+    const std::pair<const char*, const char*> cases[] = {
+        {"1e38", ""}, {"12345678901234567890", ""}, {"9999999999", ""}, {"inf", ""}, {"046454286", "046-454-286"}};
+    for (const auto& [text, shown] : cases) {
+        set("ID", "SIN", text);
+        EXPECT_EQ(field("ID", "SIN")->dispValue, shown) << text;
+    }
+}
+
+TEST_F(HostileFileTest, TheSameFormTwiceAddsItsCopiesAfterTheEarlierOnes) {
+    ASSERT_TRUE(thisWorkBook->openFile(hostile("repeated-form.X24"))) << ui->lastAlertBody();
+    ASSERT_EQ(taxpayerAt(0)->form("T4")->formDatas.size(), 3u);
+    EXPECT_DOUBLE_EQ(field("T4", "box14", 0)->numValue, 100.0);
+    EXPECT_DOUBLE_EQ(field("T4", "box14", 1)->numValue, 200.0);
+    EXPECT_DOUBLE_EQ(field("T4", "box14", 2)->numValue, 300.0);
+    // 100 + 200 + 300
+    EXPECT_DOUBLE_EQ(field("T1", "line10100")->numValue, 600.0);
+    EXPECT_TRUE(ui->alertsShown.empty()) << ui->lastAlertBody();
+}
+
+TEST_F(HostileFileTest, UnknownNamesAreToldOnceInOneMessageAfterTheLoad) {
+    set("ID", "first_name", "Before");
+    ASSERT_TRUE(thisWorkBook->openFile(hostile("unknown-names.X24")));
+    ASSERT_EQ(ui->alertsShown.size(), 1u);
+    const std::string said = ui->lastAlertBody();
+    for (const char* line : {"Can't find form NOFORM.", "Can't find form OTHERFORM.", "Can't find field nofield on form T4."}) {
+        const size_t at = said.find(line);
+        EXPECT_NE(at, std::string::npos) << line;
+        EXPECT_EQ(said.find(line, at + 1), std::string::npos) << line << " told twice";
+    }
+    // The message came after the load: the rest of the file is in.
+    EXPECT_DOUBLE_EQ(field("T4", "box14")->numValue, 5.0);
+    EXPECT_EQ(field("ID", "first_name")->value, "");
+    EXPECT_EQ(thisWorkBook->fileName, hostile("unknown-names.X24"));
+}
+
+TEST_F(HostileFileTest, AFileOfManyUnknownNamesGivesAMessageOfBoundedLength) {
+    std::string body = "<file><return>";
+    for (int i = 0; i < 500; ++i) body += "<form name=\"NOFORM" + std::to_string(i) + "\"><formData index=\"1\"/></form>";
+    const std::string f = tmp.file("many.X24");
+    spit(f, body + "</return></file>");
+    ASSERT_TRUE(thisWorkBook->openFile(f));
+    ASSERT_EQ(ui->alertsShown.size(), 1u);
+    EXPECT_NE(ui->lastAlertBody().find("... and 470 more."), std::string::npos) << ui->lastAlertBody();
+    EXPECT_LT(ui->lastAlertBody().size(), 2000u);
+}
+
+TEST_F(HostileFileTest, LastYearsValuesGetTheEntryChecksAndAFiscalYearThatIsNoYearIsNotCarried) {
+    std::ofstream(std::filesystem::path(helpDirectory()) / "T2125.car", std::ios::binary)
+        << "fiscal_from_year|1\r\nfiscal_to_year|1\r\n";
+    ASSERT_TRUE(carryForwardFrom(hostile("prior-values.X23"))) << ui->lastAlertBody();
+    EXPECT_EQ(field("ID", "first_name")->value, "Anne");
+    for (const char* name : {"SIN", "DOB_year", "DOB_month"}) {
+        EXPECT_EQ(field("ID", name)->value, "") << name;
+        EXPECT_TRUE(ui->logged("ID " + std::string(name) + " not carried")) << name;
+    }
+    ASSERT_EQ(taxpayerAt(0)->form("T2125")->formDatas.size(), 2u);
+    EXPECT_EQ(field("T2125", "fiscal_from_year", 0)->value, "");   // 2147483647
+    EXPECT_EQ(field("T2125", "fiscal_to_year", 0)->value, "2024"); // 2023 + 1
+    EXPECT_EQ(field("T2125", "fiscal_from_year", 1)->value, "");   // past any integer
+    EXPECT_EQ(field("T2125", "fiscal_to_year", 1)->value, "");     // negative
+}
+
+// ---------------------------------------------------------------- what opening reads
+
+TEST_F(HostileFileTest, OnlyRegularFilesOfAReturnsSizeAreOpened) {
+    set("ID", "first_name", "Kept");
+    const std::string fifo = tmp.file("pipe.X24");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string big = tmp.file("big.X24");
+    {
+        // Sparse: 64 MB and one byte, nothing of it read.
+        int fd = ::open(big.c_str(), O_CREAT | O_WRONLY, 0600);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::ftruncate(fd, kMaxInputFileBytes + 1), 0);
+        ::close(fd);
+    }
+    const std::pair<std::string, std::string> cases[] = {
+        {fifo, "Cannot open " + fifo + ": not a regular file."},
+        {"/dev/zero", "Cannot open /dev/zero: not a regular file."},
+        {tmp.path().string(), "Cannot open " + tmp.path().string() + ": not a regular file."},
+        {big, "Cannot open " + big + ": larger than any return file (over 64 MB)."},
+        {tmp.file("missing.X24"), "Cannot open " + tmp.file("missing.X24") + ": No such file or directory."},
+    };
+    for (const auto& [path, says] : cases) {
+        const auto start = std::chrono::steady_clock::now();
+        ui->alertsShown.clear();
+        EXPECT_FALSE(thisWorkBook->openFile(path)) << path;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << path;
+        EXPECT_EQ(ui->lastAlertBody(), says);
+        EXPECT_EQ(field("ID", "first_name")->value, "Kept") << path;
+    }
+    // The prior-year reader holds to the same rules.
+    ui->alertsShown.clear();
+    EXPECT_FALSE(carryForwardFrom(fifo));
+    EXPECT_EQ(ui->lastAlertBody(), "Cannot open " + fifo + ": not a regular file.");
+}
+
+// ---------------------------------------------------------------- saving
+
+TEST_F(HostileFileTest, ANewFileIsPrivateAndAFileWrittenOverKeepsItsMode) {
+    const mode_t mask = ::umask(022);
+    const std::string a = tmp.file("a.X24");
+    ASSERT_TRUE(thisWorkBook->saveTaxFileLocal(a));
+    EXPECT_EQ(modeOf(a), 0600u);
+    ASSERT_EQ(::chmod(a.c_str(), 0640), 0);
+    set("ID", "first_name", "Anne");
+    ASSERT_TRUE(thisWorkBook->saveTaxFileLocal(a));
+    EXPECT_EQ(modeOf(a), 0640u);
+    ::umask(mask);
+    EXPECT_EQ(folderNames(), std::vector<std::string>{"a.X24"});
+}
+
+TEST_F(HostileFileTest, SavingThroughALinkWritesTheFileItPointsTo) {
+    std::filesystem::create_directory(tmp.path() / "real");
+    const std::string target = tmp.file("real/a.X24");
+    spit(target, "old");
+    ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
+    const std::string link = tmp.file("link.X24");
+    std::filesystem::create_symlink("real/a.X24", link);   // relative, as users make them
+
+    set("ID", "first_name", "Anne");
+    ASSERT_TRUE(thisWorkBook->saveTaxFileLocal(link));
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_NE(slurp(target).find("Anne"), std::string::npos);
+    EXPECT_EQ(modeOf(target), 0640u);
+    EXPECT_EQ(folderNames(), (std::vector<std::string>{"link.X24", "real"}));
+
+    // A link to a file not there yet makes it, private.
+    const std::string dangling = tmp.file("new-link.X24");
+    std::filesystem::create_symlink(tmp.file("real/b.X24"), dangling);
+    ASSERT_TRUE(thisWorkBook->saveTaxFileLocal(dangling));
+    EXPECT_TRUE(std::filesystem::is_symlink(dangling));
+    EXPECT_NE(slurp(tmp.file("real/b.X24")).find("Anne"), std::string::npos);
+    EXPECT_EQ(modeOf(tmp.file("real/b.X24")), 0600u);
+}
+
+TEST_F(HostileFileTest, ATemporaryFileAnInterruptedSaveLeftIsRemovedByTheNextSave) {
+    const std::string a = tmp.file("a.X24");
+    spit(tmp.file(".a.X24.Xy12Zq"), "half a return");
+    spit(tmp.file(".a.X24.notes"), "not ours");          // not a save's name
+    spit(tmp.file(".b.X24.Xy12Zq"), "another file's");  // another file's save
+    ASSERT_TRUE(thisWorkBook->saveTaxFileLocal(a));
+    EXPECT_EQ(folderNames(), (std::vector<std::string>{".a.X24.notes", ".b.X24.Xy12Zq", "a.X24"}));
+}
+
+TEST_F(HostileFileTest, AKillDuringASaveLoopLeavesTheOldOrTheNewFile) {
+    // Two versions of the return, each large enough that a save takes a
+    // while: the file on disk must always be one of them, whole.
+    const std::string a = tmp.file("a.X24");
+    for (int k = 0; k < 40; ++k) addCopy("T4");
+    auto version = [&](const char* name) {
+        set("ID", "first_name", name);
+        for (int k = 0; k < 40; ++k) set("T4", "employer_name1", std::string(name) + " employer " + std::to_string(k), k);
+        return returnFileBytes();
+    };
+    const std::string first = version("First");
+    const std::string second = version("Second");
+    ASSERT_NE(first, second);
+    ASSERT_TRUE(writeFileAtomically(a, first));
+
+    for (int round = 0; round < 8; ++round) {
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int i = 0;; ++i) writeFileAtomically(a, i % 2 ? first : second);
+        }
+        ::usleep(static_cast<useconds_t>(3000 + round * 4000));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        const std::string now = slurp(a);
+        EXPECT_TRUE(now == first || now == second) << "round " << round << ": " << now.size() << " bytes";
+    }
+    // The next save finds what the kills left behind.
+    set("ID", "first_name", "Third");
+    ASSERT_TRUE(thisWorkBook->saveTaxFileLocal(a));
+    EXPECT_EQ(folderNames(), std::vector<std::string>{"a.X24"});
+    EXPECT_EQ(modeOf(a), 0600u);
+}
+
+} // namespace
+} // namespace t1::test

@@ -1,0 +1,20 @@
+// What both fuzz targets share: a model built once with the application's
+// own forms and help folder, quiet services (alerts answered at once, the
+// log dropped), and the input written to a file the readers open.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace t1::fuzz {
+
+// Builds the model and installs the quiet services; once per process.
+void setUp();
+// Writes the input to this process's scratch file and answers its path.
+const std::string& inputFile(const uint8_t* data, size_t size, const char* extension);
+// Rebuilds the model now and then, so that retired copies of earlier
+// inputs do not pile up over a long run.
+void freshModelEvery(int inputs);
+
+} // namespace t1::fuzz
