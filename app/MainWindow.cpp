@@ -54,7 +54,13 @@ MainWindow::MainWindow(QtServices& services, Options options) : services_(servic
     nw.cmbForm = new QComboBox(nav);
     nw.cmbSlip = new QComboBox(nav);
     nw.lstTaxReturn = new QListWidget(nav);
-    for (auto* c : {nw.cmbTaxpayer, nw.cmbForm, nw.cmbSlip}) c->setMaxVisibleItems(24);
+    for (auto* c : {nw.cmbTaxpayer, nw.cmbForm, nw.cmbSlip}) {
+        c->setMaxVisibleItems(24);
+        // The pickers' entries carry the forms' titles: the navigator keeps
+        // its width, the open list shows them whole.
+        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        c->setMinimumContentsLength(12);
+    }
     navLay->addWidget(new QLabel(tr("Return of"), nav));
     navLay->addWidget(nw.cmbTaxpayer);
     navLay->addWidget(new QLabel(tr("Add a form"), nav));
@@ -147,6 +153,10 @@ MainWindow::MainWindow(QtServices& services, Options options) : services_(servic
     };
     commands_ = new MenuCommands(this, edit_, navigate_, search_, this);
     commands_->afterDocument = [this] { afterDocument(); };
+    commands_->afterCarryForward = [this](const std::string& form, int copy, int page) {
+        afterDocument(/*toIdentification*/ false);
+        edit_->loadForm(form, copy, page);
+    };
     commands_->updateTitle = [this] { updateTitle(); };
     commands_->terminate = [this] { QMetaObject::invokeMethod(this, [this] { close(); }, Qt::QueuedConnection); };
     // A link of a form page into the help folder: the help window floats above.
@@ -183,16 +193,14 @@ MainWindow::~MainWindow() {
 void MainWindow::installLinks() {
     IdentificationLinks& id = identificationLinks();
     id.setNamedSpan = [this](const std::string& span) { edit_->setNamedSpan(span); };
-    id.loadID = [this] { edit_->loadID(); };
+    id.loadID = [this] { edit_->loadID(/*keepPlace*/ true); };
+    // A new name only retitles the return's entry: the page, and the field
+    // the user moved on to, keep the focus.
     id.retitleTaxpayer = [this](int item, const std::string& title) {
         QComboBox* who = navigate_->widgets().cmbTaxpayer;
         if (item < 0 || item >= who->count()) return;
-        {
-            QSignalBlocker b(who);
-            who->setItemText(item, QString::fromStdString(title));
-            who->setCurrentIndex(item);
-        }
-        navigate_->cmbTaxpayer_click();
+        QSignalBlocker b(who);
+        who->setItemText(item, QString::fromStdString(title));
     };
     ClearingHooks& clearing = clearingHooks();
     clearing.navigatorToOrigin = [this] { navigate_->widgets().lstTaxReturn->scrollToTop(); };
@@ -278,7 +286,7 @@ void MainWindow::startUp() {
     updateTitle();
 }
 
-void MainWindow::afterDocument() {
+void MainWindow::afterDocument(bool toIdentification) {
     {
         QSignalBlocker b(navigate_->widgets().cmbTaxpayer);
         navigate_->initFormList();
@@ -290,14 +298,14 @@ void MainWindow::afterDocument() {
     if (mnuFormSpouse) mnuFormSpouse->setEnabled(taxpayerNumber == 2);
     navigate_->generateFormList();
     navigate_->refreshTaxpayerTitles();
-    edit_->loadID();
+    if (toIdentification) edit_->loadID();
     interview_->afterDocument();
     chart_->redraw();
     updateTitle();
 }
 
 void MainWindow::updateTitle() {
-    QString title = thisWorkBook ? QString::fromStdString(thisWorkBook->windowTitle()) : QStringLiteral("Vantorelle 2024");
+    QString title = thisWorkBook ? QString::fromStdString(thisWorkBook->windowTitle()) : QString::fromLatin1(t1::kApplicationName) + QStringLiteral(" %1").arg(t1::currTaxYear);
     if (thisWorkBook && !thisWorkBook->saved) title += QStringLiteral(" *");
     setWindowTitle(title);
 }

@@ -54,8 +54,9 @@ public:
     // Shows a help page of the help folder.
     void showHelp(const QString& file);
     void updateTitle();
-    // The views after another return was read or a new one started.
-    void afterDocument();
+    // The views after another return was read or a new one started (then
+    // the identification form is shown), or after the return was filled in.
+    void afterDocument(bool toIdentification = true);
 
 protected:
     void closeEvent(QCloseEvent* e) override;

@@ -222,8 +222,8 @@ void MenuCommands::mnuFileNew_Click() {
 
 void MenuCommands::mnuFileOpen_Click() {
     if (!fieldCheck() || !thisWorkBook) return;
-    thisWorkBook->openTaxFile();
-    if (afterDocument) afterDocument();
+    // A cancelled or failed Open leaves the view where it was.
+    if (thisWorkBook->openTaxFile() && afterDocument) afterDocument();
 }
 
 void MenuCommands::mnuFileSave_Click() {
@@ -247,8 +247,10 @@ void MenuCommands::mnuFileSaveReFile_Click() {
 
 void MenuCommands::mnuFileCarryForward_Click() {
     if (!fieldCheck() || !thisWorkBook) return;
-    thisWorkBook->openCarryForward();
-    if (afterDocument) afterDocument();
+    // The return is filled in, not replaced: the view stays on its page.
+    const std::string form = currForm;
+    const int copy = currFormIndex, page = currPageIndex;
+    if (thisWorkBook->openCarryForward() && afterCarryForward) afterCarryForward(form, copy, page);
 }
 
 void MenuCommands::mnuFilePageSetup_Click() {

@@ -110,6 +110,8 @@ public:
     void showHelp(const QString& file, bool floating = false);
     // What happens after the document changed (new, open).
     std::function<void()> afterDocument;
+    // After a carry-forward filled the return in, with the page shown before.
+    std::function<void(const std::string& form, int copy, int page)> afterCarryForward;
     std::function<void()> updateTitle;
     // Asks the application to quit (update check).
     std::function<void()> terminate;

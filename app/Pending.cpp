@@ -1,5 +1,6 @@
 #include "app/Pending.h"
 
+#include "model/Globals.h"
 #include "model/Messages.h"
 
 namespace t1app {
@@ -12,7 +13,7 @@ std::function<void(const std::string&)>& featureNotReadyObserver() {
 void featureNotReady(const std::string& name) {
     t1::logLine("Feature not available yet: " + name);
     if (auto& fn = featureNotReadyObserver()) fn(name);
-    t1::MsgBox(name + " is not available yet in this version of Vantorelle.");
+    t1::MsgBox(name + " is not available yet in this version of " + t1::kApplicationName + ".");
 }
 
 } // namespace t1app

@@ -1,6 +1,7 @@
 #include "app/QtPlatform.h"
 
 #include "app/Gate.h"
+#include "model/Globals.h"
 
 #include <QDate>
 #include <QDesktopServices>
@@ -25,7 +26,7 @@ int QtAlerts::runAlert(const std::string& title, const std::string& message, con
     Gate::Busy busy;
     if (scripted) return scripted(Shown{title, message, body, buttons});
     QMessageBox box(parent);
-    box.setWindowTitle(title.empty() ? QStringLiteral("T1") : QString::fromStdString(title));
+    box.setWindowTitle(title.empty() ? QString::fromLatin1(t1::kApplicationName) : QString::fromStdString(title));
     // The alerts of the model carry their text as the informative text.
     const QString msg = QString::fromStdString(message).trimmed();
     box.setText(msg.isEmpty() ? QString::fromStdString(body) : msg);

@@ -34,6 +34,7 @@ void Sheets::showViewWait(const std::string& text) {
         wait_ = nullptr;
     }
     wait_ = new QMessageBox(window_);
+    wait_->setWindowTitle(QString::fromLatin1(t1::kApplicationName));
     wait_->setWindowModality(Qt::WindowModal);
     wait_->setText(QString::fromStdString(text));
     wait_->setStandardButtons(QMessageBox::NoButton);
@@ -140,14 +141,18 @@ void Sheets::showAFRMsg(const QString& page) {
     afr_->open();
 }
 
+const char* const Sheets::kCraSignInPage =
+    "https://www.canada.ca/en/revenue-agency/services/e-services/cra-login-services.html";
+
 void Sheets::cmdAgree_Click() {
     if (afrBrowser_) afrBrowser_->setHtml(QString());
     if (afr_) afr_->hide();
     switch (t1::AFRMethod) {
     case 1: featureNotReady("The CRA tax data download (Auto-Fill My Return)"); break;
     case 2: featureNotReady("The notice of assessment download"); break;
-    case 11: featureNotReady("The CRA change of address service"); break;
-    case 12: featureNotReady("The CRA direct deposit service"); break;
+    // Both services are the CRA's own: the user signs in there.
+    case 11:
+    case 12: t1::openURL(kCraSignInPage); break;
     default: break;
     }
 }

@@ -42,6 +42,8 @@ public:
     // the service AFRMethod names, Disagree closes it.
     void showAFRMsg(const QString& page);
     void cmdAgree_Click();
+    // Where the change of address and direct deposit terms lead.
+    static const char* const kCraSignInPage;
     void cmdDisagree_Click();
     QDialog* afrMsg() const { return afr_; }
 

@@ -239,7 +239,11 @@ void ViewEdit::loadForm(const std::string& form, int copy, int page) {
     loadPageFile(formDir + QString::fromStdString(name) + ".htm");
 }
 
-void ViewEdit::loadID() {
+void ViewEdit::loadID(bool keepPlace) {
+    // The identification page drawn again for the same person (another
+    // province's version of it) opens where the user was on it.
+    placeToRestore_.reset();
+    if (keepPlace && currForm == "ID" && loaded_) placeToRestore_ = page_->scrollPosition();
     currForm = "ID";
     currFormIndex = 0;
     currPageIndex = 1;
@@ -333,6 +337,12 @@ void ViewEdit::completeLoad(const QString& json, int gen) {
         showFieldDelay = false;
     }
     flushPatch();
+    if (placeToRestore_) {
+        const QPointF at = *placeToRestore_;
+        placeToRestore_.reset();
+        page_->runJavaScript(QStringLiteral("window.scrollTo(%1, %2);").arg(at.x()).arg(at.y()),
+                             QWebEngineScript::ApplicationWorld);
+    }
     // The download message of a slip.
     if (isAFRMsgSlip(currForm) || currForm == "CARRY" || currForm == "LOSS" || currForm == "T657") {
         std::string msg = getFieldValue("AFRMsg", currForm, currFormIndex).str();

@@ -11,10 +11,12 @@
 #include "platform/Platform.h"
 
 #include <QObject>
+#include <QPointF>
 #include <QPointer>
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,7 +63,9 @@ public:
 
     // --- pages ---
     void loadForm(const std::string& form, int copy = 0, int page = 0);
-    void loadID();
+    // Shows the identification form; `keepPlace` keeps the scroll position
+    // when it is on screen already.
+    void loadID(bool keepPlace = false);
     void loadUrl(const QString& path);
     std::string idFormName(const std::string& form, int page = 0) const;
     void restoreValue();
@@ -154,6 +158,7 @@ private:
     PageMirror mirror_;
     std::vector<QToolButton*> tabs_;
     int generation_ = 0;
+    std::optional<QPointF> placeToRestore_;
     int reloads_ = 0;
     bool loaded_ = false;
     QString hostScript_;

@@ -73,12 +73,12 @@ void evaluateUpdateReply(const std::optional<std::string>& body, const std::func
         return;
     }
     if (*reply > runningVersion()) {
-        if (t1::getMsgBox("An update is ready. Vantorelle will now be closed in order to install the update.") == 1) {
+        if (t1::getMsgBox("An update is ready. " + std::string(t1::kApplicationName) + " will now be closed in order to install the update.") == 1) {
             t1::closeByUpdate = true;
             if (terminate) terminate();
         }
     } else {
-        t1::MsgBox("No update found. You are using the latest version of Vantorelle.");
+        t1::MsgBox("No update found. You are using the latest version of " + std::string(t1::kApplicationName) + ".");
     }
 }
 
@@ -163,7 +163,7 @@ std::string noaResultHtml(const std::string& en, const std::string& fr) {
 // ---------------------------------------------------------------- the window
 
 ViewHelp::ViewHelp(ViewEdit* edit) : QWidget(nullptr, Qt::Window), edit_(edit) {
-    setWindowTitle(tr("Vantorelle Help"));
+    setWindowTitle(QString::fromLatin1(t1::kApplicationName) + tr(" Help"));
     resize(780, 660);
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);

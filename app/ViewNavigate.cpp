@@ -2,6 +2,7 @@
 
 #include "app/Gate.h"
 #include "app/ViewEdit.h"
+#include "document/Couple.h"
 #include "document/ReFile.h"
 #include "document/WorkBook.h"
 #include "forms/federal/ID.h"
@@ -17,6 +18,7 @@
 #include "model/Numbers.h"
 #include "model/Taxpayer.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QListWidget>
@@ -52,10 +54,6 @@ std::vector<std::string> split(const std::string& s, char sep) {
         b = e + 1;
     }
     return out;
-}
-
-std::string text(const std::string& field, const std::string& form, int ret = -1) {
-    return getFieldValue(field, form, 0, ret).str();
 }
 
 } // namespace
@@ -96,6 +94,13 @@ void ViewNavigate::clearMatrixCells() { w_.lstTaxReturn->clear(); }
 
 void ViewNavigate::writeCell(const std::string& title) { w_.lstTaxReturn->addItem(QString::fromStdString(title)); }
 
+// A picker entry: the form's code and title; the code is the entry's data.
+void ViewNavigate::addPickerItem(QComboBox* picker, const std::string& name, const std::string& title) {
+    std::string shown = title;
+    std::replace(shown.begin(), shown.end(), '_', ' ');
+    picker->addItem(QString::fromStdString(shown.empty() ? name : name + "  " + shown), QString::fromStdString(name));
+}
+
 void ViewNavigate::initFormList() {
     clearMatrixCells();
     QSignalBlocker b1(w_.cmbTaxpayer), b2(w_.cmbSlip), b3(w_.cmbForm);
@@ -116,12 +121,14 @@ void ViewNavigate::initFormList() {
         if (type == "D") {
             const bool multi = cat.getMulti(i) == "Y";
             writeCell(multi || sub ? copyTitle(name, 1) : name);
-            if (multi || sub) (isSlip(name) ? w_.cmbSlip : w_.cmbForm)->addItem(QString::fromStdString(name));
+            if (multi || sub) addPickerItem(isSlip(name) ? w_.cmbSlip : w_.cmbForm, name, cat.getFormTitle(i));
         } else if (type == "N") {
-            if (isSlip(name)) w_.cmbSlip->addItem(QString::fromStdString(name));
-            else if (name != "S10") w_.cmbForm->addItem(QString::fromStdString(name));
+            if (isSlip(name)) addPickerItem(w_.cmbSlip, name, cat.getFormTitle(i));
+            else if (name != "S10") addPickerItem(w_.cmbForm, name, cat.getFormTitle(i));
         }
     }
+    for (QComboBox* picker : {w_.cmbForm, w_.cmbSlip})
+        picker->view()->setMinimumWidth(picker->view()->sizeHintForColumn(0) + 24);
     w_.cmbTaxpayer->setCurrentIndex(currTaxpayer + 1);
 }
 
@@ -246,7 +253,7 @@ void ViewNavigate::pick(QComboBox* chosen, QComboBox* other) {
         QSignalBlocker b(other);
         if (other->currentIndex() != 0) other->setCurrentIndex(0);
     }
-    selectForm(chosen->currentText().toStdString());
+    selectForm(chosen->currentData().toString().toStdString());
 }
 
 void ViewNavigate::selectForm(const std::string& rawName) {
@@ -412,130 +419,23 @@ void ViewNavigate::cmbTaxpayer_click() {
 }
 
 void ViewNavigate::addSpouse() {
-    // 2. Checks on the taxpayer's return.
-    static const char* const kStatus[] = {"married", "common_law", "widowed", "divorced", "separated", "single"};
-    int status = 0;
-    for (int k = 0; k < 6 && status == 0; ++k)
-        if (!text(kStatus[k], "ID").empty()) status = k + 1;
-    if (status == 0) {
-        MsgBox("Enter your marital status on form ID.");
+    const SpouseReturnCheck check = checkSpouseReturn();
+    if (!check.refusal.empty()) {
+        MsgBox(check.refusal);
         revertTaxpayer();
         return;
     }
-    const bool changeThisYear = !text("marriageChange", "APPENDIX").empty();
-    const bool marriedThisYear = !text("marriedThisYear", "APPENDIX").empty();
-    const bool commonLawThisYear = !text("commonLawThisYear", "APPENDIX").empty();
-    if (status > 2 && (!changeThisYear || (!marriedThisYear && !commonLawThisYear))) {
-        MsgBox("Your marital status on December 31 is not married or living common-law on form ID. You can add spousal "
-               "return if you meet the following criteria.\n\n1. Your marital status changed in this year.\n2. Your "
-               "marital status is married or living common-law at any time during the year.\n\nPlease enter above "
-               "information on form APPENDIX (if applicable).");
-        revertTaxpayer();
-        return;
-    }
-    if (currProvince.empty()) {
-        MsgBox("Select your residence on December 31 on form ID. You cannot change the field after adding spousal "
-               "return.");
-        revertTaxpayer();
-        return;
-    }
-    // 3. The couple's marital code.
-    int code = 10 * status + (marriedThisYear ? 1 : (commonLawThisYear ? 2 : 0));
-    if (thisWorkBook) thisWorkBook->maritalStatus = code;
-    // 4. Confirmation.
+    if (thisWorkBook) thisWorkBook->maritalStatus = check.maritalCode;
     if (getMsgBox("To use spouse return, you and your spouse or common-law partner need to reside in the same "
                   "province or territory on December 31. \n\nPlease confirm you want to add spouse return.") != 1) {
         revertTaxpayer();
         edit_->refreshChart();
         return;
     }
-    {
-        FlagScope batch(inBatch, true);
-        // 6. The spouse amount is claimed when the spouse has no income.
-        if (getFieldValue("spouse_net_income", "ID").num() == 0 && text("claim30300", "T1").empty())
-            setFieldValue("X", "claim30300", "T1");
-        // 7. Coupled.
-        taxpayerNumber = 2;
-        if (enableSpouseMenu) enableSpouseMenu(true);
-        // 8. Everything that reads the claim is worked again for the couple.
-        if (!text("claim30300", "T1").empty()) {
-            setFieldValue("", "claim30300", "T1");
-            setFieldValue("X", "claim30300", "T1");
-        }
-        // 9. The spouse's return is current from here on.
-        currTaxpayer = 1;
-        interviewIndexes().interviewFormIndex = 0;
-        // 10. Identification data shared with the spouse.
-        auto whole = [](const std::string& field) {
-            return std::to_string(static_cast<int>(getFieldValue(field, "ID", 0, 0).num()));
-        };
-        setFieldValue(text("dec31_province", "ID", 0), "dec31_province", "ID");
-        setFieldValue(text("spouse_SIN", "ID", 0), "SIN", "ID");
-        setFieldValue(text("spouse_first_name", "ID", 0), "first_name", "ID");
-        setFieldValue(whole("spouse_DOB_year"), "DOB_year", "ID");
-        setFieldValue(whole("spouse_DOB_month"), "DOB_month", "ID");
-        setFieldValue(whole("spouse_DOB_day"), "DOB_day", "ID");
-        for (const char* f : {"street", "PO_box", "RR", "city", "prov", "postal_code"})
-            setFieldValue(text(f, "ID", 0), f, "ID");
-        for (const char* f : {"move_year", "move_month", "move_day"}) setFieldValue(whole(f), f, "ID");
-        for (const char* f : {"sameAddress_yes", "sameAddress_no"}) setFieldValue(text(f, "ID", 0), f, "ID");
-        // 11. The spouse's provincial forms, and what reads the other return.
-        const std::string prov = text("dec31_province", "ID", 0);
-        Taxpayer* spouse = taxpayerAt(1);
-        formlist& cat = spouse->formList;
-        for (int i = 0; i < cat.iFormcount(); ++i) {
-            const std::string n = cat.getForm(i);
-            const bool mj = endsWith(n, "MJ");
-            if (!prov.empty() && n.rfind(prov, 0) == 0 && !mj && n != "ABIL" && n != "ON-WSA") {
-                cat.setFormUsed(i, true);
-                calExternal(n, 0);
-            } else if (cat.getFormType(i) != "C" && (cat.getFormType(i) != "P" || mj)) {
-                FormBase* d = spouse->form(n);
-                FormData* c0 = d ? d->copy(0) : nullptr;
-                if (c0 && c0->spouseField) calExternal(n, 0);
-            }
-        }
-        // 12. The spouse's marital status.
-        setFieldValue("X", kStatus[code / 10 - 1], "ID");
-        const int units = code % 10;
-        if (units == 1 || units == 2) {
-            spouse->addForm("APPENDIX");
-            setFieldValue("X", "marriageChange", "APPENDIX");
-            setFieldValue("X", units == 1 ? "marriedThisYear" : "commonLawThisYear", "APPENDIX");
-        }
-        // 13. Schedule 6.
-        if (!text("line38102_yes", "S6", 0).empty()) {
-            setFieldValue("", "line38102_yes", "S6");
-            if (units == 1 || units == 2) {
-                setFieldValue("X", "line38101_yes", "S6");
-                setFieldValue("X", "line38101_yes", "S6", 0, 0);
-            }
-        }
-        // 14. Credits only one spouse may claim.
-        static const char* const kOneSpouse[][3] = {{"BC", "BC479", "line60330"}, {"MB", "MB479", "line7"},
-                                                    {"NB", "NB428", "line61570"}, {"NL", "NL428", "line61870"},
-                                                    {"NS", "NS428", "line61950"}, {"NT", "NT479", "line7"},
-                                                    {"PE", "PE428", "line63370"}};
-        for (const auto& row : kOneSpouse)
-            if (currProvince == row[0] && getFieldValue(row[2], row[1], 0, 0).num() != 0)
-                setFieldValue("0", row[2], row[1]);
-        // 16. The province's forms on the spouse's return; 17. the list.
-        FormData::adjustSheets(currProvince);
-        generateFormList();
-        // 18. Everything that reads the other return.
-        recal_spouse();
-    }
-    // 20. Interview flags of both returns.
-    for (int r = 0; r < 2; ++r) {
-        Taxpayer* t = taxpayerAt(r);
-        if (InterviewFlags* f = t->interviewFlags("spouse_together")) {
-            f->flag = true;
-            f->disabled = true;
-        }
-        if (InterviewFlags* f = t->interviewFlags("only_person")) f->flag = false;
-    }
-    if (thisWorkBook) thisWorkBook->saved = false;
-    // 21. The pop-up names the spouse's return.
+    addSpouseReturn(
+        check.maritalCode, [this] { if (enableSpouseMenu) enableSpouseMenu(true); },
+        [this] { generateFormList(); });
+    // The pop-up names the spouse's return.
     {
         QSignalBlocker b(w_.cmbTaxpayer);
         w_.cmbTaxpayer->removeItem(2);
@@ -543,7 +443,7 @@ void ViewNavigate::addSpouse() {
         w_.cmbTaxpayer->setCurrentIndex(2);
     }
     refreshTaxpayerTitles();
-    // 15. The spouse's identification page.
+    // The spouse's identification page.
     setInterview();
     edit_->refreshChart();
     edit_->documentChanged();

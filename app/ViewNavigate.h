@@ -71,6 +71,7 @@ private:
     Widgets w_;
     ViewEdit* edit_;
     void writeCell(const std::string& title);
+    void addPickerItem(QComboBox* picker, const std::string& name, const std::string& title);
     void addSpouse();
     void revertTaxpayer();
 };

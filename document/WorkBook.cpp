@@ -45,7 +45,9 @@ void WorkBook::changeFileName(const std::string& name) {
     platform::formView().refresh();
 }
 
-std::string WorkBook::windowTitle() const { return "Vantorelle 2024 - " + fileName; }
+std::string WorkBook::windowTitle() const {
+    return std::string(kApplicationName) + " " + std::to_string(currTaxYear) + " - " + fileName;
+}
 
 std::array<std::string, 2> WorkBook::taxpayerTitles() const {
     auto name = [](int r) {
@@ -145,12 +147,12 @@ void WorkBook::newTaxFile() {
     saved = true;
 }
 
-void WorkBook::openTaxFile() {
-    if (!checkSaved()) return;
+bool WorkBook::openTaxFile() {
+    if (!checkSaved()) return false;
     auto path = platform::panels().openPanel("Open", startingDirectory(), {"X24"});
-    if (!path || path->empty()) return;
+    if (!path || path->empty()) return false;
     rememberFolderOf(*path);
-    openFile(*path);
+    return openFile(*path);
 }
 
 bool WorkBook::openFile(const std::string& path) {
@@ -228,11 +230,11 @@ bool WorkBook::saveXMLFile() {
 
 bool WorkBook::saveTaxFileLocal(const std::string& path) { return writeXML(path); }
 
-void WorkBook::openCarryForward() {
+bool WorkBook::openCarryForward() {
     auto path = platform::panels().openPanel("Carry Forward", startingDirectory(), {"X23"});
-    if (!path || path->empty()) return;
+    if (!path || path->empty()) return false;
     rememberFolderOf(*path);
-    carryForwardFromFile(*path);
+    return carryForwardFromFile(*path);
 }
 
 bool WorkBook::carryForwardFromFile(const std::string& path) { return carryForwardFrom(path); }

@@ -58,8 +58,9 @@ public:
     // YES to go on: nothing unsaved, or saved, or the user chose not to save.
     bool checkSaved();
     void newTaxFile();
-    // File > Open: asks, shows the open panel, opens the chosen file.
-    void openTaxFile();
+    // File > Open: asks, shows the open panel, opens the chosen file;
+    // answers whether a file was opened (not when cancelled or unreadable).
+    bool openTaxFile();
     // Opens a return file into the model. A file that cannot be read leaves
     // the document as it was (message shown); answers whether it was read.
     bool openFile(const std::string& path);
@@ -69,8 +70,9 @@ public:
     bool saveXMLFile();
     // Writes the return file at the path; a failure shows "Failed to save file."
     bool saveTaxFileLocal(const std::string& path);
-    // File > Carry Forward: chooses last year's file and imports from it.
-    void openCarryForward();
+    // File > Carry Forward: chooses last year's file and imports from it;
+    // answers whether anything was carried forward.
+    bool openCarryForward();
     bool carryForwardFromFile(const std::string& path);
 };
 

@@ -10,6 +10,7 @@
 #include "model/Globals.h"
 #include "model/Messages.h"
 #include "model/Taxpayer.h"
+#include "document/Couple.h"
 #include "document/WorkBook.h"
 #include "platform/Platform.h"
 
@@ -333,95 +334,19 @@ std::string priorPage(std::string_view name) {
 
 void addSpouseReturn() {
     info("Please wait. The system is adding a new taxpayer...");
-    {
-        FlagScope batch(inBatch, true);
-        static const char* const kStatus[] = {"married", "common_law", "widowed", "divorced", "separated", "single"};
-        int status = 0;
-        for (int k = 0; k < 6 && status == 0; ++k)
-            if (filled(kStatus[k], "ID", 0)) status = k + 1;
-        const int units = filled("marriedThisYear", "APPENDIX", 0) ? 1 : (filled("commonLawThisYear", "APPENDIX", 0) ? 2 : 0);
-        const int code = 10 * status + units;
-        if (thisWorkBook) thisWorkBook->maritalStatus = code;
-        if (getFieldValue("spouse_net_income", "ID", 0, 0).num() == 0 && !filled("claim30300", "T1", 0))
-            setFieldValue("X", "claim30300", "T1", 0, 0);
-        taxpayerNumber = 2;
-        if (filled("claim30300", "T1", 0)) {
-            setFieldValue("", "claim30300", "T1", 0, 0);
-            setFieldValue("X", "claim30300", "T1", 0, 0);
-        }
-        toSpouse();
-        if (status > 0) setFieldValue("X", kStatus[status - 1], "ID");
-        Taxpayer* spouse = taxpayerAt(1);
-        spouse->addForm("APPENDIX");
-        if (units == 1 || units == 2) {
-            setFieldValue("X", "marriageChange", "APPENDIX");
-            setFieldValue("X", units == 1 ? "marriedThisYear" : "commonLawThisYear", "APPENDIX");
-        }
-        // Read everything first, then write.
-        struct Copy {
-            const char* from;
-            const char* to;
-            bool whole;
-        };
-        static const Copy kCopies[] = {
-            {"dec31_province", "dec31_province", false}, {"spouse_SIN", "SIN", false},
-            {"spouse_first_name", "first_name", false},  {"spouse_DOB_year", "DOB_year", true},
-            {"spouse_DOB_month", "DOB_month", true},     {"spouse_DOB_day", "DOB_day", true},
-            {"street", "street", false},                 {"PO_box", "PO_box", false},
-            {"RR", "RR", false},                         {"city", "city", false},
-            {"prov", "prov", false},                     {"postal_code", "postal_code", false},
-            {"move_year", "move_year", true},            {"move_month", "move_month", true},
-            {"move_day", "move_day", true},              {"sameAddress_yes", "sameAddress_yes", false},
-            {"sameAddress_no", "sameAddress_no", false},
-        };
-        std::vector<std::string> values;
-        for (const Copy& c : kCopies) {
-            Value v = getFieldValue(c.from, "ID", 0, 0);
-            values.push_back(c.whole ? std::to_string(static_cast<int>(v.num())) : v.str());
-        }
-        for (size_t k = 0; k < std::size(kCopies); ++k) setFieldValue(values[k], kCopies[k].to, "ID");
-        const std::string prov = currProvince;
-        formlist& cat = spouse->formList;
-        for (int i = 0; i < cat.iFormcount(); ++i) {
-            const std::string n = cat.getForm(i);
-            const bool mj = n.size() >= 2 && n.compare(n.size() - 2, 2, "MJ") == 0;
-            if (!prov.empty() && n.rfind(prov, 0) == 0 && !mj && n != "ABIL" && n != "ON-WSA") {
-                cat.setFormUsed(i, true);
-                calExternal(n, 0);
-            } else if (cat.getFormType(i) != "C" && (cat.getFormType(i) != "P" || mj)) {
-                FormBase* d = spouse->form(n);
-                FormData* c0 = d ? d->copy(0) : nullptr;
-                if (c0 && c0->spouseField) calExternal(n, 0);
-            }
-        }
-        if (filled("line38102_yes", "S6", 0)) {
-            setFieldValue("", "line38102_yes", "S6");
-            if (units == 1 || units == 2) {
-                setFieldValue("X", "line38101_yes", "S6");
-                setFieldValue("X", "line38101_yes", "S6", 0, 0);
-            }
-        }
-        static const char* const kOneSpouse[][3] = {{"BC", "BC479", "line60330"}, {"MB", "MB479", "line7"},
-                                                    {"NB", "NB428", "line61570"}, {"NL", "NL428", "line61870"},
-                                                    {"NS", "NS428", "line61950"}, {"NT", "NT479", "line7"},
-                                                    {"PE", "PE428", "line63370"}};
-        for (const auto& row : kOneSpouse)
-            if (currProvince == row[0] && getFieldValue(row[2], row[1], 0, 0).num() != 0)
-                setFieldValue("0", row[2], row[1]);
-        FormData::adjustSheets(currProvince);
-        platform::navigator().generateFormList();
-        recal_spouse();
+    static const char* const kStatus[] = {"married", "common_law", "widowed", "divorced", "separated", "single"};
+    int status = 0;
+    for (int k = 0; k < 6 && status == 0; ++k)
+        if (filled(kStatus[k], "ID", 0)) status = k + 1;
+    if (status == 0) {
+        info("");
+        return;
     }
-    for (int r = 0; r < 2; ++r) {
-        Taxpayer* t = taxpayerAt(r);
-        if (InterviewFlags* f = t ? t->interviewFlags("spouse_together") : nullptr) {
-            f->flag = true;
-            f->disabled = true;
-        }
-        if (InterviewFlags* f = t ? t->interviewFlags("only_person") : nullptr) f->flag = false;
-    }
+    const int units = filled("marriedThisYear", "APPENDIX", 0) ? 1 : (filled("commonLawThisYear", "APPENDIX", 0) ? 2 : 0);
+    const int code = 10 * status + units;
+    if (thisWorkBook) thisWorkBook->maritalStatus = code;
+    t1::addSpouseReturn(code, {}, [] { platform::navigator().generateFormList(); });
     if (PageTree* t = pageTree(1)) t->setShowed("I2mn2");
-    if (thisWorkBook) thisWorkBook->saved = false;
     info("");
 }
 

@@ -1,5 +1,6 @@
 #include "model/Clearing.h"
 
+#include "document/ReFile.h"
 #include "document/WorkBook.h"
 #include "model/Accessors.h"
 #include "model/FieldData.h"
@@ -38,13 +39,6 @@ std::string today() {
     return buf;
 }
 
-// Appends one entry "index=xml" (1-based index) to a deletion log.
-void logDeleted(std::string& log, int index, FormData* c) {
-    std::string entry = std::to_string(index + 1) + "=" + copyAsXml(c);
-    if (!log.empty()) log += "|";
-    log += entry;
-}
-
 void resetReFileMarks(FormData* c) {
     c->add4ReFile = false;
     c->spouse_add4ReFile = false;
@@ -69,20 +63,7 @@ std::vector<FieldData*> fieldsOf(const FormData* c) { return {c->fieldDatas.begi
 void clearCopy(FormBase* def, int index) {
     FormData* c = def ? def->copy(static_cast<size_t>(index)) : nullptr;
     if (!c) return;
-    Taxpayer* tp = currentReturn();
-    if (tp && tp->isFiled()) {
-        if (!c->add4ReFile) logDeleted(def->delFormData4ReFile, index, c);
-        c->add4ReFile = false;
-        c->fields4ReFile.clear();
-    }
-    if (taxpayerNumber == 2) {
-        Taxpayer* other = taxpayerAt(getSpouse());
-        if (other && other->isFiled()) {
-            if (!c->spouse_add4ReFile) logDeleted(def->spouse_delFormData4ReFile, index, c);
-            c->spouse_add4ReFile = false;
-            c->spouse_fields4ReFile.clear();
-        }
-    }
+    recordDeletedCopy(*c);
     for (FieldData* f : fieldsOf(c)) {
         if (isCalculated(f)) continue;
         if (f->valueType == 2 && f->pageNum != 0) continue;

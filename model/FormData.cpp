@@ -1,5 +1,6 @@
 #include "model/FormData.h"
 
+#include "document/ReFile.h"
 #include "document/WorkBook.h"
 #include "model/Accessors.h"
 #include "model/FormBase.h"
@@ -224,19 +225,6 @@ FormDataChild* FormData::getChildForm(FormData* copy, int index) {
     return copy->childForms[index];
 }
 
-namespace {
-bool returnFiled(int ret) {
-    Taxpayer* t = taxpayerAt(ret);
-    if (!t) return false;
-    return !t->NetfileXML.empty() || !getFieldValue("ReFile", "ID", 0, ret).str().empty();
-}
-
-void markFiled(FormData* c) {
-    if (returnFiled(currTaxpayer)) c->add4ReFile = true;
-    if (taxpayerNumber == 2 && returnFiled(getSpouse())) c->spouse_add4ReFile = true;
-}
-} // namespace
-
 void FormData::coupleForms(std::string_view, std::string_view value, std::string_view parentForm,
                            std::string_view childForm, int slot) {
     Taxpayer* tp = currentReturn();
@@ -253,7 +241,7 @@ void FormData::coupleForms(std::string_view, std::string_view value, std::string
         MsgBox("Child form " + child + " is added.");
         if (E) {
             D->add_formData(E);
-            markFiled(E);
+            markAddedForReFile(*E);
         } else {
             auto* c = static_cast<FormDataChild*>(D->add_hideFormData());
             P->childForms[S] = c;
@@ -263,25 +251,11 @@ void FormData::coupleForms(std::string_view, std::string_view value, std::string
             calculationFormIndex = static_cast<int>(D->formDatas.size()) - 1;
             D->add_cal_srcs();
             c->init_value();
-            markFiled(c);
+            markAddedForReFile(*c);
             calExternal(child, calculationFormIndex);
         }
     } else if (E) {
-        int i = D->indexOf(E);
-        if (returnFiled(currTaxpayer) && !E->add4ReFile) {
-            std::string entry = std::to_string(i + 1) + "=" + copyAsXml(E);
-            if (!D->delFormData4ReFile.empty()) entry = "|" + entry;
-            D->delFormData4ReFile += entry;
-            E->add4ReFile = false;
-            E->fields4ReFile.clear();
-        }
-        if (taxpayerNumber == 2 && returnFiled(getSpouse()) && !E->spouse_add4ReFile) {
-            std::string entry = std::to_string(i + 1) + "=" + copyAsXml(E);
-            if (!D->spouse_delFormData4ReFile.empty()) entry = "|" + entry;
-            D->spouse_delFormData4ReFile += entry;
-            E->spouse_add4ReFile = false;
-            E->spouse_fields4ReFile.clear();
-        }
+        recordDeletedCopy(*E);
         MsgBox("Child form " + child + " is deleted.");
         D->delete_formData(E);
         P->childForms[S] = nullptr;

@@ -68,6 +68,8 @@ extern std::string importField;
 extern std::string decimalSep;   // the user's separators (entry and display only)
 extern std::string groupSep;
 inline constexpr int currTaxYear = 2024;
+// The application's name, as its title bar, help window and dialogs show it.
+inline constexpr const char* kApplicationName = "Vantorelle";
 inline constexpr const char* currFormYear = "24";
 extern bool condenseField, condenseFieldP, condenseNoField;
 extern std::array<bool, 6> barcodeSplit;

@@ -203,17 +203,45 @@ std::string lower(std::string_view text) {
 }
 
 std::string userToModel(std::string_view text, std::string_view decimalSep, std::string_view groupSep) {
-    std::string s = groupSep.empty() || groupSep == decimalSep ? std::string(text) : removeAll(text, groupSep);
-    if (!decimalSep.empty() && decimalSep != ".") {
-        std::string out;
-        size_t i = 0;
-        while (i < s.size()) {
-            if (s.compare(i, decimalSep.size(), decimalSep) == 0) { out += '.'; i += decimalSep.size(); }
-            else out += s[i++];
+    const bool groups = !groupSep.empty() && groupSep != decimalSep;
+    const bool point = !decimalSep.empty() && decimalSep != ".";
+    std::string out;
+    out.reserve(text.size());
+    size_t i = 0;
+    while (i < text.size()) {
+        if (point && text.compare(i, decimalSep.size(), decimalSep) == 0) {
+            out += '.';
+            i += decimalSep.size();
+        } else if (groups && text.compare(i, groupSep.size(), groupSep) == 0) {
+            out += ',';
+            i += groupSep.size();
+        } else {
+            out += text[i++];
         }
-        s = out;
     }
-    return s;
+    return out;
+}
+
+bool groupedAtThousands(std::string_view text) {
+    const size_t comma = text.find(',');
+    if (comma == std::string_view::npos) return true;
+    const size_t point = text.find('.');
+    if (point != std::string_view::npos && text.find(',', point) != std::string_view::npos) return false;
+    std::string_view whole = text.substr(0, point);
+    while (!whole.empty() && whole.back() == ' ') whole.remove_suffix(1);
+    size_t first = 0;
+    while (first < whole.size() && whole[first] != ',' && !std::isdigit(static_cast<unsigned char>(whole[first])))
+        ++first;
+    size_t groupStart = first;
+    bool leading = true;
+    for (size_t i = first; i <= whole.size(); ++i) {
+        if (i < whole.size() && whole[i] != ',') continue;
+        const size_t length = i - groupStart;
+        if (leading ? (length < 1 || length > 3) : length != 3) return false;
+        leading = false;
+        groupStart = i + 1;
+    }
+    return true;
 }
 
 std::string modelToUser(std::string_view text, std::string_view decimalSep, std::string_view groupSep) {

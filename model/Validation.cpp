@@ -310,18 +310,30 @@ bool validateField1() { return guard(); }
 // ---------------------------------------------------------------- numbers
 
 bool moneyValid(std::string_view text, int subType, int sourceCount, bool spouseField) {
+    if (!groupedAtThousands(removeAll(text, "$"))) {
+        setMsgBox("Amount must be a number.");
+        return false;
+    }
     std::string t = removeAll(removeAll(text, kGroup), "$");
     return signedAmountValid(t, subType, sourceCount, spouseField, "Amount must be a number.",
                              "Amount in this field can't be negative.");
 }
 
 bool numberValid(std::string_view text, int subType, int sourceCount, bool spouseField) {
+    if (!groupedAtThousands(text)) {
+        setMsgBox("Field must be a number.");
+        return false;
+    }
     std::string t = removeAll(text, kGroup);
     return signedAmountValid(t, subType, sourceCount, spouseField, "Field must be a number.",
                              "Number in this field can't be negative.");
 }
 
 bool percentValid(std::string_view text, int subType, int sourceCount, bool spouseField) {
+    if (!groupedAtThousands(removeAll(text, "%"))) {
+        setMsgBox("Field must be a number.");
+        return false;
+    }
     std::string t = removeAll(removeAll(text, "%"), kGroup);
     return signedAmountValid(t, subType, sourceCount, spouseField, "Field must be a number.",
                              "Number in this field can't be negative.");

@@ -1,5 +1,6 @@
 #include "tools/Driver.h"
 
+#include "document/Couple.h"
 #include "document/WorkBook.h"
 #include "interview/Interview.h"
 #include "model/Entry.h"
@@ -46,7 +47,9 @@ FormData* resolveCopy(const FieldRef& r, bool create, std::string& err) {
         err = r.form + " can't have more than one copy.";
         return nullptr;
     }
-    if (!create) {
+    // A form built on first use has no fields until it is switched on: a
+    // look at it switches it on, as opening it in the navigator does.
+    if (!create && !d->internalField) {
         FormData* c = d->copy(static_cast<size_t>(r.copy));
         if (!c) err = "No copy " + std::to_string(r.copy) + " of form " + r.form;
         return c;
@@ -218,8 +221,22 @@ int run(const std::vector<std::string>& args, std::string& out, std::string& err
         if (!alerts.lastBody.empty()) err += said({});
         alerts.lastBody.clear();
     }
-    if (couple) taxpayerNumber = 2;
-    else if (openPath.empty()) taxpayerNumber = 1;
+    if (!couple && openPath.empty()) taxpayerNumber = 1;
+    // --couple adds the spouse's return as the application's "Add spouse
+    // return" does, once the taxpayer's identification entries that lead
+    // the steps are in (marital status, province of residence).
+    auto formCouple = [&]() {
+        if (!couple || taxpayerNumber == 2) return true;
+        TaxpayerScope scope(0);
+        const SpouseReturnCheck check = checkSpouseReturn();
+        if (!check.refusal.empty()) {
+            err += "Cannot add the spouse's return: " + check.refusal + "\n";
+            return false;
+        }
+        if (thisWorkBook) thisWorkBook->maritalStatus = check.maritalCode;
+        addSpouseReturn(check.maritalCode);
+        return true;
+    };
 
     for (const Step& st : steps) {
         FieldRef r;
@@ -228,6 +245,7 @@ int run(const std::vector<std::string>& args, std::string& out, std::string& err
             err += e + "\n";
             return 2;
         }
+        if (!(st.set && r.ret == 1 && r.form == "ID") && !formCouple()) return 2;
         if (r.ret == 2 && taxpayerNumber != 2) {
             err += "The spouse's return (@2) needs --couple: " + st.ref + "\n";
             return 2;
@@ -262,6 +280,7 @@ int run(const std::vector<std::string>& args, std::string& out, std::string& err
             out += st.ref + "=" + f->value + "\n";
         }
     }
+    if (!formCouple()) return 2;
     if (!savePath.empty()) {
         alerts.lastBody.clear();
         if (!thisWorkBook->saveTaxFileLocal(savePath)) {

@@ -14,6 +14,13 @@
 //   field <TAB> label [<TAB> kind]   kind: check | select:A,B,C | wide | hide
 //   @place <TAB> heading              opens a block: its rows are the named place
 //   @                                 closes the block
+//   %grid <TAB> pattern <TAB> columns <TAB> rows
+//                                     a chart of several columns, laid out
+//                                     side by side: the fields are the
+//                                     pattern with {c} and {r} replaced by
+//                                     each column's and row's key; columns
+//                                     and rows are "key=heading" entries
+//                                     joined by "|"
 // Fields are laid out in the order of the label file, then the page's other
 // fields in declaration order.
 #include "app/PageNames.h"
@@ -44,7 +51,34 @@ struct Label {
     std::string kind;
     std::string place;          // the block the row belongs to, "" for none
     std::string placeHeading;   // set on the first row of a block
+    std::string gridRows;       // a grid: its rows ("key=heading|..."); text holds its columns
 };
+
+// "key=heading|key=heading" in order.
+std::vector<std::pair<std::string, std::string>> keyedList(const std::string& entries) {
+    std::vector<std::pair<std::string, std::string>> out;
+    size_t s = 0;
+    while (s <= entries.size()) {
+        size_t bar = entries.find('|', s);
+        std::string e = entries.substr(s, bar == std::string::npos ? std::string::npos : bar - s);
+        size_t eq = e.find('=');
+        if (!e.empty()) out.emplace_back(e.substr(0, eq), eq == std::string::npos ? e : e.substr(eq + 1));
+        if (bar == std::string::npos) break;
+        s = bar + 1;
+    }
+    return out;
+}
+
+std::string replaced(std::string pattern, const std::string& key, const std::string& value) {
+    for (size_t at = pattern.find(key); at != std::string::npos; at = pattern.find(key, at + value.size()))
+        pattern.replace(at, key.size(), value);
+    return pattern;
+}
+
+// The field of a grid's cell.
+std::string gridField(const std::string& pattern, const std::string& column, const std::string& row) {
+    return replaced(replaced(pattern, "{c}", column), "{r}", row);
+}
 
 struct LabelFile {
     std::vector<Label> rows;
@@ -81,6 +115,12 @@ LabelFile readLabels(const fs::path& file) {
         l.field = cols[0];
         l.text = cols.size() > 1 ? cols[1] : std::string();
         l.kind = cols.size() > 2 ? cols[2] : std::string();
+        if (cols[0] == "%grid") {
+            l.kind = "grid";
+            l.field = cols.size() > 1 ? cols[1] : std::string();
+            l.text = cols.size() > 2 ? cols[2] : std::string();
+            l.gridRows = cols.size() > 3 ? cols[3] : std::string();
+        }
         l.place = place;
         if (!place.empty() && !heading.empty()) {
             l.placeHeading = heading;
@@ -151,16 +191,50 @@ std::string title(const FormBase& def) {
     return t;
 }
 
+void input(std::ostringstream& h, const FieldData& f, const std::string& kind);
+
+void blockHeading(std::ostringstream& h, const Label* l) {
+    if (l && !l->placeHeading.empty())
+        h << "<tr class=\"head\"><td colspan=\"3\" id=\"" << esc(l->place) << " END\">" << esc(l->placeHeading)
+          << "</td></tr>\n";
+}
+
 void row(std::ostringstream& h, const FieldData& f, const Label* l) {
     const std::string kind = l ? l->kind : std::string();
     const std::string text = l && !l->text.empty() ? l->text : f.fieldName;
     const std::string place = l ? l->place : std::string();
-    if (l && !l->placeHeading.empty())
-        h << "<tr class=\"head\"><td colspan=\"3\" id=\"" << esc(place) << " END\">" << esc(l->placeHeading)
-          << "</td></tr>\n";
+    blockHeading(h, l);
     h << "<tr><td class=\"lbl\"" << (place.empty() ? "" : " id=\"" + esc(place) + "\"") << ">" << esc(text)
       << "</td><td class=\"code\">" << esc(lineCode(f.fieldName)) << "</td><td class=\"val\""
       << (place.empty() ? "" : " id=\"END\"") << ">";
+    input(h, f, kind);
+    h << "</td></tr>\n";
+}
+
+// A chart of several columns, as the CRA form lays it out: the columns side
+// by side, a row per line.
+void grid(std::ostringstream& h, const FormData& copy, const std::set<std::string>& onPage, const Label& l) {
+    const auto columns = keyedList(l.text);
+    const auto rows = keyedList(l.gridRows);
+    blockHeading(h, &l);
+    h << "<tr><td colspan=\"3\"" << (l.place.empty() ? "" : " id=\"" + esc(l.place) + "\"")
+      << "><table class=\"grid\">\n<tr><th></th>";
+    for (const auto& [key, heading] : columns) h << "<th>" << esc(heading) << "</th>";
+    h << "</tr>\n";
+    for (const auto& [rowKey, label] : rows) {
+        h << "<tr><td class=\"lbl\">" << esc(label) << "</td>";
+        for (const auto& [columnKey, heading] : columns) {
+            const std::string name = gridField(l.field, columnKey, rowKey);
+            h << "<td class=\"val\">";
+            if (onPage.count(name)) input(h, *copy.field(name), {});
+            h << "</td>";
+        }
+        h << "</tr>\n";
+    }
+    h << "</table></td></tr>\n";
+}
+
+void input(std::ostringstream& h, const FieldData& f, const std::string& kind) {
     const bool ro = computed(f);
     if (kind.rfind("select:", 0) == 0) {
         h << "<select name=\"" << esc(f.fieldName) << "\"><option value=\"\"></option>";
@@ -183,7 +257,6 @@ void row(std::ostringstream& h, const FieldData& f, const Label* l) {
         if (ro) h << " readonly style=\"color:#1a1a1a;background:#CCFFCC\"";
         h << ">";
     }
-    h << "</td></tr>\n";
 }
 
 std::string page(const FormBase& def, const FormData& copy, int pageNo, int pages, const LabelFile& labels) {
@@ -206,6 +279,17 @@ std::string page(const FormBase& def, const FormData& copy, int pageNo, int page
     std::set<std::string> done;
     // Rows in the label file's order first, with their blocks.
     for (const Label& l : labels.rows) {
+        if (l.kind == "grid") {
+            bool any = false;
+            for (const auto& [c, ch] : keyedList(l.text))
+                for (const auto& [r, rh] : keyedList(l.gridRows)) {
+                    const std::string name = gridField(l.field, c, r);
+                    any = any || names.count(name);
+                    done.insert(name);
+                }
+            if (any) grid(h, copy, names, l);
+            continue;
+        }
         if (!names.count(l.field) || l.kind == "hide") {
             done.insert(l.field);
             continue;
@@ -284,7 +368,8 @@ int main(int argc, char** argv) {
         if (!copy) continue;
         const LabelFile labels = readLabels(labelDir / (std::string(r.name) + ".tsv"));
         for (const Label& l : labels.rows)
-            if (!copy->field(l.field)) std::cerr << "gen_pages: " << r.name << " has no field " << l.field << "\n";
+            if (l.kind != "grid" && !copy->field(l.field))
+                std::cerr << "gen_pages: " << r.name << " has no field " << l.field << "\n";
         const int pages = copy->pageNum;
         for (int p = 1; p <= std::max(pages, 1); ++p) {
             const std::string html = page(*def, *copy, p, pages, labels);

@@ -115,8 +115,11 @@ void FormSUMs::add_internal_srcs() {
                     add_field_src(dest, "line22300", "T1");
                 }
             }
-            if (row == "provincial_credits")
+            if (row == "provincial_credits") {
+                // Which province's form it reads follows the province of residence.
+                add_field_src(dest, "dec31_province_internal", "ID");
                 for (const char* p : kProvinces428) add_field_src(dest, "line61500", (std::string(p) + "428").c_str());
+            }
         }
         add_cal_src_local(row);
     }

@@ -47,12 +47,9 @@ void FormT1::line10400_cal() {
 
 // ---------------------------------------------------------------- pension and benefit income
 
-void FormT1::line11300_cal() {
-    // The worksheet of this return: a calculation of the spouse's T1 reads
-    // the spouse's age, whichever return is shown.
-    if (num("line30100_line1", "T1WS") != 0) result(sum("box18", "T4A(OAS)"));
-    else resultWhole(0);
-}
+// Old age security and the federal supplements are income at any age (and
+// with no birth date entered).
+void FormT1::line11300_cal() { result(sum("box18", "T4A(OAS)")); }
 
 void FormT1::line11400_cal() { result(sum("line11400", "T4A(P)")); }
 void FormT1::line11410_cal() { result(sum("box16", "T4A(P)")); }
@@ -206,12 +203,7 @@ void FormT1::line14500_cal() {
     result(v + num("line14500_1", "APPENDIX"));
 }
 
-void FormT1::line14600_cal() {
-    double year = std::trunc(num("DOB_year", "ID"));
-    if (year == 0) year = currTaxYear;
-    if (year <= currTaxYear - 60) result(sum("box21", "T4A(OAS)"));
-    else resultWhole(0);
-}
+void FormT1::line14600_cal() { result(sum("box21", "T4A(OAS)")); }
 
 void FormT1::line14700_1_cal() { result(num("line14400") + num("line14500") + num("line14600")); }
 void FormT1::line14700_cal() { result(num("line14700_1")); }

@@ -197,7 +197,7 @@ const FormLinks kFormLinks[] = {
     {"ID", "deceased_month", "line12700 line45300"},
     {"ID", "deceased_day", "line12700"},
     {"ID", "spouse_net_income_1", "line14500"},
-    {"ID", "DOB_year", "line14600 line45200_internal"},
+    {"ID", "DOB_year", "line45200_internal"},
     {"ID", "spouse_net_income", "line21400"},
     {"ID", "dec31_province_internal",
      "line22200 line22215 line22300 line23300 line30800 line31000 line31200 line31205 "
@@ -409,7 +409,7 @@ const FormLinks kFormLinks[] = {
     {"T1273", "line14100", "line14100"},
     {"T1274", "line9959", "line14099"},
     {"T1274", "line14100", "line14100"},
-    {"T1WS", "line30100_line1", "line11300 line11500 line12100 line13000"},
+    {"T1WS", "line30100_line1", "line11500 line12100 line13000"},
     {"T1WS", "line12010", "line12010"},
     {"T1WS", "line12000", "line12000"},
     {"T1WS", "line12100", "line12100"},

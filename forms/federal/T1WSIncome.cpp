@@ -6,6 +6,7 @@
 // return that owns the field being calculated) or sums a slip field over
 // every copy of that return, and stores its result as "%f".
 #include "forms/federal/T1WS.h"
+#include "forms/slips/T4E.h"
 
 #include "model/Accessors.h"
 
@@ -80,8 +81,9 @@ void FormT1WS::line23500_line5_cal() { result(floorZero(num("line23500_line3") -
 // Net income for the test; may be negative.
 void FormT1WS::line23500_line6_cal() { result(num("line23400_TOSI", "T1") - num("line52300", "S3")); }
 
-// The employment insurance benefits repayment each T4E works out.
-void FormT1WS::line23500_line7_cal() { result(sum("repay_eng_line4", "T4E")); }
+// The employment insurance benefits repayment: the benefits of all the T4E
+// slips together against the net income above the base, once.
+void FormT1WS::line23500_line7_cal() { result(FormT4E::returnRepayment(sum("repay_eng_line0", "T4E"))); }
 void FormT1WS::line23500_line8_cal() { result(sum("line11700", "T1")); }
 void FormT1WS::line23500_line9_cal() { result(sum("line12500", "T1")); }
 

@@ -100,7 +100,15 @@ bool slotCodeAccepted(FormData& c, std::string_view entry, bool numericCodes, st
         name = std::string(prefix) + std::string(entry);
     }
     if (c.field(name)) return true;
-    setMsgBox("Can't find field " + name + ".");
+    return refuseCode(c, numericCodes ? numberText(numberOf(entry)) : std::string(entry), name);
+}
+
+bool refuseCode(FormData& c, const std::string& code, const std::string& target) {
+    if (c.field("box" + code))
+        setMsgBox("Box " + code + " has its own field on the slip. Enter its amount there, not in the other "
+                  "information area.");
+    else
+        setMsgBox("Can't find field " + target + ".");
     return false;
 }
 

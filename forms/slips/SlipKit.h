@@ -84,6 +84,10 @@ void declareSlots(FormBase& def, int slots, std::span<const char* const> codes);
 // on the copy is refused with "Can't find field %@.". An empty (or zero, for
 // numeric codes) entry is accepted; so is anything while values are imported.
 bool slotCodeAccepted(FormData& c, std::string_view entry, bool numericCodes, std::string_view prefix);
+// Refuses a slot's code that names no total (`target`, the field it would
+// fill): a code of a box the slip holds on its face points the user to that
+// box's own field; any other is "Can't find field %@.". Answers false.
+bool refuseCode(FormData& c, const std::string& code, const std::string& target);
 
 } // namespace t1::slips
 

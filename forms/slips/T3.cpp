@@ -30,9 +30,9 @@ void FormT3::add_fields() {
     new_field("CRATDDHTML", kText);
     for (const char* c : kCodes) new_field(std::string("ibox") + c, kMoney);
     new_fields({{"trigger", kMoney}, {"trigger1", kMoney}});
-    for (const char* c : {"22", "31", "35", "40", "41", "42", "43", "45", "46", "47", "48", "58", "59"})
-        new_field(std::string("box") + c, kMoney);
-    for (const char* c : {"24", "25", "33", "34", "37", "38", "54", "55", "56", "57"})
+    // Every amount of a slip held jointly is this return's share of it.
+    for (const char* c : {"22", "31", "35", "40", "41", "42", "43", "45", "46", "47", "48", "58", "59", "24", "25",
+                          "33", "34", "37", "38", "54", "55", "56", "57"})
         new_field(std::string("box") + c, kMoney, 8);
     new_fields({{"box52", kMoney, 9}, {"box53", kMoney, 9}});
     new_fields({{"line13000", kMoney}, {"line17599", kMoney}, {"line17600", kMoney}, {"line10684", kMoney},

@@ -27,7 +27,24 @@ std::string listedCode(double code) {
 
 double n(const char* name) { return FormData::num(name); }
 
+// The repayment base: 1.25 times the year's maximum insurable earnings
+// (63,200), and the rate applied above it.
+constexpr double kRepaymentBase = 79000;
+constexpr double kRepaymentRate = 0.3;
+
+// The return's net income as the repayment chart counts it, never negative.
+double repaymentIncome() {
+    return std::max(FormData::num("line21300", "T1") + FormData::num("line23400", "T1") +
+                        FormData::num("line23200_23", "APPENDIX") - FormData::num("line11700", "T1") -
+                        FormData::num("line12500", "T1"),
+                    0.0);
+}
+
 } // namespace
+
+double FormT4E::returnRepayment(double benefits) {
+    return std::min(benefits, std::max(repaymentIncome() - kRepaymentBase, 0.0)) * kRepaymentRate;
+}
 
 std::span<const char* const> FormT4E::codes() { return kCodes; }
 
@@ -78,8 +95,7 @@ bool FormT4E::form_validate(FieldData& f) {
     if (!slips::isSlotCode(f.fieldName) || importing) return true;
     const double code = numberOf(validValue);
     if (code == 0 || !listedCode(code).empty()) return true;
-    setMsgBox("Can't find field box" + numberText(code) + ".");
-    return false;
+    return slips::refuseCode(*this, numberText(code), "box" + numberText(code));
 }
 
 void FormT4E::box12_cal() { resultText(text("SIN", "ID")); }
@@ -93,20 +109,16 @@ void FormT4E::repay_eng_line0_cal() {
     result(0);
 }
 
-void FormT4E::repay_eng_line1_cal() {
-    result(std::max(num("line21300", "T1") + num("line23400", "T1") + num("line23200_23", "APPENDIX") -
-                        num("line11700", "T1") - num("line12500", "T1"),
-                    0.0));
-}
+void FormT4E::repay_eng_line1_cal() { result(repaymentIncome()); }
 
-void FormT4E::repay_eng_line2_cal() { result(std::max(n("repay_eng_line1") - 79000, 0.0)); }
+void FormT4E::repay_eng_line2_cal() { result(std::max(n("repay_eng_line1") - kRepaymentBase, 0.0)); }
 
 void FormT4E::repay_eng_line3_cal() {
     const double a = n("repay_eng_line0"), b = n("repay_eng_line2");
     result(a > b ? b : a);
 }
 
-void FormT4E::repay_eng_line4_cal() { result(n("repay_eng_line3") * 0.3); }
+void FormT4E::repay_eng_line4_cal() { result(n("repay_eng_line3") * kRepaymentRate); }
 
 void FormT4E::same(const char* line) { result(n(line)); }
 

@@ -16,6 +16,11 @@ public:
     using Self = FormT4E;
     static constexpr int kSlots = 6;
     static std::span<const char* const> codes();
+    // The return's benefit repayment for `benefits`, the regular benefits of
+    // all its slips repayable at 30 %: 30 % of the lesser of those benefits
+    // and the net income above the base, worked once for the return (each
+    // copy's own chart sets one slip against the whole excess).
+    static double returnRepayment(double benefits);
 
     void add_fields() override;
     bool form_validate(FieldData& f) override;

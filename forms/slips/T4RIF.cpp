@@ -58,14 +58,18 @@ void FormT4RIF::line13000_cal() {
     result(v);
 }
 
+// Amounts received because of the spouse's death are pension income at any
+// age.
 void FormT4RIF::line130001_cal() {
-    if (ticked("deceased_RRIF") && ticked("death_of_spouse")) return result(positive22());
-    resultWhole(0);
+    if (!ticked("death_of_spouse")) return resultWhole(0);
+    double v = ticked("box26") ? 0 : n("box16") + n("box20");
+    if (ticked("deceased_RRIF")) v += positive22();
+    result(v);
 }
 
 void FormT4RIF::line130002_cal() {
     double v = 0;
-    if (!ticked("box26")) v += n("box16") + n("box20");
+    if (!ticked("box26") && !ticked("death_of_spouse")) v += n("box16") + n("box20");
     if (ticked("deceased_RRIF") && !ticked("death_of_spouse")) v += positive22();
     result(v);
 }
@@ -101,6 +105,7 @@ void FormT4RIFs::add_cal_srcs() {
              {"line13000", "deceased_RRIF"}, {"line13000", "box22"}, {"line13000", "death_of_spouse"},
              {"line13000", "box18"},
              {"line130001", "deceased_RRIF"}, {"line130001", "death_of_spouse"}, {"line130001", "box22"},
+             {"line130001", "box26"}, {"line130001", "box16"}, {"line130001", "box20"},
              {"line130002", "box26"}, {"line130002", "box16"}, {"line130002", "box20"},
              {"line130002", "deceased_RRIF"}, {"line130002", "death_of_spouse"}, {"line130002", "box22"},
              {"line23200", "box22"},

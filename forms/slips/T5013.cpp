@@ -340,8 +340,7 @@ bool FormT5013::form_validate(FieldData& f) {
         if (validValue.empty() || importing) return true;
         for (const char* c : kTextCodes)
             if (validValue == c) return true;
-        setMsgBox("Can't find field box" + validValue + ".");
-        return false;
+        return slips::refuseCode(*this, validValue, "box" + validValue);
     }
     return true;
 }

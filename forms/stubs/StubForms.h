@@ -4,6 +4,8 @@
 #pragma once
 
 #include "model/FormBase.h"
+#include "model/FormDataSFD.h"
+#include "model/Globals.h"
 
 #include <span>
 #include <string_view>
@@ -33,18 +35,32 @@ public:
     void add_fields() override;
 };
 
-class FormStubs : public FormDef<FormStub, FormBaseSup> {
+// A stub copy of a form of a sub-form family (a sub-form, or a form whose
+// copies own sub-form copies): its copies take part in the general sub-form
+// mechanism (links to the owning copy, the owner's lists) like any other.
+class FormStubFamily : public FormDataSup {
 public:
-    FormStubs(std::string name, std::string number, std::string alias, bool lazy) : lazy_(lazy) {
-        formName = std::move(name);
-        formNumber = std::move(number);
-        formAlias = std::move(alias);
-        isSubForm = false;   // set by the registry for the stubs that are
-        isSupForm = false;
+    void add_fields() override;
+};
+
+template <class Copy>
+class FormStubDef : public FormDef<Copy, FormBaseSup> {
+public:
+    FormStubDef(std::string name, std::string number, std::string alias, bool lazy) : lazy_(lazy) {
+        this->formName = std::move(name);
+        this->formNumber = std::move(number);
+        this->formAlias = std::move(alias);
+        this->isSubForm = false;   // set by the registry for the stubs that are
+        this->isSupForm = false;
     }
-    void init() override;
+    void init() override {
+        if (lazy_ && !initAllForm) this->internalField = true;
+        this->add_formData();
+    }
 private:
     bool lazy_;
 };
+using FormStubs = FormStubDef<FormStub>;
+using FormStubFamilies = FormStubDef<FormStubFamily>;
 
 } // namespace t1

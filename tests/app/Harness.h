@@ -16,6 +16,10 @@
 
 namespace t1app::test {
 
+// The folder that holds the tests' own cache, configuration and data
+// folders (made fresh for each run, removed after it).
+extern QString privateFolder;
+
 class Harness {
 public:
     // The window, started once (model, working folder, identification form).

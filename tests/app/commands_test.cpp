@@ -16,6 +16,7 @@
 #include "model/Entry.h"
 #include "model/FieldData.h"
 #include "model/FormBase.h"
+#include "model/FormDataSFD.h"
 #include "model/Globals.h"
 #include "model/Taxpayer.h"
 
@@ -28,6 +29,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include <cmath>
 
@@ -260,6 +263,28 @@ TEST_F(Commands, FileCommandsOnANewAndOnAChangedReturn) {
     EXPECT_EQ(panelsAsked.back(), "open:Carry Forward");
 }
 
+TEST_F(Commands, ACancelledOpenAndACarryForwardLeaveTheViewOnItsPage) {
+    ASSERT_TRUE(show("T1", 0, 2));
+    const std::string page = h.edit().loadedPage;
+    const int loads = h.edit().loadsCompleted;
+    thisWorkBook->saved = true;
+    // File > Open, the panel cancelled.
+    run(&MenuCommands::mnuFileOpen_Click);
+    EXPECT_EQ(panelsAsked.back(), "open:Open");
+    EXPECT_EQ(h.edit().loadedPage, page);
+    EXPECT_EQ(h.edit().loadsCompleted, loads);
+    EXPECT_EQ(currForm, "T1");
+    // A carry-forward fills the return in and the page stays.
+    const std::string prior =
+        (std::filesystem::path(__FILE__).parent_path().parent_path() / "document" / "fixtures" / "prior.X23").string();
+    panelAnswers = {prior};
+    h.answers = {0, 0, 0, 0};
+    run(&MenuCommands::mnuFileCarryForward_Click);
+    EXPECT_EQ(field("ID", "SIN")->value, "046454286") << "the carry-forward ran";
+    EXPECT_EQ(currForm, "T1");
+    EXPECT_EQ(h.edit().loadedPage, page);
+}
+
 TEST_F(Commands, ARefusedPendingEntryStopsEveryCommand) {
     ASSERT_TRUE(show("T1"));
     h.type("line12800", "abc", /*leave*/ false);
@@ -340,17 +365,57 @@ TEST_F(Commands, GuardsAndQuestionsBeforeTheUnbuiltSubsystems) {
     EXPECT_EQ(h.alerts, (std::vector<std::string>{"This feature is not ready.\n\nPlease use menu Help->Check for Updates "
                                                   "to check if a new software release is available."}));
 
-    // Change of address: the terms sheet, method 11; Agree reaches the pending service.
-    run(&MenuCommands::mnuTaxReturnChangeAddress_Click);
-    EXPECT_EQ(AFRMethod, 11);
-    EXPECT_TRUE(cmd().sheets()->afrMsg()->isVisible());
-    Gate::run([&] { cmd().sheets()->cmdAgree_Click(); });
-    EXPECT_FALSE(cmd().sheets()->afrMsg()->isVisible());
-    EXPECT_EQ(notReady.back(), "The CRA change of address service");
+    // Change of address and direct deposit: the terms sheet; Agree opens
+    // the CRA's sign-in page in the user's browser.
+    std::vector<std::string> opened;
+    h.services().browser.scripted = [&](const std::string& url) { opened.push_back(url); };
+    const std::pair<void (MenuCommands::*)(), int> services[] = {{&MenuCommands::mnuTaxReturnChangeAddress_Click, 11},
+                                                                 {&MenuCommands::mnuTaxReturnDirectDeposit_Click, 12}};
+    for (const auto& [command, method] : services) {
+        SCOPED_TRACE(method);
+        opened.clear();
+        const size_t notReadyBefore = notReady.size();
+        run(command);
+        EXPECT_EQ(AFRMethod, method);
+        EXPECT_TRUE(cmd().sheets()->afrMsg()->isVisible());
+        Gate::run([&] { cmd().sheets()->cmdAgree_Click(); });
+        EXPECT_FALSE(cmd().sheets()->afrMsg()->isVisible());
+        EXPECT_EQ(opened, (std::vector<std::string>{
+                              "https://www.canada.ca/en/revenue-agency/services/e-services/cra-login-services.html"}));
+        EXPECT_EQ(notReady.size(), notReadyBefore);
+    }
+    h.services().browser.scripted = [](const std::string&) {};
 
     // The split item follows the coupling.
     EXPECT_FALSE(cmd().validateMenuItem(QStringLiteral("Split T3/T5/S3A between Spouses")));
     EXPECT_TRUE(cmd().validateMenuItem(QStringLiteral("Print")));
+}
+
+TEST_F(Commands, AStubSubFormHangsUnderItsParentCopyWhichThenCannotBeDeleted) {
+    identify();
+    ASSERT_TRUE(h.loaded([&] { Gate::run([&] { h.nav().selectForm("T1164"); }); }));
+    EXPECT_EQ(currForm, "T1164");
+    // The fuel charge chart is added for the farming statement on screen.
+    h.alerts.clear();
+    h.answers = {0};
+    ASSERT_TRUE(h.loaded([&] { Gate::run([&] { h.nav().selectForm("T2043CC"); }); }));
+    ASSERT_EQ(h.alerts.size(), 1u);
+    EXPECT_EQ(h.alerts[0].rfind("Do you want to add T2043CC as sub-form of T1164 (1)?", 0), 0u) << h.alerts[0];
+    auto* farm = dynamic_cast<FormDataSup*>(taxpayerAt(0)->form("T1164")->copy(0));
+    ASSERT_NE(farm, nullptr);
+    ASSERT_NE(farm->subFormList("T2043CC"), nullptr);
+    EXPECT_EQ(farm->subFormList("T2043CC")->size(), 1u);
+    const std::vector<std::string> rows = h.nav().rows();
+    const auto at = std::find(rows.begin(), rows.end(), "T1164 (1)");
+    ASSERT_NE(at, rows.end());
+    ASSERT_NE(at + 1, rows.end());
+    EXPECT_EQ(*(at + 1), "  T2043CC (1)");
+    // The farming statement keeps its chart: it is not deleted.
+    ASSERT_TRUE(show("T1164"));
+    h.alerts.clear();
+    run(&MenuCommands::mnuFormDelete_Click);
+    EXPECT_EQ(h.alerts, (std::vector<std::string>{"Form T1164 (1) can't be deleted since it has sub-form."}));
+    EXPECT_EQ(taxpayerAt(0)->form("T1164")->formDatas.size(), 1u);
 }
 
 TEST_F(Commands, FormDeleteOnSingleAndMultiCopyForms) {

@@ -3,10 +3,26 @@
 #include "tests/app/Harness.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+namespace t1app::test {
+QString privateFolder;
+}
+
 int main(int argc, char** argv) {
+    // The tests' own cache, configuration and data folders, whoever runs
+    // them: nothing is written into the user's.
+    QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/t1-app-tests-XXXXXX"));
+    if (!folder.isValid()) return 1;
+    t1app::test::privateFolder = folder.path();
+    for (const char* name : {"XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"}) {
+        const QString path = folder.path() + QLatin1Char('/') + QString::fromLatin1(name).mid(4).toLower();
+        QDir().mkpath(path);
+        qputenv(name, path.toUtf8());
+    }
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("VantorelleTest"));

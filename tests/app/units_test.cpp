@@ -23,11 +23,90 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
+#include <regex>
 
 #include <utime.h>
 
 namespace t1app {
 namespace {
+
+// ---------------------------------------------------------------- generated pages
+
+std::string pageText(const std::string& page) {
+    QFile f(QStringLiteral(T1_BUILD_DIR "/config/Forms/") + QString::fromStdString(page) + ".htm");
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll().toStdString();
+}
+
+TEST(GeneratedPages, EveryRowOfTheMainFormsHasItsLabel) {
+    const char* const pages[] = {"ID", "ID-2", "T1", "T1-2", "T1-3", "T1-4", "T1-5", "T1-2-QC", "T1-3-QC", "T1-4-QC",
+                                 "T1-5-QC", "T1WS", "T1WS-2", "T1WS-3", "T1WS-4", "T1WS-5", "T1WS-6", "T1WS-7", "SUM"};
+    const std::regex labelled("<td class=\"lbl\"[^>]*>([^<]*)</td><td class=\"code\">[^<]*</td><td class=\"val\"[^>]*>"
+                              "<(?:input|select)[^>]*name=\"([^\"]*)\"");
+    const std::regex input("<(?:input|select)[^>]*name=\"([^\"]*)\"");
+    const std::regex gridRow("<tr><td class=\"lbl\">([^<]*)</td>((?:<td class=\"val\">.*?</td>)+)</tr>");
+    for (const char* page : pages) {
+        SCOPED_TRACE(page);
+        const std::string html = pageText(page);
+        ASSERT_FALSE(html.empty());
+        std::set<std::string> placed;
+        for (std::sregex_iterator it(html.begin(), html.end(), labelled), end; it != end; ++it) {
+            EXPECT_NE((*it)[1].str(), (*it)[2].str()) << "a row labelled with its field's name";
+            EXPECT_FALSE((*it)[1].str().empty());
+            placed.insert((*it)[2].str());
+        }
+        for (std::sregex_iterator it(html.begin(), html.end(), gridRow), end; it != end; ++it) {
+            EXPECT_FALSE((*it)[1].str().empty());
+            const std::string cells = (*it)[2].str();
+            for (std::sregex_iterator c(cells.begin(), cells.end(), input); c != end; ++c) placed.insert((*c)[1].str());
+        }
+        // Every input stands in a labelled row or a labelled chart row.
+        for (std::sregex_iterator it(html.begin(), html.end(), input), end; it != end; ++it)
+            EXPECT_TRUE(placed.count((*it)[1].str())) << (*it)[1].str();
+    }
+}
+
+TEST(GeneratedPages, ChartsOfSeveralColumnsAreLaidOutSideBySide) {
+    struct Chart {
+        const char* page;
+        const char* firstRow;   // the inputs of one row, left to right
+    };
+    const Chart charts[] = {
+        {"T1-3", "col1_line4 col2_line4 col3_line4 col4_line4 col5_line4"},
+        {"T1WS-6", "line41000_col1_line7 line41000_col2_line7 line41000_col3_line7"},
+        {"SUM", "net_income1 net_income2 net_income3 net_income4 net_income5"},
+    };
+    const std::regex input("<input[^>]*name=\"([^\"]*)\"");
+    for (const Chart& c : charts) {
+        SCOPED_TRACE(c.page);
+        const std::string html = pageText(c.page);
+        ASSERT_NE(html.find("<table class=\"grid\">"), std::string::npos);
+        const std::string first = std::string(c.firstRow).substr(0, std::string(c.firstRow).find(' '));
+        const size_t at = html.find("name=\"" + first + "\"");
+        ASSERT_NE(at, std::string::npos);
+        const size_t rowStart = html.rfind("<tr>", at), rowEnd = html.find("</tr>", at);
+        const std::string row = html.substr(rowStart, rowEnd - rowStart);
+        std::string names;
+        for (std::sregex_iterator it(row.begin(), row.end(), input), end; it != end; ++it)
+            names += (names.empty() ? "" : " ") + (*it)[1].str();
+        EXPECT_EQ(names, c.firstRow);
+    }
+}
+
+TEST(GeneratedPages, TheMailingAddressHasTheInputsAPersonTypesInto) {
+    const std::string html = pageText("ID");
+    for (const char* typed : {"province_CAN", "postal_code_CAN", "province_USA", "zip_code_USA"}) {
+        const size_t at = html.find("name=\"" + std::string(typed) + "\"");
+        ASSERT_NE(at, std::string::npos) << typed;
+        const size_t row = html.rfind("<tr>", at);
+        EXPECT_NE(html.substr(row, at - row).find("id=\"address\""), std::string::npos) << typed;
+        EXPECT_EQ(html.substr(at, html.find('>', at) - at).find("readonly"), std::string::npos) << typed;
+    }
+    // The copies the return works from are not shown as inputs.
+    EXPECT_EQ(html.find("name=\"prov\""), std::string::npos);
+    EXPECT_EQ(html.find("name=\"postal_code\""), std::string::npos);
+}
 
 // ---------------------------------------------------------------- page names
 

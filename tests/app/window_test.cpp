@@ -20,13 +20,18 @@
 #include "model/Numbers.h"
 #include "model/Taxpayer.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QMetaMethod>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWebEngineView>
 
 #include <gtest/gtest.h>
@@ -79,9 +84,15 @@ TEST_F(Window, StartUpShowsTheIdentificationFormFromTheWorkingFolder) {
     EXPECT_EQ(h.edit().loadedPage, "ID");
     EXPECT_TRUE(initDone);
     EXPECT_EQ(h.value("first_name"), "");   // the input is there and empty
-    // The working copy lies in the user's cache folder.
+    // The working copy lies in the user's cache folder; the tests' cache,
+    // settings and data folders are their own.
     const QString cache = qEnvironmentVariable("XDG_CACHE_HOME");
-    ASSERT_FALSE(cache.isEmpty());
+    ASSERT_FALSE(privateFolder.isEmpty());
+    for (auto where : {QStandardPaths::GenericCacheLocation, QStandardPaths::GenericConfigLocation,
+                       QStandardPaths::AppDataLocation})
+        EXPECT_TRUE(QStandardPaths::writableLocation(where).startsWith(privateFolder + "/"))
+            << QStandardPaths::writableLocation(where).toStdString();
+    EXPECT_TRUE(QSettings().fileName().startsWith(privateFolder + "/")) << QSettings().fileName().toStdString();
     EXPECT_TRUE(h.edit().installDir.startsWith(QDir(cache).absolutePath() + "/Vantorelle24/01.01.04.0001/config/"))
         << h.edit().installDir.toStdString();
     EXPECT_TRUE(QFile::exists(h.edit().installDir + "../timeStamp.cfg"));
@@ -144,6 +155,65 @@ TEST_F(Window, ARefusedEntryShowsItsMessageAndKeepsTheFocus) {
     EXPECT_TRUE(Harness::waitFor([&] { return h.value("line15000") == shown(field("T1", "line15000")); }));
 }
 
+TEST_F(Window, LeavingANameOnTheIdentificationGivesTheNextFieldTheFocus) {
+    // The user types a name, tabs on and goes on typing where the focus is.
+    struct Case {
+        const char* field;
+        const char* next;
+        const char* name;
+    };
+    const Case cases[] = {{"first_name", "last_name", "Anne"}, {"last_name", "SIN", "Smith"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        const QString to = "document.getElementsByName('" + QString(c.next) + "')[0]";
+        ASSERT_TRUE(h.js("!!" + to).toBool()) << c.next;
+        h.type(c.field, c.name, /*leave*/ false);
+        h.js(to + ".focus();true");
+        h.settle();
+        EXPECT_EQ(field("ID", c.field)->value, c.name);
+        EXPECT_EQ(h.activeInput(), c.next);
+        // What is typed there next stays.
+        h.js("(function(){var e=document.activeElement;e.value='X1';"
+             "e.dispatchEvent(new Event('input',{bubbles:true}));return true;})()");
+        h.settle();
+        EXPECT_EQ(h.value(c.next), "X1");
+        h.js(to + ".value='';" + to + ".dispatchEvent(new Event('input',{bubbles:true}));" + to + ".blur();true");
+        h.settle();
+    }
+}
+
+TEST_F(Window, ChoosingTheProvinceKeepsThePlaceOnThePage) {
+    ASSERT_EQ(h.edit().loadedPage.rfind("ID", 0), 0u);
+    h.js(QStringLiteral("window.scrollTo(0, 400);true"));
+    ASSERT_TRUE(Harness::waitFor([&] { return h.edit().view()->page()->scrollPosition().y() > 300; }, 5000));
+    ASSERT_TRUE(h.loaded([&] {
+        h.js(QStringLiteral("(function(){var e=document.getElementsByName('dec31_province')[0];e.focus();"
+                            "e.value='ON';e.dispatchEvent(new Event('change',{bubbles:true}));return true;})()"));
+    }));
+    EXPECT_EQ(h.edit().loadedPage, "ID-ON");
+    EXPECT_TRUE(Harness::waitFor([&] { return h.js(QStringLiteral("window.scrollY")).toDouble() > 300; }, 3000))
+        << h.js(QStringLiteral("window.scrollY")).toDouble();
+}
+
+TEST_F(Window, DialogsCarryTheApplicationsName) {
+    auto scripted = h.services().alerts.scripted;
+    h.services().alerts.scripted = nullptr;
+    QString title;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            title = box->windowTitle();
+            box->done(0);
+        }
+    });
+    watch.start(20);
+    h.services().alerts.runAlert("", "", "A message.", {"OK"});
+    watch.stop();
+    h.services().alerts.scripted = scripted;
+    EXPECT_EQ(title.toStdString(), "Vantorelle");
+    EXPECT_EQ(h.window().windowTitle().left(16).toStdString(), "Vantorelle 2024 ");
+}
+
 TEST_F(Window, AGuardCommitsTheEntryBeingTypedBeforeActing) {
     ASSERT_TRUE(show("T1"));
     // Typed but not left: the page tab commits it first.
@@ -181,8 +251,14 @@ TEST_F(Window, PageTabsOfTheFivePageReturn) {
 TEST_F(Window, AddingT4CopiesFromTheNavigator) {
     identify();
     auto& slip = *h.nav().widgets().cmbSlip;
-    const int t4 = slip.findText("T4");
+    const int t4 = slip.findData(QStringLiteral("T4"));
     ASSERT_GT(t4, 0);
+    // Each picker entry shows the form's title beside its code.
+    EXPECT_EQ(slip.itemText(t4).toStdString(), "T4  Statement of Remuneration Paid");
+    auto& forms = *h.nav().widgets().cmbForm;
+    const int s3 = forms.findData(QStringLiteral("S3"));
+    ASSERT_GT(s3, 0);
+    EXPECT_EQ(forms.itemText(s3).toStdString(), "S3  Capital Gains (or Losses) in 2024");
     // The first choice switches the slip on and shows its first copy.
     slip.setCurrentIndex(t4);
     ASSERT_TRUE(h.loaded([&] { Gate::run([&] { h.nav().cmbSlip_click(); }); }));
@@ -224,7 +300,7 @@ TEST_F(Window, AddingT4CopiesFromTheNavigator) {
 
 TEST_F(Window, TheNavigatorNeedsTheIdentificationFirst) {
     auto& slip = *h.nav().widgets().cmbSlip;
-    slip.setCurrentIndex(slip.findText("T4"));
+    slip.setCurrentIndex(slip.findData(QStringLiteral("T4")));
     Gate::run([&] { h.nav().cmbSlip_click(); });
     h.settle();
     ASSERT_EQ(h.alerts.size(), 1u);
@@ -504,6 +580,17 @@ TEST(Screenshot, MainWindow) {
     QString second = file;
     second.insert(second.lastIndexOf('.'), "-T1");
     EXPECT_TRUE(h.window().grab().save(second));
+    // The pages with charts of several columns.
+    const std::pair<const char*, int> pages[] = {{"T1", 3}, {"T1WS", 6}, {"SUM", 1}, {"ID", 1}};
+    for (const auto& [form, page] : pages) {
+        ASSERT_TRUE(h.loaded([&] { Gate::run([&] { h.edit().loadForm(form, 0, page); }); }));
+        if (std::string(form) != "ID") h.js(QStringLiteral("window.scrollTo(0, document.body.scrollHeight);true"));
+        else h.js(QStringLiteral("window.scrollTo(0, 250);true"));
+        Harness::waitFor([] { return false; }, 800);
+        QString name = file;
+        name.insert(name.lastIndexOf('.'), QStringLiteral("-%1-%2").arg(form).arg(page));
+        EXPECT_TRUE(h.window().grab().save(name));
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "document/ReturnFile.h"
 #include "document/SubForms.h"
 #include "document/XmlSafe.h"
+#include "model/Clearing.h"
 
 namespace t1::test {
 namespace {
@@ -53,12 +54,20 @@ protected:
         f->setFieldValue(text);
         if (f->dispValue != before) addField4ReFile(*f, before);
     }
+    // The user's delete command on a copy.
     void deleteCopy(int ret, const std::string& form, int index) {
         TaxpayerScope s(ret);
-        FormBase* d = taxpayerAt(ret)->form(form);
-        FormData* c = d->copy(static_cast<size_t>(index));
-        recordDeletedCopy(*c);
-        d->removeCopy(c);
+        deleForm(form, index);
+    }
+    // The field values of a deleted copy's snapshot.
+    static std::map<std::string, std::string> snapshotValues(const std::string& xml) {
+        std::map<std::string, std::string> got;
+        XmlParse p = parseOutsideXml(xml, "entry");
+        EXPECT_EQ(p.status, XmlStatus::Ok) << xml;
+        if (p.status != XmlStatus::Ok) return got;
+        for (xmlNode* n = xmlDocGetRootElement(p.doc.get())->children; n; n = n->next)
+            if (n->type == XML_ELEMENT_NODE) got[attrOr(n, "name")] = nodeText(n);
+        return got;
     }
 };
 
@@ -120,11 +129,7 @@ TEST_F(ReFileTest, DeletedCopiesAreKeptWithTheirFiledValues) {
     EXPECT_EQ(entries[0].position, 2);
     EXPECT_EQ(entries[1].position, 2);
     // The snapshot holds the filed value and the name with its "|" and "=".
-    XmlParse p = parseOutsideXml(entries[0].xml, "entry");
-    ASSERT_EQ(p.status, XmlStatus::Ok) << entries[0].xml;
-    std::map<std::string, std::string> got;
-    for (xmlNode* n = xmlDocGetRootElement(p.doc.get())->children; n; n = n->next)
-        if (n->type == XML_ELEMENT_NODE) got[attrOr(n, "name")] = nodeText(n);
+    std::map<std::string, std::string> got = snapshotValues(entries[0].xml);
     EXPECT_EQ(got["box14"], "2,000.00");
     EXPECT_EQ(got["employer_name1"], "Smith | Sons = \xC3\x89" "tienne");
 
@@ -133,6 +138,20 @@ TEST_F(ReFileTest, DeletedCopiesAreKeptWithTheirFiledValues) {
     EXPECT_TRUE(added->add4ReFile);
     deleteCopy(0, "T4", 1);
     EXPECT_EQ(deletedCopies(t4->delFormData4ReFile).size(), 2u);
+}
+
+TEST_F(ReFileTest, TheSpouseSideRecordOfADeletedCopyHoldsItsFiledValues) {
+    taxpayerNumber = 2;
+    taxpayerAt(1)->NetfileXML = "<filed/>";   // only the spouse filed
+    edit("T4", "box14", "2500", 1);           // filed 2,000.00
+    EXPECT_EQ(copy("T4", 1)->fields4ReFile, "");
+    deleteCopy(0, "T4", 1);
+    FormBase* t4 = taxpayerAt(0)->form("T4");
+    EXPECT_EQ(t4->delFormData4ReFile, "");
+    auto entries = deletedCopies(t4->spouse_delFormData4ReFile);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].position, 2);
+    EXPECT_EQ(snapshotValues(entries[0].xml)["box14"], "2,000.00");
 }
 
 TEST_F(ReFileTest, TheChangeListNamesAddedDeletedAndChangedFormsInThatOrder) {

@@ -7,6 +7,7 @@
 #include "document/ReturnFile.h"
 #include "document/SubForms.h"
 #include "model/Accessors.h"
+#include "model/FormDataSFD.h"
 #include "model/Messages.h"
 #include "tests/support/TestForms.h"
 
@@ -143,6 +144,35 @@ TEST_F(ReturnFileTest, SkippedEmptyCopiesKeepSpouseAndSubFormLinksRight) {
     EXPECT_EQ(supFormData(copy("T1134s1", 0)), summary);
     EXPECT_EQ(supFormData(copy("T1134s1", 1)), summary);
     EXPECT_EQ(copy("T1134s1", 1)->field("person_first_name1")->value, "Lee");
+}
+
+TEST_F(ReturnFileTest, FuelChargeChartsBelongToTheirFarmingCopyThroughTheSubFormLists) {
+    auto* charts = dynamic_cast<FormBaseSub*>(taxpayerAt(0)->form("T2043CC"));
+    ASSERT_NE(charts, nullptr);
+    EXPECT_TRUE(charts->isSubForm);
+    EXPECT_EQ(charts->supFormName, "T1163/T1164/T1273/T1274/T2042/T5013");
+    // Two farming statements; the fuel charge chart belongs to the second.
+    addCopy("T1164");
+    addCopy("T1164");
+    set("T1164", "line9959", "100", 0);
+    set("T1164", "line9959", "200", 1);
+    FormData* chart = addCopy("T2043CC");
+    set("T2043CC", "province", "ON");
+    setSupFormData(chart, copy("T1164", 1));
+    auto owner = [&] { return dynamic_cast<FormDataSup*>(copy("T1164", 1)); };
+    ASSERT_NE(owner(), nullptr);
+    ASSERT_NE(owner()->subFormList("T2043CC"), nullptr);
+    EXPECT_EQ(*owner()->subFormList("T2043CC"), std::vector<FormData*>{chart});
+    EXPECT_TRUE(hasSubFormCopies(copy("T1164", 1)));
+    EXPECT_FALSE(hasSubFormCopies(copy("T1164", 0)));
+
+    saveAndReopen();
+
+    ASSERT_NE(owner(), nullptr);
+    EXPECT_EQ(supFormData(copy("T2043CC")), copy("T1164", 1));
+    ASSERT_NE(owner()->subFormList("T2043CC"), nullptr);
+    EXPECT_EQ(*owner()->subFormList("T2043CC"), std::vector<FormData*>{copy("T2043CC")});
+    EXPECT_EQ(copy("T1164", 1)->field("line9959")->numValue, 200);
 }
 
 TEST_F(ReturnFileTest, FormsAndCopiesWithoutValuesAreNotWritten) {

@@ -35,9 +35,11 @@ TEST(Numbers, LeadingNumberOfAText) {
 }
 
 TEST(Numbers, UserSeparatorsOnlyAtTheEdge) {
-    // A "." group separator must not touch a model number.
-    EXPECT_EQ(userToModel("1.234,56", ",", "."), "1234.56");
-    EXPECT_EQ(userToModel("1\xC2\xA0" "234,5", ",", "\xC2\xA0"), "1234.5");
+    // A "." group separator must not touch a model number; the groups stay
+    // marked so that the entry check can see where they were.
+    EXPECT_EQ(userToModel("1.234,56", ",", "."), "1,234.56");
+    EXPECT_EQ(userToModel("1\xC2\xA0" "234,5", ",", "\xC2\xA0"), "1,234.5");
+    EXPECT_EQ(userToModel("1234,50", ".", ","), "1234,50");
     EXPECT_EQ(modelToUser("1,234.56", ",", "\xC2\xA0"), "1\xC2\xA0" "234,56");
 }
 

@@ -350,6 +350,44 @@ TEST_F(EntryRoad, UserSeparatorsComeOutWhereTheTextEntersAndNeverCorruptAnAmount
     EXPECT_DOUBLE_EQ(f("amt")->numValue, 1234);
 }
 
+TEST_F(EntryRoad, GroupSeparatorsOnlyAtThousandsPositions) {
+    struct Case {
+        const char* decimal;
+        const char* group;
+        const char* typed;
+        bool accepted;
+        double amount;
+    };
+    const Case cases[] = {
+        {".", ",", "1234,50", false, 0},   // not read as 123,450
+        {".", ",", "12,34", false, 0},
+        {".", ",", "1,234.5,0", false, 0},
+        {".", ",", ",123", false, 0},
+        {".", ",", "1,234,567.89", true, 1234567.89},
+        {".", ",", "12,345,678", true, 12345678},
+        {".", ",", "$12,345", true, 12345},
+        {",", ".", "1.234,50", true, 1234.5},
+        {",", ".", "12.34,5", false, 0},
+        {",", "\xC2\xA0", "1\xC2\xA0" "234,5", true, 1234.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        decimalSep = c.decimal;
+        groupSep = c.group;
+        f("amt")->setFieldValue("7");
+        ui->alertsShown.clear();
+        EXPECT_EQ(applyUserEntry(*f("amt"), c.typed), c.accepted);
+        if (c.accepted) {
+            EXPECT_DOUBLE_EQ(f("amt")->numValue, c.amount);
+        } else {
+            EXPECT_EQ(ui->lastAlertBody(), "Amount must be a number.");
+            EXPECT_DOUBLE_EQ(f("amt")->numValue, 7) << "nothing stored";
+        }
+    }
+    decimalSep = ".";
+    groupSep = ",";
+}
+
 TEST_F(EntryRoad, TheCopyThatOwnsTheFieldChecksItAndReacts) {
     // Another form is on screen; the entry goes to copy 1 of V.
     currForm = "W";

@@ -70,30 +70,35 @@ TEST_F(Investment, JointT5ReachesEachReturnAsItsShare) {
     EXPECT_EQ(ui->lastAlertBody(), "Can't be greater than 100%.");
 }
 
-TEST_F(Investment, JointT3LinesMixSharesAndFullAmounts) {
-    // At 50 %: box 26 of 1,000 counts 500; boxes 31, 35 and 22 count in
-    // full. 500 - 300 = 200, 200 - 200 = 0, so line 13000 = 50 + 0 + 200.
+TEST_F(Investment, JointT3CountsEveryAmountAsTheShare) {
+    // The slip: box 26 1,000, boxes 31 300, 35 200 and 22 50 in the slots.
+    // Its line 13000 is 50 + ((1,000 - 300) - 200) + 200 = 750, and the two
+    // returns (40 % and 60 %) report exactly that between them.
     auto [mine, theirs] = jointSlip("T3");
-    EXPECT_TRUE(enter(mine, "percentage", "50"));
     EXPECT_TRUE(enter(mine, "box26", "1000"));
     slot(mine, 1, "31", "300");
     slot(mine, 2, "35", "200");
     slot(mine, 3, "22", "50");
-    EXPECT_DOUBLE_EQ(v(mine, "line13000"), 250);
-    EXPECT_DOUBLE_EQ(v(mine, "line53650"), 0);
-    EXPECT_TRUE(enter(mine, "communalOrganization", "X"));
-    EXPECT_DOUBLE_EQ(v(mine, "line13000"), 250) << "50 + 0 + 200 with a = 0";
-    EXPECT_DOUBLE_EQ(v(mine, "line53650"), 500);
-    // The spouse's copy holds the full amounts at its own share (60 %).
+    // 40 %: 20 + ((400 - 120) - 80) + 80 = 300
+    EXPECT_DOUBLE_EQ(v(mine, "box31"), 120);
+    EXPECT_DOUBLE_EQ(v(mine, "line13000"), 300);
+    // 60 %: 30 + ((600 - 180) - 120) + 120 = 450
     EXPECT_DOUBLE_EQ(v(theirs, "box26"), 600);
-    EXPECT_DOUBLE_EQ(v(theirs, "box31"), 300);
+    EXPECT_DOUBLE_EQ(v(theirs, "box31"), 180);
+    EXPECT_DOUBLE_EQ(v(theirs, "line13000"), 450);
+    EXPECT_DOUBLE_EQ(v(mine, "line13000") + v(theirs, "line13000"), 750);
+    // A communal organization's income: box 26 goes to line 53650 instead;
+    // 20 + 0 + 80 = 100 stays on line 13000.
+    EXPECT_TRUE(enter(mine, "communalOrganization", "X"));
+    EXPECT_DOUBLE_EQ(v(mine, "line13000"), 100);
+    EXPECT_DOUBLE_EQ(v(mine, "line53650"), 400);
     EXPECT_DOUBLE_EQ(v(theirs, "line53650"), 600);
-    // Negative share boxes (52, 53) and the capital gains lines.
+    // Capital gains lines: 40 % of 100 - 30 - 60 = 40 - 12 - 24 = 4.
     slot(mine, 4, "52", "100");
     slot(mine, 5, "54", "30");
     slot(mine, 6, "58", "60");
-    EXPECT_DOUBLE_EQ(v(mine, "line17599"), 50 - 15 - 60);
-    EXPECT_DOUBLE_EQ(v(mine, "line10686"), 15);
+    EXPECT_DOUBLE_EQ(v(mine, "line17599"), 4);
+    EXPECT_DOUBLE_EQ(v(mine, "line10686"), 12);
 }
 
 TEST_F(Investment, T3EntryAdviceAndCountrySplit) {

@@ -97,6 +97,12 @@ TEST_F(Registered, T4RIFRoutesBox22AndBox18) {
         {"negative box 22", {{"box22", "-200"}, {"box28", "30"}},
          {{"line23200", 200}, {"line13000", 0}, {"line53450", -200}}},
         {"no tax deducted", {{"box22", "800"}}, {{"line53450", 0}}},
+        // Payments received because of the spouse's death are pension
+        // income at any age: 1,000 + 500.
+        {"S with payments", {{"box16", "1000"}, {"box20", "500"}, {"death_of_spouse", "X"}},
+         {{"line130001", 1500}, {"line130002", 0}}},
+        {"D and S with payments", {{"box16", "1000"}, {"box22", "800"}, {"deceased_RRIF", "X"}, {"death_of_spouse", "X"}},
+         {{"line130001", 1800}, {"line130002", 0}, {"line13000", 0}}},
     };
     int copy = 0;
     for (const Case& c : cases) {
@@ -116,6 +122,19 @@ TEST_F(Registered, T4RIFRoutesBox22AndBox18) {
     expectAll(own, {{"pension_tax", 0}, {"line53450", 0}});
     field("T1WS", "line30100_line1")->setFieldValue("8790");
     expectAll(own, {{"pension_tax", 60}});
+}
+
+TEST_F(Registered, T4RIFPaymentsOnASpousesDeathArePensionIncomeUnder65) {
+    // The annuitant is under 65 (no age amount on the worksheet): the RRIF
+    // payments of an own fund go to line 13000, those received because of
+    // the spouse's death to line 11500.
+    field("T1WS", "line30100_line1")->setFieldValue("0");
+    FormData* own = slip("T4RIF", 0);
+    enterAll(own, {{"box16", "2000"}});
+    FormData* survivor = slip("T4RIF", 1);
+    enterAll(survivor, {{"box16", "1000"}, {"box20", "500"}, {"death_of_spouse", "X"}});
+    EXPECT_DOUBLE_EQ(field("T1", "line11500")->numValue, 1500);
+    EXPECT_DOUBLE_EQ(field("T1", "line13000")->numValue, 2000);
 }
 
 TEST_F(Registered, T4FHSALines) {

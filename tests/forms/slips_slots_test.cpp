@@ -44,7 +44,7 @@ struct Family {
 const Family kFamilies[] = {
     {"T4", "40", "box40", "87", "box87", "99", "Can't find field ibox99.", true},
     {"T4A", "105", "box105", "028", "box028", "28", "Can't find field ibox28.", true},
-    {"T4E", "18", "box18", "30", "box30", "15", "Can't find field box15.", false},
+    {"T4E", "18", "box18", "30", "box30", "99", "Can't find field box99.", false},
     {"T3", "22", "box22", "47", "box47", "99", "Can't find field ibox99.", false},
     {"T5", "15", "box15", "17-104", "box17-104", "99", "Can't find field ibox99.", false},
     {"T5013", "116", "box116", "168", "box168", "0116", "Can't find field ibox0116.", false},
@@ -90,6 +90,19 @@ TEST_F(Slots, UnknownCodesAreRefusedAtEntry) {
         EXPECT_EQ(ui->lastAlertBody(), f.refusal);
         EXPECT_EQ(slip(f.form)->field(num(2))->value, "");
         EXPECT_DOUBLE_EQ(amount(f.form, f.box), 20);
+    }
+}
+
+TEST_F(Slots, CodesOfBoxesOnTheSlipsFacePointToTheirField) {
+    const std::pair<const char*, const char*> faceBoxes[] = {{"T4E", "15"}, {"T4", "14"}, {"T3", "26"}};
+    for (const auto& [form, code] : faceBoxes) {
+        SCOPED_TRACE(form);
+        ui->alertsShown.clear();
+        EXPECT_FALSE(enter(form, num(1), code));
+        EXPECT_EQ(ui->lastAlertBody(), "Box " + std::string(code) +
+                                           " has its own field on the slip. Enter its amount there, not in the "
+                                           "other information area.");
+        EXPECT_EQ(slip(form)->field(num(1))->value, "");
     }
 }
 

@@ -142,6 +142,7 @@ TEST_F(SUMTest, ProvinceOfResidence) {
     // province recalculates the row from the T1 lines as they stand.
     currProvince = "QC";
     put("ID", "dec31_province_internal", "QC");
+    EXPECT_EQ(at("provincial_credits", 1), 0) << "the change of province reaches the credits row";
     const auto t1 = [&](const char* line) { return field("T1", line)->numValue; };
     EXPECT_EQ(at("selfEmploy_CPP", 1), t1("line22200") + t1("line22215") + t1("line22300"));
     put("T1", "line22200", "1000");

@@ -69,6 +69,70 @@ TEST_F(T1Lines, EligibleDependantFollowsTheMaritalAnswersOfItsOwnReturn) {
     }
 }
 
+TEST_F(T1Lines, OldAgeSecurityIsIncomeWhateverTheBirthDate) {
+    // OAS 7,000 and net federal supplements 3,000 are reported whether the
+    // birth year is missing, under 60 or 65 and over.
+    put("T4A(OAS)", "box18", "7000");
+    put("T4A(OAS)", "box21", "3000");
+    for (const char* year : {"", "1990", "1950"}) {
+        SCOPED_TRACE(year);
+        put("ID", "DOB_year", year);
+        put("T1WS", "line30100_line1", std::string(year) == "1950" ? "8790" : "0");
+        EXPECT_DOUBLE_EQ(line("line11300"), 7000);
+        EXPECT_DOUBLE_EQ(line("line14600"), 3000);
+    }
+}
+
+TEST_F(T1Lines, CreditsAtTheir2024Figures) {
+    struct Entry {
+        const char* form;
+        const char* field;
+        const char* value;
+    };
+    struct Case {
+        const char* what;
+        const char* province;
+        std::vector<Entry> entries;
+        const char* line;
+        double expected;
+    };
+    const Case cases[] = {
+        // Taxable dividends: 1,150 other than eligible (1,000 x 115%) and
+        // 1,380 eligible (1,000 x 138%). 1,150 x 9.0301% = 103.846;
+        // 1,380 x 15.0198% = 207.273; together 311.12.
+        {"dividend tax credit", "ON", {{"T1", "line12010", "1150"}, {"T1", "line12000", "2530"}}, "line40425", 311.12},
+        {"eligible dividends only", "ON", {{"T1", "line12010", "0"}, {"T1", "line12000", "1000"}}, "line40425", 150.20},
+        // Political contributions with federal tax of 5,000 to take them:
+        // 75% of the first 400; 50% of the next 350; 33.33% of the rest (the
+        // worksheet's rate); above 1,275, 650.
+        {"political, first band", "ON", {{"T1", "line40600", "5000"}, {"T1", "line40900", "300"}}, "line41000", 225},
+        {"political, second band", "ON", {{"T1", "line40900", "750"}}, "line41000", 475},   // 300 + 175
+        // 300 + 175 + 250 x 33.33% (83.325) = 558.33
+        {"political, third band", "ON", {{"T1", "line40900", "1000"}}, "line41000", 558.33},
+        {"political, past 1,275", "ON", {{"T1", "line40900", "1276"}}, "line41000", 650},
+        {"political, above the cap", "ON", {{"T1", "line40900", "3000"}}, "line41000", 650},
+        // Canada caregiver amount for infirm children under 18: 2,616 each.
+        {"caregiver, two children", "ON", {{"T1", "line30499", "2"}}, "line30500", 5232},
+        // Medical expenses: the lesser of 3% of net income and 2,759.
+        {"medical threshold, 3%", "ON", {{"T1", "line23600", "50000"}}, "line33099_1", 1500},
+        {"medical threshold, capped", "ON", {{"T1", "line23600", "100000"}}, "line33099_1", 2759},
+        // Disability amount 9,872; with the full supplement of 5,758, 15,630.
+        {"disability amount", "ON", {{"T1WS", "line31600_line5", "0"}, {"T1", "claim31600", "X"}}, "line31600", 9872},
+        {"disability with supplement", "ON", {{"T1WS", "line31600_line5", "5758"}}, "line31600", 15630},
+        // Quebec: QPIP premiums count up to 464.36 (94,000 x 0.494%).
+        {"QPIP maximum", "QC", {{"S10", "line54388", "600"}, {"T4", "box55", "500"}}, "line31205", 464.36},
+        {"QPIP below the maximum", "QC", {{"T4", "box55", "300"}}, "line31205", 300},
+        // The refundable Quebec abatement: 16.5% of basic federal tax.
+        {"Quebec abatement", "QC", {{"T1", "line42900", "10000"}}, "line44000_QC", 1650},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        province(c.province);
+        for (const Entry& e : c.entries) put(e.form, e.field, e.value);
+        EXPECT_NEAR(line(c.line), c.expected, 0.005);
+    }
+}
+
 TEST_F(T1Lines, ProvincialRefundableCredits) {
     // One credit per province form, told apart by its amount.
     struct Amount {

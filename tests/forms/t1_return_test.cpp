@@ -232,8 +232,9 @@ TEST_F(T1Return, EachReturnReadsItsOwnAgeAndItsSpousesElection) {
     currTaxpayer = 0;
     put("T4A(OAS)", "box18", 7000, 1);
     put("T4A(OAS)", "box18", 7000, 0);
-    EXPECT_DOUBLE_EQ(line("line11300", 1), 7000) << "the spouse is 65 or over";
-    EXPECT_DOUBLE_EQ(line("line11300", 0), 0) << "the taxpayer is under 65";
+    // Each return reports its own OAS, whatever the age.
+    EXPECT_DOUBLE_EQ(line("line11300", 1), 7000);
+    EXPECT_DOUBLE_EQ(line("line11300", 0), 7000);
 
     put("T1032", "line22", 6000, 1);
     put("T1032", "line34", 1500, 1);

@@ -103,7 +103,7 @@ struct ClawbackCase {
     const char* what;
     const char* oas;         // T1 line 11300
     const char* netIncome;   // T1 line 23400 (with split income)
-    const char* eiRepay;     // T4E repayment
+    const char* eiBenefits;  // T4E regular benefits repayable at 30%
     double base;             // line23500_line11 + line23500_line14
     double recovery;         // line23500_line19
     double total;            // line23500_line21
@@ -118,15 +118,17 @@ TEST_F(T1WSTest, SocialBenefitsRepayment) {
         // (125,000 - 90,997) x 15% = 5,100.45
         {"high income", "8618.38", "125000", "", 125000, 5100.45, 5100.45},
         // 2024 EI: 30% x min(89,000 - 79,000, 5,000 of regular benefits) = 1,500
-        {"EI only", "", "89000", "1500", 87500, 0, 1500},
+        {"EI only", "", "89000", "5000", 87500, 0, 1500},
+        // EI: 30% x min(100,997 - 79,000, 5,000) = 1,500;
         // 100,997 - 1,500 = 99,497; (99,497 - 90,997) x 15% = 1,275
-        {"both", "8000", "100997", "1500", 99497, 1275, 2775},
+        {"both", "8000", "100997", "5000", 99497, 1275, 2775},
         {"negative net income", "5000", "-20000", "", 0, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         put("T1", "line11300", c.oas);
-        put("T4E", "repay_eng_line4", c.eiRepay);
+        put("T4E", "repay_eng_line0", c.eiBenefits);
+        put("T1", "line23400", c.netIncome);
         put("T1", "line23400_TOSI", c.netIncome);
         EXPECT_DOUBLE_EQ(ws("line23500_line6"), numberOf(c.netIncome));
         EXPECT_DOUBLE_EQ(ws("line23500_line15"), c.base);
@@ -158,14 +160,34 @@ TEST_F(T1WSTest, RecoveryCountsOnlyBenefitsNotAlreadyRepaid) {
     EXPECT_EQ(ws("line23500_line21"), 1125);
 }
 
-TEST_F(T1WSTest, EIRepaymentsOfEveryT4EAddUp) {
-    // Two T4E slips with 600.00 and 400.50 to repay, no OAS.
-    put("T4E", "repay_eng_line4", "600");
+TEST_F(T1WSTest, EIRepaymentIsWorkedOnceOverEveryT4E) {
+    // 30% of the lesser of the year's regular benefits (all slips) and the
+    // net income above 79,000, once for the return; no OAS.
+    struct Case {
+        const char* what;
+        const char* first;    // regular benefits of each of two slips
+        const char* second;
+        const char* netIncome;
+        double repayment;
+    };
+    const Case cases[] = {
+        // min(8,000 + 8,000, 82,000 - 79,000 = 3,000) x 30% = 900, not 2 x 900
+        {"excess income is the lesser", "8000", "8000", "82000", 900},
+        // min(600 + 400.50 = 1,000.50, 100,000 - 79,000) x 30% = 300.15
+        {"benefits are the lesser", "600", "400.50", "100000", 300.15},
+        {"at the base", "8000", "8000", "79000", 0},
+    };
     const int second = addCopy("T4E");
     ASSERT_EQ(second, 1);
-    put("T4E", "repay_eng_line4", "400.50", 0, second);
-    EXPECT_DOUBLE_EQ(ws("line23500_line7"), 1000.50);
-    EXPECT_DOUBLE_EQ(ws("line23500_line21"), 1000.50);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        put("T4E", "repay_eng_line0", c.first);
+        put("T4E", "repay_eng_line0", c.second, 0, second);
+        put("T1", "line23400", c.netIncome);
+        put("T1", "line23400_TOSI", c.netIncome);
+        EXPECT_DOUBLE_EQ(ws("line23500_line7"), c.repayment);
+        EXPECT_DOUBLE_EQ(ws("line23500_line21"), c.repayment);
+    }
 }
 
 TEST_F(T1WSTest, EachReturnWorksItsOwnRepayment) {
@@ -174,16 +196,19 @@ TEST_F(T1WSTest, EachReturnWorksItsOwnRepayment) {
     taxpayerNumber = 2;
     ASSERT_EQ(currTaxpayer, 0);
     put("T1", "line11300", "7000", 1);
-    put("T4E", "repay_eng_line4", "300", 1);
+    put("T4E", "repay_eng_line0", "1000", 1);
+    put("T1", "line23400", "110997", 1);
     put("T1", "line23400_TOSI", "110997", 1);
+    // EI: min(1,000, 110,997 - 79,000) x 30% = 300;
     // 110,997 - 300 = 110,697; (110,697 - 90,997) x 15% = 2,955 + 300
     EXPECT_EQ(ws("line23500_line21", 1), 3255);
     EXPECT_EQ(ws("line23500_line21", 0), 0);
     EXPECT_EQ(ws("line23500_line7", 0), 0);
     // A second T4E in the spouse's return, added while the taxpayer's is
-    // current, is summed in the spouse's return only.
+    // current, is counted in the spouse's return only: (1,000 + 666.67) x 30%
+    // = 500.00.
     const int second = addCopy("T4E", 1);
-    put("T4E", "repay_eng_line4", "200", 1, second);
+    put("T4E", "repay_eng_line0", "666.67", 1, second);
     EXPECT_EQ(ws("line23500_line7", 1), 500);
     EXPECT_EQ(ws("line23500_line7", 0), 0);
 }

@@ -31,17 +31,39 @@ protected:
     std::string out, err;
 };
 
-TEST_F(DriverTest, SetThenGetPrintsTheStoredText) {
-    EXPECT_EQ(call({"--set", "T4.box14=52,000.50", "--get", "T4.box14"}), 0) << err;
-    EXPECT_EQ(out, "T4.box14=52000.50\n");
-}
-
-TEST_F(DriverTest, CopiesAndReturnsAreAddressed) {
-    EXPECT_EQ(call({"--couple", "--set", "T4#2@2.box14=100", "--get", "T4#2@2.box14", "--get",
-                    "T4@1.box14"}),
-              0)
-        << err;
-    EXPECT_EQ(out, "T4#2@2.box14=100\nT4@1.box14=\n");
+TEST_F(DriverTest, RunsPrintWhatTheyGet) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> args;
+        std::string out;
+    };
+    const Case cases[] = {
+        {"set then get prints the stored text", {"--set", "T4.box14=52,000.50", "--get", "T4.box14"},
+         "T4.box14=52000.50\n"},
+        {"copies and returns are addressed",
+         {"--couple", "--set", "ID.married=X", "--set", "ID.dec31_province=ON", "--set", "T4#2@2.box14=100", "--get",
+          "T4#2@2.box14", "--get", "T4@1.box14"},
+         "T4#2@2.box14=100\nT4@1.box14=\n"},
+        // The taxpayer's identification entries lead; the spouse's return
+        // then takes the province and the marital status.
+        {"the couple is added as the application adds the spouse's return",
+         {"--couple", "--set", "ID.dec31_province=ON", "--set", "ID.married=X", "--get", "ID@2.dec31_province", "--get",
+          "ID@2.married", "--get", "ID.married"},
+         "ID@2.dec31_province=ON\nID@2.married=X\nID.married=X\n"},
+        // Net income 70,000 + 8,000 + 8,000 = 86,000; 30% x min(16,000,
+        // 86,000 - 79,000) = 2,100, once for the two slips.
+        {"the EI repayment of two slips is worked once",
+         {"--set", "T4.box14=70000", "--set", "T4E.box14=8000", "--set", "T4E.box15=8000", "--set", "T4E.box7=30",
+          "--set", "T4E#1.box14=8000", "--set", "T4E#1.box15=8000", "--set", "T4E#1.box7=30", "--get", "T1.line23500"},
+         "T1.line23500=2100.000000\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        resetModel();
+        myAppDirectory = T1_BUILD_DIR;
+        EXPECT_EQ(call(c.args), 0) << err;
+        EXPECT_EQ(out, c.out);
+    }
 }
 
 TEST_F(DriverTest, RefusalsExitTwoAndSayWhy) {
@@ -65,6 +87,8 @@ TEST_F(DriverTest, RefusalsExitTwoAndSayWhy) {
         {{"--set", "T1139.line1=1"}, "You cannot directly add a child form (MOTOR, T1139 or T1175)."},
         {{"--set", "T4.box14=1", "--save", "/no/such/folder/a.X24"}, "Failed to save file."},
         {{"--bogus"}, "Unknown argument"},
+        // The application's refusals hold: no marital status, no couple.
+        {{"--couple", "--set", "ID.dec31_province=ON", "--get", "T4@2.box14"}, "Enter your marital status on form ID."},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(call(c.args), 2) << c.says;
@@ -80,8 +104,8 @@ TEST_F(DriverTest, SaveThenOpenGivesTheSameValues) {
     std::string dir = (std::filesystem::temp_directory_path() / "t1calc.XXXXXX").string();
     ASSERT_NE(::mkdtemp(dir.data()), nullptr);
     const std::string file = dir + "/couple.X24";
-    EXPECT_EQ(call({"--couple", "--set", "T4.box14=100", "--set", "T4#1.box14=52,000.50", "--set",
-                    "T4@2.employer_name1=Acme", "--save", file}),
+    EXPECT_EQ(call({"--couple", "--set", "ID.married=X", "--set", "ID.dec31_province=ON", "--set", "T4.box14=100",
+                    "--set", "T4#1.box14=52,000.50", "--set", "T4@2.employer_name1=Acme", "--save", file}),
               0)
         << err;
     resetModel();
@@ -113,12 +137,19 @@ TEST_F(DriverTest, TheUnknownNamesOfAnOpenedFileAreToldOnStandardError) {
     std::filesystem::remove_all(dir);
 }
 
-TEST_F(DriverTest, AFormBuiltOnFirstUseIsSwitchedOnBySet) {
+TEST_F(DriverTest, AFormBuiltOnFirstUseIsSwitchedOnBySetOrGet) {
     EXPECT_EQ(call({"--get", "SUM.nothing"}), 2);
+    EXPECT_NE(err.find("Unknown field: SUM.nothing"), std::string::npos) << err;
     resetModel();
     myAppDirectory = T1_BUILD_DIR;
     EXPECT_EQ(call({"--set", "T1-M.line23=150", "--get", "T1-M.line23"}), 0) << err;
     EXPECT_EQ(out, "T1-M.line23=150\n");
+    // A look at the form, as opening it in the navigator, switches it on
+    // and works its rows.
+    resetModel();
+    myAppDirectory = T1_BUILD_DIR;
+    EXPECT_EQ(call({"--set", "T4.box14=1000", "--get", "SUM.employment_income1"}), 0) << err;
+    EXPECT_EQ(out, "SUM.employment_income1=1000.000000\n");
 }
 
 TEST(Executable, ExitStatusAndOutput) {
