@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QWebEngineScript>
+#include <QWebEngineSettings>
 #include <QWebEngineScriptCollection>
 #include <QFileInfo>
 #include <QWebEngineProfile>
@@ -65,6 +66,22 @@ LinkTarget classifyLink(const QUrl& url, const QString& helpFolder) {
         t.url = url;
     }
     return t;
+}
+
+ConfinedPage makeConfinedPage(QObject* owner) {
+    ConfinedPage c;
+    c.profile = new QWebEngineProfile(owner);
+    c.profile->setHttpCacheType(QWebEngineProfile::NoCache);
+    c.profile->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
+    c.local = new LocalOnly(owner);
+    c.profile->setUrlRequestInterceptor(c.local);
+    c.page = new SafePage(c.profile, c.local, owner);
+    QWebEngineSettings* s = c.page->settings();
+    s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    s->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
+    s->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
+    s->setAttribute(QWebEngineSettings::PluginsEnabled, false);
+    return c;
 }
 
 QString installHostScript(QWebEnginePage* page, const QString& hostFile) {

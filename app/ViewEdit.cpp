@@ -79,16 +79,10 @@ void takeSeparatorsFromLocale() {
 
 ViewEdit::ViewEdit(const Widgets& w, QObject* parent) : QObject(parent), w_(w), view_(w.view), forward_(this) {
     // A profile of its own, kept in memory: no cache or cookies on disk.
-    profile_ = new QWebEngineProfile(this);
-    profile_->setHttpCacheType(QWebEngineProfile::NoCache);
-    profile_->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
-    local_ = new LocalOnly(this);
-    profile_->setUrlRequestInterceptor(local_);
-    page_ = new SafePage(profile_, local_, this);
-    page_->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
-    page_->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
-    page_->settings()->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
-    page_->settings()->setAttribute(QWebEngineSettings::PluginsEnabled, false);
+    const ConfinedPage confined = makeConfinedPage(this);
+    profile_ = confined.profile;
+    local_ = confined.local;
+    page_ = confined.page;
     page_->openBrowser = [](const QUrl& u) { platform::browser().openUrl(u.toString().toStdString()); };
     page_->openHelp = [this](const QString& file) {
         if (openHelp) openHelp(file);

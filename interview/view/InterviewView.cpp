@@ -107,15 +107,10 @@ void InterviewBridgeObject::setFocus() { view_->pageEvent(3, {}); }
 InterviewView::InterviewView(QWidget* parent, ViewEdit* edit, ViewNavigate* navigate)
     : QObject(parent), edit_(edit), navigate_(navigate), object_(this), bridge_(*this) {
     // A profile of its own: its requests are confined to the interview folder.
-    profile_ = new QWebEngineProfile(this);
-    profile_->setHttpCacheType(QWebEngineProfile::NoCache);
-    profile_->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
-    local_ = new LocalOnly(this);
-    profile_->setUrlRequestInterceptor(local_);
-    page_ = new SafePage(profile_, local_, this);
-    page_->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
-    page_->settings()->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
-    page_->settings()->setAttribute(QWebEngineSettings::PluginsEnabled, false);
+    const ConfinedPage confined = makeConfinedPage(this);
+    profile_ = confined.profile;
+    local_ = confined.local;
+    page_ = confined.page;
     page_->openBrowser = [](const QUrl& u) { openURL(u.toString().toStdString()); };
     channel_ = new QWebChannel(this);
     channel_->registerObject(QStringLiteral("InterviewForward"), &object_);
