@@ -6,6 +6,7 @@
 #include "model/Globals.h"
 #include "model/Messages.h"
 #include "model/Numbers.h"
+#include "model/ReadTrace.h"
 #include "model/Taxpayer.h"
 #include "platform/Platform.h"
 
@@ -46,6 +47,7 @@ std::vector<int> localStack;
 } // namespace
 
 Value fieldValue(std::string_view name, std::string_view form) {
+    traceRead(currCalculationField, name, form);
     FieldData* cur = currCalculationField;
     FieldData* s = cur ? cur->calculationLocal.findSrc(name, form) : nullptr;
     if (!s) {
@@ -62,6 +64,7 @@ Value fieldValue(std::string_view name, std::string_view form) {
 }
 
 double fieldSumValue(std::string_view name, std::string_view form) {
+    traceRead(currCalculationField, name, form);
     FormBase* d = walkForm(form);
     if (!d) return 0;
     double sum = 0;
@@ -71,6 +74,7 @@ double fieldSumValue(std::string_view name, std::string_view form) {
 }
 
 double fieldSumValueSubForm(std::string_view name, std::string_view subForm, FormData* owner) {
+    traceRead(currCalculationField, name, subForm);
     FormBase* d = walkForm(subForm);
     if (!d || !owner) return 0;
     double sum = 0;
@@ -82,6 +86,7 @@ double fieldSumValueSubForm(std::string_view name, std::string_view subForm, For
 }
 
 double fieldCountValue(std::string_view name, std::string_view form) {
+    traceRead(currCalculationField, name, form);
     FormBase* d = walkForm(form);
     if (!d) return 0;
     double n = 0;
@@ -92,6 +97,7 @@ double fieldCountValue(std::string_view name, std::string_view form) {
 }
 
 double fieldMaxValue(std::string_view name, std::string_view form) {
+    traceRead(currCalculationField, name, form);
     FormBase* d = walkForm(form);
     double m = 0;
     if (!d) return m;
@@ -102,6 +108,7 @@ double fieldMaxValue(std::string_view name, std::string_view form) {
 }
 
 double fieldMinValue(std::string_view name, std::string_view form) {
+    traceRead(currCalculationField, name, form);
     FormBase* d = walkForm(form);
     double m = std::numeric_limits<double>::max();
     if (!d) return m;
@@ -120,6 +127,7 @@ Value fieldValue1_Call(const FormData* copy, std::string_view name, std::string_
 }
 
 Value getFieldValue(std::string_view field, std::string_view form, int copy, int ret) {
+    traceRead(currCalculationField, field, form);
     Taxpayer* tp = taxpayerAt(ret < 0 ? currTaxpayer : ret);
     FormBase* d = tp ? tp->form(form) : nullptr;
     if (!d) {
@@ -155,6 +163,7 @@ void setFieldValue(std::string_view value, std::string_view field, std::string_v
 namespace {
 template <class F>
 void eachCopyField(std::string_view field, std::string_view form, int ret, F&& fn) {
+    traceRead(currCalculationField, field, form);
     Taxpayer* tp = taxpayerAt(ret < 0 ? currTaxpayer : ret);
     FormBase* d = tp ? tp->form(form) : nullptr;
     if (!d) return;

@@ -5,7 +5,7 @@ set -euo pipefail
 what=${1:-all}
 core=(build-essential cmake ninja-build pkg-config
       libgtest-dev libgmock-dev libbenchmark-dev
-      libxml2-dev libxslt1-dev libssl-dev
+      libxml2-dev libxslt1-dev libssl-dev python3
       clang-14 libclang-rt-14-dev)
 desktop=(qt6-base-dev qt6-webengine-dev qt6-webchannel-dev qt6-pdf-dev libqpdf-dev libgl-dev
          xvfb xauth)

@@ -2,6 +2,8 @@
 // dependency declarations.
 #include "forms/federal/ID.h"
 
+#include "forms/Lines.h"
+
 #include "document/WorkBook.h"
 #include "model/Accessors.h"
 #include "model/Globals.h"
@@ -22,54 +24,12 @@ void FormIDs::init() {
 }
 
 void FormIDs::add_cal_srcs() {
-    // A dependant that is a spouse field reads its sources in the other return.
-    declare({
-        {"prov", "country_code"},
-        {"prov", "province_CAN"},
-        {"prov", "province_USA"},
-        {"prov", "province_OTH"},
-        {"postal_code", "country_code"},
-        {"postal_code", "postal_code_CAN"},
-        {"postal_code", "zip_code_USA"},
-        {"postal_code", "postal_code_OTH"},
-        {"YT_first_nation_name", "YT_first_nation_ID"},
-        {"arrive", "entry_month"},
-        {"arrive", "entry_day"},
-        {"leave", "departure_month"},
-        {"leave", "departure_day"},
-        {"diff", "arrive"},
-        {"diff", "leave"},
-        {"rate", "diff"},
-        {"rate", "line52920", "APPENDIX"},
-        {"rate", "line52930", "APPENDIX"},
-        {"rateSpouse", "rate", "ID"},
-        {"rateS2", "rateSpouse"},
-        {"rateS2", "rate"},
-        {"rateS2", "spouse_line52920", "APPENDIX"},
-        {"rateS2", "spouse_line52930", "APPENDIX"},
-        {"dec31_province_internal", "dec31_province"},
-        {"spouse_SIN", "SIN"},
-        {"spouse_first_name", "first_name"},
-        {"spouse_DOB_year", "DOB_year"},
-        {"spouse_DOB_month", "DOB_month"},
-        {"spouse_DOB_day", "DOB_day"},
-        {"spouse_net_income", "line23600", "T1"},
-        {"spouse_net_income_noadj", "line23400", "T1"},
-        {"spouse_net_income_negative1", "line23600_negative", "T1"},
-        {"spouse_net_income_negative", "spouse_net_income_negative1"},
-        {"spouse_net_income_negative", "spouse_net_income_noadj"},
-        {"spouse_net_income_negative", "spouse_net_income"},
-        {"spouse_net_income_1", "line23600_1", "T1"},
-        {"spouse_net_income_TOSI", "spouse_net_income"},
-        {"spouse_net_income_TOSI", "spouse_split_income", "APPENDIX"},
-        {"spouse_net_income_TOSI_negative", "spouse_net_income_negative"},
-        {"spouse_net_income_TOSI_negative", "spouse_split_income", "APPENDIX"},
-        {"spouse_UCCB", "line11700", "T1"},
-        {"spouse_UCCB_repayment", "line21300", "T1"},
-        {"adjusted_spouse_UCCB", "spouse_UCCB"},
-        {"adjusted_spouse_UCCB", "spouse_net_income"},
-        {"adjusted_spouse_UCCB", "spouse_UCCB_repayment"},
-    });
+    static constexpr LineDecl kLines[] = {
+#define LINE T1_LINE_ROW
+#include "forms/federal/IDLines.inc"
+#undef LINE
+    };
+    declareLines(*this, kLines);
 }
 
 // ---------------------------------------------------------------- fields
@@ -231,9 +191,11 @@ void FormID::init_value() {
 }
 
 const CalcTable& FormID::calcTable() const {
-#define ID_CALC_ENTRY(n) CALC(n),
-    static const CalcTable t{{ID_COMPUTED_FIELDS(ID_CALC_ENTRY)}};
-#undef ID_CALC_ENTRY
+    static const CalcTable t{{
+#define LINE(name, sources) CALC(name),
+#include "forms/federal/IDLines.inc"
+#undef LINE
+    }};
     return t;
 }
 
@@ -359,7 +321,7 @@ void FormID::spouse_DOB_year_cal() {
     if (inBatch) return;
     // The S2 forms of this copy's return follow once the store has settled.
     const int year = whole(currCalculationField->numValue);
-    whenSettled([this, year] { spouse_DOB(year); });
+    afterSettling([this, year] { spouse_DOB(year); });
 }
 
 void FormID::spouse_DOB_month_cal() { result(num("DOB_month")); }

@@ -13,15 +13,6 @@
 
 namespace t1 {
 
-// Every computed field of the ID. Each has a member <name>_cal() and an
-// entry in the calculation table.
-#define ID_COMPUTED_FIELDS(X)                                                                                   \
-    X(prov) X(postal_code) X(YT_first_nation_name) X(arrive) X(leave) X(diff) X(rate) X(rateSpouse) X(rateS2) \
-    X(dec31_province_internal) X(spouse_SIN) X(spouse_first_name) X(spouse_DOB_year) X(spouse_DOB_month)      \
-    X(spouse_DOB_day) X(spouse_net_income) X(spouse_net_income_noadj) X(spouse_net_income_negative1)          \
-    X(spouse_net_income_negative) X(spouse_net_income_1) X(spouse_net_income_TOSI)                            \
-    X(spouse_net_income_TOSI_negative) X(spouse_UCCB) X(spouse_UCCB_repayment) X(adjusted_spouse_UCCB)
-
 // The copy.
 class FormID : public FormData {
 public:
@@ -49,9 +40,9 @@ public:
     // Follows the spouse's year of birth into the S2 forms (0: unknown).
     void spouse_DOB(int year);
 
-#define ID_DECLARE_CAL(n) void n##_cal();
-    ID_COMPUTED_FIELDS(ID_DECLARE_CAL)
-#undef ID_DECLARE_CAL
+#define LINE(name, sources) void name##_cal();
+#include "forms/federal/IDLines.inc"
+#undef LINE
 
 private:
     int ret() const;   // the return that owns this copy

@@ -1,6 +1,8 @@
 // The identification form: entry checks and reactions to edits.
 #include "forms/federal/ID.h"
 
+#include "forms/figures/Provinces.h"
+
 #include "document/WorkBook.h"
 #include "model/Accessors.h"
 #include "model/Globals.h"
@@ -322,28 +324,15 @@ void FormID::spouse_DOB(int y) {
     static const char* const kProvincialS2[] = {"AB(S2)", "BC(S2)", "MB(S2)", "NB(S2)", "NL(S2)", "NS(S2)",
                                                 "NT(S2)", "NU(S2)", "ON(S2)", "PE(S2)", "SK(S2)"};
     // Not yet 65 at the end of the year: no age amount to transfer.
-    if (y == 0 || y > currTaxYear - 65) {
+    if (y == 0 || y > currTaxYear - fed::kSeniorAge) {
         setFieldValue("0", "line35200", "S2", 0, me);
         setFieldValue("0", "line59030", "SK(S2)", 0, me);
         for (const char* form : kProvincialS2) setFieldValue("0", "line59020", form, 0, me);
     }
     // An adult spouse: the transferred amounts stay within their maximums.
-    if (y == 0 || y <= currTaxYear - 18) {
-        struct Cap {
-            const char* form;
-            const char* line;
-            int max;
-        };
-        static const Cap kCaps[] = {
-            {"S2", "line35700", 9872},        {"AB(S2)", "line59070", 16882}, {"BC(S2)", "line59070", 9435},
-            {"MB(S2)", "line59070", 6180},    {"NB(S2)", "line59070", 9747},  {"NL(S2)", "line59070", 7299},
-            {"NT(S2)", "line59070", 14088},   {"NS(S2)", "line59070", 7341},  {"ON(S2)", "line59070", 10017},
-            {"PE(S2)", "line59070", 6890},    {"SK(S2)", "line59070", 10894}, {"YT(S2)", "line59070", 9872},
-            {"NU(S2)", "line59070", 15973},
-        };
-        for (const Cap& c : kCaps)
-            if (getFieldValue(c.line, c.form, 0, me).num() > c.max)
-                setFieldValue(std::to_string(c.max), c.line, c.form, 0, me);
+    if (y == 0 || y <= currTaxYear - fed::kAdultAge) {
+        for (const prov::SpouseTransferCap& c : prov::kDisabilityTransferCaps)
+            if (getFieldValue(c.line, c.form, 0, me).num() > c.max) setFieldValue(c.max.text, c.line, c.form, 0, me);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "forms/federal/SUM.h"
 
+#include "forms/figures/Provinces.h"
+
 #include "model/Accessors.h"
 #include "model/FieldData.h"
 #include "model/Globals.h"
@@ -77,8 +79,6 @@ constexpr SumRow kRows[] = {
     {"balance", {"line48400_48500"}},   // positive: balance owing; negative: refund
 };
 
-// The provinces and territories with a 428 form (Quebec has none).
-constexpr const char* kProvinces428[] = {"AB", "BC", "MB", "NB", "NL", "NS", "NT", "NU", "ON", "PE", "SK", "YT"};
 
 const SumRow* findRow(std::string_view name) {
     for (const SumRow& r : kRows)
@@ -118,7 +118,7 @@ void FormSUMs::add_internal_srcs() {
             if (row == "provincial_credits") {
                 // Which province's form it reads follows the province of residence.
                 add_field_src(dest, "dec31_province_internal", "ID");
-                for (const char* p : kProvinces428) add_field_src(dest, "line61500", (std::string(p) + "428").c_str());
+                for (const char* p : prov::kWith428) add_field_src(dest, "line61500", (std::string(p) + "428").c_str());
             }
         }
         add_cal_src_local(row);

@@ -9,6 +9,8 @@
 // nothing is written while a batch runs (opening, clearing, review, import).
 #include "forms/federal/T1.h"
 
+#include "forms/Lines.h"
+
 #include "model/Accessors.h"
 #include "model/Globals.h"
 #include "model/Numbers.h"
@@ -18,7 +20,7 @@ namespace t1 {
 void FormT1::scheduleCap(Cap which) {
     if (inBatch || capPending_[which]) return;
     capPending_[which] = true;
-    whenSettled([this, which] {
+    afterSettling([this, which] {
         capPending_[which] = false;
         if (!inBatch) applyCap(which);
     });
@@ -45,7 +47,7 @@ void FormT1::applyCap(Cap which) {
         lower(getFieldSumValue("total", "MEDICAL", ret), "medicalToSpouse", "APPENDIX");
         break;
     case kCapQuebecTax: {
-        const double cap = 0.45 * amount("line43700_QC");
+        const double cap = fed::kQuebecAbatementCap * amount("line43700_QC");
         if (FieldData* f = field("line43800_QC"); f && f->numValue > cap) f->setFieldValue(fmtF(cap));
         break;
     }

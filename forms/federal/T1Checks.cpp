@@ -29,22 +29,22 @@ bool FormT1::form_validate(FieldData& f) {
             return false;
         }
     }
-    if (name == "line31270" && entered > 10000) {
+    if (name == "line31270" && entered > fed::kHomeBuyersMaximum) {
         setMsgBox("Line 31270 can't be greater than $10,000.");
         return false;
     }
-    if (name == "line31350" && entered > 500) {
+    if (name == "line31350" && entered > fed::kDigitalNewsMaximum) {
         setMsgBox("Line 31350 can't be greater than $500.");
         return false;
     }
     if (name == "line43800_QC") {
         FieldData* tax = field("line43700_QC");
-        if (entered > 0.45 * (tax ? tax->numValue : 0)) {
+        if (entered > fed::kQuebecAbatementCap * (tax ? tax->numValue : 0)) {
             setMsgBox("Line 43800 cannot exceed 45% of line 43700.");
             return false;
         }
     }
-    if (name == "line46800" && entered > 1000) {
+    if (name == "line46800" && entered > fed::kSchoolSuppliesMaximum) {
         MsgBox("Line 46800 cannot be greater than $1,000.");
         return false;
     }

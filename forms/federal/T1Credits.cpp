@@ -2,11 +2,7 @@
 // credit at the federal rate (line 33800), donations (line 34900) and their
 // total, line 35000.
 //
-// 2024 amounts used here: 2,616 per child (line 30500), 1,433 (Canada
-// employment amount, line 31260), 464.36 (Quebec lines 31205 to 31215),
-// 2,000 (pension income amount, line 31400), 9,872 and 15,630 (disability
-// amount and its ceiling with the supplement, line 31600), 3% of net income
-// up to 2,759 (medical expense threshold). Lines 30000, 30500, 31600 and
+// The year's amounts are the federal figures (fed::k...). Lines 30000, 30500, 31600 and
 // 32400 are prorated by the share of the year the person was resident
 // (ID rate).
 #include "forms/federal/T1.h"
@@ -62,7 +58,7 @@ void FormT1::line30400_cal() {
 
 void FormT1::line30450_cal() { result(sum("chart2_amount30450", "S5A")); }
 void FormT1::line30499_cal() { result(sum("chart2_line30499", "S5A")); }
-void FormT1::line30500_cal() { result(num("line30499") * 2616 * num("rate", "ID")); }
+void FormT1::line30500_cal() { result(num("line30499") * fed::kInfirmChildAmount * num("rate", "ID")); }
 
 void FormT1::subtotal04_cal() {
     result(numSum({"line30000", "line30100", "line30300", "line30400", "line30425", "line30450", "line30500"}));
@@ -111,18 +107,18 @@ void FormT1::line31200_cal() {
 }
 
 void FormT1::line31205_cal() {
-    if (inProvince("QC")) result(std::min({sum("box55", "T4"), num("line54388", "S10"), 464.36}));
+    if (inProvince("QC")) result(std::min({sum("box55", "T4"), num("line54388", "S10"), fed::kQpipMaximum.value}));
     else resultWhole(0);
 }
 
 void FormT1::line31210_cal() {
-    if (inProvince("QC")) result(std::min(num("line19", "S10"), 464.36));
+    if (inProvince("QC")) result(std::min<double>(num("line19", "S10"), fed::kQpipMaximum));
     else resultWhole(0);
 }
 
-void FormT1::line31215_cal() { result(std::min(num("line12", "S10"), 464.36)); }
+void FormT1::line31215_cal() { result(std::min<double>(num("line12", "S10"), fed::kQpipMaximum)); }
 void FormT1::line31217_cal() { result(num("line9", "S13")); }
-void FormT1::line31260_cal() { result(std::min(num("line10100") + num("line10400"), 1433.0)); }
+void FormT1::line31260_cal() { result(std::min<double>(num("line10100") + num("line10400"), fed::kCanadaEmploymentAmount)); }
 void FormT1::line31285_cal() { result(sum("line4", "T1WS")); }
 void FormT1::line31300_cal() { result(sum("chart2_amount31300", "S5A")); }
 
@@ -144,14 +140,14 @@ void FormT1::line31400_cal() {
     if (num("line22", "T1032") != 0) v = num("line31", "T1032");
     else if (num("spouse_line14_T1032") != 0) v = num("spouse_line29_T1032");
     else v = num("line31400_lineA", "T1WS");
-    result(std::min(v, 2000.0));
+    result(std::min<double>(v, fed::kPensionAmountMaximum));
 }
 
 void FormT1::subtotal05_cal() { result(num("subtotal04") + num("subtotal_S2") + num("line31400")); }
 
 void FormT1::line31600_cal() {
     if (!ticked("claim31600")) return resultWhole(0);
-    result(std::min(num("line31600_line5", "T1WS") + 9872, 15630.0) * num("rate", "ID"));
+    result(std::min<double>(num("line31600_line5", "T1WS") + fed::kDisabilityAmount, fed::kDisabilityWithSupplementMaximum) * num("rate", "ID"));
 }
 
 void FormT1::line31800_cal() { result(sum("chart2_amount31800", "S5A")); }
@@ -185,7 +181,7 @@ void FormT1::line33099_cal() {
     scheduleCap(kCapMedical);
 }
 
-void FormT1::line33099_1_cal() { result(std::min(std::max(0.0, num("line23600") * 0.03), 2759.0)); }
+void FormT1::line33099_1_cal() { result(std::min<double>(std::max(0.0, num("line23600") * fed::kMedicalThresholdRate), fed::kMedicalThresholdMaximum)); }
 void FormT1::line33099_2_cal() { result(std::max(0.0, num("line33099") - num("line33099_1"))); }
 void FormT1::line33199_cal() { result(sum("chart2_amount33199", "S5A")); }
 void FormT1::line33200_1_cal() { result(num("line33099_2") + num("line33199")); }

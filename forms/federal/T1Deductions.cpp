@@ -160,7 +160,7 @@ void FormT1::line24400_cal() { result(std::min(sum("box43", "T4"), num("line1010
 void FormT1::line24500_cal() { result(num("line24500", "S7")); }
 
 void FormT1::line24900_cal() {
-    result(num("line65200", "T1212") * 0.5 + num("line65210", "T1212") / 3 + sum("box39", "T4") + sum("box41", "T4") +
+    result(num("line65200", "T1212") * fed::kT1212Line65200Share + num("line65210", "T1212") / fed::kT1212Line65210Divisor + sum("box39", "T4") + sum("box41", "T4") +
            sum("box91", "T4") + sum("box92", "T4") + num("line67911", "T691") + num("line67914", "T691"));
 }
 
@@ -203,7 +203,7 @@ void FormT1::line25500_cal() { result(num("line19", "T2222")); }
 
 void FormT1::line25600_cal() {
     double tuition = sum("tuitionAssistance", "T4A");
-    double t = tuition > 500 ? tuition - 500 : 0;
+    double t = tuition > fed::kScholarshipExemption ? tuition - fed::kScholarshipExemption : 0;
     result(sum("box21", "T4E") + t + num("line25600_4", "APPENDIX") + num("line11500_1", "APPENDIX") * 0.15 +
            num("line11500_1_1", "APPENDIX") * 0.5);
 }

@@ -154,39 +154,39 @@ const FieldDecl kPage2[] = {
 const FieldDecl kPage3[] = {
     {"line1", kMoney},
     {"col1_line1", kMoney},
-    {"col1_line2", kMoney, 0, -1, "0"},
+    {"col1_line2", kMoney, 0, -1, fed::kBrackets[0].threshold.text},
     {"col1_line3", kMoney},
-    {"col1_line4", kPercent, 0, 0, "15"},
+    {"col1_line4", kPercent, 0, 0, fed::kBrackets[0].ratePercent.text},
     {"col1_line5", kMoney},
-    {"col1_line6", kMoney, 0, -1, "0"},
+    {"col1_line6", kMoney, 0, -1, fed::kBrackets[0].taxOnThreshold.text},
     {"col1_line7", kMoney},
     {"col2_line1", kMoney},
-    {"col2_line2", kMoney, 0, -1, "55867"},
+    {"col2_line2", kMoney, 0, -1, fed::kBrackets[1].threshold.text},
     {"col2_line3", kMoney},
-    {"col2_line4", kPercent, 0, 1, "20.5"},
+    {"col2_line4", kPercent, 0, 1, fed::kBrackets[1].ratePercent.text},
     {"col2_line5", kMoney},
-    {"col2_line6", kMoney, 0, -1, "8380.05"},
+    {"col2_line6", kMoney, 0, -1, fed::kBrackets[1].taxOnThreshold.text},
     {"col2_line7", kMoney},
     {"col3_line1", kMoney},
-    {"col3_line2", kMoney, 0, -1, "111733"},
+    {"col3_line2", kMoney, 0, -1, fed::kBrackets[2].threshold.text},
     {"col3_line3", kMoney},
-    {"col3_line4", kPercent, 0, 0, "26"},
+    {"col3_line4", kPercent, 0, 0, fed::kBrackets[2].ratePercent.text},
     {"col3_line5", kMoney},
-    {"col3_line6", kMoney, 0, -1, "19832.58"},
+    {"col3_line6", kMoney, 0, -1, fed::kBrackets[2].taxOnThreshold.text},
     {"col3_line7", kMoney},
     {"col4_line1", kMoney},
-    {"col4_line2", kMoney, 0, -1, "173205"},
+    {"col4_line2", kMoney, 0, -1, fed::kBrackets[3].threshold.text},
     {"col4_line3", kMoney},
-    {"col4_line4", kPercent, 0, 0, "29"},
+    {"col4_line4", kPercent, 0, 0, fed::kBrackets[3].ratePercent.text},
     {"col4_line5", kMoney},
-    {"col4_line6", kMoney, 0, -1, "35815.30"},
+    {"col4_line6", kMoney, 0, -1, fed::kBrackets[3].taxOnThreshold.text},
     {"col4_line7", kMoney},
     {"col5_line1", kMoney},
-    {"col5_line2", kMoney, 0, -1, "246752"},
+    {"col5_line2", kMoney, 0, -1, fed::kBrackets[4].threshold.text},
     {"col5_line3", kMoney},
-    {"col5_line4", kPercent, 0, 0, "33"},
+    {"col5_line4", kPercent, 0, 0, fed::kBrackets[4].ratePercent.text},
     {"col5_line5", kMoney},
-    {"col5_line6", kMoney, 0, -1, "57143.93"},
+    {"col5_line6", kMoney, 0, -1, fed::kBrackets[4].taxOnThreshold.text},
     {"col5_line7", kMoney},
     {"line30000", kMoney, 0, 0, "0"},
     {"line30100", kMoney, 0, 0},
@@ -235,7 +235,7 @@ const FieldDecl kPage4[] = {
     {"line33200_1", kMoney},
     {"line33200", kMoney, 0, 0},
     {"line33500", kMoney, 0, 0},
-    {"rate", kPercent, 0, 0, "15"},
+    {"rate", kPercent, 0, 0, fed::kLowestRatePercent.text},
     {"line33800", kMoney, 0, 0},
     {"line34900", kMoney, 0, 0},
     {"line35000", kMoney, 0, 0},
@@ -340,9 +340,11 @@ void FormT1::add_fields() {
 }
 
 const CalcTable& FormT1::calcTable() const {
-#define T1_CALC_ENTRY(name) CALC(name),
-    static const CalcTable t{{T1_COMPUTED_FIELDS(T1_CALC_ENTRY)}};
-#undef T1_CALC_ENTRY
+    static const CalcTable t{{
+#define LINE(name, sources) CALC(name),
+#include "forms/federal/T1Lines.inc"
+#undef LINE
+    }};
     return t;
 }
 

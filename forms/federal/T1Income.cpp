@@ -145,7 +145,7 @@ void FormT1::line13000_cal() {
 
 void FormT1::line13010_cal() {
     double s = sum("educationAmount", "T4A");
-    result(s > 500 ? s - 500 : 0);
+    result(s > fed::kScholarshipExemption ? s - fed::kScholarshipExemption : 0);
 }
 
 // ---------------------------------------------------------------- self-employment income

@@ -82,8 +82,8 @@ void FormT1::line40900_cal() {
 }
 
 void FormT1::line41000_cal() {
-    double c = 650;
-    if (num("line40900") <= 1275)
+    double c = fed::kPoliticalCreditMaximum;
+    if (num("line40900") <= fed::kPoliticalBandTop[2])
         c = std::max(std::max(num("line41000_col1_line7", "T1WS"), num("line41000_col2_line7", "T1WS")),
                      num("line41000_col3_line7", "T1WS"));
     // Without minimum tax the credit can't exceed federal tax.
@@ -92,7 +92,7 @@ void FormT1::line41000_cal() {
 }
 
 void FormT1::line41200_cal() { result(num("partD_line15", "T2038(IND)")); }
-void FormT1::line41400_cal() { result(std::min(num("line41300") * 0.15, 750.0)); }
+void FormT1::line41400_cal() { result(std::min<double>(num("line41300") * fed::kLabourFundsRate, fed::kLabourFundsMaximum)); }
 void FormT1::line41500_cal() { result(num("line49", "S6")); }
 void FormT1::line41600_cal() { result(numSum({"line41000", "line41200", "line41400"})); }
 void FormT1::line41600_1_cal() { result(num("line41600")); }
@@ -221,7 +221,7 @@ void FormT1::line45200_internal_cal() {
                                           numSum({"line20700", "line21200", "line22900", "line23100"}));
     double business = std::max(0.0, numSum({"line13500", "line13700", "line13900", "line14100", "line14300"}));
     bool qualifies = (num("line21500") != 0 || num("line33200") != 0) && num("rate", "ID") == 1 &&
-                     num("DOB_year", "ID") <= currTaxYear - 18 && employment + business >= 4275;
+                     num("DOB_year", "ID") <= currTaxYear - fed::kAdultAge && employment + business >= fed::kMedicalSupplementMinEarnings;
     if (qualifies) result(num("line45200_line16", "T1WS"));
     else resultWhole(0);
 }
@@ -241,7 +241,7 @@ void FormT1::line45355_cal() { result(num("line10", "S12")); }
 void FormT1::line45400_cal() { result(num("lineO", "T2038(IND)")); }
 void FormT1::line45600_cal() { result(sum("box38", "T3") + sum("box209", "T5013")); }
 void FormT1::line45700_cal() { result(sum("line16", "GST370")); }
-void FormT1::line46900_cal() { result(num("line46800") * 0.25); }
+void FormT1::line46900_cal() { result(num("line46800") * fed::kSchoolSuppliesRate); }
 void FormT1::line47555_cal() { result(sum("box236", "T5013")); }
 void FormT1::line47556_cal() { result(num("line5D", "T2043")); }
 
@@ -359,7 +359,7 @@ void FormT1::line44000_QC_cal() {
         double b = num("line68360", "T1206") != 0 ? num("line22", "T1206") : 0;
         x = std::max(num("line42900"), b);
     }
-    result(0.165 * x);
+    result(fed::kQuebecAbatementRate * x);
 }
 
 void FormT1::line45000_QC_cal() { result(num("line25", "S10")); }

@@ -2,10 +2,10 @@
 // split income, the dividend tax credit, the minimum tax carryover, the
 // total of non-refundable credits and the basic federal tax (line 42900).
 //
-// 2024 brackets: 15% up to 55,867; 20.5% to 111,733; 26% to 173,205; 29% to
-// 246,752; 33% above. The thresholds, rates and the tax on each threshold
-// are preset fields of the chart (lines 2, 4 and 6 of each column); the
-// band limits that pick the column are constants here as well. An amount
+// The brackets come from the federal figures (fed::kBrackets): the
+// thresholds, rates and the tax on each threshold are preset fields of the
+// chart (lines 2, 4 and 6 of each column), and the same figures pick the
+// column. An amount
 // equal to a limit stays in the lower column.
 #include "forms/federal/T1.h"
 
@@ -19,10 +19,10 @@ namespace t1 {
 
 namespace {
 
-constexpr double kBand1 = 55867;
-constexpr double kBand2 = 111733;
-constexpr double kBand3 = 173205;
-constexpr double kBand4 = 246752;
+constexpr double kBand1 = fed::kBrackets[1].threshold;
+constexpr double kBand2 = fed::kBrackets[2].threshold;
+constexpr double kBand3 = fed::kBrackets[3].threshold;
+constexpr double kBand4 = fed::kBrackets[4].threshold;
 
 std::string col(int k, int line) { return "col" + std::to_string(k) + "_line" + std::to_string(line); }
 
@@ -100,7 +100,7 @@ void FormT1::line35000_1_cal() { result(num("line35000")); }
 void FormT1::line40425_cal() {
     // 9.0301% of the taxable other-than-eligible dividends and 15.0198% of
     // the taxable eligible dividends.
-    result(num("line12010") * 0.090301 + (num("line12000") - num("line12010")) * 0.150198);
+    result(num("line12010") * fed::kDividendCreditRate + (num("line12000") - num("line12010")) * fed::kEligibleDividendCreditRate);
 }
 
 void FormT1::line40427_cal() { result(num("part8_line12", "T691")); }

@@ -6,66 +6,11 @@
 // expense supplement). One copy per return, built at start-up, never printed.
 #pragma once
 
+#include "forms/figures/Federal.h"
 #include "model/FormBase.h"
 #include "model/FormData.h"
 
 namespace t1 {
-
-// 2024 constants of the worksheet, as its presets and formulas hold them.
-namespace t1ws {
-inline constexpr double kDividendGrossUp = 1.15;          // other than eligible dividends
-inline constexpr double kEligibleDividendGrossUp = 1.38;
-inline constexpr const char* kOasRecoveryThreshold = "90997";
-inline constexpr double kOasRecoveryRate = 0.15;
-inline constexpr const char* kBasicPersonalMinimum = "14156";
-inline constexpr const char* kBasicPersonalTopUp = "1549";
-inline constexpr double kAgeAmount = 8790;
-inline constexpr double kAgeAmountThreshold = 44325;
-inline constexpr double kAgeAmountRate = 0.15;
-inline constexpr int kAgeAmountAge = 65;
-inline constexpr double kHomeAccessibilityLimit = 20000;
-inline constexpr double kDisabilitySupplement = 5758;
-inline constexpr double kDisabilitySupplementBase = 3373;
-inline constexpr int kDisabilitySupplementAge = 18;
-inline constexpr double kMedicalSupplementRate = 0.25;
-inline constexpr double kMedicalSupplementMax = 1464;
-inline constexpr const char* kMedicalSupplementThreshold = "32419";
-inline constexpr double kMedicalSupplementReduction = 0.05;
-// The political contribution bands: column 1 up to 400, column 2 up to
-// 750, column 3 up to 1,275.
-inline constexpr double kPoliticalBandTop[3] = {400, 750, 1275};
-} // namespace t1ws
-
-// Every computed field of the worksheet, each by its method name_cal().
-#define T1WS_CALCULATIONS(X)                                                                                     \
-    X(line31400_line1_1) X(line31400_line6_1) X(line31400_line7_1) X(line31400_lineA_1)                          \
-    X(dividend1) X(dividend2) X(line12010) X(dividend4) X(dividend5) X(line12000)                                \
-    X(interest1) X(foreign_interest) X(subtotal) X(line12100) X(carrying_charge1) X(line22100)                   \
-    X(line23500_line1) X(line23500_line2) X(line23500_line3) X(line23500_line4) X(line23500_line5)               \
-    X(line23500_line6) X(line23500_line7) X(line23500_line8) X(line23500_line9) X(line23500_line10_1)            \
-    X(line23500_line10) X(line23500_line11) X(line23500_line12) X(line23500_line13) X(line23500_line14_1)        \
-    X(line23500_line14) X(line23500_line15) X(line23500_line17) X(line23500_line18) X(line23500_line19)          \
-    X(line23500_line20) X(line23500_line21)                                                                      \
-    X(line24901_line1) X(line24901_line2_1) X(line24901_line2) X(line24901_line3) X(line24901_line5)             \
-    X(line24901_line6) X(line24901_line7) X(line24901_line9)                                                     \
-    X(line25000_line1) X(line25000_line2) X(line25000_line3) X(line25000_line4_1) X(line25000_line4)             \
-    X(line25000_line5) X(line25000_line6) X(line25000_line7) X(line25000_line8_1) X(line25000_line8)             \
-    X(line25000_line9)                                                                                           \
-    X(line30000_line3) X(line30000_line4) X(line30000_line5) X(line30000_line6) X(line30000_line7_1)             \
-    X(line30000_line7) X(line30000_line8_1) X(line30000_line8) X(line30000_line9)                                \
-    X(line30100_line1) X(line30100_line2) X(line30100_line3) X(line30100_line4) X(line30100_line5)               \
-    X(line30100_line6)                                                                                           \
-    X(line1) X(line2) X(line4)                                                                                   \
-    X(line31400_line1) X(line31400_line2) X(line31400_line5_1) X(line31400_line5) X(line31400_line6)             \
-    X(line31400_line7) X(line31400_lineA)                                                                        \
-    X(line31600_line1) X(line31600_line3) X(line31600_line4_1) X(line31600_line4) X(line31600_line5)             \
-    X(line41000_col1_line1) X(line41000_col1_line3) X(line41000_col1_line5) X(line41000_col1_line7)              \
-    X(line41000_col2_line1) X(line41000_col2_line3) X(line41000_col2_line5) X(line41000_col2_line7)              \
-    X(line41000_col3_line1) X(line41000_col3_line3) X(line41000_col3_line5) X(line41000_col3_line7)              \
-    X(line45200_line1) X(line45200_line2) X(line45200_line3_1) X(line45200_line3) X(line45200_line4)             \
-    X(line45200_line5) X(line45200_line6_1) X(line45200_line6) X(line45200_line7) X(line45200_line8)             \
-    X(line45200_line9) X(line45200_line10_1) X(line45200_line10) X(line45200_line11) X(line45200_line13)         \
-    X(line45200_line14) X(line45200_line15) X(line45200_line16)
 
 class FormT1WS : public FormData {
 public:
@@ -78,9 +23,9 @@ public:
     int printNum() override { return -1; }
     const CalcTable& calcTable() const override;
 
-#define T1WS_DECLARE_CAL(name) void name##_cal();
-    T1WS_CALCULATIONS(T1WS_DECLARE_CAL)
-#undef T1WS_DECLARE_CAL
+#define LINE(name, sources) void name##_cal();
+#include "forms/federal/T1WSLines.inc"
+#undef LINE
 
 private:
     // The political contribution chart, column c (1 to 3).

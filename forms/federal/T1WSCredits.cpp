@@ -7,6 +7,7 @@
 // return that owns the field being calculated) or sums a slip field over
 // every copy of that return, and stores its result as "%f" unless noted.
 #include "forms/federal/T1WS.h"
+#include "forms/Formula.h"
 
 #include "model/Accessors.h"
 #include "model/Globals.h"
@@ -15,10 +16,10 @@
 
 namespace t1 {
 
-using namespace t1ws;
+using namespace fed;
 
 namespace {
-double floorZero(double x) { return 0 > x ? 0 : x; }
+using formula::floorZero;
 
 // A date part or a text entered: a non-zero number, or a non-empty text.
 bool filled(const Value& v) { return v.isText() ? !v.str().empty() : v.num() != 0; }
@@ -61,7 +62,7 @@ void FormT1WS::line30000_line9_cal() { result(num("line30000_line1") + num("line
 void FormT1WS::line30100_line1_cal() {
     double born = num("DOB_year", "ID");
     if (born == 0) born = currTaxYear;
-    if (born > currTaxYear - kAgeAmountAge) resultWhole(0);
+    if (born > currTaxYear - kSeniorAge) resultWhole(0);
     else result(kAgeAmount * num("rate", "ID"));
 }
 
@@ -124,7 +125,7 @@ void FormT1WS::line31400_lineA_1_cal() { result(num("line31400_line6_1") + num("
 // disability amount.
 void FormT1WS::line31600_line1_cal() {
     const bool claimed = !text("claim31600", "T1").empty();
-    const bool minor = num("DOB_year", "ID") > currTaxYear - kDisabilitySupplementAge;
+    const bool minor = num("DOB_year", "ID") > currTaxYear - kAdultAge;
     const double rate = num("rate", "ID");
     result(claimed && minor ? kDisabilitySupplement * rate : 0);
 }

@@ -6,16 +6,17 @@
 // return that owns the field being calculated) or sums a slip field over
 // every copy of that return, and stores its result as "%f".
 #include "forms/federal/T1WS.h"
+#include "forms/Formula.h"
 #include "forms/slips/T4E.h"
 
 #include "model/Accessors.h"
 
 namespace t1 {
 
-using namespace t1ws;
+using namespace fed;
 
 namespace {
-double floorZero(double x) { return 0 > x ? 0 : x; }
+using formula::floorZero;
 double sum(std::string_view field, std::string_view form) { return fieldSumValue(field, form); }
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "forms/slips/RL_1.h"
+#include "forms/Lines.h"
 
 #include <string>
 
@@ -15,7 +16,11 @@ void FormRL_1::add_fields() {
 }
 
 const CalcTable& FormRL_1::calcTable() const {
-    static const CalcTable t{{CALC(SIN), CALC(line53490), CALC(line53500)}};
+    static const CalcTable t{{
+#define LINE(name, sources) CALC(name),
+#include "forms/slips/RL_1Lines.inc"
+#undef LINE
+    }};
     return t;
 }
 
@@ -37,8 +42,12 @@ void FormRL_1s::init() {
 }
 
 void FormRL_1s::add_cal_srcs() {
-    declare({{"SIN", "SIN", "ID"}, {"line53490", "boxA"}, {"line53490", "boxE"}, {"line53500", "boxE"},
-             {"line53500", "boxA"}});
+    static constexpr LineDecl kLines[] = {
+#define LINE T1_LINE_ROW
+#include "forms/slips/RL_1Lines.inc"
+#undef LINE
+    };
+    declareLines(*this, kLines);
 }
 
 } // namespace t1

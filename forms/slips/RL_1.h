@@ -12,9 +12,9 @@ public:
     using Self = FormRL_1;
     void add_fields() override;
     const CalcTable& calcTable() const override;
-    void SIN_cal();
-    void line53490_cal();
-    void line53500_cal();
+#define LINE(name, sources) void name##_cal();
+#include "forms/slips/RL_1Lines.inc"
+#undef LINE
 };
 
 class FormRL_1s : public FormDef<FormRL_1> {

@@ -1,4 +1,5 @@
 #include "forms/slips/T3.h"
+#include "forms/Formula.h"
 
 #include "forms/slips/SharedSlip.h"
 #include "model/Globals.h"
@@ -19,7 +20,7 @@ constexpr const char* kCodes[] = {T3_CODES(T3_CODE_TEXT)};
 const slips::SlotScheme kScheme{kCodes, FormT3::kSlots, /*numericCodes*/ true, /*resetAll*/ false,
                                 /*reportUnknown*/ false};
 
-double n(const char* name) { return FormData::num(name); }
+using formula::n;
 
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "forms/slips/T4.h"
+#include "forms/Formula.h"
 
 #include "model/Accessors.h"
 #include "model/Globals.h"
@@ -20,7 +21,7 @@ const slips::SlotScheme kScheme{kCodes, FormT4::kSlots, /*numericCodes*/ true, /
 
 // Inside a calculation of the copy.
 bool set(const char* tick) { return !FormData::text(tick).empty(); }
-double n(const char* name) { return FormData::num(name); }
+using formula::n;
 // The slip's province of employment is Quebec, and it is not an RCMP slip.
 bool quebecSlip() { return FormData::text("province") == "QC" && !set("RCMP"); }
 double earningsBase() { return n("box26") != 0 ? n("box26") : n("box14_1"); }

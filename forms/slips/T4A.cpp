@@ -1,4 +1,5 @@
 #include "forms/slips/T4A.h"
+#include "forms/Formula.h"
 
 #include "model/Globals.h"
 #include "model/Messages.h"
@@ -30,7 +31,7 @@ const Boxes kWithheld = {"box018", "box020", "box028", "box030", "box040", "box0
                          "box129", "box130", "box132", "box134", "box136", "box150", "box152", "box154",
                          "box156", "box202", "box203", "box204", "box211"};
 
-double n(const char* name) { return FormData::num(name); }
+using formula::n;
 bool empty(const char* name) { return FormData::text(name).empty(); }
 double sum(Boxes boxes) {
     double s = 0;

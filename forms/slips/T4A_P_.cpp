@@ -1,4 +1,5 @@
 #include "forms/slips/T4A_P_.h"
+#include "forms/Formula.h"
 
 #include "model/Globals.h"
 #include "model/Messages.h"
@@ -10,7 +11,7 @@ namespace t1 {
 
 namespace {
 
-double n(const char* name) { return FormData::num(name); }
+using formula::n;
 double s8(const char* name) { return FormData::num(name, "S8"); }
 bool both(const char* a, const char* b) { return s8(a) != 0 && s8(b) != 0; }
 

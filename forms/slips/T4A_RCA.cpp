@@ -1,4 +1,5 @@
 #include "forms/slips/T4A_RCA.h"
+#include "forms/Lines.h"
 
 #include <algorithm>
 
@@ -15,7 +16,11 @@ void FormT4A_RCA::add_fields() {
 }
 
 const CalcTable& FormT4A_RCA::calcTable() const {
-    static const CalcTable t{{CALC(box24), CALC(box16_1), CALC(pension_tax)}};
+    static const CalcTable t{{
+#define LINE(name, sources) CALC(name),
+#include "forms/slips/T4A_RCALines.inc"
+#undef LINE
+    }};
     return t;
 }
 
@@ -35,8 +40,12 @@ void FormT4A_RCAs::init() {
 }
 
 void FormT4A_RCAs::add_cal_srcs() {
-    declare({{"box24", "SIN", "ID"}, {"box16_1", "no_income_include"}, {"box16_1", "box16"},
-             {"pension_tax", "box17"}, {"pension_tax", "non_pension_tax"}, {"pension_tax", "box22"}});
+    static constexpr LineDecl kLines[] = {
+#define LINE T1_LINE_ROW
+#include "forms/slips/T4A_RCALines.inc"
+#undef LINE
+    };
+    declareLines(*this, kLines);
 }
 
 } // namespace t1

@@ -12,9 +12,9 @@ public:
     using Self = FormT4A_RCA;
     void add_fields() override;
     const CalcTable& calcTable() const override;
-    void box24_cal();
-    void box16_1_cal();
-    void pension_tax_cal();
+#define LINE(name, sources) void name##_cal();
+#include "forms/slips/T4A_RCALines.inc"
+#undef LINE
 };
 
 class FormT4A_RCAs : public FormDef<FormT4A_RCA> {

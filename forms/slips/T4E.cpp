@@ -1,4 +1,6 @@
 #include "forms/slips/T4E.h"
+#include "forms/Formula.h"
+#include "forms/figures/Federal.h"
 
 #include "model/Globals.h"
 #include "model/Messages.h"
@@ -25,12 +27,11 @@ std::string listedCode(double code) {
     return {};
 }
 
-double n(const char* name) { return FormData::num(name); }
+using formula::n;
 
-// The repayment base: 1.25 times the year's maximum insurable earnings
-// (63,200), and the rate applied above it.
-constexpr double kRepaymentBase = 79000;
-constexpr double kRepaymentRate = 0.3;
+// The repayment base and the rate applied above it (the federal figures).
+constexpr double kRepaymentBase = fed::kEiRepaymentBase;
+constexpr double kRepaymentRate = fed::kEiRepaymentRate;
 
 // The return's net income as the repayment chart counts it, never negative.
 double repaymentIncome() {

@@ -1,9 +1,11 @@
 #include "forms/slips/T4FHSA.h"
+#include "forms/Lines.h"
+#include "forms/Formula.h"
 
 namespace t1 {
 
 namespace {
-double n(const char* name) { return FormData::num(name); }
+using formula::n;
 bool afterSpouseDeath() { return !FormData::text("death_of_spouse").empty(); }
 } // namespace
 
@@ -21,7 +23,11 @@ void FormT4FHSA::add_fields() {
 }
 
 const CalcTable& FormT4FHSA::calcTable() const {
-    static const CalcTable t{{CALC(box12), CALC(line12905), CALC(line12906), CALC(line53450)}};
+    static const CalcTable t{{
+#define LINE(name, sources) CALC(name),
+#include "forms/slips/T4FHSALines.inc"
+#undef LINE
+    }};
     return t;
 }
 
@@ -41,12 +47,12 @@ void FormT4FHSAs::init() {
 }
 
 void FormT4FHSAs::add_cal_srcs() {
-    declare({{"box12", "SIN", "ID"},
-             {"line12905", "box22"}, {"line12905", "box26"}, {"line12905", "death_of_spouse"},
-             {"line12906", "box24"}, {"line12906", "box28"}, {"line12906", "box26"},
-             {"line12906", "death_of_spouse"},
-             {"line53450", "box30"}, {"line53450", "box22"}, {"line53450", "box24"}, {"line53450", "box26"},
-             {"line53450", "box28"}});
+    static constexpr LineDecl kLines[] = {
+#define LINE T1_LINE_ROW
+#include "forms/slips/T4FHSALines.inc"
+#undef LINE
+    };
+    declareLines(*this, kLines);
 }
 
 } // namespace t1

@@ -12,10 +12,9 @@ public:
     using Self = FormT4FHSA;
     void add_fields() override;
     const CalcTable& calcTable() const override;
-    void box12_cal();
-    void line12905_cal();
-    void line12906_cal();
-    void line53450_cal();
+#define LINE(name, sources) void name##_cal();
+#include "forms/slips/T4FHSALines.inc"
+#undef LINE
 };
 
 class FormT4FHSAs : public FormDef<FormT4FHSA> {

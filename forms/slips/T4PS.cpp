@@ -1,4 +1,5 @@
 #include "forms/slips/T4PS.h"
+#include "forms/Lines.h"
 
 namespace t1 {
 
@@ -16,7 +17,11 @@ void FormT4PS::add_fields() {
 }
 
 const CalcTable& FormT4PS::calcTable() const {
-    static const CalcTable t{{CALC(box12), CALC(box41_1)}};
+    static const CalcTable t{{
+#define LINE(name, sources) CALC(name),
+#include "forms/slips/T4PSLines.inc"
+#undef LINE
+    }};
     return t;
 }
 
@@ -32,7 +37,12 @@ void FormT4PSs::init() {
 }
 
 void FormT4PSs::add_cal_srcs() {
-    declare({{"box12", "SIN", "ID"}, {"box41_1", "box40_yes"}, {"box41_1", "box41"}});
+    static constexpr LineDecl kLines[] = {
+#define LINE T1_LINE_ROW
+#include "forms/slips/T4PSLines.inc"
+#undef LINE
+    };
+    declareLines(*this, kLines);
 }
 
 } // namespace t1

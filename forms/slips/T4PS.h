@@ -14,8 +14,9 @@ public:
     void Form_Change(FieldData& f) override;
     const CalcTable& calcTable() const override;
 
-    void box12_cal();
-    void box41_1_cal();
+#define LINE(name, sources) void name##_cal();
+#include "forms/slips/T4PSLines.inc"
+#undef LINE
 };
 
 class FormT4PSs : public FormDef<FormT4PS> {

@@ -1,12 +1,14 @@
 #include "forms/slips/T4RIF.h"
+#include "forms/Lines.h"
+#include "forms/Formula.h"
 
 #include "model/Messages.h"
 
 namespace t1 {
 
 namespace {
-double n(const char* name) { return FormData::num(name); }
-bool ticked(const char* name) { return !FormData::text(name).empty(); }
+using formula::n;
+using formula::ticked;
 // The positive part of box 22.
 double positive22() { return n("box22") > 0 ? n("box22") : 0; }
 void whenSpouseContributed(const char* box) {
@@ -30,9 +32,11 @@ void FormT4RIF::add_fields() {
 }
 
 const CalcTable& FormT4RIF::calcTable() const {
-    static const CalcTable t{{CALC(box12), CALC(box16_1), CALC(box20_1), CALC(box24_1), CALC(line13000),
-                              CALC(line130001), CALC(line130002), CALC(line23200), CALC(line53450),
-                              CALC(pension_tax)}};
+    static const CalcTable t{{
+#define LINE(name, sources) CALC(name),
+#include "forms/slips/T4RIFLines.inc"
+#undef LINE
+    }};
     return t;
 }
 
@@ -99,22 +103,12 @@ void FormT4RIFs::init() {
 }
 
 void FormT4RIFs::add_cal_srcs() {
-    declare({{"box12", "SIN", "ID"},
-             {"box16_1", "box26"}, {"box16_1", "box16"}, {"box20_1", "box26"}, {"box20_1", "box20"},
-             {"box24_1", "box26"}, {"box24_1", "box24"},
-             {"line13000", "deceased_RRIF"}, {"line13000", "box22"}, {"line13000", "death_of_spouse"},
-             {"line13000", "box18"},
-             {"line130001", "deceased_RRIF"}, {"line130001", "death_of_spouse"}, {"line130001", "box22"},
-             {"line130001", "box26"}, {"line130001", "box16"}, {"line130001", "box20"},
-             {"line130002", "box26"}, {"line130002", "box16"}, {"line130002", "box20"},
-             {"line130002", "deceased_RRIF"}, {"line130002", "death_of_spouse"}, {"line130002", "box22"},
-             {"line23200", "box22"},
-             {"line53450", "box28"}, {"line53450", "deceased_RRIF"}, {"line53450", "death_of_spouse"},
-             {"line53450", "box22"},
-             // pension_tax also lists line13000, which its rule does not read.
-             {"pension_tax", "line130001"}, {"pension_tax", "line130002"}, {"pension_tax", "line13000"},
-             {"pension_tax", "line30100_line1", "T1WS"}, {"pension_tax", "line31400_line4", "T1WS"},
-             {"pension_tax", "box28"}});
+    static constexpr LineDecl kLines[] = {
+#define LINE T1_LINE_ROW
+#include "forms/slips/T4RIFLines.inc"
+#undef LINE
+    };
+    declareLines(*this, kLines);
 }
 
 } // namespace t1

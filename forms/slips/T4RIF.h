@@ -14,16 +14,9 @@ public:
     void Form_Change(FieldData& f) override;
     const CalcTable& calcTable() const override;
 
-    void box12_cal();
-    void box16_1_cal();
-    void box20_1_cal();
-    void box24_1_cal();
-    void line13000_cal();
-    void line130001_cal();
-    void line130002_cal();
-    void line23200_cal();
-    void line53450_cal();
-    void pension_tax_cal();
+#define LINE(name, sources) void name##_cal();
+#include "forms/slips/T4RIFLines.inc"
+#undef LINE
 };
 
 class FormT4RIFs : public FormDef<FormT4RIF> {

@@ -1,12 +1,14 @@
 #include "forms/slips/T4RSP.h"
+#include "forms/Lines.h"
+#include "forms/Formula.h"
 
 #include "model/Messages.h"
 
 namespace t1 {
 
 namespace {
-double n(const char* name) { return FormData::num(name); }
-bool ticked(const char* name) { return !FormData::text(name).empty(); }
+using formula::n;
+using formula::ticked;
 } // namespace
 
 void FormT4RSP::add_fields() {
@@ -26,9 +28,11 @@ void FormT4RSP::add_fields() {
 }
 
 const CalcTable& FormT4RSP::calcTable() const {
-    static const CalcTable t{{CALC(box12), CALC(box36), CALC(line12900), CALC(line12900_1), CALC(line23200),
-                              CALC(pensionAmount), CALC(pensionAmount1), CALC(nonPensionAmount),
-                              CALC(spouse_line30100_line1), CALC(spouse_nonPensionAmount), CALC(pension_tax)}};
+    static const CalcTable t{{
+#define LINE(name, sources) CALC(name),
+#include "forms/slips/T4RSPLines.inc"
+#undef LINE
+    }};
     return t;
 }
 
@@ -96,21 +100,12 @@ void FormT4RSPs::init() {
 }
 
 void FormT4RSPs::add_cal_srcs() {
-    declare({{"box12", "SIN", "ID"}, {"box36", "spouse_SIN", "ID"},
-             {"line12900", "box28"}, {"line12900", "box24_yes"}, {"line12900", "box20"}, {"line12900", "box22"},
-             {"line12900", "box26"},
-             {"line12900_1", "box24_yes"}, {"line12900_1", "box20"}, {"line12900_1", "box22"},
-             {"line12900_1", "box26"},
-             {"line23200", "box28"},
-             {"pensionAmount", "line30100_line1", "T1WS"}, {"pensionAmount", "death_of_spouse"},
-             {"pensionAmount", "box16"},
-             {"pensionAmount1", "death_of_spouse"}, {"pensionAmount1", "box16"},
-             {"nonPensionAmount", "line30100_line1", "T1WS"}, {"nonPensionAmount", "death_of_spouse"},
-             {"nonPensionAmount", "box16"},
-             {"spouse_line30100_line1", "line30100_line1", "T1WS"},
-             {"spouse_nonPensionAmount", "spouse_line30100_line1"}, {"spouse_nonPensionAmount", "death_of_spouse"},
-             {"spouse_nonPensionAmount", "box16"},
-             {"pension_tax", "pensionAmount"}, {"pension_tax", "pensionAmount1"}, {"pension_tax", "box30"}});
+    static constexpr LineDecl kLines[] = {
+#define LINE T1_LINE_ROW
+#include "forms/slips/T4RSPLines.inc"
+#undef LINE
+    };
+    declareLines(*this, kLines);
 }
 
 } // namespace t1

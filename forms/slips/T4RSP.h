@@ -14,17 +14,9 @@ public:
     void Form_Change(FieldData& f) override;
     const CalcTable& calcTable() const override;
 
-    void box12_cal();
-    void box36_cal();
-    void line12900_cal();
-    void line12900_1_cal();
-    void line23200_cal();
-    void pensionAmount_cal();
-    void pensionAmount1_cal();
-    void nonPensionAmount_cal();
-    void spouse_line30100_line1_cal();
-    void spouse_nonPensionAmount_cal();
-    void pension_tax_cal();
+#define LINE(name, sources) void name##_cal();
+#include "forms/slips/T4RSPLines.inc"
+#undef LINE
 };
 
 class FormT4RSPs : public FormDef<FormT4RSP> {

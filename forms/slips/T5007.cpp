@@ -1,5 +1,7 @@
 #include "forms/slips/T5007.h"
 
+#include "forms/Lines.h"
+
 #include "model/Globals.h"
 #include "model/Messages.h"
 #include "model/Numbers.h"
@@ -34,7 +36,11 @@ bool FormT5007::form_validate(FieldData& f) {
 }
 
 const CalcTable& FormT5007::calcTable() const {
-    static const CalcTable t{{CALC(box10_1), CALC(exemptIncome), CALC(box12), CALC(MB_rate)}};
+    static const CalcTable t{{
+#define LINE(name, sources) CALC(name),
+#include "forms/slips/T5007Lines.inc"
+#undef LINE
+    }};
     return t;
 }
 
@@ -64,8 +70,12 @@ void FormT5007s::init() {
 }
 
 void FormT5007s::add_cal_srcs() {
-    declare({{"box10_1", "indian"}, {"box10_1", "box10"}, {"exemptIncome", "indian"}, {"exemptIncome", "box10"},
-             {"box12", "SIN", "ID"}, {"MB_rate", "box11"}, {"MB_rate", "issuer"}, {"MB_rate", "box14"}});
+    static constexpr LineDecl kLines[] = {
+#define LINE T1_LINE_ROW
+#include "forms/slips/T5007Lines.inc"
+#undef LINE
+    };
+    declareLines(*this, kLines);
 }
 
 } // namespace t1

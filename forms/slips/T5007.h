@@ -14,10 +14,9 @@ public:
     void init_value() override;
     bool form_validate(FieldData& f) override;
     const CalcTable& calcTable() const override;
-    void box10_1_cal();
-    void exemptIncome_cal();
-    void box12_cal();
-    void MB_rate_cal();
+#define LINE(name, sources) void name##_cal();
+#include "forms/slips/T5007Lines.inc"
+#undef LINE
 };
 
 class FormT5007s : public FormDef<FormT5007> {

@@ -1,4 +1,5 @@
 #include "forms/slips/T5013.h"
+#include "forms/Formula.h"
 
 #include "model/Globals.h"
 #include "model/Messages.h"
@@ -39,7 +40,7 @@ bool hasAffix(std::string_view n, std::string_view head, std::string_view tail) 
            n.substr(n.size() - tail.size()) == tail;
 }
 
-double n(const char* name) { return FormData::num(name); }
+using formula::n;
 bool nz(const char* name) { return FormData::num(name) != 0; }
 void zero() { FormData::resultWhole(0); }
 

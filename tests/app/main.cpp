@@ -8,11 +8,23 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 namespace t1app::test {
 QString privateFolder;
 }
 
 int main(int argc, char** argv) {
+    // Listing the cases (test discovery) needs no application and no display.
+    for (int i = 1; i < argc; ++i)
+        if (std::string_view(argv[i]) == "--gtest_list_tests") {
+            ::testing::InitGoogleTest(&argc, argv);
+            return RUN_ALL_TESTS();
+        }
+    // Headless by default: an offscreen display and the web engine without
+    // its sandbox (the tests may run as root). A value already set wins.
+    if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qgetenv("QTWEBENGINE_CHROMIUM_FLAGS").isEmpty()) qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox");
     // The tests' own cache, configuration and data folders, whoever runs
     // them: nothing is written into the user's.
     QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/t1-app-tests-XXXXXX"));

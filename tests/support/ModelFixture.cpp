@@ -37,10 +37,16 @@ void AppModel::SetUp() {
     resetModel();
     myAppDirectory = T1_BUILD_DIR;
     init_define();
+    trace = std::make_unique<SourceTrace>();
     buildModel();
 }
 
 void AppModel::TearDown() {
+    if (trace) {
+        EXPECT_TRUE(trace->undeclared().empty()) << "formulas read sources their lines do not declare:\n"
+                                                 << trace->report();
+        trace.reset();
+    }
     resetModel();
     ui.reset();
 }

@@ -7,6 +7,7 @@
 #include "model/Globals.h"
 #include "model/Taxpayer.h"
 #include "platform/testing/ScriptedPlatform.h"
+#include "tests/support/SourceTrace.h"
 
 #include <gtest/gtest.h>
 
@@ -31,13 +32,15 @@ protected:
     void SetUp() override;
 };
 
-// The application's own registry and catalogue.
+// The application's own registry and catalogue. Every formula the test
+// runs is traced: a read of a source its line did not declare fails the test.
 class AppModel : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
     FieldData* field(const std::string& form, const std::string& name, int copy = 0, int ret = 0);
     std::unique_ptr<platform::testing::ScriptedPlatform> ui;
+    std::unique_ptr<SourceTrace> trace;
 };
 
 } // namespace t1::test

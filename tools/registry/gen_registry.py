@@ -4,6 +4,9 @@ letter, multi-copy flag, title, CRA number, built on first use) and
 classes.tsv (the forms whose own classes exist; the rest are stubs)."""
 import csv
 import os
+import sys
+
+from genio import write_or_check
 
 here = os.path.dirname(os.path.abspath(__file__))
 root = os.path.dirname(os.path.dirname(here))
@@ -31,5 +34,6 @@ for r in forms:
         "true" if r["lazy"] == "Y" else "false", fac, "true" if r.get("catalogue", "Y") != "N" else "false",
         cstr(r.get("number", "")), cstr(r.get("alias", ""))))
 out += ["    };", "    return reg;", "}", "", "} // namespace t1"]
-open(os.path.join(root, "forms", "Registry.cpp"), "w").write("\n".join(out) + "\n")
+dst = os.path.join(root, "forms", "Registry.cpp")
+write_or_check(dst, "\n".join(out) + "\n", "tools/registry/gen_registry.py")
 print("wrote %d forms, %d with their own classes" % (len(forms), len(classes)))

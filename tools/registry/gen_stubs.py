@@ -10,6 +10,8 @@ import csv
 import os
 import sys
 
+from genio import write_or_check
+
 here = os.path.dirname(os.path.abspath(__file__))
 root = os.path.dirname(os.path.dirname(here))
 src = os.path.join(here, "stub_fields.tsv")
@@ -47,6 +49,5 @@ out.append("")
 out.append("std::span<const StubField> allStubFields() { return kStubFields; }")
 out.append("")
 out.append("} // namespace t1")
-with open(dst, "w") as f:
-    f.write("\n".join(out) + "\n")
+write_or_check(dst, "\n".join(out) + "\n", "tools/registry/gen_stubs.py")
 print("wrote %d fields for %d forms" % (len(rows), len(order)))

@@ -1,0 +1,85 @@
+#include "forms/Lines.h"
+
+#include "model/FieldData.h"
+#include "model/FormBase.h"
+#include "model/Globals.h"
+
+#include <map>
+#include <string>
+
+namespace t1 {
+
+namespace {
+
+std::map<std::string, std::span<const LineDecl>, std::less<>>& registry() {
+    static std::map<std::string, std::span<const LineDecl>, std::less<>> r;
+    return r;
+}
+
+} // namespace
+
+std::vector<SourceRef> parseSources(std::string_view list) {
+    std::vector<SourceRef> out;
+    size_t i = 0;
+    while (i < list.size()) {
+        while (i < list.size() && list[i] == ' ') ++i;
+        size_t j = i;
+        while (j < list.size() && list[j] != ' ') ++j;
+        if (j == i) break;
+        std::string_view tok = list.substr(i, j - i);
+        i = j;
+        SourceRef r;
+        if (tok.front() == '~') r.kind = SourceRef::kTrigger, tok.remove_prefix(1);
+        else if (tok.front() == '?') r.kind = SourceRef::kUntracked, tok.remove_prefix(1);
+        if (size_t colon = tok.find(':'); colon != std::string_view::npos) {
+            r.form = tok.substr(0, colon);
+            r.field = tok.substr(colon + 1);
+        } else {
+            r.field = tok;
+        }
+        out.push_back(r);
+    }
+    return out;
+}
+
+void declareLines(FormBase& def, std::span<const LineDecl> lines) {
+    registry()[def.formName] = lines;
+    for (const LineDecl& line : lines)
+        for (const SourceRef& s : parseSources(line.sources)) {
+            if (s.kind == SourceRef::kUntracked) continue;
+            if (s.form.empty()) {
+                def.add_field_src(line.name, s.field);
+            } else {
+                const std::string form(s.form);
+                def.add_field_src(line.name, s.field, form.c_str());
+            }
+        }
+}
+
+const LineDecl* findLine(std::string_view form, std::string_view name) {
+    auto it = registry().find(form);
+    if (it == registry().end()) return nullptr;
+    for (const LineDecl& l : it->second)
+        if (name == l.name) return &l;
+    return nullptr;
+}
+
+std::vector<std::string_view> formsWithLines() {
+    std::vector<std::string_view> out;
+    for (const auto& [name, lines] : registry()) out.push_back(name);
+    return out;
+}
+
+void afterSettling(std::function<void()> fn) {
+    whenSettled([fn = std::move(fn)] {
+        FieldData* const calculating = currCalculationField;
+        currCalculationField = nullptr;
+        struct Restore {
+            FieldData* f;
+            ~Restore() { currCalculationField = f; }
+        } restore{calculating};
+        fn();
+    });
+}
+
+} // namespace t1

@@ -1,0 +1,73 @@
+// One declaration per computed line: its name, the sources its formula
+// reads, and (by the name) the formula itself, the member <name>_cal().
+//
+// A form lists its lines once, in a file of LINE rows beside its formulas
+// (forms/federal/T1Lines.inc):
+//
+//   LINE(line31260, "line10100 line10400")
+//   LINE(line10120, "T4:box42")
+//
+// and expands that list three times: into the member declarations of its
+// copy class, into its calculation table and into the table its definition
+// declares the links from:
+//
+//   class FormT1 : public FormData {
+//   #define LINE(name, sources) void name##_cal();
+//   #include "forms/federal/T1Lines.inc"
+//   #undef LINE
+//   };
+//
+// A source is a field of the same copy ("line10100"), a field of another
+// form ("T4:box42", copy 0 of that form in the same return; a formula that
+// walks every copy declares copy 0's field), or of the parent copy of a
+// child form ("parent:first_name"). Two marks say what a plain source does not:
+//   "~T1:line23600"  a link kept only so that a change of the source
+//                    recalculates the line: the formula does not read it.
+//   "?T1:line23600"  a read the formula makes on purpose without a link: a
+//                    change of the source must not recalculate the line.
+// The tracing test (tests/forms/line_sources_test.cpp) runs every formula
+// and fails on a read its row does not name.
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace t1 {
+
+class FormBase;
+
+struct LineDecl {
+    const char* name;
+    const char* sources;
+};
+
+struct SourceRef {
+    enum Kind { kRead, kTrigger, kUntracked };
+    std::string_view form;   // empty: the same copy
+    std::string_view field;
+    Kind kind = kRead;
+};
+
+// The sources of a row, in the order written.
+std::vector<SourceRef> parseSources(std::string_view sources);
+
+// Declares the links of every line on the definition (inside add_cal_srcs)
+// and records the rows under the form's name for the tracing test.
+void declareLines(FormBase& def, std::span<const LineDecl> lines);
+
+// The row of a computed line, nullptr when the form declared none by name.
+const LineDecl* findLine(std::string_view form, std::string_view name);
+// The names of the forms that declared lines.
+std::vector<std::string_view> formsWithLines();
+
+// Runs `fn` once the outermost store has settled (whenSettled), outside the
+// calculation that asked for it: a formula's write-back to other fields is
+// not one of its reads, even when nothing was being stored and it runs at once.
+void afterSettling(std::function<void()> fn);
+
+} // namespace t1
+
+// Rows of a definition's line table: LINE(name, sources) -> {"name", sources}.
+#define T1_LINE_ROW(name, sources) ::t1::LineDecl{#name, sources},

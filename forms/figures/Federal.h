@@ -1,0 +1,138 @@
+// The federal figures of the 2024 tax year, each written once, with the
+// CRA form and line it comes from. Forms read them by name (fed::k...);
+// a form's own figures are grouped under its name, figures several forms
+// use are named once at the top. A provincial module that takes a figure
+// from the federal one by law reads it from here.
+#pragma once
+
+#include "forms/figures/Figure.h"
+
+namespace t1::fed {
+
+inline constexpr int kTaxYear = 2024;
+
+// ---------------------------------------------------------------- shared
+
+// Lowest federal rate: T1 (5000-R) Step 5 Part A column 1 line 4, the rate
+// of the non-refundable credits (line 33800).
+inline constexpr Figure kLowestRatePercent = T1_FIGURE(15);
+inline constexpr double kLowestRate = kLowestRatePercent / 100;
+
+// Tax brackets: T1 Step 5 Part A, columns 1 to 5. Line 2 is the threshold
+// of the column, line 4 its rate (percent), line 6 the tax on the
+// threshold at the lower rates.
+struct Bracket {
+    Figure threshold;
+    Figure ratePercent;
+    Figure taxOnThreshold;
+};
+inline constexpr Bracket kBrackets[5] = {
+    {T1_FIGURE(0), T1_FIGURE(15), T1_FIGURE(0)},
+    {T1_FIGURE(55867), T1_FIGURE(20.5), T1_FIGURE(8380.05)},
+    {T1_FIGURE(111733), T1_FIGURE(26), T1_FIGURE(19832.58)},
+    {T1_FIGURE(173205), T1_FIGURE(29), T1_FIGURE(35815.30)},
+    {T1_FIGURE(246752), T1_FIGURE(33), T1_FIGURE(57143.93)},
+};
+
+// Age limits of the year's credits.
+inline constexpr int kAdultAge = 18;   // line 31600 supplement, line 45200 supplement
+inline constexpr int kSeniorAge = 65;  // line 30100 age amount
+
+// ---------------------------------------------------------------- T1 income
+
+// Line 12000/12010 worksheet: gross-up of dividends (Federal Worksheet
+// 5000-D1, line 12000 chart).
+inline constexpr double kDividendGrossUp = 1.15;          // other than eligible dividends
+inline constexpr double kEligibleDividendGrossUp = 1.38;  // eligible dividends
+// Line 13010: the scholarship exemption on education amounts (T4A box 105).
+inline constexpr Figure kScholarshipExemption = T1_FIGURE(500);
+
+// ---------------------------------------------------------------- T1 deductions
+
+// Line 23500 / 42200: OAS recovery threshold and rate (5000-D1, line 23500
+// chart, line 11 and line 13).
+inline constexpr Figure kOasRecoveryThreshold = T1_FIGURE(90997);
+inline constexpr double kOasRecoveryRate = 0.15;
+// Line 24900: the shares of the two deferred security options amounts of
+// T1212 that are deductible: one half of line 65200, line 65210 divided by 3.
+inline constexpr double kT1212Line65200Share = 0.5;
+inline constexpr double kT1212Line65210Divisor = 3;
+
+// Line 42200 / T4E: employment insurance benefits repayment (T4E slip's
+// repayment chart): 30% of net income above 1.25 times the year's maximum
+// insurable earnings (63,200), at most the benefits repaid.
+inline constexpr Figure kEiRepaymentBase = T1_FIGURE(79000);
+inline constexpr double kEiRepaymentRate = 0.3;
+
+// ---------------------------------------------------------------- T1 credits
+
+// Line 30000: basic personal amount (5000-D1, line 30000 chart). The full
+// amount is the minimum plus the top-up; the top-up falls to nothing between
+// the fourth and fifth bracket thresholds (net income 173,205 to 246,752).
+inline constexpr Figure kBasicPersonalMinimum = T1_FIGURE(14156);
+inline constexpr Figure kBasicPersonalTopUp = T1_FIGURE(1549);
+// Line 30100: age amount (5000-D1, line 30100 chart, lines 1, 3 and 5).
+inline constexpr Figure kAgeAmount = T1_FIGURE(8790);
+inline constexpr Figure kAgeAmountThreshold = T1_FIGURE(44325);
+inline constexpr double kAgeAmountRate = 0.15;
+// Line 30500: Canada caregiver amount for infirm children under 18, per child.
+inline constexpr Figure kInfirmChildAmount = T1_FIGURE(2616);
+// Lines 31205, 31210, 31215: Quebec parental insurance plan premiums, the
+// most an employee pays (0.494% of 94,000).
+inline constexpr Figure kQpipMaximum = T1_FIGURE(464.36);
+// Line 31260: Canada employment amount.
+inline constexpr Figure kCanadaEmploymentAmount = T1_FIGURE(1433);
+// Line 31270: home buyers' amount, most that can be claimed.
+inline constexpr Figure kHomeBuyersMaximum = T1_FIGURE(10000);
+// Line 31285: home accessibility expenses, most that can be claimed.
+inline constexpr Figure kHomeAccessibilityLimit = T1_FIGURE(20000);
+// Line 31350: digital news subscription expenses, most that can be claimed.
+inline constexpr Figure kDigitalNewsMaximum = T1_FIGURE(500);
+// Line 31400: pension income amount, at most.
+inline constexpr Figure kPensionAmountMaximum = T1_FIGURE(2000);
+// Line 31600: disability amount; its supplement for a person under 18 and
+// the child care and attendant care base the supplement is reduced over
+// (5000-D1, line 31600 chart); the base plus supplement at most.
+inline constexpr Figure kDisabilityAmount = T1_FIGURE(9872);
+inline constexpr Figure kDisabilitySupplement = T1_FIGURE(5758);
+inline constexpr Figure kDisabilitySupplementBase = T1_FIGURE(3373);
+inline constexpr Figure kDisabilityWithSupplementMaximum = T1_FIGURE(15630);
+// Line 33099: medical expenses above the lesser of 3% of net income and this.
+inline constexpr double kMedicalThresholdRate = 0.03;
+inline constexpr Figure kMedicalThresholdMaximum = T1_FIGURE(2759);
+
+// ---------------------------------------------------------------- T1 tax, credits and payments
+
+// Line 40425: federal dividend tax credit, as a share of the taxable
+// dividends (5000-D1, line 40425 chart).
+inline constexpr double kDividendCreditRate = 0.090301;          // other than eligible
+inline constexpr double kEligibleDividendCreditRate = 0.150198;  // eligible
+// Line 41000: federal political contribution tax credit (5000-D1, line
+// 41000 chart): columns up to 400, 750 and 1,275 of contributions at 75%,
+// 50% and 33 1/3%, with the credit on each column's threshold; 650 at most.
+inline constexpr Figure kPoliticalBandTop[3] = {T1_FIGURE(400), T1_FIGURE(750), T1_FIGURE(1275)};
+inline constexpr Figure kPoliticalRatePercent[3] = {T1_FIGURE(75), T1_FIGURE(50), T1_FIGURE(33.33)};
+inline constexpr Figure kPoliticalCreditOnThreshold[3] = {T1_FIGURE(0), T1_FIGURE(300), T1_FIGURE(475)};
+inline constexpr Figure kPoliticalCreditMaximum = T1_FIGURE(650);
+// Line 41400: labour-sponsored funds tax credit, 15% of line 41300, 750 at most.
+inline constexpr double kLabourFundsRate = 0.15;
+inline constexpr Figure kLabourFundsMaximum = T1_FIGURE(750);
+// Line 43800 (Quebec): the federal abatement can't exceed this share of line 43700.
+inline constexpr double kQuebecAbatementCap = 0.45;
+// Line 44000: refundable Quebec abatement, 16.5% of basic federal tax.
+inline constexpr double kQuebecAbatementRate = 0.165;
+// Line 45200: refundable medical expense supplement (5000-D1, line 45200
+// chart): 25% of the medical and disability supports amounts, 1,464 at
+// most, reduced by 5% of family net income above 32,419; the person needs
+// at least 4,275 of working income.
+inline constexpr double kMedicalSupplementRate = 0.25;
+inline constexpr Figure kMedicalSupplementMax = T1_FIGURE(1464);
+inline constexpr Figure kMedicalSupplementThreshold = T1_FIGURE(32419);
+inline constexpr double kMedicalSupplementReduction = 0.05;
+inline constexpr Figure kMedicalSupplementMinEarnings = T1_FIGURE(4275);
+// Lines 46800 and 46900: eligible educator school supply tax credit, 25% of
+// at most 1,000 of supplies.
+inline constexpr Figure kSchoolSuppliesMaximum = T1_FIGURE(1000);
+inline constexpr double kSchoolSuppliesRate = 0.25;
+
+} // namespace t1::fed

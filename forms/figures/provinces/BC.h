@@ -1,0 +1,13 @@
+// The figures of British Columbia for the 2024 tax year, each written once with the
+// form and line it comes from.
+#pragma once
+
+#include "forms/figures/Figure.h"
+
+namespace t1::bc {
+
+// Disability amount: BC428 line 58440, the most the spouse can transfer
+// on BC(S2) line 59070.
+inline constexpr Figure kDisabilityAmount = T1_FIGURE(9435);
+
+} // namespace t1::bc

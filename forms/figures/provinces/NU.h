@@ -1,0 +1,13 @@
+// The figures of Nunavut for the 2024 tax year, each written once with the
+// form and line it comes from.
+#pragma once
+
+#include "forms/figures/Figure.h"
+
+namespace t1::nu {
+
+// Disability amount: NU428 line 58440, the most the spouse can transfer
+// on NU(S2) line 59070.
+inline constexpr Figure kDisabilityAmount = T1_FIGURE(15973);
+
+} // namespace t1::nu
