@@ -14,6 +14,7 @@
 #include "app/ViewNavigate.h"
 #include "app/ViewSearch.h"
 #include "app/ViewHelp.h"
+#include "document/Session.h"
 #include "document/Resources.h"
 #include "forms/federal/ID.h"
 #include "model/Clearing.h"

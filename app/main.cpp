@@ -7,12 +7,16 @@
 #include "app/QtPlatform.h"
 #include "model/Messages.h"
 
+#include "app/ViewEdit.h"
+
 #include <QApplication>
+#include <QDateTime>
 #include <QLibraryInfo>
 #include <QTimer>
 #include <QVersionNumber>
 
 #include <cstdio>
+#include <cstdlib>
 
 int main(int argc, char** argv) {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
@@ -30,6 +34,16 @@ int main(int argc, char** argv) {
     std::snprintf(build, sizeof build, "Build number: %f", v.majorVersion() + v.minorVersion() / 100.0);
     t1::logLine(build);
 
+    // T1_STARTUP_TIMING set: once the identification form has loaded and
+    // been filled, print the wall-clock time (milliseconds since the epoch)
+    // and quit; tools/startup-time.sh measures the start-up with it.
+    if (std::getenv("T1_STARTUP_TIMING")) {
+        QObject::connect(window.edit(), &t1app::ViewEdit::pageReady, &app, [&app] {
+            std::printf("t1desk ready %lld\n", static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
+            std::fflush(stdout);
+            app.quit();
+        });
+    }
     window.show();
     window.startUp();
     const QStringList args = QCoreApplication::arguments();

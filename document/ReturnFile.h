@@ -64,12 +64,16 @@ struct ReturnDocument {
 // most two returns, valid against the application's DTD. Shows the message
 // and answers an empty document on failure; the model is not touched.
 ReturnDocument readReturnDocument(const std::string& path);
+// How a file's values reach the model: Batch stores them all and then
+// recalculates in dependency order; Push recalculates at every store, as a
+// user's entries do. Both end in the same values.
+enum class LoadMode { Batch, Push };
 // Applies a checked file to a cleared model (both returns) and
 // recalculates. Each value first gets the check a typed entry gets (without
 // its alert); a value that fails is left empty. Answers what was not used
 // (unknown forms and fields, refused values) as one message for the user,
 // or "" when everything was read.
-std::string applyReturnDocument(const ReturnDocument& file);
+std::string applyReturnDocument(const ReturnDocument& file, LoadMode mode = LoadMode::Batch);
 
 // The message for a file that cannot be read at all.
 std::string unreadableMessage(const std::string& path, const std::string& why);

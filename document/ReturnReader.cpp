@@ -7,6 +7,7 @@
 #include "document/WorkBook.h"
 #include "model/Accessors.h"
 #include "model/Clearing.h"
+#include "model/Context.h"
 #include "model/FieldData.h"
 #include "model/FormBase.h"
 #include "model/FormData.h"
@@ -19,6 +20,7 @@
 
 #include <charconv>
 #include <map>
+#include <optional>
 #include <set>
 
 namespace t1 {
@@ -205,6 +207,9 @@ private:
         int& n = copiesRead_[d->formName];
         for (const xmlNode* c = e->children; c; c = c->next)
             if (isElement(c, "formData") && readCopy(c, d, n)) ++n;
+        // The rest of the return depends on the province of residence: the
+        // identification is settled before the next form is read.
+        if (name == "ID") BatchRecalc::settle();
     }
 
     static bool hasEnteredField(const xmlNode* fd) {
@@ -394,7 +399,7 @@ private:
 
 // The extra provincial forms of a province in a multiple-jurisdiction return.
 void addExtraProvincialForms(Taxpayer& tp, const std::string& prov) {
-    if (prov == currProvince) return;
+    if (prov == provinceOf(&tp)) return;
     std::vector<std::string> names = {prov + "479"};
     if (prov == "ON") names.push_back("ON479-A");
     if (prov == "YT") names.push_back("YT(S14)");
@@ -423,18 +428,19 @@ void provincePass() {
         if (!tp) continue;
         TaxpayerScope scope(r);
         formlist& fl = tp->formList;
+        const std::string province = provinceOf(tp);
         const bool mjReturn = getFieldValue("self_employ_province", "ID").str() == "MJ";
         for (int i = 0; i < fl.iFormcount(); ++i) {
             const std::string t = fl.getForm(i);
             const std::string p = t.substr(0, 2);
             const bool mj = endsWith(t, "MJ");
-            if (p == currProvince && !mj && t != "ABIL" && t != "ON-WSA") {
+            if (p == province && !mj && t != "ABIL" && t != "ON-WSA") {
                 calExternal(t, 0);
                 fl.setFormUsed(i, true);
             } else if (mjReturn && (endsWith(t, "479") || endsWith(t, "(S14)"))) {
                 std::string line = lineFromProvMJ(p);
                 bool allocated = (!line.empty() && t2203Number(line) != 0) || !t2203Display("column2_" + p).empty();
-                if (p != currProvince && allocated) {
+                if (p != province && allocated) {
                     calExternal(t, 0);
                     addExtraProvincialForms(*tp, p);
                 }
@@ -531,8 +537,12 @@ std::string unreadableMessage(const std::string& path, const std::string& why) {
     return "Cannot open " + path + ": " + why + ".";
 }
 
-std::string applyReturnDocument(const ReturnDocument& file) {
+std::string applyReturnDocument(const ReturnDocument& file, LoadMode mode) {
     if (!file.doc) return {};
+    // A batch stores what the file holds and recalculates once, in
+    // dependency order; the push mode recalculates at every store.
+    std::optional<BatchRecalc> batchRecalc;
+    if (mode == LoadMode::Batch) batchRecalc.emplace();
     xmlNode* root = xmlDocGetRootElement(file.doc.get());
     Reader reader(fileSeparators(root));
     const int returns = returnCount(root);
@@ -548,6 +558,7 @@ std::string applyReturnDocument(const ReturnDocument& file) {
             TaxpayerScope scope(r);
             reader.readReturn(e, r);
         }
+        BatchRecalc::settle();
         if (taxpayerNumber == 2) {
             recal_spouse();
             for (int k = 0; k < 2; ++k) {
@@ -558,12 +569,15 @@ std::string applyReturnDocument(const ReturnDocument& file) {
             }
         }
         currProvince = getFieldValue("dec31_province", "ID", 0, 0).str();
+        BatchRecalc::settle();
         provincePass();
+        BatchRecalc::settle();
         currTaxpayer = 0;
         currFormIndex = 0;
         currPageIndex = 1;
         currForm = "ID";
     }
+    batchRecalc.reset();
     platform::navigator().generateFormList();
     platform::interviewView().refresh();
     platform::formView().refresh();

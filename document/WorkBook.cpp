@@ -2,6 +2,7 @@
 
 #include "document/CarryForward.h"
 #include "document/ClearModel.h"
+#include "document/ReFile.h"
 #include "document/ReturnFile.h"
 #include "document/Resources.h"
 #include "document/SubForms.h"
@@ -17,6 +18,7 @@
 namespace t1 {
 
 WorkBook::WorkBook() {
+    setModelListener(this);
     taxpayerNumber = 1;
     currTaxpayer = 0;
     inBatch = false;
@@ -28,7 +30,13 @@ WorkBook::WorkBook() {
 }
 
 // The sub-form links live as long as the document's model.
-WorkBook::~WorkBook() { clearSubFormLinks(); }
+WorkBook::~WorkBook() {
+    if (&modelListener() == this) setModelListener(nullptr);
+    clearSubFormLinks();
+}
+
+void WorkBook::copyAdded(FormData& copy) { markAddedForReFile(copy); }
+void WorkBook::copyDeleting(FormData& copy) { recordDeletedCopy(copy); }
 
 void WorkBook::Workbook_Open() {
     FlagScope batch(inBatch, true);

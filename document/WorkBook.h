@@ -4,7 +4,9 @@
 // deleted. One instance, kept in thisWorkBook.
 #pragma once
 
+#include "model/Globals.h"
 #include "model/Helpers.h"
+#include "model/Listener.h"
 
 #include <array>
 #include <functional>
@@ -18,15 +20,16 @@ class FormData;
 
 inline constexpr const char* kNewTaxFileName = "newtaxfile.X24";
 
-class WorkBook {
+class WorkBook : public ModelListener {
 public:
     WorkBook();
     ~WorkBook();
     WorkBook(const WorkBook&) = delete;
     WorkBook& operator=(const WorkBook&) = delete;
 
-    // The provinces of residence chosen since the last clearing.
-    VisitedProvince visitedProvince;
+    // The provinces of residence chosen since the last clearing (the
+    // model keeps them).
+    VisitedProvince& visitedProvince = t1::visitedProvince;
     // The document's file: its full path once it has one, else "newtaxfile.X24".
     std::string fileName = kNewTaxFileName;
     bool saved = true;          // no unsaved change
@@ -34,7 +37,7 @@ public:
     bool ReFile = false;        // a save for ReFILE is under way
     // The marital code of the spouse's return read from a file: 10 x status
     // (1 married ... 6 single) plus 1 married or 2 common-law this year.
-    int maritalStatus = 0;
+    int& maritalStatus = fileMaritalStatus;
     std::vector<std::string> nonDeleteForms;
     std::array<std::string, 10> GV;
     // The interview pages marked shown, per return, in the order they were
@@ -74,6 +77,11 @@ public:
     // answers whether anything was carried forward.
     bool openCarryForward();
     bool carryForwardFromFile(const std::string& path);
+
+    // --- what the model tells the document ---
+    void returnChanged() override { saved = false; }
+    void copyAdded(FormData& copy) override;
+    void copyDeleting(FormData& copy) override;
 };
 
 // The interview's shown pages, when an interview is attached to the model:
@@ -84,6 +92,9 @@ struct InterviewPageHooks {
     std::function<void(int ret, const std::string& page)> pageRead;
 };
 InterviewPageHooks& interviewPageHooks();
+
+// The document (one instance while the application runs).
+extern WorkBook* thisWorkBook;
 
 // A copy as one standalone XML document (UTF-8 text with its declaration),
 // the form in which the ReFILE record keeps a deleted copy. The text never

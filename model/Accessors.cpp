@@ -3,6 +3,7 @@
 #include "model/FieldData.h"
 #include "model/FormBase.h"
 #include "model/FormData.h"
+#include "model/Context.h"
 #include "model/Globals.h"
 #include "model/Messages.h"
 #include "model/Numbers.h"
@@ -29,7 +30,7 @@ FormBase* walkForm(std::string_view form) {
 }
 
 FormData* addressedCopy(std::string_view form, int copy, int ret) {
-    Taxpayer* tp = taxpayerAt(ret < 0 ? currTaxpayer : ret);
+    Taxpayer* tp = taxpayerAt(ret < 0 ? calcReturnIndex() : ret);
     if (!tp) {
         logLine("No return " + std::to_string(ret));
         return nullptr;
@@ -128,7 +129,7 @@ Value fieldValue1_Call(const FormData* copy, std::string_view name, std::string_
 
 Value getFieldValue(std::string_view field, std::string_view form, int copy, int ret) {
     traceRead(currCalculationField, field, form);
-    Taxpayer* tp = taxpayerAt(ret < 0 ? currTaxpayer : ret);
+    Taxpayer* tp = taxpayerAt(ret < 0 ? calcReturnIndex() : ret);
     FormBase* d = tp ? tp->form(form) : nullptr;
     if (!d) {
         logLine("getFieldValue: no form " + std::string(form));
@@ -142,7 +143,7 @@ Value getFieldValue(std::string_view field, std::string_view form, int copy, int
 }
 
 void setFieldValue(std::string_view value, std::string_view field, std::string_view form, int copy, int ret) {
-    Taxpayer* tp = taxpayerAt(ret < 0 ? currTaxpayer : ret);
+    Taxpayer* tp = taxpayerAt(ret < 0 ? calcReturnIndex() : ret);
     FormBase* d = tp ? tp->form(form) : nullptr;
     if (!d) {
         logLine("setFieldValue: no form " + std::string(form));
@@ -164,7 +165,7 @@ namespace {
 template <class F>
 void eachCopyField(std::string_view field, std::string_view form, int ret, F&& fn) {
     traceRead(currCalculationField, field, form);
-    Taxpayer* tp = taxpayerAt(ret < 0 ? currTaxpayer : ret);
+    Taxpayer* tp = taxpayerAt(ret < 0 ? calcReturnIndex() : ret);
     FormBase* d = tp ? tp->form(form) : nullptr;
     if (!d) return;
     for (FormData* c : d->formDatas)
@@ -218,7 +219,7 @@ void restoreLocalTaxpayer() {
     localStack.pop_back();
 }
 
-int getSpouse() { return currTaxpayer == 0 ? 1 : 0; }
+int getSpouse() { return calcSpouseIndex(); }
 int getSavedTaxpayer() { return taxpayerNumber == 1 ? -1 : getSpouse(); }
 
 void calExternal(std::string_view form, int copy) {

@@ -22,7 +22,8 @@ double fieldMinValue(std::string_view name, std::string_view form = {});
 // Any field of a copy, or of copy 0 of a form in a given return (ret >= 0).
 Value fieldValue1_Call(const FormData* copy, std::string_view name, std::string_view form = {}, int ret = -1);
 
-// --- across forms: ret -1 means currTaxpayer ---
+// --- across forms: ret -1 means the calculation's return (outside a
+// calculation, the current return) ---
 Value getFieldValue(std::string_view field, std::string_view form, int copy = 0, int ret = -1);
 void setFieldValue(std::string_view value, std::string_view field, std::string_view form, int copy = 0,
                    int ret = -1);

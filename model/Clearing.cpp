@@ -1,13 +1,12 @@
 #include "model/Clearing.h"
 
-#include "document/ReFile.h"
-#include "document/WorkBook.h"
 #include "model/Accessors.h"
 #include "model/FieldData.h"
 #include "model/FormBase.h"
 #include "model/FormData.h"
 #include "model/FormDataSFD.h"
 #include "model/Globals.h"
+#include "model/Listener.h"
 #include "model/Messages.h"
 #include "model/Taxpayer.h"
 #include "platform/Platform.h"
@@ -25,7 +24,7 @@ void run(const std::function<void()>& hook) {
 }
 
 void markUnsaved() {
-    if (thisWorkBook) thisWorkBook->saved = false;
+    modelListener().returnChanged();
 }
 
 bool endsWith(std::string_view s, std::string_view tail) {
@@ -63,7 +62,7 @@ std::vector<FieldData*> fieldsOf(const FormData* c) { return {c->fieldDatas.begi
 void clearCopy(FormBase* def, int index) {
     FormData* c = def ? def->copy(static_cast<size_t>(index)) : nullptr;
     if (!c) return;
-    recordDeletedCopy(*c);
+    modelListener().copyDeleting(*c);
     for (FieldData* f : fieldsOf(c)) {
         if (isCalculated(f)) continue;
         if (f->valueType == 2 && f->pageNum != 0) continue;
@@ -315,27 +314,32 @@ void clearForms() {
     // became single must not carry the former spouse's data into the next file.
     const int returns = static_cast<int>(taxpayers.size());
 
-    // First pass: empty what was entered.
-    for (int i = 0; i < returns; ++i) {
-        currTaxpayer = i;
-        Taxpayer* tp = taxpayerAt(i);
-        for (FormBase* def : tp->allForms) {
-            def->delFormData4ReFile.clear();
-            def->spouse_delFormData4ReFile.clear();
-            const std::vector<FormData*> copies = def->formDatas;
-            if (def->typeC()) {
-                for (FormData* c : copies) resetReFileMarks(c);
-                continue;
-            }
-            for (FormData* c : copies) {
-                resetReFileMarks(c);
-                for (FieldData* f : fieldsOf(c)) {
-                    if (f->dispValue.empty()) continue;
-                    if (f->valueType == 2) continue;
-                    if (isCalculated(f) && !f->spouse_field) continue;
-                    f->setFieldValue("");
+    // First pass: empty what was entered. The emptied fields are
+    // recalculated together once the pass is over (each once, not once for
+    // every emptied source).
+    {
+        BatchRecalc batch;
+        for (int i = 0; i < returns; ++i) {
+            currTaxpayer = i;
+            Taxpayer* tp = taxpayerAt(i);
+            for (FormBase* def : tp->allForms) {
+                def->delFormData4ReFile.clear();
+                def->spouse_delFormData4ReFile.clear();
+                const std::vector<FormData*> copies = def->formDatas;
+                if (def->typeC()) {
+                    for (FormData* c : copies) resetReFileMarks(c);
+                    continue;
                 }
-                deleteChildCopies(c);
+                for (FormData* c : copies) {
+                    resetReFileMarks(c);
+                    for (FieldData* f : fieldsOf(c)) {
+                        if (f->dispValue.empty()) continue;
+                        if (f->valueType == 2) continue;
+                        if (isCalculated(f) && !f->spouse_field) continue;
+                        f->setFieldValue("");
+                    }
+                    deleteChildCopies(c);
+                }
             }
         }
     }
@@ -377,7 +381,7 @@ void clearForms() {
         }
     }
 
-    if (thisWorkBook) thisWorkBook->visitedProvince.reset();
+    visitedProvince.reset();
     for (int i = 0; i < returns; ++i) {
         Taxpayer* tp = taxpayerAt(i);
         clearFlags(tp->interviewFlagsTree.get());

@@ -1,7 +1,7 @@
 #include "model/FieldData.h"
 
-#include "document/WorkBook.h"
 #include "model/Accessors.h"
+#include "model/Context.h"
 #include "model/FormBase.h"
 #include "model/FormData.h"
 #include "model/Globals.h"
@@ -11,6 +11,7 @@
 #include "model/Taxpayer.h"
 #include "model/Validation.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <exception>
@@ -47,6 +48,48 @@ bool keyMatches(const std::string& key, std::string_view name, std::string_view 
     return key.size() == form.size() + 1 + name.size() && key.compare(0, form.size(), form) == 0 &&
            key[form.size()] == '+' && key.compare(form.size() + 1, name.size(), name) == 0;
 }
+
+// The batch: its nesting, and the queue of fields to recalculate ordered by
+// level (sources first), then by when they were queued.
+int batchDepth = 0;
+bool settling = false;
+unsigned currentEpoch = 1;   // fields start at 0: not yet worked out
+unsigned long batchSeq = 0;
+struct Queued {
+    int level;
+    unsigned long seq;
+    FieldData* field;
+    FormBase* everyCopy;   // not null: the field of that name in every copy of this form
+};
+std::vector<Queued> batchQueue;   // a heap
+bool laterInQueue(const Queued& a, const Queued& b) {
+    return a.level != b.level ? a.level > b.level : a.seq > b.seq;
+}
+
+// How many sources deep a field sits: 0 for one that reads nothing, else one
+// more than its deepest source. A loop is cut where it closes. Worked out
+// once per settle (which also starts the field's count of runs).
+int levelOf(FieldData* f) {
+    if (f->batchEpoch == currentEpoch) return f->batchLevel;
+    f->batchEpoch = currentEpoch;
+    f->batchRuns = 0;
+    f->batchLevel = 0;   // while it is worked out: a loop back here counts 0
+    int level = 0;
+    for (const auto& e : f->calculationLocal.srcField)
+        if (e.field && e.field != f) level = std::max(level, levelOf(e.field) + 1);
+    f->batchLevel = level;
+    return level;
+}
+
+void enqueueBatch(FieldData* f, FormBase* everyCopy = nullptr) {
+    bool& queued = everyCopy ? f->batchCopiesQueued : f->batchQueued;
+    if (queued) return;
+    queued = true;
+    batchQueue.push_back({levelOf(f), batchSeq++, f, everyCopy});
+    std::push_heap(batchQueue.begin(), batchQueue.end(), laterInQueue);
+}
+
+void unmark(const Queued& e) { (e.everyCopy ? e.field->batchCopiesQueued : e.field->batchQueued) = false; }
 } // namespace
 
 void whenSettled(std::function<void()> fn) {
@@ -140,9 +183,9 @@ void FieldData::normalise(std::string_view t) {
         value = removeChars(t, ",$");
         double x = numberOf(value);
         numValue = roundTo(x, 2);
-        roundValue = roundTo(x, fieldDec);
-        if (fieldSubType == 10 || fieldSubType == 11) dispValue = formatNumber(roundValue, fieldDec);
-        else dispValue = fmtGrouped(numValue, 2);
+        roundValue = fieldDec == 2 ? numValue : roundTo(x, fieldDec);
+        if (fieldSubType == 10 || fieldSubType == 11) dispValue = fmtGroupedRounded(roundValue, fieldDec);
+        else dispValue = fmtGroupedRounded(numValue, 2);
         if (fieldSubType == 8 || fieldSubType == 9) {
             double p = 0;
             if (parent)
@@ -239,8 +282,11 @@ void FieldData::setFieldValue(std::string_view t) {
     if (counter == 1 && initDone && !inBatch) info("Calculating...");
 
     const double oldNum = numValue;
-    const std::string oldText = value;
-    const std::string oldDisp = dispValue;
+    // The old texts are kept only where a comparison reads them.
+    const bool numeric = numericType(fieldType);
+    std::string oldText, oldDisp;
+    if (!numeric) oldText = value;
+    if (numeric && noAutoClear && initDone) oldDisp = dispValue;
 
     if (fieldType >= 0 && fieldType <= 18) {
         normalise(t);
@@ -268,9 +314,8 @@ void FieldData::setFieldValue(std::string_view t) {
         }
 
         if (initDone) {
-            bool reviewChange = numericType(fieldType)
-                                    ? (oldNum != numValue || (noAutoClear && oldDisp != dispValue))
-                                    : oldText != value;
+            bool reviewChange = numeric ? (oldNum != numValue || (noAutoClear && oldDisp != dispValue))
+                                        : oldText != value;
             if (reviewChange)
                 if (Taxpayer* tp = owner()) {
                     tp->returnReviewed = false;
@@ -287,7 +332,8 @@ void FieldData::setFieldValue(std::string_view t) {
     }
 }
 
-void FieldData::push() {
+template <class Each, class EachCopy>
+void FieldData::forEachTarget(Each&& each, EachCopy&& eachCopy) {
     if (!calculation) return;
     Taxpayer* tp = owner();
     // Walk by index: a calculation may add links while we go.
@@ -298,7 +344,7 @@ void FieldData::push() {
         FormBase* F = C->parent;
         bool sameCopy = C == parent;
         if (sameCopy) {
-            d->calculate();
+            each(d);
             if (d->fieldSubType != 18) continue;
         }
         const bool mj = F->formName.size() >= 2 && F->formName.compare(F->formName.size() - 2, 2, "MJ") == 0;
@@ -308,13 +354,9 @@ void FieldData::push() {
                 if (!(F->formMultiFormData || F->isSubForm)) continue;
             }
             if (F->formMultiFormData || F->isSubForm) {
-                for (size_t k = 0; k < F->formDatas.size(); ++k) {
-                    FormData* c = F->formDatas[k];
-                    if (sameCopy && c == C) continue;
-                    if (FieldData* f = c->field(d->fieldName)) f->calculate();
-                }
+                eachCopy(F, d, sameCopy ? C : nullptr);
             } else if (!sameCopy) {
-                d->calculate();
+                each(d);
             }
             continue;
         }
@@ -323,8 +365,8 @@ void FieldData::push() {
         std::string prov = F->formName.substr(0, 2);
         bool run = false;
         if (clearing) {
-            run = thisWorkBook && thisWorkBook->visitedProvince.found(F->formName);
-        } else if (prov == currProvince) {
+            run = visitedProvince.found(F->formName);
+        } else if (prov == provinceOf(F->parent ? F->parent : tp)) {
             run = true;
         } else {
             // The allocation of the return being recalculated.
@@ -339,8 +381,79 @@ void FieldData::push() {
                 }
             }
         }
-        if (run) d->calculate();
+        if (run) each(d);
     }
+}
+
+void FieldData::push() {
+    if (batchDepth > 0) {
+        // The field of that name in every copy is queued as one entry.
+        forEachTarget([](FieldData* f) { enqueueBatch(f); },
+                      [](FormBase* F, FieldData* d, FormData*) { enqueueBatch(d, F); });
+        return;
+    }
+    forEachTarget([](FieldData* f) { f->calculate(); },
+                  [](FormBase* F, FieldData* d, FormData* skip) {
+                      for (size_t k = 0; k < F->formDatas.size(); ++k) {
+                          FormData* c = F->formDatas[k];
+                          if (c == skip) continue;
+                          if (FieldData* f = c->field(d->fieldName)) f->calculate();
+                      }
+                  });
+}
+
+// ---------------------------------------------------------------- BatchRecalc
+
+BatchRecalc::BatchRecalc() {
+    if (batchDepth++ == 0) ++currentEpoch;
+}
+
+BatchRecalc::~BatchRecalc() {
+    if (batchDepth == 1) settle();
+    --batchDepth;
+    if (batchDepth == 0) {
+        // Anything left (a stopped settle) is dropped with its marks.
+        for (auto& e : batchQueue) unmark(e);
+        batchQueue = {};
+    }
+}
+
+bool BatchRecalc::active() { return batchDepth > 0; }
+
+void BatchRecalc::settle() {
+    if (batchDepth == 0 || settling || batchQueue.empty()) return;
+    settling = true;
+    ++currentEpoch;
+    // What was queued before this settle takes its level now.
+    for (auto& e : batchQueue) e.level = levelOf(e.field);
+    std::make_heap(batchQueue.begin(), batchQueue.end(), laterInQueue);
+    bool stopped = false;
+    while (!batchQueue.empty()) {
+        std::pop_heap(batchQueue.begin(), batchQueue.end(), laterInQueue);
+        const Queued e = batchQueue.back();
+        batchQueue.pop_back();
+        unmark(e);
+        FieldData* f = e.field;
+        if (++f->batchRuns > kMaxBatchRuns) {
+            ++engineFaults().notSettled;
+            logLine("Recalculation did not settle: " + f->qualifiedName() + " worked " +
+                    std::to_string(kMaxBatchRuns) + " times");
+            stopped = true;
+            break;
+        }
+        if (!e.everyCopy) {
+            f->calculate();
+            continue;
+        }
+        const std::vector<FormData*>& copies = e.everyCopy->formDatas;
+        for (size_t k = 0; k < copies.size(); ++k)
+            if (FieldData* x = copies[k]->field(f->fieldName)) x->calculate();
+    }
+    if (stopped) {
+        for (auto& e : batchQueue) unmark(e);
+        batchQueue.clear();
+    }
+    settling = false;
 }
 
 void FieldData::calculate() {

@@ -86,6 +86,12 @@ public:
     CalcFn calc = nullptr;
     ChartFn chartCalc = nullptr;
     int chartRow = 0;
+    // The batch recalculation's bookkeeping (see BatchRecalc).
+    bool batchQueued = false;
+    bool batchCopiesQueued = false;   // queued for every copy of its form
+    unsigned batchEpoch = 0;    // the settle that worked out batchLevel and counts batchRuns
+    int batchLevel = 0;         // how many sources deep the field sits
+    int batchRuns = 0;          // its calculations in that settle
 
     // Stores a value: normalises by type, and pushes to the dependants when
     // the value changed. The only way a value changes.
@@ -116,6 +122,12 @@ public:
 
 private:
     void push();
+    // The fields a change of this one recalculates, in the order the push
+    // works them: calls `each` at the moment the push would calculate.
+    // `eachCopy(form, field, skip)` stands for the field of that name in
+    // every copy of the form but `skip`.
+    template <class Each, class EachCopy>
+    void forEachTarget(Each&& each, EachCopy&& eachCopy);
     void normalise(std::string_view t);
 };
 
@@ -127,6 +139,7 @@ struct EngineFaults {
     long missingSource = 0;      // a declaration named a field that does not exist
     long depthExceeded = 0;      // a push went deeper than the bound
     long calcException = 0;      // a calculation threw
+    long notSettled = 0;         // a batch recalculation went round a loop past its bound
 };
 EngineFaults& engineFaults();
 
@@ -137,5 +150,25 @@ void whenSettled(std::function<void()> fn);
 
 // How deep stores may nest before a branch is stopped.
 inline constexpr int kMaxPushDepth = 1000;
+
+// Recalculating in a batch (opening a return file). While one is open, a
+// store normalises its value and queues the fields that read it instead of
+// recalculating them at once; settle() works the queue in dependency order
+// (sources before the fields that read them), each field once unless a
+// loop or a second writer changes one of its sources again. A field worked
+// more than kMaxBatchRuns times in one settle stops the settle (counted in
+// engineFaults().notSettled and logged). The end state is the one a store
+// by store push reaches. Batches nest: the outermost settles when it closes.
+class BatchRecalc {
+public:
+    BatchRecalc();
+    ~BatchRecalc();
+    BatchRecalc(const BatchRecalc&) = delete;
+    BatchRecalc& operator=(const BatchRecalc&) = delete;
+    // Works the queue now (inside a batch: what is queued so far).
+    static void settle();
+    static bool active();
+};
+inline constexpr int kMaxBatchRuns = 100;
 
 } // namespace t1

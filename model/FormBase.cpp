@@ -20,6 +20,7 @@ FormData* FormBase::buildTmp(std::vector<FormData*>& into) {
     currInitForm = raw;
     raw->add_fields();
     currInitForm = savedInit;
+    fieldsPerCopy = raw->fieldDatas.size();
     allCopies_.push_back(std::move(c));
     into.push_back(raw);
     tmpForm = nullptr;

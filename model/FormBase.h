@@ -46,6 +46,7 @@ public:
     // still point to them, so they are kept, not freed.
     std::vector<std::unique_ptr<SrcFields>> retiredNodes;
     FormData* tmpForm = nullptr;
+    size_t fieldsPerCopy = 0;            // of the last copy built (a size hint)
     FormData* calculationForm = nullptr;
 
     // Sets the names and builds the first copy. Each form overrides it, sets

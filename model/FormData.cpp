@@ -1,11 +1,11 @@
 #include "model/FormData.h"
 
-#include "document/ReFile.h"
-#include "document/WorkBook.h"
 #include "model/Accessors.h"
+#include "model/Context.h"
 #include "model/FormBase.h"
 #include "model/Globals.h"
 #include "model/Helpers.h"
+#include "model/Listener.h"
 #include "model/Messages.h"
 #include "model/Numbers.h"
 #include "model/Taxpayer.h"
@@ -19,16 +19,15 @@ namespace t1 {
 
 FieldData* FieldTable::put(std::unique_ptr<FieldData> f) {
     FieldData* raw = f.get();
-    auto it = index_.find(std::string_view(raw->fieldName));
-    if (it != index_.end()) {
-        FieldData* old = it->second;
-        std::replace(order_.begin(), order_.end(), old, raw);
-        index_.erase(it);
-    } else {
+    auto [it, added] = index_.try_emplace(std::string_view(raw->fieldName), raw);
+    if (added) {
         order_.push_back(raw);
+    } else {
+        // The key keeps viewing the first field's name: it stays alive.
+        std::replace(order_.begin(), order_.end(), it->second, raw);
+        it->second = raw;
     }
     owned_.push_back(std::move(f));
-    index_.emplace(std::string_view(raw->fieldName), raw);
     return raw;
 }
 
@@ -83,6 +82,8 @@ const CalcTable& FormData::calcTable() const { return emptyCalcTable(); }
 void FormData::add_fields() {
     hasChildForm = false;
     fieldDatas = FieldTable();
+    // A copy has as many fields as the copies built before it.
+    if (parent) fieldDatas.reserve(parent->fieldsPerCopy);
     fields4ReFile.clear();
     spouse_fields4ReFile.clear();
 }
@@ -241,7 +242,7 @@ void FormData::coupleForms(std::string_view, std::string_view value, std::string
         MsgBox("Child form " + child + " is added.");
         if (E) {
             D->add_formData(E);
-            markAddedForReFile(*E);
+            modelListener().copyAdded(*E);
         } else {
             auto* c = static_cast<FormDataChild*>(D->add_hideFormData());
             P->childForms[S] = c;
@@ -251,11 +252,11 @@ void FormData::coupleForms(std::string_view, std::string_view value, std::string
             calculationFormIndex = static_cast<int>(D->formDatas.size()) - 1;
             D->add_cal_srcs();
             c->init_value();
-            markAddedForReFile(*c);
+            modelListener().copyAdded(*c);
             calExternal(child, calculationFormIndex);
         }
     } else if (E) {
-        recordDeletedCopy(*E);
+        modelListener().copyDeleting(*E);
         MsgBox("Child form " + child + " is deleted.");
         D->delete_formData(E);
         P->childForms[S] = nullptr;
@@ -288,7 +289,7 @@ void FormData::adjustSheets(std::string_view province) {
             switchOn(i);
         } else if (selfEmploy == "MJ" &&
                    (s == "ON479" || s == "MB479" || s == "BC479" || s == "YT479" || s == "NU479")) {
-            if (p == currProvince) continue;
+            if (p == provinceOf(tp)) continue;
             bool allocated = false;
             std::string line = lineFromProvMJ(p);
             if (!line.empty()) allocated = getFieldValue(line, "T2203").num() != 0;

@@ -46,7 +46,11 @@ public:
     bool empty() const { return order_.empty(); }
     auto begin() const { return order_.begin(); }
     auto end() const { return order_.end(); }
-    void reserve(size_t n) { order_.reserve(n); index_.reserve(n); }
+    void reserve(size_t n) {
+        order_.reserve(n);
+        owned_.reserve(n);
+        index_.reserve(n);
+    }
 
 private:
     struct Hash {

@@ -1,6 +1,7 @@
 #include "model/FormDataSFD.h"
 
 #include "model/FormBase.h"
+#include "model/Context.h"
 #include "model/Globals.h"
 #include "model/Messages.h"
 #include "model/Taxpayer.h"
@@ -36,7 +37,7 @@ const std::string& cell(const std::vector<std::array<std::string, N>>& table, in
 
 FormData* addressed(std::string_view field, std::string_view form, int copy, int ret, bool& lazy) {
     lazy = false;
-    Taxpayer* tp = taxpayerAt(ret < 0 ? currTaxpayer : ret);
+    Taxpayer* tp = taxpayerAt(ret < 0 ? calcReturnIndex() : ret);
     FormBase* d = tp ? tp->form(form) : nullptr;
     if (!d) {
         logLine("No form " + std::string(form) + " for field " + std::string(field));

@@ -1,8 +1,8 @@
 #include "model/Globals.h"
 
-#include "document/WorkBook.h"
 #include "model/FieldData.h"
 #include "model/FormBase.h"
+#include "model/Listener.h"
 #include "model/Messages.h"
 #include "model/Taxpayer.h"
 #include "platform/Platform.h"
@@ -17,7 +17,6 @@ std::vector<std::unique_ptr<Taxpayer>> taxpayers;
 
 std::array<std::array<std::string, 2>, 3> barcodes;
 std::string currProvince;
-WorkBook* thisWorkBook = nullptr;
 bool closeByUpdate = false;
 std::string myAppDirectory;
 std::string ExternalIP = "0.0.0.0";
@@ -51,6 +50,8 @@ bool clearing = false;
 bool validationError = false;
 int validation = 1;
 std::string storedProvince;
+VisitedProvince visitedProvince;
+int fileMaritalStatus = 0;
 bool pageIndexChanged = false;
 bool TestCaseID = false;
 bool importing = false;
@@ -60,10 +61,6 @@ std::string groupSep = ",";
 bool condenseField = false, condenseFieldP = false, condenseNoField = false;
 std::array<bool, 6> barcodeSplit{};
 int AFRMethod = 0;
-
-namespace {
-std::unique_ptr<WorkBook> workBookStore;
-} // namespace
 
 Taxpayer* taxpayerAt(int i) {
     if (i < 0 || i >= static_cast<int>(taxpayers.size())) return nullptr;
@@ -110,15 +107,6 @@ std::string firstIPv4(const std::string& text) {
     return {};
 }
 
-void init_define() {
-    for (auto& row : barcodes) row = {"", ""};
-    currProvince.clear();
-    if (!workBookStore) workBookStore = std::make_unique<WorkBook>();
-    thisWorkBook = workBookStore.get();
-    closeByUpdate = false;
-    ExternalIP = "0.0.0.0";
-}
-
 void withExternalIP(std::function<void(const std::string&)> use) {
     if (ExternalIP != "0.0.0.0") {
         if (use) use(ExternalIP);
@@ -154,15 +142,15 @@ std::string readCatalogueFile() {
 }
 } // namespace
 
-void buildModel(const ModelOptions& opts) {
-    if (!thisWorkBook) {
-        workBookStore = std::make_unique<WorkBook>();
-        thisWorkBook = workBookStore.get();
+void buildReturns(const ModelOptions& opts) {
+    if (!opts.registry) {
+        logLine("No form registry: the returns are not built");
+        return;
     }
     calculation_inited = false;
     currCalculationField = nullptr;
     currInitForm = nullptr;
-    const Registry& reg = opts.registry ? *opts.registry : formRegistry();
+    const Registry& reg = *opts.registry;
     std::string catalogue = opts.catalogue.empty() ? readCatalogueFile() : opts.catalogue;
 
     // forms_init
@@ -207,14 +195,12 @@ void buildModel(const ModelOptions& opts) {
     currTaxpayer = 0;
 }
 
-void resetModel() {
+void resetEngine() {
     taxpayers.clear();
     srcFieldList.removeAllObjects();
     hiddenSrcFieldList.removeAllObjects();
     reviewFieldList.clear();
     FormsOnHold.clear();
-    workBookStore.reset();
-    thisWorkBook = nullptr;
     currProvince.clear();
     currForm.clear();
     currPrintForm.clear();
@@ -235,6 +221,8 @@ void resetModel() {
     validationError = false;
     validation = 1;
     storedProvince.clear();
+    visitedProvince.reset();
+    fileMaritalStatus = 0;
     pageIndexChanged = false;
     TestCaseID = false;
     importing = false;
@@ -247,5 +235,17 @@ void resetModel() {
 
 TaxpayerScope::TaxpayerScope(int index) : saved_(currTaxpayer) { currTaxpayer = index; }
 TaxpayerScope::~TaxpayerScope() { currTaxpayer = saved_; }
+
+} // namespace t1
+
+namespace t1 {
+
+namespace {
+ModelListener silentListener;
+ModelListener* installedListener = nullptr;
+} // namespace
+
+void setModelListener(ModelListener* listener) { installedListener = listener; }
+ModelListener& modelListener() { return installedListener ? *installedListener : silentListener; }
 
 } // namespace t1

@@ -1,6 +1,7 @@
 // Process-wide state of the model. Everything runs on the main thread.
 #pragma once
 
+#include "model/Helpers.h"
 #include "model/OrderedDict.h"
 #include "model/Registry.h"
 
@@ -15,7 +16,6 @@ namespace t1 {
 class Taxpayer;
 class FieldData;
 class FormData;
-class WorkBook;
 
 // --- the two returns ---
 extern std::vector<std::unique_ptr<Taxpayer>> taxpayers;
@@ -24,8 +24,7 @@ Taxpayer* currentReturn();                // taxpayers[currTaxpayer]
 
 // --- service objects ---
 extern std::array<std::array<std::string, 2>, 3> barcodes;
-extern std::string currProvince;
-extern WorkBook* thisWorkBook;
+extern std::string currProvince;       // the province the screen shows (the shell's)
 extern bool closeByUpdate;
 extern std::string myAppDirectory;        // folder holding config/
 extern std::string ExternalIP;
@@ -61,6 +60,11 @@ extern bool clearing;
 extern bool validationError;
 extern int validation;           // 1: no refused entry pending, 0: one is
 extern std::string storedProvince;   // the province before the last change of residence
+// The provinces of residence chosen since the last clearing.
+extern VisitedProvince visitedProvince;
+// The marital code of the spouse's return read from a file: 10 x status
+// (1 married ... 6 single) plus 1 married or 2 common-law this year.
+extern int fileMaritalStatus;
 extern bool pageIndexChanged;
 extern bool TestCaseID;
 extern bool importing;
@@ -81,19 +85,19 @@ inline constexpr int BARCODELENGTHLIMIT = 1337;
 // The version folder name "%02d.%02d.%02d.%04d".
 std::string versionFolderName();
 
-// Creates the process-wide service objects and starts the external IP lookup.
-void init_define();
-
 struct ModelOptions {
-    const Registry* registry = nullptr;   // nullptr: the application's registry
+    // The forms of the returns; the layer that defines the forms hands it in.
+    const Registry* registry = nullptr;
     // The catalogue text; when empty it is read from myAppDirectory + "/config/form.lst".
     std::string catalogue;
 };
 
-// Builds both returns: registry, catalogue, links, help anchors, preset values.
-void buildModel(const ModelOptions& opts = {});
-// Tears the model down and puts every global back to its start value.
-void resetModel();
+// Builds both returns: registry, catalogue, links, help anchors, preset
+// values. Without a registry nothing is built (logged).
+void buildReturns(const ModelOptions& opts);
+// Tears the returns down and puts every global of the model back to its
+// start value.
+void resetEngine();
 
 // Switches the current return for a while; restores on every path. Guards nest.
 class TaxpayerScope {

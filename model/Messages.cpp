@@ -1,5 +1,6 @@
 #include "model/Messages.h"
 
+#include "model/Context.h"
 #include "model/Globals.h"
 #include "model/Taxpayer.h"
 #include "platform/Platform.h"
@@ -64,7 +65,7 @@ InterviewFlags* node(int ret, std::string_view base) {
 
 bool read(std::string_view name, bool disabled) {
     FlagRef r = parse(name);
-    int ret = currTaxpayer;
+    int ret = calcReturnIndex();
     switch (r.suffix) {
     case 0: break;
     case '1': ret = 0; break;
@@ -72,7 +73,7 @@ bool read(std::string_view name, bool disabled) {
         if (taxpayerNumber != 2) return false;
         ret = 1;
         break;
-    case '3': ret = currTaxpayer; break;
+    case '3': ret = calcReturnIndex(); break;
     default:
         MsgBox("wrong flage name : " + std::string(name));
         return false;

@@ -130,21 +130,36 @@ std::string fmtF(double x) {
 std::string fmtWhole(double x) { return fmtFixed(x, 0); }
 
 std::string fmtGrouped(double x, int decimals) {
-    std::string s = fmtFixed(x, decimals);
-    bool neg = !s.empty() && s[0] == '-';
-    if (neg) s.erase(0, 1);
-    size_t dot = s.find('.');
-    std::string ip = dot == std::string::npos ? s : s.substr(0, dot);
-    std::string rest = dot == std::string::npos ? std::string() : s.substr(dot);
-    std::string g;
-    g.reserve(ip.size() + ip.size() / 3 + rest.size() + 1);
-    int n = static_cast<int>(ip.size());
+    if (decimals < 0) decimals = 0;
+    return fmtGroupedRounded(roundTo(x, decimals), decimals);
+}
+
+std::string fmtGroupedRounded(double r, int decimals) {
+    if (decimals < 0) decimals = 0;
+    if (r == 0) r = 0;  // no negative zero
+    char buf[400];
+    auto res = std::to_chars(buf, buf + sizeof buf, r, std::chars_format::fixed, decimals);
+    if (res.ec != std::errc()) return "0";
+    const char* b = buf;
+    const char* e = res.ptr;
+    const bool neg = *b == '-';
+    if (neg) ++b;
+    const char* dot = static_cast<const char*>(std::memchr(b, '.', static_cast<size_t>(e - b)));
+    const char* ipEnd = dot ? dot : e;
+    const int n = static_cast<int>(ipEnd - b);
+    // Sign, the whole part with a comma before each group of three, the rest.
+    char out[560];
+    char* o = out;
+    if (neg) *o++ = '-';
     for (int i = 0; i < n; ++i) {
-        g += ip[i];
-        int left = n - 1 - i;
-        if (left > 0 && left % 3 == 0) g += ',';
+        *o++ = b[i];
+        const int left = n - 1 - i;
+        if (left > 0 && left % 3 == 0) *o++ = ',';
     }
-    return (neg ? "-" : "") + g + rest;
+    const size_t rest = static_cast<size_t>(e - ipEnd);
+    std::memcpy(o, ipEnd, rest);
+    o += rest;
+    return std::string(out, o);
 }
 
 std::string fmtPadded(double x, int width) {
@@ -164,17 +179,22 @@ std::string numberText(double x) {
 }
 
 std::string removeChars(std::string_view text, std::string_view chars) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        bool drop = false;
+    // Most texts hold none of the characters: one pass to find the first.
+    // Letters match in either case (ASCII; the locale plays no part).
+    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    auto dropped = [&](char c) {
+        const char lc = lower(c);
         for (char k : chars)
-            if (std::tolower(static_cast<unsigned char>(c)) == std::tolower(static_cast<unsigned char>(k))) {
-                drop = true;
-                break;
-            }
-        if (!drop) out += c;
-    }
+            if (lc == lower(k)) return true;
+        return false;
+    };
+    size_t first = 0;
+    while (first < text.size() && !dropped(text[first])) ++first;
+    if (first == text.size()) return std::string(text);
+    std::string out(text.substr(0, first));
+    out.reserve(text.size());
+    for (size_t i = first + 1; i < text.size(); ++i)
+        if (!dropped(text[i])) out += text[i];
     return out;
 }
 

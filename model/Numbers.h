@@ -31,6 +31,8 @@ std::string fmtFixed(double x, int decimals);
 // Grouped with "," and "." for decimals: the pattern "#,##0" plus
 // decimals ("#,##0.00" for 2). Rounded half away from zero.
 std::string fmtGrouped(double x, int decimals);
+// The same for a value already rounded to those decimals.
+std::string fmtGroupedRounded(double rounded, int decimals);
 // Whole number zero-padded to at least `width` digits ("0000", "00").
 std::string fmtPadded(double x, int width);
 

@@ -1,6 +1,7 @@
-// The registry of every form: short name, catalogue letter, multi-copy flag,
-// title, built at start or on first use, and the factory of its definition.
-// The catalogue file config/form.lst is generated from this table.
+// The shape of a registry of forms: short name, catalogue letter, multi-copy
+// flag, title, built at start or on first use, and the factory of its
+// definition. The forms layer defines the application's registry and hands
+// it to the model; config/form.lst is generated from it.
 #pragma once
 
 #include <memory>
@@ -30,12 +31,6 @@ using Registry = std::vector<FormRegistration>;
 // The factory of a form class.
 template <class Def>
 std::unique_ptr<FormBase> makeForm(const FormRegistration&) { return std::make_unique<Def>(); }
-// The factory of a form whose own calculations come later: it holds the
-// fields that other forms read (forms/stubs).
-std::unique_ptr<FormBase> makeStubForm(const FormRegistration& r);
-
-// The application's registry, in registration order.
-const Registry& formRegistry();
 // The catalogue text for a registry ("name type multi title\r\n" per line).
 std::string catalogueText(const Registry& reg);
 

@@ -1,6 +1,7 @@
 #include "tools/Driver.h"
 
 #include "document/Couple.h"
+#include "document/Session.h"
 #include "document/WorkBook.h"
 #include "interview/Interview.h"
 #include "model/Entry.h"

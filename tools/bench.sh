@@ -1,8 +1,21 @@
 #!/usr/bin/env bash
-# Builds and runs the engine benchmarks (Release, one thread).
+# Builds a Release tree in build-release/ and runs the engine benchmarks and
+# t1calc, printing each figure beside its target (tools/bench_report.py);
+# with --desktop, the desktop's start-up as well (tools/startup-time.sh).
+# Other arguments go to the benchmark program (e.g. --benchmark_filter=Open).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+desktop=0
+args=()
+for a in "$@"; do
+  if [ "$a" = "--desktop" ]; then desktop=1; else args+=("$a"); fi
+done
 bash tools/install-deps.sh
 cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DT1_BUILD_TESTS=ON
-cmake --build build-release --target t1bench
-exec ./build-release/tests/bench/t1bench "$@"
+targets=(t1bench t1calc)
+[ "$desktop" -eq 1 ] && targets+=(t1desk)
+cmake --build build-release --target "${targets[@]}"
+python3 tools/bench_report.py build-release "${args[@]}"
+if [ "$desktop" -eq 1 ]; then
+  bash tools/startup-time.sh build-release
+fi

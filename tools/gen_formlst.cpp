@@ -1,5 +1,5 @@
 // Writes config/form.lst from the form registry.
-#include "model/Registry.h"
+#include "forms/Registry.h"
 
 #include <cstdio>
 #include <fstream>

@@ -3,11 +3,12 @@
 // slot, listing the fields a user enters (neither calculated nor preset), in
 // declaration order. Run it again when a statement form gains fields:
 //   gen_kvs <config/HelpFiles folder>
+#include "document/Session.h"
 #include "model/FieldData.h"
 #include "model/FormBase.h"
 #include "model/FormData.h"
 #include "model/Globals.h"
-#include "model/Registry.h"
+#include "forms/Registry.h"
 #include "model/Taxpayer.h"
 
 #include <cstdio>

@@ -24,11 +24,12 @@
 // Fields are laid out in the order of the label file, then the page's other
 // fields in declaration order.
 #include "app/PageNames.h"
+#include "document/Session.h"
 #include "model/FieldData.h"
 #include "model/FormBase.h"
 #include "model/FormData.h"
 #include "model/Globals.h"
-#include "model/Registry.h"
+#include "forms/Registry.h"
 #include "model/Taxpayer.h"
 
 #include <filesystem>

@@ -3,8 +3,7 @@
 #include "forms/federal/ID.h"
 
 #include "forms/Lines.h"
-
-#include "document/WorkBook.h"
+#include "model/Context.h"
 #include "model/Accessors.h"
 #include "model/Globals.h"
 #include "model/Helpers.h"
@@ -303,9 +302,9 @@ void FormID::dec31_province_internal_cal() {
     // The province of residence is set before the forms that this value
     // pushes into recalculation run.
     const std::string province = text("dec31_province");
-    storedProvince = currProvince;
-    currProvince = province;
-    if (thisWorkBook && !province.empty()) thisWorkBook->visitedProvince.addProv(province);
+    storedProvince = calcProvince();   // this return's province until now
+    currProvince = province;           // the province the screen shows
+    if (!province.empty()) visitedProvince.addProv(province);
     resultText(province);
 }
 

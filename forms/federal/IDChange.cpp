@@ -2,8 +2,7 @@
 #include "forms/federal/ID.h"
 
 #include "forms/figures/Provinces.h"
-
-#include "document/WorkBook.h"
+#include "model/Context.h"
 #include "model/Accessors.h"
 #include "model/Globals.h"
 #include "model/Helpers.h"
@@ -234,7 +233,7 @@ void FormID::provinceChanged(const std::string& province) {
     if (FormBase* s5 = tp->form("S5"))
         for (size_t k = 0; k < s5->formDatas.size(); ++k)
             setFieldValue("0", "chart2_amount58330", "S5", static_cast<int>(k));
-    if (thisWorkBook) thisWorkBook->visitedProvince.addProv(province);
+    visitedProvince.addProv(province);
     adjustSheets(province);
 
     // Other provinces that take part in the allocation get their credit forms.
@@ -256,7 +255,7 @@ void FormID::provinceChanged(const std::string& province) {
     const bool otherPages = startsWith(page, "I5") || startsWith(page, "I6");
     const bool provincial = (page.size() == 8 && startsWith(page, "I4mn4")) || startsWith(page, "I4mn5") ||
                             startsWith(page, "I4mn6") || startsWith(page, "I4mn7") || otherPages;
-    if (provincial && (page.substr(page.size() - 2) != currProvince || otherPages) && links.nextPage &&
+    if (provincial && (page.substr(page.size() - 2) != provinceOf(tp) || otherPages) && links.nextPage &&
         links.showInterviewPage) {
         links.showInterviewPage(links.nextPage("I4mn30"));
         moved = true;
@@ -269,9 +268,9 @@ void FormID::provinceChanged(const std::string& province) {
 
 void FormID::retitleTaxpayer() {
     std::string title = field("first_name")->value + " " + field("last_name")->value;
-    if (trimmed(title).empty()) title = "Taxpayer " + std::to_string(currTaxpayer + 1);
+    if (trimmed(title).empty()) title = "Taxpayer " + std::to_string(ret() + 1);
     IdentificationLinks& links = identificationLinks();
-    if (links.retitleTaxpayer) links.retitleTaxpayer(currTaxpayer + 1, title);
+    if (links.retitleTaxpayer) links.retitleTaxpayer(ret() + 1, title);
 }
 
 // ---------------------------------------------------------------- the couple and the spouse's traces
@@ -282,7 +281,7 @@ bool FormID::checkMSEntry() {
     for (const char* m : kMarital) field(m)->setFieldValue("");
     // The document keeps the status on 31 December as the tens digit of a
     // two-digit code (the units say whether the union began this year).
-    int status = thisWorkBook ? thisWorkBook->maritalStatus : 0;
+    int status = fileMaritalStatus;
     if (status >= 10) status /= 10;
     if (status >= 1 && status <= 6) field(kMarital[status - 1])->setFieldValue("X");
     return true;

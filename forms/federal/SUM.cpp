@@ -1,7 +1,7 @@
 #include "forms/federal/SUM.h"
 
 #include "forms/figures/Provinces.h"
-
+#include "model/Context.h"
 #include "model/Accessors.h"
 #include "model/FieldData.h"
 #include "model/Globals.h"
@@ -174,7 +174,8 @@ void FormSUM::rowCal(std::string_view row, int column) {
         return;
     }
     if (row == "provincial_credits") {
-        if (currProvince != "QC" && !currProvince.empty()) result(fieldValue("line61500", currProvince + "428").num());
+        const std::string& province = calcProvince();
+        if (province != "QC" && !province.empty()) result(fieldValue("line61500", province + "428").num());
         else resultWhole(0);
         return;
     }
@@ -185,7 +186,7 @@ void FormSUM::rowCal(std::string_view row, int column) {
             if (!line) break;
             total += fieldValue(line, "T1").num();
         }
-    if (row == "selfEmploy_CPP" && currProvince == "QC") total += fieldValue("line22300", "T1").num();
+    if (row == "selfEmploy_CPP" && calcProvince() == "QC") total += fieldValue("line22300", "T1").num();
     result(total);
 }
 

@@ -7,6 +7,7 @@
 // (ID rate).
 #include "forms/federal/T1.h"
 
+#include "model/Context.h"
 #include "model/Accessors.h"
 #include "model/Globals.h"
 
@@ -19,7 +20,7 @@ namespace {
 
 // The three Quebec-only amounts of lines 31205 to 31215.
 double quebecAmounts() {
-    return currProvince == "QC" ? FormData::numSum({"line31205", "line31210", "line31215"}) : 0;
+    return calcProvince() == "QC" ? FormData::numSum({"line31205", "line31210", "line31215"}) : 0;
 }
 
 } // namespace

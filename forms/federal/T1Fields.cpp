@@ -3,6 +3,7 @@
 // the table binding each computed field to its calculation.
 #include "forms/federal/T1.h"
 
+#include "model/Context.h"
 #include "model/Accessors.h"
 #include "model/Globals.h"
 
@@ -357,7 +358,7 @@ bool FormT1::ticked(std::string_view name, std::string_view form) {
     return v.isText() ? !v.str().empty() : v.num() != 0;
 }
 bool FormT1::partnered() { return ticked("married", "ID") || ticked("common_law", "ID"); }
-bool FormT1::inProvince(std::string_view code) { return currProvince == code; }
+bool FormT1::inProvince(std::string_view code) { return calcProvince() == code; }
 bool FormT1::multiJurisdiction() { return text("self_employ_province", "ID") == "MJ"; }
 
 } // namespace t1

@@ -1,6 +1,7 @@
 #include "forms/slips/T4.h"
 #include "forms/Formula.h"
 
+#include "model/Context.h"
 #include "model/Accessors.h"
 #include "model/Globals.h"
 #include "model/Messages.h"
@@ -276,9 +277,9 @@ void FormT4::line54780_cal() {
 
 void FormT4::EIpremium_cal() {
     // Declares ID dec31_province_internal so that a move recalculates it;
-    // the province itself is the engine's current province.
+    // the province itself is the return's, from the calculation's context.
     if (set("EI_exempt")) return zero();
-    if (currProvince == "QC") return result(n("box18"));
+    if (calcProvince() == "QC") return result(n("box18"));
     result(n("box18") + n("box55"));
 }
 

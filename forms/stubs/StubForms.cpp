@@ -1,7 +1,7 @@
 #include "forms/stubs/StubForms.h"
 
 #include "model/Globals.h"
-#include "model/Registry.h"
+#include "forms/Registry.h"
 
 #include <algorithm>
 

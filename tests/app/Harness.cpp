@@ -3,6 +3,7 @@
 #include "app/Gate.h"
 #include "app/ViewEdit.h"
 #include "app/ViewNavigate.h"
+#include "document/Session.h"
 #include "model/Globals.h"
 
 #include <QCoreApplication>

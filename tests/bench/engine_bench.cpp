@@ -1,14 +1,17 @@
-// Engine benchmarks: building the model, and the cost of one store.
+// Engine benchmarks: building the model, the cost of one store, and
+// opening return files.
+#include "document/Session.h"
+#include "document/WorkBook.h"
+#include "model/Accessors.h"
 #include "model/FieldData.h"
 #include "model/FormBase.h"
 #include "model/Globals.h"
 #include "model/Taxpayer.h"
-#include "document/WorkBook.h"
+#include "platform/testing/ScriptedPlatform.h"
+#include "tests/support/TestForms.h"
 
 #include <cstdio>
 #include <string>
-#include "platform/testing/ScriptedPlatform.h"
-#include "tests/support/TestForms.h"
 
 #include <benchmark/benchmark.h>
 
@@ -25,7 +28,9 @@ void BM_BuildModelBothReturns(benchmark::State& state) {
     platform::testing::ScriptedPlatform ui;
     myAppDirectory = T1_BUILD_DIR;
     for (auto _ : state) {
+        state.PauseTiming();   // tearing the last model down is not building one
         resetModel();
+        state.ResumeTiming();
         buildModel();
         benchmark::DoNotOptimize(taxpayers.data());
     }
@@ -70,40 +75,45 @@ void BM_StoreChain100(benchmark::State& state) {
 }
 BENCHMARK(BM_StoreChain100)->Unit(benchmark::kMicrosecond);
 
-// Opening a return with 30 T5 slips and 10 T5013 slips, every slot in use.
-void BM_OpenReturn30T5_10T5013(benchmark::State& state) {
-    platform::testing::ScriptedPlatform ui;
-    myAppDirectory = T1_BUILD_DIR;
+// The application's model with the scripted platform.
+void buildAppModel() {
     resetModel();
+    myAppDirectory = T1_BUILD_DIR;
     init_define();
     buildModel();
-    Taxpayer* tp = taxpayers[0].get();
-    auto fill = [&](const char* form, int copies, auto&& each) {
-        FormBase* d = tp->form(form);
-        tp->addForm(form);
-        while (static_cast<int>(d->formDatas.size()) < copies) tp->addForm(form);
-        for (int i = 0; i < copies; ++i) each(*d->formDatas[static_cast<size_t>(i)], i);
-    };
-    auto set = [](FormData& c, const std::string& f, const std::string& v) {
-        if (FieldData* x = c.field(f)) x->setFieldValue(v);
-    };
-    fill("T5", 30, [&](FormData& c, int i) {
-        set(c, "box13", std::to_string(100 + i));
-        set(c, "box24", std::to_string(200 + i));
-        for (int k = 1; k <= 6; ++k) {
-            set(c, "add_box" + std::to_string(k) + "_num", std::to_string(10 + k));
-            set(c, "add_box" + std::to_string(k) + "_amount", std::to_string(k * 3 + i));
-        }
-    });
-    fill("T5013", 10, [&](FormData& c, int i) {
-        set(c, "partnership_name", "Partnership " + std::to_string(i));
-        for (int k = 1; k <= 6; ++k) {
-            set(c, "add_box" + std::to_string(k) + "_num", std::to_string(100 + k * 10));
-            set(c, "add_box" + std::to_string(k) + "_amount", std::to_string(k * 7 + i));
-        }
-    });
-    const std::string path = std::string(T1_BUILD_DIR) + "/bench-return.X24";
-    if (!thisWorkBook->saveTaxFileLocal(path)) {
+}
+
+// Copy `i` of a form in return `ret`, switching the form on and adding
+// copies as needed.
+FormData& copyOf(int ret, const char* form, int i) {
+    TaxpayerScope scope(ret);
+    Taxpayer* tp = taxpayers[static_cast<size_t>(ret)].get();
+    FormBase* d = tp->form(form);
+    const int e = tp->formList.indexOf(form);
+    if (e >= 0 && tp->formList.getFormType(e) != "D" && !tp->formList.getFormUsed(e)) tp->addForm(form);
+    while (static_cast<int>(d->formDatas.size()) <= i) tp->addForm(form);
+    return *d->formDatas[static_cast<size_t>(i)];
+}
+
+void set(FormData& c, const std::string& f, const std::string& v) {
+    if (FieldData* x = c.field(f)) x->setFieldValue(v);
+}
+
+// Saves the return the callback fills (stored in a batch, so that building
+// a large return is quick) and answers its path, or "" when it cannot be saved.
+template <class Fill>
+std::string savedReturn(const char* name, Fill&& fill) {
+    buildAppModel();
+    {
+        BatchRecalc batch;
+        fill();
+    }
+    const std::string path = std::string(T1_BUILD_DIR) + "/" + name;
+    return thisWorkBook->saveTaxFileLocal(path) ? path : std::string();
+}
+
+void openEachIteration(benchmark::State& state, const std::string& path) {
+    if (path.empty()) {
         state.SkipWithError("could not save the return");
         return;
     }
@@ -113,11 +123,85 @@ void BM_OpenReturn30T5_10T5013(benchmark::State& state) {
             break;
         }
     }
+}
+
+void fillT5(FormData& c, int i) {
+    set(c, "box13", std::to_string(100 + i));
+    set(c, "box24", std::to_string(200 + i));
+    for (int k = 1; k <= 3; ++k) {
+        set(c, "add_box" + std::to_string(k) + "_num", std::to_string(10 + k));
+        set(c, "add_box" + std::to_string(k) + "_amount", std::to_string(k * 3 + i));
+    }
+}
+
+void fillT5013(FormData& c, int i) {
+    set(c, "partnership_name", "Partnership " + std::to_string(i));
+    for (int k = 1; k <= 6; ++k) {
+        set(c, "add_box" + std::to_string(k) + "_num", std::to_string(100 + k * 10));
+        set(c, "add_box" + std::to_string(k) + "_amount", std::to_string(k * 7 + i));
+    }
+}
+
+// Opening a return with 30 T5 slips and 10 T5013 slips, every slot in use.
+void BM_OpenReturn30T5_10T5013(benchmark::State& state) {
+    platform::testing::ScriptedPlatform ui;
+    const std::string path = savedReturn("bench-return.X24", [] {
+        setFieldValue("ON", "dec31_province", "ID", 0, 0);
+        for (int i = 0; i < 30; ++i) fillT5(copyOf(0, "T5", i), i);
+        for (int i = 0; i < 10; ++i) fillT5013(copyOf(0, "T5013", i), i);
+    });
+    openEachIteration(state, path);
     if (taxpayers[0]->form("T5")->formDatas.size() != 30) state.SkipWithError("copies lost");
     resetModel();
     std::remove(path.c_str());
 }
 BENCHMARK(BM_OpenReturn30T5_10T5013)->Unit(benchmark::kMillisecond);
+
+// Opening a coupled return with 40 slips (20 in each return: 10 T4, 6 T5,
+// 4 T5013) and recalculating both returns.
+void BM_OpenCoupled40Slips(benchmark::State& state) {
+    platform::testing::ScriptedPlatform ui;
+    const std::string path = savedReturn("bench-couple.X24", [] {
+        taxpayerNumber = 2;
+        for (int r = 0; r < 2; ++r) {
+            setFieldValue("ON", "dec31_province", "ID", 0, r);
+            for (int i = 0; i < 10; ++i) {
+                FormData& c = copyOf(r, "T4", i);
+                set(c, "box14", std::to_string(20000 + 1000 * i + r));
+                set(c, "box16", std::to_string(900 + i));
+                set(c, "box18", std::to_string(300 + i));
+                set(c, "box22", std::to_string(3000 + 100 * i));
+            }
+            for (int i = 0; i < 6; ++i) fillT5(copyOf(r, "T5", i), i);
+            for (int i = 0; i < 4; ++i) fillT5013(copyOf(r, "T5013", i), i);
+        }
+    });
+    openEachIteration(state, path);
+    if (taxpayerNumber != 2 || taxpayers[1]->form("T4")->formDatas.size() != 10) state.SkipWithError("copies lost");
+    resetModel();
+    std::remove(path.c_str());
+}
+BENCHMARK(BM_OpenCoupled40Slips)->Unit(benchmark::kMillisecond);
+
+// Opening a return with many T4 copies (100 and 1,000): the time grows
+// with what the file holds, not with its square.
+void BM_OpenT4Copies(benchmark::State& state) {
+    platform::testing::ScriptedPlatform ui;
+    const int copies = static_cast<int>(state.range(0));
+    const std::string path = savedReturn("bench-T4-copies.X24", [copies] {
+        setFieldValue("ON", "dec31_province", "ID", 0, 0);
+        for (int i = 0; i < copies; ++i) {
+            FormData& c = copyOf(0, "T4", i);
+            set(c, "box14", std::to_string(1000 + i));
+            set(c, "box22", std::to_string(100 + i));
+        }
+    });
+    openEachIteration(state, path);
+    if (static_cast<int>(taxpayers[0]->form("T4")->formDatas.size()) != copies) state.SkipWithError("copies lost");
+    resetModel();
+    std::remove(path.c_str());
+}
+BENCHMARK(BM_OpenT4Copies)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

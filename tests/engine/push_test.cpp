@@ -45,7 +45,7 @@ TEST_F(TestModel, AnyCopyOfAMultiCopyFormReachesTheSameDependants) {
 }
 
 TEST_F(TestModel, ProvincialFormsOnlyForTheProvinceInPlay) {
-    currProvince = "ON";
+    field("ID", "dec31_province_internal")->setFieldValue("ON");
     field("A", "x")->setFieldValue("100");
     EXPECT_DOUBLE_EQ(num(field("ON428", "tax")), 10);
     EXPECT_DOUBLE_EQ(num(field("BC428", "tax")), 0);
@@ -75,7 +75,7 @@ TEST_F(TestModel, ProvincialFormsOnlyForTheProvinceInPlay) {
 }
 
 TEST_F(TestModel, WhileClearingOnlyVisitedProvinces) {
-    currProvince = "ON";
+    field("ID", "dec31_province_internal")->setFieldValue("ON");
     thisWorkBook->visitedProvince.addProv("bc");
     clearing = true;
     field("A", "x")->setFieldValue("70");

@@ -1,6 +1,7 @@
 // The application's registry of forms, its catalogue and its vocabulary.
 #include "tests/support/ModelFixture.h"
 
+#include "forms/Registry.h"
 #include "forms/stubs/StubForms.h"
 
 #include <fstream>

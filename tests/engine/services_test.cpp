@@ -1,6 +1,7 @@
 // Alerts, interview flags, province, date and text helpers.
 #include "tests/support/ModelFixture.h"
 
+#include "document/Session.h"
 #include "model/Helpers.h"
 #include "model/Messages.h"
 

@@ -161,10 +161,11 @@ TEST_F(Employment, T4RC381EarningsFollowTheEighteenthBirthday) {
 }
 
 TEST_F(Employment, T4PremiumsDependOnTheProvinceOfResidence) {
-    currProvince = "QC";
+    // The province is the return's own, from its identification.
+    field("ID", "dec31_province_internal")->setFieldValue("QC");
     enterAll("T4", {{"box18", "700"}, {"box55", "300"}}, 0);
     EXPECT_DOUBLE_EQ(value("T4", "EIpremium", 0), 700);
-    currProvince = "ON";
+    field("ID", "dec31_province_internal")->setFieldValue("ON");
     enterAll("T4", {{"box18", "700"}, {"box55", "300"}}, 1);
     EXPECT_DOUBLE_EQ(value("T4", "EIpremium", 1), 1000);
     EXPECT_DOUBLE_EQ(value("T4", "line50270", 1), 300);

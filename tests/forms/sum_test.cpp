@@ -129,7 +129,7 @@ TEST_F(SUMTest, SingleReturnAndPriorYear) {
 }
 
 TEST_F(SUMTest, ProvinceOfResidence) {
-    currProvince = "ON";
+    put("ID", "dec31_province_internal", "ON");
     use(0);
     put("T1", "line22200", "1000");
     put("T1", "line22215", "500");
@@ -140,7 +140,6 @@ TEST_F(SUMTest, ProvinceOfResidence) {
 
     // Quebec: line 22300 counts and there is no 428 form. The change of
     // province recalculates the row from the T1 lines as they stand.
-    currProvince = "QC";
     put("ID", "dec31_province_internal", "QC");
     EXPECT_EQ(at("provincial_credits", 1), 0) << "the change of province reaches the credits row";
     const auto t1 = [&](const char* line) { return field("T1", line)->numValue; };

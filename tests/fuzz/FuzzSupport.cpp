@@ -1,6 +1,7 @@
 #include "tests/fuzz/FuzzSupport.h"
 
 #include "document/Resources.h"
+#include "document/Session.h"
 #include "document/WorkBook.h"
 #include "model/Globals.h"
 #include "platform/Platform.h"

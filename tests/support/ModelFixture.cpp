@@ -1,6 +1,7 @@
 #include "tests/support/ModelFixture.h"
 
 #include "tests/support/TestForms.h"
+#include "document/Session.h"
 
 namespace t1::test {
 

@@ -245,7 +245,7 @@ class FormID : public FormData {
 public:
     void add_fields() override {
         FormData::add_fields();
-        new_fields({{"ReFile", kText}, {"self_employ_province", kText}});
+        new_fields({{"ReFile", kText}, {"self_employ_province", kText}, {"dec31_province_internal", kText}});
     }
 };
 class FormIDs : public FormDef<FormID> {

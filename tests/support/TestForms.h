@@ -21,7 +21,7 @@ namespace t1::test {
 //  "CHAIN"  f0 (entry), a_line1..a_line99 and last: a chain of 100 dependants, each the previous + 1
 //  "NOCALC" a computed field whose calculation is missing
 //  "LOOP"   a and b read each other and never settle
-//  "ID"     ReFile (text) for the filing marks
+//  "ID"     ReFile (text) for the filing marks; dec31_province_internal, the return's province
 //  "D1"     catalogue type D
 //  "CC"     catalogue type C: own graph per copy: in, out = in * 3
 const Registry& testRegistry();

@@ -1,4 +1,5 @@
 // t1calc: sets, gets, copies, returns and its refusals.
+#include "document/Session.h"
 #include "document/Resources.h"
 #include "model/Globals.h"
 #include "platform/testing/ScriptedPlatform.h"

@@ -1,0 +1,68 @@
+#!/usr/bin/env python3
+"""Runs the engine benchmarks and t1calc of a Release build and prints each
+figure beside its target and, where one was measured before the engine's
+speed work, as a ratio to that baseline.
+
+    tools/bench_report.py BUILD_DIR [extra t1bench arguments]
+"""
+import json
+import os
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+build = sys.argv[1]
+extra = sys.argv[2:]
+
+# name: (label, target, unit, baseline) -- targets and baselines in the unit.
+ROWS = [
+    ("BM_BuildModelBothReturns", "both returns' model built", 5, "ms", 13),
+    ("BM_StoreNoDependants", "a store with no dependants", 100, "ns", 223),
+    ("BM_StoreChain100", "a store through a chain of 100 dependants", 10, "us", 38),
+    ("BM_OpenReturn30T5_10T5013", "opening 30 T5 + 10 T5013 slips", 10, "ms", 61),
+    ("BM_OpenCoupled40Slips", "opening a coupled return with 40 slips", 10, "ms", None),
+    ("BM_OpenT4Copies/100", "opening 100 T4 copies", None, "ms", None),
+    ("BM_OpenT4Copies/1000", "opening 1,000 T4 copies", 100, "ms", 24000),
+]
+SCALE = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}
+
+
+def line(label, value, unit, target, baseline):
+    t = "target under %g %s" % (target, unit) if target is not None else "no target"
+    ok = "" if target is None else ("  met" if value < target else "  NOT MET")
+    b = "  (%.2fx of %g %s before)" % (value / baseline, baseline, unit) if baseline else ""
+    print("%-46s %10.3g %-3s  %-24s%s%s" % (label, value, unit, t, ok, b))
+
+
+with tempfile.TemporaryDirectory() as tmp:
+    out = os.path.join(tmp, "bench.json")
+    subprocess.run([os.path.join(build, "tests", "bench", "t1bench"), "--benchmark_out=" + out,
+                    "--benchmark_out_format=json"] + extra, check=True, stdout=subprocess.DEVNULL)
+    with open(out) as f:
+        results = {b["name"]: b for b in json.load(f)["benchmarks"]}
+
+    print()
+    for name, label, target, unit, baseline in ROWS:
+        b = results.get(name)
+        if not b:
+            continue
+        seconds = b["real_time"] * SCALE[b["time_unit"]]
+        line(label, seconds / SCALE[unit], unit, target, baseline)
+
+    # t1calc as a whole process: one entry and one figure read back.
+    t1calc = os.path.join(build, "t1calc")
+    args = [t1calc, "--set", "T4.box14=50000", "--get", "T1.line15000"]
+    walls = []
+    peak_kb = 0
+    for _ in range(20):
+        start = time.perf_counter()
+        p = subprocess.Popen(args, stdout=subprocess.DEVNULL)
+        _, status, usage = os.wait4(p.pid, 0)
+        walls.append((time.perf_counter() - start) * 1000)
+        if status != 0:
+            sys.exit("t1calc failed")
+        peak_kb = max(peak_kb, usage.ru_maxrss)
+    line("t1calc, one entry, whole process (median)", statistics.median(walls), "ms", 30, 160)
+    line("t1calc peak memory", peak_kb / 1024, "MB", 30, None)
