@@ -7,6 +7,9 @@
 #include "app/Gate.h"
 #include "app/QtPlatform.h"
 #include "app/SafePage.h"
+#include "app/Pending.h"
+#include "interview/Interview.h"
+#include "interview/view/InterviewView.h"
 #include "app/ViewEdit.h"
 #include "app/ViewNavigate.h"
 #include "app/ViewSearch.h"
@@ -110,11 +113,18 @@ MainWindow::MainWindow(QtServices& services, Options options) : services_(servic
     statusBar()->addWidget(ew.infoBox, 1);
     ew.window = this;
 
+    // The interview view stands between the navigator and the form view.
+    auto* interviewPane = new QWidget(split);
+    auto* iLay = new QVBoxLayout(interviewPane);
+    iLay->setContentsMargins(0, 4, 0, 0);
+
     split->addWidget(nav);
+    split->addWidget(interviewPane);
     split->addWidget(right);
     split->setStretchFactor(0, 0);
-    split->setStretchFactor(1, 1);
-    split->setSizes({300, 980});
+    split->setStretchFactor(1, 0);
+    split->setStretchFactor(2, 1);
+    split->setSizes({260, 400, 620});
     setCentralWidget(split);
 
     edit_ = new ViewEdit(ew, this);
@@ -161,6 +171,10 @@ MainWindow::MainWindow(QtServices& services, Options options) : services_(servic
     };
     buildMenus();
     installLinks();
+    interview_ = new InterviewView(interviewPane, edit_, navigate_);
+    iLay->addWidget(interview_->widget(), 1);
+    addDockWidget(Qt::RightDockWidgetArea, interview_->quickJumpDock());
+    installInterview();
     navigate_->enableSpouseMenu = [this](bool on) {
         if (mnuFormSpouse) mnuFormSpouse->setEnabled(on);
     };
@@ -191,6 +205,41 @@ void MainWindow::installLinks() {
     };
     ClearingHooks& clearing = clearingHooks();
     clearing.navigatorToOrigin = [this] { navigate_->widgets().lstTaxReturn->scrollToTop(); };
+}
+
+void MainWindow::installInterview() {
+    // A button of an interview page runs the menu command of its action.
+    using Handler = void (MenuCommands::*)();
+    static const std::pair<const char*, Handler> kCommands[] = {
+        {"carryForward", &MenuCommands::mnuFileCarryForward_Click},
+        {"review", &MenuCommands::mnuTaxReturnReviewTaxReturn_Click},
+        {"CRAWeb", &MenuCommands::menuTaxReturnCRAWeb_Click},
+        {"CRAWebT1135", &MenuCommands::menuT1135CRAWeb_Click},
+        {"CRAWebT1134", &MenuCommands::menuT1134CRAWeb_Click},
+        {"netfile", &MenuCommands::menuTaxReturnCreateNetfile_Click},
+        {"netfileT1135", &MenuCommands::menuTaxReturnCreateT1135_Click},
+        {"downloadData", &MenuCommands::mnuTaxReturnCRATDD_Click},
+        {"importData", &MenuCommands::mnuTaxReturnImportTDD_Click},
+        {"downloadNOA", &MenuCommands::mnuTaxReturnCRANOA_Click},
+        {"showNOA", &MenuCommands::mnuTaxReturnShowNOA_Click},
+    };
+    static const std::pair<const char*, const char*> kPlanners[] = {
+        {"RRSP", "The RRSP planner"},
+        {"splitPension", "The pension-splitting planner"},
+        {"medical", "The medical expense planner"},
+        {"donation", "The donation planner"},
+    };
+    interview_->runCommand = [this](const std::string& action) {
+        for (const auto& [name, handler] : kCommands)
+            if (action == name) return (commands_->*handler)();
+        for (const auto& [name, title] : kPlanners)
+            if (action == name) return featureNotReady(title);
+    };
+    interview_->splitCopy = [this](const std::string& form, int copy) {
+        edit_->loadForm(form, copy);
+        commands_->mnuFormSpouse_Click();
+        return true;
+    };
 }
 
 void MainWindow::buildMenus() {
@@ -229,6 +278,10 @@ void MainWindow::startUp() {
     edit_->setScrRate();
     initDone = true;
     edit_->loadID();
+    // The interview of both returns, starting on its first page.
+    t1::interview::attach();
+    interview_->setFolder(edit_->interviewDir);
+    interview_->afterDocument();
     chart_->setValues();
     chart_->rePaint();
     updateTitle();
@@ -247,6 +300,7 @@ void MainWindow::afterDocument(bool toIdentification) {
     navigate_->generateFormList();
     navigate_->refreshTaxpayerTitles();
     if (toIdentification) edit_->loadID();
+    interview_->afterDocument();
     chart_->redraw();
     updateTitle();
 }

@@ -20,6 +20,7 @@ class QtServices;
 class ViewEdit;
 class ViewNavigate;
 class ViewSearch;
+class InterviewView;
 
 class MainWindow final : public QMainWindow {
     Q_OBJECT
@@ -41,6 +42,7 @@ public:
     ViewSearch* search() const { return search_; }
     MenuCommands* commands() const { return commands_; }
     ViewChart* chart() const { return chart_; }
+    InterviewView* interview() const { return interview_; }
     AppDelegate* delegate() const { return delegate_; }
     QtServices& services() const { return services_; }
     // Form > Split T3/T5/S3A between Spouses: enabled for a couple.
@@ -68,9 +70,11 @@ private:
     AppDelegate* delegate_ = nullptr;
     MenuCommands* commands_ = nullptr;
     ViewChart* chart_ = nullptr;
+    InterviewView* interview_ = nullptr;
     bool quitting_ = false;
     void buildMenus();
     void installLinks();
+    void installInterview();
 };
 
 } // namespace t1app

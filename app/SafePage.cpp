@@ -3,6 +3,10 @@
 #include "model/Messages.h"
 
 #include <QDir>
+#include <QFile>
+#include <QWebEngineScript>
+#include <QWebEngineSettings>
+#include <QWebEngineScriptCollection>
 #include <QFileInfo>
 #include <QWebEngineProfile>
 #include <QWebEngineUrlRequestInfo>
@@ -62,6 +66,48 @@ LinkTarget classifyLink(const QUrl& url, const QString& helpFolder) {
         t.url = url;
     }
     return t;
+}
+
+ConfinedPage makeConfinedPage(QObject* owner) {
+    ConfinedPage c;
+    c.profile = new QWebEngineProfile(owner);
+    c.profile->setHttpCacheType(QWebEngineProfile::NoCache);
+    c.profile->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
+    c.local = new LocalOnly(owner);
+    c.profile->setUrlRequestInterceptor(c.local);
+    c.page = new SafePage(c.profile, c.local, owner);
+    QWebEngineSettings* s = c.page->settings();
+    s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    s->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
+    s->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
+    s->setAttribute(QWebEngineSettings::PluginsEnabled, false);
+    return c;
+}
+
+QString installHostScript(QWebEnginePage* page, const QString& hostFile) {
+    auto read = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    };
+    QWebEngineScriptCollection& scripts = page->scripts();
+    scripts.clear();
+    QWebEngineScript channel;
+    channel.setName(QStringLiteral("qwebchannel"));
+    channel.setSourceCode(read(QStringLiteral(":/qtwebchannel/qwebchannel.js")));
+    channel.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    channel.setWorldId(QWebEngineScript::ApplicationWorld);
+    channel.setRunsOnSubFrames(false);
+    scripts.insert(channel);
+    const QString text = read(hostFile);
+    if (text.isEmpty()) t1::logLine("The host script is missing: " + hostFile.toStdString());
+    QWebEngineScript host;
+    host.setName(QStringLiteral("host"));
+    host.setSourceCode(text);
+    host.setInjectionPoint(QWebEngineScript::DocumentReady);
+    host.setWorldId(QWebEngineScript::ApplicationWorld);
+    host.setRunsOnSubFrames(false);
+    scripts.insert(host);
+    return text;
 }
 
 SafePage::SafePage(QWebEngineProfile* profile, LocalOnly* local, QObject* parent)

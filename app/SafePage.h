@@ -7,6 +7,7 @@
 #include <QString>
 #include <QUrl>
 #include <QWebEnginePage>
+#include <QWebEngineProfile>
 #include <QWebEngineUrlRequestInterceptor>
 
 #include <functional>
@@ -34,6 +35,22 @@ struct LinkTarget {
 };
 // helpFolder: the working configuration folder's help folder.
 LinkTarget classifyLink(const QUrl& url, const QString& helpFolder);
+
+class SafePage;
+
+// A page with a profile of its own, kept in memory (no cache or cookies on
+// disk), whose requests the interceptor confines to one folder (setRoot).
+struct ConfinedPage {
+    QWebEngineProfile* profile = nullptr;
+    LocalOnly* local = nullptr;
+    SafePage* page = nullptr;
+};
+ConfinedPage makeConfinedPage(QObject* owner);
+
+// Puts the web channel's script and the host script of the file into every
+// page the page loads, in the application's own script world; answers the
+// host script's text (empty, and logged, when the file cannot be read).
+QString installHostScript(QWebEnginePage* page, const QString& hostFile);
 
 class SafePage final : public QWebEnginePage {
     Q_OBJECT

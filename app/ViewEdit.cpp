@@ -63,12 +63,6 @@ void appendOnce(std::string& style, const std::string& text) {
     style += text;
 }
 
-QString readText(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return QString::fromUtf8(f.readAll());
-}
-
 } // namespace
 
 void takeSeparatorsFromLocale() {
@@ -85,16 +79,10 @@ void takeSeparatorsFromLocale() {
 
 ViewEdit::ViewEdit(const Widgets& w, QObject* parent) : QObject(parent), w_(w), view_(w.view), forward_(this) {
     // A profile of its own, kept in memory: no cache or cookies on disk.
-    profile_ = new QWebEngineProfile(this);
-    profile_->setHttpCacheType(QWebEngineProfile::NoCache);
-    profile_->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
-    local_ = new LocalOnly(this);
-    profile_->setUrlRequestInterceptor(local_);
-    page_ = new SafePage(profile_, local_, this);
-    page_->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
-    page_->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
-    page_->settings()->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
-    page_->settings()->setAttribute(QWebEngineSettings::PluginsEnabled, false);
+    const ConfinedPage confined = makeConfinedPage(this);
+    profile_ = confined.profile;
+    local_ = confined.local;
+    page_ = confined.page;
     page_->openBrowser = [](const QUrl& u) { platform::browser().openUrl(u.toString().toStdString()); };
     page_->openHelp = [this](const QString& file) {
         if (openHelp) openHelp(file);
@@ -161,26 +149,7 @@ SafePage* ViewEdit::makePage(QObject* parent) {
     return p;
 }
 
-void ViewEdit::installScripts() {
-    QWebEngineScriptCollection& scripts = page_->scripts();
-    scripts.clear();
-    QWebEngineScript channel;
-    channel.setName(QStringLiteral("qwebchannel"));
-    channel.setSourceCode(readText(QStringLiteral(":/qtwebchannel/qwebchannel.js")));
-    channel.setInjectionPoint(QWebEngineScript::DocumentCreation);
-    channel.setWorldId(QWebEngineScript::ApplicationWorld);
-    channel.setRunsOnSubFrames(false);
-    scripts.insert(channel);
-    hostScript_ = readText(formDir + "host.js");
-    if (hostScript_.isEmpty()) logLine("The host script is missing: " + (formDir + "host.js").toStdString());
-    QWebEngineScript host;
-    host.setName(QStringLiteral("host"));
-    host.setSourceCode(hostScript_);
-    host.setInjectionPoint(QWebEngineScript::DocumentReady);
-    host.setWorldId(QWebEngineScript::ApplicationWorld);
-    host.setRunsOnSubFrames(false);
-    scripts.insert(host);
-}
+void ViewEdit::installScripts() { hostScript_ = installHostScript(page_, formDir + "host.js"); }
 
 void ViewEdit::readLists() {
     zoom.readZoomRate((installDir + "zoom.lst").toStdString());

@@ -6,6 +6,7 @@
 #include "document/ReFile.h"
 #include "document/WorkBook.h"
 #include "forms/federal/ID.h"
+#include "interview/Decoration.h"
 #include "model/Accessors.h"
 #include "model/Clearing.h"
 #include "model/FieldData.h"
@@ -74,15 +75,7 @@ ViewNavigate::ViewNavigate(const Widgets& w, ViewEdit* edit, QObject* parent)
 
 // ---------------------------------------------------------------- the list
 
-bool ViewNavigate::isSlip(const std::string& n) {
-    const std::string two = n.substr(0, 2);
-    if (two == "T3" || two == "T4") return true;
-    static const char* const named[] = {"PRPP(R)", "RC210", "RC62",  "RENTASST", "RL-1",
-                                        "RRSP(R)", "T101",  "T1204", "T2202",    "TL11ABCD"};
-    for (const char* s : named)
-        if (n == s) return true;
-    return two == "T5" && n != "T5004";
-}
+bool ViewNavigate::isSlip(const std::string& n) { return t1::interview::isSlip(n); }
 
 int ViewNavigate::matrixCount() const { return w_.lstTaxReturn->count(); }
 

@@ -105,12 +105,14 @@ void writeReturn(xmlNode* ret, int r) {
     if (tp->interviewFlagsTree) addFlags(flags, *tp->interviewFlagsTree, 1);
 
     xmlNode* pages = addElement(ret, "interviewPage");
-    if (thisWorkBook && r < 2)
-        for (const std::string& name : thisWorkBook->shownPages[static_cast<size_t>(r)]) {
-            xmlNode* p = addElement(pages, "page");
-            setAttr(p, "name", name);
-            setAttr(p, "showed", "-1");
-        }
+    std::vector<std::string> shown;
+    if (auto& fromInterview = interviewPageHooks().shownPages) shown = fromInterview(r);
+    else if (thisWorkBook && r < 2) shown = thisWorkBook->shownPages[static_cast<size_t>(r)];
+    for (const std::string& name : shown) {
+        xmlNode* p = addElement(pages, "page");
+        setAttr(p, "name", name);
+        setAttr(p, "showed", "-1");
+    }
 
     tp->allForms.forEachKeyed([&](const std::string&, FormBase* d) {
         if (!d) return;

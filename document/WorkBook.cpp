@@ -88,14 +88,27 @@ void WorkBook::setGV(int i, const std::string& text) {
     if (i >= 0 && i < 10) GV[static_cast<size_t>(i)] = text;
 }
 
+InterviewPageHooks& interviewPageHooks() {
+    static InterviewPageHooks h;
+    return h;
+}
+
 void WorkBook::markPageShown(int ret, std::string_view page) {
     if (ret < 0 || ret > 1 || page.empty()) return;
+    if (auto& read = interviewPageHooks().pageRead) {
+        read(ret, std::string(page));
+        return;
+    }
     auto& pages = shownPages[static_cast<size_t>(ret)];
     if (std::find(pages.begin(), pages.end(), page) == pages.end()) pages.emplace_back(page);
 }
 
 bool WorkBook::pageShown(int ret, std::string_view page) const {
     if (ret < 0 || ret > 1) return false;
+    if (auto& shown = interviewPageHooks().shownPages) {
+        const auto pages = shown(ret);
+        return std::find(pages.begin(), pages.end(), page) != pages.end();
+    }
     const auto& pages = shownPages[static_cast<size_t>(ret)];
     return std::find(pages.begin(), pages.end(), page) != pages.end();
 }

@@ -9,6 +9,7 @@
 #include "model/Listener.h"
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -82,6 +83,15 @@ public:
     void copyAdded(FormData& copy) override;
     void copyDeleting(FormData& copy) override;
 };
+
+// The interview's shown pages, when an interview is attached to the model:
+// the pages of a return to keep in its file (in tree order), and a page read
+// back from a file. Without them the document keeps its own list.
+struct InterviewPageHooks {
+    std::function<std::vector<std::string>(int ret)> shownPages;
+    std::function<void(int ret, const std::string& page)> pageRead;
+};
+InterviewPageHooks& interviewPageHooks();
 
 // The document (one instance while the application runs).
 extern WorkBook* thisWorkBook;

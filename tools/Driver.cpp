@@ -3,6 +3,7 @@
 #include "document/Couple.h"
 #include "document/Session.h"
 #include "document/WorkBook.h"
+#include "interview/Interview.h"
 #include "model/Entry.h"
 #include "model/FieldData.h"
 #include "model/FormBase.h"
@@ -202,6 +203,8 @@ int run(const std::vector<std::string>& args, std::string& out, std::string& err
 
     init_define();
     buildModel();
+    // The interview's flags and pages, so a file keeps them through --save.
+    interview::attach();
     thisWorkBook->Workbook_Open();
     // The file is read and written by the same code as File > Open and Save.
     auto said = [&](const std::string& fallback) {

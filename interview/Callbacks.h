@@ -1,0 +1,56 @@
+// Everything the interview asks by name of the return being interviewed:
+// page conditions (does a page apply), show predicates (is a block of a page
+// shown), amount texts (what a marked element shows) and button actions.
+// All names resolve through one registry; a name it does not hold is logged
+// and answers no (or the empty text).
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace t1 {
+class FormData;
+}
+
+namespace t1::interview {
+
+class PageNode;
+
+enum class CallKind { Condition, Predicate, Amount };
+
+// Resolving by name. Names are given without any trailing colon.
+bool condition(std::string_view name, PageNode* page);
+bool predicate(std::string_view name, FormData* copy);
+std::string amount(std::string_view name, FormData* copy);
+bool has(CallKind kind, std::string_view name);
+// Every name the registry holds for the kind, sorted.
+std::vector<std::string> names(CallKind kind);
+
+// The fifteen button actions a page may run, by identifier.
+const std::vector<std::string>& buttonActions();
+bool isButtonAction(std::string_view name);
+// Runs the action through the installed handler; an unknown name is logged
+// and does nothing. Without a handler the action answers that it is not
+// available yet.
+void runAction(std::string_view name);
+std::function<void(const std::string&)>& actionHandler();
+
+// The province code of a return's identification form: a two-letter code,
+// "MJ" for multiple jurisdictions, or the stored text as it is (empty while
+// none is chosen). ret -1: the current return.
+std::string getProvince(int ret = -1);
+// Places the set of the code into the slot at `position` of the tree of
+// return `ret`; an empty or unknown code changes nothing.
+void linkProvPages(std::string_view code, int position, int ret);
+
+// The value of a field in a copy of a form of the current return; an index
+// below 0 reads copy 0.
+std::string fieldText(std::string_view field, std::string_view form, long long copy = 0);
+double fieldNumber(std::string_view field, std::string_view form, long long copy = 0);
+
+// "#,##0.00" with the neutral separators; exactly zero gives "".
+std::string amountText(double x);
+
+} // namespace t1::interview

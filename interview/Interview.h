@@ -1,0 +1,35 @@
+// The interview attached to the model: each return gets its flag table and
+// its page tree, and the document, the identification form and the clearing
+// of a return reach the interview through their hooks.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace t1::interview {
+
+// Builds the interview of both returns of the model just built and installs
+// the hooks. Call again after every rebuild of the model.
+void attach();
+
+// How the next page load was asked for, and the copies the interview works
+// on (the latter are the model's interviewIndexes()).
+struct ViewState {
+    bool loadByGo = false;
+    bool loadByNavigate = false;
+    bool noEditReload = false;
+};
+ViewState& viewState();
+
+// The pages of a return marked shown, levels 1 to 4 in tree order.
+std::vector<std::string> shownPages(int ret);
+// A page read back from a return file: links its province set when it is a
+// set's root page, then marks it shown.
+void pageRead(int ret, const std::string& page);
+
+// What the desktop does when the interview moves on its own (the province
+// of residence changed under a provincial page). Empty: nothing is shown.
+std::function<void(const std::string& page)>& showPageHook();
+
+} // namespace t1::interview

@@ -1,0 +1,101 @@
+#include "interview/QuickJump.h"
+
+#include "interview/Callbacks.h"
+#include "interview/Interview.h"
+#include "interview/PageTree.h"
+#include "model/Clearing.h"
+#include "model/Globals.h"
+#include "model/Messages.h"
+
+namespace t1::interview {
+
+namespace {
+
+// The node at the same positions in the spouse's tree.
+PageNode* twin(const PageNode* n) {
+    PageTree* spouse = pageTree(1);
+    if (!spouse || !n) return nullptr;
+    std::vector<int> path;
+    for (const PageNode* p = n; p && !p->isRoot(); p = p->parent) path.push_back(p->position());
+    PageNode* m = spouse;
+    for (auto it = path.rbegin(); it != path.rend() && m; ++it) m = m->childAt(static_cast<size_t>(*it));
+    return m;
+}
+
+bool shown(const PageNode* n) {
+    if (n->showed) return true;
+    if (taxpayerNumber != 2) return false;
+    const PageNode* t = twin(n);
+    return t && t->showed;
+}
+
+// Pages of a provincial set other than the province of residence.
+bool otherProvince(const PageNode* n) {
+    const std::string& name = n->pageName;
+    const bool provincial = (name.size() == 8 && name.rfind("I4mn4", 0) == 0) || name.rfind("I4mn5", 0) == 0;
+    return provincial && name.substr(name.size() - 2) != currProvince;
+}
+
+void below(PageNode* n, JumpEntry& entry, int level) {
+    if (level > 4) return;
+    for (PageNode* c : n->children) {
+        if (otherProvince(c)) {
+            PageTree::clearShowed(c);
+            continue;
+        }
+        if (shown(c)) {
+            entry.children.push_back({c->pageName, c->title, c->noJump, {}});
+            below(c, entry.children.back(), level + 1);
+        } else {
+            // A page not listed does not stop the walk of its children.
+            below(c, entry, level + 1);
+        }
+    }
+}
+
+} // namespace
+
+JumpEntry jumplist() {
+    info("Generating Interview page list...");
+    JumpEntry root;
+    PageTree* t = pageTree(0);
+    if (t) {
+        for (size_t i = 1; i < t->children.count(); ++i) {
+            PageNode* n = t->childAt(i);
+            if (i > 2) {
+                if (n->pageName.empty()) continue;
+                if (otherProvince(n)) {
+                    PageTree::clearShowed(n);
+                    continue;
+                }
+                if (!shown(n)) continue;
+            }
+            root.children.push_back({n->pageName, n->title, n->noJump, {}});
+            below(n, root.children.back(), 2);
+        }
+    }
+    info("");
+    return root;
+}
+
+std::string jumpTo(const std::string& page) {
+    if (page.empty()) return {};
+    currTaxpayer = 0;
+    PageTree* t = pageTree(0);
+    PageNode* n = t ? t->findPage2(page) : nullptr;
+    if (!n || n->noJump) return {};
+    if (!n->showed && taxpayerNumber == 2) currTaxpayer = 1;
+    currFormIndex = 0;
+    interviewIndexes().interviewFormIndex = 0;
+    PageTree* mine = currentTree();
+    PageNode* target = mine ? mine->findPage2(page) : nullptr;
+    if (!target) return {};
+    mine->currPage = target;
+    if (target->QJreRun) condition(target->pageName, target);
+    viewState().loadByNavigate = true;
+    viewState().loadByGo = false;
+    viewState().noEditReload = false;
+    return page;
+}
+
+} // namespace t1::interview

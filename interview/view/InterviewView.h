@@ -1,0 +1,127 @@
+// The interview view beside the form view: it shows one interview page of
+// the working configuration folder's interview folder, has generated pages
+// written before they load, decorates each loaded page with one patch, keeps
+// the form view on the copy the page is about and hands the page's events to
+// the bridge. Quick Jump is a dock with the outline of the visited pages.
+#pragma once
+
+#include "interview/Bridge.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class QDockWidget;
+class QTabBar;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QWebChannel;
+class QWebEngineProfile;
+class QWebEngineView;
+class QWidget;
+
+namespace t1app {
+
+class LocalOnly;
+class SafePage;
+class ViewEdit;
+class ViewNavigate;
+class InterviewView;
+
+// What the pages see as "InterviewForward": these four calls and no other.
+class InterviewBridgeObject final : public QObject {
+    Q_OBJECT
+public:
+    explicit InterviewBridgeObject(InterviewView* view) : view_(view) {}
+public slots:
+    void eventLinkClick(const QString& element);
+    void eventDragStart(const QString& element);
+    void eventDrop(const QString& element);
+    void setFocus();
+private:
+    InterviewView* view_;
+};
+
+class InterviewView final : public QObject, public t1::interview::Host {
+    Q_OBJECT
+public:
+    InterviewView(QWidget* parent, ViewEdit* edit, ViewNavigate* navigate);
+    ~InterviewView() override;
+
+    // The pane: the section tabs above the page.
+    QWidget* widget() const;
+    QTabBar* sections() const { return tabs_; }
+    QDockWidget* quickJumpDock() const { return dock_; }
+    // The interview folder (ending in "/"); the view loads nothing else.
+    void setFolder(const QString& folder);
+    const QString& folder() const { return folder_; }
+
+    // A button's action runs the menu command of that name.
+    std::function<void(const std::string& action)> runCommand;
+    // Shares a copy with the spouse through the form view's command.
+    std::function<bool(const std::string& form, int copy)> splitCopy;
+
+    // --- t1::interview::Host ---
+    std::string shownPage() override;
+    void loadPage(const std::string& page, bool force) override;
+    void refresh() override;
+    void callPage(const std::string& function) override;
+    void hidePopup() override;
+    void loadForm(const std::string& form, int copy, int page) override;
+    void markBlock(const std::string& form, const std::string& block, bool afterLoad) override;
+    void followReturn() override;
+    void showQuickJump() override;
+    void addToQuickJump(const std::string& page) override;
+    bool split2Spouse(const std::string& form, int copy) override;
+    void refreshList(const std::string& form) override;
+    void generateFormList() override;
+    void focusRefusedEntry() override;
+
+    // After a new or opened return: the current page of the taxpayer's tree.
+    void afterDocument();
+
+    t1::interview::Bridge& bridge() { return bridge_; }
+    // A page's event, from the page's script (JSON of the element).
+    void pageEvent(int kind, const QString& element);
+
+    // --- load state (tests wait on it) ---
+    int decorations = 0;          // completed decorations
+    std::string decoratedPage;    // the page of the last decoration
+    int reloadLimit = 3;          // reloads of a page that arrives without a body
+
+signals:
+    void pageDecorated();
+
+private:
+    ViewEdit* edit_;
+    ViewNavigate* navigate_;
+    QWebEngineProfile* profile_ = nullptr;
+    LocalOnly* local_ = nullptr;
+    SafePage* page_ = nullptr;
+    QWebEngineView* view_ = nullptr;
+    QWidget* pane_ = nullptr;
+    QTabBar* tabs_ = nullptr;
+    QWebChannel* channel_ = nullptr;
+    InterviewBridgeObject object_;
+    t1::interview::Bridge bridge_;
+    QDockWidget* dock_ = nullptr;
+    QTreeWidget* tree_ = nullptr;
+    QString folder_;
+    QString hostScript_;
+    std::string loading_;         // the page asked for last
+    int reloads_ = 0;
+    int localTaxpayer_ = 0;
+
+    void installScripts();
+    void onLoadFinished(bool ok);
+    void completeLoad(const QString& report);
+    void syncFormView();
+    void fillQuickJump();
+    void jumpFromOutline(QTreeWidgetItem* item);
+    bool fromInterviewFolder() const;
+};
+
+} // namespace t1app

@@ -1,0 +1,211 @@
+// The interview view, offscreen, driving real pages of the interview folder
+// through their bridge: the first page, a flag ticked on a page, the form the
+// flag opens in the form view, refusals of outside pages, buttons of
+// subsystems still to come.
+#include "tests/app/Harness.h"
+
+#include "app/Gate.h"
+#include "app/ViewEdit.h"
+#include "app/ViewNavigate.h"
+#include "interview/Interview.h"
+#include "interview/PageTree.h"
+#include "interview/view/InterviewView.h"
+#include "model/Accessors.h"
+#include "model/Entry.h"
+#include "model/FieldData.h"
+#include "model/FormBase.h"
+#include "model/Globals.h"
+#include "model/Messages.h"
+#include "model/Taxpayer.h"
+
+#include <QComboBox>
+#include <QDockWidget>
+#include <QTabBar>
+#include <QTreeWidget>
+#include <QUrl>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+#include <gtest/gtest.h>
+
+namespace t1app::test {
+namespace {
+
+using namespace t1;
+
+class Interview : public ::testing::Test {
+protected:
+    Harness& h = Harness::get();
+    InterviewView& view() { return *h.window().interview(); }
+    QWebEnginePage* page() { return view().widget()->findChild<QWebEngineView*>()->page(); }
+
+    void SetUp() override {
+        h.freshModel();
+        ASSERT_TRUE(decorated("I1mn1"));
+    }
+    bool decorated(const std::string& page, int ms = 20000) {
+        return Harness::waitFor([&] { return view().decoratedPage == page && !Gate::busy() && Gate::waiting() == 0; },
+                                ms);
+    }
+    // Runs a script in the page's own world, as the user's click would.
+    QVariant js(const QString& script) {
+        QVariant result;
+        bool done = false;
+        page()->runJavaScript(script, [&](const QVariant& v) {
+            result = v;
+            done = true;
+        });
+        Harness::waitFor([&] { return done; }, 10000);
+        return result;
+    }
+    // Clicks the element and waits for the page the click leads to.
+    bool click(const QString& selector, const std::string& next) {
+        const int before = view().decorations;
+        js("document.querySelector(" + QStringLiteral("'%1'").arg(selector) + ").click()");
+        return Harness::waitFor([&] { return view().decorations > before; }) && decorated(next);
+    }
+    bool forward(const std::string& next) { return click(QStringLiteral("img[title=FORWARD]"), next); }
+    void enter(const std::string& form, const std::string& name, const std::string& text) {
+        FieldData* f = taxpayerAt(0)->form(form)->copy(0)->field(name);
+        ASSERT_NE(f, nullptr) << name;
+        Gate::run([&] { EXPECT_TRUE(applyUserEntry(*f, text)) << name; });
+    }
+    void identify() {
+        enter("ID", "single", "X");
+        enter("ID", "DOB_year", "1980");
+        enter("ID", "DOB_month", "5");
+        enter("ID", "DOB_day", "17");
+        enter("ID", "dec31_province", "ON");
+    }
+};
+
+TEST_F(Interview, AFlagTickedOnAPageOpensItsFormInTheFormView) {
+    EXPECT_TRUE(js(QStringLiteral("document.documentElement.getAttribute('data-t1-decorated')")).toString() == "1");
+    // Forward with an incomplete identification stays on it.
+    ASSERT_TRUE(forward("I1mn2"));
+    ASSERT_TRUE(forward("I2mn1"));
+    h.alerts.clear();
+    js(QStringLiteral("document.querySelector('img[title=FORWARD]').click()"));
+    ASSERT_TRUE(Harness::waitFor([&] { return !h.alerts.empty(); }));
+    EXPECT_EQ(view().decoratedPage, "I2mn1");
+    EXPECT_EQ(h.alerts.back(), "Please select your marital status on Dec. 31.");
+
+    identify();
+    ASSERT_TRUE(forward("I2mn4"));
+    EXPECT_EQ(currForm, "BLANK");
+    EXPECT_EQ(view().sections()->currentIndex(), 1);   // the identification section
+    // The box reflects the flag; ticking it sets the flag and reloads the page.
+    EXPECT_FALSE(js(QStringLiteral("document.getElementById('maritalStatus').checked")).toBool());
+    ASSERT_TRUE(click(QStringLiteral("#maritalStatus"), "I2mn4"));
+    EXPECT_TRUE(getFlag("maritalStatus"));
+    EXPECT_TRUE(js(QStringLiteral("document.getElementById('maritalStatus').checked")).toBool());
+    // Forward now leads to the page the flag opens, and its form to the form view.
+    ASSERT_TRUE(forward("I2mn41"));
+    ASSERT_TRUE(Harness::waitFor([&] { return h.edit().loadedPage == "APPENDIX"; }));
+    EXPECT_EQ(currForm, "APPENDIX");
+    EXPECT_TRUE(interview::pageTree(0)->getShowed("I2mn41"));
+    // Back returns to the flag page; Quick Jump lists the visited pages.
+    ASSERT_TRUE(click(QStringLiteral("img[title=BACK]"), "I2mn4"));
+    js(QStringLiteral("document.querySelector('img[title=\"QUICK JUMP\"]').click()"));
+    ASSERT_TRUE(Harness::waitFor([&] { return view().quickJumpDock()->isVisible(); }));
+    auto* tree = view().quickJumpDock()->findChild<QTreeWidget*>();
+    ASSERT_NE(tree, nullptr);
+    EXPECT_FALSE(tree->findItems(QStringLiteral("Marital Status Change"), Qt::MatchRecursive).isEmpty());
+}
+
+TEST_F(Interview, SayingThereIsASpouseAddsTheSpousesReturn) {
+    enter("ID", "married", "X");
+    enter("ID", "DOB_year", "1980");
+    enter("ID", "DOB_month", "5");
+    enter("ID", "DOB_day", "17");
+    enter("ID", "dec31_province", "ON");
+    enter("ID", "spouse_first_name", "Paul");
+    Gate::run([&] { view().loadPage("I2mn2", true); });
+    ASSERT_TRUE(decorated("I2mn2"));
+    ASSERT_TRUE(click(QStringLiteral("#spouse_togetherYes"), "I2mn2"));
+    EXPECT_TRUE(getFlag("spouse_together"));
+    ASSERT_TRUE(forward("I2mn1"));
+    EXPECT_EQ(taxpayerNumber, 2);
+    EXPECT_EQ(currTaxpayer, 1);
+    EXPECT_EQ(getFieldValue("first_name", "ID", 0, 1).str(), "Paul");
+    // The spouse's page: its own background, the navigator on the spouse.
+    EXPECT_NE(js(QStringLiteral("document.body.getAttribute('style')")).toString().indexOf("#FFFFC0"), -1);
+    EXPECT_EQ(h.nav().widgets().cmbTaxpayer->currentIndex(), 2);
+    const std::string item = h.nav().widgets().cmbTaxpayer->itemText(2).toStdString();
+    EXPECT_TRUE(item.find("Taxpayer 2") != std::string::npos || item.find("Paul") != std::string::npos) << item;
+}
+
+TEST_F(Interview, FormListAddsCopiesAndTheBinDeletesThem) {
+    identify();
+    Gate::run([&] { view().loadPage("I3mn002", true); });
+    ASSERT_TRUE(decorated("I3mn002"));
+    FormBase* t4 = taxpayerAt(0)->form("T4");
+    const size_t before = t4->formDatas.size();
+    auto entries = [&] {
+        return js(QStringLiteral("document.getElementById('form_T4').getElementsByTagName('li').length")).toInt();
+    };
+    js(QStringLiteral("document.getElementById('frm_T4').click()"));
+    h.settle();
+    js(QStringLiteral("document.getElementById('frm_T4').click()"));
+    h.settle();
+    ASSERT_TRUE(Harness::waitFor([&] { return entries() == static_cast<int>(t4->formDatas.size()); }));
+    EXPECT_GT(t4->formDatas.size(), before);
+    const size_t copies = t4->formDatas.size();
+    // Drag the last entry onto the bin and confirm.
+    h.answers = {0};
+    js(QStringLiteral("var l=document.getElementById('form_T4').getElementsByTagName('a');var a=l[l.length-1];"
+                      "a.dispatchEvent(new DragEvent('dragstart',{bubbles:true}));"
+                      "document.getElementById('bin').dispatchEvent(new DragEvent('drop',{bubbles:true,cancelable:true}));"));
+    ASSERT_TRUE(Harness::waitFor([&] { return t4->formDatas.size() == copies - 1; }));
+    ASSERT_TRUE(decorated("I3mn002"));
+    EXPECT_NE(h.alerts.back().find("will be permanently deleted."), std::string::npos);
+}
+
+TEST_F(Interview, ButtonsOfCommandsStillToComeSayTheyAreNotAvailable) {
+    identify();
+    h.alerts.clear();
+    Gate::run([&] { view().loadPage("I6mn1", true); });
+    ASSERT_TRUE(decorated("I6mn1"));
+    js(QStringLiteral("document.getElementById('review').click()"));
+    ASSERT_TRUE(Harness::waitFor([&] { return !h.alerts.empty(); }));
+    EXPECT_NE(h.alerts.back().find("not available yet"), std::string::npos);
+}
+
+TEST_F(Interview, AGeneratedPageIsWrittenFromItsTemplateForThisReturn) {
+    identify();
+    Gate::run([&] { view().loadPage("I4mn30", true); });
+    ASSERT_TRUE(decorated("I4mn30"));
+    const QString text = js(QStringLiteral("document.body.innerText")).toString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Provincial or territorial tax credits follow")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Spouse or common-law partner amount")));
+}
+
+TEST_F(Interview, APageNotWrittenYetStillLeadsOn) {
+    identify();
+    // "I2mn3" is generated from a template that is not there: said, and a
+    // plain page takes its place; "I3mn003" has no file at all.
+    Gate::run([&] { view().loadPage("I2mn4", true); });
+    ASSERT_TRUE(decorated("I2mn4"));
+    h.alerts.clear();
+    ASSERT_TRUE(forward("I2mn3"));
+    ASSERT_FALSE(h.alerts.empty());
+    EXPECT_NE(h.alerts.back().find("I2mn3"), std::string::npos);
+    ASSERT_TRUE(forward("I3mn003"));
+    EXPECT_TRUE(js(QStringLiteral("document.body.innerText")).toString().contains(QStringLiteral("Auto-Fill My Return")));
+}
+
+TEST_F(Interview, TheViewLoadsOnlyPagesOfTheInterviewFolder) {
+    const QUrl before = page()->url();
+    page()->load(QUrl::fromLocalFile(h.edit().formDir + "ID.htm"));
+    Harness::waitFor([] { return false; }, 1500);
+    EXPECT_EQ(page()->url().fileName(), before.fileName());
+    // A link with a target opens in the browser, and only over http or https.
+    const int decorations = view().decorations;
+    js(QStringLiteral("var a=document.createElement('a');a.href='file:///etc/passwd';a.target='_blank';"
+                      "a.textContent='x';document.body.appendChild(a);a.click();"));
+    h.settle();
+    EXPECT_EQ(view().decorations, decorations);
+}
+
+} // namespace
+} // namespace t1app::test

@@ -1,0 +1,271 @@
+// The page's events through the bridge, and the patch that decorates a
+// loaded page, with a host that records what the windows were asked to do.
+#include "tests/interview/InterviewFixture.h"
+
+#include "interview/Bridge.h"
+#include "interview/Decoration.h"
+
+namespace t1::test {
+namespace {
+
+using interview::PageElement;
+
+struct RecordingHost : interview::Host {
+    std::string shown = "I2mn4";
+    std::vector<std::string> calls;
+    std::string shownPage() override { return shown; }
+    void loadPage(const std::string& p, bool force) override {
+        calls.push_back(std::string(force ? "load1 " : "load ") + p);
+        shown = p;
+    }
+    void refresh() override { calls.push_back("refresh"); }
+    void callPage(const std::string& f) override { calls.push_back("call " + f); }
+    void hidePopup() override { calls.push_back("hidePopup"); }
+    void loadForm(const std::string& f, int c, int p) override {
+        calls.push_back("form " + f + " " + std::to_string(c) + " " + std::to_string(p));
+    }
+    void markBlock(const std::string& f, const std::string& b, bool later) override {
+        calls.push_back("block " + f + " " + b + (later ? " later" : " now"));
+    }
+    void followReturn() override { calls.push_back("follow " + std::to_string(currTaxpayer)); }
+    void showQuickJump() override { calls.push_back("quickjump"); }
+    void addToQuickJump(const std::string&) override {}
+    bool split2Spouse(const std::string& f, int c) override {
+        calls.push_back("split " + f + " " + std::to_string(c));
+        return false;
+    }
+    void refreshList(const std::string& f) override { calls.push_back("list " + f); }
+    void generateFormList() override {}
+    void focusRefusedEntry() override { calls.push_back("focus"); }
+};
+
+PageElement img(const std::string& title, const std::string& id = {}) {
+    PageElement e;
+    e.tag = "IMG";
+    e.title = title;
+    e.id = id;
+    return e;
+}
+PageElement box(const std::string& id, bool checked, const std::string& type = "checkbox") {
+    PageElement e;
+    e.tag = "INPUT";
+    e.type = type;
+    e.id = id;
+    e.checked = checked;
+    return e;
+}
+
+class BridgeTest : public InterviewTest {
+protected:
+    RecordingHost host;
+    interview::Bridge bridge{host};
+};
+
+TEST_F(BridgeTest, FlagControlsSetFlagsAndReloadThePage) {
+    taxpayerNumber = 2;
+    bridge.eventLinkClick(box("RRSP_3", true));
+    EXPECT_TRUE(taxpayerAt(0)->interviewFlags("RRSP")->flag);
+    EXPECT_TRUE(taxpayerAt(1)->interviewFlags("RRSP")->flag);
+    // Unticking asks first; "No" keeps the flag.
+    ui->alertAnswers = {1};
+    bridge.eventLinkClick(box("RRSP_3", false));
+    EXPECT_TRUE(getFlag("RRSP"));
+    ui->alertAnswers = {0};
+    bridge.eventLinkClick(box("RRSP", false));
+    EXPECT_FALSE(getFlag("RRSP"));
+    bridge.eventLinkClick(box("spouseRRSPYes", true, "radio"));
+    EXPECT_TRUE(getFlag("spouseRRSP"));
+    bridge.eventLinkClick(box("spouseRRSPNo", true, "radio"));
+    EXPECT_FALSE(getFlag("spouseRRSP"));
+    bridge.eventLinkClick(box("spouseRRSPMaybe", true, "radio"));
+    EXPECT_EQ(std::count(host.calls.begin(), host.calls.end(), "refresh"), 6);
+}
+
+TEST_F(BridgeTest, ArrowsGoAndFormLinksOpenCopies) {
+    identify("single", "Ontario");
+    setFlag("maritalStatus", true);
+    bridge.eventLinkClick(img("forward"));
+    EXPECT_EQ(host.calls.back(), "load I2mn41");
+    EXPECT_TRUE(tree().getShowed("I2mn41"));
+    EXPECT_TRUE(interview::viewState().loadByNavigate);
+    bridge.eventLinkClick(img("BACK"));
+    EXPECT_EQ(host.calls.back(), "load I2mn4");
+
+    // A "go" icon of the form list: copy 2 of "S3".
+    taxpayerAt(0)->addForm("S3");
+    taxpayerAt(0)->addForm("S3");
+    bridge.eventLinkClick(img("go_S3_2"));
+    EXPECT_EQ(host.calls.back(), "load I3mn112");
+    EXPECT_EQ(interviewIndexes().interviewFormIndex, 1);
+    EXPECT_TRUE(interview::viewState().loadByGo);
+    EXPECT_EQ(tree().findPage2("I3mn116")->formName, "S3");   // the siblings work on the form
+
+    PageElement link;
+    link.tag = "A";
+    link.id = "form_S3";
+    link.href = "errorNext.htm";
+    link.text = "S3 (3)";
+    bridge.eventLinkClick(link);
+    EXPECT_EQ(host.calls.back(), "form S3 2 0");
+    link.text = "S3";
+    bridge.eventLinkClick(link);
+    EXPECT_EQ(host.calls.back(), "form S3 -1 0");
+}
+
+TEST_F(BridgeTest, BackFromTheRefundablePagesAfterAProvinceChange) {
+    identify("single", "Ontario");
+    ASSERT_EQ(interview::nextPage("I4mn30"), "I4mn40ON");
+    set("ID", "dec31_province", "Saskatchewan");
+    currProvince = "SK";
+    host.shown = "I5mn1";
+    tree().currPage = tree().findPage2("I5mn1");
+    bridge.eventLinkClick(img("Back"));
+    EXPECT_EQ(host.calls.back(), "load I4mn30");
+    EXPECT_EQ(tree(0).linkedProvince(), "SK");
+    EXPECT_EQ(tree().currPage->pageName, "I4mn30");
+}
+
+TEST_F(BridgeTest, BlockLinksOutsideLinksAndButtons) {
+    currProvince = "QC";
+    PageElement block;
+    block.tag = "A";
+    block.href = "error.htm";
+    block.id = "provS2_line5_2";
+    bridge.eventLinkClick(block);
+    EXPECT_EQ(ui->lastAlertBody(), "Vantorelle does not support QC provincial forms.");
+    EXPECT_TRUE(host.calls.empty());
+    currProvince = "ON";
+    interviewIndexes().interviewFormIndex = 0;   // as the navigation leaves it
+    bridge.eventLinkClick(block);
+    ASSERT_FALSE(host.calls.empty()) << ui->lastAlertBody();
+    EXPECT_EQ(host.calls.back(), "block ON(S2) line5 later");
+    EXPECT_EQ(currPageIndex, 2);
+    bridge.eventLinkClick(block);   // the same page again: marked only
+    EXPECT_EQ(host.calls.back(), "block ON(S2) line5 now");
+
+    // Links with a target go to the user's browser, web addresses only.
+    PageElement out;
+    out.tag = "A";
+    out.target = "_blank";
+    out.href = "file:///etc/passwd";
+    bridge.eventLinkClick(out);
+    out.href = "https://www.canada.ca/en/revenue-agency.html";
+    bridge.eventLinkClick(out);
+    EXPECT_EQ(ui->urlsOpened, std::vector<std::string>{"https://www.canada.ca/en/revenue-agency.html"});
+
+    // While an entry of the form view stands refused, the page is inert.
+    validationError = true;
+    bridge.eventLinkClick(img("FORWARD"));
+    validationError = false;
+    EXPECT_EQ(host.calls.back(), "focus");
+}
+
+TEST_F(BridgeTest, AddingAndDeletingCopies) {
+    bridge.eventLinkClick(img("Add", "frm_T1"));
+    EXPECT_EQ(ui->lastAlertBody(), "T1 can't have more than one copy.");
+    FormBase* t4 = taxpayerAt(0)->form("T4");
+    const size_t before = t4->formDatas.size();
+    bridge.eventLinkClick(img("Add", "frm_T4"));
+    bridge.eventLinkClick(img("Add", "frm_T4"));
+    EXPECT_EQ(t4->formDatas.size(), before + 1);   // switched on, then a second copy
+    EXPECT_EQ(host.calls.back(), "call registerEventHandler");
+
+    // Drag an entry onto the bin.
+    PageElement entry;
+    entry.id = "form_T4";
+    entry.text = "T4 (2)";
+    bridge.eventDragStart(entry);
+    EXPECT_EQ(bridge.dataBuff(), "T4 (2)");
+    PageElement bin;
+    bin.id = "elsewhere";
+    bridge.eventDrop(bin);
+    EXPECT_EQ(t4->formDatas.size(), before + 1);
+    bin.id = "bin";
+    ui->alertAnswers = {1};   // "No"
+    bridge.eventDrop(bin);
+    EXPECT_EQ(t4->formDatas.size(), before + 1);
+    ui->alertAnswers = {0};
+    bridge.eventDrop(bin);
+    EXPECT_EQ(t4->formDatas.size(), before);
+    EXPECT_EQ(ui->lastAlertBody(), "T4 (2) will be permanently deleted.");
+    entry.id = "form_S3";
+    entry.text = "S3 (1)";
+    bridge.eventDragStart(entry);
+    bridge.eventDrop(bin);
+    EXPECT_EQ(ui->lastAlertBody(), "You can't delete S3 (1)");
+}
+
+TEST_F(InterviewTest, DecorationForASingleAndACoupledReturn) {
+    set("ID", "first_name", "Anne");
+    set("ID", "last_name", "Roy");
+    setFlag("maritalStatus", true);
+    interview::PageReport r;
+    r.page = "I2mn4";
+    r.body = true;
+    r.spans = {"couple", "couple1", "couple2", "showfield_line15000", "plain"};
+    r.inputs = {{"maritalStatus", "checkbox"}, {"spouse_togetherYes", "radio"}, {"spouse_togetherNo", "radio"},
+                {"noSuchFlag", "checkbox"}};
+    auto p = interview::decorate(r);
+    ASSERT_EQ(p.spans.size(), 1u);   // only couple1; a marker on a page without a form is left alone
+    EXPECT_EQ(*p.spans[0].html, "Anne Roy");
+    EXPECT_EQ(p.spans[0].appendStyle, ";color:#00FF00");
+    EXPECT_TRUE(p.hideSingleOnly);
+    EXPECT_TRUE(p.publish);   // still decorated enough to navigate
+    EXPECT_EQ(p.tab, 1);
+    ASSERT_EQ(p.inputs.size(), 2u);
+    EXPECT_EQ(p.inputs[0].index, 0u);
+    EXPECT_TRUE(*p.inputs[0].checked);
+    EXPECT_EQ(p.inputs[1].index, 2u);   // the "No" radio of a clear flag
+    EXPECT_TRUE(p.bodyStyle.empty());
+
+    taxpayerNumber = 2;
+    currTaxpayer = 1;
+    p = interview::decorate(r);
+    EXPECT_EQ(p.bodyStyle, ";background:#FFFFC0");
+    ASSERT_GE(p.spans.size(), 3u);
+    EXPECT_EQ(*p.spans[0].html, "Taxpayer 2");
+    EXPECT_EQ(p.spans[0].appendStyle, ";color:#0000FF");
+    EXPECT_FALSE(p.hideSingleOnly);
+
+    // A page without a body is loaded again.
+    r.body = false;
+    EXPECT_TRUE(interview::decorate(r).reload);
+}
+
+TEST_F(InterviewTest, MarkersReadThePagesCopy) {
+    // "I4mn30" works on the T1.
+    interview::PageReport r;
+    r.page = "I4mn30";
+    r.body = true;
+    r.spans = {"showfield_claim30300", "showfunction_line47900", "functionvalue_RPPAmount", "fieldvalue_claim30300"};
+    currForm = "T1";
+    currProvince = "QC";
+    auto p = interview::decorate(r);
+    ASSERT_EQ(p.spans.size(), 3u);
+    EXPECT_TRUE(p.spans[0].hideChildren);
+    EXPECT_TRUE(p.spans[1].hideChildren);
+    EXPECT_EQ(*p.spans[2].html, "");   // an amount of zero empties the element
+}
+
+TEST_F(InterviewTest, FormListsAndCounting) {
+    EXPECT_EQ(interview::countStr("xT4xT4", "T4"), 2);
+    EXPECT_EQ(interview::countStr("T4xx", "T4"), 0);
+    EXPECT_EQ(interview::countStr("aaa", "aa"), 1);
+    EXPECT_EQ(interview::countStr("", "T4"), 0);
+
+    Taxpayer* tp = taxpayerAt(0);
+    tp->addForm("T4");
+    tp->addForm("T4");
+    const std::string t4 = interview::generateStr("T4");
+    EXPECT_NE(t4.find(">T4 (2)</A>"), std::string::npos);
+    EXPECT_EQ(t4.find("go_"), std::string::npos);   // a slip has no "go" icon
+    tp->addForm("S3");
+    const std::string s3 = interview::generateStr("S3");
+    EXPECT_NE(s3.find("title=\"go_S3_1\""), std::string::npos);
+    // An unchanged number of entries keeps the list as it is.
+    EXPECT_FALSE(interview::formListHtml("T4", t4).has_value());
+    EXPECT_TRUE(interview::formListHtml("T4", "").has_value());
+}
+
+} // namespace
+} // namespace t1::test

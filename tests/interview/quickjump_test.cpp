@@ -1,0 +1,44 @@
+// Quick Jump: the outline of the visited pages and the jump back to one.
+#include "tests/interview/InterviewFixture.h"
+
+#include "interview/QuickJump.h"
+
+namespace t1::test {
+namespace {
+
+std::vector<std::string> pagesOf(const interview::JumpEntry& e) {
+    std::vector<std::string> out;
+    for (const auto& c : e.children) {
+        out.push_back(c.page);
+        for (const auto& p : pagesOf(c)) out.push_back(" " + p);
+    }
+    return out;
+}
+
+TEST_F(InterviewTest, OutlineListsVisitedPagesAndDropsAnotherProvince) {
+    // A new return: the two pages after the start page, and what is shown below them.
+    EXPECT_EQ(pagesOf(interview::jumplist()), (std::vector<std::string>{"I1mn2", "I2mn1"}));
+    currProvince = "ON";
+    tree().linkProvince("BC", tree().slotPosition());
+    for (const char* p : {"I2mn4", "I3mn11", "I3mn112", "I4mn40BC", "I4mn42BC"}) ASSERT_TRUE(tree().setShowed(p));
+    // "I3mn111" was not shown: its child still appears, under "I3mn11".
+    EXPECT_EQ(pagesOf(interview::jumplist()),
+              (std::vector<std::string>{"I1mn2", "I2mn1", " I2mn4", "I3mn11", " I3mn112"}));
+    EXPECT_FALSE(tree().getShowed("I4mn42BC"));   // another province loses its marks
+
+    // A page visited only for the spouse is listed, and jumping there makes
+    // the spouse current.
+    taxpayerNumber = 2;
+    ASSERT_TRUE(tree(1).setShowed("I3mn21"));
+    EXPECT_EQ(pagesOf(interview::jumplist()).back(), "I3mn21");
+    EXPECT_EQ(interview::jumpTo("I3mn21"), "I3mn21");
+    EXPECT_EQ(currTaxpayer, 1);
+    EXPECT_EQ(tree(1).currPage->pageName, "I3mn21");
+    // A page that refuses jumps loads nothing, the taxpayer's return current.
+    EXPECT_EQ(interview::jumpTo("I3mn2"), "");
+    EXPECT_EQ(currTaxpayer, 0);
+    EXPECT_EQ(interview::jumpTo(""), "");
+}
+
+} // namespace
+} // namespace t1::test
