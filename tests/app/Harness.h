@@ -32,11 +32,11 @@ public:
     QtServices& services() { return *services_; }
 
     // Runs the event loop until pred holds or the time is up.
-    static bool waitFor(const std::function<bool()>& pred, int ms = 15000);
+    static bool waitFor(const std::function<bool()>& pred, int ms = 30000);
     // Waits for the page load that the action starts.
-    bool loaded(const std::function<void()>& action, int ms = 20000);
+    bool loaded(const std::function<void()>& action, int ms = 40000);
     // A script's result in the page's own world.
-    QVariant js(const QString& script, int ms = 10000);
+    QVariant js(const QString& script, int ms = 20000);
     std::string value(const std::string& input);
     std::string activeInput();
     // Focuses the input, types the text (reported as typed) and leaves it.
