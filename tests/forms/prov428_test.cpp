@@ -140,5 +140,291 @@ TEST_F(Prov428, NewBrunswickEntryChecks) {
     EXPECT_EQ(ui->lastAlertBody(), "You can't claim both line 61560 and 61570.");
 }
 
+// ---------------------------------------------------------------- Ontario
+
+TEST_F(Prov428, OntarioTaxSurtaxAndHealthPremium) {
+    // Brackets 5.05% to 51,446, 9.15% to 102,894, 11.16% to 150,000, 12.16%
+    // to 220,000, 13.16% above. Credits 12,399 × 5.05% = 626.15. Surtax 20%
+    // of the tax above 5,554 and 36% of the tax above 7,108.
+    struct Case {
+        const char* income;
+        double tax;        // line 51
+        double surtax;     // line 68
+        double premium;    // line 89
+        double final;      // line 90
+    };
+    const Case cases[] = {
+        // 51,446 × 5.05% = 2,598.02; less 626.15 = 1,971.87; the premium at
+        // 51,446 is 600 (48,600 to 72,000).
+        {"51446", 2598.02, 0, 600, 2571.87},
+        {"51446.01", 2598.02, 0, 600, 2571.87},
+        // 2,598.02 + 28,554 × 9.15% (2,612.69); 4,584.56 after credits; no
+        // surtax; premium 750 (72,600 to 200,000).
+        {"80000", 5210.71, 0, 750, 5334.56},
+        // At 102,894 the second column still holds it: 2,598.02 + 51,448 ×
+        // 9.15% (4,707.49) = 7,305.51; 6,679.36 after credits; first surtax
+        // 20% × 1,125.36 = 225.07.
+        {"102894", 7305.51, 225.07, 750, 7654.43},
+        // 7,305.52 + 47,106 × 11.16% (5,257.03) = 12,562.55; 11,936.40 after
+        // credits; surtax 20% × 6,382.40 = 1,276.48 and 36% × 4,828.40 =
+        // 1,738.22.
+        {"150000", 12562.55, 3014.70, 750, 15701.10},
+        // 21,074.54 + 30,000 × 13.16% (3,948) = 25,022.54; 24,396.39 after
+        // credits; surtax 20% × 18,842.39 = 3,768.48 and 36% × 17,288.39 =
+        // 6,223.82; premium 900.
+        {"250000", 25022.54, 9992.30, 900, 35288.69},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.income);
+        resident("ON", c.income);
+        EXPECT_DOUBLE_EQ(at("ON428", "line51"), c.tax);
+        EXPECT_DOUBLE_EQ(at("ON428", "line61500"), 626.15);
+        EXPECT_DOUBLE_EQ(at("ON428", "line68"), c.surtax);
+        EXPECT_DOUBLE_EQ(at("ON428", "line89"), c.premium);
+        EXPECT_DOUBLE_EQ(at("ON428", "line90"), c.final);
+        EXPECT_DOUBLE_EQ(at("T1", "line42800"), c.final);
+    }
+}
+
+TEST_F(Prov428, OntarioHealthPremiumBands) {
+    // 6% above 20,000 up to 300, 6% above 36,000 up to 450, 25% above 48,000
+    // up to 600, 25% above 72,000 up to 750, 25% above 200,000 up to 900.
+    const std::pair<const char*, double> cases[] = {
+        {"20000", 0},    {"22000", 120},  {"25000", 300},  {"36000", 300},  {"36100", 306},
+        {"38500", 450},  {"48000", 450},  {"48300", 525},  {"48600", 600},  {"72000", 600},
+        {"72300", 675},  {"200000", 750}, {"200300", 825}, {"200600", 900}, {"300000", 900},
+    };
+    for (const auto& [income, premium] : cases) {
+        SCOPED_TRACE(income);
+        resident("ON", income);
+        EXPECT_DOUBLE_EQ(at("ON428", "line89"), premium);
+    }
+}
+
+TEST_F(Prov428, OntarioTaxReductionWithDependants) {
+    // 20,000 × 5.05% = 1,010 less 626.15 = 383.85. The reduction is twice
+    // 286 (572) less the tax: 188.15, leaving 195.70.
+    resident("ON", "20000");
+    EXPECT_DOUBLE_EQ(at("ON428", "line73"), 383.85);
+    EXPECT_DOUBLE_EQ(at("ON428", "line78"), 572);
+    EXPECT_DOUBLE_EQ(at("ON428", "line80"), 188.15);
+    EXPECT_DOUBLE_EQ(at("ON428", "line90"), 195.70);
+    // A dependant under 19: 2 × (286 + 529) = 1,630 covers the whole tax.
+    ASSERT_TRUE(enter("ON428", "line60969", "1"));
+    EXPECT_DOUBLE_EQ(at("ON428", "line78"), 1630);
+    EXPECT_DOUBLE_EQ(at("ON428", "line80"), 1246.15);
+    EXPECT_DOUBLE_EQ(at("ON428", "line90"), 0);
+}
+
+TEST_F(Prov428, OntarioLiftCredit) {
+    struct Case {
+        const char* what;
+        const char* employment;
+        const char* spouseIncome;   // nullptr: single
+        double single;              // ON428-A line 20
+        double couple;              // ON428-A line 41
+    };
+    const Case cases[] = {
+        // 20,000 × 5.05% = 1,010, at most 875; income below 32,500.
+        {"single, low income", "20000", nullptr, 875, 0},
+        // 875 less 5% × (40,000 − 32,500) = 375: 500.
+        {"single, 40,000", "40000", nullptr, 500, 0},
+        // 5% × 17,500 = 875: nothing left at 50,000.
+        {"single, 50,000", "50000", nullptr, 0, 0},
+        // Own 30,000 below 32,500; family 70,000 is 5,000 above 65,000: 875 − 250.
+        {"couple", "30000", "40000", 0, 625},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        resident("ON", "");
+        ASSERT_TRUE(enter("T4", "box14", c.employment));
+        if (c.spouseIncome) {
+            ASSERT_TRUE(enter("ID", "married", "X"));
+            ASSERT_TRUE(enter("ID", "spouse_net_income", c.spouseIncome));
+        }
+        EXPECT_DOUBLE_EQ(at("ON428-A", "line20"), c.single);
+        EXPECT_DOUBLE_EQ(at("ON428-A", "line41"), c.couple);
+        EXPECT_DOUBLE_EQ(at("ON428", "line62140"), c.single + c.couple);
+    }
+    // Not for a newcomer who arrived after 1 January.
+    ASSERT_TRUE(enter("ID", "entry_month", "3"));
+    ASSERT_TRUE(enter("ID", "entry_day", "2"));
+    EXPECT_DOUBLE_EQ(at("ON428", "line62140"), 0);
+}
+
+// ---------------------------------------------------------------- Newfoundland and Labrador
+
+TEST_F(Prov428, NewfoundlandTaxAndLowIncomeReduction) {
+    // Eight brackets from 8.7% to 21.8%; credits 10,818 × 8.7% = 941.17.
+    // The reduction, 974 less 16% of income above 23,390, is gone above
+    // 29,477.50.
+    struct Case {
+        const char* income;
+        double tax;     // line 63
+        double final;   // line 105
+    };
+    const Case cases[] = {
+        // 2,175 − 941.17 = 1,233.83; reduction 974 − 16% × 1,610 (257.60).
+        {"25000", 2175, 517.43},
+        {"43198", 3758.23, 2817.06},            // 43,198 × 8.7% = 3,758.226
+        {"43198.01", 3758.23, 2817.06},
+        {"100000", 12171.38, 11230.21},         // 10,021.79 + 13,605 × 15.8% (2,149.59)
+        {"1103478", 218491.06, 217549.89},      // 100,970.65 + 551,739 × 21.3% (117,520.41)
+        {"1200000", 239532.86, 238591.69},      // 218,491.06 + 96,522 × 21.8% (21,041.80)
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.income);
+        resident("NL", c.income);
+        EXPECT_DOUBLE_EQ(at("NL428", "line63"), c.tax);
+        EXPECT_DOUBLE_EQ(at("NL428", "line61500"), 941.17);
+        EXPECT_DOUBLE_EQ(at("NL428", "line105"), c.final);
+        EXPECT_DOUBLE_EQ(at("T1", "line42800"), c.final);
+    }
+}
+
+TEST_F(Prov428, NewfoundlandCreditAmounts) {
+    resident("NL", "30000");
+    // Spouse: 9,725 less 2,000 = 7,725; at most 8,840.
+    ASSERT_TRUE(enter("T1", "claim30300", "X"));
+    ASSERT_TRUE(enter("ID", "spouse_net_income", "2000"));
+    EXPECT_DOUBLE_EQ(at("NL428", "line58120"), 7725);
+    ASSERT_TRUE(enter("ID", "spouse_net_income", "0"));
+    EXPECT_DOUBLE_EQ(at("NL428", "line58120"), 8840);
+    // Pension at most 1,000; volunteer 3,000; the adoption amount whole.
+    put("T1", "line31400", "1500");
+    put("T1", "line31240", "1");
+    put("T1", "line21400", "400");
+    EXPECT_DOUBLE_EQ(at("NL428", "line58360"), 1000);
+    EXPECT_DOUBLE_EQ(at("NL428", "line58316"), 3000);
+    EXPECT_DOUBLE_EQ(at("NL428", "line58320"), 400);
+    // 10,818 + 8,840 + 3,000 + 400 + 1,000 = 24,058 × 8.7% = 2,093.046
+    EXPECT_DOUBLE_EQ(at("NL428", "line58800"), 24058);
+    EXPECT_DOUBLE_EQ(at("NL428", "line61500"), 2093.05);
+}
+
+// ---------------------------------------------------------------- Nova Scotia
+
+TEST_F(Prov428, NovaScotiaTaxReductionAndCredits) {
+    // The worksheet's basic amount at its ceiling, 11,481 × 8.79% = 1,009.18.
+    struct Case {
+        const char* income;
+        double tax;     // line 49
+        double final;   // line 95
+    };
+    const Case cases[] = {
+        // 1,758 − 1,009.18 = 748.82; reduction 300 − 5% × 5,000 = 50.
+        {"20000", 1758, 698.82},
+        {"29590", 2600.96, 1591.78},             // 29,590 × 8.79% = 2,600.961
+        {"29590.01", 2600.96, 1591.78},
+        {"60000", 7161.36, 6152.18},             // 7,024.67 + 820 × 16.67% (136.69)
+        {"150000", 22637.46, 21628.28},          // 12,662.46 + 57,000 × 17.5%
+        {"200000", 33137.46, 32128.28},          // 22,637.46 + 50,000 × 21%
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.income);
+        resident("NS", c.income);
+        put("NS428WS", "line58040_line9", "11481");
+        EXPECT_DOUBLE_EQ(at("NS428", "line49"), c.tax);
+        EXPECT_DOUBLE_EQ(at("NS428", "line61500"), 1009.18);
+        EXPECT_DOUBLE_EQ(at("NS428", "line95"), c.final);
+        EXPECT_DOUBLE_EQ(at("T1", "line42800"), c.final);
+    }
+}
+
+TEST_F(Prov428, NovaScotiaOwnCredits) {
+    resident("NS", "20000");
+    put("NS428WS", "line58040_line9", "11481");
+    // Young children: 12 and 5 months at 100 a month.
+    ASSERT_TRUE(enter("NS428", "child1_month1", "12"));
+    ASSERT_TRUE(enter("NS428", "child2_month1", "5"));
+    EXPECT_DOUBLE_EQ(at("NS428", "line58230"), 1700);
+    // Pension at most 1,173; medical expenses above 3% of income (600).
+    put("T1", "line31400", "2000");
+    EXPECT_DOUBLE_EQ(at("NS428", "line58360"), 1173);
+    // Political contributions: 75% of 100, 50% of 450, a third of the rest,
+    // at most 750.
+    const std::pair<const char*, double> political[] = {{"80", 60}, {"1000", 450}, {"1900", 750}, {"3000", 750}};
+    for (const auto& [given, credit] : political) {
+        ASSERT_TRUE(enter("NS428", "line62100", given));
+        EXPECT_DOUBLE_EQ(at("NS428", "line62100_1"), credit) << given;
+    }
+    // The age tax credit for low-income seniors: 65 or older, under 24,000.
+    ASSERT_TRUE(enter("NS428", "line62100", "0"));
+    ASSERT_TRUE(enter("ID", "DOB_year", "1950"));
+    EXPECT_DOUBLE_EQ(at("NS428", "line94"), 1000);
+    // The low-income tax reduction starts at 14.
+    ASSERT_TRUE(enter("ID", "DOB_year", "2012"));
+    EXPECT_FALSE(enter("NS428", "line61950", "300"));
+    EXPECT_EQ(ui->lastAlertBody(), "You must be 14 or older to claim line 61950.");
+}
+
+// ---------------------------------------------------------------- Prince Edward Island
+
+TEST_F(Prov428, PrinceEdwardIslandTaxAndLowIncomeReduction) {
+    // Credits 13,500 × 9.65% = 1,302.75. The reduction, 350 less 5% of
+    // income above 21,500, is gone at 28,500.
+    struct Case {
+        const char* income;
+        double tax;     // line 55
+        double final;   // line 97
+    };
+    const Case cases[] = {
+        {"21500", 2074.75, 422},                 // 2,074.75 − 1,302.75 − 350
+        {"28500", 2750.25, 1447.50},
+        {"32656", 3151.30, 1848.55},             // 32,656 × 9.65% = 3,151.304
+        {"64313", 7466.15, 6163.40},             // 3,151.30 + 31,657 × 13.63% (4,314.85)
+        {"140000", 20540.54, 19237.79},          // 14,240.54 + 35,000 × 18%
+        {"140000.01", 20540.54, 19237.79},
+        {"150000", 22415.54, 21112.79},          // 20,540.54 + 10,000 × 18.75%
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.income);
+        resident("PE", c.income);
+        EXPECT_DOUBLE_EQ(at("PE428", "line55"), c.tax);
+        EXPECT_DOUBLE_EQ(at("PE428", "line61500"), 1302.75);
+        EXPECT_DOUBLE_EQ(at("PE428", "line97"), c.final);
+        EXPECT_DOUBLE_EQ(at("T1", "line42800"), c.final);
+    }
+}
+
+TEST_F(Prov428, PrinceEdwardIslandCreditsAndReductionForASpouse) {
+    resident("PE", "21500");
+    // Spouse: 12,613 less 1,000 = 11,613, at most 11,466.
+    ASSERT_TRUE(enter("ID", "married", "X"));
+    ASSERT_TRUE(enter("T1", "claim30300", "X"));
+    ASSERT_TRUE(enter("ID", "spouse_net_income", "1000"));
+    EXPECT_DOUBLE_EQ(at("PE428", "line58120"), 11466);
+    // The spouse's reduction 350, and 250 for a spouse born in 1959; the
+    // family income 22,500 takes 5% × 1,000 = 50 off the 950.
+    EXPECT_DOUBLE_EQ(at("PE428", "line63390"), 350);
+    ASSERT_TRUE(enter("ID", "spouse_DOB_year", "1959"));
+    EXPECT_DOUBLE_EQ(at("PE428", "line63400"), 250);
+    EXPECT_DOUBLE_EQ(at("PE428", "line87"), 900);
+    // Tax 2,074.75 less (13,500 + 11,466) × 9.65% = 2,409.22: nothing left,
+    // so the whole reduction can go to the spouse.
+    EXPECT_DOUBLE_EQ(at("PE428", "line97"), 0);
+    EXPECT_DOUBLE_EQ(at("PE428", "line101"), 900);
+    // The teacher school supply amount is at most 500.
+    EXPECT_FALSE(enter("PE428", "line58500", "500.01"));
+    EXPECT_EQ(ui->lastAlertBody(), "Line 58500 can't be greater than $500.");
+    EXPECT_TRUE(enter("PE428", "line58500", "500"));
+}
+
+// ---------------------------------------------------------------- every province
+
+TEST_F(Prov428, OnlyTheProvinceOfResidenceIsCounted) {
+    // An infirm dependant's amount (S5A) counts only for a resident of the
+    // province; T1 line 42800 follows the province of residence.
+    resident("NB", "60000");
+    put("S5A", "chart58200_line5", "5000");
+    EXPECT_DOUBLE_EQ(at("NB428", "line58200"), 5000);
+    EXPECT_DOUBLE_EQ(at("T1", "line42800"), at("NB428", "line97"));
+    ASSERT_TRUE(enter("ID", "dec31_province", "PE"));
+    EXPECT_DOUBLE_EQ(at("PE428", "line58200"), 5000);
+    EXPECT_DOUBLE_EQ(at("T1", "line42800"), at("PE428", "line97"));
+    ASSERT_TRUE(enter("ID", "dec31_province", "QC"));
+    EXPECT_DOUBLE_EQ(at("T1", "line42800"), 0);
+}
+
 } // namespace
 } // namespace t1::test
