@@ -159,4 +159,34 @@ inline constexpr double kItcRateCode6 = 0.10;
 inline constexpr double kItcRateCode7 = 0.25;
 inline constexpr double kItcRateCode12 = 0.10;
 
+// ---------------------------------------------------------------- registered plans, moves and losses
+
+// RPP worksheet (registered pension plan contributions, guide T4040 and
+// the T1 line 20700 instructions): the yearly limit on past service for
+// years before 1990 while not a contributor, and on past service for
+// years while a contributor.
+namespace rpp {
+inline constexpr Figure kPastServiceLimit = T1_FIGURE(3500);
+} // namespace rpp
+
+// Schedule 15 (5000-S15), FHSA: the annual FHSA limit (line 8, and the cap
+// of line 21) and the lifetime FHSA limit (line 32).
+namespace s15 {
+inline constexpr Figure kAnnualLimit = T1_FIGURE(8000);
+inline constexpr Figure kLifetimeLimit = T1_FIGURE(40000);
+} // namespace s15
+
+// Form T1-M, moving expenses: the new home at least 40 km closer to the
+// new work or school; the form's line 12 is at most 5,000.
+namespace t1m {
+inline constexpr double kMinimumDistanceKm = 40;
+inline constexpr Figure kLine12Limit = T1_FIGURE(5000);
+} // namespace t1m
+
+// ABIL worksheet (T1 line 21700): the allowable part of a business
+// investment loss.
+namespace abil {
+inline constexpr Figure kAllowablePercent = T1_FIGURE(50);
+} // namespace abil
+
 } // namespace t1::fed
