@@ -14,6 +14,14 @@
 #include "forms/info/T1_DD.h"
 #include "forms/info/T1_M.h"
 #include "forms/plans/PRPP_R_.h"
+#include "forms/plans/RC210.h"
+#include "forms/plans/RC267.h"
+#include "forms/plans/RC268.h"
+#include "forms/plans/RC269.h"
+#include "forms/plans/RC359.h"
+#include "forms/plans/RC383.h"
+#include "forms/plans/RC62.h"
+#include "forms/plans/RENTASST.h"
 #include "forms/plans/RPP.h"
 #include "forms/plans/RRSPHIST.h"
 #include "forms/plans/RRSP_R_.h"
@@ -143,16 +151,16 @@ const Registry& formRegistry() {
         {"RRSPHIST", "N", false, "RRSP_Contribution_History", false, &makeForm<FormRRSPHISTs>, true, "", ""},
         {"CPT20", "N", false, "Election_to_Pay_Canada_Pension_Plan_Contributions", false, &makeStubForm, true, "", ""},
         {"GST370", "N", true, "Employee_GST/HST_Rebate_Application", false, &makeStubForm, true, "", ""},
-        {"RC210", "N", true, "Canada_Workers_Benefit_Advance_Payments_Statement", false, &makeStubForm, true, "", ""},
-        {"RC267", "N", false, "Employee_Contributions_to_a_United_States_Retirement_Plan_-_Temporary_Assignments", false, &makeStubForm, true, "", ""},
-        {"RC268", "N", false, "Employee_Contributions_to_a_United_States_Retirement_Plan_-_Cross-Border_Commuters", false, &makeStubForm, true, "", ""},
-        {"RC269", "N", false, "Employee_Contributions_to_a_Foreign_Pension_Plan_or_Social_Security_Arrangement_-_Non-United_States_Plans_or_Arrangements", false, &makeStubForm, true, "", ""},
-        {"RC359", "N", true, "Tax_on_Excess_Employees_Profit_Sharing_Plan_Amounts", false, &makeStubForm, true, "", ""},
+        {"RC210", "N", true, "Canada_Workers_Benefit_Advance_Payments_Statement", false, &makeForm<FormRC210s>, true, "", ""},
+        {"RC267", "N", false, "Employee_Contributions_to_a_United_States_Retirement_Plan_-_Temporary_Assignments", false, &makeForm<FormRC267s>, true, "", ""},
+        {"RC268", "N", false, "Employee_Contributions_to_a_United_States_Retirement_Plan_-_Cross-Border_Commuters", false, &makeForm<FormRC268s>, true, "", ""},
+        {"RC269", "N", false, "Employee_Contributions_to_a_Foreign_Pension_Plan_or_Social_Security_Arrangement_-_Non-United_States_Plans_or_Arrangements", false, &makeForm<FormRC269s>, true, "", ""},
+        {"RC359", "N", true, "Tax_on_Excess_Employees_Profit_Sharing_Plan_Amounts", false, &makeForm<FormRC359s>, true, "", ""},
         {"RC360", "N", false, "Saskatchewan_Graduate_Retention_Program", false, &makeStubForm, true, "", ""},
         {"RC381", "N", false, "Inter-provincial_Calculation_for_CPP_and_QPP_Contributions_and_Overpayments", false, &makeStubForm, true, "", ""},
-        {"RC383", "N", false, "Tax-Exempt_Earned_Income_and_Contributions_for_a_Pooled_Registered_Pension_Plan", false, &makeStubForm, true, "", ""},
-        {"RC62", "N", true, "Universal_Child_Care_Benefit_Statement", false, &makeStubForm, true, "", ""},
-        {"RENTASST", "N", true, "Manitoba_Rent_Assist_Statement", false, &makeStubForm, true, "", ""},
+        {"RC383", "N", false, "Tax-Exempt_Earned_Income_and_Contributions_for_a_Pooled_Registered_Pension_Plan", false, &makeForm<FormRC383s>, true, "", ""},
+        {"RC62", "N", true, "Universal_Child_Care_Benefit_Statement", false, &makeForm<FormRC62s>, true, "", ""},
+        {"RENTASST", "N", true, "Manitoba_Rent_Assist_Statement", false, &makeForm<FormRENTASSTs>, true, "", ""},
         {"RL-1", "N", true, "Quebec_Employment_and_Other_Income_(RL-1_slip)", false, &makeForm<FormRL_1s>, true, "", ""},
         {"SUM", "N", false, "Summary", true, &makeForm<FormSUMs>, true, "", ""},
         {"T101", "N", true, "Statement_of_Resource_Expenses", false, &makeForm<FormT101s>, true, "", ""},

@@ -339,5 +339,24 @@ TEST_F(Info, AllowableBusinessInvestmentLoss) {
     EXPECT_FALSE(abil->formMultiFormData);
 }
 
+// ---------------------------------------------------------------- statements
+
+// A single parent designates the UCCB to a dependant (line 11701); a
+// spouse on December 31 rules the designation out (line 11700).
+TEST_F(Info, ChildCareBenefitStatements) {
+    const FormCase cases[] = {
+        {"no designation", {{"RC62.box10", "1200"}}, {{"RC62.qualify", 0}, {"RC62.line11700", 1200},
+                                                     {"RC62.line11701", 0}, {"T1.line11701", 0}}},
+        {"designated", {{"RC62.box10", "1200"}, {"RC62.designation", "X"}},
+         {{"RC62.qualify", 1}, {"RC62.line11700", 0}, {"RC62.line11701", 1200}, {"T1.line11701", 1200}}},
+        {"designated while married", {{"ID.married", "X"}, {"RC62.box10", "1200"}, {"RC62.designation", "X"}},
+         {{"RC62.qualify", 0}, {"RC62.line11700", 1200}, {"RC62.line11701", 0}}},
+        {"two statements", {{"RC62.box10", "300"}, {"RC62.designation", "X"}, {"RC62#1.box10", "500"},
+                            {"RC62#1.box12", "40"}},
+         {{"T1.line11701", 300}, {"T1.line21300", 40}}},
+    };
+    for (const FormCase& c : cases) run(c);
+}
+
 } // namespace
 } // namespace t1::test

@@ -20,7 +20,7 @@ TEST_F(Plans, RrspDeductionIsLimitedAndTheRestCarriedForward) {
          {{"S7.RRSPLimit", "5000"}, {"RRSP(R).curr_year_amount", "10000"}},
          {{"S7.line24500", 10000}, {"S7.line20800", 5000}, {"S7.line21", 5000}, {"T1.line20800", 5000},
           {"CARRY.RRSP2", 5000}, {"CARRY.RRSP3", 5000}}},
-        // Unused 3,000 from earlier years + 1,000 (first 60 days of 2024) +
+        // Unused 3,000 from earlier years + 1,000 (line 2 of a receipt) +
         // 3,000 on a second receipt = 7,000, under the 2024 limit of 31,560.
         {"earlier unused contributions and two receipts",
          {{"CARRY.RRSP1", "3000"}, {"S7.RRSPLimit", "31560"}, {"RRSP(R).prior_year_amount", "1000"},
@@ -159,6 +159,57 @@ TEST_F(Plans, FhsaDeductionWithATransferToAnRrsp) {
     fresh();
     EXPECT_EQ(value("S15.line8"), 8000);
     EXPECT_EQ(value("S15.line32"), 40000);
+}
+
+// Contributions to foreign plans: RC267 and RC268 (United States) and
+// RC269 (other countries), the deduction on T1 line 20700 and the pension
+// adjustment, at most the 2024 money purchase limit of 32,490.
+TEST_F(Plans, ForeignPlanDeductionsAndPensionAdjustments) {
+    const FormCase cases[] = {
+        // The lesser of 5,000 and 4,000; 18% of 100,000 = 18,000.
+        {"RC267", {{"RC267.line1", "5000"}, {"RC267.line2", "4000"}, {"RC267.line51220", "100000"}},
+         {{"RC267.line51204", 4000}, {"RC267.line6", 18000}, {"RC267.line51230", 18000}, {"T1.line20700", 4000}}},
+        // 18% of 200,000 = 36,000, capped at 32,490.
+        {"RC267 at the money purchase limit", {{"RC267.line51220", "200000"}}, {{"RC267.line51230", 32490}}},
+        // Limit 10,000 and 8,000 deducted on Schedule 7 leave 2,000 of room.
+        {"RC268 within the RRSP room left",
+         {{"S7.RRSPLimit", "10000"}, {"RRSP(R).curr_year_amount", "8000"}, {"RC268.part1_line1", "6000"},
+          {"RC268.part1_line2", "7000"}},
+         {{"RC268.line51205", 6000}, {"RC268.part1_line4", 10000}, {"RC268.part1_line5", 8000},
+          {"RC268.part1_line7", 2000}, {"T1.line20700", 2000}}},
+        {"RC268 pension adjustment entered", {{"RC268.part2_line2", "50000"}, {"RC268.part2_line3_1", "1000"}},
+         {{"RC268.line51230", 32490}}},
+        // 10% of 200,000.
+        {"RC268 pension adjustment from compensation", {{"RC268.part2_line3_1", "200000"}},
+         {{"RC268.part2_line3", 20000}, {"RC268.line51230", 20000}}},
+        // The greater of 15,000 and 10% of 100,000.
+        {"RC268 pension adjustment, last basis", {{"RC268.part2_line4", "15000"}, {"RC268.part2_line5_1", "100000"}},
+         {{"RC268.part2_line6", 15000}, {"RC268.line51230", 15000}}},
+        // 9% of 30,000 = 2,700; half of 32,490 = 16,245; 2,000 contributed.
+        {"RC269 foreign plan",
+         {{"RC269.line51210", "2000"}, {"RC269.line51220", "30000"}, {"RC269.calculatePA", "X"}},
+         {{"RC269.part2_line8", 2700}, {"RC269.part2_line9", 16245}, {"RC269.part2_line10", 2000},
+          {"RC269.PA_line3", 5400}, {"RC269.line51230", 5400}, {"T1.line20700", 2000}}},
+        {"RC269 without the pension adjustment", {{"RC269.line51220", "200000"}}, {{"RC269.line51230", 0}}},
+    };
+    for (const FormCase& c : cases) run(c);
+}
+
+// RC359: the excess EPSP amount less 20% of line 4, taxed at the rate of
+// the province of residence.
+TEST_F(Plans, ExcessProfitSharingAmounts) {
+    ASSERT_TRUE(enter("ID.dec31_province", "ON"));
+    ASSERT_TRUE(enter("RC359.line2", "3000"));
+    ASSERT_TRUE(enter("RC359.line3", "1000"));
+    FieldData* excess = at("T4PS.box41_1");
+    ASSERT_NE(excess, nullptr);
+    excess->setFieldValue("10000");
+    // 10,000 - 20% x (3,000 - 1,000) = 9,600; x 53.53% = 5,138.88.
+    EXPECT_NEAR(value("RC359.line68210"), 9600, 0.005);
+    EXPECT_NEAR(value("RC359.line10"), 5138.88, 0.005);
+    EXPECT_NEAR(value("T1.line22900"), 9600, 0.005);
+    ASSERT_TRUE(enter("ID.dec31_province", "QC"));
+    EXPECT_NEAR(value("RC359.line10"), 9600 * 0.33, 0.005);
 }
 
 } // namespace
