@@ -43,13 +43,7 @@ void FormABIL::add_fields() {
 }
 
 // Printed only when a reduction applies; a plain 50% is seen on the T1.
-int FormABIL::printNum() {
-    for (const char* n : {"lineD", "line15", "line17"}) {
-        FieldData* f = field(n);
-        if (f && f->numValue != 0) return 0;
-    }
-    return -1;
-}
+int FormABIL::printNum() { return printWhenAny(*this, {"lineD", "line15", "line17"}); }
 
 void FormABIL::lineA_cal() { result(num("line21698", "T1")); }
 void FormABIL::lineB_cal() { result(num("line21699", "T1")); }

@@ -258,19 +258,15 @@ bool FormAPPENDIX::form_validate(FieldData& f) {
     const std::string& n = f.fieldName;
     const double entry = numberOf(validValue);
     const int ret = ownerIndex();
-    auto other = [this](const char* name) {
-        FieldData* o = field(name);
-        return o ? o->numValue : 0.0;
-    };
     auto refuse = [](const char* message) {
         setMsgBox(message);
         return false;
     };
-    if ((n == "BCLoggingIncome" && entry < other("BCLoggingTax")) ||
-        (n == "BCLoggingTax" && entry > other("BCLoggingIncome")))
+    if ((n == "BCLoggingIncome" && entry < amountOf(*this, "BCLoggingTax")) ||
+        (n == "BCLoggingTax" && entry > amountOf(*this, "BCLoggingIncome")))
         return refuse("BC logging tax can't exceed BC logging income.");
-    if ((n == "QCLoggingIncome" && entry < other("QCLoggingTax")) ||
-        (n == "QCLoggingTax" && entry > other("QCLoggingIncome")))
+    if ((n == "QCLoggingIncome" && entry < amountOf(*this, "QCLoggingTax")) ||
+        (n == "QCLoggingTax" && entry > amountOf(*this, "QCLoggingIncome")))
         return refuse("QC logging tax can't exceed QC logging income.");
     if (n == "spouseNonResident") {
         const std::string province = getFieldValue("dec31_province_internal", "ID", 0, ret).str();

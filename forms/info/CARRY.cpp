@@ -136,8 +136,7 @@ void FormCARRY::AMT3_cal() { result(num("part8_line17", "T691")); }
 
 bool FormCARRY::form_validate(FieldData& f) {
     if (f.fieldName != "moving2" || validValue.empty()) return true;
-    FieldData* unused = field("moving1");
-    if (numberOf(validValue) > (unused ? unused->numValue : 0)) {
+    if (numberOf(validValue) > amountOf(*this, "moving1")) {
         setMsgBox("Can't be greater than the unused amount carry forward from last year.");
         return false;
     }

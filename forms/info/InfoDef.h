@@ -6,8 +6,12 @@
 #pragma once
 
 #include "forms/Lines.h"
+#include "model/FieldData.h"
 #include "model/FormBase.h"
+#include "model/FormData.h"
 #include "model/Globals.h"
+
+#include <initializer_list>
 
 namespace t1 {
 
@@ -26,5 +30,18 @@ public:
     }
     void add_internal_srcs() override { declareLines(*this, Copy::lines()); }
 };
+
+// The amount a field of the copy holds (0 for a field it does not have).
+inline double amountOf(const FormData& copy, const char* name) {
+    FieldData* f = copy.field(name);
+    return f ? f->numValue : 0;
+}
+
+// A form printed (0) when any of these amounts is not 0, else left out (-1).
+inline int printWhenAny(const FormData& copy, std::initializer_list<const char*> amounts) {
+    for (const char* n : amounts)
+        if (amountOf(copy, n) != 0) return 0;
+    return -1;
+}
 
 } // namespace t1

@@ -199,25 +199,18 @@ void FormLOSS::capital_total_cal() {
 
 // ---------------------------------------------------------------- claims
 
-namespace {
-double valueOf(const FormData& c, const char* name) {
-    FieldData* f = c.field(name);
-    return f ? f->numValue : 0;
-}
-} // namespace
-
 bool FormLOSS::form_validate(FieldData& f) {
     if (validValue.empty()) return true;
     const double entry = numberOf(validValue);
     for (const Claim& c : kClaims) {
-        if (f.fieldName == c.claim && entry > valueOf(*this, c.total)) {
+        if (f.fieldName == c.claim && entry > amountOf(*this, c.total)) {
             setMsgBox(c.message);
             return false;
         }
     }
-    const double bound = valueOf(*this, "bussInvest_total");
-    if ((f.fieldName == "P1_bussInvest_thisyear" && entry + valueOf(*this, "bussInvest_thisyear") > bound) ||
-        (f.fieldName == "bussInvest_thisyear" && entry + valueOf(*this, "P1_bussInvest_thisyear") > bound)) {
+    const double bound = amountOf(*this, "bussInvest_total");
+    if ((f.fieldName == "P1_bussInvest_thisyear" && entry + amountOf(*this, "bussInvest_thisyear") > bound) ||
+        (f.fieldName == "bussInvest_thisyear" && entry + amountOf(*this, "P1_bussInvest_thisyear") > bound)) {
         setMsgBox(kBusinessInvestmentMessage);
         return false;
     }
@@ -241,9 +234,9 @@ void FormLOSS::lowerClaims() {
         FieldData* f = field(name);
         if (f && f->numValue > bound) f->setFieldValue(fmtF(std::max(0.0, bound)));
     };
-    for (const Claim& c : kClaims) lower(c.claim, valueOf(*this, c.total));
-    const double bound = valueOf(*this, "bussInvest_total");
-    lower("bussInvest_thisyear", bound - valueOf(*this, "P1_bussInvest_thisyear"));
+    for (const Claim& c : kClaims) lower(c.claim, amountOf(*this, c.total));
+    const double bound = amountOf(*this, "bussInvest_total");
+    lower("bussInvest_thisyear", bound - amountOf(*this, "P1_bussInvest_thisyear"));
     lower("P1_bussInvest_thisyear", bound);
 }
 

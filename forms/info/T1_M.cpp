@@ -70,10 +70,7 @@ void FormT1_M::add_internal_fields() {
                 {"other_selling_cost", kText}, {"purchase_price", kMoney}});
 }
 
-int FormT1_M::printNum() {
-    FieldData* f = field("line23");
-    return f && f->numValue != 0 ? 0 : -1;
-}
+int FormT1_M::printNum() { return printWhenAny(*this, {"line23"}); }
 
 void FormT1_M::first_name_cal() { resultText(text("first_name", "ID")); }
 void FormT1_M::last_name_cal() { resultText(text("last_name", "ID")); }

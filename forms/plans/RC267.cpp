@@ -39,11 +39,7 @@ void FormRC267::add_fields() {
 
 void FormRC267::init_value() {}
 
-int FormRC267::printNum() {
-    for (const char* n : {"line51204", "line51230"})
-        if (FieldData* f = field(n); f && f->numValue != 0) return 0;
-    return -1;
-}
+int FormRC267::printNum() { return printWhenAny(*this, {"line51204", "line51230"}); }
 
 void FormRC267::line51204_cal() { result(std::min(num("line1"), num("line2"))); }
 void FormRC267::line6_1_cal() { result(num("line51220") * num("rate")); }

@@ -46,11 +46,7 @@ void FormRC268::init_value() {
         if (FieldData* f = field(n)) f->noAutoClear = true;
 }
 
-int FormRC268::printNum() {
-    for (const char* n : {"part1_line7", "line51230"})
-        if (FieldData* f = field(n); f && f->numValue != 0) return 0;
-    return -1;
-}
+int FormRC268::printNum() { return printWhenAny(*this, {"part1_line7", "line51230"}); }
 
 void FormRC268::line51205_cal() { result(std::min(num("part1_line1"), num("part1_line2"))); }
 void FormRC268::part1_line4_cal() { result(num("line13", "S7")); }

@@ -73,11 +73,7 @@ void FormRC269::init_value() {
     if (FieldData* f = field("PA_line4")) f->setFieldValue(fed::foreignplan::kMoneyPurchaseLimit.text);
 }
 
-int FormRC269::printNum() {
-    for (const char* n : {"line51200", "part2_line10", "line51230"})
-        if (FieldData* f = field(n); f && f->numValue != 0) return 0;
-    return -1;
-}
+int FormRC269::printNum() { return printWhenAny(*this, {"line51200", "part2_line10", "line51230"}); }
 
 // The year's CPP limits for the months that count.
 void FormRC269::lineA_cal() { result(fieldSumValue("line_A", "S8")); }

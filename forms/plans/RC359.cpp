@@ -39,11 +39,7 @@ void FormRC359::add_fields() {
                 {"line9", kPercent, 0, 2, fed::rc359::kOtherTaxRatePercent.text}});
 }
 
-int FormRC359::printNum() {
-    for (const char* n : {"line68210", "line10"})
-        if (FieldData* f = field(n); f && f->numValue != 0) return 0;
-    return -1;
-}
+int FormRC359::printNum() { return printWhenAny(*this, {"line68210", "line10"}); }
 
 void FormRC359::last_name_cal() { resultText(text("last_name", "ID")); }
 void FormRC359::first_name_cal() { resultText(text("first_name", "ID")); }

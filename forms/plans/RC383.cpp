@@ -31,11 +31,7 @@ void FormRC383::add_fields() {
                 {"SIN", kSIN}});
 }
 
-int FormRC383::printNum() {
-    for (const char* n : {"line3", "line58820", "line9"})
-        if (FieldData* f = field(n); f && f->numValue != 0) return 0;
-    return -1;
-}
+int FormRC383::printNum() { return printWhenAny(*this, {"line3", "line58820", "line9"}); }
 
 void FormRC383::line58750_cal() { result(fieldSumValue("box71", "T4")); }
 void FormRC383::line58810_cal() { result(fieldSumValue("box88", "T4") + num("line58810", "APPENDIX")); }

@@ -67,13 +67,7 @@ void FormS15::init_value() {
     if (FieldData* f = field("line43_1")) f->noAutoClear = true;
 }
 
-int FormS15::printNum() {
-    auto amount = [this](const char* n) {
-        FieldData* f = field(n);
-        return f ? f->numValue : 0.0;
-    };
-    return amount("line26") != 0 || amount("line68935") != 0 ? 0 : -1;
-}
+int FormS15::printNum() { return printWhenAny(*this, {"line26", "line68935"}); }
 
 // ---------------------------------------------------------------- contributions
 

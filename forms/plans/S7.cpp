@@ -69,15 +69,11 @@ void FormS7::init_value() {
 }
 
 int FormS7::printNum() {
-    auto amount = [this](const char* n) {
-        FieldData* f = field(n);
-        return f ? f->numValue : 0.0;
-    };
     auto filled = [this](const char* n) {
         FieldData* f = field(n);
         return f && !f->value.empty();
     };
-    if (amount("line9_1") != 0 || amount("line19") != 0 || amount("line21") != 0) return 0;
+    if (printWhenAny(*this, {"line9_1", "line19", "line21"}) == 0) return 0;
     return filled("line25900") || filled("line26400") ? 0 : -1;
 }
 

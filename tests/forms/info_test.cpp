@@ -58,6 +58,25 @@ TEST_F(Info, MaritalAnswersReachTheirReaders) {
     EXPECT_EQ(value("APPENDIX.bankruptRate"), 1);
 }
 
+// A spouse's return added because of a marriage or common-law union during
+// the year keeps that interim status.
+TEST_F(Info, AnInterimStatusThatAllowedTheSpouseReturnStays) {
+    taxpayerNumber = 2;
+    fileMaritalStatus = 61;   // single on December 31, married during the year
+    ASSERT_TRUE(enter("APPENDIX.singleThisYear", "X"));
+    EXPECT_EQ(ui->lastAlertBody(), "You cannot change marital status since you have spousal return.");
+    EXPECT_EQ(shown("APPENDIX.marriageChange"), "X");
+    EXPECT_EQ(shown("APPENDIX.marriedThisYear"), "X");
+    EXPECT_EQ(shown("APPENDIX.singleThisYear"), "");
+
+    fresh();
+    taxpayerNumber = 2;
+    fileMaritalStatus = 11;   // married on December 31
+    ASSERT_TRUE(enter("APPENDIX.singleThisYear", "X"));
+    EXPECT_EQ(shown("APPENDIX.singleThisYear"), "X");
+    EXPECT_EQ(shown("APPENDIX.marriedThisYear"), "");
+}
+
 // The parts of T1 lines add up into them; a foreign pension sits in the
 // slot of its country.
 TEST_F(Info, PartsOfT1LinesAndCountrySlots) {
@@ -96,6 +115,19 @@ TEST_F(Info, AppendixRefusals) {
 TEST_F(Info, SpouseFieldsOfACouple) {
     ASSERT_TRUE(enter("APPENDIX.line55380", "250"));
     EXPECT_EQ(value("APPENDIX.line55380"), 250);
+
+    fresh();
+    taxpayerNumber = 2;
+    field("APPENDIX", "line23200_23", 0, 1)->setFieldValue("400");
+    field("APPENDIX", "line52920", 0, 1)->setFieldValue("30000");
+    field("T1", "line12500", 0, 1)->setFieldValue("1200");
+    field("APPENDIX", "spouseT2201", 0, 1)->setFieldValue("X");
+    EXPECT_EQ(value("APPENDIX.line55380"), 400);
+    EXPECT_EQ(value("APPENDIX.spouse_line52920"), 30000);
+    EXPECT_EQ(value("APPENDIX.line55370"), 1200);
+    EXPECT_EQ(shown("APPENDIX.spouseT2201_spouse"), "X");
+    // Each return sees the other's, not its own.
+    EXPECT_EQ(value("APPENDIX.line55380", 1), 0);
 }
 
 // ---------------------------------------------------------------- CARRY

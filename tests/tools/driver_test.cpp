@@ -149,8 +149,8 @@ TEST_F(DriverTest, AFormBuiltOnFirstUseIsSwitchedOnBySetOrGet) {
     EXPECT_NE(err.find("Unknown field: SUM.nothing"), std::string::npos) << err;
     resetModel();
     myAppDirectory = T1_BUILD_DIR;
-    EXPECT_EQ(call({"--set", "T1-M.line23=150", "--get", "T1-M.line23"}), 0) << err;
-    EXPECT_EQ(out, "T1-M.line23=150\n");
+    EXPECT_EQ(call({"--set", "T1-M.line4=150", "--get", "T1-M.line4", "--get", "T1-M.line19"}), 0) << err;
+    EXPECT_EQ(out, "T1-M.line4=150\nT1-M.line19=150.000000\n");
     // A look at the form, as opening it in the navigator, switches it on
     // and works its rows.
     resetModel();
