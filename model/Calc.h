@@ -37,6 +37,8 @@ public:
     CalcTable() = default;
     CalcTable(std::initializer_list<CalcEntry> calcs, std::initializer_list<ChartEntry> charts = {},
               const CalcTable* base = nullptr);
+    // A table put together at run time (forms that share blocks of formulas).
+    CalcTable(std::vector<CalcEntry> calcs, std::vector<ChartEntry> charts, const CalcTable* base = nullptr);
     CalcFn find(std::string_view name) const;
     ChartFn findChart(std::string_view base) const;
     // Every name this table (and its base) resolves, for the vocabulary check.

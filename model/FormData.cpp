@@ -40,6 +40,12 @@ CalcTable::CalcTable(std::initializer_list<CalcEntry> calcs, std::initializer_li
     std::sort(charts_.begin(), charts_.end(), [](auto& a, auto& b) { return a.name < b.name; });
 }
 
+CalcTable::CalcTable(std::vector<CalcEntry> calcs, std::vector<ChartEntry> charts, const CalcTable* base)
+    : calcs_(std::move(calcs)), charts_(std::move(charts)), base_(base) {
+    std::sort(calcs_.begin(), calcs_.end(), [](auto& a, auto& b) { return a.name < b.name; });
+    std::sort(charts_.begin(), charts_.end(), [](auto& a, auto& b) { return a.name < b.name; });
+}
+
 CalcFn CalcTable::find(std::string_view name) const {
     auto it = std::lower_bound(calcs_.begin(), calcs_.end(), name,
                                [](const CalcEntry& e, std::string_view n) { return e.name < n; });
