@@ -95,7 +95,9 @@ void FormT2121::startFields() {
 void FormT2121::internalFields() {
     pageNum = 0;
     for (const char* f : {"line9368_noCCA", "line9369_noCCA", "line_c_noCCA", "line_d_1_noCCA", "line_d_noCCA",
-                          "line_e_noCCA", "line9946_noCCA", "net_income", "capitalGain_deduction"})
+                          "line_e_noCCA", "line9946_noCCA", "net_income", "capitalGain_deduction", "line9936_noCCA",
+                          "line_b_noCCA", "line9943_noCCA", "line9945_noCCA", "net_income_noCCA", "home_expense8",
+                          "home_expense10", "home_expense13"})
         new_field(f, kMoney);
     pageNum = 1;
     new_fields({{"name", kText},
@@ -264,6 +266,16 @@ void FormT2121::line_d_1_noCCA_cal() { result(num("line_c_noCCA") + num("line997
 void FormT2121::line_d_noCCA_cal() { result(num("line_d_1_noCCA")); }
 void FormT2121::line_e_noCCA_cal() { result(num("line_d_noCCA") - num("line9943")); }
 void FormT2121::line9946_noCCA_cal() { result(num("line_e_noCCA") - num("line9945")); }
+
+// Without capital cost allowance the CCA line is nothing.
+void FormT2121::line9936_noCCA_cal() { resultWhole(0); }
+void FormT2121::line_b_noCCA_cal() { result(num("line9368_noCCA")); }
+void FormT2121::line9943_noCCA_cal() { result(num("line9943")); }
+void FormT2121::line9945_noCCA_cal() { result(num("line9945")); }
+void FormT2121::net_income_noCCA_cal() { result(num("line9946_noCCA")); }
+void FormT2121::home_expense8_cal() { result(num("home_expense_subtotal1")); }
+void FormT2121::home_expense10_cal() { result(num("home_expense_subtotal2")); }
+void FormT2121::home_expense13_cal() { result(num("home_expense_subtotal3")); }
 
 void FormT2121::add_netfile_fields() {
     fieldCount = 0;
