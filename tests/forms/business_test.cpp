@@ -11,7 +11,9 @@
 #include "tests/forms/SlipTestSupport.h"
 
 #include "forms/business/Kit.h"
+#include "forms/slips/Getters.h"
 #include "model/Entry.h"
+#include "model/FormDataSFD.h"
 
 #include <string>
 #include <utility>
@@ -485,6 +487,77 @@ TEST_F(Statements, FarmingStatement) {
                   {"line14100", 14000}, {"earnedIncome", 14000}});
     EXPECT_DOUBLE_EQ(t1("line14099"), 30000);
     EXPECT_DOUBLE_EQ(t1("line14100"), 14000);
+}
+
+// ---------------------------------------------------------------- filing getters
+
+TEST_F(Statements, FilingGetters) {
+    FormData* business = statement("T2125");
+    enterAll(business, {{"part1", "X"},
+                        {"line_A", "0.40"},
+                        {"business_name", "Lakeside Small Engine Repairs and Sales Inc"},
+                        {"business_address", "12 Main Street"},
+                        {"city", "Kenora"},
+                        {"fiscal_from_year", "2024"},
+                        {"fiscal_from_month", "3"},
+                        {"fiscal_from_day", "1"},
+                        {"percentage_of_partnership", "37.5"},
+                        {"partner3_last_name", "Roy"},
+                        {"partner1_first_name", "Ann"},
+                        {"partner1_percentage", "12.3456"},
+                        {"website_number", "0"},
+                        {"website_percentage", "25"},
+                        {"line8300", "1234.56"}});
+    FormData* rental = statement("T776");
+    enterAll(rental, {{"business_address", "12 Main Street, Unit 4"}, {"partner2_last_name", "Roy"},
+                      {"allUnit1_gross_rent", "1234.56"}, {"to_year", "2024"}});
+    struct Row {
+        FormData* copy;
+        const char* getter;
+        const char* text;
+    };
+    const Row texts[] = {
+        {business, "business_name", "Lakeside Small Engine Repairs "},
+        {business, "business_address_long", "12 Main Street Kenora"},
+        {business, "period_from", "20240301"},
+        {business, "period_fromXML", "2024-03-01"},
+        {business, "period_to", ""},
+        {business, "percentage_of_partnership", "3750"},
+        {business, "partner1_percentage", "123456"},
+        {business, "partner3_first_name", ""},
+        {business, "partner3_SIN", "00000000"},
+        {business, "partnership_id_number", "000000000"},
+        {business, "accounting_method", "1"},
+        {business, "type_of_business_code", "02"},
+        {business, "website_number", "0"},
+        {business, "website_percentage", "025"},
+        {business, "website_percentage_2D", "25"},
+        // A total that rounds to nothing is filed as 1; cost of goods only for a business.
+        {business, "line8299", "1"},
+        {business, "line8300", "1235"},
+        {rental, "street_address", "12 Main Street"},
+        {rental, "period_to", "20241231"},
+        {rental, "partner2_first_name", " "},
+        {rental, "partnership_id_number", ""},
+        {rental, "line8299", "1234.560000"},
+        {rental, "business_name", " "},
+    };
+    for (const Row& r : texts) {
+        auto a = callGetter(*r.copy, r.getter);
+        ASSERT_TRUE(a.has_value()) << r.getter;
+        EXPECT_EQ(a->text, r.text) << r.copy->formName() << "." << r.getter;
+    }
+    EXPECT_TRUE(callGetter(*business, "IsPartner3")->yes);
+    EXPECT_TRUE(callGetter(*business, "IsPartner3SIN")->yes);
+    EXPECT_FALSE(callGetter(*business, "IsPartner3FirstName")->yes);
+    EXPECT_FALSE(callGetter(*business, "IsPartnershipId")->yes);
+    EXPECT_TRUE(callGetter(*rental, "IsPartner2FirstName")->yes);
+    EXPECT_TRUE(callGetter(*rental, "IsBusinessAddress")->yes);
+    EXPECT_FALSE(callGetter(*rental, "IsUrl1").has_value());   // no web presence on a rental
+    // The table files the getter totals and the entered lines by code.
+    auto* sfd = dynamic_cast<FormDataSFD*>(business);
+    ASSERT_NE(sfd, nullptr);
+    EXPECT_EQ(sfd->fieldCount, 48);
 }
 
 } // namespace
