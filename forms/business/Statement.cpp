@@ -69,14 +69,14 @@ void Statement::homeExpenseFields(const char* otherDescription) {
         new_field(f, kMoney);
 }
 
-void Statement::partnerFields() {
+void Statement::partnerFields(bool withAddress) {
     for (int i = 1; i <= 8; ++i) {
         const std::string p = "partner" + std::to_string(i);
         new_field(p + "_first_name", kText);
         new_field(p + "_last_name", kText);
         new_field(p + "_share", kMoney, 7);
         new_field(p + "_percentage", kPercent, 0, 4);
-        new_field(p + "_address", kText);
+        if (withAddress) new_field(p + "_address", kText);
     }
 }
 

@@ -54,7 +54,7 @@ protected:
     // Blocks of fields several statements carry, on the current page.
     void partnershipExpenseFields();   // part 6, five described amounts and their total
     void homeExpenseFields(const char* otherDescription);   // part 7
-    void partnerFields();              // eight partners, five fields each
+    void partnerFields(bool withAddress = true);   // eight partners: names, share, percentage, address
 
     // Formulas the statements share (the rows name the same sources).
     static void nameFromId();

@@ -133,13 +133,7 @@ void FormT776::internalFields() {
                 {"account_number", kText},
                 {"business_number", kBusinessNumber},
                 {"percentage_of_partnership", kPercent, 0, 4}});
-    for (int i = 1; i <= 8; ++i) {
-        const std::string p = "partner" + std::to_string(i);
-        new_field(p + "_first_name", kText);
-        new_field(p + "_last_name", kText);
-        new_field(p + "_share", kMoney, 7);
-        new_field(p + "_percentage", kPercent, 0, 4);
-    }
+    partnerFields(false);
     for (int i = 1; i <= 3; ++i) {
         const std::string p = "property" + std::to_string(i);
         new_field(p + "_address", kText);
