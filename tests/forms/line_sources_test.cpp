@@ -73,10 +73,14 @@ TEST_F(LineSources, EveryFormulaReadsOnlyWhatItsLineDeclares) {
 }
 
 TEST_F(LineSources, RowsNameFieldsThatExist) {
-    buildAll(0);
     const long missing = engineFaults().missingSource;
     for (std::string_view form : formsWithLines()) {
         FormBase* def = taxpayerAt(0)->form(form);
+        // A form built on first use is opened first, as the user would.
+        if (def->internalField) {
+            TaxpayerScope scope(0);
+            taxpayerAt(0)->addForm(form);
+        }
         FormData* c = def->copy(0);
         if (!c && def->isChild()) continue;   // no copy until one is attached to a parent
         ASSERT_NE(c, nullptr) << form;
