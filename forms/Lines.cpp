@@ -42,8 +42,10 @@ std::vector<SourceRef> parseSources(std::string_view list) {
     return out;
 }
 
-void declareLines(FormBase& def, std::span<const LineDecl> lines) {
-    registry()[def.formName] = lines;
+void declareLines(FormBase& def, std::span<const LineDecl> lines) { declareLines(def, lines, lines); }
+
+void declareLines(FormBase& def, std::span<const LineDecl> lines, std::span<const LineDecl> all) {
+    registry()[def.formName] = all;
     for (const LineDecl& line : lines)
         for (const SourceRef& s : parseSources(line.sources)) {
             if (s.kind == SourceRef::kUntracked) continue;

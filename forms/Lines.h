@@ -56,6 +56,10 @@ std::vector<SourceRef> parseSources(std::string_view sources);
 // Declares the links of every line on the definition (inside add_cal_srcs)
 // and records the rows under the form's name for the tracing test.
 void declareLines(FormBase& def, std::span<const LineDecl> lines);
+// The same for a form built on first use, whose links come in two groups
+// (the start-up fields', then the rest): declares the links of `lines` and
+// records `all` under the form's name.
+void declareLines(FormBase& def, std::span<const LineDecl> lines, std::span<const LineDecl> all);
 
 // The row of a computed line, nullptr when the form declared none by name.
 const LineDecl* findLine(std::string_view form, std::string_view name);

@@ -2,6 +2,11 @@
 // Every form of a return, in registration order.
 #include "forms/Registry.h"
 #include "model/FormBase.h"
+#include "forms/business/Motor.h"
+#include "forms/business/T2042.h"
+#include "forms/business/T2121.h"
+#include "forms/business/T2125.h"
+#include "forms/business/T776.h"
 #include "forms/federal/BLANK.h"
 #include "forms/federal/ID.h"
 #include "forms/federal/SUM.h"
@@ -211,7 +216,7 @@ const Registry& formRegistry() {
         {"T11341s5", "N", true, "T1134_Supplement_Part_III_Participating_Percentages", true, &makeStubForm, true, "T1134-1 E (%@)", ""},
         {"T1135", "N", false, "Foreign_Income_Verification_Statement", true, &makeStubForm, true, "T1135 E (%@)", ""},
         {"T1135A", "N", true, "Additional_Worksheet_for_Foreign_Income_Verification_Statement", true, &makeStubForm, true, "", "Additional Worksheet for Foreign Income Verification Statement"},
-        {"T1139", "C", true, "Reconciliation_of_Business_Income_for_Tax_Purposes", false, &makeStubForm, true, "", ""},
+        {"T1139", "C", true, "Reconciliation_of_Business_Income_for_Tax_Purposes", false, &makeForm<FormT1139s>, true, "", ""},
         {"T1163", "N", false, "AgriStability_and_AgriInvest_Programs_Farming_Activity", true, &makeStubForm, true, "", "AgriStability and AgriInvest Programs Farming Activity"},
         {"T1164", "N", true, "Additional_AgriStability_and_AgriInvest_Programs_Farming_Activity", true, &makeStubForm, true, "", "Additional AgriStability and AgriInvest Programs Farming Activity"},
         {"T1170", "N", false, "Capital_Gains_on_Gifts_of_Certain_Capital_Property", true, &makeStubForm, true, "", ""},
@@ -250,13 +255,13 @@ const Registry& formRegistry() {
         {"T2017", "N", true, "Summary_of_Reserves_on_Dispositions_of_Capital_Property", false, &makeStubForm, true, "", ""},
         {"T2036", "N", true, "Provincial_or_Territorial_Foreign_Tax_Credit", false, &makeStubForm, true, "", "Foreign Country - provincial"},
         {"T2038(IND)", "N", false, "Investment_Tax_Credit_(Individuals)", true, &makeStubForm, true, "", ""},
-        {"T2042", "N", true, "Statement_of_Farming_Activities", true, &makeStubForm, true, "", "Farming Activity"},
+        {"T2042", "N", true, "Statement_of_Farming_Activities", true, &makeForm<FormT2042s>, true, "", "Farming Activity"},
         {"T2043", "N", false, "Return_of_Fuel_Charge_Proceeds_to_Farmers_Tax_Credit", true, &makeStubForm, true, "", ""},
         {"T2043CC", "N", false, "Return_of_Fuel_Charge_Proceeds_to_Farmers_Tax_Credit_(calculation_charts)", false, &makeStubForm, true, "T2043 E (%@)", "Return of Fuel Charge Proceeds to Farmers Tax Credit (calculation charts)"},
         {"T2048", "N", true, "Capital_Gains_Deduction_for_Qualifying_Business_Transfers", false, &makeStubForm, true, "", ""},
         {"T2091(IND)", "N", true, "Designation_of_a_Property_as_a_Principal_Residence_by_an_Individual", false, &makeStubForm, true, "T2091(IND)", ""},
-        {"T2121", "N", true, "Statement_of_Fishing_Activities", true, &makeStubForm, true, "", "Fishing Activity"},
-        {"T2125", "N", true, "Statement_of_Business_or_Professional_Activities", true, &makeStubForm, true, "", "Business/Commission or Professional Activity"},
+        {"T2121", "N", true, "Statement_of_Fishing_Activities", true, &makeForm<FormT2121s>, true, "", "Fishing Activity"},
+        {"T2125", "N", true, "Statement_of_Business_or_Professional_Activities", true, &makeForm<FormT2125s>, true, "", "Business/Commission or Professional Activity"},
         {"T2203", "N", false, "Provincial_and_Territorial_Taxes_-_Multiple_Jurisdictions", false, &makeStubForm, true, "T2203", ""},
         {"AB428MJ", "P", false, "Alberta_Tax_for_Multiple_Jurisdictions", false, &makeStubForm, true, "9409-C", ""},
         {"AB(WS)MJ", "P", false, "Alberta_Worksheet_for_Multiple_Jurisdictions", true, &makeStubForm, true, "9409-D", ""},
@@ -314,7 +319,7 @@ const Registry& formRegistry() {
         {"T657", "N", false, "Calculation_of_Capital_Gains_Deduction", false, &makeStubForm, true, "", ""},
         {"T691", "N", false, "Alternative_Minimum_Tax", false, &makeStubForm, true, "", ""},
         {"T746", "N", false, "Calculating_Your_Deduction_for_Refund_of_Unused_RRSP,_PRPP,_and_SPP_Contributions", true, &makeStubForm, true, "", ""},
-        {"T776", "N", true, "Statement_of_Real_Estate_Rentals", true, &makeStubForm, true, "", "Rental Property"},
+        {"T776", "N", true, "Statement_of_Real_Estate_Rentals", true, &makeForm<FormT776s>, true, "", "Rental Property"},
         {"T777", "N", true, "Statement_of_Employment_Expenses", true, &makeStubForm, true, "", "Employer"},
         {"T777s1", "N", false, "Calculation_of_Labour_Mobility_Deduction", false, &makeStubForm, true, "T777 E (%@)", "Employer (Calculation of labour mobility deduction)"},
         {"T778", "N", false, "Child_Care_Expenses_Deduction", true, &makeStubForm, true, "", ""},
@@ -324,7 +329,7 @@ const Registry& formRegistry() {
         {"T929", "N", false, "Disability_Supports_Deduction", true, &makeStubForm, true, "", ""},
         {"T936", "N", false, "Calculation_of_Cumulative_Net_Investment_Loss_(CNIL)", false, &makeStubForm, true, "", ""},
         {"TL2", "N", true, "Claim_for_Meals_and_Lodging_Expenses", false, &makeStubForm, true, "", "Transport Employer"},
-        {"MOTOR", "C", true, "Motor_Vehicle_Expenses", false, &makeStubForm, true, "", ""},
+        {"MOTOR", "C", true, "Motor_Vehicle_Expenses", false, &makeForm<FormMotors>, true, "", ""},
         {"Field", "C", false, "Federal_Line_Map", false, &makeStubForm, false, "", ""},
         {"Sfield", "N", false, "Schedule_and_Provincial_Line_Map", false, &makeStubForm, false, "", ""},
         {"Condense", "C", false, "Condensed_Return_Line_Map", false, &makeStubForm, false, "", ""},

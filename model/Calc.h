@@ -39,6 +39,8 @@ public:
               const CalcTable* base = nullptr);
     // A table made at run time (its names must outlive it).
     static CalcTable of(std::vector<CalcEntry> calcs);
+    // A table put together at run time (forms that share blocks of formulas).
+    CalcTable(std::vector<CalcEntry> calcs, std::vector<ChartEntry> charts, const CalcTable* base = nullptr);
     CalcFn find(std::string_view name) const;
     ChartFn findChart(std::string_view base) const;
     // Every name this table (and its base) resolves, for the vocabulary check.

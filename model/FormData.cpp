@@ -40,11 +40,12 @@ CalcTable::CalcTable(std::initializer_list<CalcEntry> calcs, std::initializer_li
     std::sort(charts_.begin(), charts_.end(), [](auto& a, auto& b) { return a.name < b.name; });
 }
 
-CalcTable CalcTable::of(std::vector<CalcEntry> calcs) {
-    CalcTable t;
-    t.calcs_ = std::move(calcs);
-    std::sort(t.calcs_.begin(), t.calcs_.end(), [](auto& a, auto& b) { return a.name < b.name; });
-    return t;
+CalcTable CalcTable::of(std::vector<CalcEntry> calcs) { return CalcTable(std::move(calcs), {}); }
+
+CalcTable::CalcTable(std::vector<CalcEntry> calcs, std::vector<ChartEntry> charts, const CalcTable* base)
+    : calcs_(std::move(calcs)), charts_(std::move(charts)), base_(base) {
+    std::sort(calcs_.begin(), calcs_.end(), [](auto& a, auto& b) { return a.name < b.name; });
+    std::sort(charts_.begin(), charts_.end(), [](auto& a, auto& b) { return a.name < b.name; });
 }
 
 CalcFn CalcTable::find(std::string_view name) const {

@@ -40,11 +40,14 @@ const Statement kStatements[] = {
 bool slotUsed(const Statement& s, const std::string& child) {
     std::string f = s.form;
     if (child == "T1175") return f == "T1163" || f == "T1164";
-    if (child == "T1139" || child == "MOTOR") return f == "T776" || f == "T2042" || f == "T2121" || f == "T2125";
+    if (child == "T1139") return f == "T2042" || f == "T2121" || f == "T2125";
+    if (child == "MOTOR") return f == "T776" || f == "T2042" || f == "T2125";
     return false;
 }
 
-bool entered(const t1::FieldData& f) { return f.valueType != 2 && f.calculationLocal.srcField.empty(); }
+bool entered(const t1::FieldData& f) {
+    return f.valueType != 2 && !f.calc && !f.chartCalc && f.calculationLocal.srcField.empty();
+}
 
 void section(std::string& out, const std::string& name, const t1::FormData* c) {
     out += "[" + name + "]\r\n";

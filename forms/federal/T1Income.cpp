@@ -173,10 +173,10 @@ void FormT1::line14100_cal() {
            sum("box237", "T5013") + sum("line14100_1", "T5013") + sum("line14100", "T5003"));
 }
 
-void FormT1::line14299_cal() { result(num("line8299", "T2121") + sum("line14299", "T5013")); }
+void FormT1::line14299_cal() { result(sum("line8299", "T2121") + sum("line14299", "T5013")); }
 
 void FormT1::line14300_cal() {
-    result(num("line14300", "T2121") + sum("box103", "T5013") + sum("box126", "T5013") + sum("line14300_1", "T5013") +
+    result(sum("line14300", "T2121") + sum("box103", "T5013") + sum("box126", "T5013") + sum("line14300_1", "T5013") +
            sum("line14300", "T5003"));
 }
 

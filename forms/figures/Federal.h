@@ -150,6 +150,46 @@ inline constexpr int kCppElectionFromAge = 65;
 inline constexpr int kCppElectionToAge = 70;
 inline constexpr int kQppElectionToAge = 72;
 
+// ---------------------------------------------------------------- self-employment statements
+
+// T2125, T2121, T2042, T776 capital cost allowance, area A: the immediate
+// expensing limit of designated immediate expensing property (shared among
+// the members of an agreement), the half-year rule on net additions, and
+// the UCC adjustment factor of accelerated investment incentive property
+// when no relevant factor is chosen.
+inline constexpr Figure kImmediateExpensingLimit = T1_FIGURE(1500000);
+inline constexpr double kHalfYearRule = 0.5;
+inline constexpr double kAiipDefaultFactor = 0.5;
+
+// Motor vehicle expenses, chart B: interest on money borrowed to buy a
+// passenger vehicle, per 30 days.
+inline constexpr Figure kVehicleInterestPer30Days = T1_FIGURE(350);
+// Chart C: the leasing costs of a passenger vehicle. For the period the
+// lease began in: the list price ceiling (column 1, the capital cost
+// ceiling / 0.85), the monthly lease ceiling (column 2) and the capital cost
+// ceiling (column 3), before sales taxes; line 5 takes 85% of the list price.
+struct LeaseCeilings {
+    const char* period;
+    Figure listPrice;
+    Figure monthly;
+    Figure capitalCost;
+};
+inline constexpr LeaseCeilings kLeaseCeilings[] = {
+    {"2024", T1_FIGURE(43529), T1_FIGURE(1050), T1_FIGURE(37000)},
+    {"2023", T1_FIGURE(42353), T1_FIGURE(950), T1_FIGURE(36000)},
+    {"2022", T1_FIGURE(40000), T1_FIGURE(900), T1_FIGURE(34000)},
+    {"2001-2021", T1_FIGURE(35294), T1_FIGURE(800), T1_FIGURE(30000)},
+    {"2000", T1_FIGURE(31765), T1_FIGURE(700), T1_FIGURE(27000)},
+};
+inline constexpr double kLeaseListPriceShare = 0.85;
+inline constexpr int kLeaseDaysPerMonth = 30;
+
+// T2042 line 14100: a restricted farm loss deducts the first 2,500 and half
+// of the rest, at most 17,500.
+inline constexpr double kRestrictedFarmLossFull = 2500;
+inline constexpr double kRestrictedFarmLossRate = 0.5;
+inline constexpr double kRestrictedFarmLossMaximum = 17500;
+
 // ---------------------------------------------------------------- slips
 
 // T5013 boxes 186 and 187: the investment tax credit by the code of box 189,

@@ -1,5 +1,6 @@
 #include "forms/slips/Getters.h"
 
+#include "forms/business/Getters.h"
 #include "forms/slips/T5013.h"
 #include "model/FormBase.h"
 #include "model/FormDataSFD.h"
@@ -12,6 +13,10 @@
 namespace t1 {
 
 GetterTable::GetterTable(std::initializer_list<GetterEntry> entries) : entries_(entries) {
+    std::sort(entries_.begin(), entries_.end(), [](auto& a, auto& b) { return a.name < b.name; });
+}
+
+GetterTable::GetterTable(std::vector<GetterEntry> entries) : entries_(std::move(entries)) {
     std::sort(entries_.begin(), entries_.end(), [](auto& a, auto& b) { return a.name < b.name; });
 }
 
@@ -29,6 +34,7 @@ std::vector<std::string_view> GetterTable::names() const {
 
 const GetterTable* formGetters(std::string_view formName) {
     if (formName == "T5013") return &FormT5013::getters();
+    if (const GetterTable* t = business::statementGetters(formName)) return t;
     return nullptr;
 }
 

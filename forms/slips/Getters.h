@@ -49,6 +49,8 @@ struct GetterEntry {
 class GetterTable {
 public:
     GetterTable(std::initializer_list<GetterEntry> entries);
+    // A table put together at run time (forms that share getters).
+    explicit GetterTable(std::vector<GetterEntry> entries);
     GetterFn find(std::string_view name) const;
     std::vector<std::string_view> names() const;
 

@@ -270,8 +270,9 @@ TEST_F(CarTableTest, LastYearsProfessionalAndBusinessStatementsAllBecomeT2125) {
     ASSERT_TRUE(carryForwardFrom(f));
     FormBase* d = taxpayerAt(0)->form("T2125");
     ASSERT_EQ(d->formDatas.size(), 3u);
-    EXPECT_EQ(text("T2125", "postal_code", 0), "A1A 1A1");
-    EXPECT_EQ(text("T2125", "postal_code", 1), "B2B 2B2");
+    // A postal code is kept without its blank.
+    EXPECT_EQ(text("T2125", "postal_code", 0), "A1A1A1");
+    EXPECT_EQ(text("T2125", "postal_code", 1), "B2B2B2");
     EXPECT_EQ(text("T2125", "employer_id", 2), "123456789");
     EXPECT_EQ(text("T2125", "employer_id", 0), "");
 
@@ -279,7 +280,25 @@ TEST_F(CarTableTest, LastYearsProfessionalAndBusinessStatementsAllBecomeT2125) {
     set("T2125", "postal_code", "changed", 1);
     ASSERT_TRUE(carryForwardFrom(f));
     EXPECT_EQ(d->formDatas.size(), 3u);
-    EXPECT_EQ(text("T2125", "postal_code", 1), "B2B 2B2");
+    EXPECT_EQ(text("T2125", "postal_code", 1), "B2B2B2");
+}
+
+// The shipped table: last year's closing UCC of a class opens this year's,
+// with its class and rate; home expenses not deducted carry forward.
+// Class 8 closed 2023 at 5,800: 5,800 x 20% = 1,160 for 2024.
+TEST_F(CarTableTest, ShippedBusinessTableCarriesTheClassesForward) {
+    table("T2125", slurp(std::string(T1_SOURCE_DIR) + "/config/HelpFiles/T2125.car"));
+    ASSERT_TRUE(carryForwardFrom(x23(
+        "<return>" +
+        formXml("T2125", {fieldXml("areaA_class_number1", "8") + fieldXml("rate1", "20.00%", "3") +
+                          fieldXml("end_UCC1", "5,800.00", "1") + fieldXml("home_expense15", "450.00", "1") +
+                          fieldXml("business_name", "Lakeside Repairs")}) +
+        "</return>")));
+    EXPECT_EQ(text("T2125", "areaA_class_number1"), "8");
+    EXPECT_EQ(text("T2125", "business_name"), "Lakeside Repairs");
+    EXPECT_DOUBLE_EQ(field("T2125", "start_UCC1")->numValue, 5800);
+    EXPECT_DOUBLE_EQ(field("T2125", "CCA1")->numValue, 1160);
+    EXPECT_DOUBLE_EQ(field("T2125", "home_expense12")->numValue, 450);
 }
 
 } // namespace

@@ -94,8 +94,9 @@ TEST_F(FormValuesTest, ExportWritesTheTemplateWithTheValues) {
     copy("T2125")->childForms[2]->field("chartA_line16")->setFieldValue("300");
     const std::string templ = "# comment\r\n[T2125]\r\npostal_code= \r\n\r\n[T1139]\r\nbusiness_lineD= \r\n"
                               "[T1175]\r\n[MOTOR]\r\nchartA_line16= \r\n";
+    // The postal code is kept (and exported) without its blank.
     EXPECT_EQ(exportText(*copy("T2125"), templ),
-              "# comment\r\n[T2125]\r\npostal_code= K1A 0B1\r\n\r\n[T1139]\r\nbusiness_lineD= \r\n[T1175]\r\n"
+              "# comment\r\n[T2125]\r\npostal_code= K1A0B1\r\n\r\n[T1139]\r\nbusiness_lineD= \r\n[T1175]\r\n"
               "[MOTOR]\r\nchartA_line16= 300.00\r\n");
 
     currForm = "T1";

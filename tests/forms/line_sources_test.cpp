@@ -37,6 +37,13 @@ protected:
         field("ID", "dec31_province_internal", 0, ret)->setFieldValue(code);
         currProvince = code;
     }
+    // Builds every form that is built on first use, as opening it would.
+    void buildAll(int ret) {
+        Taxpayer& tp = *taxpayerAt(ret);
+        TaxpayerScope scope(ret);
+        for (int i = 0; i < tp.formList.iFormcount(); ++i)
+            if (FormBase* d = tp.form(tp.formList.getForm(i)); d && d->internalField) tp.formList.setFormUsed(i, true);
+    }
     void calculateAll(int ret) {
         TaxpayerScope shown(1 - ret);   // the other return is the one on screen
         for (FormData* c : copies(ret)) {
@@ -54,6 +61,7 @@ TEST_F(LineSources, EveryFormulaReadsOnlyWhatItsLineDeclares) {
         const char* province;
         const char* amount;
     };
+    for (int ret = 0; ret < 2; ++ret) buildAll(ret);
     for (const Setup& s : {Setup{"ON", "100"}, Setup{"QC", "250000"}, Setup{"BC", "-50"}, Setup{"ON", ""}}) {
         for (int ret = 0; ret < 2; ++ret) {
             fillEntries(ret, s.amount);
@@ -67,12 +75,14 @@ TEST_F(LineSources, EveryFormulaReadsOnlyWhatItsLineDeclares) {
 TEST_F(LineSources, RowsNameFieldsThatExist) {
     const long missing = engineFaults().missingSource;
     for (std::string_view form : formsWithLines()) {
+        FormBase* def = taxpayerAt(0)->form(form);
         // A form built on first use is opened first, as the user would.
-        if (taxpayerAt(0)->form(form)->internalField) {
+        if (def->internalField) {
             TaxpayerScope scope(0);
             taxpayerAt(0)->addForm(form);
         }
-        FormData* c = taxpayerAt(0)->form(form)->copy(0);
+        FormData* c = def->copy(0);
+        if (!c && def->isChild()) continue;   // no copy until one is attached to a parent
         ASSERT_NE(c, nullptr) << form;
         const CalcTable& calcs = c->calcTable();
         for (std::string_view name : calcs.names()) {

@@ -82,6 +82,18 @@ TEST_F(DriverTest, RunsPrintWhatTheyGet) {
     }
 }
 
+// A business statement from the command line: sales 60,000 less office
+// expenses 10,000 on one T2125 copy (line 13500), professional fees 5,000
+// on a second (line 13700).
+TEST_F(DriverTest, BusinessStatementReachesTheReturn) {
+    EXPECT_EQ(call({"--set", "T2125.part1=X", "--set", "T2125.line_A=60000", "--set", "T2125.line8810=10000", "--set",
+                    "T2125#1.part2=X", "--set", "T2125#1.line_D=5000", "--get", "T2125.line9946", "--get",
+                    "T1.line13500", "--get", "T1.line13700"}),
+              0)
+        << err;
+    EXPECT_EQ(out, "T2125.line9946=50000.000000\nT1.line13500=50000.000000\nT1.line13700=5000.000000\n");
+}
+
 TEST_F(DriverTest, RefusalsExitTwoAndSayWhy) {
     struct Case {
         std::vector<std::string> args;
