@@ -49,16 +49,8 @@ void FormNT428::add_fields() {
                 {"subtotal_S2_1", kMoney},
                 {"subtotal2", kMoney}});
     pageNum = 2;
-    new_fields({{"subtotal2_1", kMoney},
-                {"line58360", kMoney, 0, 0},
-                {"line58400", kMoney, 0, 0},
-                {"subtotal_WS", kMoney},
-                {"line58440", kMoney, 0, 0},
-                {"line58480", kMoney, 0, 0},
-                {"subtotal_S11", kMoney},
-                {"line58520", kMoney, 0, 0},
-                {"line58560", kMoney, 0, 0},
-                {"line58600", kMoney, 0, 0},
+    west428::declarePensionToTuition(*this);
+    new_fields({{"line58600", kMoney, 0, 0},
                 {"line58640", kMoney, 0, 0},
                 {"subtotal3", kMoney}});
     west428::declareMedicalAndTotal(*this);

@@ -24,6 +24,18 @@ void declarePersonalAmounts(FormData& copy, const Table428& figures) {
                      {"line58160_3", kMoney}});
 }
 
+void declarePensionToTuition(FormData& copy) {
+    copy.new_fields({{"subtotal2_1", kMoney},
+                     {"line58360", kMoney, 0, 0},
+                     {"line58400", kMoney, 0, 0},
+                     {"subtotal_WS", kMoney},
+                     {"line58440", kMoney, 0, 0},
+                     {"line58480", kMoney, 0, 0},
+                     {"subtotal_S11", kMoney},
+                     {"line58520", kMoney, 0, 0},
+                     {"line58560", kMoney, 0, 0}});
+}
+
 void declareMedicalAndTotal(FormData& copy) {
     copy.new_fields({{"line58689", kMoney, 0, 0},
                      {"line58689_1", kMoney},

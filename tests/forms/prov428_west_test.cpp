@@ -377,6 +377,22 @@ const Case kManitoba[] = {
      "MB",
      {"T5.box13=30000", "ID.married=X", "ID.spouse_net_income=0", "T1.claim30300=X"},
      {{"MB428.line58120", 9134}, {"MB428.line2", 2065}, {"MB428.line12", 1430}}},
+    // The spouse's disability amount transferred on MB(S2) adds 2,752:
+    // 2,065 + 2,065 + 2,752 = 6,882 - 2,700 = 4,182.
+    {"family tax benefit with the spouse's disability amount",
+     "MB",
+     {"T5.box13=30000", "ID.married=X", "ID.spouse_net_income=0", "T1.claim30300=X", "MB(S2).line59070=6180",
+      "MB(S2).line9=6180"},
+     {{"MB428.line60710", 2752}, {"MB428.line10", 6882}, {"MB428.line12", 4182}}},
+    {"no disability amount when the schedule's total does not exceed line 59090",
+     "MB",
+     {"ID.married=X", "MB(S2).line59070=6180", "MB(S2).line9=6180", "MB(S2).line59090=6180"},
+     {{"MB428.line60710", 0}}},
+    // 65 or older: the age amount counts 2,065; 4,130 - 9% x 10,000 = 3,230.
+    {"family tax benefit of a senior",
+     "MB",
+     {"T5.box13=10000", "T1WS.line30100_line1=8790"},
+     {{"MB428.line4", 2065}, {"MB428.line12", 3230}}},
     // The spouse counts only for a spouse amount above 0.50.
     {"spouse amount of 0.50",
      "MB",
