@@ -105,8 +105,7 @@ void FormMB428::add_fields() {
                 {"line61470", kMoney, 0, 0},
                 {"subtotal3", kMoney}});
     west428::declareMedicalAndTotal(*this);
-    declare(rateField());
-    west428::declareCreditAndGifts(*this);
+    west428::declareCreditAndGifts(*this, rateField());
     pageNum = 3;
     new_fields({{"line58", kMoney},
                 {"line61510", kMoney},

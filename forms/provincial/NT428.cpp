@@ -54,8 +54,7 @@ void FormNT428::add_fields() {
                 {"line58640", kMoney, 0, 0},
                 {"subtotal3", kMoney}});
     west428::declareMedicalAndTotal(*this);
-    declare(rateField());
-    west428::declareCreditAndGifts(*this);
+    west428::declareCreditAndGifts(*this, rateField());
     pageNum = 3;
     new_fields({{"line52", kMoney},
                 {"line61510", kMoney},

@@ -57,8 +57,7 @@ void FormNU428::add_fields() {
                 {"line58640", kMoney, 0, 0},
                 {"subtotal3", kMoney}});
     west428::declareMedicalAndTotal(*this);
-    declare(rateField());
-    west428::declareCreditAndGifts(*this);
+    west428::declareCreditAndGifts(*this, rateField());
     declareChart();
     pageNum = 3;
     new_fields({{"line53", kMoney},

@@ -73,8 +73,7 @@ void FormSK428::add_fields() {
                 {"subtotal3", kMoney}});
     west428::declareMedicalAndTotal(*this);
     new_field("line58800_1", kMoney);
-    declare(rateField());
-    west428::declareCreditAndGifts(*this);
+    west428::declareCreditAndGifts(*this, rateField());
     pageNum = 3;
     new_fields({{"line57", kMoney},
                 {"line61499", kMoney},

@@ -46,7 +46,8 @@ void declareMedicalAndTotal(FormData& copy) {
                      {"line58800", kMoney, 0, 0}});
 }
 
-void declareCreditAndGifts(FormData& copy) {
+void declareCreditAndGifts(FormData& copy, const FieldDecl& rate) {
+    copy.declare(rate);
     copy.new_fields({{"line58840", kMoney, 0, 0},
                      {"donation1", kMoney},
                      {"donation1_1", kMoney},

@@ -80,8 +80,7 @@ void FormYT428::add_fields() {
                 {"subtotal3", kMoney}});
     west428::declareMedicalAndTotal(*this);
     new_field("line58800_1", kMoney);
-    declare(rateField());
-    west428::declareCreditAndGifts(*this);
+    west428::declareCreditAndGifts(*this, rateField());
     new_fields({                {"line50", kMoney},
                 {"line61510", kMoney},
                 {"line52", kMoney},

@@ -77,14 +77,14 @@ class West428 : public West428Base, public ::testing::WithParamInterface<Case> {
 
 TEST_P(West428, WorkedReturn) {
     const Case& c = GetParam();
+    SCOPED_TRACE(c.what);
     resident(c.province);
     for (const std::string& e : c.entries) enter(e);
     for (const auto& [ref, want] : c.expected) EXPECT_NEAR(value(ref), want, 0.001) << ref;
 }
 
 std::string caseName(const ::testing::TestParamInfo<Case>& info) {
-    std::string s = std::string(info.param.province) + "_" + std::to_string(info.index);
-    return s;
+    return std::string(info.param.province) + "_" + std::to_string(info.index);
 }
 
 // The tax on taxable income of each chart: an income at a threshold is
