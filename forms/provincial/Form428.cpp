@@ -239,9 +239,20 @@ void Form428::declareChart() {
     }
 }
 
-FieldDecl Form428::rateField() const {
-    const Figure& r = figures().creditRatePercent;
-    return {"rate", kPercent, 0, decimalsOf(r.text), r.text};
+void Form428::declareAmounts(std::initializer_list<const char*> names) {
+    static constexpr std::string_view kCents[] = {"line58240", "line58280", "line58300", "line58305"};
+    for (const char* name : names) {
+        const std::string_view n = name;
+        if (n == "rate") {
+            const Figure& r = figures().creditRatePercent;
+            new_field(n, kPercent, 0, decimalsOf(r.text), r.text);
+            continue;
+        }
+        const bool credit = n.size() == 9 && n.starts_with("line5") &&
+                            std::all_of(n.begin() + 4, n.end(), [](char c) { return c >= '0' && c <= '9'; }) &&
+                            std::find(std::begin(kCents), std::end(kCents), n) == std::end(kCents);
+        new_field(n, kMoney, 0, credit ? 0 : -1);
+    }
 }
 
 // ---------------------------------------------------------------- entries

@@ -28,6 +28,7 @@
 #include "model/FormBase.h"
 #include "model/FormData.h"
 
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -79,8 +80,10 @@ protected:
     // column per bracket, its threshold, rate and base tax preset from the
     // table.
     void declareChart();
-    // The credit rate field ("rate"), preset to the province's lowest rate.
-    FieldDecl rateField() const;
+    // Declares money fields in order on the page in progress; "rate" is the
+    // credit rate, preset to the province's lowest rate. A credit amount (a
+    // line 5xxxx, the CPP and EI contributions aside) shows whole dollars.
+    void declareAmounts(std::initializer_list<const char*> names);
 
     // The stored amount of a field of this copy, outside a calculation.
     double stored(std::string_view name) const;

@@ -37,108 +37,33 @@ const CalcTable& FormNB428::calcTable() const {
 
 void FormNB428::add_fields() {
     FormData::add_fields();
-    new_fields({{"line58800_noSpouse", kMoney}, {"line58480_dependent", kMoney}});
+    declareAmounts({"line58800_noSpouse", "line58480_dependent"});
     pageNum = 1;
     declareChart();
-    new_fields({{"line58040", kMoney, 0, 0},
-                {"line58080", kMoney, 0, 0},
-                {"line58120", kMoney, 0, 0},
-                {"line58120_1", kMoney},
-                {"line58120_2", kMoney},
-                {"line58120_3", kMoney},
-                {"line58160", kMoney, 0, 0},
-                {"line58160_1", kMoney},
-                {"line58160_2", kMoney},
-                {"line58160_3", kMoney},
-                {"line58200", kMoney, 0, 0},
-                {"subtotal1", kMoney},
-                {"line58240", kMoney},
-                {"line58280", kMoney},
-                {"line58300", kMoney},
-                {"line58305", kMoney},
-                {"line58315", kMoney},
-                {"line58316", kMoney},
-                {"subtotal_S2", kMoney},
-                {"subtotal_S2_1", kMoney},
-                {"subtotal2", kMoney}});
+    declareAmounts({"line58040", "line58080", "line58120", "line58120_1", "line58120_2", "line58120_3", "line58160",
+                    "line58160_1", "line58160_2", "line58160_3", "line58200", "subtotal1", "line58240", "line58280",
+                    "line58300", "line58305", "line58315", "line58316", "subtotal_S2", "subtotal_S2_1", "subtotal2"});
     pageNum = 2;
-    new_fields({{"subtotal2_1", kMoney},
-                {"line58360", kMoney, 0, 0},
-                {"line58400", kMoney, 0, 0},
-                {"subtotal_WS", kMoney},
-                {"line58440", kMoney, 0, 0},
-                {"line58480", kMoney, 0, 0},
-                {"subtotal_S11", kMoney},
-                {"line58520", kMoney, 0, 0},
-                {"line58560", kMoney, 0, 0},
-                {"line58600", kMoney, 0, 0},
-                {"line58640", kMoney, 0, 0},
-                {"subtotal3", kMoney},
-                {"line58689", kMoney, 0, 0},
-                {"line58689_1", kMoney},
-                {"line58689_2", kMoney},
-                {"line58729", kMoney, 0, 0},
-                {"line58769", kMoney, 0, 0},
-                {"line58769_1", kMoney},
-                {"line58800", kMoney, 0, 0}});
-    declare(rateField());
-    new_fields({{"line58840", kMoney, 0, 0},
-                {"donation1", kMoney},
-                {"donation1_1", kMoney},
-                {"donation2", kMoney},
-                {"donation2_1", kMoney},
-                {"line58969", kMoney, 0, 0},
-                {"line58969_1", kMoney},
-                {"line61500", kMoney, 0, 0},
-                {"line54", kMoney},
-                {"line61510", kMoney},
-                {"line56", kMoney},
-                {"line61500_1", kMoney},
-                {"line58", kMoney}});
+    declareAmounts({"subtotal2_1", "line58360", "line58400", "subtotal_WS", "line58440", "line58480", "subtotal_S11",
+                    "line58520", "line58560", "line58600", "line58640", "subtotal3", "line58689", "line58689_1",
+                    "line58689_2", "line58729", "line58769", "line58769_1", "line58800", "rate", "line58840",
+                    "donation1", "donation1_1", "donation2", "donation2_1", "line58969", "line58969_1", "line61500",
+                    "line54", "line61510", "line56", "line61500_1", "line58"});
     pageNum = 3;
-    new_fields({{"line59", kMoney},
-                {"line61520", kMoney},
-                {"line61540", kMoney},
-                {"line61540_1", kMoney},
-                {"line62", kMoney},
-                {"line62_1", kMoney},
-                {"line63", kMoney},
-                {"line64", kMoney},
-                {"line64_1", kMoney},
-                {"line65", kMoney},
-                {"line66", kMoney},
-                {"line67", kMoney},
-                {"spouse_in_prison", kText},
-                {"line61560", kMoney, 0, -1, nullptr, false, true},
-                {"line69", kMoney}});
-    for (const char* c : {"col1", "col2"})
-        for (int line = 70; line <= 74; ++line) new_field(std::string(c) + "_line" + std::to_string(line), kMoney);
-    new_fields({{"line75", kMoney}});
+    declareAmounts({"line59", "line61520", "line61540", "line61540_1", "line62", "line62_1", "line63", "line64",
+                    "line64_1", "line65", "line66", "line67"});
+    new_fields({{"spouse_in_prison", kText}, {"line61560", kMoney, 0, -1, nullptr, false, true}});
+    declareAmounts({"line69", "col1_line70", "col1_line71", "col1_line72", "col1_line73", "col1_line74", "col2_line70",
+                    "col2_line71", "col2_line72", "col2_line73", "col2_line74", "line75"});
     pageNum = 4;
-    new_fields({{"line76", kMoney},
-                {"line61570", kMoney, 0, 0, nb::kLowIncomeReduction.text},
-                {"line61580", kMoney, 0, 0},
-                {"line61590", kMoney, 0, 0},
-                {"line80", kMoney},
-                {"line81", kMoney},
-                {"line82", kMoney, 0, -1, nb::kLowIncomeThreshold.text},
-                {"line83", kMoney},
-                {"line84", kPercent, 0, 0, nb::kLowIncomeRatePercent.text},
-                {"line85", kMoney},
-                {"line85_1", kMoney},
-                {"line86", kMoney},
-                {"line86_1", kMoney},
-                {"line87", kMoney},
-                {"line88", kMoney},
-                {"line89", kMoney},
-                {"line90", kMoney},
-                {"line61550", kMoney, 0, 0},
-                {"political", kMoney},
-                {"line93", kMoney},
-                {"line61670", kMoney},
-                {"line95", kMoney},
-                {"line96", kMoney},
-                {"line97", kMoney}});
+    declareAmounts({"line76"});
+    new_fields({{"line61570", kMoney, 0, 0, nb::kLowIncomeReduction.text}});
+    declareAmounts({"line61580", "line61590", "line80", "line81"});
+    new_fields({{"line82", kMoney, 0, -1, nb::kLowIncomeThreshold.text}});
+    declareAmounts({"line83"});
+    new_fields({{"line84", kPercent, 0, 0, nb::kLowIncomeRatePercent.text}});
+    declareAmounts({"line85", "line85_1", "line86", "line86_1", "line87", "line88", "line89", "line90", "line61550",
+                    "political", "line93", "line61670", "line95", "line96", "line97"});
 }
 
 // ---------------------------------------------------------------- the low-income tax reduction

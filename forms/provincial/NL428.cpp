@@ -34,94 +34,34 @@ const CalcTable& FormNL428::calcTable() const {
 
 void FormNL428::add_fields() {
     FormData::add_fields();
-    new_fields({{"line58800_noSpouse", kMoney}, {"line58480_dependent", kMoney}});
+    declareAmounts({"line58800_noSpouse", "line58480_dependent"});
     pageNum = 1;
     declareChart();
-    new_fields({{"line58040", kMoney, 0, 0},
-                {"line58080", kMoney, 0, 0},
-                {"line58120", kMoney, 0, 0},
-                {"line58120_1", kMoney},
-                {"line58120_2", kMoney},
-                {"line58120_3", kMoney},
-                {"line58160", kMoney, 0, 0},
-                {"line58160_1", kMoney},
-                {"line58160_2", kMoney},
-                {"line58160_3", kMoney},
-                {"line58200", kMoney, 0, 0},
-                {"subtotal1", kMoney},
-                {"line58240", kMoney},
-                {"line58280", kMoney},
-                {"line58300", kMoney},
-                {"line58305", kMoney},
-                {"line58315", kMoney, 0, 0},
-                {"line58316", kMoney, 0, 0},
-                {"line58320", kMoney, 0, 0},
-                {"line58330", kMoney, 0, 0},
-                {"subtotal_S2", kMoney},
-                {"subtotal_S2_1", kMoney},
-                {"subtotal2", kMoney}});
+    declareAmounts({"line58040", "line58080", "line58120", "line58120_1", "line58120_2", "line58120_3", "line58160",
+                    "line58160_1", "line58160_2", "line58160_3", "line58200", "subtotal1", "line58240", "line58280",
+                    "line58300", "line58305", "line58315", "line58316", "line58320", "line58330", "subtotal_S2",
+                    "subtotal_S2_1", "subtotal2"});
     pageNum = 2;
-    new_fields({{"subtotal2_1", kMoney},
-                {"line58360", kMoney, 0, 0},
-                {"line58400", kMoney, 0, 0},
-                {"subtotal_WS", kMoney},
-                {"line58440", kMoney, 0, 0},
-                {"line58480", kMoney, 0, 0},
-                {"subtotal_S11", kMoney},
-                {"line58520", kMoney, 0, 0},
-                {"line58560", kMoney, 0, 0},
-                {"line58600", kMoney, 0, 0},
-                {"line58640", kMoney, 0, 0},
-                {"subtotal3", kMoney},
-                {"line58689", kMoney, 0, 0},
-                {"line58689_1", kMoney},
-                {"line58689_2", kMoney},
-                {"line58729", kMoney, 0, 0},
-                {"line58769", kMoney, 0, 0},
-                {"line58769_1", kMoney},
-                {"line58800", kMoney, 0, 0}});
-    declare(rateField());
-    new_fields({{"line58840", kMoney, 0, 0},
-                {"donation1", kMoney},
-                {"donation1_1", kMoney},
-                {"donation2", kMoney},
-                {"donation2_1", kMoney},
-                {"line58969", kMoney, 0, 0},
-                {"line58969_1", kMoney},
-                {"line61500", kMoney}});
+    declareAmounts({"subtotal2_1", "line58360", "line58400", "subtotal_WS", "line58440", "line58480", "subtotal_S11",
+                    "line58520", "line58560", "line58600", "line58640", "subtotal3", "line58689", "line58689_1",
+                    "line58689_2", "line58729", "line58769", "line58769_1", "line58800", "rate", "line58840",
+                    "donation1", "donation1_1", "donation2", "donation2_1", "line58969", "line58969_1", "line61500"});
     pageNum = 3;
-    new_fields({{"line63", kMoney},        {"line61510", kMoney},   {"line65", kMoney},
-                {"line61500_1", kMoney},   {"line61520", kMoney},   {"line61520_1", kMoney},
-                {"line6153", kMoney},      {"line6153_1", kMoney},  {"line61540", kMoney},
-                {"line61540_1", kMoney},   {"line69", kMoney},      {"line69_1", kMoney},
-                {"line70", kMoney},        {"line71", kMoney},      {"line71_1", kMoney},
-                {"line72", kMoney},        {"line73", kMoney},      {"line74", kMoney},
-                {"line61750", kMoney, 0, 0}, {"political", kMoney}, {"line77", kMoney},
-                {"line78", kMoney},        {"line79", kMoney},      {"line80", kMoney},
-                {"line81", kMoney},        {"line61820", kMoney},   {"line83", kMoney},
-                {"line84_1", kMoney},      {"line84", kMoney},      {"line85", kMoney},
-                {"line61860", kMoney, 0, -1, nullptr, false, true}, {"line87", kMoney}});
+    declareAmounts({"line63", "line61510", "line65", "line61500_1", "line61520", "line61520_1", "line6153",
+                    "line6153_1", "line61540", "line61540_1", "line69", "line69_1", "line70", "line71", "line71_1",
+                    "line72", "line73", "line74", "line61750", "political", "line77", "line78", "line79", "line80",
+                    "line81", "line61820", "line83", "line84_1", "line84", "line85"});
+    new_fields({{"line61860", kMoney, 0, -1, nullptr, false, true}});
+    declareAmounts({"line87"});
     pageNum = 4;
-    for (const char* c : {"col1", "col2"})
-        for (int line = 88; line <= 92; ++line) new_field(std::string(c) + "_line" + std::to_string(line), kMoney);
-    new_fields({{"line93", kMoney},
-                {"line94", kMoney},
-                {"line61870", kMoney, 0, 0, nl::kLowIncomeReduction.text},
-                {"line61880", kMoney, 0, 0},
-                {"line61890", kMoney, 0, 0},
-                {"line98", kMoney},
-                {"line99", kMoney},
-                {"line100", kMoney, 0, -1, nl::kLowIncomeThreshold.text},
-                {"line101", kMoney},
-                {"line102", kPercent, 0, 0, nl::kLowIncomeRatePercent.text},
-                {"line103_1", kMoney},
-                {"line103", kMoney},
-                {"line104_1", kMoney},
-                {"line104", kMoney},
-                {"line105", kMoney},
-                {"line106", kMoney},
-                {"line107", kMoney},
-                {"line108", kMoney}});
+    declareAmounts({"col1_line88", "col1_line89", "col1_line90", "col1_line91", "col1_line92", "col2_line88",
+                    "col2_line89", "col2_line90", "col2_line91", "col2_line92", "line93", "line94"});
+    new_fields({{"line61870", kMoney, 0, 0, nl::kLowIncomeReduction.text}});
+    declareAmounts({"line61880", "line61890", "line98", "line99"});
+    new_fields({{"line100", kMoney, 0, -1, nl::kLowIncomeThreshold.text}});
+    declareAmounts({"line101"});
+    new_fields({{"line102", kPercent, 0, 0, nl::kLowIncomeRatePercent.text}});
+    declareAmounts({"line103_1", "line103", "line104_1", "line104", "line105", "line106", "line107", "line108"});
 }
 
 void FormNL428::line61520_cal() {

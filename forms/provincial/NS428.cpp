@@ -41,89 +41,37 @@ const CalcTable& FormNS428::calcTable() const {
 
 void FormNS428::add_fields() {
     FormData::add_fields();
-    new_fields({{"line58800_noSpouse", kMoney}, {"line58480_dependent", kMoney}});
+    declareAmounts({"line58800_noSpouse", "line58480_dependent"});
     pageNum = 1;
-    new_fields({{"line58040", kMoney, 0, 0},
-                {"line58080", kMoney, 0, 0},
-                {"line58120", kMoney, 0, 0},
-                {"line58160", kMoney, 0, 0},
-                {"line58200", kMoney, 0, 0},
-                {"line58229", kNumber},
-                {"line58230", kMoney, 0, 0},
-                {"subtotal1", kMoney},
-                {"line58240", kMoney},
-                {"line58280", kMoney},
-                {"line58300", kMoney},
-                {"line58305", kMoney},
-                {"subtotal_S2", kMoney},
-                {"subtotal_S2_1", kMoney},
-                {"subtotal2", kMoney},
-                {"line58360", kMoney, 0, 0},
-                {"line58400", kMoney, 0, 0},
-                {"subtotal_WS", kMoney},
-                {"line58440", kMoney, 0, 0},
-                {"line58480", kMoney, 0, 0},
-                {"subtotal_S11", kMoney}});
+    declareAmounts({"line58040", "line58080", "line58120", "line58160", "line58200"});
+    new_field("line58229", kNumber);
+    declareAmounts({"line58230", "subtotal1", "line58240", "line58280", "line58300", "line58305", "subtotal_S2",
+                    "subtotal_S2_1", "subtotal2", "line58360", "line58400", "subtotal_WS", "line58440", "line58480",
+                    "subtotal_S11"});
     pageNum = 2;
-    new_fields({{"subtotal_S11_1", kMoney},
-                {"line58520", kMoney, 0, 0},
-                {"line58560", kMoney, 0, 0},
-                {"line58600", kMoney, 0, 0},
-                {"line58640", kMoney, 0, 0},
-                {"subtotal3", kMoney},
-                {"line58689", kMoney, 0, 0},
-                {"line58689_1", kMoney},
-                {"line58689_2", kMoney},
-                {"line58729", kMoney, 0, 0},
-                {"line58769", kMoney, 0, 0},
-                {"line58769_1", kMoney},
-                {"line58800", kMoney, 0, 0}});
-    declare(rateField());
-    new_fields({{"line58840", kMoney, 0, 0},
-                {"donation1", kMoney},
-                {"donation1_1", kMoney},
-                {"donation2", kMoney},
-                {"donation2_1", kMoney},
-                {"line58969", kMoney, 0, 0},
-                {"line58969_1", kMoney},
-                {"line61500", kMoney}});
+    declareAmounts({"subtotal_S11_1", "line58520", "line58560", "line58600", "line58640", "subtotal3", "line58689",
+                    "line58689_1", "line58689_2", "line58729", "line58769", "line58769_1", "line58800", "rate",
+                    "line58840", "donation1", "donation1_1", "donation2", "donation2_1", "line58969", "line58969_1",
+                    "line61500"});
     declareChart();
-    for (const char* n : {"line49", "line61510", "line51", "line61500_1", "line61520", "line6153", "line6153_1",
-                          "line61540_1", "line61540", "line55_1", "line55", "line56", "line57_1", "line57", "line58",
-                          "line59", "line60"})
-        new_field(n, kMoney);
+    declareAmounts({"line49", "line61510", "line51", "line61500_1", "line61520", "line6153", "line6153_1",
+                    "line61540_1", "line61540", "line55_1", "line55", "line56", "line57_1", "line57", "line58",
+                    "line59", "line60"});
     pageNum = 3;
-    for (int line = 61; line <= 65; ++line)
-        for (const char* c : {"col1", "col2"}) new_field(std::string(c) + "_line" + std::to_string(line), kMoney);
-    new_fields({{"line66", kMoney},
-                {"line67", kMoney},
-                {"spouse_in_prison", kText},
-                {"line61950", kMoney, 0, 0, ns::kLowIncomeReduction.text},
-                {"line61970", kMoney, 0, 0},
-                {"line61990", kMoney, 0, 0},
-                {"line71", kMoney},
-                {"line60999", kNumber},
-                {"line60999_1", kMoney},
-                {"line73", kMoney},
-                {"line74", kMoney},
-                {"line75", kMoney, 0, -1, ns::kLowIncomeThreshold.text},
-                {"line76", kMoney},
-                {"line77", kPercent, 0, 0, ns::kLowIncomeRatePercent.text},
-                {"line78_1", kMoney},
-                {"line78", kMoney},
-                {"line79_1", kMoney},
-                {"line79", kMoney},
-                {"line80", kMoney},
-                {"line62100", kMoney},
-                {"line62100_1", kMoney},
-                {"line82", kMoney},
-                {"line62150", kMoney},
-                {"line62150_1", kMoney},
-                {"line84", kMoney}});
+    declareAmounts({"col1_line61", "col2_line61", "col1_line62", "col2_line62", "col1_line63", "col2_line63",
+                    "col1_line64", "col2_line64", "col1_line65", "col2_line65", "line66", "line67"});
+    new_fields({{"spouse_in_prison", kText}, {"line61950", kMoney, 0, 0, ns::kLowIncomeReduction.text}});
+    declareAmounts({"line61970", "line61990", "line71"});
+    new_field("line60999", kNumber);
+    declareAmounts({"line60999_1", "line73", "line74"});
+    new_fields({{"line75", kMoney, 0, -1, ns::kLowIncomeThreshold.text}});
+    declareAmounts({"line76"});
+    new_fields({{"line77", kPercent, 0, 0, ns::kLowIncomeRatePercent.text}});
+    declareAmounts({"line78_1", "line78", "line79_1", "line79", "line80", "line62100", "line62100_1", "line82",
+                    "line62150", "line62150_1", "line84"});
     pageNum = 4;
-    for (const char* n : {"line85", "line62180_1", "line62180", "line87", "line88", "line89", "line90", "line91",
-                          "line92", "line93", "line94", "line95"})
-        new_field(n, kMoney);
+    declareAmounts({"line85", "line62180_1", "line62180", "line87", "line88", "line89", "line90", "line91", "line92",
+                    "line93", "line94", "line95"});
     for (int i = 1; i <= 5; ++i) {
         const std::string c = "child" + std::to_string(i);
         for (const char* part : {"_name", "_relationship", "_year", "_month", "_day"}) new_field(c + part, kText);

@@ -38,110 +38,31 @@ const CalcTable& FormON428::calcTable() const {
 
 void FormON428::add_fields() {
     FormData::add_fields();
-    new_fields({{"line58800_noSpouse", kMoney}, {"line58480_dependent", kMoney}});
+    declareAmounts({"line58800_noSpouse", "line58480_dependent"});
     pageNum = 1;
     declareChart();
-    new_fields({{"line58040", kMoney, 0, 0},
-                {"line58080", kMoney, 0, 0},
-                {"line58120", kMoney, 0, 0},
-                {"line58120_1", kMoney},
-                {"line58120_2", kMoney},
-                {"line58120_3", kMoney},
-                {"line58160", kMoney, 0, 0},
-                {"line58160_1", kMoney},
-                {"line58160_2", kMoney},
-                {"line58160_3", kMoney},
-                {"line58185", kMoney, 0, 0},
-                {"subtotal1", kMoney},
-                {"line58240", kMoney},
-                {"line58280", kMoney},
-                {"line58300", kMoney},
-                {"line58305", kMoney},
-                {"line58330", kMoney, 0, 0},
-                {"subtotal_S2", kMoney},
-                {"subtotal_S2_1", kMoney},
-                {"subtotal2", kMoney}});
+    declareAmounts({"line58040", "line58080", "line58120", "line58120_1", "line58120_2", "line58120_3", "line58160",
+                    "line58160_1", "line58160_2", "line58160_3", "line58185", "subtotal1", "line58240", "line58280",
+                    "line58300", "line58305", "line58330", "subtotal_S2", "subtotal_S2_1", "subtotal2"});
     pageNum = 2;
-    new_fields({{"subtotal2_1", kMoney},
-                {"line58360", kMoney, 0, 0},
-                {"subtotal_WS", kMoney},
-                {"line58440", kMoney, 0, 0},
-                {"line58480", kMoney, 0, 0},
-                {"subtotal_S11", kMoney},
-                {"line58520", kMoney, 0, 0},
-                {"line58560", kMoney, 0, 0},
-                {"line58640", kMoney, 0, 0},
-                {"subtotal3", kMoney},
-                {"line58689", kMoney, 0, 0},
-                {"line58689_1", kMoney},
-                {"line58689_2", kMoney},
-                {"line58729", kMoney, 0, 0},
-                {"line58769", kMoney, 0, 0},
-                {"line58769_1", kMoney},
-                {"line58800", kMoney, 0, 0},
-                {"line58800_1", kMoney}});
-    declare(rateField());
-    new_fields({{"line58840", kMoney, 0, 0},
-                {"donation1", kMoney},
-                {"donation1_1", kMoney},
-                {"donation2", kMoney},
-                {"donation2_1", kMoney},
-                {"line58969", kMoney, 0, 0},
-                {"line58969_1", kMoney},
-                {"line61500", kMoney},
-                {"line51", kMoney},
-                {"line61510", kMoney},
-                {"line53", kMoney},
-                {"line61500_1", kMoney},
-                {"line55", kMoney},
-                {"line56", kMoney},
-                {"line61520", kMoney},
-                {"line58", kMoney},
-                {"line59_1", kMoney},
-                {"line59", kMoney},
-                {"line61540", kMoney},
-                {"line61", kMoney}});
+    declareAmounts({"subtotal2_1", "line58360", "subtotal_WS", "line58440", "line58480", "subtotal_S11", "line58520",
+                    "line58560", "line58640", "subtotal3", "line58689", "line58689_1", "line58689_2", "line58729",
+                    "line58769", "line58769_1", "line58800", "line58800_1", "rate", "line58840", "donation1",
+                    "donation1_1", "donation2", "donation2_1", "line58969", "line58969_1", "line61500", "line51",
+                    "line61510", "line53", "line61500_1", "line55", "line56", "line61520", "line58", "line59_1",
+                    "line59", "line61540", "line61"});
     pageNum = 3;
-    new_fields({{"line62", kMoney},
-                {"line63", kMoney},
-                {"line64", kMoney},
-                {"line65", kMoney},
-                {"line66_1", kMoney},
-                {"line66", kMoney},
-                {"line67_1", kMoney},
-                {"line67", kMoney},
-                {"line68_1", kMoney},
-                {"line68", kMoney},
-                {"line69", kMoney},
-                {"line61520_1", kMoney},
-                {"line71", kMoney},
-                {"minimum_tax", kMoney},
-                {"line73", kMoney},
-                {"line74", kMoney, 0, -1, on::kTaxReductionBasic.text},
-                {"line60969", kNumber},
-                {"line60969_1", kMoney},
-                {"line60970", kNumber},
-                {"line60970_1", kMoney},
-                {"line77", kMoney},
-                {"line78_1", kMoney},
-                {"line78", kMoney},
-                {"line79", kMoney},
-                {"line80_1", kMoney},
-                {"line80", kMoney},
-                {"line81", kMoney},
-                {"line82", kMoney},
-                {"line83", kMoney}});
+    declareAmounts({"line62", "line63", "line64", "line65", "line66_1", "line66", "line67_1", "line67", "line68_1",
+                    "line68", "line69", "line61520_1", "line71", "minimum_tax", "line73"});
+    new_fields({{"line74", kMoney, 0, -1, on::kTaxReductionBasic.text}, {"line60969", kNumber}});
+    declareAmounts({"line60969_1"});
+    new_field("line60970", kNumber);
+    declareAmounts({"line60970_1", "line77", "line78_1", "line78", "line79", "line80_1", "line80", "line81", "line82",
+                    "line83"});
     pageNum = 4;
-    new_fields({{"line84", kMoney},
-                {"in_prison", kText},
-                {"line62140", kMoney},
-                {"line86", kMoney},
-                {"line62150_1", kMoney},
-                {"line62150", kMoney},
-                {"line88", kMoney},
-                {"line89", kMoney},
-                {"line90", kMoney},
-                {"OHP_line1", kMoney}});
+    declareAmounts({"line84"});
+    new_field("in_prison", kText);
+    declareAmounts({"line62140", "line86", "line62150_1", "line62150", "line88", "line89", "line90", "OHP_line1"});
     for (int row = 1; row <= 5; ++row)
         for (int c = 1; c <= (row == 1 ? 3 : 4); ++c)
             new_field("OHP_line" + std::to_string(row) + "_col" + std::to_string(c), kMoney);

@@ -40,61 +40,20 @@ const CalcTable& FormPE428::calcTable() const {
 
 void FormPE428::add_fields() {
     FormData::add_fields();
-    new_fields({{"line58800_noSpouse", kMoney}, {"line58480_dependent", kMoney}});
+    declareAmounts({"line58800_noSpouse", "line58480_dependent"});
     pageNum = 1;
     declareChart();
-    new_fields({{"line58040", kMoney, 0, 0},
-                {"line58080", kMoney, 0, 0},
-                {"line58120", kMoney, 0, 0},
-                {"line58120_1", kMoney},
-                {"line58120_2", kMoney},
-                {"line58120_3", kMoney},
-                {"line58160", kMoney, 0, 0},
-                {"line58160_1", kMoney},
-                {"line58160_2", kMoney},
-                {"line58160_3", kMoney},
-                {"line58200", kMoney, 0, 0},
-                {"line58229", kNumber},
-                {"line58230", kMoney, 0, 0},
-                {"subtotal1", kMoney},
-                {"line58240", kMoney},
-                {"line58280", kMoney},
-                {"line58300", kMoney},
-                {"line58305", kMoney},
-                {"subtotal_S2", kMoney},
-                {"subtotal_S2_1", kMoney},
-                {"subtotal2", kMoney}});
+    declareAmounts({"line58040", "line58080", "line58120", "line58120_1", "line58120_2", "line58120_3", "line58160",
+                    "line58160_1", "line58160_2", "line58160_3", "line58200"});
+    new_field("line58229", kNumber);
+    declareAmounts({"line58230", "subtotal1", "line58240", "line58280", "line58300", "line58305", "subtotal_S2",
+                    "subtotal_S2_1", "subtotal2"});
     pageNum = 2;
-    new_fields({{"subtotal2_1", kMoney},
-                {"line58360", kMoney, 0, 0},
-                {"line58365", kMoney, 0, 0},
-                {"line58400", kMoney, 0, 0},
-                {"subtotal_WS", kMoney},
-                {"line58440", kMoney, 0, 0},
-                {"line58480", kMoney, 0, 0},
-                {"subtotal_S11", kMoney},
-                {"line58500", kMoney, 0, 0},
-                {"line58520", kMoney, 0, 0},
-                {"line58560", kMoney, 0, 0},
-                {"line58600", kMoney, 0, 0},
-                {"line58640", kMoney, 0, 0},
-                {"subtotal3", kMoney},
-                {"line58689", kMoney, 0, 0},
-                {"line58689_1", kMoney},
-                {"line58689_2", kMoney},
-                {"line58729", kMoney, 0, 0},
-                {"line58769", kMoney, 0, 0},
-                {"line58769_1", kMoney},
-                {"line58800", kMoney, 0, 0}});
-    declare(rateField());
-    new_fields({{"line58840", kMoney, 0, 0},
-                {"donation1", kMoney},
-                {"donation1_1", kMoney},
-                {"donation2", kMoney},
-                {"donation2_1", kMoney},
-                {"line58969", kMoney, 0, 0},
-                {"line58969_1", kMoney},
-                {"line61500", kMoney}});
+    declareAmounts({"subtotal2_1", "line58360", "line58365", "line58400", "subtotal_WS", "line58440", "line58480",
+                    "subtotal_S11", "line58500", "line58520", "line58560", "line58600", "line58640", "subtotal3",
+                    "line58689", "line58689_1", "line58689_2", "line58729", "line58769", "line58769_1", "line58800",
+                    "rate", "line58840", "donation1", "donation1_1", "donation2", "donation2_1", "line58969",
+                    "line58969_1", "line61500"});
     for (int i = 1; i <= 5; ++i) {
         const std::string c = "child" + std::to_string(i);
         new_field(c + "_name", kText);
@@ -106,32 +65,23 @@ void FormPE428::add_fields() {
     }
     new_field("total_children_months", kNumber);
     pageNum = 3;
-    for (const char* n : {"line55", "line61510", "line57", "line61500_1", "line59", "line61520", "line61520_1",
-                          "line61540", "line61540_1", "line62", "line62_1", "line63", "line64", "line64_1", "line65"})
-        new_field(n, kMoney);
-    new_fields({{"line63360", kMoney, 0, -1, nullptr, false, true}, {"line67", kMoney}});
-    for (const char* c : {"col1", "col2"})
-        for (int line = 68; line <= 72; ++line) new_field(std::string(c) + "_line" + std::to_string(line), kMoney);
-    new_field("line73", kMoney);
+    declareAmounts({"line55", "line61510", "line57", "line61500_1", "line59", "line61520", "line61520_1", "line61540",
+                    "line61540_1", "line62", "line62_1", "line63", "line64", "line64_1", "line65"});
+    new_fields({{"line63360", kMoney, 0, -1, nullptr, false, true}});
+    declareAmounts({"line67", "col1_line68", "col1_line69", "col1_line70", "col1_line71", "col1_line72", "col2_line68",
+                    "col2_line69", "col2_line70", "col2_line71", "col2_line72", "line73"});
     pageNum = 4;
-    new_fields({{"line74", kMoney},
-                {"spouse_in_prison", kText},
-                {"line63370", kMoney, 0, 0, pe::kLowIncomeReduction.text},
-                {"line63380", kMoney, 0, 0},
-                {"line63400", kMoney, 0, 0},
-                {"line63390", kMoney, 0, 0},
-                {"line63410", kMoney, 0, 0},
-                {"line60999", kNumber},
-                {"line60999_1", kMoney},
-                {"line81", kMoney},
-                {"line82", kMoney},
-                {"line83", kMoney, 0, -1, pe::kLowIncomeThreshold.text},
-                {"line84", kMoney},
-                {"line85", kPercent, 0, 0, pe::kLowIncomeRatePercent.text}});
-    for (const char* n : {"line86", "line86_1", "line87", "line87_1", "line88", "line89", "line90"}) new_field(n, kMoney);
-    new_fields({{"line63420", kMoney, 0, 0}, {"political", kMoney}, {"line93", kMoney}, {"line63500", kMoney},
-                {"line95", kMoney}, {"line96_1", kMoney}, {"line96", kMoney}, {"line97", kMoney},
-                {"line63510", kMoney}, {"line99", kMoney}, {"line100", kMoney}, {"line101", kMoney}});
+    declareAmounts({"line74"});
+    new_fields({{"spouse_in_prison", kText}, {"line63370", kMoney, 0, 0, pe::kLowIncomeReduction.text}});
+    declareAmounts({"line63380", "line63400", "line63390", "line63410"});
+    new_field("line60999", kNumber);
+    declareAmounts({"line60999_1", "line81", "line82"});
+    new_fields({{"line83", kMoney, 0, -1, pe::kLowIncomeThreshold.text}});
+    declareAmounts({"line84"});
+    new_fields({{"line85", kPercent, 0, 0, pe::kLowIncomeRatePercent.text}});
+    declareAmounts({"line86", "line86_1", "line87", "line87_1", "line88", "line89", "line90", "line63420", "political",
+                    "line93", "line63500", "line95", "line96_1", "line96", "line97", "line63510", "line99", "line100",
+                    "line101"});
 }
 
 // ---------------------------------------------------------------- credits
