@@ -33,45 +33,21 @@ const CalcTable& FormAB428::calcTable() const {
 
 void FormAB428::add_fields() {
     FormData::add_fields();
-    new_fields({{"line58800_noSpouse", kMoney}, {"line58480_dependent", kMoney}});
+    declareAmounts({"line58800_noSpouse", "line58480_dependent"});
     pageNum = 1;
     declareChart();
-    west428::declarePersonalAmounts(*this, ab::k428);
-    new_fields({{"line58200", kMoney, 0, 0},
-                {"subtotal1", kMoney},
-                {"line58240", kMoney},
-                {"line58280", kMoney},
-                {"line58300", kMoney},
-                {"line58305", kMoney},
-                {"line58330", kMoney},
-                {"subtotal_S2", kMoney},
-                {"subtotal_S2_1", kMoney},
-                {"subtotal2", kMoney}});
+    declareAmounts({"line58040", "line58080", "line58120", "line58120_1", "line58120_2", "line58120_3", "line58160",
+                    "line58160_1", "line58160_2", "line58160_3", "line58200", "subtotal1", "line58240", "line58280",
+                    "line58300", "line58305", "line58330", "subtotal_S2", "subtotal_S2_1", "subtotal2"});
     pageNum = 2;
-    west428::declarePensionToTuition(*this);
-    new_fields({{"line58640", kMoney, 0, 0},
-                {"subtotal3", kMoney}});
-    west428::declareMedicalAndTotal(*this);
-    west428::declareCreditAndGifts(*this, rateField());
+    declareAmounts({"subtotal2_1", "line58360", "line58400", "subtotal_WS", "line58440", "line58480",
+                    "subtotal_S11", "line58520", "line58560", "line58640", "subtotal3", "line58689", "line58689_1",
+                    "line58689_2", "line58729", "line58769", "line58769_1", "line58800", "rate", "line58840",
+                    "donation1", "donation1_1", "donation2", "donation2_1", "line58969", "line58969_1", "line61500"});
     pageNum = 3;
-    new_fields({{"line52", kMoney},
-                {"line61510", kMoney},
-                {"line54", kMoney},
-                {"line61500_1", kMoney},
-                {"line61520", kMoney},
-                {"line61540", kMoney},
-                {"line61540_1", kMoney},
-                {"line58", kMoney},
-                {"line58_1", kMoney},
-                {"line59", kMoney},
-                {"line60", kMoney},
-                {"line60_1", kMoney},
-                {"line61", kMoney},
-                {"line62", kMoney},
-                {"line63", kMoney},
-                {"line60030", kMoney, 0, 0},
-                {"political", kMoney},
-                {"line66", kMoney}});
+    declareAmounts({"line52", "line61510", "line54", "line61500_1", "line61520", "line61540", "line61540_1",
+                    "line58", "line58_1", "line59", "line60", "line60_1", "line61", "line62", "line63", "line60030",
+                    "political", "line66"});
 }
 
 void FormAB428::line58160_2_cal() { result(west428::claimedDependantIncome()); }

@@ -38,83 +38,31 @@ const CalcTable& FormBC428::calcTable() const {
 
 void FormBC428::add_fields() {
     FormData::add_fields();
-    new_fields({{"line58800_noSpouse", kMoney}, {"line58480_dependent", kMoney}});
+    declareAmounts({"line58800_noSpouse", "line58480_dependent"});
     pageNum = 1;
     declareChart();
-    west428::declarePersonalAmounts(*this, bc::k428);
-    new_fields({{"line58175", kMoney},
-                {"subtotal1", kMoney}});
+    declareAmounts({"line58040", "line58080", "line58120", "line58120_1", "line58120_2", "line58120_3", "line58160",
+                    "line58160_1", "line58160_2", "line58160_3", "line58175", "subtotal1"});
     pageNum = 2;
-    new_fields({{"subtotal2_1", kMoney},
-                {"line58240", kMoney},
-                {"line58280", kMoney},
-                {"line58300", kMoney},
-                {"line58305", kMoney},
-                {"line58315", kMoney},
-                {"line58316", kMoney},
-                {"line58330", kMoney},
-                {"subtotal_S2", kMoney},
-                {"subtotal_S2_1", kMoney},
-                {"subtotal2", kMoney},
-                {"line58360", kMoney, 0, 0},
-                {"subtotal_WS", kMoney},
-                {"line58440", kMoney, 0, 0},
-                {"line58480", kMoney, 0, 0},
-                {"subtotal_S11", kMoney},
-                {"line58520", kMoney, 0, 0},
-                {"line58560", kMoney, 0, 0},
-                {"line58600", kMoney, 0, 0},
-                {"line58640", kMoney, 0, 0},
-                {"subtotal3", kMoney}});
-    west428::declareMedicalAndTotal(*this);
-    new_field("line58800_1", kMoney);
-    declare(rateField());
-    new_fields({{"line58840", kMoney, 0, 0},
-                {"line58969", kMoney, 0, 0},
-                {"subtotal4", kMoney},
-                {"line58980_1", kMoney},
-                {"line58980", kMoney, 0, 0},
-                {"line61500", kMoney}});
+    declareAmounts({"subtotal2_1", "line58240", "line58280", "line58300", "line58305", "line58315", "line58316",
+                    "line58330", "subtotal_S2", "subtotal_S2_1", "subtotal2", "line58360", "subtotal_WS",
+                    "line58440", "line58480", "subtotal_S11", "line58520", "line58560", "line58600", "line58640",
+                    "subtotal3", "line58689", "line58689_1", "line58689_2", "line58729", "line58769", "line58769_1",
+                    "line58800", "line58800_1", "rate", "line58840", "line58969", "subtotal4", "line58980_1",
+                    "line58980", "line61500"});
     pageNum = 3;
-    new_fields({{"line61", kMoney},
-                {"line61510", kMoney},
-                {"line63", kMoney},
-                {"line61500_1", kMoney},
-                {"line61520", kMoney},
-                {"line61540", kMoney},
-                {"line61540_1", kMoney},
-                {"line67", kMoney},
-                {"line67_1", kMoney},
-                {"line68", kMoney},
-                {"line69", kMoney},
-                {"line69_1", kMoney},
-                {"line70", kMoney},
-                {"line71", kMoney},
-                {"line72", kMoney},
-                {"line73", kMoney},
-                {"line74", kMoney},
-                {"line75", kMoney, 0, -1, bc::kReductionThreshold.text},
-                {"line76", kMoney},
-                {"line77", kPercent, 0, 2, bc::kReductionRatePercent.text},
-                {"line78_1", kMoney},
-                {"line78", kMoney},
-                {"line79_1", kMoney},
-                {"line79", kMoney},
-                {"line80", kMoney},
-                {"line81", kMoney},
-                {"line82", kMoney},
-                {"line60400", kMoney, 0, 0},
-                {"political", kMoney},
-                {"line85", kMoney},
-                {"ESOP20_cert", kText},
-                {"line60450", kMoney},
-                {"EVCC30_cert", kText},
-                {"line60470", kMoney},
-                {"line88", kMoney},
-                {"line88_1", kMoney},
-                {"line89", kMoney},
-                {"line68810", kMoney},
-                {"line91", kMoney}});
+    declareAmounts({"line61", "line61510", "line63", "line61500_1", "line61520", "line61540", "line61540_1",
+                    "line67", "line67_1", "line68", "line69", "line69_1", "line70", "line71", "line72", "line73",
+                    "line74"});
+    new_fields({{"line75", kMoney, 0, -1, bc::kReductionThreshold.text}});
+    declareAmounts({"line76"});
+    new_fields({{"line77", kPercent, 0, 2, bc::kReductionRatePercent.text}});
+    declareAmounts({"line78_1", "line78", "line79_1", "line79", "line80", "line81", "line82", "line60400",
+                    "political", "line85"});
+    new_fields({{"ESOP20_cert", kText}});
+    declareAmounts({"line60450"});
+    new_fields({{"EVCC30_cert", kText}});
+    declareAmounts({"line60470", "line88", "line88_1", "line89", "line68810", "line91"});
 }
 
 // ---------------------------------------------------------------- credit amounts

@@ -76,82 +76,36 @@ const CalcTable& FormMB428::calcTable() const {
 
 void FormMB428::add_fields() {
     FormData::add_fields();
-    new_fields({{"line58800_noSpouse", kMoney}, {"line58480_dependent", kMoney}});
+    declareAmounts({"line58800_noSpouse", "line58480_dependent"});
     pageNum = 1;
-    new_field("income", kMoney);
+    declareAmounts({"income"});
     declareChart();
     // The chart's line1 field is the family tax benefit's basic amount,
     // which heads page 4.
     field("line1")->pageNum = 4;
-    west428::declarePersonalAmounts(*this, mb::k428);
-    new_fields({{"line58200", kMoney, 0, 0},
-                {"subtotal1", kMoney},
-                {"line58240", kMoney},
-                {"line58280", kMoney},
-                {"line58300", kMoney},
-                {"line58305", kMoney},
-                {"line58315", kMoney},
-                {"line58316", kMoney},
-                {"line58325", kMoney, 0, 0},
-                {"line58326", kMoney, 0, 0},
-                {"line58330", kMoney},
-                {"subtotal_S2", kMoney},
-                {"subtotal_S2_1", kMoney},
-                {"subtotal2", kMoney}});
+    declareAmounts({"line58040", "line58080", "line58120", "line58120_1", "line58120_2", "line58120_3", "line58160",
+                    "line58160_1", "line58160_2", "line58160_3", "line58200", "subtotal1", "line58240", "line58280",
+                    "line58300", "line58305", "line58315", "line58316", "line58325", "line58326", "line58330",
+                    "subtotal_S2", "subtotal_S2_1", "subtotal2"});
     pageNum = 2;
-    west428::declarePensionToTuition(*this);
-    new_fields({{"line58600", kMoney, 0, 0},
-                {"line58640", kMoney, 0, 0},
-                {"line61470", kMoney, 0, 0},
-                {"subtotal3", kMoney}});
-    west428::declareMedicalAndTotal(*this);
-    west428::declareCreditAndGifts(*this, rateField());
+    declareAmounts({"subtotal2_1", "line58360", "line58400", "subtotal_WS", "line58440", "line58480",
+                    "subtotal_S11", "line58520", "line58560", "line58600", "line58640", "line61470", "subtotal3",
+                    "line58689", "line58689_1", "line58689_2", "line58729", "line58769", "line58769_1", "line58800",
+                    "rate", "line58840", "donation1", "donation1_1", "donation2", "donation2_1", "line58969",
+                    "line58969_1", "line61500"});
     pageNum = 3;
-    new_fields({{"line58", kMoney},
-                {"line61510", kMoney},
-                {"line60", kMoney},
-                {"line61500_1", kMoney},
-                {"line61520", kMoney},
-                {"line61520_1", kMoney},
-                {"line61540", kMoney},
-                {"line61540_1", kMoney},
-                {"line64", kMoney},
-                {"line64_1", kMoney},
-                {"line65", kMoney},
-                {"line66", kMoney},
-                {"line66_1", kMoney},
-                {"line67", kMoney},
-                {"line61794", kMoney, 0, 0},
-                {"political", kMoney},
-                {"line70", kMoney},
-                {"line60800", kMoney},
-                {"line72", kMoney},
-                {"line73", kMoney},
-                {"line74", kMoney},
-                {"line60830", kMoney},
-                {"line76", kMoney},
-                {"line60850", kMoney},
-                {"line78", kMoney},
-                {"line60860", kMoney},
-                {"line80", kMoney},
-                {"line60920", kMoney},
-                {"line82", kMoney}});
+    declareAmounts({"line58", "line61510", "line60", "line61500_1", "line61520", "line61520_1", "line61540",
+                    "line61540_1", "line64", "line64_1", "line65", "line66", "line66_1", "line67", "line61794",
+                    "political", "line70", "line60800", "line72", "line73", "line74", "line60830", "line76",
+                    "line60850", "line78", "line60860", "line80", "line60920", "line82"});
     pageNum = 4;
-    new_fields({{"line2", kMoney},
-                {"line3", kMoney},
-                {"line4", kMoney},
-                {"line60700", kMoney, 0, 0},
-                {"line60710", kMoney, 0, 0},
-                {"line60720", kNumber},
-                {"line60720_1", kMoney},
-                {"line60740", kNumber},
-                {"line60740_1", kMoney},
-                {"line60760", kNumber},
-                {"line60760_1", kMoney},
-                {"line10", kMoney},
-                {"line11", kMoney},
-                {"line11_1", kMoney},
-                {"line12", kMoney}});
+    declareAmounts({"line2", "line3", "line4", "line60700", "line60710"});
+    new_fields({{"line60720", kNumber}});
+    declareAmounts({"line60720_1"});
+    new_fields({{"line60740", kNumber}});
+    declareAmounts({"line60740_1"});
+    new_fields({{"line60760", kNumber}});
+    declareAmounts({"line60760_1", "line10", "line11", "line11_1", "line12"});
     for (int i = 1; i <= 5; ++i)
         for (const char* part : {"_name", "_relationship", "_year", "_month", "_day", "_SIN"})
             new_field("child" + std::to_string(i) + part, kText);

@@ -39,71 +39,25 @@ const CalcTable& FormSK428::calcTable() const {
 
 void FormSK428::add_fields() {
     FormData::add_fields();
-    new_fields({{"line58800_noSpouse", kMoney}, {"line58480_dependent", kMoney}});
+    declareAmounts({"line58800_noSpouse", "line58480_dependent"});
     pageNum = 1;
     declareChart();
-    west428::declarePersonalAmounts(*this, sk::k428);
-    new_fields({{"line58200", kMoney, 0, 0},
-                {"line58210", kMoney, 0, 0},
-                {"line58220", kMoney, 0, 0},
-                {"line58209", kNumber},
-                {"subtotal1", kMoney}});
+    declareAmounts({"line58040", "line58080", "line58120", "line58120_1", "line58120_2", "line58120_3", "line58160",
+                    "line58160_1", "line58160_2", "line58160_3", "line58200", "line58210", "line58220"});
+    new_fields({{"line58209", kNumber}});
+    declareAmounts({"subtotal1"});
     pageNum = 2;
-    new_fields({{"subtotal2_1", kMoney},
-                {"line58240", kMoney},
-                {"line58280", kMoney},
-                {"line58300", kMoney},
-                {"line58305", kMoney},
-                {"line58315", kMoney},
-                {"line58316", kMoney},
-                {"line58317", kMoney},
-                {"line58357", kMoney},
-                {"subtotal_S2", kMoney},
-                {"subtotal_S2_1", kMoney},
-                {"subtotal2", kMoney},
-                {"line58360", kMoney, 0, 0},
-                {"line58400", kMoney, 0, 0},
-                {"subtotal_WS", kMoney},
-                {"line58440", kMoney, 0, 0},
-                {"line58480", kMoney, 0, 0},
-                {"subtotal_S11", kMoney},
-                {"line58520", kMoney, 0, 0},
-                {"line58560", kMoney, 0, 0},
-                {"line58640", kMoney, 0, 0},
-                {"subtotal3", kMoney}});
-    west428::declareMedicalAndTotal(*this);
-    new_field("line58800_1", kMoney);
-    west428::declareCreditAndGifts(*this, rateField());
+    declareAmounts({"subtotal2_1", "line58240", "line58280", "line58300", "line58305", "line58315", "line58316",
+                    "line58317", "line58357", "subtotal_S2", "subtotal_S2_1", "subtotal2", "line58360", "line58400",
+                    "subtotal_WS", "line58440", "line58480", "subtotal_S11", "line58520", "line58560", "line58640",
+                    "subtotal3", "line58689", "line58689_1", "line58689_2", "line58729", "line58769", "line58769_1",
+                    "line58800", "line58800_1", "rate", "line58840", "donation1", "donation1_1", "donation2",
+                    "donation2_1", "line58969", "line58969_1", "line61500"});
     pageNum = 3;
-    new_fields({{"line57", kMoney},
-                {"line61499", kMoney},
-                {"line59", kMoney},
-                {"line61510", kMoney},
-                {"line61", kMoney},
-                {"line61500_1", kMoney},
-                {"line61520", kMoney},
-                {"line61540", kMoney},
-                {"line61540_1", kMoney},
-                {"line65", kMoney},
-                {"line65_1", kMoney},
-                {"line66", kMoney},
-                {"line67", kMoney},
-                {"line67_1", kMoney},
-                {"line68", kMoney},
-                {"line69", kMoney},
-                {"line70", kMoney},
-                {"line63554", kMoney, 0, 0},
-                {"political", kMoney},
-                {"line73", kMoney},
-                {"line74", kMoney},
-                {"line75", kMoney},
-                {"line63557", kMoney},
-                {"line63557_1", kMoney},
-                {"line77", kMoney},
-                {"line78", kMoney},
-                {"line79", kMoney},
-                {"line63640", kMoney},
-                {"line81", kMoney}});
+    declareAmounts({"line57", "line61499", "line59", "line61510", "line61", "line61500_1", "line61520", "line61540",
+                    "line61540_1", "line65", "line65_1", "line66", "line67", "line67_1", "line68", "line69",
+                    "line70", "line63554", "political", "line73", "line74", "line75", "line63557", "line63557_1",
+                    "line77", "line78", "line79", "line63640", "line81"});
     for (int i = 1; i <= 5; ++i) {
         const std::string row = "child" + std::to_string(i);
         new_field(row + "_name", kText);

@@ -4,24 +4,7 @@
 
 #include <string>
 
-namespace t1 {
-class FormData;
-struct FieldDecl;
-struct Table428;
-} // namespace t1
-
 namespace t1::west428 {
-
-// Field blocks that the forms declare alike, on the page in progress:
-// lines 58040 to 58160 with their steps (the basic and spouse amounts
-// preset from the table); the head of the second page, from its carried
-// total to line 58560; the medical expense lines 58689 to 58769 and the
-// total 58800; the rate, the credit 58840, the gift lines and the total
-// 61500.
-void declarePersonalAmounts(FormData& copy, const Table428& figures);
-void declarePensionToTuition(FormData& copy);
-void declareMedicalAndTotal(FormData& copy);
-void declareCreditAndGifts(FormData& copy, const FieldDecl& rate);
 
 // The net income of the dependant for whom the eligible dependant amount
 // is claimed: the S5A copy that carries the claim (chart2_claim30400),

@@ -47,74 +47,24 @@ const CalcTable& FormYT428::calcTable() const {
 
 void FormYT428::add_fields() {
     FormData::add_fields();
-    new_fields({{"line58800_noSpouse", kMoney}, {"line58480_dependent", kMoney}});
+    declareAmounts({"line58800_noSpouse", "line58480_dependent"});
     pageNum = 1;
     declareChart();
-    new_fields({{"line58040", kMoney, 0, 0, "0"},
-                {"line58080", kMoney, 0, 0},
-                {"line58120", kMoney, 0, 0},
-                {"line58170", kMoney, 0, 0},
-                {"line58160", kMoney, 0, 0},
-                {"line58180", kMoney, 0, 0},
-                {"line58189", kMoney, 0, 0},
-                {"subtotal1", kMoney},
-                {"line58240", kMoney},
-                {"line58280", kMoney},
-                {"line58300", kMoney},
-                {"line58305", kMoney},
-                {"line58310", kMoney},
-                {"line58326", kMoney, 0, 0},
-                {"line58330", kMoney},
-                {"subtotal_S2", kMoney},
-                {"subtotal_S2_1", kMoney},
-                {"line58360", kMoney, 0, 0},
-                {"line58440", kMoney, 0, 0},
-                {"line58480", kMoney, 0, 0},
-                {"subtotal_S11", kMoney}});
+    declareAmounts({"line58040", "line58080", "line58120", "line58170", "line58160", "line58180", "line58189",
+                    "subtotal1", "line58240", "line58280", "line58300", "line58305", "line58310", "line58326",
+                    "line58330", "subtotal_S2", "subtotal_S2_1", "line58360", "line58440", "line58480",
+                    "subtotal_S11"});
     pageNum = 2;
-    new_fields({{"subtotal_S11_1", kMoney},
-                {"line58520", kMoney, 0, 0},
-                {"line58560", kMoney, 0, 0},
-                {"line58600", kMoney, 0, 0},
-                {"line58640", kMoney, 0, 0},
-                {"subtotal3", kMoney}});
-    west428::declareMedicalAndTotal(*this);
-    new_field("line58800_1", kMoney);
-    west428::declareCreditAndGifts(*this, rateField());
-    new_fields({                {"line50", kMoney},
-                {"line61510", kMoney},
-                {"line52", kMoney},
-                {"line61500_1", kMoney},
-                {"line61520", kMoney},
-                {"line61540", kMoney},
-                {"line61540_1", kMoney},
-                {"line56", kMoney},
-                {"line56_1", kMoney},
-                {"line57", kMoney},
-                {"line58", kMoney},
-                {"line58_1", kMoney},
-                {"line59", kMoney}});
+    declareAmounts({"subtotal_S11_1", "line58520", "line58560", "line58600", "line58640", "subtotal3", "line58689",
+                    "line58689_1", "line58689_2", "line58729", "line58769", "line58769_1", "line58800",
+                    "line58800_1", "rate", "line58840", "donation1", "donation1_1", "donation2", "donation2_1",
+                    "line58969", "line58969_1", "line61500", "line50", "line61510", "line52", "line61500_1",
+                    "line61520", "line61540", "line61540_1", "line56", "line56_1", "line57", "line58", "line58_1",
+                    "line59"});
     pageNum = 3;
-    new_fields({{"line60", kMoney},
-                {"line61", kMoney},
-                {"line62", kMoney},
-                {"line63810", kMoney},
-                {"line64", kMoney},
-                {"line65", kMoney},
-                {"line66", kMoney},
-                {"line67", kMoney},
-                {"line68", kMoney},
-                {"line69", kMoney},
-                {"line70", kMoney},
-                {"line63811", kMoney},
-                {"line63812", kMoney},
-                {"line63813", kMoney},
-                {"line74", kMoney},
-                {"line63860", kMoney},
-                {"line76", kMoney},
-                {"line63850", kMoney},
-                {"political", kMoney},
-                {"line79", kMoney}});
+    declareAmounts({"line60", "line61", "line62", "line63810", "line64", "line65", "line66", "line67", "line68",
+                    "line69", "line70", "line63811", "line63812", "line63813", "line74", "line63860", "line76",
+                    "line63850", "political", "line79"});
 }
 
 // ---------------------------------------------------------------- credit amounts
