@@ -129,6 +129,42 @@ TEST_F(Prov428, NewBrunswickLowIncomeReduction) {
     EXPECT_DOUBLE_EQ(at("NB428", "line80"), 781);
 }
 
+TEST_F(Prov428, NewBrunswickReductionTheTaxCannotUseGoesToTheSpouse) {
+    // A couple in New Brunswick: the taxpayer with 10,000, the spouse with
+    // 15,000; the family income 25,000 leaves 781 − 109.71 = 671.29 of the
+    // taxpayer's reduction. The taxpayer's tax (940 less 1,226.14) is 0, so
+    // all of it passes to the spouse, whose tax 1,410 − 1,226.14 = 183.86
+    // it wipes out.
+    for (int ret = 0; ret < 2; ++ret) resident("NB", "", ret);
+    taxpayerNumber = 2;
+    put("NB428", "line61570", "0", 1);
+    for (int ret = 0; ret < 2; ++ret) put("ID", "married", "X", ret);
+    for (int ret = 0; ret < 2; ++ret) ASSERT_TRUE(enter("T5", "box13", ret == 0 ? "10000" : "15000", ret));
+    EXPECT_DOUBLE_EQ(at("NB428", "line75", 0), 25000);
+    EXPECT_DOUBLE_EQ(at("NB428", "line86", 0), 671.29);
+    EXPECT_DOUBLE_EQ(at("NB428", "line90", 0), 671.29);
+    EXPECT_DOUBLE_EQ(at("NB428", "line61560", 1), 671.29);
+    EXPECT_DOUBLE_EQ(at("NB428", "line67", 1), 183.86);
+    EXPECT_DOUBLE_EQ(at("NB428", "line97", 1), 0);
+    // With the transfer, the spouse cannot claim a reduction of their own.
+    EXPECT_FALSE(enter("NB428", "line61570", "781", 1));
+    EXPECT_EQ(ui->lastAlertBody(), "You can't claim both line 61560 and 61570.");
+}
+
+TEST_F(Prov428, LowIncomeReductionIsClaimedOncePerCouple) {
+    for (int ret = 0; ret < 2; ++ret) resident("NS", "20000", ret);
+    taxpayerNumber = 2;
+    put("NS428", "line61950", "0", 1);
+    // The taxpayer claims (the preset 300): the spouse's claim is set back.
+    ASSERT_TRUE(enter("NS428", "line61950", "300", 1));
+    EXPECT_EQ(ui->lastAlertBody(), "You cannot claim the credit since your spouse has claimed.");
+    EXPECT_DOUBLE_EQ(at("NS428", "line61950", 1), 0);
+    // Once the taxpayer gives it up, the spouse may claim it.
+    ASSERT_TRUE(enter("NS428", "line61950", "0", 0));
+    ASSERT_TRUE(enter("NS428", "line61950", "300", 1));
+    EXPECT_DOUBLE_EQ(at("NS428", "line61950", 1), 300);
+}
+
 TEST_F(Prov428, NewBrunswickEntryChecks) {
     resident("NB", "");
     EXPECT_FALSE(enter("NB428", "line61670", "2000.01"));
