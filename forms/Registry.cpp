@@ -32,12 +32,19 @@
 #include "forms/plans/RRSP_R_.h"
 #include "forms/plans/S15.h"
 #include "forms/plans/S7.h"
+#include "forms/provincial/AB428.h"
+#include "forms/provincial/BC428.h"
+#include "forms/provincial/MB428.h"
 #include "forms/provincial/NB428.h"
 #include "forms/provincial/NL428.h"
 #include "forms/provincial/NS428.h"
+#include "forms/provincial/NT428.h"
+#include "forms/provincial/NU428.h"
 #include "forms/provincial/ON428.h"
 #include "forms/provincial/ON428_A.h"
 #include "forms/provincial/PE428.h"
+#include "forms/provincial/SK428.h"
+#include "forms/provincial/YT428.h"
 #include "forms/slips/RL_1.h"
 #include "forms/slips/T101.h"
 #include "forms/slips/T1204.h"
@@ -84,17 +91,17 @@ const Registry& formRegistry() {
         {"S12", "D", true, "Multigenerational_Home_Renovation_Tax_Credit", false, &makeStubForm, true, "5000-S12", "Multigenerational home renovation tax credit"},
         {"S13", "D", false, "Employment_Insurance_Premiums_on_Self-Employment_and_Other_Eligible_Earnings", false, &makeStubForm, true, "5000-S13", ""},
         {"S15", "D", false, "FHSA_Contributions,_Transfers_and_Activities", false, &makeForm<FormS15s>, true, "5000-S15", ""},
-        {"AB428", "P", false, "Alberta_Tax_and_Credits", false, &makeStubForm, true, "5009-C", ""},
+        {"AB428", "P", false, "Alberta_Tax_and_Credits", false, &makeForm<FormAB428s>, true, "5009-C", ""},
         {"AB428WS", "P", false, "Alberta_Worksheet", true, &makeStubForm, true, "5009-D", ""},
         {"AB(S2)", "P", false, "Alberta_Provincial_Amounts_Transferred_from_Your_Spouse_or_Common-law_Partner", true, &makeStubForm, true, "5009-S2", ""},
         {"AB(S11)", "P", false, "Alberta_Provincial_Tuition_and_Education_Amounts", true, &makeStubForm, true, "5009-S11", ""},
-        {"BC428", "P", false, "British_Columbia_Tax_and_Credits", false, &makeStubForm, true, "5010-C", ""},
+        {"BC428", "P", false, "British_Columbia_Tax_and_Credits", false, &makeForm<FormBC428s>, true, "5010-C", ""},
         {"BC479", "P", false, "British_Columbia_Credits", true, &makeStubForm, true, "5010-TC", ""},
         {"BC428WS", "P", false, "British_Columbia_Worksheet", true, &makeStubForm, true, "5010-D", ""},
         {"BC(S2)", "P", false, "British_Columbia_Provincial_Amounts_Transferred_from_Your_Spouse_or_Common-law_Partner", true, &makeStubForm, true, "5010-S2", ""},
         {"BC(S11)", "P", false, "British_Columbia_Provincial_Tuition_and_Education_Amounts", true, &makeStubForm, true, "5010-S11", ""},
         {"BC(S12)", "P", false, "British_Columbia_Home_Renovation_Tax_Credit_for_Seniors_and_Persons_with_Disabilities", true, &makeStubForm, true, "5010-S12", ""},
-        {"MB428", "P", false, "Manitoba_Tax_and_Credits", false, &makeStubForm, true, "5007-C", ""},
+        {"MB428", "P", false, "Manitoba_Tax_and_Credits", false, &makeForm<FormMB428s>, true, "5007-C", ""},
         {"MB479", "P", false, "Manitoba_Credits", true, &makeStubForm, true, "5007-TC", ""},
         {"MB428WS", "P", false, "Manitoba_Worksheet", true, &makeStubForm, true, "5007-D", ""},
         {"MB(S2)", "P", false, "Manitoba_Provincial_Amounts_Transferred_from_Your_Spouse_or_Common-law_Partner", true, &makeStubForm, true, "5007-S2", ""},
@@ -114,12 +121,12 @@ const Registry& formRegistry() {
         {"NS428WS", "P", false, "Nova_Scotia_Worksheet", true, &makeStubForm, true, "5003-D", ""},
         {"NS(S2)", "P", false, "Nova_Scotia_Provincial_Amounts_Transferred_from_Your_Spouse_or_Common-law_Partner", true, &makeStubForm, true, "5003-S2", ""},
         {"NS(S11)", "P", false, "Nova_Scotia_Provincial_Tuition_and_Education_Amounts", true, &makeStubForm, true, "5003-S11", ""},
-        {"NT428", "P", false, "Northwest_Territories_Tax_and_Credits", false, &makeStubForm, true, "5012-C", ""},
+        {"NT428", "P", false, "Northwest_Territories_Tax_and_Credits", false, &makeForm<FormNT428s>, true, "5012-C", ""},
         {"NT479", "P", false, "Northwest_Territories_Credits", true, &makeStubForm, true, "5012-TC", ""},
         {"NT428WS", "P", false, "Northwest_Territories_Worksheet", true, &makeStubForm, true, "5012-D", ""},
         {"NT(S2)", "P", false, "Northwest_Territories_Provincial_Amounts_Transferred_from_Your_Spouse_or_Common-law_Partner", true, &makeStubForm, true, "5012-S2", ""},
         {"NT(S11)", "P", false, "Northwest_Territories_Provincial_Tuition_and_Education_Amounts", true, &makeStubForm, true, "5012-S11", ""},
-        {"NU428", "P", false, "Nunavut_Tax_and_Credits", false, &makeStubForm, true, "5014-C", ""},
+        {"NU428", "P", false, "Nunavut_Tax_and_Credits", false, &makeForm<FormNU428s>, true, "5014-C", ""},
         {"NU479", "P", false, "Nunavut_Credits", true, &makeStubForm, true, "5014-TC", ""},
         {"NU428WS", "P", false, "Nunavut_Worksheet", true, &makeStubForm, true, "5014-D", ""},
         {"NU(S2)", "P", false, "Nunavut_Provincial_Amounts_Transferred_from_Your_Spouse_or_Common-law_Partner", true, &makeStubForm, true, "5014-S2", ""},
@@ -138,12 +145,12 @@ const Registry& formRegistry() {
         {"PE428WS", "P", false, "Prince_Edward_Island_Worksheet", true, &makeStubForm, true, "5002-D", ""},
         {"PE(S2)", "P", false, "Prince_Edward_Island_Provincial_Amounts_Transferred_from_Your_Spouse_or_Common-law_Partner", true, &makeStubForm, true, "5002-S2", ""},
         {"PE(S11)", "P", false, "Prince_Edward_Island_Provincial_Tuition_and_Education_Amounts", true, &makeStubForm, true, "5002-S11", ""},
-        {"SK428", "P", false, "Saskatchewan_Tax_and_Credits", false, &makeStubForm, true, "5008-C", ""},
+        {"SK428", "P", false, "Saskatchewan_Tax_and_Credits", false, &makeForm<FormSK428s>, true, "5008-C", ""},
         {"SK479", "P", false, "Saskatchewan_Credits", true, &makeStubForm, true, "5008-TC", ""},
         {"SK428WS", "P", false, "Saskatchewan_Worksheet", false, &makeStubForm, true, "5008-D", ""},
         {"SK(S2)", "P", false, "Saskatchewan_Provincial_Amounts_Transferred_from_Your_Spouse_or_Common-law_Partner", true, &makeStubForm, true, "5008-S2", ""},
         {"SK(S11)", "P", false, "Saskatchewan_Provincial_Tuition_and_Education_Amounts", true, &makeStubForm, true, "5008-S11", ""},
-        {"YT428", "P", false, "Yukon_Tax_and_Credits", false, &makeStubForm, true, "5011-C", ""},
+        {"YT428", "P", false, "Yukon_Tax_and_Credits", false, &makeForm<FormYT428s>, true, "5011-C", ""},
         {"YT479", "P", false, "Yukon_Credits", false, &makeStubForm, true, "5011-TC", ""},
         {"YT432", "P", false, "Yukon_First_Nations_Tax", true, &makeStubForm, true, "5011-C1", ""},
         {"YT428WS", "P", false, "Yukon_Worksheet", true, &makeStubForm, true, "5011-D", ""},

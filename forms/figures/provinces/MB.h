@@ -3,11 +3,59 @@
 #pragma once
 
 #include "forms/figures/Figure.h"
+#include "forms/figures/Table428.h"
 
 namespace t1::mb {
 
 // Disability amount: MB428 line 58440, the most the spouse can transfer
 // on MB(S2) line 59070.
 inline constexpr Figure kDisabilityAmount = T1_FIGURE(6180);
+
+// ---------------------------------------------------------------- MB428 (5007-C)
+
+// Part A: the tax on taxable income, three brackets.
+inline constexpr Bracket428 kBrackets[] = {
+    {T1_FIGURE(0), T1_FIGURE(10.8), T1_FIGURE(0)},
+    {T1_FIGURE(47000), T1_FIGURE(12.75), T1_FIGURE(5076)},       // 47,000 × 10.8%
+    {T1_FIGURE(100000), T1_FIGURE(17.4), T1_FIGURE(11833.50)},   // + 53,000 × 12.75%
+};
+
+// Part B: the non-refundable credits. The spouse and eligible dependant
+// amounts are the base less the other person's income, never above it.
+inline constexpr Table428 k428 = {
+    .code = "MB",
+    .brackets = kBrackets,
+    .creditRatePercent = T1_FIGURE(10.8),   // line 58840 and the first 200 of gifts
+    .donationHighRate = 0.174,              // line 58969: gifts above 200
+    .basicPersonal = T1_FIGURE(15780),      // line 58040
+    .spouseBase = T1_FIGURE(9134),          // lines 58120 and 58160
+    .spouseMax = T1_FIGURE(9134),
+    .volunteer = T1_FIGURE(3000),           // lines 58315 and 58316
+    .pensionMax = T1_FIGURE(1000),          // line 58360
+    .disabilityBase = kDisabilityAmount,    // line 58440
+    .disabilityCap = T1_FIGURE(9785),       // line 58440 with the supplement
+    .medicalCap = T1_FIGURE(1728),          // line 58689
+    .minimumTaxFactor = 0.5,                // lines 61540 and 66
+    .s2Total = "line9",
+    .s11Total = "line13",
+};
+
+// Part C: the political contribution tax credit, the most it is for
+// contributions (line 61794) above the limit.
+inline constexpr Figure kPoliticalFlatAbove = T1_FIGURE(2325);
+inline constexpr Figure kPoliticalMax = T1_FIGURE(1000);
+
+// Line 60800: the labour-sponsored funds tax credit, at most.
+inline constexpr Figure kLabourSponsoredMax = T1_FIGURE(1800);
+
+// Part D: the family tax benefit. The basic, spouse, eligible dependant,
+// age and spouse's age amounts (lines 1 to 4 and 60700); the spouse's
+// disability amount and each dependant counted (lines 60710 to 60760);
+// the share of net income taken off (line 11). A spouse amount (line
+// 58120) counts for line 2 only above the floor.
+inline constexpr Figure kFamilyAmount = T1_FIGURE(2065);
+inline constexpr Figure kFamilyDisabilityAmount = T1_FIGURE(2752);
+inline constexpr double kFamilyIncomeRate = 0.09;
+inline constexpr double kFamilySpouseFloor = 0.5;
 
 } // namespace t1::mb

@@ -3,11 +3,49 @@
 #pragma once
 
 #include "forms/figures/Figure.h"
+#include "forms/figures/Table428.h"
 
 namespace t1::nt {
 
 // Disability amount: NT428 line 58440, the most the spouse can transfer
 // on NT(S2) line 59070.
 inline constexpr Figure kDisabilityAmount = T1_FIGURE(14088);
+
+// ---------------------------------------------------------------- NT428 (5012-C)
+
+// Part A: the tax on taxable income, four brackets.
+inline constexpr Bracket428 kBrackets[] = {
+    {T1_FIGURE(0), T1_FIGURE(5.9), T1_FIGURE(0)},
+    {T1_FIGURE(50597), T1_FIGURE(8.6), T1_FIGURE(2985.22)},      // 50,597 × 5.9%
+    {T1_FIGURE(101198), T1_FIGURE(12.2), T1_FIGURE(7336.91)},    // + 50,601 × 8.6%
+    {T1_FIGURE(164525), T1_FIGURE(14.05), T1_FIGURE(15062.80)},  // + 63,327 × 12.2%
+};
+
+// Part B: the non-refundable credits. The spouse and eligible dependant
+// amounts are the basic personal amount less the other person's income.
+inline constexpr Table428 k428 = {
+    .code = "NT",
+    .brackets = kBrackets,
+    .creditRatePercent = T1_FIGURE(5.9),    // line 58840 and the first 200 of gifts
+    .donationHighRate = 0.1405,             // line 58969: gifts above 200
+    .basicPersonal = T1_FIGURE(17373),      // line 58040
+    .spouseBase = T1_FIGURE(17373),         // lines 58120 and 58160
+    .spouseMax = T1_FIGURE(17373),
+    .volunteer = T1_FIGURE(0),              // no lines 58315 and 58316
+    .pensionMax = T1_FIGURE(1000),          // line 58360
+    .disabilityBase = kDisabilityAmount,    // line 58440
+    .disabilityCap = T1_FIGURE(19846),      // line 58440 with the supplement
+    .medicalCap = T1_FIGURE(2759),          // line 58689
+    .minimumTaxFactor = 0.45,               // lines 61540 and 60
+    .s2Total = "line9",
+    .s11Total = "line13",
+};
+
+// Line 62550: the political contribution tax credit. A contribution up to
+// the first limit is credited in full; above the second the credit is the
+// most it can be; between them the worksheet (NT428WS) works it.
+inline constexpr Figure kPoliticalFullUpTo = T1_FIGURE(100);
+inline constexpr Figure kPoliticalFlatAbove = T1_FIGURE(900);
+inline constexpr Figure kPoliticalMax = T1_FIGURE(500);
 
 } // namespace t1::nt

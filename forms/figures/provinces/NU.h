@@ -2,12 +2,50 @@
 // form and line it comes from.
 #pragma once
 
-#include "forms/figures/Figure.h"
+#include "forms/figures/Federal.h"
+#include "forms/figures/Table428.h"
 
 namespace t1::nu {
 
 // Disability amount: NU428 line 58440, the most the spouse can transfer
 // on NU(S2) line 59070.
 inline constexpr Figure kDisabilityAmount = T1_FIGURE(15973);
+
+// ---------------------------------------------------------------- NU428 (5014-C)
+
+// Part A: the tax on taxable income, four brackets.
+inline constexpr Bracket428 kBrackets[] = {
+    {T1_FIGURE(0), T1_FIGURE(4), T1_FIGURE(0)},
+    {T1_FIGURE(53268), T1_FIGURE(7), T1_FIGURE(2130.72)},        // 53,268 × 4%
+    {T1_FIGURE(106537), T1_FIGURE(9), T1_FIGURE(5859.55)},       // + 53,269 × 7%
+    {T1_FIGURE(173205), T1_FIGURE(11.5), T1_FIGURE(11859.67)},   // + 66,668 × 9%
+};
+
+// Part B: the non-refundable credits. The spouse and eligible dependant
+// amounts are the basic personal amount less the other person's income.
+// The pension income amount is the federal one, at most the same 2,000.
+inline constexpr Table428 k428 = {
+    .code = "NU",
+    .brackets = kBrackets,
+    .creditRatePercent = T1_FIGURE(4),      // line 58840 and the first 200 of gifts
+    .donationHighRate = 0.115,              // line 58969: gifts above 200
+    .basicPersonal = T1_FIGURE(18767),      // line 58040
+    .spouseBase = T1_FIGURE(18767),         // lines 58120 and 58160
+    .spouseMax = T1_FIGURE(18767),
+    .volunteer = T1_FIGURE(0),              // no lines 58315 and 58316
+    .pensionMax = fed::kPensionAmountMaximum,   // line 58360
+    .disabilityBase = kDisabilityAmount,    // line 58440
+    .disabilityCap = T1_FIGURE(21731),      // line 58440 with the supplement
+    .medicalCap = T1_FIGURE(2759),          // line 58689
+    .minimumTaxFactor = 0.45,               // lines 61540 and 61
+    .s2Total = "line10",
+    .s11Total = "line17",
+};
+
+// Line 58230: the amount for each young child (born in the six years
+// before the tax year or later), from a list of ten rows.
+inline constexpr Figure kYoungChildAmount = T1_FIGURE(1200);
+inline constexpr int kYoungChildYears = 6;
+inline constexpr int kYoungChildRows = 10;
 
 } // namespace t1::nu

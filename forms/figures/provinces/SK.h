@@ -3,11 +3,58 @@
 #pragma once
 
 #include "forms/figures/Figure.h"
+#include "forms/figures/Table428.h"
 
 namespace t1::sk {
 
 // Disability amount: SK428 line 58440, the most the spouse can transfer
 // on SK(S2) line 59070.
 inline constexpr Figure kDisabilityAmount = T1_FIGURE(10894);
+
+// ---------------------------------------------------------------- SK428 (5008-C)
+
+// Part A: the tax on taxable income, three brackets.
+inline constexpr Bracket428 kBrackets[] = {
+    {T1_FIGURE(0), T1_FIGURE(10.5), T1_FIGURE(0)},
+    {T1_FIGURE(52057), T1_FIGURE(12.5), T1_FIGURE(5465.99)},     // 52,057 × 10.5%
+    {T1_FIGURE(148734), T1_FIGURE(14.5), T1_FIGURE(17550.61)},   // + 96,677 × 12.5%
+};
+
+// Part B: the non-refundable credits. The spouse and eligible dependant
+// amounts are the base (the maximum plus the 1,849 of income the other
+// person may have) less the other person's income, at most the maximum.
+inline constexpr Table428 k428 = {
+    .code = "SK",
+    .brackets = kBrackets,
+    .creditRatePercent = T1_FIGURE(10.5),   // line 58840 and the first 200 of gifts
+    .donationHighRate = 0.145,              // line 58969: gifts above 200
+    .basicPersonal = T1_FIGURE(18491),      // line 58040
+    .spouseBase = T1_FIGURE(20340),         // lines 58120 and 58160
+    .spouseMax = T1_FIGURE(18491),
+    .volunteer = T1_FIGURE(3000),           // lines 58315 and 58316
+    .pensionMax = T1_FIGURE(1000),          // line 58360
+    .disabilityBase = kDisabilityAmount,    // line 58440
+    .disabilityCap = T1_FIGURE(21788),      // line 58440 with the supplement
+    .medicalCap = T1_FIGURE(2610),          // line 58689
+    .minimumTaxFactor = 0.5,                // lines 61540 and 67
+    .s2Total = "line10",
+    .s11Total = "line5",
+};
+
+// Line 58210: the amount for each dependent child.
+inline constexpr Figure kChildAmount = T1_FIGURE(7015);
+// Line 58220: the senior supplementary amount (65 or older).
+inline constexpr Figure kSeniorSupplement = T1_FIGURE(1487);
+// Line 58357: the first-time homebuyers' amount, at most.
+inline constexpr Figure kHomeBuyersMax = T1_FIGURE(10000);
+
+// Part C: the political contribution tax credit, the most it is for
+// contributions (line 63554) above the limit.
+inline constexpr Figure kPoliticalFlatAbove = T1_FIGURE(1275);
+inline constexpr Figure kPoliticalMax = T1_FIGURE(650);
+
+// Lines 71 and 72 (line 63557): the labour-sponsored venture capital tax
+// credits, each and together at most.
+inline constexpr Figure kLabourSponsoredMax = T1_FIGURE(875);
 
 } // namespace t1::sk

@@ -3,10 +3,54 @@
 #pragma once
 
 #include "forms/figures/Federal.h"
+#include "forms/figures/Table428.h"
 
 namespace t1::yt {
 
 // Yukon takes its disability amount from the federal one.
 inline constexpr Figure kDisabilityAmount = fed::kDisabilityAmount;
+
+// ---------------------------------------------------------------- YT428 (5011-C)
+
+// Part A: the tax on taxable income, five brackets.
+inline constexpr Bracket428 kBrackets[] = {
+    {T1_FIGURE(0), T1_FIGURE(6.4), T1_FIGURE(0)},
+    {T1_FIGURE(55867), T1_FIGURE(9), T1_FIGURE(3575.49)},        // 55,867 × 6.4%
+    {T1_FIGURE(111733), T1_FIGURE(10.9), T1_FIGURE(8603.43)},    // + 55,866 × 9%
+    {T1_FIGURE(173205), T1_FIGURE(12.8), T1_FIGURE(15303.88)},   // + 61,472 × 10.9%
+    {T1_FIGURE(500000), T1_FIGURE(15), T1_FIGURE(57133.64)},     // + 326,795 × 12.8%
+};
+
+// Part B: the non-refundable credits. Yukon's personal amounts are the
+// federal ones, taken from the T1 as they are; the table's personal
+// amounts are the federal figures for reference only.
+inline constexpr Table428 k428 = {
+    .code = "YT",
+    .brackets = kBrackets,
+    .creditRatePercent = T1_FIGURE(6.4),    // line 58840 and the first 200 of gifts
+    .donationHighRate = 0.128,              // line 58969: gifts above 200
+    .basicPersonal = fed::kBasicPersonalMinimum,
+    .spouseBase = T1_FIGURE(0),
+    .spouseMax = T1_FIGURE(0),
+    .volunteer = T1_FIGURE(0),
+    .pensionMax = fed::kPensionAmountMaximum,
+    .disabilityBase = kDisabilityAmount,
+    .disabilityCap = kDisabilityAmount,
+    .medicalCap = fed::kMedicalThresholdMaximum,   // line 58689: the federal threshold
+    .minimumTaxFactor = 0.4267,             // lines 61540 and 58
+    .s2Total = "line10",
+    .s11Total = "line12",
+};
+
+// Lines 63810 to 70: the small business investment tax credit claimed
+// against the year's tax, at most; the claimant is at least this old at
+// the end of the year.
+inline constexpr Figure kSmallBusinessClaimMax = T1_FIGURE(25000);
+inline constexpr int kSmallBusinessMinAge = 19;
+
+// Line 63850: the political contribution tax credit, the most it is for
+// contributions above the limit.
+inline constexpr Figure kPoliticalFlatAbove = T1_FIGURE(1275);
+inline constexpr Figure kPoliticalMax = T1_FIGURE(650);
 
 } // namespace t1::yt

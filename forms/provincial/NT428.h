@@ -1,0 +1,27 @@
+// "NT428" (5012-C): Northwest Territories tax and credits. The frame's
+// credits and four brackets; then the territorial minimum tax, the foreign
+// tax credit and the political contribution tax credit.
+#pragma once
+
+#include "forms/provincial/Form428.h"
+
+namespace t1 {
+
+class FormNT428 : public Form428 {
+public:
+    using Self = FormNT428;
+    static constexpr const char* kFormNumber = "5012-C";
+    static const Layout428 kLayout;
+    const Layout428& layout() const override { return kLayout; }
+
+    void add_fields() override;
+    const CalcTable& calcTable() const override;
+
+#include "forms/provincial/Form428Members.inc"
+#include "forms/provincial/NT428Lines.inc"
+#include "forms/provincial/Form428RowsUndef.inc"
+};
+
+class FormNT428s final : public Form428Def<FormNT428> {};
+
+} // namespace t1
