@@ -42,6 +42,7 @@ protected:
     double rc381(const std::string& name) { return field("RC381", name)->numValue; }
     double t2204(const std::string& name) { return field("T2204", name)->numValue; }
     double cpt20(const std::string& name) { return field("CPT20", name)->numValue; }
+    FormData* copyOf(const std::string& form) { return taxpayerAt(0)->form(form)->copy(0); }
 };
 
 // ---------------------------------------------------------------- employment outside Quebec
@@ -102,6 +103,10 @@ TEST_F(Contributions, TwoEmployersWhoTogetherDeductedTooMuch) {
     EXPECT_DOUBLE_EQ(t2204("part2_line12"), 444.88);
     EXPECT_DOUBLE_EQ(t1("line45000"), 444.88);
     EXPECT_DOUBLE_EQ(t1("line31200"), 1049.12);
+    // Both forms print: Schedule 8 has required contributions, T2204 an overpayment.
+    EXPECT_EQ(copyOf("S8")->printNum(), 1);
+    EXPECT_EQ(copyOf("T2204")->printNum(), 0);
+    EXPECT_EQ(copyOf("RC381")->printNum(), -1);
 }
 
 TEST_F(Contributions, InsurableEarningsBelow2000AreRefundedInFull) {
@@ -268,6 +273,15 @@ TEST_F(Contributions, ElectedEmploymentEarningsOnCpt20) {
     EXPECT_FALSE(enterIn(s8copy, "wc445_line3", "15000.01"));
     EXPECT_EQ(ui->lastAlertBody(), "Line 3 can't be greater than line 14 of form CPT20.");
     EXPECT_TRUE(enterIn(s8copy, "wc445_line3", "15000"));
+    EXPECT_EQ(copyOf("CPT20")->printNum(), 0);
+
+    // A second employer who deducted nothing on 10,000: asked for, line 16
+    // is 30,000 - 3,500 - 16,500 = 10,000 of earnings without contributions.
+    enter("CPT20", {{"line15", ""}, {"other_employment_income1", ""}, {"claim16", "X"}});
+    EXPECT_DOUBLE_EQ(cpt20("line16"), 0);   // one slip: nothing to work out
+    enter("T4", {{"box14", "10000"}, {"box26", "10000"}}, 1);
+    EXPECT_DOUBLE_EQ(cpt20("line16"), 10000);
+    EXPECT_DOUBLE_EQ(s8("line50399"), 10000);
 }
 
 // ---------------------------------------------------------------- Quebec
@@ -292,6 +306,17 @@ TEST_F(Contributions, QuebecResidentContributesToTheQpp) {
     EXPECT_DOUBLE_EQ(t1("line42100"), 0);   // paid with the Quebec return
 }
 
+TEST_F(Contributions, QuebecSelfEmploymentOnly) {
+    person("QC", "1984");
+    // 80,000 counts up to 73,200: 65,000 x 10.8% = 7,020 and x 2% = 1,300;
+    // 4,700 x 8% = 376. Half the base 3,510; 3,510 + 1,300 + 376 = 5,186.
+    put("T1", "line13500", "80000");
+    EXPECT_DOUBLE_EQ(s8("line50371_QC"), 80000);
+    EXPECT_DOUBLE_EQ(t1("line31000"), 3510);
+    EXPECT_DOUBLE_EQ(t1("line22200"), 5186);
+    EXPECT_DOUBLE_EQ(t1("line42100"), 0);
+}
+
 TEST_F(Contributions, QuebecResidentWithCppEmploymentGoesToRc381) {
     person("QC", "1984");
     // A Quebec employer (QPP) and an Ontario one (CPP), 31,750 each; each
@@ -313,6 +338,28 @@ TEST_F(Contributions, QuebecResidentWithCppEmploymentGoesToRc381) {
     EXPECT_DOUBLE_EQ(t1("line22215"), 565);
     EXPECT_DOUBLE_EQ(t1("line44800"), 0);
     EXPECT_DOUBLE_EQ(cpt20("line5"), 3500);   // RC381's exemption for the CPP months
+    // RC381 prints in place of Schedule 8.
+    EXPECT_EQ(copyOf("S8")->printNum(), -1);
+    EXPECT_EQ(copyOf("RC381")->printNum(), 0);
+}
+
+TEST_F(Contributions, OntarioResidentWithQppEmploymentAndABusinessOnRc381) {
+    person("ON", "1984");
+    // A Quebec employer: (30,000 - 3,500) x 6.4% = 1,696 of QPP, as required
+    // (base 26,500 x 5.4% = 1,431, first additional 265). Business income
+    // 40,000: the 1,696 covers 1,696 / 6.4% = 26,500 of the 65,000, so
+    // 38,500 at 9.9% = 3,811.50 and 2% = 770; the 70,000 of pensionable
+    // earnings pass 68,500 by 1,500 x 8% = 120. Payable 4,701.50; half the
+    // base 1,905.75; 1,905.75 + 770 + 120 = 2,795.75 deducted.
+    enter("T4", {{"province", "QC"}, {"box14", "30000"}, {"box26", "30000"}, {"box17", "1696"}});
+    put("T1", "line13500", "40000");
+    EXPECT_DOUBLE_EQ(s8("RC381"), 1);
+    EXPECT_DOUBLE_EQ(t1("line42100"), 4701.5);
+    EXPECT_DOUBLE_EQ(t1("line31000"), 1905.75);
+    EXPECT_DOUBLE_EQ(t1("line22200"), 2795.75);
+    EXPECT_DOUBLE_EQ(t1("line30800"), 1431);
+    EXPECT_DOUBLE_EQ(t1("line22215"), 265);
+    EXPECT_DOUBLE_EQ(t1("line44800"), 0);
 }
 
 TEST_F(Contributions, TheMaximaFollowThePlanOfTheProvince) {
