@@ -2,6 +2,7 @@
 
 #include "forms/Formula.h"
 #include "forms/Lines.h"
+#include "forms/cpp/Shared.h"
 #include "forms/figures/Federal.h"
 #include "model/Accessors.h"
 #include "model/Context.h"
@@ -67,10 +68,7 @@ void FormCPT20::add_fields() {
 }
 
 int FormCPT20::printNum() {
-    auto value = [this](const char* name) {
-        const FieldData* f = field(name);
-        return f ? f->fieldValue().num() : 0.0;
-    };
+    auto value = [this](const char* name) { return contrib::valueOf(*this, name); };
     return value("line15") != 0 || value("line16") != 0 ? 0 : -1;
 }
 

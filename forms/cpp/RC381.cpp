@@ -4,6 +4,7 @@
 #include "forms/cpp/RC381.h"
 
 #include "forms/Lines.h"
+#include "forms/cpp/Shared.h"
 #include "model/FieldData.h"
 
 #include <initializer_list>
@@ -111,10 +112,7 @@ void FormRC381::add_fields() {
 }
 
 int FormRC381::printNum() {
-    auto value = [this](const char* name) {
-        const FieldData* f = field(name);
-        return f ? f->fieldValue().num() : 0.0;
-    };
+    auto value = [this](const char* name) { return contrib::valueOf(*this, name); };
     return value("line50329") != 0 || value("line50339") != 0 ? 0 : -1;
 }
 

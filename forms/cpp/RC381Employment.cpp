@@ -1,12 +1,12 @@
 // RC381: the months and maxima of both plans (lines A to J) and part 3, the
 // contributions required and deducted on employment income under each plan.
 #include "forms/cpp/RC381.h"
-#include "forms/cpp/S8Common.h"
+#include "forms/cpp/Shared.h"
 #include "forms/figures/Federal.h"
 
 namespace t1 {
 
-using namespace s8;
+using namespace contrib;
 using namespace fed;
 
 // ---------------------------------------------------------------- months and maxima

@@ -3,12 +3,12 @@
 // covered under both plans, the self-employed contributions on them, and the
 // split of employment and self-employed contributions for the T1.
 #include "forms/cpp/RC381.h"
-#include "forms/cpp/S8Common.h"
+#include "forms/cpp/Shared.h"
 #include "forms/figures/Federal.h"
 
 namespace t1 {
 
-using namespace s8;
+using namespace contrib;
 using namespace fed;
 
 namespace {

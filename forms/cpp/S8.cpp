@@ -5,6 +5,7 @@
 #include "forms/cpp/S8.h"
 
 #include "forms/Lines.h"
+#include "forms/cpp/Shared.h"
 #include "forms/figures/Federal.h"
 #include "model/Accessors.h"
 #include "model/Context.h"
@@ -272,10 +273,7 @@ bool FormS8::form_validate(FieldData& f) {
 }
 
 int FormS8::printNum() {
-    auto value = [this](const char* name) {
-        const FieldData* f = field(name);
-        return f ? f->fieldValue().num() : 0.0;
-    };
+    auto value = [this](const char* name) { return contrib::valueOf(*this, name); };
     if (value("RC381") == 1) return -1;
     if (provinceOf(owner()) == "QC") return value("QCpart4_line95") != 0 ? 1 : -1;
     return value("part3_line13") != 0 || value("part5_line97") != 0 ? 1 : -1;

@@ -2,13 +2,13 @@
 // (self-employment and other earnings only), part 5 (both), and the two
 // worksheets of the last page.
 #include "forms/cpp/S8.h"
-#include "forms/cpp/S8Common.h"
+#include "forms/cpp/Shared.h"
 #include "forms/figures/Federal.h"
 #include "model/Globals.h"
 
 namespace t1 {
 
-using namespace s8;
+using namespace contrib;
 using namespace fed;
 
 namespace {

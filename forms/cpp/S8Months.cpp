@@ -1,13 +1,13 @@
 // Schedule 8: the switch to RC381, the months of contribution, the year's
 // maxima for those months and the proration factors.
 #include "forms/cpp/S8.h"
-#include "forms/cpp/S8Common.h"
+#include "forms/cpp/Shared.h"
 #include "forms/figures/Federal.h"
 #include "model/Globals.h"
 
 namespace t1 {
 
-using namespace s8;
+using namespace contrib;
 
 namespace {
 
@@ -173,8 +173,10 @@ void FormS8::CPPStartRate_cal() {
     else d = 12 - e;
     const double r1 = d - b > 0 ? (d - b) / 12 : 0;
     const double s1 = sumOf("line5554", "T4") + sumOf("line5554_1", "T4");
-    const double s2 = pos(selfEmploymentLines() + of("line12200", "T1") + of("line15", "CPT20") +
-                          of("line16", "CPT20") - sumOf("noLine5554", "T2125"));
+    // CPT20 line 16 is not added: its earnings are T4 earnings, already in
+    // s1, and line 16 itself is worked from this rate.
+    const double s2 = pos(selfEmploymentLines() + of("line12200", "T1") + of("line15", "CPT20") -
+                          sumOf("noLine5554", "T2125"));
     double g = 0;
     if (diedThisYear) g = diedMonth;
     else if (Y - idNum("DOB_year") == fed::kCppElectionToAge) g = 12 - of("DOB_month", "ID");

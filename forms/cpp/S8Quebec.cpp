@@ -1,13 +1,13 @@
 // Schedule 8 for a resident of Quebec: part 2 (QPP on employment income),
 // part 3 (self-employment and other earnings only) and part 4 (both).
 #include "forms/cpp/S8.h"
-#include "forms/cpp/S8Common.h"
+#include "forms/cpp/Shared.h"
 #include "forms/figures/Federal.h"
 #include "model/Globals.h"
 
 namespace t1 {
 
-using namespace s8;
+using namespace contrib;
 using namespace fed;
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "forms/Formula.h"
 #include "forms/Lines.h"
+#include "forms/cpp/Shared.h"
 #include "forms/figures/Federal.h"
 #include "model/Accessors.h"
 #include "model/Context.h"
@@ -49,8 +50,7 @@ void FormT2204::add_fields() {
 }
 
 int FormT2204::printNum() {
-    const FieldData* f = field("part2_line12");
-    return f && f->fieldValue().num() != 0 ? 0 : -1;
+    return contrib::valueOf(*this, "part2_line12") != 0 ? 0 : -1;
 }
 
 // Insurable earnings below 2,000 give no premiums payable unless the

@@ -284,6 +284,22 @@ TEST_F(Contributions, ElectedEmploymentEarningsOnCpt20) {
     EXPECT_DOUBLE_EQ(s8("line50399"), 10000);
 }
 
+TEST_F(Contributions, APensionStartedInTheYearSettlesWithCpt20Line16) {
+    // A CPP pension for the last 6 months: contributions for the first 6,
+    // rate 0.5 while the slips' 25,000 of earnings stay below 68,500 x 0.5 =
+    // 34,250. Line 16 takes that rate: min(25,000, 73,200) - 3,500 x 0.5 -
+    // 684.25 / 5.95% = 25,000 - 1,750 - 11,500 = 11,750. The two settle.
+    person("ON", "1960");
+    const long deep = engineFaults().depthExceeded;
+    enter("T4A(P)", {{"box14", "5000"}, {"box20", "5000"}, {"box23", "6"}});
+    enter("T4", {{"box14", "15000"}, {"box26", "15000"}, {"box16", "684.25"}});
+    enter("T4", {{"box14", "10000"}, {"box26", "10000"}}, 1);
+    enter("CPT20", {{"claim16", "X"}});
+    EXPECT_DOUBLE_EQ(s8("CPPStartRate"), 0.5);
+    EXPECT_DOUBLE_EQ(cpt20("line16"), 11750);
+    EXPECT_EQ(engineFaults().depthExceeded, deep);
+}
+
 // ---------------------------------------------------------------- Quebec
 
 TEST_F(Contributions, QuebecResidentContributesToTheQpp) {
