@@ -7,6 +7,10 @@
 #include "forms/business/T2121.h"
 #include "forms/business/T2125.h"
 #include "forms/business/T776.h"
+#include "forms/cpp/CPT20.h"
+#include "forms/cpp/RC381.h"
+#include "forms/cpp/S8.h"
+#include "forms/cpp/T2204.h"
 #include "forms/federal/BLANK.h"
 #include "forms/federal/ID.h"
 #include "forms/federal/SUM.h"
@@ -84,7 +88,7 @@ const Registry& formRegistry() {
         {"S5AMJ", "N", true, "Dependant/Child's_Amounts_for_Multiple_Jurisdictions", false, &makeStubForm, true, "5000-S5", "Dependant/Child's Amounts"},
         {"S6", "D", false, "Canada_Workers_Benefit", false, &makeStubForm, true, "5000-S6", ""},
         {"S7", "D", false, "RRSP_and_PRPP_Unused_Contributions,_Transfers,_and_HBP_or_LLP_Activities", false, &makeForm<FormS7s>, true, "5000-S7", ""},
-        {"S8", "D", false, "Canada_Pension_Plan_Contributions_and_Overpayment", false, &makeStubForm, true, "5000-S8", ""},
+        {"S8", "D", false, "Canada_Pension_Plan_Contributions_and_Overpayment", false, &makeForm<FormS8s>, true, "5000-S8", ""},
         {"S9", "D", false, "Donations_and_Gifts", false, &makeStubForm, true, "5000-S9", ""},
         {"S10", "P", false, "Employment_Insurance_Premiums_and_Provincial_Parental_Insurance_Plan_Premiums", false, &makeStubForm, true, "5000-S10", ""},
         {"S11", "D", false, "Federal_Tuition,_Education,_and_Textbook_Amounts_and_Canada_Training_Credit", false, &makeStubForm, true, "5000-S11", ""},
@@ -167,7 +171,7 @@ const Registry& formRegistry() {
         {"RPP", "N", false, "Registered_Pension_Plan_Contributions_Worksheet", false, &makeForm<FormRPPs>, true, "", ""},
         {"RRSP(R)", "N", true, "RRSP_Contribution_Receipt", false, &makeForm<FormRRSP_R_s>, true, "", ""},
         {"RRSPHIST", "N", false, "RRSP_Contribution_History", false, &makeForm<FormRRSPHISTs>, true, "", ""},
-        {"CPT20", "N", false, "Election_to_Pay_Canada_Pension_Plan_Contributions", false, &makeStubForm, true, "", ""},
+        {"CPT20", "N", false, "Election_to_Pay_Canada_Pension_Plan_Contributions", false, &makeForm<FormCPT20s>, true, "", ""},
         {"GST370", "N", true, "Employee_GST/HST_Rebate_Application", false, &makeStubForm, true, "", ""},
         {"RC210", "N", true, "Canada_Workers_Benefit_Advance_Payments_Statement", false, &makeForm<FormRC210s>, true, "", ""},
         {"RC267", "N", false, "Employee_Contributions_to_a_United_States_Retirement_Plan_-_Temporary_Assignments", false, &makeForm<FormRC267s>, true, "", ""},
@@ -175,7 +179,7 @@ const Registry& formRegistry() {
         {"RC269", "N", false, "Employee_Contributions_to_a_Foreign_Pension_Plan_or_Social_Security_Arrangement_-_Non-United_States_Plans_or_Arrangements", false, &makeForm<FormRC269s>, true, "", ""},
         {"RC359", "N", true, "Tax_on_Excess_Employees_Profit_Sharing_Plan_Amounts", false, &makeForm<FormRC359s>, true, "", ""},
         {"RC360", "N", false, "Saskatchewan_Graduate_Retention_Program", false, &makeStubForm, true, "", ""},
-        {"RC381", "N", false, "Inter-provincial_Calculation_for_CPP_and_QPP_Contributions_and_Overpayments", false, &makeStubForm, true, "", ""},
+        {"RC381", "N", false, "Inter-provincial_Calculation_for_CPP_and_QPP_Contributions_and_Overpayments", false, &makeForm<FormRC381s>, true, "", ""},
         {"RC383", "N", false, "Tax-Exempt_Earned_Income_and_Contributions_for_a_Pooled_Registered_Pension_Plan", false, &makeForm<FormRC383s>, true, "", ""},
         {"RC62", "N", true, "Universal_Child_Care_Benefit_Statement", false, &makeForm<FormRC62s>, true, "", ""},
         {"RENTASST", "N", true, "Manitoba_Rent_Assist_Statement", false, &makeForm<FormRENTASSTs>, true, "", ""},
@@ -318,7 +322,7 @@ const Registry& formRegistry() {
         {"YT(WS)MJ", "P", false, "Yukon_Worksheet_for_Multiple_Jurisdictions", true, &makeStubForm, true, "9411-D", ""},
         {"YT(S2)MJ", "P", false, "Yukon_Provincial_Amounts_Transferred_from_Spouse_for_Multiple_Jurisdictions", true, &makeStubForm, true, "9411-S2", ""},
         {"YT(S11)MJ", "P", false, "Yukon_Provincial_Tuition_and_Education_Amounts_for_Multiple_Jurisdictions", true, &makeStubForm, true, "9411-S11", ""},
-        {"T2204", "N", false, "Employee_Overpayment_of_Employment_Insurance_Premiums", false, &makeStubForm, true, "", ""},
+        {"T2204", "N", false, "Employee_Overpayment_of_Employment_Insurance_Premiums", false, &makeForm<FormT2204s>, true, "", ""},
         {"T2205", "N", true, "Amounts_from_a_Spousal_or_Common-law_Partner_RRSP,_RRIF_or_SPP_to_Include_in_Income", false, &makeStubForm, true, "", ""},
         {"T2209", "N", true, "Federal_Foreign_Tax_Credits", false, &makeStubForm, true, "", "Foreign Country - federal"},
         {"T2222", "N", false, "Northern_Residents_Deductions", false, &makeStubForm, true, "", ""},

@@ -190,6 +190,48 @@ inline constexpr double kRestrictedFarmLossFull = 2500;
 inline constexpr double kRestrictedFarmLossRate = 0.5;
 inline constexpr double kRestrictedFarmLossMaximum = 17500;
 
+// Schedule 8 and RC381, lines A to E: the year's maximum pensionable
+// earnings, additional maximum pensionable earnings and basic exemption,
+// each prorated by the months of contribution.
+inline constexpr Figure kCppMaxPensionableEarnings = T1_FIGURE(68500);
+inline constexpr Figure kCppAddMaxPensionableEarnings = T1_FIGURE(73200);
+inline constexpr double kCppBasicExemption = 3500;
+// Employee rates (the self-employed pay both shares, twice these): base
+// 4.95% (QPP 5.4%), first additional 1%, second additional 4%.
+inline constexpr double kCppBaseRate = 0.0495;
+inline constexpr double kQppBaseRate = 0.054;
+inline constexpr double kCppFirstAdditionalRate = 0.01;
+inline constexpr double kCppSecondAdditionalRate = 0.04;
+inline constexpr double kSelfEmployedFactor = 2;
+// Schedule 8 part 3 line 9 and Quebec part 2 line 9: the base share of the
+// base and first additional contributions deducted, 4.95/5.95 written with
+// six decimals, and 5.4/6.4 under the QPP.
+inline constexpr double kCppBaseShare = 0.831933;
+inline constexpr double kQppBaseShare = 0.84375;
+// Schedule 8 part 5 line 10: earnings per dollar of base and first
+// additional contributions (100/5.95); worksheet line 4: under the QPP,
+// 1/6.4%.
+inline constexpr double kCppCombinedRatePercent = 5.95;
+inline constexpr Figure kQppEarningsPerContribution = T1_FIGURE(15.625);
+// Form CPT20: the combined employee rates that turn deductions back into
+// earnings.
+inline constexpr double kCppCombinedRate = 0.0595;
+inline constexpr double kQppCombinedRate = 0.064;
+
+// ---------------------------------------------------------------- EI premiums
+
+// Form T2204: maximum insurable earnings, the rate and maximum premium
+// outside Quebec and in Quebec, the 2,000 of insurable earnings below which
+// premiums are refunded, and the threshold of line 10's exception.
+inline constexpr double kEiMaxInsurableEarnings = 63200;
+inline constexpr double kEiRate = 0.0166;
+inline constexpr double kEiMaxPremium = 1049.12;
+inline constexpr double kEiRateQuebec = 0.0132;
+inline constexpr double kEiMaxPremiumQuebec = 834.24;
+inline constexpr double kEiRefundThreshold = 2000;
+inline constexpr double kEiSecondThreshold = 2033;
+inline constexpr double kEiSecondThresholdQuebec = 2026;
+
 // ---------------------------------------------------------------- slips
 
 // T5013 boxes 186 and 187: the investment tax credit by the code of box 189,

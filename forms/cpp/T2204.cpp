@@ -1,0 +1,90 @@
+#include "forms/cpp/T2204.h"
+
+#include "forms/Formula.h"
+#include "forms/Lines.h"
+#include "forms/cpp/Shared.h"
+#include "forms/figures/Federal.h"
+#include "model/Accessors.h"
+#include "model/Context.h"
+#include "model/FieldData.h"
+
+#include <algorithm>
+
+namespace t1 {
+
+using formula::n;
+using formula::floorZero;
+using namespace fed;
+
+void FormT2204s::init() {
+    formName = "T2204";
+    add_formData();
+}
+
+const CalcTable& FormT2204::calcTable() const {
+    static const CalcTable t{{
+#define LINE(name, sources) CALC(name),
+#include "forms/cpp/T2204Lines.inc"
+#undef LINE
+    }};
+    return t;
+}
+
+namespace {
+constexpr LineDecl kLines[] = {
+#define LINE T1_LINE_ROW
+#include "forms/cpp/T2204Lines.inc"
+#undef LINE
+};
+} // namespace
+
+void FormT2204s::add_cal_srcs() { declareLines(*this, kLines); }
+
+void FormT2204::add_fields() {
+    FormData::add_fields();
+    pageNum = 1;
+    new_fields({{"part2_line1", kMoney}, {"part2_line2", kMoney}, {"part2_line3", kMoney}, {"part2_line4", kMoney},
+                {"part2_line5", kMoney}, {"part2_line6_1", kMoney}, {"part2_line6", kMoney}, {"part2_line7", kMoney},
+                {"part2_line8", kMoney}, {"part2_line9", kMoney}, {"part2_line10", kMoney},
+                {"part2_line11", kMoney}, {"part2_line12", kMoney}});
+}
+
+int FormT2204::printNum() {
+    return contrib::valueOf(*this, "part2_line12") != 0 ? 0 : -1;
+}
+
+// Insurable earnings below 2,000 give no premiums payable unless the
+// self-employment election was made.
+void FormT2204::part2_line1_cal() {
+    const double s = fieldSumValue("line54780", "T4");
+    if (s < kEiRefundThreshold && text("agreement", "S13").empty()) return resultWhole(0);
+    result(s);
+}
+void FormT2204::part2_line2_cal() { result(num("line1", "S13")); }
+void FormT2204::part2_line3_cal() { result(std::min(n("part2_line1") + n("part2_line2"), kEiMaxInsurableEarnings)); }
+void FormT2204::part2_line4_cal() { result(fieldSumValue("EIpremium", "T4")); }
+void FormT2204::part2_line5_cal() { result(num("line9", "S13")); }
+void FormT2204::part2_line6_1_cal() { result(n("part2_line4") + n("part2_line5")); }
+void FormT2204::part2_line6_cal() { result(n("part2_line6_1")); }
+void FormT2204::part2_line7_cal() { result(floorZero(n("part2_line3") - kEiRefundThreshold)); }
+void FormT2204::part2_line8_cal() { result(floorZero(n("part2_line6") - n("part2_line7"))); }
+void FormT2204::part2_line9_cal() { result(n("part2_line4")); }
+
+// Premiums payable on the employment earnings, at the province's rate and
+// up to its maximum; none when the election's earnings leave the total
+// below the second threshold and the premiums paid don't reach it.
+void FormT2204::part2_line10_cal() {
+    const bool qc = calcProvince() == "QC";
+    const double rate = qc ? kEiRateQuebec : kEiRate;
+    const double most = qc ? kEiMaxPremiumQuebec : kEiMaxPremium;
+    const double second = qc ? kEiSecondThresholdQuebec : kEiSecondThreshold;
+    double v = std::min(n("part2_line1") * rate, most);
+    if (n("part2_line2") != 0 && n("part2_line3") < second && n("part2_line1") < kEiRefundThreshold &&
+        n("part2_line3") - n("part2_line6") >= kEiRefundThreshold)
+        v = 0;
+    result(v);
+}
+void FormT2204::part2_line11_cal() { result(floorZero(n("part2_line9") - n("part2_line10"))); }
+void FormT2204::part2_line12_cal() { result(std::max(n("part2_line8"), n("part2_line11"))); }
+
+} // namespace t1
