@@ -10,4 +10,8 @@ namespace t1::sk {
 // on SK(S2) line 59070.
 inline constexpr Figure kDisabilityAmount = T1_FIGURE(10894);
 
+// Form RC360, Saskatchewan graduate retention credit: 10% of the tuition
+// counted for each program (line 5).
+inline constexpr Figure kGraduateRetentionRatePercent = T1_FIGURE(10);
+
 } // namespace t1::sk
