@@ -309,7 +309,7 @@ void FormS5A::line30450_relationship_cal() { sectionText("chart2_claim30450", te
 // one claimed on line 30400.
 double FormS5A::provincialDependant() {
     const std::string& province = calcProvince();
-    if (!ticked("chart2_claim30400") || dependantAmounts(province).caregiverBase == 0 && province != "YT") return 0;
+    if (!ticked("chart2_claim30400") || (prov::dependantAmounts(province).caregiverBase == 0 && province != "YT")) return 0;
     return num("line58160", province + "428");
 }
 

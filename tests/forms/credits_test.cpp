@@ -63,6 +63,15 @@ protected:
         for (int ret = 0; ret < 2; ++ret) put("ID", "married", "X", ret);
         recal_spouse();
     }
+    // Adds a copy of a form of several copies (the first use of a form only
+    // switches its first copy on).
+    void addCopy(const std::string& form, int ret = 0) {
+        TaxpayerScope scope(ret);
+        FormBase* d = taxpayers[ret]->form(form);
+        const size_t before = d->formDatas.size();
+        taxpayers[ret]->addForm(form);
+        if (d->formDatas.size() == before) taxpayers[ret]->addForm(form);
+    }
     void use(const std::string& form, int ret = 0) {
         formlist& fl = taxpayerAt(ret)->formList;
         fl.setFormUsed(fl.indexOf(form), true);
@@ -533,10 +542,7 @@ TEST_F(Credits, MultigenerationalRenovation) {
     put("S12", "line5", "");
     put("S12", "line4", 60000);
     put("S12", "amount2", 30000);                    // 70,000: still 50,000
-    {
-        TaxpayerScope scope(0);
-        taxpayers[0]->addForm("S12");
-    }
+    addCopy("S12");
     put("S12", "amount1", 20000, 0, 1);
     EXPECT_DOUBLE_EQ(get("S12", "line45354", 0, 0), 70000);
     EXPECT_DOUBLE_EQ(get("S12", "line45354", 0, 1), 70000);
@@ -707,6 +713,7 @@ TEST_F(Credits, EIPremiumsOnSelfEmployment) {
 
 TEST_F(Credits, QuebecEIAndParentalInsurancePremiums) {
     person(0, 1980, "QC");
+    use("S10");   // as the province of residence switches it on
     // Self-employment income 100,000: QPIP on 94,000 at 0.878% = 825.32,
     // of which 43.736% (360.96) is deducted and the rest, 464.36, credited.
     put("S8", "sl_line27", 100000);
@@ -759,10 +766,7 @@ TEST_F(Credits, SingleParentClaimsAnEligibleDependant) {
 
     // Ticking the same dependant again is accepted; a second one is refused.
     EXPECT_EQ(refusal("S5A", "chart2_claim30400", "X"), "");
-    {
-        TaxpayerScope scope(0);
-        taxpayers[0]->addForm("S5A");
-    }
+    addCopy("S5A");
     FieldData* second = field("S5A", "chart2_claim30400", 1);
     ASSERT_NE(second, nullptr);
     {
