@@ -2,6 +2,7 @@
 
 #include "forms/Formula.h"
 #include "forms/figures/Federal.h"
+#include "forms/figures/Provinces.h"
 #include "model/Accessors.h"
 #include "model/Context.h"
 #include "model/FieldData.h"
@@ -107,7 +108,7 @@ void FormS2::line13_cal() {
     double amount = floorZero(n("line6") - n("line36100_1"));
     if (taxpayerNumber == 2 && fed::kLowestRate * num("line33500_noSpouse", "T1") >= num("line40400", "T1")) {
         const std::string& province = calcProvince();
-        if (!province.empty() && province != "QC" && num("line58640", province + "428") == 0) amount = 0;
+        if (prov::listed(prov::kWith428, province) && num("line58640", province + "428") == 0) amount = 0;
     }
     result(amount);
 }

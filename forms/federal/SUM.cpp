@@ -134,7 +134,7 @@ void FormSUM::rowCal(std::string_view row, int column) {
     }
     if (row == "provincial_credits") {
         const std::string& province = calcProvince();
-        if (province != "QC" && !province.empty()) result(fieldValue("line61500", province + "428").num());
+        if (prov::listed(prov::kWith428, province)) result(fieldValue("line61500", province + "428").num());
         else resultWhole(0);
         return;
     }
