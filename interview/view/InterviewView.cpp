@@ -499,24 +499,37 @@ void InterviewView::showQuickJump() {
     dock_->show();
 }
 
-void InterviewView::addToQuickJump(const std::string&) {
-    if (dock_->isVisible()) fillQuickJump();
+namespace {
+QTreeWidgetItem* outlineItem(const iv::JumpEntry& e) {
+    auto* item = new QTreeWidgetItem(QStringList{QString::fromStdString(e.title)});
+    item->setData(0, Qt::UserRole, QString::fromStdString(e.page));
+    item->setToolTip(0, QString::fromStdString(e.title));
+    if (e.noJump) item->setForeground(0, Qt::lightGray);
+    for (const iv::JumpEntry& c : e.children) item->addChild(outlineItem(c));
+    return item;
+}
+} // namespace
+
+void InterviewView::addToQuickJump(const std::string& page) {
+    // While the outline is open, a page just shown joins it at its place;
+    // the rest of the outline (what the user folded) stays as it is.
+    if (!dock_->isVisible() || tree_->topLevelItemCount() == 0) return;
+    const auto at = iv::addPoint(jumpRoot_, page);
+    if (!at) return;
+    QTreeWidgetItem* parent = tree_->topLevelItem(0);
+    const iv::JumpEntry* entry = &jumpRoot_;
+    for (size_t i : at->parentPath) {
+        parent = parent ? parent->child(static_cast<int>(i)) : nullptr;
+        entry = &entry->children[i];
+    }
+    if (parent) parent->insertChild(static_cast<int>(at->index), outlineItem(entry->children[at->index]));
 }
 
 void InterviewView::fillQuickJump() {
-    const iv::JumpEntry root = iv::jumplist();
+    jumpRoot_ = iv::jumplist();
     tree_->clear();
     auto* top = new QTreeWidgetItem(tree_, {tr("Interview Pages (visited)")});
-    std::function<void(const iv::JumpEntry&, QTreeWidgetItem*)> add = [&](const iv::JumpEntry& e, QTreeWidgetItem* parent) {
-        for (const iv::JumpEntry& c : e.children) {
-            auto* item = new QTreeWidgetItem(parent, {QString::fromStdString(c.title)});
-            item->setData(0, Qt::UserRole, QString::fromStdString(c.page));
-            item->setToolTip(0, QString::fromStdString(c.title));
-            if (c.noJump) item->setForeground(0, Qt::lightGray);
-            add(c, item);
-        }
-    };
-    add(root, top);
+    for (const iv::JumpEntry& c : jumpRoot_.children) top->addChild(outlineItem(c));
     tree_->expandAll();
 }
 

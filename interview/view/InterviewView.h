@@ -6,6 +6,7 @@
 #pragma once
 
 #include "interview/Bridge.h"
+#include "interview/QuickJump.h"
 
 #include <QList>
 #include <QObject>
@@ -134,6 +135,7 @@ private:
     t1::interview::Bridge bridge_;
     QDockWidget* dock_ = nullptr;
     QTreeWidget* tree_ = nullptr;
+    t1::interview::JumpEntry jumpRoot_;   // what the outline shows
     QString folder_;
     QString hostScript_;
     std::string loading_;         // the page asked for last
