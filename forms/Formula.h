@@ -2,7 +2,9 @@
 // calculation in progress, like FormData::num and FormData::text.
 #pragma once
 
+#include "model/FieldData.h"
 #include "model/FormData.h"
+#include "model/Globals.h"
 
 #include <string_view>
 
@@ -12,6 +14,14 @@ namespace t1::formula {
 inline double n(std::string_view name) { return FormData::num(name); }
 // A tick box (or any text source) of the copy is filled.
 inline bool ticked(std::string_view name) { return !FormData::text(name).empty(); }
+// An optional entry of the copy (a declared source) holds text: an entered
+// 0 counts, an empty field does not. A money field reads as a number, so
+// its emptiness is asked of the field itself.
+inline bool entered(std::string_view name) {
+    FormData::fv(name);   // the read, traced like any other
+    FieldData* s = currCalculationField ? currCalculationField->calculationLocal.findSrc(name) : nullptr;
+    return s && !s->value.empty();
+}
 // The amount, or 0 when it is negative.
 inline double floorZero(double x) { return x < 0 ? 0 : x; }
 

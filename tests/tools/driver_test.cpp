@@ -68,6 +68,12 @@ TEST_F(DriverTest, RunsPrintWhatTheyGet) {
           "T1.line32600"},
          "T1.line30300=7705.000000\nS2.line35200=8790.000000\nS2.line35500=2000.000000\nS2.line13=10790.000000\n"
          "T1.line32600=10790.000000\n"},
+        // Unused 2,000 + 10,000 contributed, limit 5,000: 5,000 deducted,
+        // 12,000 - 5,000 = 7,000 carried forward.
+        {"an RRSP deduction limited by the deduction limit",
+         {"--set", "S7.RRSPLimit=5000", "--set", "RRSP(R).curr_year_amount=10000", "--set", "CARRY.RRSP1=2000",
+          "--get", "T1.line20800", "--get", "S7.line21", "--get", "CARRY.RRSP3"},
+         "T1.line20800=5000.000000\nS7.line21=7000.000000\nCARRY.RRSP3=7000.000000\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -154,8 +160,8 @@ TEST_F(DriverTest, AFormBuiltOnFirstUseIsSwitchedOnBySetOrGet) {
     EXPECT_NE(err.find("Unknown field: SUM.nothing"), std::string::npos) << err;
     resetModel();
     myAppDirectory = T1_BUILD_DIR;
-    EXPECT_EQ(call({"--set", "T1-M.line23=150", "--get", "T1-M.line23"}), 0) << err;
-    EXPECT_EQ(out, "T1-M.line23=150\n");
+    EXPECT_EQ(call({"--set", "T1-M.line4=150", "--get", "T1-M.line4", "--get", "T1-M.line19"}), 0) << err;
+    EXPECT_EQ(out, "T1-M.line4=150\nT1-M.line19=150.000000\n");
     // A look at the form, as opening it in the navigator, switches it on
     // and works its rows.
     resetModel();
