@@ -116,7 +116,8 @@ TEST_F(Credits, SpouseTransfersUnneededAmounts) {
     for (const Case& c : cases) {
         put("T4A", "box016", c.pension, 1);
         put("T1", "claim31600", c.disabled ? "X" : "", 1);
-        put("APPENDIX", "spouseT2201_spouse", c.certificateDesignated ? "X" : "", 1);
+        // The taxpayer's APPENDIX designates the spouse's approved certificate.
+        put("APPENDIX", "spouseT2201", c.certificateDesignated ? "X" : "", 0);
         EXPECT_DOUBLE_EQ(get("S2", "line6"), c.line6) << c.what;
         EXPECT_DOUBLE_EQ(get("S2", "line7"), c.line7) << c.what;
         EXPECT_DOUBLE_EQ(get("S2", "line11"), 15705) << c.what;
