@@ -39,6 +39,12 @@
 #include "forms/plans/RRSP_R_.h"
 #include "forms/plans/S15.h"
 #include "forms/plans/S7.h"
+#include "forms/provincial/NB428.h"
+#include "forms/provincial/NL428.h"
+#include "forms/provincial/NS428.h"
+#include "forms/provincial/ON428.h"
+#include "forms/provincial/ON428_A.h"
+#include "forms/provincial/PE428.h"
 #include "forms/slips/RL_1.h"
 #include "forms/slips/T101.h"
 #include "forms/slips/T1204.h"
@@ -100,17 +106,17 @@ const Registry& formRegistry() {
         {"MB428WS", "P", false, "Manitoba_Worksheet", true, &makeStubForm, true, "5007-D", ""},
         {"MB(S2)", "P", false, "Manitoba_Provincial_Amounts_Transferred_from_Your_Spouse_or_Common-law_Partner", true, &makeStubForm, true, "5007-S2", ""},
         {"MB(S11)", "P", false, "Manitoba_Provincial_Tuition_and_Education_Amounts", true, &makeStubForm, true, "5007-S11", ""},
-        {"NB428", "P", false, "New_Brunswick_Tax_and_Credits", false, &makeStubForm, true, "5004-C", ""},
+        {"NB428", "P", false, "New_Brunswick_Tax_and_Credits", false, &makeForm<FormNB428s>, true, "5004-C", ""},
         {"NB428WS", "P", false, "New_Brunswick_Worksheet", true, &makeStubForm, true, "5004-D", ""},
         {"NB(S2)", "P", false, "New_Brunswick_Provincial_Amounts_Transferred_from_Your_Spouse_or_Common-law_Partner", true, &makeStubForm, true, "5004-S2", ""},
         {"NB(S11)", "P", false, "New_Brunswick_Provincial_Tuition_and_Education_Amounts", true, &makeStubForm, true, "5004-S11", ""},
         {"NB(S12)", "P", false, "New_Brunswick_Seniors'_Home_Renovation_Tax_Credit", true, &makeStubForm, true, "5004-S12", ""},
-        {"NL428", "P", false, "Newfoundland_and_Labrador_Tax_and_Credits", false, &makeStubForm, true, "5001-C", ""},
+        {"NL428", "P", false, "Newfoundland_and_Labrador_Tax_and_Credits", false, &makeForm<FormNL428s>, true, "5001-C", ""},
         {"NL479", "P", false, "Newfoundland_and_Labrador_Credits", true, &makeStubForm, true, "5001-TC", ""},
         {"NL428WS", "P", false, "Newfoundland_and_Labrador_Worksheet", true, &makeStubForm, true, "5001-D", ""},
         {"NL(S2)", "P", false, "Newfoundland_and_Labrador_Provincial_Amounts_Transferred_from_Your_Spouse_or_Common-law_Partner", true, &makeStubForm, true, "5001-S2", ""},
         {"NL(S11)", "P", false, "Newfoundland_and_Labrador_Provincial_Tuition_and_Education_Amounts", true, &makeStubForm, true, "5001-S11", ""},
-        {"NS428", "P", false, "Nova_Scotia_Tax_and_Credits", false, &makeStubForm, true, "5003-C", ""},
+        {"NS428", "P", false, "Nova_Scotia_Tax_and_Credits", false, &makeForm<FormNS428s>, true, "5003-C", ""},
         {"NS479", "P", false, "Nova_Scotia_Credits", false, &makeStubForm, true, "5003-TC", ""},
         {"NS428WS", "P", false, "Nova_Scotia_Worksheet", true, &makeStubForm, true, "5003-D", ""},
         {"NS(S2)", "P", false, "Nova_Scotia_Provincial_Amounts_Transferred_from_Your_Spouse_or_Common-law_Partner", true, &makeStubForm, true, "5003-S2", ""},
@@ -125,8 +131,8 @@ const Registry& formRegistry() {
         {"NU428WS", "P", false, "Nunavut_Worksheet", true, &makeStubForm, true, "5014-D", ""},
         {"NU(S2)", "P", false, "Nunavut_Provincial_Amounts_Transferred_from_Your_Spouse_or_Common-law_Partner", true, &makeStubForm, true, "5014-S2", ""},
         {"NU(S11)", "P", false, "Nunavut_Provincial_Tuition_and_Education_Amounts", true, &makeStubForm, true, "5014-S11", ""},
-        {"ON428", "P", false, "Ontario_Tax_and_Credits", false, &makeStubForm, true, "5006-C", ""},
-        {"ON428-A", "P", false, "Ontario_Low-income_Individuals_and_Families_Tax_(LIFT)_Credit", false, &makeStubForm, true, "5006-A", ""},
+        {"ON428", "P", false, "Ontario_Tax_and_Credits", false, &makeForm<FormON428s>, true, "5006-C", ""},
+        {"ON428-A", "P", false, "Ontario_Low-income_Individuals_and_Families_Tax_(LIFT)_Credit", false, &makeForm<FormON428_As>, true, "5006-A", ""},
         {"ON-BEN", "P", false, "Application_for_the_Ontario_Trillium_Benefit_and_the_Ontario_Senior_Homeowners'_Property_Tax_Grant", false, &makeStubForm, true, "5006-TG", ""},
         {"ON479", "P", false, "Ontario_Credits", true, &makeStubForm, true, "5006-TC", ""},
         {"ON479-A", "P", false, "Ontario_Childcare_Access_and_Relief_from_Expenses_(CARE)_Tax_Credit", false, &makeStubForm, true, "5006-TCA", ""},
@@ -135,7 +141,7 @@ const Registry& formRegistry() {
         {"ON-WSA", "P", false, "Worksheet_for_Co-operative_Education_Tax_Credits", true, &makeStubForm, true, "5006-D", "Worksheet for Co-operative Education Tax Credits"},
         {"ON(S2)", "P", false, "Ontario_Provincial_Amounts_Transferred_from_Your_Spouse_or_Common-law_Partner", true, &makeStubForm, true, "5006-S2", ""},
         {"ON(S11)", "P", false, "Ontario_Provincial_Tuition_and_Education_Amounts", true, &makeStubForm, true, "5006-S11", ""},
-        {"PE428", "P", false, "Prince_Edward_Island_Tax_and_Credits", false, &makeStubForm, true, "5002-C", ""},
+        {"PE428", "P", false, "Prince_Edward_Island_Tax_and_Credits", false, &makeForm<FormPE428s>, true, "5002-C", ""},
         {"PE428WS", "P", false, "Prince_Edward_Island_Worksheet", true, &makeStubForm, true, "5002-D", ""},
         {"PE(S2)", "P", false, "Prince_Edward_Island_Provincial_Amounts_Transferred_from_Your_Spouse_or_Common-law_Partner", true, &makeStubForm, true, "5002-S2", ""},
         {"PE(S11)", "P", false, "Prince_Edward_Island_Provincial_Tuition_and_Education_Amounts", true, &makeStubForm, true, "5002-S11", ""},

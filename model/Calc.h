@@ -37,6 +37,8 @@ public:
     CalcTable() = default;
     CalcTable(std::initializer_list<CalcEntry> calcs, std::initializer_list<ChartEntry> charts = {},
               const CalcTable* base = nullptr);
+    // A table made at run time (its names must outlive it).
+    static CalcTable of(std::vector<CalcEntry> calcs);
     CalcFn find(std::string_view name) const;
     ChartFn findChart(std::string_view base) const;
     // Every name this table (and its base) resolves, for the vocabulary check.

@@ -40,6 +40,13 @@ CalcTable::CalcTable(std::initializer_list<CalcEntry> calcs, std::initializer_li
     std::sort(charts_.begin(), charts_.end(), [](auto& a, auto& b) { return a.name < b.name; });
 }
 
+CalcTable CalcTable::of(std::vector<CalcEntry> calcs) {
+    CalcTable t;
+    t.calcs_ = std::move(calcs);
+    std::sort(t.calcs_.begin(), t.calcs_.end(), [](auto& a, auto& b) { return a.name < b.name; });
+    return t;
+}
+
 CalcFn CalcTable::find(std::string_view name) const {
     auto it = std::lower_bound(calcs_.begin(), calcs_.end(), name,
                                [](const CalcEntry& e, std::string_view n) { return e.name < n; });

@@ -6,8 +6,10 @@
 // (line 48400) and the balance owing (line 48500), with the Quebec variants
 // of those lines.
 #include "forms/federal/T1.h"
+#include "forms/figures/Provinces.h"
 
 #include "model/Accessors.h"
+#include "model/Context.h"
 #include "model/FormBase.h"
 #include "model/Globals.h"
 #include "model/Taxpayer.h"
@@ -147,13 +149,18 @@ void FormT1::line42100_cal() {
 void FormT1::line42120_cal() { result(sum("line9", "S13")); }
 void FormT1::line42200_cal() { result(num("line23500")); }
 
-void FormT1::line42800_cal() {
-    result(multiJurisdiction() ? num("part5_line13", "T2203") : num("line52", "T1206"));
+// The provincial or territorial tax: the allocation's total for several
+// jurisdictions, otherwise the final line of the 428 form of the province
+// of residence (none for Quebec, which files its own return).
+static double provincialTax() {
+    if (FormData::text("self_employ_province", "ID") == "MJ") return FormData::num("part5_line13", "T2203");
+    for (const prov::FinalLine428& f : prov::kFinalLines428)
+        if (calcProvince() == f.code) return FormData::num(f.line, f.form);
+    return 0;
 }
 
-void FormT1::line42800_QC_cal() {
-    result(multiJurisdiction() ? num("part5_line13", "T2203") : num("line52", "T1206"));
-}
+void FormT1::line42800_cal() { result(provincialTax()); }
+void FormT1::line42800_QC_cal() { result(provincialTax()); }
 
 void FormT1::line43200_cal() {
     if (inProvince("YT")) result(num("line7", "YT432"));

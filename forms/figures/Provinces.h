@@ -71,6 +71,19 @@ inline constexpr MJCreditLines kMJCreditLines[] = {
     {"YT", {"50000", "50000", "59430", "59440", "59450", "59460", "59470", "56950"}},
 };
 
+// The final line of each province's 428 form: its provincial tax, which
+// T1 line 42800 takes for the province of residence.
+struct FinalLine428 {
+    const char* code;
+    const char* form;
+    const char* line;
+};
+inline constexpr FinalLine428 kFinalLines428[] = {
+    {"AB", "AB428", "line66"}, {"BC", "BC428", "line91"}, {"MB", "MB428", "line82"}, {"NB", "NB428", "line97"},
+    {"NL", "NL428", "line105"}, {"NS", "NS428", "line95"}, {"NT", "NT428", "line66"}, {"NU", "NU428", "line66"},
+    {"ON", "ON428", "line90"}, {"PE", "PE428", "line97"}, {"SK", "SK428", "line81"}, {"YT", "YT428", "line79"},
+};
+
 // The provincial credits only one spouse may claim: each is ticked when its
 // form starts, and a spouse's return added later gives it up.
 struct OneSpouseCredit {

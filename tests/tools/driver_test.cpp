@@ -68,6 +68,15 @@ TEST_F(DriverTest, RunsPrintWhatTheyGet) {
           "T1.line32600"},
          "T1.line30300=7705.000000\nS2.line35200=8790.000000\nS2.line35500=2000.000000\nS2.line13=10790.000000\n"
          "T1.line32600=10790.000000\n"},
+        // Ontario, interest of 80,000: tax 2,598.02 + 28,554 × 9.15% (2,612.69)
+        // = 5,210.71, less credits 12,399 × 5.05% (626.15) = 4,584.56; no
+        // surtax or reduction at that tax; health premium 750: 5,334.56. In
+        // New Brunswick: 4,696.05 + 30,042 × 14% (4,205.88) = 8,901.93, less
+        // 13,044 × 9.40% (1,226.14) = 7,675.79, no low-income reduction.
+        {"the provincial tax follows the province of residence",
+         {"--set", "ID.dec31_province=ON", "--set", "T5.box13=80000", "--get", "ON428.line90", "--get", "T1.line42800",
+          "--set", "ID.dec31_province=NB", "--get", "NB428.line97", "--get", "T1.line42800"},
+         "ON428.line90=5334.560000\nT1.line42800=5334.560000\nNB428.line97=7675.790000\nT1.line42800=7675.790000\n"},
         // Unused 2,000 + 10,000 contributed, limit 5,000: 5,000 deducted,
         // 12,000 - 5,000 = 7,000 carried forward.
         {"an RRSP deduction limited by the deduction limit",

@@ -3,11 +3,54 @@
 #pragma once
 
 #include "forms/figures/Figure.h"
+#include "forms/figures/Table428.h"
 
 namespace t1::nb {
 
 // Disability amount: NB428 line 58440, the most the spouse can transfer
 // on NB(S2) line 59070.
 inline constexpr Figure kDisabilityAmount = T1_FIGURE(9747);
+
+// ---------------------------------------------------------------- NB428 (5004-C)
+
+// Part A: the tax on taxable income, four brackets.
+inline constexpr Bracket428 kBrackets[] = {
+    {T1_FIGURE(0), T1_FIGURE(9.40), T1_FIGURE(0)},
+    {T1_FIGURE(49958), T1_FIGURE(14), T1_FIGURE(4696.05)},      // 49,958 × 9.40%
+    {T1_FIGURE(99916), T1_FIGURE(16), T1_FIGURE(11690.17)},     // + 49,958 × 14%
+    {T1_FIGURE(185064), T1_FIGURE(19.5), T1_FIGURE(25313.85)},  // + 85,148 × 16%
+};
+
+// Part B: the non-refundable credits.
+inline constexpr Table428 k428 = {
+    .code = "NB",
+    .brackets = kBrackets,
+    .creditRatePercent = T1_FIGURE(9.40),   // line 58840 and the first 200 of gifts
+    .donationHighRate = 0.1795,             // line 58969: gifts above 200
+    .basicPersonal = T1_FIGURE(13044),      // line 58040
+    .spouseBase = T1_FIGURE(11246),         // lines 58120 and 58160
+    .spouseMax = T1_FIGURE(10223),
+    .volunteer = T1_FIGURE(5000),           // lines 58315 and 58316
+    .pensionMax = T1_FIGURE(1000),          // line 58360
+    .disabilityBase = kDisabilityAmount,    // line 58440
+    .disabilityCap = T1_FIGURE(15433),      // line 58440 with the supplement
+    .medicalCap = T1_FIGURE(2724),          // line 58689
+    .minimumTaxFactor = 0.57,               // lines 61540 and 64
+    .s2Total = "line9",
+    .s11Total = "line10",
+};
+
+// Part C: the low-income tax reduction.
+inline constexpr Figure kLowIncomeReduction = T1_FIGURE(781);        // lines 61570, 61580, 61590
+inline constexpr Figure kLowIncomeReductionMax = T1_FIGURE(1562);    // line 80
+inline constexpr Figure kLowIncomeThreshold = T1_FIGURE(21343);      // line 82
+inline constexpr Figure kLowIncomeRatePercent = T1_FIGURE(3);        // line 84
+
+// Part C: the political contribution tax credit.
+inline constexpr double kPoliticalFlatAbove = 1075;                  // line 61550 above it:
+inline constexpr double kPoliticalMax = 500;                         // the most the credit is
+
+// Part C: line 61670, at most.
+inline constexpr double kLine61670Max = 2000;
 
 } // namespace t1::nb

@@ -3,11 +3,58 @@
 #pragma once
 
 #include "forms/figures/Figure.h"
+#include "forms/figures/Table428.h"
 
 namespace t1::nl {
 
 // Disability amount: NL428 line 58440, the most the spouse can transfer
 // on NL(S2) line 59070.
 inline constexpr Figure kDisabilityAmount = T1_FIGURE(7299);
+
+// ---------------------------------------------------------------- NL428 (5001-C)
+
+// Part A: the tax on taxable income, eight brackets.
+inline constexpr Bracket428 kBrackets[] = {
+    {T1_FIGURE(0), T1_FIGURE(8.7), T1_FIGURE(0)},
+    {T1_FIGURE(43198), T1_FIGURE(14.5), T1_FIGURE(3758.23)},        // 43,198 × 8.7%
+    {T1_FIGURE(86395), T1_FIGURE(15.8), T1_FIGURE(10021.79)},       // + 43,197 × 14.5%
+    {T1_FIGURE(154244), T1_FIGURE(17.8), T1_FIGURE(20741.93)},      // + 67,849 × 15.8%
+    {T1_FIGURE(215943), T1_FIGURE(19.8), T1_FIGURE(31724.36)},      // + 61,699 × 17.8%
+    {T1_FIGURE(275870), T1_FIGURE(20.8), T1_FIGURE(43589.90)},      // + 59,927 × 19.8%
+    {T1_FIGURE(551739), T1_FIGURE(21.3), T1_FIGURE(100970.65)},     // + 275,869 × 20.8%
+    {T1_FIGURE(1103478), T1_FIGURE(21.8), T1_FIGURE(218491.06)},    // + 551,739 × 21.3%
+};
+
+// Part B: the non-refundable credits.
+inline constexpr Table428 k428 = {
+    .code = "NL",
+    .brackets = kBrackets,
+    .creditRatePercent = T1_FIGURE(8.7),    // line 58840 and the first 200 of gifts
+    .donationHighRate = 0.218,              // line 58969: gifts above 200
+    .basicPersonal = T1_FIGURE(10818),      // line 58040
+    .spouseBase = T1_FIGURE(9725),          // lines 58120 and 58160
+    .spouseMax = T1_FIGURE(8840),
+    .volunteer = T1_FIGURE(3000),           // lines 58315 and 58316
+    .pensionMax = T1_FIGURE(1000),          // line 58360
+    .disabilityBase = kDisabilityAmount,    // line 58440
+    .disabilityCap = T1_FIGURE(10734),      // line 58440 with the supplement
+    .medicalCap = T1_FIGURE(2356),          // line 58689
+    .minimumTaxFactor = 0.58,               // lines 61540 and 71
+    .s2Total = "line9",
+    .s11Total = "line13",
+};
+
+// Part C: the political contribution tax credit.
+inline constexpr double kPoliticalFlatAbove = 1150;                 // line 61750 above it:
+inline constexpr double kPoliticalMax = 500;                        // the most the credit is
+// Line 61820, at most.
+inline constexpr double kLine61820Max = 75000;
+
+// Part D: the low-income tax reduction.
+inline constexpr Figure kLowIncomeReduction = T1_FIGURE(974);            // line 61870
+inline constexpr double kLowIncomeSpouseReduction = 544;                 // lines 61880 and 61890
+inline constexpr Figure kLowIncomeThreshold = T1_FIGURE(23390);          // line 100, single
+inline constexpr double kLowIncomeFamilyThreshold = 39551;               // line 100, family
+inline constexpr Figure kLowIncomeRatePercent = T1_FIGURE(16);           // line 102
 
 } // namespace t1::nl

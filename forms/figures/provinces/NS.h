@@ -3,11 +3,71 @@
 #pragma once
 
 #include "forms/figures/Figure.h"
+#include "forms/figures/Table428.h"
 
 namespace t1::ns {
 
 // Disability amount: NS428 line 58440, the most the spouse can transfer
 // on NS(S2) line 59070.
 inline constexpr Figure kDisabilityAmount = T1_FIGURE(7341);
+
+// ---------------------------------------------------------------- NS428 (5003-C)
+
+// Part A: the tax on taxable income, five brackets.
+inline constexpr Bracket428 kBrackets[] = {
+    {T1_FIGURE(0), T1_FIGURE(8.79), T1_FIGURE(0)},
+    {T1_FIGURE(29590), T1_FIGURE(14.95), T1_FIGURE(2600.96)},    // 29,590 × 8.79%
+    {T1_FIGURE(59180), T1_FIGURE(16.67), T1_FIGURE(7024.67)},    // + 29,590 × 14.95%
+    {T1_FIGURE(93000), T1_FIGURE(17.5), T1_FIGURE(12662.46)},    // + 33,820 × 16.67%
+    {T1_FIGURE(150000), T1_FIGURE(21), T1_FIGURE(22637.46)},     // + 57,000 × 17.5%
+};
+
+// Part B: the non-refundable credits. The basic personal, age, spouse and
+// eligible dependant amounts come from the worksheet (5003-D), which adds
+// Nova Scotia's supplements.
+inline constexpr Table428 k428 = {
+    .code = "NS",
+    .brackets = kBrackets,
+    .creditRatePercent = T1_FIGURE(8.79),   // line 58840 and the first 200 of gifts
+    .donationHighRate = 0.21,               // line 58969: gifts above 200
+    .basicPersonal = T1_FIGURE(8481),       // line 58040 before the supplement (worksheet)
+    .spouseBase = T1_FIGURE(0),             // lines 58120 and 58160: from the worksheet
+    .spouseMax = T1_FIGURE(0),
+    .volunteer = T1_FIGURE(0),              // no lines 58315 and 58316
+    .pensionMax = T1_FIGURE(1173),          // line 58360
+    .disabilityBase = kDisabilityAmount,    // line 58440
+    .disabilityCap = T1_FIGURE(10790),      // line 58440 with the supplement
+    .medicalCap = T1_FIGURE(1637),          // line 58689
+    .minimumTaxFactor = 0.575,              // lines 61540 and 57
+    .s2Total = "line9",
+    .s11Total = "line13",
+};
+
+// Line 58230: the amount for young children, a month.
+inline constexpr double kYoungChildMonthly = 100;
+
+// Part C: the low-income tax reduction.
+inline constexpr Figure kLowIncomeReduction = T1_FIGURE(300);            // lines 61950, 61970, 61990
+inline constexpr double kLowIncomePerDependant = 165;                    // line 60999
+inline constexpr Figure kLowIncomeThreshold = T1_FIGURE(15000);          // line 75
+inline constexpr Figure kLowIncomeRatePercent = T1_FIGURE(5);            // line 77
+
+// Part C: the political contribution tax credit (line 62100): 75% of the
+// first 100, 50% of the next 450 and a third of the rest, at most 750.
+inline constexpr double kPoliticalTier1 = 100;
+inline constexpr double kPoliticalTier2 = 550;
+inline constexpr double kPoliticalMax = 750;
+
+// Part C: the food bank tax credit for farmers (line 62150).
+inline constexpr double kFoodBankRate = 0.25;
+// Part C: the labour-sponsored venture capital tax credit (line 62180).
+inline constexpr double kVentureCapitalRate = 0.20;
+inline constexpr double kVentureCapitalMax = 2000;
+// Part C: the age tax credit for low-income seniors (line 94): 65 or older
+// with taxable income under 24,000.
+inline constexpr double kSeniorsCredit = 1000;
+inline constexpr double kSeniorsIncomeBelow = 24000;
+// Line 61950: at least this age at the end of the year.
+inline constexpr int kLowIncomeMinimumAge = 14;
 
 } // namespace t1::ns

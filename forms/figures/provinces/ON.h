@@ -3,6 +3,7 @@
 #pragma once
 
 #include "forms/figures/Figure.h"
+#include "forms/figures/Table428.h"
 
 namespace t1::on {
 
@@ -16,5 +17,70 @@ inline constexpr Figure kDisabilityAmount = T1_FIGURE(10017);
 inline constexpr Figure kMedicalAttendantCareExtra = T1_FIGURE(7147);
 inline constexpr Figure kMedicalAdaptedVanExtra = T1_FIGURE(3573);
 inline constexpr Figure kMedicalPatientMovingExtra = T1_FIGURE(1429);
+// ---------------------------------------------------------------- ON428 (5006-C)
+
+// Part A: the tax on taxable income, five brackets.
+inline constexpr Bracket428 kBrackets[] = {
+    {T1_FIGURE(0), T1_FIGURE(5.05), T1_FIGURE(0)},
+    {T1_FIGURE(51446), T1_FIGURE(9.15), T1_FIGURE(2598.02)},     // 51,446 × 5.05%
+    {T1_FIGURE(102894), T1_FIGURE(11.16), T1_FIGURE(7305.52)},   // + 51,448 × 9.15%
+    {T1_FIGURE(150000), T1_FIGURE(12.16), T1_FIGURE(12562.54)},  // + 47,106 × 11.16%
+    {T1_FIGURE(220000), T1_FIGURE(13.16), T1_FIGURE(21074.54)},  // + 70,000 × 12.16%
+};
+
+// Part B: the non-refundable credits.
+inline constexpr Table428 k428 = {
+    .code = "ON",
+    .brackets = kBrackets,
+    .creditRatePercent = T1_FIGURE(5.05),   // line 58840 and the first 200 of gifts
+    .donationHighRate = 0.1116,             // line 58969: gifts above 200
+    .basicPersonal = T1_FIGURE(12399),      // line 58040
+    .spouseBase = T1_FIGURE(11581),         // lines 58120 and 58160
+    .spouseMax = T1_FIGURE(10528),
+    .volunteer = T1_FIGURE(0),              // no lines 58315 and 58316
+    .pensionMax = T1_FIGURE(1714),          // line 58360
+    .disabilityBase = kDisabilityAmount,    // line 58440
+    .disabilityCap = T1_FIGURE(15860),      // line 58440 with the supplement
+    .medicalCap = T1_FIGURE(2806),          // line 58689
+    .minimumTaxFactor = 0.3367,             // line 59: the minimum tax carryover
+    .s2Total = "line8",
+    .s11Total = "line5",
+};
+
+// Part C: the Ontario surtax.
+inline constexpr double kSurtax1Above = 5554;    // line 66
+inline constexpr double kSurtax1Rate = 0.20;
+inline constexpr double kSurtax2Above = 7108;    // line 67
+inline constexpr double kSurtax2Rate = 0.36;
+
+// Part C: the Ontario tax reduction.
+inline constexpr Figure kTaxReductionBasic = T1_FIGURE(286);   // line 74
+inline constexpr double kTaxReductionPerChild = 529;           // lines 60969 and 60970
+
+// Part C: the Ontario community food program donation tax credit for farmers.
+inline constexpr double kFoodProgramRate = 0.25;               // line 62150
+
+// The Ontario health premium (ON428 line 89): over each band's lower end,
+// a rate of the excess on top of the premium reached below, until the
+// band's premium is reached; 0 up to 20,000.
+struct HealthBand {
+    double from;
+    double to;
+    double rate;
+    double base;
+};
+inline constexpr HealthBand kHealthPremium[] = {
+    {20000, 25000, 0.06, 0}, {36000, 38500, 0.06, 300}, {48000, 48600, 0.25, 450},
+    {72000, 72600, 0.25, 600}, {200000, 200600, 0.25, 750},
+};
+inline constexpr double kHealthPremiumMax = 900;
+
+// ---------------------------------------------------------------- ON428-A (5006-A)
+
+// The low-income individuals and families tax (LIFT) credit.
+inline constexpr double kLiftMax = 875;                        // lines 5, 14 and 29
+inline constexpr Figure kLiftSingleThreshold = T1_FIGURE(32500);   // lines 16 and 31
+inline constexpr Figure kLiftFamilyThreshold = T1_FIGURE(65000);   // line 36
+inline constexpr Figure kLiftReductionPercent = T1_FIGURE(5);      // lines 18 and 39
 
 } // namespace t1::on

@@ -3,11 +3,63 @@
 #pragma once
 
 #include "forms/figures/Figure.h"
+#include "forms/figures/Table428.h"
 
 namespace t1::pe {
 
 // Disability amount: PE428 line 58440, the most the spouse can transfer
 // on PE(S2) line 59070.
 inline constexpr Figure kDisabilityAmount = T1_FIGURE(6890);
+
+// ---------------------------------------------------------------- PE428 (5002-C)
+
+// Part A: the tax on taxable income, five brackets.
+inline constexpr Bracket428 kBrackets[] = {
+    {T1_FIGURE(0), T1_FIGURE(9.65), T1_FIGURE(0)},
+    {T1_FIGURE(32656), T1_FIGURE(13.63), T1_FIGURE(3151.30)},    // 32,656 × 9.65%
+    {T1_FIGURE(64313), T1_FIGURE(16.65), T1_FIGURE(7466.15)},    // + 31,657 × 13.63%
+    {T1_FIGURE(105000), T1_FIGURE(18), T1_FIGURE(14240.54)},     // + 40,687 × 16.65%
+    {T1_FIGURE(140000), T1_FIGURE(18.75), T1_FIGURE(20540.54)},  // + 35,000 × 18%
+};
+
+// Part B: the non-refundable credits.
+inline constexpr Table428 k428 = {
+    .code = "PE",
+    .brackets = kBrackets,
+    .creditRatePercent = T1_FIGURE(9.65),   // line 58840 and the first 200 of gifts
+    .donationHighRate = 0.1875,             // line 58969: gifts above 200
+    .basicPersonal = T1_FIGURE(13500),      // line 58040
+    .spouseBase = T1_FIGURE(12613),         // lines 58120 and 58160
+    .spouseMax = T1_FIGURE(11466),
+    .volunteer = T1_FIGURE(0),              // no lines 58315 and 58316
+    .pensionMax = T1_FIGURE(1000),          // line 58360
+    .disabilityBase = kDisabilityAmount,    // line 58440
+    .disabilityCap = T1_FIGURE(10909),      // line 58440 with the supplement
+    .medicalCap = T1_FIGURE(1678),          // line 58689
+    .minimumTaxFactor = 0.575,              // lines 61540 and 64
+    .s2Total = "line9",
+    .s11Total = "line13",
+};
+
+// Line 58230: the amount for young children, a month.
+inline constexpr double kYoungChildMonthly = 100;
+// Line 58500: the teacher school supply amount, at most.
+inline constexpr double kSchoolSupplyMax = 500;
+
+// Part C: the low-income tax reduction.
+inline constexpr Figure kLowIncomeReduction = T1_FIGURE(350);       // lines 63370, 63390, 63410
+inline constexpr double kLowIncomeAgeReduction = 250;               // lines 63380 and 63400
+inline constexpr double kLowIncomePerChild = 300;                   // line 60999
+inline constexpr Figure kLowIncomeThreshold = T1_FIGURE(21500);     // line 83
+inline constexpr Figure kLowIncomeRatePercent = T1_FIGURE(5);       // line 85
+inline constexpr int kAgeReductionAge = 65;                         // lines 63380 and 63400
+
+// Part C: the political contribution tax credit.
+inline constexpr double kPoliticalFlatAbove = 1150;                 // line 63420 above it:
+inline constexpr double kPoliticalMax = 500;                        // the most the credit is
+// Part C: the equity tax credit (lines 63500 and 95), at most.
+inline constexpr double kEquityCreditMax = 7000;
+// Line 63510: the volunteer firefighter or search and rescue volunteer tax credit.
+inline constexpr double kVolunteerCredit = 1000;
 
 } // namespace t1::pe

@@ -1,0 +1,32 @@
+// "PE428" (5002-C): Prince Edward Island tax and credits. The frame's
+// credits with the amount for young children and the teacher school
+// supply amount, five brackets; then the low-income tax reduction, whose
+// unused part passes to the spouse, claimed once per couple; the
+// political contribution and equity tax credits; and the volunteer
+// firefighter credit that T1 line 47900 takes.
+#pragma once
+
+#include "forms/provincial/Form428.h"
+
+namespace t1 {
+
+class FormPE428 : public Form428 {
+public:
+    using Self = FormPE428;
+    static constexpr const char* kFormNumber = "5002-C";
+    static const Layout428 kLayout;
+    const Layout428& layout() const override { return kLayout; }
+
+    void add_fields() override;
+    bool form_validate(FieldData& f) override;
+    void Form_Change(FieldData& f) override;
+    const CalcTable& calcTable() const override;
+
+#include "forms/provincial/Form428Members.inc"
+#include "forms/provincial/PE428Lines.inc"
+#include "forms/provincial/Form428RowsUndef.inc"
+};
+
+class FormPE428s final : public Form428Def<FormPE428> {};
+
+} // namespace t1
