@@ -11,6 +11,18 @@
 #include "forms/cpp/RC381.h"
 #include "forms/cpp/S8.h"
 #include "forms/cpp/T2204.h"
+#include "forms/credits/DONATION.h"
+#include "forms/credits/MEDICAL.h"
+#include "forms/credits/RC360.h"
+#include "forms/credits/S10.h"
+#include "forms/credits/S11.h"
+#include "forms/credits/S12.h"
+#include "forms/credits/S13.h"
+#include "forms/credits/S2.h"
+#include "forms/credits/S5.h"
+#include "forms/credits/S5A.h"
+#include "forms/credits/S6.h"
+#include "forms/credits/S9.h"
 #include "forms/federal/BLANK.h"
 #include "forms/federal/ID.h"
 #include "forms/federal/SUM.h"
@@ -80,20 +92,20 @@ const Registry& formRegistry() {
         {"ID", "D", false, "Identification", false, &makeForm<FormIDs>, true, "5000-R", ""},
         {"T1", "D", false, "Income_Tax_and_Benefit_Return", false, &makeForm<FormT1s>, true, "5000-R", ""},
         {"T1WS", "D", false, "Federal_Worksheet", false, &makeForm<FormT1WSs>, true, "5000-D1", ""},
-        {"S2", "D", false, "Federal_Amounts_Transferred_from_Your_Spouse_or_Common-law_Partner", false, &makeStubForm, true, "5000-S2", ""},
+        {"S2", "D", false, "Federal_Amounts_Transferred_from_Your_Spouse_or_Common-law_Partner", false, &makeForm<FormS2s>, true, "5000-S2", ""},
         {"S3", "D", true, "Capital_Gains_(or_Losses)_in_2024", false, &makeStubForm, true, "5000-S3", "Capital Gain Calculation"},
         {"S3A", "N", true, "Mutual_Funds/Stocks_Transactions", false, &makeStubForm, true, "", "Mutual Funds/Stocks Transactions"},
-        {"S5", "D", false, "Amounts_for_Spouse_or_Common-law_Partner_and_Dependants", false, &makeStubForm, true, "5000-S5", ""},
-        {"S5A", "N", true, "Dependant/Child's_Amounts", false, &makeStubForm, true, "5000-S5", "Dependant/Child's Amounts"},
+        {"S5", "D", false, "Amounts_for_Spouse_or_Common-law_Partner_and_Dependants", false, &makeForm<FormS5s>, true, "5000-S5", ""},
+        {"S5A", "N", true, "Dependant/Child's_Amounts", false, &makeForm<FormS5As>, true, "5000-S5", "Dependant/Child's Amounts"},
         {"S5AMJ", "N", true, "Dependant/Child's_Amounts_for_Multiple_Jurisdictions", false, &makeStubForm, true, "5000-S5", "Dependant/Child's Amounts"},
-        {"S6", "D", false, "Canada_Workers_Benefit", false, &makeStubForm, true, "5000-S6", ""},
+        {"S6", "D", false, "Canada_Workers_Benefit", false, &makeForm<FormS6s>, true, "5000-S6", ""},
         {"S7", "D", false, "RRSP_and_PRPP_Unused_Contributions,_Transfers,_and_HBP_or_LLP_Activities", false, &makeForm<FormS7s>, true, "5000-S7", ""},
         {"S8", "D", false, "Canada_Pension_Plan_Contributions_and_Overpayment", false, &makeForm<FormS8s>, true, "5000-S8", ""},
-        {"S9", "D", false, "Donations_and_Gifts", false, &makeStubForm, true, "5000-S9", ""},
-        {"S10", "P", false, "Employment_Insurance_Premiums_and_Provincial_Parental_Insurance_Plan_Premiums", false, &makeStubForm, true, "5000-S10", ""},
-        {"S11", "D", false, "Federal_Tuition,_Education,_and_Textbook_Amounts_and_Canada_Training_Credit", false, &makeStubForm, true, "5000-S11", ""},
-        {"S12", "D", true, "Multigenerational_Home_Renovation_Tax_Credit", false, &makeStubForm, true, "5000-S12", "Multigenerational home renovation tax credit"},
-        {"S13", "D", false, "Employment_Insurance_Premiums_on_Self-Employment_and_Other_Eligible_Earnings", false, &makeStubForm, true, "5000-S13", ""},
+        {"S9", "D", false, "Donations_and_Gifts", false, &makeForm<FormS9s>, true, "5000-S9", ""},
+        {"S10", "P", false, "Employment_Insurance_Premiums_and_Provincial_Parental_Insurance_Plan_Premiums", false, &makeForm<FormS10s>, true, "5000-S10", ""},
+        {"S11", "D", false, "Federal_Tuition,_Education,_and_Textbook_Amounts_and_Canada_Training_Credit", false, &makeForm<FormS11s>, true, "5000-S11", ""},
+        {"S12", "D", true, "Multigenerational_Home_Renovation_Tax_Credit", false, &makeForm<FormS12s>, true, "5000-S12", "Multigenerational home renovation tax credit"},
+        {"S13", "D", false, "Employment_Insurance_Premiums_on_Self-Employment_and_Other_Eligible_Earnings", false, &makeForm<FormS13s>, true, "5000-S13", ""},
         {"S15", "D", false, "FHSA_Contributions,_Transfers_and_Activities", false, &makeForm<FormS15s>, true, "5000-S15", ""},
         {"AB428", "P", false, "Alberta_Tax_and_Credits", false, &makeForm<FormAB428s>, true, "5009-C", ""},
         {"AB428WS", "P", false, "Alberta_Worksheet", true, &makeStubForm, true, "5009-D", ""},
@@ -164,9 +176,9 @@ const Registry& formRegistry() {
         {"ABIL", "N", false, "Allowable_Business_Investment_Loss", false, &makeForm<FormABILs>, true, "", ""},
         {"APPENDIX", "N", false, "Supplementary_Information", false, &makeForm<FormAPPENDIXs>, true, "", ""},
         {"CARRY", "N", false, "Carry-forward_Amounts", false, &makeForm<FormCARRYs>, true, "", ""},
-        {"DONATION", "N", false, "Donations_and_Gifts_Worksheet", false, &makeStubForm, true, "", ""},
+        {"DONATION", "N", false, "Donations_and_Gifts_Worksheet", false, &makeForm<FormDONATIONs>, true, "", ""},
         {"LOSS", "N", false, "Losses_of_Other_Years", false, &makeForm<FormLOSSs>, true, "", ""},
-        {"MEDICAL", "N", true, "Medical_Expenses", true, &makeStubForm, true, "", "Medical Expenses"},
+        {"MEDICAL", "N", true, "Medical_Expenses", true, &makeForm<FormMEDICALs>, true, "", "Medical Expenses"},
         {"PRPP(R)", "N", true, "PRPP_Contribution_Receipt", false, &makeForm<FormPRPP_R_s>, true, "", ""},
         {"RPP", "N", false, "Registered_Pension_Plan_Contributions_Worksheet", false, &makeForm<FormRPPs>, true, "", ""},
         {"RRSP(R)", "N", true, "RRSP_Contribution_Receipt", false, &makeForm<FormRRSP_R_s>, true, "", ""},
@@ -178,7 +190,7 @@ const Registry& formRegistry() {
         {"RC268", "N", false, "Employee_Contributions_to_a_United_States_Retirement_Plan_-_Cross-Border_Commuters", false, &makeForm<FormRC268s>, true, "", ""},
         {"RC269", "N", false, "Employee_Contributions_to_a_Foreign_Pension_Plan_or_Social_Security_Arrangement_-_Non-United_States_Plans_or_Arrangements", false, &makeForm<FormRC269s>, true, "", ""},
         {"RC359", "N", true, "Tax_on_Excess_Employees_Profit_Sharing_Plan_Amounts", false, &makeForm<FormRC359s>, true, "", ""},
-        {"RC360", "N", false, "Saskatchewan_Graduate_Retention_Program", false, &makeStubForm, true, "", ""},
+        {"RC360", "N", false, "Saskatchewan_Graduate_Retention_Program", false, &makeForm<FormRC360s>, true, "", ""},
         {"RC381", "N", false, "Inter-provincial_Calculation_for_CPP_and_QPP_Contributions_and_Overpayments", false, &makeForm<FormRC381s>, true, "", ""},
         {"RC383", "N", false, "Tax-Exempt_Earned_Income_and_Contributions_for_a_Pooled_Registered_Pension_Plan", false, &makeForm<FormRC383s>, true, "", ""},
         {"RC62", "N", true, "Universal_Child_Care_Benefit_Statement", false, &makeForm<FormRC62s>, true, "", ""},

@@ -87,6 +87,7 @@ class PageTree : public PageNode {
 public:
     PageTree();
     PageNode* currPage = nullptr;
+    std::string currentPageForm() const override { return currPage ? currPage->formName : std::string(); }
     std::map<std::string, std::string> goPageName;
     std::array<PageNode*, 13> provincePages{};   // the set roots, by code order
     PageNode* placeholder = nullptr;             // the slot's occupant before any link

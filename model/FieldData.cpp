@@ -361,8 +361,9 @@ void FieldData::forEachTarget(Each&& each, EachCopy&& eachCopy) {
             continue;
         }
         if (sameCopy) continue;
-        // A provincial form: only for the province in play.
-        std::string prov = F->formName.substr(0, 2);
+        // A provincial form: only for the province in play. Schedule 10 is
+        // Quebec's though its name does not say so.
+        std::string prov = F->formName == "S10" ? std::string("QC") : F->formName.substr(0, 2);
         bool run = false;
         if (clearing) {
             run = visitedProvince.found(F->formName);

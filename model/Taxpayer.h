@@ -34,6 +34,8 @@ private:
 class InterviewPages {
 public:
     virtual ~InterviewPages() = default;
+    // The form of the page the interview shows ("" when none).
+    virtual std::string currentPageForm() const { return {}; }
 };
 
 struct FormItem {

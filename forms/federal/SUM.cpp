@@ -135,10 +135,7 @@ void FormSUM::rowCal(std::string_view row, int column) {
     }
     if (row == "provincial_credits") {
         const std::string& province = calcProvince();
-        // Only a province with a 428 form has provincial credits (Quebec's are elsewhere).
-        const bool with428 = std::find(std::begin(prov::kWith428), std::end(prov::kWith428), province) !=
-                             std::end(prov::kWith428);
-        if (with428) result(fieldValue("line61500", province + "428").num());
+        if (prov::listed(prov::kWith428, province)) result(fieldValue("line61500", province + "428").num());
         else resultWhole(0);
         return;
     }

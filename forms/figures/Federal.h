@@ -140,6 +140,135 @@ inline constexpr Figure kMedicalSupplementMinEarnings = T1_FIGURE(4275);
 inline constexpr Figure kSchoolSuppliesMaximum = T1_FIGURE(1000);
 inline constexpr double kSchoolSuppliesRate = 0.25;
 
+// ---------------------------------------------------------------- credit schedules
+
+// Schedule 2: most that the spouse can transfer of each amount (lines 35200
+// to 36000); the caregiver amount for infirm children is 2,616 a child, for
+// at most 22 children.
+inline constexpr int kInfirmChildrenMaximum = 22;
+// Schedule 5 Part A line 1 (and S5A): the spouse amount's base, the full
+// basic personal amount.
+inline constexpr Figure kBasicPersonalMaximum = T1_FIGURE(15705);
+static_assert(kBasicPersonalMaximum.value == kBasicPersonalMinimum.value + kBasicPersonalTopUp.value);
+// Schedule 5 Part B (line 30425): Canada caregiver amount for the spouse,
+// base amount (line 1) and most that can be claimed (line 3).
+inline constexpr Figure kCaregiverSpouseBase = T1_FIGURE(28041);
+inline constexpr Figure kCaregiverSpouseMaximum = T1_FIGURE(8375);
+// Dependant form (S5A): line 32400 tuition transferred from a child, line
+// 31300 adoption expenses, each at most this for each child.
+inline constexpr Figure kChildTuitionTransferMax = T1_FIGURE(5000);
+inline constexpr Figure kAdoptionMaximum = T1_FIGURE(19066);
+// Schedule 9: the first 200 of gifts at the lowest rate, the rest at 29%,
+// or 33% on the part paid out of taxable income above the top bracket
+// threshold; gifts limited to 75% of net income plus 25% of the taxable
+// capital gains and recapture on gifts of property (lines 6 and 7).
+inline constexpr Figure kDonationFirstTier = T1_FIGURE(200);
+inline constexpr double kDonationMiddleRate = 0.29;
+inline constexpr double kDonationTopRate = 0.33;
+inline constexpr double kDonationIncomeLimitRate = 0.75;
+inline constexpr double kDonationCapitalLimitRate = 0.25;
+// Donation worksheet: gifts to U.S. charities count up to 75% of the
+// net income from U.S. sources (Canada-United States Tax Convention).
+inline constexpr Figure kUSDonationRatePercent = T1_FIGURE(75);
+// Schedule 11: Canada training credit, half of the year's fees, for a
+// person 26 to 65 at the end of the year; at most 5,000 of the year's
+// tuition amount can be transferred (line 21).
+inline constexpr double kTrainingCreditRate = 0.5;
+inline constexpr int kTrainingCreditMinAge = 26;
+inline constexpr int kTrainingCreditMaxAge = 65;
+inline constexpr Figure kTuitionTransferMaximum = T1_FIGURE(5000);
+// Schedule 12: multigenerational home renovation, at most 50,000 of
+// eligible expenses (lines 3 and 4) at 15%.
+inline constexpr Figure kRenovationLimit = T1_FIGURE(50000);
+inline constexpr Figure kRenovationRatePercent = T1_FIGURE(15);
+// Medical expenses (line 33099): attendant care when the disability amount
+// is claimed, at most 10,000; a van adapted for a wheelchair, 20% of its cost at most
+// 5,000; the moving expenses of a patient, at most 2,000.
+inline constexpr Figure kAttendantCareMaximum = T1_FIGURE(10000);
+inline constexpr double kAdaptedVanRate = 0.2;
+inline constexpr Figure kAdaptedVanMaximum = T1_FIGURE(5000);
+inline constexpr Figure kPatientMovingMaximum = T1_FIGURE(2000);
+
+// ---------------------------------------------------------------- Canada workers benefit (Schedule 6)
+
+// The parameters of one group of families: phase-in rate of the basic
+// amount (line 19, percent), its maximum (line 21), the adjusted family net
+// income where it starts to fall (line 24) and its phase-out rate (line 26,
+// percent); the net income where the disability supplement starts to fall
+// (line 36).
+struct CwbGroup {
+    Figure phaseInPercent;
+    Figure maximum;
+    Figure threshold;
+    Figure phaseOutPercent;
+    Figure disabilityThreshold;
+};
+// A jurisdiction's parameters: the working income above which the basic
+// amount phases in (line 17; with an eligible spouse), the disability
+// supplement's working income threshold (line 30), phase-in rate (line 32,
+// percent; with an eligible spouse), maximum (line 34) and phase-out rate
+// (line 38, percent; halved when the spouse is also eligible for the
+// disability tax credit); the groups: single, eligible dependant only,
+// eligible spouse only, both.
+struct CwbJurisdiction {
+    Figure workingThreshold;
+    Figure workingThresholdSpouse;
+    Figure disabilityWorkingThreshold;
+    Figure disabilityPhaseInPercent;
+    Figure disabilityPhaseInPercentSpouse;
+    Figure disabilityMaximum;
+    Figure disabilityPhaseOutPercent;
+    CwbGroup single, dependant, spouse, both;
+};
+// Schedule 6 (5000-S6): the federal amounts, and the amounts of Alberta,
+// Nunavut and Quebec, which reconfigure the benefit for their residents.
+inline constexpr CwbGroup kCwbSingle = {T1_FIGURE(27), T1_FIGURE(1590), T1_FIGURE(26149), T1_FIGURE(15), T1_FIGURE(36748)};
+inline constexpr CwbGroup kCwbFamily = {T1_FIGURE(27), T1_FIGURE(2739), T1_FIGURE(29833), T1_FIGURE(15), T1_FIGURE(48091)};
+inline constexpr CwbJurisdiction kCwbFederal = {
+    T1_FIGURE(3000), T1_FIGURE(3000), T1_FIGURE(1150), T1_FIGURE(27), T1_FIGURE(27), T1_FIGURE(821), T1_FIGURE(15),
+    kCwbSingle, kCwbFamily, kCwbFamily, kCwbFamily};
+inline constexpr CwbGroup kCwbAlbertaFamily = {T1_FIGURE(21), T1_FIGURE(2551), T1_FIGURE(31911), T1_FIGURE(15), T1_FIGURE(48918)};
+inline constexpr CwbJurisdiction kCwbAlberta = {
+    T1_FIGURE(2760), T1_FIGURE(2760), T1_FIGURE(910), T1_FIGURE(26), T1_FIGURE(26), T1_FIGURE(821), T1_FIGURE(15),
+    {T1_FIGURE(21), T1_FIGURE(1704), T1_FIGURE(25472), T1_FIGURE(15), T1_FIGURE(36832)},
+    kCwbAlbertaFamily, kCwbAlbertaFamily, kCwbAlbertaFamily};
+inline constexpr CwbGroup kCwbNunavutFamily = {T1_FIGURE(14), T1_FIGURE(2371), T1_FIGURE(35957), T1_FIGURE(8), T1_FIGURE(65595)};
+inline constexpr CwbJurisdiction kCwbNunavut = {
+    T1_FIGURE(6000), T1_FIGURE(6000), T1_FIGURE(4800), T1_FIGURE(26), T1_FIGURE(26), T1_FIGURE(912), T1_FIGURE(12),
+    {T1_FIGURE(14), T1_FIGURE(1578), T1_FIGURE(26127), T1_FIGURE(4), T1_FIGURE(65577)},
+    kCwbNunavutFamily, kCwbNunavutFamily, kCwbNunavutFamily};
+inline constexpr CwbJurisdiction kCwbQuebec = {
+    T1_FIGURE(2400), T1_FIGURE(3600), T1_FIGURE(1200), T1_FIGURE(40), T1_FIGURE(20), T1_FIGURE(827.72), T1_FIGURE(20),
+    {T1_FIGURE(37.3), T1_FIGURE(3705.38), T1_FIGURE(13829.82), T1_FIGURE(20), T1_FIGURE(32356.72)},
+    {T1_FIGURE(20), T1_FIGURE(1986.80), T1_FIGURE(13981.83), T1_FIGURE(20), T1_FIGURE(23915.83)},
+    {T1_FIGURE(37.3), T1_FIGURE(5778.52), T1_FIGURE(21257.44), T1_FIGURE(20), T1_FIGURE(50150.04)},
+    {T1_FIGURE(23.9), T1_FIGURE(3702.59), T1_FIGURE(21456.77), T1_FIGURE(20), T1_FIGURE(39969.72)}};
+// Line 14: secondary earner exemption, at most.
+inline constexpr Figure kCwbSecondaryEarnerExemption = T1_FIGURE(15955);
+// Eligibility: 19 or older at the end of the year, unless living with an
+// eligible spouse or dependant; a full-time student for more than 3 months
+// is not eligible unless they have an eligible dependant.
+inline constexpr int kCwbMinAge = 19;
+inline constexpr int kCwbStudentMonths = 3;
+
+// ---------------------------------------------------------------- EI and QPIP premiums (Schedules 10 and 13)
+
+// Employment insurance: maximum insurable earnings, the employee's rate
+// outside Quebec and in Quebec (the most payable is 1,049.12 and 834.24);
+// Schedule 10 counts no insurable earnings below 2,000.
+inline constexpr Figure kEiMaxInsurable = T1_FIGURE(63200);
+inline constexpr double kEiRate = 0.0166;
+inline constexpr Figure kEiRateQuebecPercent = T1_FIGURE(1.32);
+inline constexpr Figure kEiMaximumQuebec = T1_FIGURE(834.24);
+inline constexpr Figure kEiMinInsurable = T1_FIGURE(2000);
+// Quebec parental insurance plan: maximum insurable earnings, the rates of
+// the self-employed and of employees, and the deductible share of the
+// self-employed premium ((0.878 - 0.494) / 0.878).
+inline constexpr Figure kQpipMaxInsurable = T1_FIGURE(94000);
+inline constexpr Figure kQpipSelfEmployedRatePercent = T1_FIGURE(0.878);
+inline constexpr Figure kQpipEmployeeRatePercent = T1_FIGURE(0.494);
+inline constexpr double kQpipDeductibleShare = 0.43736;
+
 // ---------------------------------------------------------------- CPP and QPP
 
 // Schedule 8: contributions start in the month after the 18th birthday; a

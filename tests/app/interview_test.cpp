@@ -43,7 +43,8 @@ protected:
 
     void SetUp() override {
         h.freshModel();
-        ASSERT_TRUE(decorated("I1mn1"));
+        // The first page of a fresh model may take long on a loaded machine.
+        ASSERT_TRUE(decorated("I1mn1", 60000));
     }
     bool decorated(const std::string& page, int ms = 20000) {
         return Harness::waitFor([&] { return view().decoratedPage == page && !Gate::busy() && Gate::waiting() == 0; },

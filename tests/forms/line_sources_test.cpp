@@ -14,13 +14,15 @@ namespace {
 
 class LineSources : public AppModel {
 protected:
-    // Every copy of every form that has calculations, in both returns.
+    // Every copy of every form that has calculations, in both returns. A
+    // form still waiting for its first use has neither its fields nor its
+    // links yet: its formulas run once it is switched on.
     std::vector<FormData*> copies(int ret) {
         std::vector<FormData*> out;
         Taxpayer* t = taxpayerAt(ret);
         for (size_t i = 0; i < t->allForms.count(); ++i) {
             FormBase* d = t->allForms.objectAtIndex(i);
-            if (dynamic_cast<FormStubs*>(d)) continue;
+            if (dynamic_cast<FormStubs*>(d) || d->internalField) continue;
             for (FormData* c : d->formDatas) out.push_back(c);
         }
         return out;
@@ -56,6 +58,14 @@ protected:
 
 TEST_F(LineSources, EveryFormulaReadsOnlyWhatItsLineDeclares) {
     taxpayerNumber = 2;
+    // The forms built on first use are switched on, as opening them does.
+    for (int ret = 0; ret < 2; ++ret) {
+        formlist& fl = taxpayerAt(ret)->formList;
+        for (int i = 0; i < fl.iFormcount(); ++i) {
+            FormBase* d = taxpayerAt(ret)->form(fl.getForm(i));
+            if (d && d->internalField && !dynamic_cast<FormStubs*>(d)) fl.setFormUsed(i, true);
+        }
+    }
     const long thrown = engineFaults().calcException;
     struct Setup {
         const char* province;

@@ -57,6 +57,17 @@ TEST_F(DriverTest, RunsPrintWhatTheyGet) {
          {"--set", "T4.box14=70000", "--set", "T4E.box14=8000", "--set", "T4E.box15=8000", "--set", "T4E.box7=30",
           "--set", "T4E#1.box14=8000", "--set", "T4E#1.box15=8000", "--set", "T4E#1.box7=30", "--get", "T1.line23500"},
          "T1.line23500=2100.000000\n"},
+        // A spouse of 74 with a pension of 8,000: spouse amount 15,705 -
+        // 8,000 = 7,705; the spouse's own credits (15,705 + 8,790 + 2,000)
+        // exceed the income, so the age amount 8,790 and the pension amount
+        // 2,000 pass to the taxpayer on Schedule 2: 10,790.
+        {"a low-income spouse transfers the unneeded amounts",
+         {"--couple", "--set", "ID.married=X", "--set", "ID.dec31_province=ON", "--set", "ID.DOB_year=1964", "--set",
+          "ID@2.DOB_year=1950", "--set", "T4.box14=60001", "--set", "T4A@2.box016=8000", "--set", "T1.claim30300=X",
+          "--get", "T1.line30300", "--get", "S2.line35200", "--get", "S2.line35500", "--get", "S2.line13", "--get",
+          "T1.line32600"},
+         "T1.line30300=7705.000000\nS2.line35200=8790.000000\nS2.line35500=2000.000000\nS2.line13=10790.000000\n"
+         "T1.line32600=10790.000000\n"},
         // Ontario, interest of 80,000: tax 2,598.02 + 28,554 × 9.15% (2,612.69)
         // = 5,210.71, less credits 12,399 × 5.05% (626.15) = 4,584.56; no
         // surtax or reduction at that tax; health premium 750: 5,334.56. In

@@ -11,6 +11,12 @@ namespace t1::on {
 // on ON(S2) line 59070.
 inline constexpr Figure kDisabilityAmount = T1_FIGURE(10017);
 
+// ON428 line 58689: the medical expenses that Ontario allows above the
+// federal limits (attendant care, a van adapted for a wheelchair, the
+// moving expenses of a patient), at most these amounts.
+inline constexpr Figure kMedicalAttendantCareExtra = T1_FIGURE(7147);
+inline constexpr Figure kMedicalAdaptedVanExtra = T1_FIGURE(3573);
+inline constexpr Figure kMedicalPatientMovingExtra = T1_FIGURE(1429);
 // ---------------------------------------------------------------- ON428 (5006-C)
 
 // Part A: the tax on taxable income, five brackets.

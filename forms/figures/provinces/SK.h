@@ -57,4 +57,8 @@ inline constexpr Figure kPoliticalMax = T1_FIGURE(650);
 // credits, each and together at most.
 inline constexpr Figure kLabourSponsoredMax = T1_FIGURE(875);
 
+// Form RC360, Saskatchewan graduate retention credit: 10% of the tuition
+// counted for each program (line 5).
+inline constexpr Figure kGraduateRetentionRatePercent = T1_FIGURE(10);
+
 } // namespace t1::sk

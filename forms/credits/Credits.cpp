@@ -1,0 +1,89 @@
+#include "forms/credits/Credits.h"
+
+#include "forms/figures/Federal.h"
+#include "forms/figures/provinces/ON.h"
+#include "model/Accessors.h"
+#include "model/Context.h"
+#include "model/FieldData.h"
+#include "model/Globals.h"
+#include "model/Messages.h"
+#include "model/Numbers.h"
+
+#include <algorithm>
+
+namespace t1::credits {
+
+bool shownEmpty(std::string_view name, std::string_view form) {
+    (void)fieldValue(name, form);   // the declared read
+    FieldData* cur = calcField();
+    FieldData* s = cur ? cur->calculationLocal.findSrc(name, form) : nullptr;
+    return !s || s->dispValue.empty();
+}
+
+double incomeToCover() {
+    const double taxable = FormData::num("line26000", "T1");
+    double base = taxable;
+    if (taxable > FormData::num("col2_line2", "T1")) {
+        const double rate = FormData::num("col1_line4", "T1");
+        const double tax = calcProvince() == "QC" ? FormData::num("line47_QC", "T1") : FormData::num("line44", "T1");
+        base = rate > 0 ? tax / rate : 0;
+    }
+    return base + FormData::num("line8A", "T1206");
+}
+
+double contributionCredits() {
+    double total = 0;
+    for (const char* line : {"line30800", "line31000", "line31200", "line31217", "line31220", "line31240", "line31260",
+                             "line31285", "line31270", "line31300", "line31350"})
+        total += FormData::num(line, "T1");
+    if (calcProvince() == "QC")
+        for (const char* line : {"line31205", "line31210", "line31215"}) total += FormData::num(line, "T1");
+    return total + FormData::num("line51200", "RC269");
+}
+
+void lowerToBound(FormData& copy, const char* entry, const char* bound) {
+    if (inBatch) return;
+    afterSettling([&copy, entry, bound] {
+        if (inBatch) return;
+        FieldData* e = copy.field(entry);
+        FieldData* b = copy.field(bound);
+        if (e && b && e->numValue > b->numValue) e->setFieldValue(fmtF(b->numValue));
+    });
+}
+
+bool withinBound(const FormData& copy, const char* bound, const char* message) {
+    FieldData* b = copy.field(bound);
+    if (numberOf(validValue) <= roundTo(b ? b->numValue : 0, 2)) return true;
+    setMsgBox(message);
+    return false;
+}
+
+double allowedAttendantCare(double paid) { return std::min<double>(paid, fed::kAttendantCareMaximum); }
+double allowedAdaptedVan(double cost) { return std::min<double>(fed::kAdaptedVanRate * cost, fed::kAdaptedVanMaximum); }
+double allowedPatientMoving(double paid) { return std::min<double>(paid, fed::kPatientMovingMaximum); }
+double ontarioAttendantCare(double paid) {
+    return std::min<double>(std::max(0.0, paid - fed::kAttendantCareMaximum), on::kMedicalAttendantCareExtra);
+}
+double ontarioAdaptedVan(double cost) {
+    return std::min<double>(std::max(0.0, fed::kAdaptedVanRate * cost - fed::kAdaptedVanMaximum), on::kMedicalAdaptedVanExtra);
+}
+double ontarioPatientMoving(double paid) {
+    return std::min<double>(std::max(0.0, paid - fed::kPatientMovingMaximum), on::kMedicalPatientMovingExtra);
+}
+
+double cappedDifference(double a, double b, double cap) {
+    double x = a - b;
+    if (cap != 0) x = std::min(x, cap);
+    return std::max(0.0, x);
+}
+
+bool marriedOrRefuse(int ret) {
+    for (const char* name : {"married", "common_law"})
+        if (!getFieldValue(name, "ID", 0, ret).str().empty()) return true;
+    if (!getFieldValue("marriageChange", "APPENDIX", 0, ret).str().empty()) return true;
+    setMsgBox("You must be married or living common-law to claim the credit (form ID).\n"
+              "If your marital status changed in this tax year, designate it on form APPENDIX.");
+    return false;
+}
+
+} // namespace t1::credits
