@@ -57,16 +57,16 @@ int FormT2204::printNum() {
 // self-employment election was made.
 void FormT2204::part2_line1_cal() {
     const double s = fieldSumValue("line54780", "T4");
-    if (s < kEiRefundThreshold && text("agreement", "S13").empty()) return resultWhole(0);
+    if (s < kEiMinInsurable && text("agreement", "S13").empty()) return resultWhole(0);
     result(s);
 }
 void FormT2204::part2_line2_cal() { result(num("line1", "S13")); }
-void FormT2204::part2_line3_cal() { result(std::min(n("part2_line1") + n("part2_line2"), kEiMaxInsurableEarnings)); }
+void FormT2204::part2_line3_cal() { result(std::min<double>(n("part2_line1") + n("part2_line2"), kEiMaxInsurable)); }
 void FormT2204::part2_line4_cal() { result(fieldSumValue("EIpremium", "T4")); }
 void FormT2204::part2_line5_cal() { result(num("line9", "S13")); }
 void FormT2204::part2_line6_1_cal() { result(n("part2_line4") + n("part2_line5")); }
 void FormT2204::part2_line6_cal() { result(n("part2_line6_1")); }
-void FormT2204::part2_line7_cal() { result(floorZero(n("part2_line3") - kEiRefundThreshold)); }
+void FormT2204::part2_line7_cal() { result(floorZero(n("part2_line3") - kEiMinInsurable)); }
 void FormT2204::part2_line8_cal() { result(floorZero(n("part2_line6") - n("part2_line7"))); }
 void FormT2204::part2_line9_cal() { result(n("part2_line4")); }
 
@@ -75,12 +75,12 @@ void FormT2204::part2_line9_cal() { result(n("part2_line4")); }
 // below the second threshold and the premiums paid don't reach it.
 void FormT2204::part2_line10_cal() {
     const bool qc = calcProvince() == "QC";
-    const double rate = qc ? kEiRateQuebec : kEiRate;
-    const double most = qc ? kEiMaxPremiumQuebec : kEiMaxPremium;
+    const double rate = qc ? kEiRateQuebecPercent / 100 : kEiRate;
+    const double most = qc ? kEiMaximumQuebec : kEiMaxPremium;
     const double second = qc ? kEiSecondThresholdQuebec : kEiSecondThreshold;
     double v = std::min(n("part2_line1") * rate, most);
-    if (n("part2_line2") != 0 && n("part2_line3") < second && n("part2_line1") < kEiRefundThreshold &&
-        n("part2_line3") - n("part2_line6") >= kEiRefundThreshold)
+    if (n("part2_line2") != 0 && n("part2_line3") < second && n("part2_line1") < kEiMinInsurable &&
+        n("part2_line3") - n("part2_line6") >= kEiMinInsurable)
         v = 0;
     result(v);
 }

@@ -349,15 +349,9 @@ inline constexpr double kQppCombinedRate = 0.064;
 
 // ---------------------------------------------------------------- EI premiums
 
-// Form T2204: maximum insurable earnings, the rate and maximum premium
-// outside Quebec and in Quebec, the 2,000 of insurable earnings below which
-// premiums are refunded, and the threshold of line 10's exception.
-inline constexpr double kEiMaxInsurableEarnings = 63200;
-inline constexpr double kEiRate = 0.0166;
+// Form T2204 (with the EI figures above): the maximum premium outside
+// Quebec, and the threshold of line 10's exception.
 inline constexpr double kEiMaxPremium = 1049.12;
-inline constexpr double kEiRateQuebec = 0.0132;
-inline constexpr double kEiMaxPremiumQuebec = 834.24;
-inline constexpr double kEiRefundThreshold = 2000;
 inline constexpr double kEiSecondThreshold = 2033;
 inline constexpr double kEiSecondThresholdQuebec = 2026;
 
