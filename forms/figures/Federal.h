@@ -54,9 +54,10 @@ inline constexpr Figure kScholarshipExemption = T1_FIGURE(500);
 inline constexpr Figure kOasRecoveryThreshold = T1_FIGURE(90997);
 inline constexpr double kOasRecoveryRate = 0.15;
 // Line 24900: the shares of the two deferred security options amounts of
-// T1212 that are deductible: one half of line 65200, line 65210 divided by 3.
+// T1212 that are deductible: one half of line 65200 and, as the capital gains
+// inclusion rate of one half applies to the whole of 2024, one half of line 65210.
 inline constexpr double kT1212Line65200Share = 0.5;
-inline constexpr double kT1212Line65210Divisor = 3;
+inline constexpr double kT1212Line65210Divisor = 2;
 
 // Line 42200 / T4E: employment insurance benefits repayment (T4E slip's
 // repayment chart): 30% of net income above 1.25 times the year's maximum
@@ -68,6 +69,34 @@ inline constexpr double kEiRepaymentRate = 0.3;
 // ends on June 24, period 2 starts the day after.
 inline constexpr int kGainsPeriod1EndMonth = 6;
 inline constexpr int kGainsPeriod1EndDay = 24;
+
+// ---------------------------------------------------------------- capital gains
+
+// Schedule 3 line 22: the inclusion rate, one half for the whole of 2024
+// (both periods; the higher rate for gains after June 24 was never enacted).
+inline constexpr double kCapitalGainsInclusionRate = 0.5;
+
+// T657: the lifetime capital gains exemption by year, with the taxable half
+// that the form's year columns use as their limit. 2024 has two periods:
+// dispositions before June 25 (1,016,836) and from June 25 on (1,250,000).
+struct LifetimeLimit {
+    const char* column;    // the T657 column's prefix
+    double exemption;
+    double taxableLimit;   // the taxable half
+};
+inline constexpr LifetimeLimit kLifetimeLimits[] = {
+    {"yr15", 813600, 406800},   {"yr16", 824176, 412088},   {"yr17", 835716, 417858},
+    {"yr18", 848252, 424126},   {"yr19", 866912, 433456},   {"yr20", 883384, 441692},
+    {"yr21", 892218, 446109},   {"yr22", 913630, 456815},   {"yr23", 971190, 485595},
+    {"yr24P1", 1016836, 508418}, {"yr24", 1250000, 625000},
+};
+inline constexpr Figure kT657Period1Limit = T1_FIGURE(508418);
+inline constexpr Figure kT657Period2Limit = T1_FIGURE(625000);
+// T657 step 2 line 10: at most 2,000.
+inline constexpr double kT657Step2Line10Maximum = 2000;
+// T2091(IND): years owned after 1971 count from the tax year back to 1995
+// for the reduction of an elected gain (the February 22, 1994 election).
+inline constexpr int kElectionBaseYear = 1995;
 
 // ---------------------------------------------------------------- T1 credits
 

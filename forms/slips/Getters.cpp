@@ -1,5 +1,6 @@
 #include "forms/slips/Getters.h"
 
+#include "forms/gains/T2091.h"
 #include "forms/slips/T5013.h"
 #include "model/FormBase.h"
 #include "model/FormDataSFD.h"
@@ -29,6 +30,7 @@ std::vector<std::string_view> GetterTable::names() const {
 
 const GetterTable* formGetters(std::string_view formName) {
     if (formName == "T5013") return &FormT5013::getters();
+    if (formName == "T2091(IND)" || formName == "T1255") return &FormPrincipalResidence::getters();
     return nullptr;
 }
 

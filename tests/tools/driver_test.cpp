@@ -57,6 +57,12 @@ TEST_F(DriverTest, RunsPrintWhatTheyGet) {
          {"--set", "T4.box14=70000", "--set", "T4E.box14=8000", "--set", "T4E.box15=8000", "--set", "T4E.box7=30",
           "--set", "T4E#1.box14=8000", "--set", "T4E#1.box15=8000", "--set", "T4E#1.box7=30", "--get", "T1.line23500"},
          "T1.line23500=2100.000000\n"},
+        // A T5008 sale: proceeds 12,000, cost 7,000: a gain of 5,000 of
+        // which one half, 2,500, is taxable.
+        {"a T5008 sale reaches line 12700 at one half of its gain",
+         {"--set", "T5008.box21=12000", "--set", "T5008.box20=7000", "--get", "S3.line13200", "--get",
+          "T1.line12700"},
+         "S3.line13200=5000.000000\nT1.line12700=2500.000000\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
