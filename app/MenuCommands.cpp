@@ -15,6 +15,7 @@
 #include "document/ReFile.h"
 #include "document/WorkBook.h"
 #include "forms/federal/ID.h"
+#include "forms/figures/Provinces.h"
 #include "model/Accessors.h"
 #include "model/Clearing.h"
 #include "model/FieldData.h"
@@ -279,9 +280,6 @@ bool MenuCommands::checkReviewed(bool forCRA) {
 }
 
 std::string MenuCommands::printPageName(const std::string& form, int copyIndex, const std::string& prov) {
-    auto in = [&](std::initializer_list<const char*> codes) {
-        return std::any_of(codes.begin(), codes.end(), [&](const char* c) { return prov == c; });
-    };
     if (form == "T1273" || form == "T1274") {
         if (FormData* c = copyOf(form, copyIndex)) {
             for (FieldData* f : c->fieldDatas) {
@@ -297,11 +295,9 @@ std::string MenuCommands::printPageName(const std::string& form, int copyIndex, 
         }
         return form;
     }
-    if (form == "T1")
-        return in({"AB", "BC", "MB", "NB", "NL", "NS", "NT", "ON", "PE", "QC", "SK", "YT"}) ? "T1-" + prov : "T1";
-    if (form == "S2" || form == "S8" || form == "S11") return prov == "QC" ? form + "-QC" : form;
-    if (form == "S5A") return in({"ON", "BC", "QC", "YT"}) ? "S5A-" + prov : "S5A";
-    if (form == "S6") return in({"AB", "NU", "QC"}) ? "S6-" + prov : "S6";
+    for (const t1::prov::ProvincePrint& row : t1::prov::kProvincePrints)
+        if (form == row.form)
+            return t1::prov::listed(row.provinces, prov) ? t1::prov::withProvince(row.name, prov) : form;
     if (form == "S12") return copyIndex > 0 ? "S12A" : "S12";
     if (form == "GST370") return "GST370-2";
     if (form == "T1135A") return copyIndex == 0 ? "T1135A-1" : "T1135A";

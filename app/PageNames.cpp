@@ -1,18 +1,13 @@
 #include "app/PageNames.h"
 
+#include "forms/figures/Provinces.h"
+
 #include <algorithm>
-#include <initializer_list>
 #include <map>
 
 namespace t1app {
 
-namespace {
-
-bool among(std::string_view v, std::initializer_list<std::string_view> set) {
-    return std::find(set.begin(), set.end(), v) != set.end();
-}
-
-} // namespace
+namespace prov = t1::prov;
 
 std::string idFormName(std::string_view form, int page, const PageContext& ctx) {
     const bool first = page <= 1;
@@ -22,33 +17,14 @@ std::string idFormName(std::string_view form, int page, const PageContext& ctx) 
         return ctx.field ? ctx.field(f, fld, copy) : std::string();
     };
 
-    if (form == "ID") {
-        if (first && among(p, {"BC", "NL", "NU", "NT", "ON", "PE", "QC", "YT"})) name = "ID-" + p;
-        if (page == 2 && among(p, {"BC", "NL", "NT", "NU", "ON", "QC", "YT"})) name = "ID-2-" + p;
-        if (page == 2 && among(p, {"AB", "NB", "MB", "NS", "SK"})) name = "ID-2-XX";
+    for (const prov::ProvincePage& row : prov::kProvincePages) {
+        if (form != row.form || (row.page != 0 && row.page != std::max(page, 1))) continue;
+        const std::string code = row.byChoice ? field(form, "part3_province", ctx.copy) : p;
+        if (prov::listed(row.provinces, code)) name = prov::withProvince(row.name, code);
     }
-    if (form == "T1") {
-        if (page >= 2 && page <= 4 && p == "QC") name = "T1-" + std::to_string(page) + "-QC";
-        if (page == 5 && among(p, {"ON", "QC", "YT"})) name = "T1-5-" + p;
-    }
-    if (among(form, {"S2", "S8", "S11"}) && p == "QC") name += "-QC";
+    if (p == "QC" && prov::listed(prov::kQuebecPageForms, form)) name += "-QC";
     if (form == "S3" && page == 2 && ctx.copy != 0) name = "S3-21";
-    if (form == "S5A" && page == 3 && among(p, {"BC", "ON"})) name = "S5A-3-" + p;
-    if (form == "S5AMJ" && page == 2) {
-        std::string prov = field("S5AMJ", "part3_province", ctx.copy);
-        if (among(prov, {"BC", "ON"})) name = "S5AMJ-2" + prov;
-    }
     if (form == "DONATION" && page == 2) name = "DONATE-2";
-    if (form == "S6" && among(p, {"AB", "NU", "QC"})) {
-        if (first) name = "S6-" + p;
-        if (page == 2) name = "S6-2-" + p;
-        if (page == 3) name = "S6-3-" + p;
-    }
-    if (form == "S5A" && first && among(p, {"ON", "BC", "MB", "PE", "YT"})) name = "S5A-" + p;
-    if (form == "S5AMJ" && first) {
-        std::string prov = field("S5AMJ", "part3_province", ctx.copy);
-        if (among(prov, {"ON", "BC", "MB", "PE", "YT"})) name = "S5AMJ-" + prov;
-    }
     if (form == "S12" && page == 3 && ctx.copy != 0) name = "S12-3A";
     if (form == "T1135" && page == 2) {
         const bool simplified = !field("T1135", "simplified", -1).empty();
@@ -63,8 +39,8 @@ std::string idFormName(std::string_view form, int page, const PageContext& ctx) 
 }
 
 std::vector<std::string> pageNameVariants(std::string_view form, int page) {
-    static const std::vector<std::string> provinces = {"",   "AB", "BC", "MB", "NB", "NL", "NS",
-                                                       "NT", "NU", "ON", "PE", "QC", "SK", "YT"};
+    std::vector<std::string> provinces = {""};
+    for (const char* code : prov::kResidence) provinces.emplace_back(code);
     // The choices on a form that decide some page names.
     static const std::vector<std::map<std::string, std::string>> choices = {
         {},

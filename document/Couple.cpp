@@ -1,6 +1,7 @@
 #include "document/Couple.h"
 
 #include "document/WorkBook.h"
+#include "forms/figures/Provinces.h"
 #include "model/Accessors.h"
 #include "model/Clearing.h"
 #include "model/FormBase.h"
@@ -117,13 +118,9 @@ void addSpouseReturn(int code, const std::function<void()>& coupled, const std::
             }
         }
         // Credits only one spouse may claim.
-        static const char* const kOneSpouse[][3] = {{"BC", "BC479", "line60330"}, {"MB", "MB479", "line7"},
-                                                    {"NB", "NB428", "line61570"}, {"NL", "NL428", "line61870"},
-                                                    {"NS", "NS428", "line61950"}, {"NT", "NT479", "line7"},
-                                                    {"PE", "PE428", "line63370"}};
-        for (const auto& row : kOneSpouse)
-            if (currProvince == row[0] && getFieldValue(row[2], row[1], 0, 0).num() != 0)
-                setFieldValue("0", row[2], row[1]);
+        for (const prov::OneSpouseCredit& c : prov::kOneSpouseCredits)
+            if (currProvince == c.province && getFieldValue(c.line, c.form, 0, 0).num() != 0)
+                setFieldValue("0", c.line, c.form);
         // The province's forms on the spouse's return, and the list.
         FormData::adjustSheets(currProvince);
         if (listChanged) listChanged();

@@ -5,6 +5,7 @@
 #include "document/Resources.h"
 #include "document/SubForms.h"
 #include "document/WorkBook.h"
+#include "forms/figures/Provinces.h"
 #include "model/Accessors.h"
 #include "model/Clearing.h"
 #include "model/Context.h"
@@ -66,19 +67,15 @@ const std::vector<DefaultOn>& firstCopyDefaults() {
           "yr17_part2_yes", "yr18_part1_yes", "yr18_part2_yes", "yr19_part1_yes", "yr19_part2_yes",
           "yr20_part1_yes", "yr20_part2_yes", "yr21_part1_yes", "yr21_part2_yes", "yr22_part1_yes",
           "yr22_part2_yes", "yr23_part1_yes", "yr23_part2_yes", "yr24P1_part1_yes", "yr24_part1_yes"}},
-        {"BC479", {"line60330"}},
-        {"MB479", {"line7"}},
-        {"NT479", {"line7"}},
-        {"NB428", {"line61570"}},
-        {"NB428MJ", {"line61570"}},
-        {"NL428", {"line61870"}},
-        {"NL428MJ", {"line61870"}},
-        {"NS428", {"line61950"}},
-        {"NS428MJ", {"line61950"}},
-        {"PE428", {"line63370"}},
-        {"PE428MJ", {"line63370"}},
     };
     return t;
+}
+// The credits only one spouse may claim start ticked, on the 428 form and
+// its multiple-jurisdiction twin.
+void emptyOneSpouseCredits(const std::string& form, int ret) {
+    for (const prov::OneSpouseCredit& c : prov::kOneSpouseCredits)
+        if (form == c.form || (endsWith(c.form, "428") && form == std::string(c.form) + "MJ"))
+            setFieldValue("", c.line, form, 0, ret);
 }
 const std::vector<DefaultOn>& everyCopyDefaults() {
     static const std::vector<DefaultOn> t = {
@@ -238,7 +235,10 @@ private:
             logLine("Return file: form " + name + " is not in the catalogue; skipped");
             return false;
         }
-        if (n == 0) emptyDefaults(firstCopyDefaults(), name, 0, r_);
+        if (n == 0) {
+            emptyDefaults(firstCopyDefaults(), name, 0, r_);
+            emptyOneSpouseCredits(name, r_);
+        }
 
         FormData* copy = nullptr;
         if (n == 0) {
@@ -400,9 +400,7 @@ private:
 // The extra provincial forms of a province in a multiple-jurisdiction return.
 void addExtraProvincialForms(Taxpayer& tp, const std::string& prov) {
     if (prov == provinceOf(&tp)) return;
-    std::vector<std::string> names = {prov + "479"};
-    if (prov == "ON") names.push_back("ON479-A");
-    if (prov == "YT") names.push_back("YT(S14)");
+    const std::vector<std::string> names = allocationCreditForms(prov);
     for (const auto& n : names) {
         int i = tp.formList.indexOf(n);
         if (i < 0 || tp.formList.getFormUsed(i)) continue;

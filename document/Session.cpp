@@ -2,6 +2,7 @@
 
 #include "document/WorkBook.h"
 #include "forms/Registry.h"
+#include "forms/figures/Provinces.h"
 
 #include <memory>
 
@@ -29,6 +30,7 @@ void init_define() {
 void buildModel(ModelOptions opts) {
     ensureWorkBook();
     if (!opts.registry) opts.registry = &formRegistry();
+    if (opts.provinces.empty()) opts.provinces = prov::kEngineTable;
     buildReturns(opts);
 }
 

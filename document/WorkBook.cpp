@@ -24,7 +24,6 @@ WorkBook::WorkBook() {
     inBatch = false;
     maritalStatus = 0;
     saved = true;
-    init_MJFields();
     initNonDeleteForms();
     clearSubFormLinks();
 }

@@ -287,8 +287,7 @@ void FormData::adjustSheets(std::string_view province) {
         }
         if (p == province && !mj && !special) {
             switchOn(i);
-        } else if (selfEmploy == "MJ" &&
-                   (s == "ON479" || s == "MB479" || s == "BC479" || s == "YT479" || s == "NU479")) {
+        } else if (selfEmploy == "MJ" && isSelfEmploymentCreditForm(s)) {
             if (p == provinceOf(tp)) continue;
             bool allocated = false;
             std::string line = lineFromProvMJ(p);

@@ -151,6 +151,7 @@ void buildReturns(const ModelOptions& opts) {
     currCalculationField = nullptr;
     currInitForm = nullptr;
     const Registry& reg = *opts.registry;
+    setProvinceTable(opts.provinces);
     std::string catalogue = opts.catalogue.empty() ? readCatalogueFile() : opts.catalogue;
 
     // forms_init

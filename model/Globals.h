@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,8 @@ std::string versionFolderName();
 struct ModelOptions {
     // The forms of the returns; the layer that defines the forms hands it in.
     const Registry* registry = nullptr;
+    // The provinces and territories; handed in by the same layer.
+    std::span<const ProvinceEntry> provinces;
     // The catalogue text; when empty it is read from myAppDirectory + "/config/form.lst".
     std::string catalogue;
 };

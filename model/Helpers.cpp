@@ -4,6 +4,7 @@
 #include "model/FormBase.h"
 #include "model/Globals.h"
 #include "model/Numbers.h"
+#include "model/Registry.h"
 #include "model/Taxpayer.h"
 #include "platform/Platform.h"
 
@@ -12,45 +13,39 @@
 
 namespace t1 {
 
+namespace {
+std::span<const ProvinceEntry> provinceTable;
+} // namespace
+
+void setProvinceTable(std::span<const ProvinceEntry> table) { provinceTable = table; }
+
+const ProvinceEntry* provinceEntry(std::string_view code) {
+    for (const ProvinceEntry& e : provinceTable)
+        if (code == e.code) return &e;
+    return nullptr;
+}
+
 bool isProvinceCode(std::string_view code) {
-    return std::find(kProvinces.begin(), kProvinces.end(), code) != kProvinces.end();
+    const ProvinceEntry* e = provinceEntry(code);
+    return e && e->residence;
+}
+
+bool isSelfEmploymentCreditForm(std::string_view form) {
+    const ProvinceEntry* e = form.size() > 2 ? provinceEntry(form.substr(0, 2)) : nullptr;
+    return e && e->selfEmploymentCredit && e->creditForms[0] && form == e->creditForms[0];
+}
+
+std::vector<std::string> allocationCreditForms(std::string_view prov) {
+    std::vector<std::string> out;
+    if (const ProvinceEntry* e = provinceEntry(prov))
+        for (const char* f : e->creditForms)
+            if (f) out.emplace_back(f);
+    return out;
 }
 
 std::string lineFromProvMJ(std::string_view p) {
-    static const std::pair<const char*, const char*> table[] = {
-        {"NL", "line52100"}, {"PE", "line52110"}, {"NS", "line52120"}, {"NB", "line52130"},
-        {"QC", "line52140"}, {"ON", "line52150"}, {"MB", "line52160"}, {"SK", "line52170"},
-        {"AB", "line52180"}, {"BC", "line52190"}, {"NT", "line52200"}, {"YT", "line52210"},
-        {"NR", "line52220"}, {"NU", "line52230"}};
-    for (const auto& [code, line] : table)
-        if (p == code) return line;
-    return {};
-}
-
-int indexFromProvMJ(std::string_view p) {
-    static const char* const order[] = {"AB", "BC", "MB", "NB", "NL", "NS", "NT", "NU", "ON", "PE", "SK", "YT"};
-    for (int i = 0; i < 12; ++i)
-        if (p == order[i]) return i;
-    return -1;
-}
-
-std::vector<MJRow> MJFields;
-
-void init_MJFields() {
-    MJFields = {
-        {"AB", {"56200", "56270", "56340", "56410", "50000", "56480", "57860", "57940"}},
-        {"BC", {"50000", "50000", "56350", "56420", "57800", "56490", "57870", "57950"}},
-        {"MB", {"56860", "56870", "56880", "56890", "56900", "56910", "56920", "56930"}},
-        {"NB", {"59310", "59320", "59330", "59340", "59350", "59360", "59370", "56940"}},
-        {"NL", {"56150", "56220", "56290", "56360", "57740", "56430", "57810", "57890"}},
-        {"NS", {"56170", "56240", "56310", "56380", "57760", "56450", "57830", "57910"}},
-        {"NT", {"56760", "56780", "56800", "56820", "57960", "56840", "58000", "57980"}},
-        {"NU", {"56770", "56790", "56810", "56830", "57970", "56850", "58010", "57990"}},
-        {"ON", {"50000", "50000", "56320", "56390", "50000", "56460", "57840", "57920"}},
-        {"PE", {"56160", "56230", "56300", "56370", "57750", "56440", "57820", "57900"}},
-        {"SK", {"56190", "56260", "56330", "56400", "50000", "56470", "57850", "57930"}},
-        {"YT", {"50000", "50000", "59430", "59440", "59450", "59460", "59470", "56950"}},
-    };
+    const ProvinceEntry* e = provinceEntry(p);
+    return e ? e->allocationLine : "";
 }
 
 namespace {

@@ -3,27 +3,28 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace t1 {
 
-inline constexpr std::array<const char*, 13> kProvinces = {"AB", "BC", "MB", "NB", "NL", "NS", "NT",
-                                                           "NU", "ON", "PE", "QC", "SK", "YT"};
-bool isProvinceCode(std::string_view code);   // one of the thirteen
+struct ProvinceEntry;
+
+// The table of provinces the model was built with (see ModelOptions).
+void setProvinceTable(std::span<const ProvinceEntry> table);
+// The entry of a code, or nullptr.
+const ProvinceEntry* provinceEntry(std::string_view code);
+bool isProvinceCode(std::string_view code);   // a province or territory of residence
+
+// A province's credit form that also follows business done there ("ON479").
+bool isSelfEmploymentCreditForm(std::string_view form);
+// The credit forms a province's allocation switches on ("ON479", "ON479-A").
+std::vector<std::string> allocationCreditForms(std::string_view prov);
 
 // The T2203 allocation line of a province ("line52150" for "ON"), or "".
 std::string lineFromProvMJ(std::string_view prov);
-// Row of MJFields (alphabetical, without QC), or -1.
-int indexFromProvMJ(std::string_view prov);
-
-struct MJRow {
-    std::string code;
-    std::array<std::string, 8> lines;
-};
-extern std::vector<MJRow> MJFields;
-void init_MJFields();
 
 bool if_self_employ_province(std::string_view prov);
 

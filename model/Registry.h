@@ -28,6 +28,17 @@ struct FormRegistration {
 
 using Registry = std::vector<FormRegistration>;
 
+// A province or territory as the engine needs to know it. The forms layer
+// holds the table and hands it to the model with the registry.
+struct ProvinceEntry {
+    const char* code;                 // "ON"; "NR" for a non-resident's allocation
+    const char* allocationLine;       // its line in Part 1 of T2203, "" for none
+    bool residence;                   // a province or territory one can live in
+    const char* creditForms[2];       // its credit forms switched on when it takes part in an
+                                      // allocation (nullptr where there is none)
+    bool selfEmploymentCredit;        // its first credit form also follows business done there
+};
+
 // The factory of a form class.
 template <class Def>
 std::unique_ptr<FormBase> makeForm(const FormRegistration&) { return std::make_unique<Def>(); }

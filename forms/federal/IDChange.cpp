@@ -239,7 +239,7 @@ void FormID::provinceChanged(const std::string& province) {
     // Other provinces that take part in the allocation get their credit forms.
     if (FormBase* t2203 = tp->form("T2203"))
         if (FormData* c0 = t2203->copy(0))
-            for (const char* code : kProvinces) {
+            for (const char* code : prov::kResidence) {
                 const std::string p(code);
                 FieldData* col2 = c0->field("column2_" + p);
                 FieldData* col3 = c0->field("column3_" + p);

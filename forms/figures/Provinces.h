@@ -3,6 +3,10 @@
 #pragma once
 
 #include "forms/figures/Federal.h"
+#include "model/Registry.h"
+
+#include <string>
+#include <string_view>
 #include "forms/figures/provinces/AB.h"
 #include "forms/figures/provinces/BC.h"
 #include "forms/figures/provinces/MB.h"
@@ -20,6 +24,124 @@ namespace t1::prov {
 
 // The provinces and territories with a 428 form (Quebec files its own return).
 inline constexpr const char* kWith428[] = {"AB", "BC", "MB", "NB", "NL", "NS", "NT", "NU", "ON", "PE", "SK", "YT"};
+// The provinces and territories of residence.
+inline constexpr const char* kResidence[] = {"AB", "BC", "MB", "NB", "NL", "NS", "NT",
+                                             "NU", "ON", "PE", "QC", "SK", "YT"};
+
+// What the engine knows of each jurisdiction: its line in Part 1 of T2203
+// (income allocated to it), its credit forms in a multiple-jurisdiction
+// return, and whether its credit form also follows business done there.
+inline constexpr ProvinceEntry kEngineTable[] = {
+    {"NL", "line52100", true, {"NL479", nullptr}, false},
+    {"PE", "line52110", true, {"PE479", nullptr}, false},
+    {"NS", "line52120", true, {"NS479", nullptr}, false},
+    {"NB", "line52130", true, {"NB479", nullptr}, false},
+    {"QC", "line52140", true, {"QC479", nullptr}, false},
+    {"ON", "line52150", true, {"ON479", "ON479-A"}, true},
+    {"MB", "line52160", true, {"MB479", nullptr}, true},
+    {"SK", "line52170", true, {"SK479", nullptr}, false},
+    {"AB", "line52180", true, {"AB479", nullptr}, false},
+    {"BC", "line52190", true, {"BC479", nullptr}, true},
+    {"NT", "line52200", true, {"NT479", nullptr}, false},
+    {"YT", "line52210", true, {"YT479", "YT(S14)"}, true},
+    {"NR", "line52220", false, {nullptr, nullptr}, false},
+    {"NU", "line52230", true, {"NU479", nullptr}, true},
+};
+
+// The lines of each province's credits on its 428MJ form, in the order the
+// multiple-jurisdiction charts list them ("50000" where it has none).
+struct MJCreditLines {
+    const char* code;
+    const char* lines[8];
+};
+inline constexpr MJCreditLines kMJCreditLines[] = {
+    {"AB", {"56200", "56270", "56340", "56410", "50000", "56480", "57860", "57940"}},
+    {"BC", {"50000", "50000", "56350", "56420", "57800", "56490", "57870", "57950"}},
+    {"MB", {"56860", "56870", "56880", "56890", "56900", "56910", "56920", "56930"}},
+    {"NB", {"59310", "59320", "59330", "59340", "59350", "59360", "59370", "56940"}},
+    {"NL", {"56150", "56220", "56290", "56360", "57740", "56430", "57810", "57890"}},
+    {"NS", {"56170", "56240", "56310", "56380", "57760", "56450", "57830", "57910"}},
+    {"NT", {"56760", "56780", "56800", "56820", "57960", "56840", "58000", "57980"}},
+    {"NU", {"56770", "56790", "56810", "56830", "57970", "56850", "58010", "57990"}},
+    {"ON", {"50000", "50000", "56320", "56390", "50000", "56460", "57840", "57920"}},
+    {"PE", {"56160", "56230", "56300", "56370", "57750", "56440", "57820", "57900"}},
+    {"SK", {"56190", "56260", "56330", "56400", "50000", "56470", "57850", "57930"}},
+    {"YT", {"50000", "50000", "59430", "59440", "59450", "59460", "59470", "56950"}},
+};
+
+// The provincial credits only one spouse may claim: each is ticked when its
+// form starts, and a spouse's return added later gives it up.
+struct OneSpouseCredit {
+    const char* province;
+    const char* form;
+    const char* line;
+};
+inline constexpr OneSpouseCredit kOneSpouseCredits[] = {
+    {"BC", "BC479", "line60330"}, {"MB", "MB479", "line7"},     {"NB", "NB428", "line61570"},
+    {"NL", "NL428", "line61870"}, {"NS", "NS428", "line61950"}, {"NT", "NT479", "line7"},
+    {"PE", "PE428", "line63370"},
+};
+
+// The pages that differ by province. `name` is the page's file name, "{P}"
+// standing for the province's code. A row applies to the page numbered
+// `page` (0: every page) of `form`, for the provinces listed, or for the
+// province chosen on the form (`byChoice`, S5AMJ's part 3) instead of the
+// province of residence. Rows apply in order; a later row wins.
+struct ProvincePage {
+    const char* form;
+    int page;
+    const char* name;
+    const char* provinces[8];
+    bool byChoice = false;
+};
+inline constexpr ProvincePage kProvincePages[] = {
+    {"ID", 1, "ID-{P}", {"BC", "NL", "NU", "NT", "ON", "PE", "QC", "YT"}},
+    {"ID", 2, "ID-2-{P}", {"BC", "NL", "NT", "NU", "ON", "QC", "YT"}},
+    {"ID", 2, "ID-2-XX", {"AB", "NB", "MB", "NS", "SK"}},
+    {"T1", 2, "T1-2-QC", {"QC"}},
+    {"T1", 3, "T1-3-QC", {"QC"}},
+    {"T1", 4, "T1-4-QC", {"QC"}},
+    {"T1", 5, "T1-5-{P}", {"ON", "QC", "YT"}},
+    {"S5A", 3, "S5A-3-{P}", {"BC", "ON"}},
+    {"S5AMJ", 2, "S5AMJ-2{P}", {"BC", "ON"}, true},
+    {"S6", 1, "S6-{P}", {"AB", "NU", "QC"}},
+    {"S6", 2, "S6-2-{P}", {"AB", "NU", "QC"}},
+    {"S6", 3, "S6-3-{P}", {"AB", "NU", "QC"}},
+    {"S5A", 1, "S5A-{P}", {"ON", "BC", "MB", "PE", "YT"}},
+    {"S5AMJ", 1, "S5AMJ-{P}", {"ON", "BC", "MB", "PE", "YT"}, true},
+};
+// The forms whose Quebec resident's pages are their own ("S2-QC", "S2-3-QC").
+inline constexpr const char* kQuebecPageForms[] = {"S2", "S8", "S11"};
+
+// The printed forms that differ by province: `form` prints as `name` ("{P}"
+// the province) for the provinces listed.
+struct ProvincePrint {
+    const char* form;
+    const char* name;
+    const char* provinces[12];
+};
+inline constexpr ProvincePrint kProvincePrints[] = {
+    {"T1", "T1-{P}", {"AB", "BC", "MB", "NB", "NL", "NS", "NT", "ON", "PE", "QC", "SK", "YT"}},
+    {"S2", "S2-QC", {"QC"}},
+    {"S8", "S8-QC", {"QC"}},
+    {"S11", "S11-QC", {"QC"}},
+    {"S5A", "S5A-{P}", {"ON", "BC", "QC", "YT"}},
+    {"S6", "S6-{P}", {"AB", "NU", "QC"}},
+};
+
+// Whether a code is among a row's provinces.
+template <size_t N>
+constexpr bool listed(const char* const (&codes)[N], std::string_view code) {
+    for (const char* c : codes)
+        if (c && code == c) return true;
+    return false;
+}
+// A page or print name with "{P}" replaced by the province's code.
+inline std::string withProvince(std::string_view name, std::string_view code) {
+    std::string out(name);
+    if (auto at = out.find("{P}"); at != std::string::npos) out.replace(at, 3, code);
+    return out;
+}
 
 // The most a spouse can transfer of the disability amount: Schedule 2 line
 // 35700 federally, the provincial S2 line 59070 elsewhere.

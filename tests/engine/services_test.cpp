@@ -2,6 +2,7 @@
 #include "tests/support/ModelFixture.h"
 
 #include "document/Session.h"
+#include "forms/figures/Provinces.h"
 #include "model/Helpers.h"
 #include "model/Messages.h"
 
@@ -71,18 +72,20 @@ TEST_F(TestModel, InterviewFlagsBySuffix) {
 }
 
 TEST(Helpers, ProvinceTables) {
+    setProvinceTable(prov::kEngineTable);
     EXPECT_EQ(lineFromProvMJ("ON"), "line52150");
     EXPECT_EQ(lineFromProvMJ("NR"), "line52220");
     EXPECT_EQ(lineFromProvMJ("MJ"), "");
     EXPECT_EQ(lineFromProvMJ(""), "");
-    EXPECT_EQ(indexFromProvMJ("QC"), -1);
-    EXPECT_EQ(indexFromProvMJ("NU"), 7);
-    EXPECT_EQ(indexFromProvMJ("ON"), 8);
-    init_MJFields();
-    ASSERT_EQ(MJFields.size(), 12u);
-    EXPECT_EQ(MJFields[8].code, "ON");
-    EXPECT_EQ(MJFields[8].lines[2], "56320");
-    EXPECT_EQ(MJFields[11].lines[7], "56950");
+    EXPECT_TRUE(isProvinceCode("QC"));
+    EXPECT_FALSE(isProvinceCode("NR"));   // an allocation, not a residence
+    EXPECT_TRUE(isSelfEmploymentCreditForm("ON479"));
+    EXPECT_FALSE(isSelfEmploymentCreditForm("ON479-A"));
+    EXPECT_FALSE(isSelfEmploymentCreditForm("NL479"));
+    EXPECT_EQ(allocationCreditForms("YT"), (std::vector<std::string>{"YT479", "YT(S14)"}));
+    EXPECT_TRUE(allocationCreditForms("NR").empty());
+    setProvinceTable({});
+    EXPECT_FALSE(isProvinceCode("ON"));   // a model built without the table knows no province
 }
 
 TEST(Helpers, VisitedProvinces) {
