@@ -7,6 +7,8 @@
 
 #include "forms/figures/Figure.h"
 
+#include <string_view>
+
 namespace t1::fed {
 
 inline constexpr int kTaxYear = 2024;
@@ -76,22 +78,24 @@ inline constexpr int kGainsPeriod1EndDay = 24;
 // (both periods; the higher rate for gains after June 24 was never enacted).
 inline constexpr double kCapitalGainsInclusionRate = 0.5;
 
-// T657: the lifetime capital gains exemption by year, with the taxable half
-// that the form's year columns use as their limit. 2024 has two periods:
-// dispositions before June 25 (1,016,836) and from June 25 on (1,250,000).
+// T657: the lifetime capital gains exemption by year (the column of the form
+// that applies it); a column's limit is the taxable part of it. 2024 has
+// two: dispositions before June 25 (1,016,836) and from June 25 on
+// (1,250,000).
 struct LifetimeLimit {
-    const char* column;    // the T657 column's prefix
+    const char* column;
     double exemption;
-    double taxableLimit;   // the taxable half
 };
 inline constexpr LifetimeLimit kLifetimeLimits[] = {
-    {"yr15", 813600, 406800},   {"yr16", 824176, 412088},   {"yr17", 835716, 417858},
-    {"yr18", 848252, 424126},   {"yr19", 866912, 433456},   {"yr20", 883384, 441692},
-    {"yr21", 892218, 446109},   {"yr22", 913630, 456815},   {"yr23", 971190, 485595},
-    {"yr24P1", 1016836, 508418}, {"yr24", 1250000, 625000},
+    {"yr15", 813600}, {"yr16", 824176}, {"yr17", 835716}, {"yr18", 848252},   {"yr19", 866912},  {"yr20", 883384},
+    {"yr21", 892218}, {"yr22", 913630}, {"yr23", 971190}, {"yr24P1", 1016836}, {"yr24", 1250000},
 };
-inline constexpr Figure kT657Period1Limit = T1_FIGURE(508418);
-inline constexpr Figure kT657Period2Limit = T1_FIGURE(625000);
+// The taxable part of a column's exemption (0 for a column not listed).
+constexpr double taxableLifetimeLimit(std::string_view column) {
+    for (const LifetimeLimit& l : kLifetimeLimits)
+        if (column == l.column) return l.exemption * kCapitalGainsInclusionRate;
+    return 0;
+}
 // T657 step 2 line 10: at most 2,000.
 inline constexpr double kT657Step2Line10Maximum = 2000;
 // T2091(IND): years owned after 1971 count from the tax year back to 1995

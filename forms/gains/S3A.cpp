@@ -91,9 +91,7 @@ bool FormS3A::form_validate(FieldData& f) {
 void FormS3A::Form_Change(FieldData& f) { slips::mirrorToSpouse(*this, f, "S3A"); }
 
 int FormS3A::printNum() {
-    for (const char* name : {"line10689", "line10690", "line13199", "line13200"})
-        if (FieldData* f = field(name); f && f->numValue != 0) return 0;
-    return -1;
+    return formula::anyNonZero(*this, {"line10689", "line10690", "line13199", "line13200"}) ? 0 : -1;
 }
 
 void FormS3A::gain_cal(int r) { result(n(cell("proceed", r)) - n(cell("ACB", r)) - n(cell("expense", r))); }

@@ -119,9 +119,7 @@ void FormT1170::add_fields() {
 }
 
 int FormT1170::printNum() {
-    for (const char* name : {"P1_line1", "P1_line2", "P1_line3", "line1", "line2", "line3"})
-        if (FieldData* f = field(name); f && f->numValue != 0) return 0;
-    return -1;
+    return formula::anyNonZero(*this, {"P1_line1", "P1_line2", "P1_line3", "line1", "line2", "line3"}) ? 0 : -1;
 }
 
 // Column 5: the gain (proceeds less the adjusted cost base and outlays).

@@ -25,6 +25,11 @@ constexpr LineDecl kLines[] = {
 };
 
 double t1(const char* name) { return FormData::num(name, "T1"); }
+double t1Sum(std::initializer_list<const char*> names) {
+    double s = 0;
+    for (const char* l : names) s += t1(l);
+    return s;
+}
 // A loss shown as a positive amount.
 double lossPart(double v) { return v <= 0 ? -v : 0; }
 
@@ -111,11 +116,7 @@ bool FormT1A::form_validate(FieldData& f) {
     return true;
 }
 
-int FormT1A::printNum() {
-    for (const char* name : {"lineH", "lineJ", "lineL", "lineN", "lineP"})
-        if (FieldData* f = field(name); f && f->numValue != 0) return 0;
-    return -1;
-}
+int FormT1A::printNum() { return formula::anyNonZero(*this, {"lineH", "lineJ", "lineL", "lineN", "lineP"}) ? 0 : -1; }
 
 void FormT1A::name_cal() { resultText(text("first_name", "ID") + " " + text("last_name", "ID")); }
 void FormT1A::SIN_cal() { resultText(text("SIN", "ID")); }
@@ -147,11 +148,8 @@ void FormT1A::loss15_cal() { result(floorZero(t1("line24400"))); }
 void FormT1A::loss17_cal() { result(floorZero(t1("line24900") + t1("line24901"))); }
 void FormT1A::loss18_cal() { result(floorZero(t1("line25000"))); }
 void FormT1A::income20_cal() {
-    double s = 0;
-    for (const char* l : {"line11300", "line11400", "line11500", "line11600", "line11700", "line11900", "line12500",
-                          "line12800", "line12905", "line12906", "line12900", "line13000", "line13010"})
-        s += t1(l);
-    result(floorZero(s));
+    result(floorZero(t1Sum({"line11300", "line11400", "line11500", "line11600", "line11700", "line11900", "line12500",
+                            "line12800", "line12905", "line12906", "line12900", "line13000", "line13010"})));
 }
 void FormT1A::lineA_cal() {
     result(numSum({"income1", "income2", "income3", "income4", "income5", "income6", "income7", "income8", "income9",
@@ -162,11 +160,8 @@ void FormT1A::lineB_cal() {
                    "loss13", "loss14", "loss15", "loss16", "loss17", "loss18", "loss19", "loss21"}));
 }
 void FormT1A::income22_cal() {
-    double s = 0;
-    for (const char* l : {"line20800", "line20805", "line21000", "line21300", "line21400", "line21500", "line21900",
-                          "line22000", "line22200", "line22215", "line22300", "line23200", "line23500"})
-        s += t1(l);
-    result(floorZero(s));
+    result(floorZero(t1Sum({"line20800", "line20805", "line21000", "line21300", "line21400", "line21500", "line21900",
+                            "line22000", "line22200", "line22215", "line22300", "line23200", "line23500"})));
 }
 void FormT1A::lineC_1_cal() { result(floorZero(n("lineA") - n("income22") - n("lineNote2"))); }
 void FormT1A::lineC_cal() { result(n("lineC_1")); }

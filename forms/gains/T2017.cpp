@@ -57,11 +57,7 @@ void FormT2017::add_fields() {
                 {"line67058", kMoney, 0, 0}, {"line67059", kMoney, 0, 0}});
 }
 
-int FormT2017::printNum() {
-    for (const char* name : {"line67060", "line67059"})
-        if (FieldData* f = field(name); f && f->numValue != 0) return 0;
-    return -1;
-}
+int FormT2017::printNum() { return formula::anyNonZero(*this, {"line67060", "line67059"}) ? 0 : -1; }
 
 // Farm or fishing property (lines 1 to 7) and small business corporation
 // shares (lines 9 to 15): last year's reserve less this year's dispositions

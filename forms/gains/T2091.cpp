@@ -170,10 +170,7 @@ void FormPrincipalResidence::add_fields() {
     for (int i = 63; i <= 66; ++i) ws(i, kMoney);
 }
 
-int FormPrincipalResidence::printNum() {
-    FieldData* f = field("line9956");
-    return f && f->numValue != 0 ? 0 : -1;
-}
+int FormPrincipalResidence::printNum() { return formula::anyNonZero(*this, {"line9956"}) ? 0 : -1; }
 
 // ---------------------------------------------------------------- designation and gain
 

@@ -158,11 +158,7 @@ void FormT657::Form_Change(FieldData& f) {
         }
 }
 
-int FormT657::printNum() {
-    for (const char* name : {"yr24P1_line1N", "yr24_line1P"})
-        if (FieldData* f = field(name); f && f->numValue != 0) return 0;
-    return -1;
-}
+int FormT657::printNum() { return formula::anyNonZero(*this, {"yr24P1_line1N", "yr24_line1P"}) ? 0 : -1; }
 
 // ---------------------------------------------------------------- step 1
 
@@ -186,7 +182,7 @@ void FormT657::step1_line17_1_cal() { result(n("step1_line15") + n("step1_line16
 void FormT657::step1_line17_cal() { result(n("step1_line17_1")); }
 void FormT657::step1_line18_cal() {
     double a = floorZero(n("step1_line12") - n("step1_line17"));
-    if (FieldData* cap = field("step1_line18_1"); cap && !cap->dispValue.empty()) a = std::min(a, n("step1_line18_1"));
+    if (formula::entered("step1_line18_1")) a = std::min(a, n("step1_line18_1"));
     result(a);
 }
 
@@ -245,13 +241,13 @@ void FormT657::colG_line_cal(int r) { result(floorZero(n(cell("colA_line", r)) -
 
 void FormT657::capped(const char* amount, const char* claim) {
     double a = n(amount);
-    if (FieldData* c = field(claim); c && !c->dispValue.empty()) a = std::min(a, n(claim));
+    if (formula::entered(claim)) a = std::min(a, n(claim));
     result(std::min({a, n("step1_line18"), n("step2_line17")}));
 }
 
 void FormT657::yr24P1_line1A_cal() {
     if (!ticked("yr24P1_part1_yes")) return resultWhole(0);
-    result(fed::kT657Period1Limit);
+    result(fed::taxableLifetimeLimit("yr24P1"));
 }
 // The first period starts the year: nothing is carried into it.
 void FormT657::yr24P1_line1B_cal() { resultWhole(0); }
@@ -277,7 +273,7 @@ void FormT657::yr24P1_line1O_cal() { capped("yr24P1_line1N", "yr24P1_line1O_1");
 
 void FormT657::yr24_line1A_cal() {
     if (!ticked("yr24_part1_yes")) return resultWhole(0);
-    result(fed::kT657Period2Limit);
+    result(fed::taxableLifetimeLimit("yr24"));
 }
 // What the first period already used of the one limit.
 void FormT657::yr24_line1B_cal() {

@@ -77,9 +77,7 @@ bool FormT936::form_validate(FieldData& f) {
 }
 
 int FormT936::printNum() {
-    for (const char* name : {"lineC", "line68080", "line68100", "line68110"})
-        if (FieldData* f = field(name); f && f->numValue != 0) return 0;
-    return -1;
+    return formula::anyNonZero(*this, {"lineC", "line68080", "line68100", "line68110"}) ? 0 : -1;
 }
 
 // ---------------------------------------------------------------- investment expenses
@@ -101,8 +99,7 @@ void FormT936::lineA_cal() { result(n("lineA_1")); }
 void FormT936::line8_cal() { result(t1("line12000") + t1("line12100")); }
 void FormT936::line9_cal() { result(floorZero(t1("line12600"))); }
 void FormT936::line68100_cal() {
-    FieldData* own = field("line68100_1");
-    if (!own || own->dispValue.empty())
+    if (!formula::entered("line68100_1"))
         return result(fieldSumValue("box26", "T3") + t1("line25100") + fieldSumValue("box18", "T4A(P)") +
                       num("line9907", "APPENDIX"));
     // The person's own figure stands where the return has property income.

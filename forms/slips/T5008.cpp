@@ -1,4 +1,5 @@
 #include "forms/slips/T5008.h"
+#include "forms/Formula.h"
 #include "forms/Lines.h"
 
 #include "forms/slips/T1204.h"
@@ -56,8 +57,7 @@ void FormT5008::box12_cal() { resultText(text("SIN", "ID")); }
 // The dealer's cost (box 20) unless the person entered the adjusted cost
 // base (an entered 0 counts).
 void FormT5008::cost_cal() {
-    FieldData* acb = field("ACB");
-    result(acb && !acb->dispValue.empty() ? num("ACB") : num("box20"));
+    result(formula::entered("ACB") ? num("ACB") : num("box20"));
 }
 
 void FormT5008::periodAmount(bool firstPeriod, bool gain) {

@@ -342,6 +342,21 @@ TEST_F(Gains, DeductionsOfPreviousYearsAndTheEntryLimits) {
     EXPECT_DOUBLE_EQ(v("T657", "step2_line12"), 300);
 }
 
+// The recovery of exploration and development expenses is part of line
+// 13000: an entry above it is refused, and a later fall of line 13000
+// lowers it once the return has settled.
+TEST_F(Gains, RecoveryOfExplorationExpensesStaysWithinLine13000) {
+    FormData* t3 = copyOf("T3");
+    EXPECT_TRUE(enterIn(t3, "box22", "1000"));
+    ASSERT_DOUBLE_EQ(v("T1", "line13000"), 1000);
+    EXPECT_FALSE(enter("T936", "line68110", "1200"));
+    EXPECT_EQ(ui->lastAlertBody(), "Line 68110 can't be greater than line 13000 on form T1.");
+    EXPECT_TRUE(enter("T936", "line68110", "1000"));
+    EXPECT_DOUBLE_EQ(v("T936", "lineB"), 1000);
+    EXPECT_TRUE(enterIn(t3, "box22", "600"));
+    check({{"T936", "line68110", 600}, {"T936", "lineB", 600}});
+}
+
 // ---------------------------------------------------------------- T1A
 
 TEST_F(Gains, NetCapitalLossCarriedBack) {
