@@ -77,6 +77,9 @@ inline constexpr int kGainsPeriod1EndDay = 24;
 // Schedule 3 line 22: the inclusion rate, one half for the whole of 2024
 // (both periods; the higher rate for gains after June 24 was never enacted).
 inline constexpr double kCapitalGainsInclusionRate = 0.5;
+// The same rate as the forms show it (Schedule 3 line 22, T936 chart A,
+// T1A Section III).
+inline constexpr Figure kCapitalGainsInclusionPercent = T1_FIGURE(50);
 
 // T657: the lifetime capital gains exemption by year (the column of the form
 // that applies it); a column's limit is the taxable part of it. 2024 has
@@ -98,9 +101,14 @@ constexpr double taxableLifetimeLimit(std::string_view column) {
 }
 // T657 step 2 line 10: at most 2,000.
 inline constexpr double kT657Step2Line10Maximum = 2000;
-// T2091(IND): years owned after 1971 count from the tax year back to 1995
-// for the reduction of an elected gain (the February 22, 1994 election).
+// T2091(IND) worksheet: the reduction of a gain elected on in 1994 (the
+// February 22, 1994 election) counts the years owned before 1995, and an
+// elected amount above 110% of the property's fair market value is excess.
 inline constexpr int kElectionBaseYear = 1995;
+inline constexpr double kElectionFairMarketValueFactor = 1.1;
+// T936 line 5: the part of exploration and development expenses (line 22400)
+// that counts as an investment expense.
+inline constexpr double kT936ExplorationShare = 0.5;
 
 // ---------------------------------------------------------------- T1 credits
 

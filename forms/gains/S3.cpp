@@ -131,7 +131,9 @@ void FormS3::add_fields() {
                                s == "line17599" || s == "line17600" || s == "line17799" || s == "line17800";
             new_field(name, kMoney, 0, whole ? 0 : 2);
         }
-    new_fields({{"line21", kMoney}, {"line22", kPercent, 0, 0, "50"}, {"line19900", kMoney}});
+    new_fields({{"line21", kMoney},
+                {"line22", kPercent, 0, 0, fed::kCapitalGainsInclusionPercent.text},
+                {"line19900", kMoney}});
 
     pageNum = 6;
     new_fields({{"chart1_line1", kMoney}, {"chart1_line2", kMoney}, {"chart1_line3", kMoney}, {"chart2_class", kText},

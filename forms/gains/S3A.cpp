@@ -3,8 +3,10 @@
 #include "forms/Formula.h"
 #include "forms/Lines.h"
 #include "forms/slips/SharedSlip.h"
+#include "forms/slips/SlipKit.h"
 
 #include "model/Globals.h"
+#include "model/Numbers.h"
 
 #include <deque>
 #include <string>
@@ -78,9 +80,9 @@ void FormS3A::add_fields() {
                 {"percentage", kPercent, 0, 4}});
 }
 
-void FormS3A::init_value() {
-    if (FieldData* f = field("percentage_internal")) f->setFieldValue("100");
-}
+// The share applied to the totals is set once the copy holds an amount
+// (an empty copy holds nothing and is not kept in the return file).
+void FormS3A::init_value() {}
 
 bool FormS3A::form_validate(FieldData& f) {
     if (f.fieldName == "percentage") return slips::percentageAccepted(validValue);
@@ -103,8 +105,14 @@ void FormS3A::columnTotal(const char* column, int from, int to, const char* spli
     double s = 0;
     for (int r = from; r <= to; ++r) s += n(cell(column, r));
     result(s);
-    if (FieldData* total = currCalculationField; total && total->parent)
-        if (FieldData* share = total->parent->field(split)) share->setFieldValue(total->value);
+    FieldData* total = currCalculationField;
+    if (!total || !total->parent) return;
+    FormData& c = *total->parent;
+    if (FieldData* pct = c.field("percentage_internal"); pct && pct->value.empty()) {
+        const double p = slips::ownNum(c, "percentage") * 100;
+        pct->setFieldValue(fmtF(p == 0 ? 100 : p));
+    }
+    if (FieldData* share = c.field(split)) share->setFieldValue(total->value);
 }
 
 void FormS3A::line10689_cal() { columnTotal("proceed", 1, kFirstPeriodRows, "line10689_split"); }

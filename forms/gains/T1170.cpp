@@ -110,7 +110,8 @@ void FormT1170::add_fields() {
         const Chart& c = charts()[i];
         pageNum = i < 3 ? 2 : 3;
         for (int r = 1; r <= kRows; ++r) {
-            for (const FieldDecl& d : c.lead) new_field(std::string(d.name) + std::to_string(r), d.type, 0, -1, nullptr, true);
+            for (const FieldDecl& d : c.lead)
+                new_field(std::string(d.name) + std::to_string(r), d.type, 0, -1, nullptr, true);
             new_field(std::string(c.name) + "_year_line" + std::to_string(r), kYear, 0, -1, nullptr, true);
             for (int col = 2; col <= 8; ++col) new_field(cell(c.name, col, r), kMoney, 0, -1, nullptr, true);
         }

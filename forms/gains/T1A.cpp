@@ -90,13 +90,19 @@ void FormT1A::add_fields() {
                 {"lineK", kMoney}, {"line66480", kMoney, 0, 0}, {"line66490", kMoney, 0, 0},
                 {"line66500", kMoney, 0, 0}, {"lineL_1", kMoney}, {"lineL", kMoney}, {"sectionV_result", kMoney}});
     pageNum = 3;
-    new_fields({{"lineR", kMoney}, {"lineS_1", kPercent, 0, -1, "50"}, {"lineS", kNumber, 0, -1, "1"},
+    new_fields({{"lineR", kMoney}, {"lineS_1", kPercent}, {"lineS", kNumber},
                 {"lineM", kMoney}, {"line66360", kMoney, 0, 0}, {"line66370", kMoney, 0, 0},
                 {"line66380", kMoney, 0, 0}, {"lineN_1", kMoney}, {"lineN", kMoney}, {"lineV", kMoney},
                 {"sectionIII_result", kMoney}, {"lineO", kMoney}, {"line66420", kMoney, 0, 0},
                 {"line66430", kMoney, 0, 0}, {"line66440", kMoney, 0, 0}, {"lineP_1", kMoney}, {"lineP", kMoney},
                 {"sectionIV_result", kMoney}, {"line66550_year", kYear}, {"line66550_month", kMonth},
                 {"line66550_day", kDay}, {"first_name", kText}, {"last_name", kText}, {"telephone", kText}});
+}
+
+// An entered factor of 0 stays an entry. Nothing is preset: a copy without
+// entries is not kept in the return file.
+void FormT1A::init_value() {
+    if (FieldData* f = field("lineS")) f->noAutoClear = true;
 }
 
 // No section may carry back more than it has available.
@@ -194,13 +200,17 @@ void FormT1A::lineL_cal() { result(n("lineL_1")); }
 void FormT1A::sectionV_result_cal() { result(floorZero(n("lineK") - n("lineL"))); }
 // The net capital loss of the year, at the year's inclusion rate.
 void FormT1A::lineR_cal() { result(lossPart(num("line19900", "S3"))); }
-void FormT1A::lineM_cal() { result(n("lineR") * n("lineS")); }
+// The factor that restates the loss (line S) is 1 unless the person enters
+// another (an entered 0 counts).
+double FormT1A::factor() { return formula::entered("lineS") ? n("lineS") : 1; }
+void FormT1A::lineM_cal() { result(n("lineR") * factor()); }
 void FormT1A::lineN_1_cal() { result(numSum({"line66360", "line66370", "line66380"})); }
 void FormT1A::lineN_cal() { result(n("lineN_1")); }
 void FormT1A::lineV_cal() { result(floorZero(n("lineM") - n("lineN"))); }
 void FormT1A::sectionIII_result_cal() {
-    if (n("lineS") == 0) return resultWhole(0);
-    result(n("lineV") / n("lineS"));
+    const double f = factor();
+    if (f == 0) return resultWhole(0);
+    result(n("lineV") / f);
 }
 void FormT1A::lineO_cal() { result(lossPart(fieldSumValue("eighth_gain", "S3"))); }
 void FormT1A::lineP_1_cal() { result(numSum({"line66420", "line66430", "line66440"})); }

@@ -16,10 +16,14 @@ public:
     void add_fields() override;
     bool form_validate(FieldData& f) override;
     int printNum() override;
+    void init_value() override;
     const CalcTable& calcTable() const override;
 #define LINE(name, sources) void name##_cal();
 #include "forms/gains/T1ALines.inc"
 #undef LINE
+
+private:
+    static double factor();
 };
 
 class FormT1As : public FormDef<FormT1A> {

@@ -275,7 +275,7 @@ void FormPrincipalResidence::ws_line15_cal() {
     if (n("ws_line7") > n("ws_line10")) return result(n("ws_line7"));
     resultWhole(0);
 }
-void FormPrincipalResidence::ws_line16_cal() { result(n("ws_line14") * 1.1); }
+void FormPrincipalResidence::ws_line16_cal() { result(n("ws_line14") * fed::kElectionFairMarketValueFactor); }
 void FormPrincipalResidence::ws_line17_1_cal() { result(floorZero(n("ws_line15") - n("ws_line16"))); }
 void FormPrincipalResidence::ws_line17_cal() { result(n("ws_line17_1")); }
 void FormPrincipalResidence::ws_line18_cal() { result(floorZero(n("ws_line14") - n("ws_line17"))); }

@@ -56,9 +56,11 @@ void FormT936::add_fields() {
     new_fields({{"line14", kMoney}, {"line15", kMoney}, {"line16_1", kMoney}, {"line16", kMoney}, {"line17", kMoney},
                 {"line18", kMoney}, {"line19_1", kMoney}, {"line19", kMoney}, {"lineC", kMoney}});
     for (int i = 1; i <= 11; ++i) new_field("chartA_line" + std::to_string(i), kMoney);
-    new_fields({{"chartA_line12", kPercent, 0, -1, "50"}, {"chartA_line13_1", kMoney}, {"chartA_line13", kMoney},
+    new_fields({{"chartA_line12", kPercent, 0, -1, fed::kCapitalGainsInclusionPercent.text},
+                {"chartA_line13_1", kMoney}, {"chartA_line13", kMoney},
                 {"chartA_line14", kMoney}, {"line68140", kMoney, 0, 0}, {"chartA_line16", kMoney},
-                {"line68150", kMoney, 0, 0}, {"chartA_line18", kPercent, 0, -1, "50"}, {"chartA_line19_1", kMoney},
+                {"line68150", kMoney, 0, 0},
+                {"chartA_line18", kPercent, 0, -1, fed::kCapitalGainsInclusionPercent.text}, {"chartA_line19_1", kMoney},
                 {"chartA_line19", kMoney}, {"chartA_line20", kMoney}});
 }
 
@@ -84,7 +86,7 @@ int FormT936::printNum() {
 
 void FormT936::line1_cal() { result(t1("line22100")); }
 void FormT936::line2_cal() { result(t1("line12600") < 0 ? -t1("line12600") : 0); }
-void FormT936::line5_cal() { result(t1("line22400") * 0.5); }
+void FormT936::line5_cal() { result(t1("line22400") * fed::kT936ExplorationShare); }
 void FormT936::line7_cal() { result(std::min(n("chartA_line20"), t1("line25300"))); }
 // Other investment expenses count where there is farming or resource income
 // they were spent to earn.

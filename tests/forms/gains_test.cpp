@@ -369,6 +369,9 @@ TEST_F(Gains, NetCapitalLossCarriedBack) {
     EXPECT_TRUE(enter("T1A", "line66370", "2000"));
     check({{"T1A", "lineN", 3000}, {"T1A", "sectionIII_result", 0}});
     EXPECT_EQ(copyOf("T1A")->printNum(), 0);
+    // A factor entered as 0 leaves nothing to carry back or forward.
+    EXPECT_TRUE(enter("T1A", "lineS", "0"));
+    check({{"T1A", "lineM", 0}, {"T1A", "sectionIII_result", 0}});
     // Nothing of it reaches this year's return.
     EXPECT_DOUBLE_EQ(v("T1", "line12700"), 0);
 }
