@@ -573,6 +573,7 @@ void ViewEdit::setScrRate() {
     if (i >= 0) zoom.currZoomRate = zoom.entries[i].screen;
     // One step is a tenth larger or smaller.
     if (view_) view_->setZoomFactor(std::clamp(std::pow(1.1, zoom.currZoomRate), 0.25, 5.0));
+    if (showZoom) showZoom(zoom.currZoomRate);
 }
 
 void ViewEdit::setScrRate1(int rate) {

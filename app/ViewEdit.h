@@ -122,6 +122,8 @@ public:
     // --- zoom ---
     ZoomTable zoom;
     void setScrRate();
+    // Shows the step applied (the interview pane's zoom box).
+    std::function<void(int step)> showZoom;
     void setScrRate1(int rate);
     void setPrtRate() {}
 

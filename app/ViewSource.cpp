@@ -5,6 +5,7 @@
 #include "app/ViewNavigate.h"
 #include "document/ChangeLog.h"
 #include "document/ReFile.h"
+#include "interview/Interview.h"
 #include "model/Accessors.h"
 #include "model/Clearing.h"
 #include "model/FieldData.h"
@@ -306,7 +307,11 @@ void ViewSource::gotoSource() {
         const std::string form = F->formName();
         const int copy = std::max(0, getFormIndex(d->formDatas, F->parent));
         const bool switched = F->ownerIndex() != currTaxpayer;
-        if (switched) switchReturns();
+        if (switched) {
+            // The interview follows the other return without moving the form view.
+            t1::interview::viewState().srcFieldSpouse = true;
+            switchReturns();
+        }
         jumpTo(form, copy, std::max(1, F->pageNum), F->fieldName, highlightKind(*F), switched, false);
         return;
     }

@@ -13,6 +13,34 @@
 
 namespace t1::interview {
 
+std::string zoomText(int step) { return step > 0 ? "+" + std::to_string(step) : std::to_string(step); }
+
+int zoomStep(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    int sign = 1;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        sign = text.front() == '-' ? -1 : 1;
+        text.remove_prefix(1);
+    }
+    if (text.empty() || text.size() > 3) return 0;
+    int n = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return 0;
+        n = n * 10 + (c - '0');
+    }
+    return sign * n;
+}
+
+void recordStatus(const std::vector<std::pair<std::string, bool>>& boxes) {
+    Taxpayer* tp = currentReturn();
+    if (!tp) return;
+    for (const auto& [id, ticked] : boxes)
+        if (InterviewFlags* f = id.empty() ? nullptr : tp->interviewFlags(id)) f->flag = ticked;
+}
+
+std::string provincePage() { return "s4Tax" + currProvince; }
+
 ViewState& viewState() {
     static ViewState s;
     return s;

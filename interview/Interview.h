@@ -5,6 +5,8 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace t1::interview {
@@ -19,8 +21,23 @@ struct ViewState {
     bool loadByGo = false;
     bool loadByNavigate = false;
     bool noEditReload = false;
+    // The form view jumped to a source field of the other return: the next
+    // completed page load leaves the form view where the jump put it.
+    bool srcFieldSpouse = false;
 };
 ViewState& viewState();
+
+// The zoom box of the interview pane: a step shows as "+3", "0", "-2"; a
+// text reads back with its sign, and a text that is not a number as 0.
+std::string zoomText(int step);
+int zoomStep(std::string_view text);
+
+// The page's check boxes (identifier, ticked) copied into the current
+// return's flags; an identifier that names no flag is passed over.
+void recordStatus(const std::vector<std::pair<std::string, bool>>& boxes);
+
+// The first page of the current province's page set.
+std::string provincePage();
 
 // The pages of a return marked shown, levels 1 to 4 in tree order.
 std::vector<std::string> shownPages(int ret);

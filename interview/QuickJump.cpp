@@ -78,6 +78,68 @@ JumpEntry jumplist() {
     return root;
 }
 
+namespace {
+// The entry of a page and the positions leading to it.
+JumpEntry* findEntry(JumpEntry& e, const std::string& page, std::vector<size_t>& path) {
+    for (size_t i = 0; i < e.children.size(); ++i) {
+        path.push_back(i);
+        if (e.children[i].page == page) return &e.children[i];
+        if (JumpEntry* f = findEntry(e.children[i], page, path)) return f;
+        path.pop_back();
+    }
+    return nullptr;
+}
+
+std::optional<size_t> indexOfPage(const JumpEntry& e, const std::string& page) {
+    for (size_t i = 0; i < e.children.size(); ++i)
+        if (e.children[i].page == page) return i;
+    return std::nullopt;
+}
+} // namespace
+
+std::optional<JumpInsert> addPoint(JumpEntry& root, const std::string& page) {
+    std::vector<size_t> path;
+    if (page.empty() || findEntry(root, page, path)) return std::nullopt;
+    PageTree* t = pageTree(0);
+    PageNode* n = t ? t->findPage2(page) : nullptr;
+    if (!n || !n->parent) return std::nullopt;
+    PageNode* P = n->parent;
+    const int i = n->position();
+    // The entry of the nearest listed ancestor (a page not listed does not
+    // hold its children's entries, as in the outline built afresh), or the
+    // root entry.
+    JumpInsert at;
+    JumpEntry* parentEntry = nullptr;
+    for (const PageNode* a = P; a && !a->isRoot() && !parentEntry; a = a->parent) {
+        at.parentPath.clear();
+        parentEntry = findEntry(root, a->pageName, at.parentPath);
+    }
+    if (!parentEntry) at.parentPath.clear();
+    JumpEntry& list = parentEntry ? *parentEntry : root;
+    const JumpEntry made{n->pageName, n->title, n->noJump, {}};
+    auto insertAt = [&](size_t index) {
+        list.children.insert(list.children.begin() + static_cast<std::ptrdiff_t>(index), made);
+        at.index = index;
+        return at;
+    };
+    for (int j = i - 1; j >= 0; --j) {
+        const PageNode* s = P->childAt(static_cast<size_t>(j));
+        if (s && shown(s)) {
+            if (auto k = indexOfPage(list, s->pageName)) return insertAt(*k + 1);
+            break;
+        }
+    }
+    for (size_t j = static_cast<size_t>(i) + 1; j < P->children.count(); ++j) {
+        const PageNode* s = P->childAt(j);
+        if (s && shown(s)) {
+            if (auto k = indexOfPage(list, s->pageName)) return insertAt(*k);
+            break;
+        }
+    }
+    if (!parentEntry) return std::nullopt;
+    return insertAt(list.children.size());
+}
+
 std::string jumpTo(const std::string& page) {
     if (page.empty()) return {};
     currTaxpayer = 0;

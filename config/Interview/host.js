@@ -75,6 +75,11 @@
     });
   };
 
+  window.t1CheckBoxes = function () {
+    return JSON.stringify(byTag('input').filter(function (i) { return i.type === 'checkbox'; })
+      .map(function (i) { return { id: i.id || '', checked: !!i.checked }; }));
+  };
+
   window.t1Apply = function (json) {
     var p = JSON.parse(json);
     var spans = byTag('span'), lists = byTag('ul'), inputs = byTag('input');

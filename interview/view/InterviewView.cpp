@@ -29,6 +29,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalBlocker>
+#include <QSplitter>
+#include <QToolButton>
 #include <QTabBar>
 #include <QVBoxLayout>
 #include <QTreeWidget>
@@ -128,8 +130,38 @@ InterviewView::InterviewView(QWidget* parent, ViewEdit* edit, ViewNavigate* navi
                    "Use the arrow in the middle to directly jump to any previously visited interview page.");
         });
     });
+    // The zoom step of the form shown; a step chosen here goes to the form view.
+    zoom_ = new QComboBox(pane_);
+    zoom_->setObjectName(QStringLiteral("cmbScrZoom"));
+    zoom_->setEditable(true);
+    zoom_->setToolTip(tr("Text size of the form"));
+    for (int step = -3; step <= 5; ++step) zoom_->addItem(QString::fromStdString(iv::zoomText(step)));
+    zoom_->setCurrentText(QStringLiteral("0"));
+    connect(zoom_, &QComboBox::textActivated, this, [this](const QString& text) {
+        const int step = iv::zoomStep(text.toStdString());
+        Gate::run([this, step] {
+            if (edit_) edit_->setScrRate1(step);
+        });
+    });
+    up_ = new QToolButton(pane_);
+    up_->setObjectName(QStringLiteral("cmbUp"));
+    up_->setArrowType(Qt::LeftArrow);
+    up_->setToolTip(tr("Collapse the interview"));
+    connect(up_, &QToolButton::clicked, this, [this] { collapse(); });
+    down_ = new QToolButton(pane_);
+    down_->setObjectName(QStringLiteral("cmbDown"));
+    down_->setArrowType(Qt::RightArrow);
+    down_->setToolTip(tr("Expand the interview"));
+    down_->hide();
+    connect(down_, &QToolButton::clicked, this, [this] { expand(); });
+    auto* strip = new QHBoxLayout;
+    strip->setContentsMargins(0, 0, 0, 0);
+    strip->addWidget(tabs_, 1);
+    strip->addWidget(zoom_);
+    strip->addWidget(up_);
+    strip->addWidget(down_);
     view_ = new QWebEngineView(pane_);
-    lay->addWidget(tabs_);
+    lay->addLayout(strip);
     lay->addWidget(view_, 1);
     view_->setPage(page_);
     view_->setContextMenuPolicy(Qt::NoContextMenu);
@@ -156,9 +188,11 @@ InterviewView::InterviewView(QWidget* parent, ViewEdit* edit, ViewNavigate* navi
     };
     clearingHooks().hideQuickJump = [this] { dock_->hide(); };
     identificationLinks().hideQuickJump = [this] { dock_->hide(); };
+    if (edit_) edit_->showZoom = [this](int step) { setScrZoom(step); };
 }
 
 InterviewView::~InterviewView() {
+    if (edit_) edit_->showZoom = nullptr;
     iv::showPageHook() = nullptr;
     iv::actionHandler() = nullptr;
     clearingHooks().hideQuickJump = nullptr;
@@ -286,6 +320,10 @@ void InterviewView::syncFormView() {
             currFormIndex = 0;
             currPageIndex = 1;
             loadForm("BLANK", 0, 0);
+        } else if (st.srcFieldSpouse) {
+            // The form view shows the other return's source field it jumped to.
+            st.srcFieldSpouse = false;
+            st.noEditReload = true;
         } else if ((currForm != F || pageIndexChanged || currTaxpayer != localTaxpayer_) && st.loadByNavigate &&
                    !P->childForm) {
             currForm = F;
@@ -317,6 +355,77 @@ void InterviewView::afterDocument() {
     iv::PageTree* tree = iv::pageTree(0);
     loadPage(tree && tree->currPage ? tree->currPage->pageName : "I1mn1", true);
 }
+
+// ---------------------------------------------------------------- the pane's controls
+
+namespace {
+// The splitter the pane stands in, and the pane's place in it.
+QSplitter* splitterOf(QWidget* w, int* index) {
+    for (QWidget* child = w; child && child->parentWidget(); child = child->parentWidget())
+        if (auto* s = qobject_cast<QSplitter*>(child->parentWidget())) {
+            *index = s->indexOf(child);
+            return s;
+        }
+    return nullptr;
+}
+} // namespace
+
+void InterviewView::collapse() {
+    if (collapsed_) return;
+    int at = -1;
+    QSplitter* split = splitterOf(pane_, &at);
+    if (split) expandedSizes_ = split->sizes();
+    view_->hide();
+    tabs_->hide();
+    up_->hide();
+    down_->show();
+    collapsed_ = true;
+    if (!split || at < 0) return;
+    // The strip keeps its controls; the form view, next to it, takes the room.
+    QWidget* holder = split->widget(at);
+    holder->setMaximumWidth(pane_->sizeHint().width());
+    QList<int> sizes = expandedSizes_;
+    const int freed = sizes[at] - holder->maximumWidth();
+    sizes[at] = holder->maximumWidth();
+    if (at + 1 < sizes.size()) sizes[at + 1] += std::max(0, freed);
+    split->setSizes(sizes);
+}
+
+void InterviewView::expand() {
+    if (!collapsed_) return;
+    int at = -1;
+    QSplitter* split = splitterOf(pane_, &at);
+    if (split && at >= 0) split->widget(at)->setMaximumWidth(QWIDGETSIZE_MAX);
+    tabs_->show();
+    view_->show();
+    down_->hide();
+    up_->show();
+    collapsed_ = false;
+    if (split && expandedSizes_.size() == split->count()) split->setSizes(expandedSizes_);
+}
+
+void InterviewView::setScrZoom(int step) {
+    QSignalBlocker b(zoom_);
+    zoom_->setCurrentText(QString::fromStdString(iv::zoomText(step)));
+}
+
+void InterviewView::recordStatus() {
+    page_->runJavaScript(QStringLiteral("window.t1CheckBoxes ? t1CheckBoxes() : '[]'"),
+                         QWebEngineScript::ApplicationWorld, [](const QVariant& v) {
+                             std::vector<std::pair<std::string, bool>> boxes;
+                             for (const auto& b : QJsonDocument::fromJson(v.toString().toUtf8()).array())
+                                 boxes.emplace_back(b.toObject().value("id").toString().toStdString(),
+                                                    b.toObject().value("checked").toBool());
+                             Gate::run([boxes] { iv::recordStatus(boxes); });
+                         });
+}
+
+void InterviewView::reloadProvince() {
+    iv::viewState().noEditReload = false;
+    loadPage(iv::provincePage(), false);
+}
+
+void InterviewView::back() { view_->back(); }
 
 // ---------------------------------------------------------------- the page's events
 
@@ -390,24 +499,37 @@ void InterviewView::showQuickJump() {
     dock_->show();
 }
 
-void InterviewView::addToQuickJump(const std::string&) {
-    if (dock_->isVisible()) fillQuickJump();
+namespace {
+QTreeWidgetItem* outlineItem(const iv::JumpEntry& e) {
+    auto* item = new QTreeWidgetItem(QStringList{QString::fromStdString(e.title)});
+    item->setData(0, Qt::UserRole, QString::fromStdString(e.page));
+    item->setToolTip(0, QString::fromStdString(e.title));
+    if (e.noJump) item->setForeground(0, Qt::lightGray);
+    for (const iv::JumpEntry& c : e.children) item->addChild(outlineItem(c));
+    return item;
+}
+} // namespace
+
+void InterviewView::addToQuickJump(const std::string& page) {
+    // While the outline is open, a page just shown joins it at its place;
+    // the rest of the outline (what the user folded) stays as it is.
+    if (!dock_->isVisible() || tree_->topLevelItemCount() == 0) return;
+    const auto at = iv::addPoint(jumpRoot_, page);
+    if (!at) return;
+    QTreeWidgetItem* parent = tree_->topLevelItem(0);
+    const iv::JumpEntry* entry = &jumpRoot_;
+    for (size_t i : at->parentPath) {
+        parent = parent ? parent->child(static_cast<int>(i)) : nullptr;
+        entry = &entry->children[i];
+    }
+    if (parent) parent->insertChild(static_cast<int>(at->index), outlineItem(entry->children[at->index]));
 }
 
 void InterviewView::fillQuickJump() {
-    const iv::JumpEntry root = iv::jumplist();
+    jumpRoot_ = iv::jumplist();
     tree_->clear();
     auto* top = new QTreeWidgetItem(tree_, {tr("Interview Pages (visited)")});
-    std::function<void(const iv::JumpEntry&, QTreeWidgetItem*)> add = [&](const iv::JumpEntry& e, QTreeWidgetItem* parent) {
-        for (const iv::JumpEntry& c : e.children) {
-            auto* item = new QTreeWidgetItem(parent, {QString::fromStdString(c.title)});
-            item->setData(0, Qt::UserRole, QString::fromStdString(c.page));
-            item->setToolTip(0, QString::fromStdString(c.title));
-            if (c.noJump) item->setForeground(0, Qt::lightGray);
-            add(c, item);
-        }
-    };
-    add(root, top);
+    for (const iv::JumpEntry& c : jumpRoot_.children) top->addChild(outlineItem(c));
     tree_->expandAll();
 }
 

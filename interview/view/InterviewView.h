@@ -6,7 +6,9 @@
 #pragma once
 
 #include "interview/Bridge.h"
+#include "interview/QuickJump.h"
 
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -14,8 +16,10 @@
 #include <memory>
 #include <string>
 
+class QComboBox;
 class QDockWidget;
 class QTabBar;
+class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QWebChannel;
@@ -83,6 +87,23 @@ public:
     // After a new or opened return: the current page of the taxpayer's tree.
     void afterDocument();
 
+    // --- the pane's controls ---
+    // Collapses the interview pane to its control strip, the form view taking
+    // its room; expands it back to where it was. A page load changes neither.
+    void collapse();
+    void expand();
+    bool collapsed() const { return collapsed_; }
+    // Shows the zoom step the form view applies ("+3", "0", "-2").
+    void setScrZoom(int step);
+    QComboBox* zoomBox() const { return zoom_; }
+
+    // The page's check boxes into the current return's flags.
+    void recordStatus();
+    // The first page of the province of residence's page set.
+    void reloadProvince();
+    // One page back in the view's history.
+    void back();
+
     t1::interview::Bridge& bridge() { return bridge_; }
     // A page's event, from the page's script (JSON of the element).
     void pageEvent(int kind, const QString& element);
@@ -104,11 +125,17 @@ private:
     QWebEngineView* view_ = nullptr;
     QWidget* pane_ = nullptr;
     QTabBar* tabs_ = nullptr;
+    QComboBox* zoom_ = nullptr;
+    QToolButton* up_ = nullptr;
+    QToolButton* down_ = nullptr;
+    bool collapsed_ = false;
+    QList<int> expandedSizes_;    // the splitter's sizes before the pane collapsed
     QWebChannel* channel_ = nullptr;
     InterviewBridgeObject object_;
     t1::interview::Bridge bridge_;
     QDockWidget* dock_ = nullptr;
     QTreeWidget* tree_ = nullptr;
+    t1::interview::JumpEntry jumpRoot_;   // what the outline shows
     QString folder_;
     QString hostScript_;
     std::string loading_;         // the page asked for last

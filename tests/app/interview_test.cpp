@@ -20,6 +20,8 @@
 
 #include <QComboBox>
 #include <QDockWidget>
+#include <QSplitter>
+#include <QToolButton>
 #include <QTabBar>
 #include <QTreeWidget>
 #include <QUrl>
@@ -205,6 +207,54 @@ TEST_F(Interview, TheViewLoadsOnlyPagesOfTheInterviewFolder) {
                       "a.textContent='x';document.body.appendChild(a);a.click();"));
     h.settle();
     EXPECT_EQ(view().decorations, decorations);
+}
+
+TEST_F(Interview, ThePaneCollapsesExpandsAndShowsTheFormsZoom) {
+    auto* up = view().widget()->findChild<QToolButton*>(QStringLiteral("cmbUp"));
+    auto* down = view().widget()->findChild<QToolButton*>(QStringLiteral("cmbDown"));
+    auto* web = view().widget()->findChild<QWebEngineView*>();
+    auto* split = qobject_cast<QSplitter*>(h.window().centralWidget());
+    ASSERT_TRUE(up && down && web && split);
+    const QList<int> sizes = split->sizes();
+    up->click();
+    EXPECT_TRUE(view().collapsed());
+    EXPECT_TRUE(web->isHidden());
+    EXPECT_TRUE(up->isHidden());
+    EXPECT_FALSE(down->isHidden());
+    EXPECT_GT(split->sizes()[2], sizes[2]) << "the form view takes the room";
+    // A page load leaves the pane as it is.
+    Gate::run([&] { view().loadPage("I1mn2", true); });
+    ASSERT_TRUE(decorated("I1mn2"));
+    EXPECT_TRUE(view().collapsed());
+    down->click();
+    EXPECT_FALSE(web->isHidden());
+    EXPECT_EQ(split->sizes(), sizes);
+
+    // The zoom box shows the step of the form shown, and sets it.
+    Gate::run([&] { h.edit().loadForm("T1", 0, 1); });
+    ASSERT_TRUE(Harness::waitFor([&] { return h.edit().loadedPage.rfind("T1", 0) == 0; }));
+    QComboBox* zoom = view().zoomBox();
+    EXPECT_EQ(zoom->currentText(), "0");
+    emit zoom->textActivated(QStringLiteral("+2"));
+    ASSERT_TRUE(Harness::waitFor([&] { return zoom->currentText() == "+2" && !Gate::busy(); }));
+    EXPECT_NEAR(h.edit().view()->zoomFactor(), 1.21, 0.001);
+    Gate::run([&] { h.edit().loadForm("ID", 0, 1); });
+    ASSERT_TRUE(Harness::waitFor([&] { return zoom->currentText() == "0"; })) << "ID is not in the zoom list";
+}
+
+TEST_F(Interview, AJumpToTheOtherReturnsSourceKeepsTheFormView) {
+    identify();
+    Gate::run([&] { h.edit().loadForm("T1", 0, 1); });
+    ASSERT_TRUE(Harness::waitFor([&] { return h.edit().loadedPage.rfind("T1", 0) == 0; }));
+    // The page is about APPENDIX; the load that follows the jump leaves T1 shown.
+    interview::viewState() = {};
+    interview::viewState().loadByNavigate = true;
+    interview::viewState().srcFieldSpouse = true;
+    Gate::run([&] { view().loadPage("I2mn41", true); });
+    ASSERT_TRUE(decorated("I2mn41"));
+    EXPECT_EQ(currForm, "T1");
+    EXPECT_FALSE(interview::viewState().srcFieldSpouse);
+    EXPECT_TRUE(interview::viewState().noEditReload);
 }
 
 } // namespace

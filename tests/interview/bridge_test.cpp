@@ -267,5 +267,28 @@ TEST_F(InterviewTest, FormListsAndCounting) {
     EXPECT_TRUE(interview::formListHtml("T4", "").has_value());
 }
 
+TEST(InterviewPane, ZoomBoxTextAndStep) {
+    struct Row { int step; const char* shown; };
+    for (const Row& r : {Row{3, "+3"}, Row{0, "0"}, Row{-2, "-2"}}) {
+        EXPECT_EQ(interview::zoomText(r.step), r.shown);
+        EXPECT_EQ(interview::zoomStep(r.shown), r.step);
+    }
+    for (const char* notANumber : {"", "+", "big", "2x", "--1", "99999999999"})
+        EXPECT_EQ(interview::zoomStep(notANumber), 0) << notANumber;
+}
+
+TEST_F(InterviewTest, CheckBoxesRecordedIntoTheCurrentReturnsFlags) {
+    identify("married", "ON");
+    setFlag("Rental", true);
+    interview::recordStatus({{"Student", true}, {"NoSuchFlag", true}, {"", true}, {"Rental", false}});
+    EXPECT_TRUE(getFlag("Student_1"));
+    EXPECT_FALSE(getFlag("Rental_1"));
+    EXPECT_TRUE(ui->alertsShown.empty()) << "an unknown identifier is passed over, not reported";
+    interview::recordStatus({{"Student", false}});
+    EXPECT_FALSE(getFlag("Student_1"));
+    currProvince = "NB";
+    EXPECT_EQ(interview::provincePage(), "s4TaxNB");
+}
+
 } // namespace
 } // namespace t1::test

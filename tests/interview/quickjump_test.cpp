@@ -40,5 +40,34 @@ TEST_F(InterviewTest, OutlineListsVisitedPagesAndDropsAnotherProvince) {
     EXPECT_EQ(interview::jumpTo(""), "");
 }
 
+TEST_F(InterviewTest, APageShownWhileTheOutlineIsOpenJoinsItAtItsPlace) {
+    currProvince = "ON";
+    for (const char* p : {"I2mn4", "I3mn11", "I3mn113", "I3mn121"}) ASSERT_TRUE(tree().setShowed(p));
+    interview::JumpEntry root = interview::jumplist();
+    ASSERT_EQ(pagesOf(root), (std::vector<std::string>{"I1mn2", "I2mn1", " I2mn4", "I3mn11", " I3mn113", " I3mn121"}));
+    struct Row { const char* page; std::vector<size_t> parent; size_t index; };
+    const Row rows[] = {
+        // Under "I3mn11" (the third entry): "I3mn111", their parent, is not
+        // listed, so its children's entries are those of "I3mn11".
+        {"I3mn114", {2}, 1},   // after its earlier listed sibling I3mn113
+        {"I3mn120", {2}, 2},   // after I3mn114, before I3mn121
+        {"I3mn127", {2}, 4},   // after I3mn121, last
+    };
+    for (const Row& r : rows) {
+        ASSERT_TRUE(tree().setShowed(r.page));
+        const auto at = interview::addPoint(root, r.page);
+        ASSERT_TRUE(at.has_value()) << r.page;
+        EXPECT_EQ(at->parentPath, r.parent) << r.page;
+        EXPECT_EQ(at->index, r.index) << r.page;
+    }
+    EXPECT_EQ(pagesOf(root), (std::vector<std::string>{"I1mn2", "I2mn1", " I2mn4", "I3mn11", " I3mn113", " I3mn114",
+                                                       " I3mn120", " I3mn121", " I3mn127"}));
+    // The same outline as one built afresh.
+    EXPECT_EQ(pagesOf(root), pagesOf(interview::jumplist()));
+    // Listed already, or no page: nothing.
+    EXPECT_FALSE(interview::addPoint(root, "I3mn114").has_value());
+    EXPECT_FALSE(interview::addPoint(root, "NoSuchPage").has_value());
+}
+
 } // namespace
 } // namespace t1::test
