@@ -3,10 +3,8 @@
 #include "forms/Formula.h"
 #include "forms/Lines.h"
 #include "forms/slips/SharedSlip.h"
-#include "forms/slips/SlipKit.h"
 
 #include "model/Globals.h"
-#include "model/Numbers.h"
 
 #include <deque>
 #include <string>
@@ -39,7 +37,7 @@ std::span<const LineDecl> allLines() {
         out.push_back({"line10690", keep(columnSources("gain", 1, split))});
         out.push_back({"line13199", keep(columnSources("proceed", split + 1, FormS3A::kRows))});
         out.push_back({"line13200", keep(columnSources("gain", split + 1, FormS3A::kRows))});
-        out.push_back({"percentage_internal", "percentage"});
+        out.push_back({"percentage_internal", "percentage line10689 line10690 line13199 line13200"});
         return out;
     }();
     return lines;
@@ -80,8 +78,6 @@ void FormS3A::add_fields() {
                 {"percentage", kPercent, 0, 4}});
 }
 
-// The share applied to the totals is set once the copy holds an amount
-// (an empty copy holds nothing and is not kept in the return file).
 void FormS3A::init_value() {}
 
 bool FormS3A::form_validate(FieldData& f) {
@@ -105,20 +101,22 @@ void FormS3A::columnTotal(const char* column, int from, int to, const char* spli
     double s = 0;
     for (int r = from; r <= to; ++r) s += n(cell(column, r));
     result(s);
-    FieldData* total = currCalculationField;
-    if (!total || !total->parent) return;
-    FormData& c = *total->parent;
-    if (FieldData* pct = c.field("percentage_internal"); pct && pct->value.empty()) {
-        const double p = slips::ownNum(c, "percentage") * 100;
-        pct->setFieldValue(fmtF(p == 0 ? 100 : p));
-    }
-    if (FieldData* share = c.field(split)) share->setFieldValue(total->value);
+    if (FieldData* total = currCalculationField; total && total->parent)
+        if (FieldData* share = total->parent->field(split)) share->setFieldValue(total->value);
 }
 
 void FormS3A::line10689_cal() { columnTotal("proceed", 1, kFirstPeriodRows, "line10689_split"); }
 void FormS3A::line10690_cal() { columnTotal("gain", 1, kFirstPeriodRows, "line10690_split"); }
 void FormS3A::line13199_cal() { columnTotal("proceed", kFirstPeriodRows + 1, kRows, "line13199_split"); }
 void FormS3A::line13200_cal() { columnTotal("gain", kFirstPeriodRows + 1, kRows, "line13200_split"); }
-void FormS3A::percentage_internal_cal() { slips::shareFromPercentage(); }
+// The share applied to the totals: the percentage entered, or all of it. A
+// copy with no amount and no percentage holds none (an empty copy holds
+// nothing and is not kept in the return file).
+void FormS3A::percentage_internal_cal() {
+    bool empty = n("percentage") == 0;
+    for (const char* total : {"line10689", "line10690", "line13199", "line13200"}) empty = empty && n(total) == 0;
+    if (empty) return resultText("");
+    slips::shareFromPercentage();
+}
 
 } // namespace t1
