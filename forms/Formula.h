@@ -16,16 +16,16 @@ namespace t1::formula {
 inline double n(std::string_view name) { return FormData::num(name); }
 // A tick box (or any text source) of the copy is filled.
 inline bool ticked(std::string_view name) { return !FormData::text(name).empty(); }
+// An optional entry of the copy (a declared source) holds text: an entered
+// 0 counts, an empty field does not. A money field reads as a number, so
+// its emptiness is asked of the field itself.
+inline bool entered(std::string_view name) {
+    FormData::fv(name);   // the read, traced like any other
+    FieldData* s = currCalculationField ? currCalculationField->calculationLocal.findSrc(name) : nullptr;
+    return s && !s->value.empty();
+}
 // The amount, or 0 when it is negative.
 inline double floorZero(double x) { return x < 0 ? 0 : x; }
-// A field of the copy being calculated holds an entry: its display text is
-// not empty (an entered 0 of a field marked noAutoClear counts). Read the
-// amount with n(), which the line declares.
-inline bool entered(std::string_view name) {
-    const FieldData* self = currCalculationField;
-    const FieldData* f = self && self->parent ? self->parent->field(name) : nullptr;
-    return f && !f->dispValue.empty();
-}
 // Any of the copy's fields holds an amount other than 0 (a print decision).
 inline bool anyNonZero(const FormData& c, std::initializer_list<const char*> names) {
     for (const char* name : names)

@@ -15,6 +15,26 @@
 #include "forms/gains/T2091.h"
 #include "forms/gains/T657.h"
 #include "forms/gains/T936.h"
+#include "forms/info/ABIL.h"
+#include "forms/info/APPENDIX.h"
+#include "forms/info/CARRY.h"
+#include "forms/info/LOSS.h"
+#include "forms/info/T1_DD.h"
+#include "forms/info/T1_M.h"
+#include "forms/plans/PRPP_R_.h"
+#include "forms/plans/RC210.h"
+#include "forms/plans/RC267.h"
+#include "forms/plans/RC268.h"
+#include "forms/plans/RC269.h"
+#include "forms/plans/RC359.h"
+#include "forms/plans/RC383.h"
+#include "forms/plans/RC62.h"
+#include "forms/plans/RENTASST.h"
+#include "forms/plans/RPP.h"
+#include "forms/plans/RRSPHIST.h"
+#include "forms/plans/RRSP_R_.h"
+#include "forms/plans/S15.h"
+#include "forms/plans/S7.h"
 #include "forms/slips/RL_1.h"
 #include "forms/slips/T101.h"
 #include "forms/slips/T1204.h"
@@ -53,14 +73,14 @@ const Registry& formRegistry() {
         {"S5A", "N", true, "Dependant/Child's_Amounts", false, &makeStubForm, true, "5000-S5", "Dependant/Child's Amounts"},
         {"S5AMJ", "N", true, "Dependant/Child's_Amounts_for_Multiple_Jurisdictions", false, &makeStubForm, true, "5000-S5", "Dependant/Child's Amounts"},
         {"S6", "D", false, "Canada_Workers_Benefit", false, &makeStubForm, true, "5000-S6", ""},
-        {"S7", "D", false, "RRSP_and_PRPP_Unused_Contributions,_Transfers,_and_HBP_or_LLP_Activities", false, &makeStubForm, true, "5000-S7", ""},
+        {"S7", "D", false, "RRSP_and_PRPP_Unused_Contributions,_Transfers,_and_HBP_or_LLP_Activities", false, &makeForm<FormS7s>, true, "5000-S7", ""},
         {"S8", "D", false, "Canada_Pension_Plan_Contributions_and_Overpayment", false, &makeStubForm, true, "5000-S8", ""},
         {"S9", "D", false, "Donations_and_Gifts", false, &makeStubForm, true, "5000-S9", ""},
         {"S10", "P", false, "Employment_Insurance_Premiums_and_Provincial_Parental_Insurance_Plan_Premiums", false, &makeStubForm, true, "5000-S10", ""},
         {"S11", "D", false, "Federal_Tuition,_Education,_and_Textbook_Amounts_and_Canada_Training_Credit", false, &makeStubForm, true, "5000-S11", ""},
         {"S12", "D", true, "Multigenerational_Home_Renovation_Tax_Credit", false, &makeStubForm, true, "5000-S12", "Multigenerational home renovation tax credit"},
         {"S13", "D", false, "Employment_Insurance_Premiums_on_Self-Employment_and_Other_Eligible_Earnings", false, &makeStubForm, true, "5000-S13", ""},
-        {"S15", "D", false, "FHSA_Contributions,_Transfers_and_Activities", false, &makeStubForm, true, "5000-S15", ""},
+        {"S15", "D", false, "FHSA_Contributions,_Transfers_and_Activities", false, &makeForm<FormS15s>, true, "5000-S15", ""},
         {"AB428", "P", false, "Alberta_Tax_and_Credits", false, &makeStubForm, true, "5009-C", ""},
         {"AB428WS", "P", false, "Alberta_Worksheet", true, &makeStubForm, true, "5009-D", ""},
         {"AB(S2)", "P", false, "Alberta_Provincial_Amounts_Transferred_from_Your_Spouse_or_Common-law_Partner", true, &makeStubForm, true, "5009-S2", ""},
@@ -127,28 +147,28 @@ const Registry& formRegistry() {
         {"YT(S2)", "P", false, "Yukon_Provincial_Amounts_Transferred_from_Your_Spouse_or_Common-law_Partner", true, &makeStubForm, true, "5011-S2", ""},
         {"YT(S11)", "P", false, "Yukon_Provincial_Tuition_and_Education_Amounts", true, &makeStubForm, true, "5011-S11", ""},
         {"YT(S14)", "P", false, "Yukon_Business_Carbon_Price_Rebate", false, &makeStubForm, true, "5011-S14", ""},
-        {"ABIL", "N", true, "Allowable_Business_Investment_Loss", false, &makeStubForm, true, "", ""},
-        {"APPENDIX", "N", false, "Supplementary_Information", false, &makeStubForm, true, "", ""},
-        {"CARRY", "N", false, "Carry-forward_Amounts", false, &makeStubForm, true, "", ""},
+        {"ABIL", "N", false, "Allowable_Business_Investment_Loss", false, &makeForm<FormABILs>, true, "", ""},
+        {"APPENDIX", "N", false, "Supplementary_Information", false, &makeForm<FormAPPENDIXs>, true, "", ""},
+        {"CARRY", "N", false, "Carry-forward_Amounts", false, &makeForm<FormCARRYs>, true, "", ""},
         {"DONATION", "N", false, "Donations_and_Gifts_Worksheet", false, &makeStubForm, true, "", ""},
-        {"LOSS", "N", false, "Losses_of_Other_Years", false, &makeStubForm, true, "", ""},
+        {"LOSS", "N", false, "Losses_of_Other_Years", false, &makeForm<FormLOSSs>, true, "", ""},
         {"MEDICAL", "N", true, "Medical_Expenses", true, &makeStubForm, true, "", "Medical Expenses"},
-        {"PRPP(R)", "N", true, "PRPP_Contribution_Receipt", false, &makeStubForm, true, "", ""},
-        {"RPP", "N", false, "Registered_Pension_Plan_Contributions_Worksheet", false, &makeStubForm, true, "", ""},
-        {"RRSP(R)", "N", true, "RRSP_Contribution_Receipt", false, &makeStubForm, true, "", ""},
-        {"RRSPHIST", "N", false, "RRSP_Contribution_History", false, &makeStubForm, true, "", ""},
+        {"PRPP(R)", "N", true, "PRPP_Contribution_Receipt", false, &makeForm<FormPRPP_R_s>, true, "", ""},
+        {"RPP", "N", false, "Registered_Pension_Plan_Contributions_Worksheet", false, &makeForm<FormRPPs>, true, "", ""},
+        {"RRSP(R)", "N", true, "RRSP_Contribution_Receipt", false, &makeForm<FormRRSP_R_s>, true, "", ""},
+        {"RRSPHIST", "N", false, "RRSP_Contribution_History", false, &makeForm<FormRRSPHISTs>, true, "", ""},
         {"CPT20", "N", false, "Election_to_Pay_Canada_Pension_Plan_Contributions", false, &makeStubForm, true, "", ""},
         {"GST370", "N", true, "Employee_GST/HST_Rebate_Application", false, &makeStubForm, true, "", ""},
-        {"RC210", "N", true, "Canada_Workers_Benefit_Advance_Payments_Statement", false, &makeStubForm, true, "", ""},
-        {"RC267", "N", false, "Employee_Contributions_to_a_United_States_Retirement_Plan_-_Temporary_Assignments", false, &makeStubForm, true, "", ""},
-        {"RC268", "N", false, "Employee_Contributions_to_a_United_States_Retirement_Plan_-_Cross-Border_Commuters", false, &makeStubForm, true, "", ""},
-        {"RC269", "N", false, "Employee_Contributions_to_a_Foreign_Pension_Plan_or_Social_Security_Arrangement_-_Non-United_States_Plans_or_Arrangements", false, &makeStubForm, true, "", ""},
-        {"RC359", "N", true, "Tax_on_Excess_Employees_Profit_Sharing_Plan_Amounts", false, &makeStubForm, true, "", ""},
+        {"RC210", "N", true, "Canada_Workers_Benefit_Advance_Payments_Statement", false, &makeForm<FormRC210s>, true, "", ""},
+        {"RC267", "N", false, "Employee_Contributions_to_a_United_States_Retirement_Plan_-_Temporary_Assignments", false, &makeForm<FormRC267s>, true, "", ""},
+        {"RC268", "N", false, "Employee_Contributions_to_a_United_States_Retirement_Plan_-_Cross-Border_Commuters", false, &makeForm<FormRC268s>, true, "", ""},
+        {"RC269", "N", false, "Employee_Contributions_to_a_Foreign_Pension_Plan_or_Social_Security_Arrangement_-_Non-United_States_Plans_or_Arrangements", false, &makeForm<FormRC269s>, true, "", ""},
+        {"RC359", "N", true, "Tax_on_Excess_Employees_Profit_Sharing_Plan_Amounts", false, &makeForm<FormRC359s>, true, "", ""},
         {"RC360", "N", false, "Saskatchewan_Graduate_Retention_Program", false, &makeStubForm, true, "", ""},
         {"RC381", "N", false, "Inter-provincial_Calculation_for_CPP_and_QPP_Contributions_and_Overpayments", false, &makeStubForm, true, "", ""},
-        {"RC383", "N", false, "Tax-Exempt_Earned_Income_and_Contributions_for_a_Pooled_Registered_Pension_Plan", false, &makeStubForm, true, "", ""},
-        {"RC62", "N", true, "Universal_Child_Care_Benefit_Statement", false, &makeStubForm, true, "", ""},
-        {"RENTASST", "N", true, "Manitoba_Rent_Assist_Statement", false, &makeStubForm, true, "", ""},
+        {"RC383", "N", false, "Tax-Exempt_Earned_Income_and_Contributions_for_a_Pooled_Registered_Pension_Plan", false, &makeForm<FormRC383s>, true, "", ""},
+        {"RC62", "N", true, "Universal_Child_Care_Benefit_Statement", false, &makeForm<FormRC62s>, true, "", ""},
+        {"RENTASST", "N", true, "Manitoba_Rent_Assist_Statement", false, &makeForm<FormRENTASSTs>, true, "", ""},
         {"RL-1", "N", true, "Quebec_Employment_and_Other_Income_(RL-1_slip)", false, &makeForm<FormRL_1s>, true, "", ""},
         {"SUM", "N", false, "Summary", true, &makeForm<FormSUMs>, true, "", ""},
         {"T101", "N", true, "Statement_of_Resource_Expenses", false, &makeForm<FormT101s>, true, "", ""},
@@ -227,8 +247,8 @@ const Registry& formRegistry() {
         {"T1299", "N", false, "Manitoba_Book_Publishing_Tax_Credit", true, &makeStubForm, true, "", ""},
         {"T1356", "N", false, "British_Columbia_Clean_Buildings_Tax_Credit", true, &makeStubForm, true, "", ""},
         {"T1A", "N", false, "Request_for_Loss_Carryback", false, &makeForm<FormT1As>, true, "", ""},
-        {"T1-DD", "N", false, "Direct_Deposit_Request", true, &makeStubForm, true, "", ""},
-        {"T1-M", "N", true, "Moving_Expenses_Deduction", true, &makeStubForm, true, "", "Move"},
+        {"T1-DD", "N", false, "Direct_Deposit_Request", true, &makeForm<FormT1_DDs>, true, "", ""},
+        {"T1-M", "N", true, "Moving_Expenses_Deduction", true, &makeForm<FormT1_Ms>, true, "", "Move"},
         {"T2017", "N", true, "Summary_of_Reserves_on_Dispositions_of_Capital_Property", false, &makeForm<FormT2017s>, true, "", ""},
         {"T2036", "N", true, "Provincial_or_Territorial_Foreign_Tax_Credit", false, &makeStubForm, true, "", "Foreign Country - provincial"},
         {"T2038(IND)", "N", false, "Investment_Tax_Credit_(Individuals)", true, &makeStubForm, true, "", ""},

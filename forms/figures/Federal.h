@@ -200,4 +200,77 @@ inline constexpr double kItcRateCode6 = 0.10;
 inline constexpr double kItcRateCode7 = 0.25;
 inline constexpr double kItcRateCode12 = 0.10;
 
+// ---------------------------------------------------------------- registered plans, moves and losses
+
+// RPP worksheet (registered pension plan contributions, guide T4040 and
+// the T1 line 20700 instructions): the yearly limit on past service for
+// years before 1990 while not a contributor, and on past service for
+// years while a contributor.
+namespace rpp {
+inline constexpr Figure kPastServiceLimit = T1_FIGURE(3500);
+} // namespace rpp
+
+// RC267, RC268 and RC269, contributions to a foreign retirement plan: the
+// 2024 money purchase limit caps the pension adjustment (line 51230);
+// RC267 takes 18% of the compensation of line 51220, RC268 10% of the
+// compensation of its Part 2 lines 3 and 5.
+namespace foreignplan {
+inline constexpr Figure kMoneyPurchaseLimit = T1_FIGURE(32490);
+inline constexpr Figure kRC267RatePercent = T1_FIGURE(18);
+inline constexpr double kRC268Rate = 0.10;
+} // namespace foreignplan
+
+// RC269, foreign pension plans and social security arrangements: Part 1
+// rebuilds the 2024 CPP contributions (basic exemption 3,500 for a full
+// year; base rate 4.95%, first enhancement 1%, second enhancement 4% on
+// the earnings above the maximum pensionable earnings); Part 2 deducts at
+// most 9% of the foreign employment income and half the money purchase
+// limit; the pension adjustment is 18% of that income.
+namespace rc269 {
+inline constexpr double kCppBasicExemption = 3500;
+inline constexpr double kCppBaseRate = 0.0495;
+inline constexpr double kCppFirstEnhancedRate = 0.01;
+inline constexpr double kCppSecondEnhancedRate = 0.04;
+inline constexpr Figure kDeductionRatePercent = T1_FIGURE(9);
+inline constexpr double kMoneyPurchaseShare = 0.5;
+inline constexpr Figure kPensionAdjustmentRatePercent = T1_FIGURE(18);
+} // namespace rc269
+
+// RC359, tax on excess EPSP amounts: 20% of line 4 reduces the excess;
+// the tax rate (line 9, percent) by province or territory of residence,
+// 47 for any other.
+namespace rc359 {
+inline constexpr Figure kReductionRatePercent = T1_FIGURE(20);
+struct ProvinceRate {
+    const char* province;
+    double percent;
+};
+inline constexpr ProvinceRate kTaxRates[] = {
+    {"AB", 48},   {"BC", 53.5}, {"MB", 50.4},  {"NB", 52.5},  {"NL", 54.8}, {"NS", 54},  {"NT", 47.05},
+    {"NU", 44.5}, {"ON", 53.53}, {"PE", 51.75}, {"QC", 33}, {"SK", 47.5}, {"YT", 48},
+};
+inline constexpr Figure kOtherTaxRatePercent = T1_FIGURE(47);
+} // namespace rc359
+
+// Schedule 15 (5000-S15), FHSA: the annual FHSA limit (line 8, and the cap
+// of line 21) and the lifetime FHSA limit (line 32).
+namespace s15 {
+inline constexpr Figure kAnnualLimit = T1_FIGURE(8000);
+inline constexpr Figure kLifetimeLimit = T1_FIGURE(40000);
+} // namespace s15
+
+// Form T1-M, moving expenses: the new home at least 40 km closer to the
+// new work or school; the cost of keeping the old home while vacant
+// (line 12) is at most 5,000.
+namespace t1m {
+inline constexpr double kMinimumDistanceKm = 40;
+inline constexpr Figure kLine12Limit = T1_FIGURE(5000);
+} // namespace t1m
+
+// ABIL worksheet (T1 line 21700): the allowable part of a business
+// investment loss.
+namespace abil {
+inline constexpr Figure kAllowablePercent = T1_FIGURE(50);
+} // namespace abil
+
 } // namespace t1::fed

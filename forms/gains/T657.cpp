@@ -182,7 +182,8 @@ void FormT657::step1_line17_1_cal() { result(n("step1_line15") + n("step1_line16
 void FormT657::step1_line17_cal() { result(n("step1_line17_1")); }
 void FormT657::step1_line18_cal() {
     double a = floorZero(n("step1_line12") - n("step1_line17"));
-    if (formula::entered("step1_line18_1")) a = std::min(a, n("step1_line18_1"));
+    // An entered 0 is no entry (the field shows it blank).
+    if (n("step1_line18_1") != 0) a = std::min(a, n("step1_line18_1"));
     result(a);
 }
 

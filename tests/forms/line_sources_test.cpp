@@ -67,6 +67,11 @@ TEST_F(LineSources, EveryFormulaReadsOnlyWhatItsLineDeclares) {
 TEST_F(LineSources, RowsNameFieldsThatExist) {
     const long missing = engineFaults().missingSource;
     for (std::string_view form : formsWithLines()) {
+        // A form built on first use is opened first, as the user would.
+        if (taxpayerAt(0)->form(form)->internalField) {
+            TaxpayerScope scope(0);
+            taxpayerAt(0)->addForm(form);
+        }
         FormData* c = taxpayerAt(0)->form(form)->copy(0);
         ASSERT_NE(c, nullptr) << form;
         const CalcTable& calcs = c->calcTable();

@@ -63,6 +63,12 @@ TEST_F(DriverTest, RunsPrintWhatTheyGet) {
          {"--set", "T5008.box21=12000", "--set", "T5008.box20=7000", "--get", "S3.line13200", "--get",
           "T1.line12700"},
          "S3.line13200=5000.000000\nT1.line12700=2500.000000\n"},
+        // Unused 2,000 + 10,000 contributed, limit 5,000: 5,000 deducted,
+        // 12,000 - 5,000 = 7,000 carried forward.
+        {"an RRSP deduction limited by the deduction limit",
+         {"--set", "S7.RRSPLimit=5000", "--set", "RRSP(R).curr_year_amount=10000", "--set", "CARRY.RRSP1=2000",
+          "--get", "T1.line20800", "--get", "S7.line21", "--get", "CARRY.RRSP3"},
+         "T1.line20800=5000.000000\nS7.line21=7000.000000\nCARRY.RRSP3=7000.000000\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -149,8 +155,8 @@ TEST_F(DriverTest, AFormBuiltOnFirstUseIsSwitchedOnBySetOrGet) {
     EXPECT_NE(err.find("Unknown field: SUM.nothing"), std::string::npos) << err;
     resetModel();
     myAppDirectory = T1_BUILD_DIR;
-    EXPECT_EQ(call({"--set", "T1-M.line23=150", "--get", "T1-M.line23"}), 0) << err;
-    EXPECT_EQ(out, "T1-M.line23=150\n");
+    EXPECT_EQ(call({"--set", "T1-M.line4=150", "--get", "T1-M.line4", "--get", "T1-M.line19"}), 0) << err;
+    EXPECT_EQ(out, "T1-M.line4=150\nT1-M.line19=150.000000\n");
     // A look at the form, as opening it in the navigator, switches it on
     // and works its rows.
     resetModel();

@@ -1,0 +1,31 @@
+// "RC267", contributions to a United States employer-sponsored retirement
+// plan (temporary assignment in the United States): the deduction (T1
+// line 20700) and the pension adjustment (line 20600). One copy per return.
+#pragma once
+
+#include "forms/info/InfoDef.h"
+#include "model/FormData.h"
+
+#include <span>
+
+namespace t1 {
+
+class FormRC267 : public FormData {
+public:
+    static constexpr const char* kName = "RC267";
+    static std::span<const LineDecl> lines();
+    using Self = FormRC267;
+
+    void add_fields() override;
+    void init_value() override;
+    int printNum() override;
+    const CalcTable& calcTable() const override;
+
+#define LINE(name, sources) void name##_cal();
+#include "forms/plans/RC267Lines.inc"
+#undef LINE
+};
+
+class FormRC267s final : public InfoDef<FormRC267> {};
+
+} // namespace t1

@@ -1,0 +1,126 @@
+#include "forms/plans/S15.h"
+
+#include "forms/Formula.h"
+#include "forms/figures/Federal.h"
+
+#include "model/Accessors.h"
+
+#include <algorithm>
+
+namespace t1 {
+
+using formula::floorZero;
+
+namespace {
+
+// Contributions, transfers and the room of the year.
+constexpr FieldDecl kPage2[] = {
+    {"line68930_yes", kText}, {"line68935", kMoney}, {"line68940", kMoney}, {"line3", kMoney},
+    {"line4", kMoney},        {"line5", kMoney},     {"line68945", kMoney}, {"line7", kMoney},
+    {"line8", kMoney, 0, -1, "0"},                   {"line9", kMoney},     {"line10", kMoney},
+    {"line11", kMoney},       {"line68950", kMoney}, {"line13_1", kMoney},  {"line13", kMoney},
+    {"line14", kMoney},       {"line68955", kMoney}, {"line16_1", kMoney},  {"line16", kMoney},
+    {"line17", kMoney},       {"line18", kMoney},    {"line19", kMoney},    {"line20", kMoney},
+    {"line21", kMoney},       {"line22", kMoney},    {"line23", kMoney},    {"line24", kMoney},
+    {"line25", kMoney},       {"line26", kMoney},
+};
+
+// The lifetime limit, the deduction and the carry-forward.
+constexpr FieldDecl kPage3[] = {
+    {"line27", kMoney},   {"line28", kMoney},   {"line29", kMoney},  {"line30", kMoney},
+    {"line31", kMoney},   {"line32", kMoney, 0, -1, "0"},            {"line33", kMoney},
+    {"line34", kMoney},   {"line35", kMoney},   {"line36", kMoney},  {"line37", kMoney},
+    {"line38", kMoney},   {"line39", kMoney},   {"line40", kMoney},  {"line41", kMoney},
+    {"line42", kMoney},   {"line43_1", kMoney}, {"line43", kMoney},  {"line44", kMoney},
+    {"line68960", kMoney}, {"line68965_yes", kText},
+};
+
+} // namespace
+
+const CalcTable& FormS15::calcTable() const {
+    static const CalcTable t{{
+#define LINE(name, sources) CALC(name),
+#include "forms/plans/S15Lines.inc"
+#undef LINE
+    }};
+    return t;
+}
+
+std::span<const LineDecl> FormS15::lines() {
+    static constexpr LineDecl kLines[] = {
+#define LINE T1_LINE_ROW
+#include "forms/plans/S15Lines.inc"
+#undef LINE
+    };
+    return kLines;
+}
+
+void FormS15::add_fields() {
+    FormData::add_fields();
+    new_pages({kPage2, kPage3}, 2);
+}
+
+void FormS15::init_value() {
+    if (FieldData* f = field("line8")) f->setFieldValue(fed::s15::kAnnualLimit.text);
+    if (FieldData* f = field("line32")) f->setFieldValue(fed::s15::kLifetimeLimit.text);
+    // An entered 0 caps the deduction at 0; an empty field caps nothing.
+    if (FieldData* f = field("line43_1")) f->noAutoClear = true;
+}
+
+int FormS15::printNum() { return printWhenAny(*this, {"line26", "line68935"}); }
+
+// ---------------------------------------------------------------- contributions
+
+void FormS15::line68935_cal() { result(fieldSumValue("box18", "T4FHSA")); }
+void FormS15::line3_cal() { result(floorZero(num("line68935") - num("line68940"))); }
+void FormS15::line5_cal() { result(num("line3") + num("line4")); }
+void FormS15::line68945_cal() { result(fieldSumValue("box38", "T4FHSA")); }
+void FormS15::line7_cal() { result(floorZero(num("line5") - num("line68945"))); }
+
+// ---------------------------------------------------------------- room of the year
+// Differences below are kept negative where the form keeps them so.
+
+void FormS15::line10_cal() { result(num("line8") + num("line9")); }
+void FormS15::line68950_cal() { result(fieldSumValue("box32", "T4FHSA") + fieldSumValue("box34", "T4FHSA")); }
+void FormS15::line13_1_cal() { result(num("line11") + num("line68950")); }
+void FormS15::line13_cal() { result(num("line13_1")); }
+void FormS15::line68955_cal() { result(fieldSumValue("box36", "T4FHSA")); }
+void FormS15::line16_1_cal() { result(num("line14") + num("line68955")); }
+void FormS15::line16_cal() { result(num("line16_1")); }
+void FormS15::line17_cal() { result(num("line13") - num("line16")); }
+void FormS15::line18_cal() { result(num("line11")); }
+void FormS15::line19_cal() { result(num("line14")); }
+void FormS15::line20_cal() { result(num("line18") - num("line19")); }
+void FormS15::line21_cal() { result(std::min<double>(num("line20"), fed::s15::kAnnualLimit)); }
+void FormS15::line22_cal() { result(num("line17") - num("line21")); }
+void FormS15::line23_cal() { result(num("line10")); }
+void FormS15::line24_cal() { result(num("line22")); }
+void FormS15::line25_cal() { result(floorZero(num("line23") - num("line24"))); }
+void FormS15::line26_cal() { result(std::min(num("line7"), num("line25"))); }
+
+// ---------------------------------------------------------------- lifetime limit and deduction
+
+void FormS15::line27_cal() { result(num("line26")); }
+void FormS15::line29_cal() { result(num("line27") + num("line28")); }
+void FormS15::line31_cal() { result(num("line29") - num("line30")); }
+void FormS15::line33_cal() { result(num("line30")); }
+void FormS15::line34_cal() { result(num("line32") - num("line33")); }
+void FormS15::line35_cal() { result(num("line17")); }
+void FormS15::line36_cal() { result(floorZero(num("line34") - num("line35"))); }
+void FormS15::line37_cal() { result(std::min(num("line31"), num("line36"))); }
+
+void FormS15::line38_cal() { result(num("FHSA1", "CARRY")); }
+void FormS15::line39_cal() { result(num("line3")); }
+void FormS15::line40_cal() { result(num("line38") + num("line39")); }
+void FormS15::line41_cal() { result(num("line68945")); }
+void FormS15::line42_cal() { result(num("line40") - num("line41")); }
+
+void FormS15::line43_cal() {
+    if (!formula::entered("line43_1")) return result(num("line37"));
+    result(std::min(num("line37"), num("line43_1")));
+}
+
+void FormS15::line44_cal() { result(floorZero(num("line42") - num("line43"))); }
+void FormS15::line68960_cal() { result(fieldSumValue("box20", "T4FHSA")); }
+
+} // namespace t1
