@@ -6,6 +6,8 @@
 #include "model/FormData.h"
 #include "model/Globals.h"
 
+#include <initializer_list>
+
 #include <string_view>
 
 namespace t1::formula {
@@ -24,5 +26,11 @@ inline bool entered(std::string_view name) {
 }
 // The amount, or 0 when it is negative.
 inline double floorZero(double x) { return x < 0 ? 0 : x; }
+// Any of the copy's fields holds an amount other than 0 (a print decision).
+inline bool anyNonZero(const FormData& c, std::initializer_list<const char*> names) {
+    for (const char* name : names)
+        if (const FieldData* f = c.field(name); f && f->numValue != 0) return true;
+    return false;
+}
 
 } // namespace t1::formula

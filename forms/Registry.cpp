@@ -28,6 +28,14 @@
 #include "forms/federal/SUM.h"
 #include "forms/federal/T1.h"
 #include "forms/federal/T1WS.h"
+#include "forms/gains/S3.h"
+#include "forms/gains/S3A.h"
+#include "forms/gains/T1170.h"
+#include "forms/gains/T1A.h"
+#include "forms/gains/T2017.h"
+#include "forms/gains/T2091.h"
+#include "forms/gains/T657.h"
+#include "forms/gains/T936.h"
 #include "forms/info/ABIL.h"
 #include "forms/info/APPENDIX.h"
 #include "forms/info/CARRY.h"
@@ -93,8 +101,8 @@ const Registry& formRegistry() {
         {"T1", "D", false, "Income_Tax_and_Benefit_Return", false, &makeForm<FormT1s>, true, "5000-R", ""},
         {"T1WS", "D", false, "Federal_Worksheet", false, &makeForm<FormT1WSs>, true, "5000-D1", ""},
         {"S2", "D", false, "Federal_Amounts_Transferred_from_Your_Spouse_or_Common-law_Partner", false, &makeForm<FormS2s>, true, "5000-S2", ""},
-        {"S3", "D", true, "Capital_Gains_(or_Losses)_in_2024", false, &makeStubForm, true, "5000-S3", "Capital Gain Calculation"},
-        {"S3A", "N", true, "Mutual_Funds/Stocks_Transactions", false, &makeStubForm, true, "", "Mutual Funds/Stocks Transactions"},
+        {"S3", "D", true, "Capital_Gains_(or_Losses)_in_2024", false, &makeForm<FormS3s>, true, "5000-S3", "Capital Gain Calculation"},
+        {"S3A", "N", true, "Mutual_Funds/Stocks_Transactions", false, &makeForm<FormS3As>, true, "", "Mutual Funds/Stocks Transactions"},
         {"S5", "D", false, "Amounts_for_Spouse_or_Common-law_Partner_and_Dependants", false, &makeForm<FormS5s>, true, "5000-S5", ""},
         {"S5A", "N", true, "Dependant/Child's_Amounts", false, &makeForm<FormS5As>, true, "5000-S5", "Dependant/Child's Amounts"},
         {"S5AMJ", "N", true, "Dependant/Child's_Amounts_for_Multiple_Jurisdictions", false, &makeStubForm, true, "5000-S5", "Dependant/Child's Amounts"},
@@ -242,7 +250,7 @@ const Registry& formRegistry() {
         {"T1139", "C", true, "Reconciliation_of_Business_Income_for_Tax_Purposes", false, &makeForm<FormT1139s>, true, "", ""},
         {"T1163", "N", false, "AgriStability_and_AgriInvest_Programs_Farming_Activity", true, &makeStubForm, true, "", "AgriStability and AgriInvest Programs Farming Activity"},
         {"T1164", "N", true, "Additional_AgriStability_and_AgriInvest_Programs_Farming_Activity", true, &makeStubForm, true, "", "Additional AgriStability and AgriInvest Programs Farming Activity"},
-        {"T1170", "N", false, "Capital_Gains_on_Gifts_of_Certain_Capital_Property", true, &makeStubForm, true, "", ""},
+        {"T1170", "N", false, "Capital_Gains_on_Gifts_of_Certain_Capital_Property", false, &makeForm<FormT1170s>, true, "", ""},
         {"T1172", "N", false, "Additional_Tax_on_Accumulated_Income_Payments_from_RESPs", false, &makeStubForm, true, "", ""},
         {"T1175", "C", true, "Farming_-_Calculation_of_Capital_Cost_Allowance_(CCA)_and_Business-use-of-home_Expenses", false, &makeStubForm, true, "", ""},
         {"T1198", "N", true, "Statement_of_Qualifying_Retroactive_Lump-Sum_Payment", false, &makeStubForm, true, "", ""},
@@ -258,7 +266,7 @@ const Registry& formRegistry() {
         {"T1241", "N", false, "Manitoba_Mineral_Exploration_Tax_Credit", false, &makeStubForm, true, "", ""},
         {"T1248", "N", false, "Residency_Status", false, &makeStubForm, true, "", ""},
         {"T1249", "N", false, "British_Columbia_Mining_Exploration_Tax_Credit_Partnership_Schedule", true, &makeStubForm, true, "", ""},
-        {"T1255", "N", true, "Designation_of_a_Property_as_a_Principal_Residence_by_the_Legal_Representative_of_a_Deceased_Individual", false, &makeStubForm, true, "", ""},
+        {"T1255", "N", true, "Designation_of_a_Property_as_a_Principal_Residence_by_the_Legal_Representative_of_a_Deceased_Individual", false, &makeForm<FormT1255s>, true, "", ""},
         {"T1256", "N", false, "Manitoba_Community_Enterprise_Development_Tax_Credit", true, &makeStubForm, true, "", ""},
         {"T12561", "N", false, "Manitoba_Small_Business_Venture_Capital_Tax_Credit", true, &makeStubForm, true, "T1256-1", ""},
         {"T12562", "N", false, "Manitoba_Employee_Share_Purchase_Tax_Credit", true, &makeStubForm, true, "T1256-2", ""},
@@ -272,17 +280,17 @@ const Registry& formRegistry() {
         {"T1297", "N", false, "Newfoundland_and_Labrador_Resort_Property_Investment_Tax_Credit", true, &makeStubForm, true, "", ""},
         {"T1299", "N", false, "Manitoba_Book_Publishing_Tax_Credit", true, &makeStubForm, true, "", ""},
         {"T1356", "N", false, "British_Columbia_Clean_Buildings_Tax_Credit", true, &makeStubForm, true, "", ""},
-        {"T1A", "N", false, "Request_for_Loss_Carryback", false, &makeStubForm, true, "", ""},
+        {"T1A", "N", false, "Request_for_Loss_Carryback", false, &makeForm<FormT1As>, true, "", ""},
         {"T1-DD", "N", false, "Direct_Deposit_Request", true, &makeForm<FormT1_DDs>, true, "", ""},
         {"T1-M", "N", true, "Moving_Expenses_Deduction", true, &makeForm<FormT1_Ms>, true, "", "Move"},
-        {"T2017", "N", true, "Summary_of_Reserves_on_Dispositions_of_Capital_Property", false, &makeStubForm, true, "", ""},
+        {"T2017", "N", true, "Summary_of_Reserves_on_Dispositions_of_Capital_Property", false, &makeForm<FormT2017s>, true, "", ""},
         {"T2036", "N", true, "Provincial_or_Territorial_Foreign_Tax_Credit", false, &makeStubForm, true, "", "Foreign Country - provincial"},
         {"T2038(IND)", "N", false, "Investment_Tax_Credit_(Individuals)", true, &makeStubForm, true, "", ""},
         {"T2042", "N", true, "Statement_of_Farming_Activities", true, &makeForm<FormT2042s>, true, "", "Farming Activity"},
         {"T2043", "N", false, "Return_of_Fuel_Charge_Proceeds_to_Farmers_Tax_Credit", true, &makeStubForm, true, "", ""},
         {"T2043CC", "N", false, "Return_of_Fuel_Charge_Proceeds_to_Farmers_Tax_Credit_(calculation_charts)", false, &makeStubForm, true, "T2043 E (%@)", "Return of Fuel Charge Proceeds to Farmers Tax Credit (calculation charts)"},
         {"T2048", "N", true, "Capital_Gains_Deduction_for_Qualifying_Business_Transfers", false, &makeStubForm, true, "", ""},
-        {"T2091(IND)", "N", true, "Designation_of_a_Property_as_a_Principal_Residence_by_an_Individual", false, &makeStubForm, true, "T2091(IND)", ""},
+        {"T2091(IND)", "N", true, "Designation_of_a_Property_as_a_Principal_Residence_by_an_Individual", false, &makeForm<FormT2091_IND_s>, true, "T2091(IND)", ""},
         {"T2121", "N", true, "Statement_of_Fishing_Activities", true, &makeForm<FormT2121s>, true, "", "Fishing Activity"},
         {"T2125", "N", true, "Statement_of_Business_or_Professional_Activities", true, &makeForm<FormT2125s>, true, "", "Business/Commission or Professional Activity"},
         {"T2203", "N", false, "Provincial_and_Territorial_Taxes_-_Multiple_Jurisdictions", false, &makeStubForm, true, "T2203", ""},
@@ -339,7 +347,7 @@ const Registry& formRegistry() {
         {"T2209", "N", true, "Federal_Foreign_Tax_Credits", false, &makeStubForm, true, "", "Foreign Country - federal"},
         {"T2222", "N", false, "Northern_Residents_Deductions", false, &makeStubForm, true, "", ""},
         {"T5004", "N", false, "Claim_for_Tax_Shelter_Loss_or_Deduction", false, &makeForm<FormT5004s>, true, "", ""},
-        {"T657", "N", false, "Calculation_of_Capital_Gains_Deduction", false, &makeStubForm, true, "", ""},
+        {"T657", "N", false, "Calculation_of_Capital_Gains_Deduction", false, &makeForm<FormT657s>, true, "", ""},
         {"T691", "N", false, "Alternative_Minimum_Tax", false, &makeStubForm, true, "", ""},
         {"T746", "N", false, "Calculating_Your_Deduction_for_Refund_of_Unused_RRSP,_PRPP,_and_SPP_Contributions", true, &makeStubForm, true, "", ""},
         {"T776", "N", true, "Statement_of_Real_Estate_Rentals", true, &makeForm<FormT776s>, true, "", "Rental Property"},
@@ -350,7 +358,7 @@ const Registry& formRegistry() {
         {"T89", "N", false, "Alberta_Stock_Savings_Plan_Tax_Credit", true, &makeStubForm, true, "", ""},
         {"T90", "N", false, "Income_Exempt_from_Tax_under_the_Indian_Act", false, &makeStubForm, true, "", ""},
         {"T929", "N", false, "Disability_Supports_Deduction", true, &makeStubForm, true, "", ""},
-        {"T936", "N", false, "Calculation_of_Cumulative_Net_Investment_Loss_(CNIL)", false, &makeStubForm, true, "", ""},
+        {"T936", "N", false, "Calculation_of_Cumulative_Net_Investment_Loss_(CNIL)", false, &makeForm<FormT936s>, true, "", ""},
         {"TL2", "N", true, "Claim_for_Meals_and_Lodging_Expenses", false, &makeStubForm, true, "", "Transport Employer"},
         {"MOTOR", "C", true, "Motor_Vehicle_Expenses", false, &makeForm<FormMotors>, true, "", ""},
         {"Field", "C", false, "Federal_Line_Map", false, &makeStubForm, false, "", ""},

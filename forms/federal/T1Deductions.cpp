@@ -177,26 +177,9 @@ void FormT1::line25200_cal() {
 void FormT1::line25300_cal() { result(num("capital_thisyear", "LOSS")); }
 void FormT1::line25395_cal() { result(sum("line15", "T2048")); }
 
-void FormT1::line25400_cal() {
-    // The first ticked year section of T657 gives the deduction.
-    static const char* const kSections[][2] = {
-        {"yr24_part1_yes", "yr24_line1Q"},   {"yr24P1_part1_yes", "yr24P1_line1O"}, {"yr23_part2_yes", "yr23_line2M"},
-        {"yr23_part1_yes", "yr23_line1N"},   {"yr22_part2_yes", "yr22_line2M"},     {"yr22_part1_yes", "yr22_line1N"},
-        {"yr21_part2_yes", "yr21_line2M"},   {"yr21_part1_yes", "yr21_line1N"},     {"yr20_part2_yes", "yr20_line2M"},
-        {"yr20_part1_yes", "yr20_line1N"},   {"yr19_part2_yes", "yr19_line2K"},     {"yr19_part1_yes", "yr19_line1L"},
-        {"yr18_part2_yes", "yr18_line2K"},   {"yr18_part1_yes", "yr18_line1L"},     {"yr17_part2_yes", "yr17_line2K"},
-        {"yr17_part1_yes", "yr17_line1L"},   {"yr16_part2_yes", "yr16_line2K"},     {"yr16_part1_yes", "yr16_line1L"},
-        {"yr15_part2_yes", "yr15_line2K"},   {"yr15_part1_yes", "yr15_line1H"},
-    };
-    double amount = std::min(0.0, num("step1_line18", "T657"));
-    for (const auto& s : kSections) {
-        if (ticked(s[0], "T657")) {
-            amount = num(s[1], "T657");
-            break;
-        }
-    }
-    result(std::min(amount, num("step2_line17", "T657")));
-}
+// The capital gains deduction that T657 allows (its latest column in use,
+// within the cumulative gains limit).
+void FormT1::line25400_cal() { result(std::max(0.0, num("deduction", "T657"))); }
 
 void FormT1::capitalGain_deduction_cal() { result(num("line25395") + num("line25400") - num("line25999")); }
 void FormT1::line25500_cal() { result(num("line19", "T2222")); }

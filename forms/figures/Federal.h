@@ -7,6 +7,8 @@
 
 #include "forms/figures/Figure.h"
 
+#include <string_view>
+
 namespace t1::fed {
 
 inline constexpr int kTaxYear = 2024;
@@ -54,9 +56,10 @@ inline constexpr Figure kScholarshipExemption = T1_FIGURE(500);
 inline constexpr Figure kOasRecoveryThreshold = T1_FIGURE(90997);
 inline constexpr double kOasRecoveryRate = 0.15;
 // Line 24900: the shares of the two deferred security options amounts of
-// T1212 that are deductible: one half of line 65200, line 65210 divided by 3.
+// T1212 that are deductible: one half of line 65200 and, as the capital gains
+// inclusion rate of one half applies to the whole of 2024, one half of line 65210.
 inline constexpr double kT1212Line65200Share = 0.5;
-inline constexpr double kT1212Line65210Divisor = 3;
+inline constexpr double kT1212Line65210Divisor = 2;
 
 // Line 42200 / T4E: employment insurance benefits repayment (T4E slip's
 // repayment chart): 30% of net income above 1.25 times the year's maximum
@@ -68,6 +71,44 @@ inline constexpr double kEiRepaymentRate = 0.3;
 // ends on June 24, period 2 starts the day after.
 inline constexpr int kGainsPeriod1EndMonth = 6;
 inline constexpr int kGainsPeriod1EndDay = 24;
+
+// ---------------------------------------------------------------- capital gains
+
+// Schedule 3 line 22: the inclusion rate, one half for the whole of 2024
+// (both periods; the higher rate for gains after June 24 was never enacted).
+inline constexpr double kCapitalGainsInclusionRate = 0.5;
+// The same rate as the forms show it (Schedule 3 line 22, T936 chart A,
+// T1A Section III).
+inline constexpr Figure kCapitalGainsInclusionPercent = T1_FIGURE(50);
+
+// T657: the lifetime capital gains exemption by year (the column of the form
+// that applies it); a column's limit is the taxable part of it. 2024 has
+// two: dispositions before June 25 (1,016,836) and from June 25 on
+// (1,250,000).
+struct LifetimeLimit {
+    const char* column;
+    double exemption;
+};
+inline constexpr LifetimeLimit kLifetimeLimits[] = {
+    {"yr15", 813600}, {"yr16", 824176}, {"yr17", 835716}, {"yr18", 848252},   {"yr19", 866912},  {"yr20", 883384},
+    {"yr21", 892218}, {"yr22", 913630}, {"yr23", 971190}, {"yr24P1", 1016836}, {"yr24", 1250000},
+};
+// The taxable part of a column's exemption (0 for a column not listed).
+constexpr double taxableLifetimeLimit(std::string_view column) {
+    for (const LifetimeLimit& l : kLifetimeLimits)
+        if (column == l.column) return l.exemption * kCapitalGainsInclusionRate;
+    return 0;
+}
+// T657 step 2 line 10: at most 2,000.
+inline constexpr double kT657Step2Line10Maximum = 2000;
+// T2091(IND) worksheet: the reduction of a gain elected on in 1994 (the
+// February 22, 1994 election) counts the years owned before 1995, and an
+// elected amount above 110% of the property's fair market value is excess.
+inline constexpr int kElectionBaseYear = 1995;
+inline constexpr double kElectionFairMarketValueFactor = 1.1;
+// T936 line 5: the part of exploration and development expenses (line 22400)
+// that counts as an investment expense.
+inline constexpr double kT936ExplorationShare = 0.5;
 
 // ---------------------------------------------------------------- T1 credits
 

@@ -121,7 +121,12 @@ void FormT3::line13000_cal() {
 
 void FormT3::line53650_cal() { result(text("communalOrganization").empty() ? 0 : n("box26")); }
 void FormT3::line17599_cal() { result(n("box52") - n("box54") - n("box56") - n("box58")); }
-void FormT3::line17600_cal() { result(n("box53") - n("box55") - n("box57") - n("box59")); }
+// Box 21 without its split by period counts in the second period (one
+// inclusion rate applies to both), so the trust's gains are never dropped.
+void FormT3::line17600_cal() {
+    const double unsplit = n("box52") == 0 && n("box53") == 0 ? n("box21") : 0;
+    result(n("box53") + unsplit - n("box55") - n("box57") - n("box59"));
+}
 void FormT3::line10684_cal() { result(n("box56")); }
 void FormT3::line10686_cal() { result(n("box54")); }
 void FormT3::line10700_cal() { result(n("box57")); }

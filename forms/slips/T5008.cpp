@@ -1,4 +1,5 @@
 #include "forms/slips/T5008.h"
+#include "forms/Formula.h"
 #include "forms/Lines.h"
 
 #include "forms/slips/T1204.h"
@@ -27,6 +28,48 @@ std::span<const LineDecl> FormEntryOnly::lines() {
     return kLines;
 }
 
+const CalcTable& FormT5008::calcTable() const {
+    static const CalcTable t{{
+#define LINE(name, sources) CALC(name),
+#include "forms/slips/T5008Lines.inc"
+#undef LINE
+    }};
+    return t;
+}
+
+std::span<const LineDecl> FormT5008::lines() {
+    static constexpr LineDecl kLines[] = {
+#define LINE T1_LINE_ROW
+#include "forms/slips/T5008Lines.inc"
+#undef LINE
+    };
+    return kLines;
+}
+
+// An entered adjusted cost base of 0 stays an entry (shares received as a
+// gift at no cost, for example) instead of handing back to box 20.
+void FormT5008::init_value() {
+    if (FieldData* f = field("ACB")) f->noAutoClear = true;
+}
+
+void FormT5008::box12_cal() { resultText(text("SIN", "ID")); }
+
+// The dealer's cost (box 20) unless the person entered the adjusted cost
+// base (an entered 0 counts).
+void FormT5008::cost_cal() {
+    result(formula::entered("ACB") ? num("ACB") : num("box20"));
+}
+
+void FormT5008::periodAmount(bool firstPeriod, bool gain) {
+    if (text("P1_sale").empty() == firstPeriod) return resultWhole(0);
+    result(gain ? num("box21") - num("cost") - num("outlays") : num("box21"));
+}
+
+void FormT5008::P1_proceeds_cal() { periodAmount(true, false); }
+void FormT5008::P1_gain_cal() { periodAmount(true, true); }
+void FormT5008::proceeds_cal() { periodAmount(false, false); }
+void FormT5008::gain_cal() { periodAmount(false, true); }
+
 void FormT5008::add_fields() {
     FormData::add_fields();
     new_field("CRATDDHTML", kText);
@@ -42,6 +85,9 @@ void FormT5008::add_fields() {
         new_field(p + "_initials", kText);
     }
     for (int i = 1; i <= 9; ++i) new_field("dealer_name" + std::to_string(i), kText);
+    // The sale as Schedule 3 reports it.
+    new_fields({{"P1_sale", kText}, {"ACB", kMoney, 7}, {"outlays", kMoney}, {"cost", kMoney},
+                {"P1_proceeds", kMoney}, {"P1_gain", kMoney}, {"proceeds", kMoney}, {"gain", kMoney}});
 }
 
 void FormT1204::add_fields() {

@@ -1,6 +1,9 @@
-// The entry-only slips "T5008" (securities transactions) and "T1204"
-// (government service contract payments): they keep what the user types
-// and copy the taxpayer's SIN; no other form reads them.
+// The slips "T5008" (securities transactions) and "T1204" (government
+// service contract payments). The T1204 keeps what the user types and copies
+// the taxpayer's SIN; a T5008 is also one sale of Schedule 3: its proceeds
+// (box 21), its cost (box 20, or the adjusted cost base the person enters in
+// its place) and outlays give the gain or loss that Schedule 3 adds to its
+// shares and mutual fund units.
 #pragma once
 
 #include "forms/slips/Slip.h"
@@ -18,10 +21,20 @@ public:
 #undef LINE
 };
 
-class FormT5008 : public FormEntryOnly {
+class FormT5008 : public FormData {
 public:
     static constexpr const char* kName = "T5008";
+    static std::span<const LineDecl> lines();
+    using Self = FormT5008;
     void add_fields() override;
+    void init_value() override;
+    const CalcTable& calcTable() const override;
+#define LINE(name, sources) void name##_cal();
+#include "forms/slips/T5008Lines.inc"
+#undef LINE
+
+private:
+    void periodAmount(bool firstPeriod, bool gain);
 };
 
 class FormT5008s final : public slips::SlipDef<FormT5008> {};

@@ -450,22 +450,18 @@ void FormT5013::line14299_cal() {
 void FormT5013::line14300_1_cal() { zero(); }
 
 // Capital gains of the first period of 2024 (to June 24) and of the second.
-void FormT5013::line17399_cal() {
+// Box 151 goes to the first period when the partnership's fiscal period
+// ended before June 25, 2024, and to the second otherwise (a fiscal period
+// that spans June 25 included: one inclusion rate applies to both).
+bool FormT5013::endsInFirstPeriod() {
     const long y = static_cast<long>(n("fiscal_end_year")), m = static_cast<long>(n("fiscal_end_month")),
                d = static_cast<long>(n("fiscal_end_day"));
     const long em = fed::kGainsPeriod1EndMonth, ed = fed::kGainsPeriod1EndDay;
-    const bool endsBefore = y == currTaxYear && (m < em || (m == em && d <= ed));
-    result(n("box270") + (endsBefore ? n("box151") : 0));
+    return y == currTaxYear && (m < em || (m == em && d <= ed));
 }
 
-void FormT5013::line17400_cal() {
-    const long sy = static_cast<long>(n("fiscal_start_year")), ey = static_cast<long>(n("fiscal_end_year"));
-    const long m = static_cast<long>(n("fiscal_start_month")), d = static_cast<long>(n("fiscal_start_day"));
-    const bool noPeriod = sy == 0 && ey == 0;
-    const long em = fed::kGainsPeriod1EndMonth, ed = fed::kGainsPeriod1EndDay;
-    const bool startsAfter = sy > currTaxYear || (sy == currTaxYear && (m > em || (m == em && d > ed)));
-    result(n("box271") + (noPeriod || startsAfter ? n("box151") : 0));
-}
+void FormT5013::line17399_cal() { result(n("box270") + (endsInFirstPeriod() ? n("box151") : 0)); }
+void FormT5013::line17400_cal() { result(n("box271") + (endsInFirstPeriod() ? 0 : n("box151"))); }
 
 void FormT5013::netfile_cal() {
     for (const char* b : {"box101", "box103", "box107", "box110", "box116", "box120", "box122", "box124", "box126"})

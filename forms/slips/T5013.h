@@ -64,6 +64,7 @@ public:
 
 private:
     static void byRate(const char* box, const char* rate, double factor);
+    static bool endsInFirstPeriod();
 };
 
 class FormT5013s final : public slips::SlipDef<FormT5013, FormBaseSup> {};

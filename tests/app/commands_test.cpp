@@ -499,6 +499,7 @@ TEST_F(Commands, ExportThenImportGivesTheSameValues) {
     ASSERT_NE(pct, nullptr);
     enter("S3A", "percentage", "25");
     const std::string before = pct->value;
+    const double share = pct->numValue;
     ASSERT_FALSE(before.empty());
 
     panelAnswers = {path("s3a.IO4")};
@@ -510,7 +511,8 @@ TEST_F(Commands, ExportThenImportGivesTheSameValues) {
     panelAnswers = {path("s3a.IO4")};
     ASSERT_TRUE(h.loaded([&] { Gate::run([&] { cmd().mnuFormImport_Click(); }); }));
     EXPECT_TRUE(h.alerts.empty());
-    EXPECT_EQ(pct->value, before);
+    // The share comes back as it was (the file holds it to four decimals).
+    EXPECT_DOUBLE_EQ(pct->numValue, share);
     EXPECT_EQ(currForm, "S3A");
 
     // Export from a form outside the nine is refused.

@@ -223,7 +223,9 @@ TEST_F(Investment, T5013IncomeByKindAndPeriods) {
         const char* end[3];
         double first, second;
     };
-    const Period periods[] = {{{"2024", "1", "1"}, {"2024", "12", "31"}, 10, 20},
+    // Box 151 goes to the second period unless the fiscal period ended before
+    // June 25, also when the fiscal period spans that date.
+    const Period periods[] = {{{"2024", "1", "1"}, {"2024", "12", "31"}, 10, 920},
                               {{"2024", "1", "1"}, {"2024", "6", "24"}, 910, 20},
                               {{"2024", "6", "25"}, {"2025", "3", "31"}, 10, 920},
                               {{"", "", ""}, {"", "", ""}, 10, 920}};

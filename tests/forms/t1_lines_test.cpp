@@ -186,19 +186,13 @@ TEST_F(T1Lines, ProvincialRefundableCredits) {
     EXPECT_DOUBLE_EQ(line("line47900", 1), 130);   // ON479 line 20 + T89 line 3
 }
 
-TEST_F(T1Lines, CapitalGainsDeductionTakesTheFirstTickedYear) {
-    put("T657", "step2_line17", "50000");
-    put("T657", "yr23_line1N", "12000");
-    put("T657", "yr21_line2M", "8000");
-    EXPECT_DOUBLE_EQ(line("line25400"), 0) << "nothing ticked";
-    put("T657", "yr21_part2_yes", "X");
-    EXPECT_DOUBLE_EQ(line("line25400"), 8000);
-    put("T657", "yr23_part1_yes", "X");
-    EXPECT_DOUBLE_EQ(line("line25400"), 12000) << "2023 comes before 2021";
-    put("T657", "step2_line17", "10000");
-    EXPECT_DOUBLE_EQ(line("line25400"), 10000) << "limited to the deduction available";
+TEST_F(T1Lines, CapitalGainsDeductionIsWhatT657Allows) {
+    put("T657", "deduction", "12000");
+    EXPECT_DOUBLE_EQ(line("line25400"), 12000);
     put("T1", "line25999", "1500");
-    EXPECT_DOUBLE_EQ(line("capitalGain_deduction"), 8500);   // 0 + 10,000 − 1,500
+    EXPECT_DOUBLE_EQ(line("capitalGain_deduction"), 10500);   // 12,000 − 1,500
+    put("T657", "deduction", "-100");
+    EXPECT_DOUBLE_EQ(line("line25400"), 0) << "a deduction never adds to income";
 }
 
 TEST_F(T1Lines, MedicalSupplementNeedsAnAdultResidentWithEarnings) {

@@ -77,6 +77,12 @@ TEST_F(DriverTest, RunsPrintWhatTheyGet) {
          {"--set", "ID.dec31_province=ON", "--set", "T5.box13=80000", "--get", "ON428.line90", "--get", "T1.line42800",
           "--set", "ID.dec31_province=NB", "--get", "NB428.line97", "--get", "T1.line42800"},
          "ON428.line90=5334.560000\nT1.line42800=5334.560000\nNB428.line97=7675.790000\nT1.line42800=7675.790000\n"},
+        // A T5008 sale: proceeds 12,000, cost 7,000: a gain of 5,000 of
+        // which one half, 2,500, is taxable.
+        {"a T5008 sale reaches line 12700 at one half of its gain",
+         {"--set", "T5008.box21=12000", "--set", "T5008.box20=7000", "--get", "S3.line13200", "--get",
+          "T1.line12700"},
+         "S3.line13200=5000.000000\nT1.line12700=2500.000000\n"},
         // Unused 2,000 + 10,000 contributed, limit 5,000: 5,000 deducted,
         // 12,000 - 5,000 = 7,000 carried forward.
         {"an RRSP deduction limited by the deduction limit",
