@@ -227,7 +227,7 @@ const Case kAlberta[] = {
     // 21,885 - 3,000 = 18,885.
     {"eligible dependant: the claimed dependant's income",
      "AB",
-     {"S5A.chart2_net_income_2=3000", "S5A.line30400_line1=12705", "S5A#2.chart2_net_income_2=8000",
+     {"S5A.chart2_net_income=3000", "S5A.chart2_relationship=child", "S5A.chart2_year=2010", "S5A#2.chart2_net_income=8000",
       "S5A.chart2_claim30400=X"},
      {{"AB428.line58160_2", 3000}, {"AB428.line58160_3", 18885}, {"AB428.line58160", 18885}}},
     // Additional tax for minimum tax purposes: 35% of (10,000 - 4,000) =
@@ -300,7 +300,7 @@ const Case kBritishColumbia[] = {
     // 11,850 - 3,000 = 8,850, under the 10,772 maximum.
     {"eligible dependant: the claimed dependant's income",
      "BC",
-     {"S5A.chart2_net_income_2=3000", "S5A.line30400_line1=12705", "S5A#2.chart2_net_income_2=8000",
+     {"S5A.chart2_net_income=3000", "S5A.chart2_relationship=child", "S5A.chart2_year=2010", "S5A#2.chart2_net_income=8000",
       "S5A.chart2_claim30400=X"},
      {{"BC428.line58160_2", 3000}, {"BC428.line58160", 8850}}},
     {"pension amount above the maximum", "BC", {"T1.line31400=2000"}, {{"BC428.line58360", 1000}}},
