@@ -239,7 +239,7 @@ void ccaLines(LineList& out, const CcaStyle& s) {
             row("non_compliant", {"areaA_class_number"},
                 cells("non_compliant_class", 1, kNonCompliantRows) + " " + cells("CCA_amount", 1, kNonCompliantRows));
             row("CCA_claimed", {"CCA", "non_compliant"});
-            row("end_UCC", {"after_UCC", "CCA_claimed"});
+            row("end_UCC", {"after_UCC", "CCA_claimed"}, "total_CCA line9936");
         } else {
             row("end_UCC", {"after_UCC", "CCA"});
         }
@@ -322,7 +322,15 @@ void ccaCalcs(CalcParts& out, const CcaStyle& s) {
             F::result(sum);
         });
         chart(out, "CCA_claimed", [](int r) { F::result(max0(nc("CCA", r) - nc("non_compliant", r))); });
-        chart(out, "end_UCC", [](int r) { F::result(max0(nc("after_UCC", r) - nc("CCA_claimed", r))); });
+        // The allowance can't make or add to a rental loss: where line 9936 takes
+        // less than the classes allow, each class is lowered in proportion, so
+        // its closing UCC keeps what was not claimed.
+        chart(out, "end_UCC", [](int r) {
+            const double allowed = n("total_CCA");
+            const double claimed = n("line9936");
+            const double taken = allowed > 0 && claimed < allowed ? std::max(0.0, claimed) / allowed : 1.0;
+            F::result(max0(nc("after_UCC", r) - nc("CCA_claimed", r) * taken));
+        });
         calc(out, "total_CCA", [] {
             double sum = 0;
             for (int r = 1; r <= kClassRows; ++r) sum += nc("CCA_claimed", r);

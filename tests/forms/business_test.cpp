@@ -411,6 +411,14 @@ TEST_F(Statements, RentalRules) {
          {{"areaA_class_number1", "8"}, {"start_UCC1", "10000"}, {"rate1", "20"}, {"allUnit1_gross_rent", "9000"},
           {"non_compliant_class1", "8"}, {"CCA_portion1", "700"}, {"CCA_non_compliant1", "1"}, {"CCA_compliant1", "1"}},
          {{"CCA1", 2000}, {"non_compliant1", 700}, {"CCA_claimed1", 1300}, {"total_CCA", 1300}, {"line9946", 7700}}},
+        // CCA can't make a rental loss: classes allowing 4,000 (100,000 at
+        // 4%) and 2,000 (10,000 at 20%) against rents of 3,000 take 3,000, half
+        // of each class, and each closing UCC keeps the other half:
+        // 100,000 - 2,000 = 98,000 and 10,000 - 1,000 = 9,000.
+        {"CCA limited by rental income",
+         {{"areaA_class_number1", "1"}, {"start_UCC1", "100000"}, {"rate1", "4"}, {"areaA_class_number2", "8"},
+          {"start_UCC2", "10000"}, {"rate2", "20"}, {"allUnit1_gross_rent", "3000"}},
+         {{"total_CCA", 6000}, {"line9936", 3000}, {"end_UCC1", 98000}, {"end_UCC2", 9000}, {"line9946", 0}}},
         // An entered share of a partnership's income replaces the worked one.
         {"partnership income", {{"allUnit1_gross_rent", "9000"}, {"line18", "-300"}, {"line9974", "100"},
                                 {"line9943", "50"}},
