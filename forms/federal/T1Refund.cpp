@@ -256,36 +256,12 @@ void FormT1::line47900_cal() {
     // Provincial or territorial refundable credits: the province of
     // residence, plus, with income in several jurisdictions, the credits of
     // the provinces this return allocates income to.
-    struct Credit {
-        const char* prov;
-        const char* form;
-        const char* field;
-    };
-    static const Credit kResidence[] = {
-        {"AB", "T89", "line3"},      {"BC", "BC479", "line42"},  {"MB", "MB479", "line100"},
-        {"NB", "NB(S12)", "line7"},  {"NL", "NL479", "line9"},   {"NS", "NS479", "line5"},
-        {"NT", "NT479", "line62510"}, {"NU", "NU479", "line21"}, {"ON", "ON479", "line20"},
-        {"SK", "SK479", "line59800"}, {"YT", "YT479", "line5"},
-    };
-    struct Allocated {
-        const char* prov;
-        const char* line;
-        const char* form;
-        const char* field;
-    };
-    static const Allocated kAllocated[] = {
-        {"NL", "line52100", "T1129", "line6"}, {"ON", "line52150", "ON479", "line63300"},
-        {"MB", "line52160", "MB479", "line100"}, {"AB", "line52180", "T89", "line3"},
-        {"BC", "line52190", "BC479", "line42"}, {"YT", "line52210", "YT479", "line5"},
-        {"NU", "line52230", "NU479", "line21"},
-    };
-
     const bool mj = multiJurisdiction();
     double g = 0;
     if (inProvince("PE")) {
         g = num("line63510", mj ? "PE428MJ" : "PE428");
     } else {
-        for (const Credit& c : kResidence)
+        for (const prov::RefundableCredit& c : prov::kRefundableCredits)
             if (inProvince(c.prov)) g = num(c.field, c.form);
     }
 
@@ -295,7 +271,7 @@ void FormT1::line47900_cal() {
         FormData* t2203 = nullptr;
         if (Taxpayer* tp = currCalculationField->owner())
             if (FormBase* d = tp->form("T2203")) t2203 = d->copy(0);
-        for (const Allocated& a : kAllocated) {
+        for (const prov::AllocatedRefundableCredit& a : prov::kAllocatedRefundableCredits) {
             if (inProvince(a.prov)) continue;
             bool inPlay = num(a.line, "T2203") != 0;
             if (!inPlay && t2203)

@@ -84,6 +84,34 @@ inline constexpr FinalLine428 kFinalLines428[] = {
     {"ON", "ON428", "line90"}, {"PE", "PE428", "line97"}, {"SK", "SK428", "line81"}, {"YT", "YT428", "line79"},
 };
 
+// T1 line 47900: the form and line of each province's refundable credits
+// for its residents (Prince Edward Island's are on its 428)...
+struct RefundableCredit {
+    const char* prov;
+    const char* form;
+    const char* field;
+};
+inline constexpr RefundableCredit kRefundableCredits[] = {
+    {"AB", "T89", "line3"},       {"BC", "BC479", "line42"}, {"MB", "MB479", "line100"},
+    {"NB", "NB(S12)", "line7"},   {"NL", "NL479", "line9"},  {"NS", "NS479", "line5"},
+    {"NT", "NT479", "line62510"}, {"NU", "NU479", "line21"}, {"ON", "ON479", "line20"},
+    {"SK", "SK479", "line59800"}, {"YT", "YT479", "line5"},
+};
+// ...and those a return with income allocated to the province (its T2203
+// line) also claims.
+struct AllocatedRefundableCredit {
+    const char* prov;
+    const char* line;
+    const char* form;
+    const char* field;
+};
+inline constexpr AllocatedRefundableCredit kAllocatedRefundableCredits[] = {
+    {"NL", "line52100", "T1129", "line6"},   {"ON", "line52150", "ON479", "line63300"},
+    {"MB", "line52160", "MB479", "line100"}, {"AB", "line52180", "T89", "line3"},
+    {"BC", "line52190", "BC479", "line42"},  {"YT", "line52210", "YT479", "line5"},
+    {"NU", "line52230", "NU479", "line21"},
+};
+
 // The provincial credits only one spouse may claim: each is ticked when its
 // form starts, and a spouse's return added later gives it up.
 struct OneSpouseCredit {
