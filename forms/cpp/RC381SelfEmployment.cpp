@@ -18,7 +18,6 @@ constexpr double kCppSelfBase = kCppBaseRate * kSelfEmployedFactor;             
 constexpr double kQppSelfBase = kQppBaseRate * kSelfEmployedFactor;             // 10.8%
 constexpr double kSelfFirst = kCppFirstAdditionalRate * kSelfEmployedFactor;    // 2%
 constexpr double kSelfSecond = kCppSecondAdditionalRate * kSelfEmployedFactor;  // 8%
-constexpr double kQppCombinedRatePercent = kQppCombinedRate * 100;              // 6.4
 
 // Self-employment, partnership or elected earnings: one non-zero amount is enough.
 bool selfEmployed() {
@@ -48,7 +47,7 @@ void FormRC381::part4_line9_cal() {
     result(n("part4_line8_1") < 0 ? n("part4_line7") : pos(n("part4_line5") - n("part4_line8")));
 }
 void FormRC381::part4_line10_1_cal() { result(n("part4_line9")); }
-void FormRC381::part4_line10_cal() { result(n("part4_line10_1") * 100 / kCppCombinedRatePercent); }
+void FormRC381::part4_line10_cal() { result(n("part4_line10_1") / kCppCombinedRate); }
 
 // QPP contributions deducted on employment, as earnings at 6.4%.
 void FormRC381::part4_line11_cal() { result(n("line50330")); }
@@ -60,7 +59,7 @@ void FormRC381::part4_line15_cal() {
     result(n("part4_line14_1") < 0 ? n("part4_line13") : pos(n("part4_line11") - n("part4_line14")));
 }
 void FormRC381::part4_line16_1_cal() { result(n("part4_line15")); }
-void FormRC381::part4_line16_cal() { result(n("part4_line16_1") * 100 / kQppCombinedRatePercent); }
+void FormRC381::part4_line16_cal() { result(n("part4_line16_1") / kQppCombinedRate); }
 void FormRC381::part4_line17_cal() { result(n("part4_line10") + n("part4_line16")); }
 
 // Second additional CPP contributions deducted, as earnings at 4%.
@@ -236,7 +235,7 @@ void FormRC381::part5_line7_cal() { resultIf(n("part5_line7_1") >= 0, n("part5_l
 void FormRC381::part5_line8_cal() {
     result(n("part5_line7_1") < 0 ? n("part5_line6") : pos(n("part5_line4") - n("part5_line7")));
 }
-void FormRC381::part5_line9_cal() { result(n("part5_line8") * 100 / kCppCombinedRatePercent); }
+void FormRC381::part5_line9_cal() { result(n("part5_line8") / kCppCombinedRate); }
 void FormRC381::part5_line10_cal() { result(n("line50330")); }
 void FormRC381::part5_line11_cal() { resultIf(n("part3_line61") > 0, n("part5_line10")); }
 void FormRC381::part5_line12_cal() { resultIf(n("part3_line61") > 0, n("part3_line44")); }
@@ -245,7 +244,7 @@ void FormRC381::part5_line13_cal() { resultIf(n("part5_line13_1") >= 0, n("part5
 void FormRC381::part5_line14_cal() {
     result(n("part5_line13_1") < 0 ? n("part5_line12") : pos(n("part5_line10") - n("part5_line13")));
 }
-void FormRC381::part5_line15_cal() { result(n("part5_line14") * 100 / kQppCombinedRatePercent); }
+void FormRC381::part5_line15_cal() { result(n("part5_line14") / kQppCombinedRate); }
 void FormRC381::part5_line16_cal() { result(n("part5_line9") + n("part5_line15")); }
 void FormRC381::part5_line17_cal() { result(n("part5_line16")); }
 

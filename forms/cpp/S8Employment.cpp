@@ -147,7 +147,7 @@ void FormS8::part5_line9_cal() {
     result(n("part5_line8") < 0 ? n("part5_line7") : pos(n("part5_line5") - n("part5_line8")));
 }
 void FormS8::part5_line10_1_cal() { result(n("part5_line9")); }
-void FormS8::part5_line10_cal() { result(n("part5_line10_1") * 100 / kCppCombinedRatePercent); }
+void FormS8::part5_line10_cal() { result(n("part5_line10_1") / kCppCombinedRate); }
 
 // Earnings already covered by second additional contributions.
 void FormS8::part5_line11_cal() { result(n("line50341")); }

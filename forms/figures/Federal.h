@@ -320,6 +320,32 @@ inline constexpr int kCppElectionFromAge = 65;
 inline constexpr int kCppElectionToAge = 70;
 inline constexpr int kQppElectionToAge = 72;
 
+// Schedule 8 and RC381, lines A to E: the year's maximum pensionable
+// earnings, additional maximum pensionable earnings and basic exemption,
+// each prorated by the months of contribution.
+inline constexpr Figure kCppMaxPensionableEarnings = T1_FIGURE(68500);
+inline constexpr Figure kCppAddMaxPensionableEarnings = T1_FIGURE(73200);
+inline constexpr double kCppBasicExemption = 3500;
+// Employee rates (the self-employed pay both shares, twice these): base
+// 4.95% (QPP 5.4%), first additional 1%, second additional 4%.
+inline constexpr double kCppBaseRate = 0.0495;
+inline constexpr double kQppBaseRate = 0.054;
+inline constexpr double kCppFirstAdditionalRate = 0.01;
+inline constexpr double kCppSecondAdditionalRate = 0.04;
+inline constexpr double kSelfEmployedFactor = 2;
+// Schedule 8 part 3 line 9 and Quebec part 2 line 9: the base share of the
+// base and first additional contributions deducted, 4.95/5.95 written with
+// six decimals, and 5.4/6.4 under the QPP.
+inline constexpr double kCppBaseShare = 0.831933;
+inline constexpr double kQppBaseShare = 0.84375;
+// Schedule 8 worksheet line 4: under the QPP, earnings per dollar of
+// contribution (1/6.4%).
+inline constexpr Figure kQppEarningsPerContribution = T1_FIGURE(15.625);
+// The combined employee rates (base and first additional) that turn
+// contributions back into earnings: Schedule 8 part 5 line 10, RC381, CPT20.
+inline constexpr double kCppCombinedRate = 0.0595;
+inline constexpr double kQppCombinedRate = 0.064;
+
 // ---------------------------------------------------------------- self-employment statements
 
 // T2125, T2121, T2042, T776 capital cost allowance, area A: the immediate
@@ -360,34 +386,6 @@ inline constexpr double kRestrictedFarmLossFull = 2500;
 inline constexpr double kRestrictedFarmLossRate = 0.5;
 inline constexpr double kRestrictedFarmLossMaximum = 17500;
 
-// Schedule 8 and RC381, lines A to E: the year's maximum pensionable
-// earnings, additional maximum pensionable earnings and basic exemption,
-// each prorated by the months of contribution.
-inline constexpr Figure kCppMaxPensionableEarnings = T1_FIGURE(68500);
-inline constexpr Figure kCppAddMaxPensionableEarnings = T1_FIGURE(73200);
-inline constexpr double kCppBasicExemption = 3500;
-// Employee rates (the self-employed pay both shares, twice these): base
-// 4.95% (QPP 5.4%), first additional 1%, second additional 4%.
-inline constexpr double kCppBaseRate = 0.0495;
-inline constexpr double kQppBaseRate = 0.054;
-inline constexpr double kCppFirstAdditionalRate = 0.01;
-inline constexpr double kCppSecondAdditionalRate = 0.04;
-inline constexpr double kSelfEmployedFactor = 2;
-// Schedule 8 part 3 line 9 and Quebec part 2 line 9: the base share of the
-// base and first additional contributions deducted, 4.95/5.95 written with
-// six decimals, and 5.4/6.4 under the QPP.
-inline constexpr double kCppBaseShare = 0.831933;
-inline constexpr double kQppBaseShare = 0.84375;
-// Schedule 8 part 5 line 10: earnings per dollar of base and first
-// additional contributions (100/5.95); worksheet line 4: under the QPP,
-// 1/6.4%.
-inline constexpr double kCppCombinedRatePercent = 5.95;
-inline constexpr Figure kQppEarningsPerContribution = T1_FIGURE(15.625);
-// Form CPT20: the combined employee rates that turn deductions back into
-// earnings.
-inline constexpr double kCppCombinedRate = 0.0595;
-inline constexpr double kQppCombinedRate = 0.064;
-
 // ---------------------------------------------------------------- EI premiums
 
 // Form T2204 (with the EI figures above): the maximum premium outside
@@ -426,16 +424,10 @@ inline constexpr double kRC268Rate = 0.10;
 } // namespace foreignplan
 
 // RC269, foreign pension plans and social security arrangements: Part 1
-// rebuilds the 2024 CPP contributions (basic exemption 3,500 for a full
-// year; base rate 4.95%, first enhancement 1%, second enhancement 4% on
-// the earnings above the maximum pensionable earnings); Part 2 deducts at
+// rebuilds the 2024 CPP contributions with Schedule 8's figures; Part 2 deducts at
 // most 9% of the foreign employment income and half the money purchase
 // limit; the pension adjustment is 18% of that income.
 namespace rc269 {
-inline constexpr double kCppBasicExemption = 3500;
-inline constexpr double kCppBaseRate = 0.0495;
-inline constexpr double kCppFirstEnhancedRate = 0.01;
-inline constexpr double kCppSecondEnhancedRate = 0.04;
 inline constexpr Figure kDeductionRatePercent = T1_FIGURE(9);
 inline constexpr double kMoneyPurchaseShare = 0.5;
 inline constexpr Figure kPensionAdjustmentRatePercent = T1_FIGURE(18);

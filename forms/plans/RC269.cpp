@@ -79,7 +79,7 @@ int FormRC269::printNum() { return printWhenAny(*this, {"line51200", "part2_line
 void FormRC269::lineA_cal() { result(fieldSumValue("line_A", "S8")); }
 void FormRC269::lineB_cal() { result(num("CPPAddMaxPensionableEarning", "S8") * num("lineA") / kMonths); }
 void FormRC269::lineC_cal() { result(num("CPPMaxPensionableEarning", "S8") * num("lineA") / kMonths); }
-void FormRC269::lineD_cal() { result(rc269::kCppBasicExemption * num("lineA") / kMonths); }
+void FormRC269::lineD_cal() { result(fed::kCppBasicExemption * num("lineA") / kMonths); }
 
 // Part 1: the contributions all the earnings would have required.
 void FormRC269::part1_line1_cal() { result(fieldSumValue("box26", "T4")); }
@@ -93,11 +93,11 @@ void FormRC269::part1_line7_cal() { result(num("part1_line4") - num("part1_line6
 void FormRC269::part1_line8_cal() { result(num("lineD")); }
 void FormRC269::part1_line9_cal() { result(floorZero(num("part1_line7") - num("part1_line8"))); }
 void FormRC269::part1_line10_1_cal() { result(num("part1_line9")); }
-void FormRC269::part1_line10_cal() { result(num("part1_line10_1") * rc269::kCppBaseRate); }
+void FormRC269::part1_line10_cal() { result(num("part1_line10_1") * fed::kCppBaseRate); }
 void FormRC269::part1_line11_1_cal() { result(num("part1_line9")); }
-void FormRC269::part1_line11_cal() { result(num("part1_line11_1") * rc269::kCppFirstEnhancedRate); }
+void FormRC269::part1_line11_cal() { result(num("part1_line11_1") * fed::kCppFirstAdditionalRate); }
 void FormRC269::part1_line12_1_cal() { result(num("part1_line6")); }
-void FormRC269::part1_line12_cal() { result(num("part1_line12_1") * rc269::kCppSecondEnhancedRate); }
+void FormRC269::part1_line12_cal() { result(num("part1_line12_1") * fed::kCppSecondAdditionalRate); }
 void FormRC269::part1_line13_1_cal() { result(num("part1_line11") + num("part1_line12")); }
 void FormRC269::part1_line13_cal() { result(num("part1_line13_1")); }
 void FormRC269::part1_line14_cal() { result(num("part1_line10")); }
