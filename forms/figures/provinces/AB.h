@@ -4,6 +4,7 @@
 
 #include "forms/figures/Figure.h"
 #include "forms/figures/Table428.h"
+#include "forms/figures/Worksheet428.h"
 
 namespace t1::ab {
 
@@ -50,5 +51,31 @@ inline constexpr double kDonationLowRate = 0.60;
 // contributions (line 60030) above the limit.
 inline constexpr Figure kPoliticalFlatAbove = T1_FIGURE(2300);
 inline constexpr Figure kPoliticalMax = T1_FIGURE(1000);
+
+// ---------------------------------------------------------------- AB428WS (5009-D)
+
+// The political contribution chart: the bands of the contributions.
+inline constexpr PoliticalBand428 kPoliticalBands[] = {
+    {T1_FIGURE(0), 200, T1_FIGURE(75), T1_FIGURE(0)},   // 75% of the first 200
+    {T1_FIGURE(200), 1100, T1_FIGURE(50), T1_FIGURE(150)},   // 50% of the next 900
+    {T1_FIGURE(1100), kPoliticalFlatAbove, T1_FIGURE(33.33), T1_FIGURE(600)},   // 33.33% of the next 1,200
+};
+
+// The worksheet's charts: the age amount (line 58080) less 15% of net
+// income above the threshold; the disability supplement (line 58440)
+// less child care and attendant care expenses above the threshold; the
+// dividend tax credit (line 61520) on the taxable amount of dividends.
+inline constexpr Worksheet428 kWorksheet = {
+    .ageBase = T1_FIGURE(6099),
+    .ageThreshold = T1_FIGURE(45400),
+    .ageReducePercent = T1_FIGURE(15),
+    .supplementBase = T1_FIGURE(12669),
+    .careThreshold = T1_FIGURE(3455),
+    .eligibleRate = 0.0812,          // of the taxable amount of eligible dividends
+    .otherRate = 0.0218,            // of the taxable amount of other than eligible dividends
+    .political = kPoliticalBands,
+};
+// The 428's disability amount with the supplement is at most the two added.
+static_assert(k428.disabilityBase.value + kWorksheet.supplementBase.value == k428.disabilityCap.value);
 
 } // namespace t1::ab

@@ -4,6 +4,7 @@
 
 #include "forms/figures/Figure.h"
 #include "forms/figures/Table428.h"
+#include "forms/figures/Worksheet428.h"
 
 namespace t1::nl {
 
@@ -56,5 +57,31 @@ inline constexpr double kLowIncomeSpouseReduction = 544;                 // line
 inline constexpr Figure kLowIncomeThreshold = T1_FIGURE(23390);          // line 100, single
 inline constexpr double kLowIncomeFamilyThreshold = 39551;               // line 100, family
 inline constexpr Figure kLowIncomeRatePercent = T1_FIGURE(16);           // line 102
+
+// ---------------------------------------------------------------- NL428WS (5001-D)
+
+// The political contribution chart: the bands of the contributions.
+inline constexpr PoliticalBand428 kPoliticalBands[] = {
+    {T1_FIGURE(0), 100, T1_FIGURE(75), T1_FIGURE(0)},
+    {T1_FIGURE(100), 550, T1_FIGURE(50), T1_FIGURE(75)},
+    {T1_FIGURE(550), kPoliticalFlatAbove, T1_FIGURE(33.33), T1_FIGURE(300)},
+};
+
+// The worksheet's charts: the age amount (line 58080) less 15% of net
+// income above the threshold; the disability supplement (line 58440)
+// less child care and attendant care expenses above the threshold; the
+// dividend tax credit (line 61520) on the taxable amount of dividends.
+inline constexpr Worksheet428 kWorksheet = {
+    .ageBase = T1_FIGURE(6905),
+    .ageThreshold = T1_FIGURE(37842),
+    .ageReducePercent = T1_FIGURE(15),
+    .supplementBase = T1_FIGURE(3435),
+    .careThreshold = T1_FIGURE(2920),
+    .eligibleRate = 0.063,          // of the taxable amount of eligible dividends
+    .otherRate = 0.032,            // of the taxable amount of other than eligible dividends
+    .political = kPoliticalBands,
+};
+// The 428's disability amount with the supplement is at most the two added.
+static_assert(k428.disabilityBase.value + kWorksheet.supplementBase.value == k428.disabilityCap.value);
 
 } // namespace t1::nl

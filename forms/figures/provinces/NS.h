@@ -4,6 +4,7 @@
 
 #include "forms/figures/Figure.h"
 #include "forms/figures/Table428.h"
+#include "forms/figures/Worksheet428.h"
 
 namespace t1::ns {
 
@@ -69,5 +70,39 @@ inline constexpr double kSeniorsCredit = 1000;
 inline constexpr double kSeniorsIncomeBelow = 24000;
 // Line 61950: at least this age at the end of the year.
 inline constexpr int kLowIncomeMinimumAge = 14;
+
+// ---------------------------------------------------------------- NS428WS (5003-D)
+
+// The worksheet's charts: the age amount (line 58080) less 15% of net
+// income above the threshold; the disability supplement (line 58440)
+// less child care and attendant care expenses above the threshold; the
+// dividend tax credit (line 61520) on the taxable amount of dividends.
+inline constexpr Worksheet428 kWorksheet = {
+    .ageBase = T1_FIGURE(4141),
+    .ageThreshold = T1_FIGURE(30828),
+    .ageReducePercent = T1_FIGURE(15),
+    .supplementBase = T1_FIGURE(3449),
+    .careThreshold = T1_FIGURE(2346),
+    .eligibleRate = 0.0885,          // of the taxable amount of eligible dividends
+    .otherRate = 0.0299,            // of the taxable amount of other than eligible dividends
+    .political = {},
+};
+// The 428's disability amount with the supplement is at most the two added.
+static_assert(k428.disabilityBase.value + kWorksheet.supplementBase.value == k428.disabilityCap.value);
+
+// Nova Scotia's supplements. The basic, spouse and eligible dependant
+// amounts each add up to 3,000, less 6% of taxable income above 25,000
+// (the spouse's and dependant's less their net income too); the age
+// amount adds up to 1,465, less 2.93% of taxable income above 25,000.
+inline constexpr Figure kSupplement = T1_FIGURE(3000);                 // line 58040 line 2
+inline constexpr Figure kSupplementIncomeFrom = T1_FIGURE(25000);      // line 58040 line 4
+inline constexpr Figure kSupplementReducePercent = T1_FIGURE(6);       // line 58040 line 6
+inline constexpr double kBasicWithSupplementMax = 11481;              // line 58040 line 9
+inline constexpr double kAgeSupplement = 1465;                         // line 58080 line 8
+inline constexpr Figure kAgeSupplementReducePercent = T1_FIGURE(2.93); // line 58080 line 12
+inline constexpr double kAgeWithSupplementMax = 5606;                  // line 58080 line 15
+inline constexpr double kSpouseAmount = 9329;                          // lines 58120 and 58160, line 1
+inline constexpr double kSpouseIncomeFloor = 848;                      // line 2: at least this
+static_assert(kBasicWithSupplementMax == k428.basicPersonal.value + kSupplement.value);
 
 } // namespace t1::ns

@@ -4,6 +4,7 @@
 
 #include "forms/figures/Figure.h"
 #include "forms/figures/Table428.h"
+#include "forms/figures/Worksheet428.h"
 
 namespace t1::nt {
 
@@ -47,5 +48,30 @@ inline constexpr Table428 k428 = {
 inline constexpr Figure kPoliticalFullUpTo = T1_FIGURE(100);
 inline constexpr Figure kPoliticalFlatAbove = T1_FIGURE(900);
 inline constexpr Figure kPoliticalMax = T1_FIGURE(500);
+
+// ---------------------------------------------------------------- NT428WS (5012-D)
+
+// The political contribution chart: the bands of the contributions.
+inline constexpr PoliticalBand428 kPoliticalBands[] = {
+    // The first 100 earns all of it (NT428); above it, 50% up to 900.
+    {kPoliticalFullUpTo, kPoliticalFlatAbove, T1_FIGURE(50), kPoliticalFullUpTo},
+};
+
+// The worksheet's charts: the age amount (line 58080) less 15% of net
+// income above the threshold; the disability supplement (line 58440)
+// less child care and attendant care expenses above the threshold; the
+// dividend tax credit (line 61520) on the taxable amount of dividends.
+inline constexpr Worksheet428 kWorksheet = {
+    .ageBase = T1_FIGURE(8498),
+    .ageThreshold = T1_FIGURE(44325),
+    .ageReducePercent = T1_FIGURE(15),
+    .supplementBase = T1_FIGURE(5758),
+    .careThreshold = T1_FIGURE(3373),
+    .eligibleRate = 0.115,          // of the taxable amount of eligible dividends
+    .otherRate = 0.06,            // of the taxable amount of other than eligible dividends
+    .political = kPoliticalBands,
+};
+// The 428's disability amount with the supplement is at most the two added.
+static_assert(k428.disabilityBase.value + kWorksheet.supplementBase.value == k428.disabilityCap.value);
 
 } // namespace t1::nt

@@ -4,6 +4,7 @@
 
 #include "forms/figures/Federal.h"
 #include "forms/figures/Table428.h"
+#include "forms/figures/Worksheet428.h"
 
 namespace t1::nu {
 
@@ -47,5 +48,24 @@ inline constexpr Table428 k428 = {
 inline constexpr Figure kYoungChildAmount = T1_FIGURE(1200);
 inline constexpr int kYoungChildYears = 6;
 inline constexpr int kYoungChildRows = 10;
+
+// ---------------------------------------------------------------- NU428WS (5014-D)
+
+// The worksheet's charts: the age amount (line 58080) less 15% of net
+// income above the threshold; the disability supplement (line 58440)
+// less child care and attendant care expenses above the threshold; the
+// dividend tax credit (line 61520) on the taxable amount of dividends.
+inline constexpr Worksheet428 kWorksheet = {
+    .ageBase = T1_FIGURE(11980),
+    .ageThreshold = T1_FIGURE(44325),
+    .ageReducePercent = T1_FIGURE(15),
+    .supplementBase = T1_FIGURE(5758),
+    .careThreshold = T1_FIGURE(3373),
+    .eligibleRate = 0.0551,          // of the taxable amount of eligible dividends
+    .otherRate = 0.0261,            // of the taxable amount of other than eligible dividends
+    .political = {},
+};
+// The 428's disability amount with the supplement is at most the two added.
+static_assert(k428.disabilityBase.value + kWorksheet.supplementBase.value == k428.disabilityCap.value);
 
 } // namespace t1::nu

@@ -4,6 +4,7 @@
 
 #include "forms/figures/Figure.h"
 #include "forms/figures/Table428.h"
+#include "forms/figures/Worksheet428.h"
 
 namespace t1::on {
 
@@ -82,5 +83,28 @@ inline constexpr double kLiftMax = 875;                        // lines 5, 14 an
 inline constexpr Figure kLiftSingleThreshold = T1_FIGURE(32500);   // lines 16 and 31
 inline constexpr Figure kLiftFamilyThreshold = T1_FIGURE(65000);   // line 36
 inline constexpr Figure kLiftReductionPercent = T1_FIGURE(5);      // lines 18 and 39
+
+// ---------------------------------------------------------------- ON428WS (5006-D)
+
+// The minimum tax chart: Ontario's additional tax for minimum tax purposes
+// is this share of the federal minimum tax (T691), with the surtax it brings.
+inline constexpr double kMinimumTaxShare = 0.2463;
+
+// The worksheet's charts: the age amount (line 58080) less 15% of net
+// income above the threshold; the disability supplement (line 58440)
+// less child care and attendant care expenses above the threshold; the
+// dividend tax credit (line 61520) on the taxable amount of dividends.
+inline constexpr Worksheet428 kWorksheet = {
+    .ageBase = T1_FIGURE(6054),
+    .ageThreshold = T1_FIGURE(45068),
+    .ageReducePercent = T1_FIGURE(15),
+    .supplementBase = T1_FIGURE(5843),
+    .careThreshold = T1_FIGURE(3422),
+    .eligibleRate = 0.10,          // of the taxable amount of eligible dividends
+    .otherRate = 0.029863,            // of the taxable amount of other than eligible dividends
+    .political = {},
+};
+// The 428's disability amount with the supplement is at most the two added.
+static_assert(k428.disabilityBase.value + kWorksheet.supplementBase.value == k428.disabilityCap.value);
 
 } // namespace t1::on

@@ -4,6 +4,7 @@
 
 #include "forms/figures/Figure.h"
 #include "forms/figures/Table428.h"
+#include "forms/figures/Worksheet428.h"
 
 namespace t1::sk {
 
@@ -60,5 +61,31 @@ inline constexpr Figure kLabourSponsoredMax = T1_FIGURE(875);
 // Form RC360, Saskatchewan graduate retention credit: 10% of the tuition
 // counted for each program (line 5).
 inline constexpr Figure kGraduateRetentionRatePercent = T1_FIGURE(10);
+
+// ---------------------------------------------------------------- SK428WS (5008-D)
+
+// The political contribution chart: the bands of the contributions.
+inline constexpr PoliticalBand428 kPoliticalBands[] = {
+    {T1_FIGURE(0), 400, T1_FIGURE(75), T1_FIGURE(0)},
+    {T1_FIGURE(400), 750, T1_FIGURE(50), T1_FIGURE(300)},
+    {T1_FIGURE(750), kPoliticalFlatAbove, T1_FIGURE(33.33), T1_FIGURE(475)},
+};
+
+// The worksheet's charts: the age amount (line 58080) less 15% of net
+// income above the threshold; the disability supplement (line 58440)
+// less child care and attendant care expenses above the threshold; the
+// dividend tax credit (line 61520) on the taxable amount of dividends.
+inline constexpr Worksheet428 kWorksheet = {
+    .ageBase = T1_FIGURE(5633),
+    .ageThreshold = T1_FIGURE(41933),
+    .ageReducePercent = T1_FIGURE(15),
+    .supplementBase = T1_FIGURE(10894),
+    .careThreshold = T1_FIGURE(3191),
+    .eligibleRate = 0.11,          // of the taxable amount of eligible dividends
+    .otherRate = 0.02519,            // of the taxable amount of other than eligible dividends
+    .political = kPoliticalBands,
+};
+// The 428's disability amount with the supplement is at most the two added.
+static_assert(k428.disabilityBase.value + kWorksheet.supplementBase.value == k428.disabilityCap.value);
 
 } // namespace t1::sk

@@ -4,6 +4,7 @@
 
 #include "forms/figures/Federal.h"
 #include "forms/figures/Table428.h"
+#include "forms/figures/Worksheet428.h"
 
 namespace t1::yt {
 
@@ -52,5 +53,28 @@ inline constexpr int kSmallBusinessMinAge = 19;
 // contributions above the limit.
 inline constexpr Figure kPoliticalFlatAbove = T1_FIGURE(1275);
 inline constexpr Figure kPoliticalMax = T1_FIGURE(650);
+
+// ---------------------------------------------------------------- YT428WS (5011-D)
+
+// The political contribution chart: the bands of the contributions.
+inline constexpr PoliticalBand428 kPoliticalBands[] = {
+    {T1_FIGURE(0), 400, T1_FIGURE(75), T1_FIGURE(0)},
+    {T1_FIGURE(400), 750, T1_FIGURE(50), T1_FIGURE(300)},
+    {T1_FIGURE(750), kPoliticalFlatAbove, T1_FIGURE(33.33), T1_FIGURE(475)},
+};
+
+// The worksheet's charts: Yukon takes its age amount and disability
+// amount from the federal return, so only the dividend tax credit and the
+// political contribution chart are worked here.
+inline constexpr Worksheet428 kWorksheet = {
+    .ageBase = T1_FIGURE(0),
+    .ageThreshold = T1_FIGURE(0),
+    .ageReducePercent = T1_FIGURE(15),
+    .supplementBase = T1_FIGURE(0),
+    .careThreshold = T1_FIGURE(0),
+    .eligibleRate = 0.1202,          // of the taxable amount of eligible dividends
+    .otherRate = 0.0067,            // of the taxable amount of other than eligible dividends
+    .political = kPoliticalBands,
+};
 
 } // namespace t1::yt
