@@ -141,6 +141,9 @@ public:
 
     void add_fields() override;
     void add_internal_fields() override;
+    // Once built, every line is worked in order: a chart whose sources
+    // are its own constants holds its figures from the start.
+    void init_value() override;
     int printNum() override { return -1; }
     const CalcTable& calcTable() const override { return layout().table; }
 
