@@ -6,8 +6,9 @@
 // "FORM.field=text" ("FORM#2.field" for a second copy), in order, for a
 // full-year resident of the province, and compares lines with the
 // arithmetic shown beside them. Income is bank interest (T5 box 13), so
-// net and taxable income equal it. The provincial worksheets, schedules 2
-// and 11 are not built: the age amount and the dividend credit read 0.
+// net and taxable income equal it. The age amount and the dividend credit
+// of the provincial worksheets are tested with them
+// (prov_worksheets_test.cpp).
 #include "tests/support/ModelFixture.h"
 
 #include "model/Entry.h"
