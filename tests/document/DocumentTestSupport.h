@@ -24,10 +24,12 @@
 namespace t1::test {
 
 inline std::filesystem::path sourceRoot() {
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+    // The build names the source tree: __FILE__ may be relative to the build
+    // folder (a compiler cache rewrites paths), and the tests run elsewhere.
+    return std::filesystem::path(T1_SOURCE_DIR);
 }
 inline std::filesystem::path fixture(const std::string& name) {
-    return std::filesystem::path(__FILE__).parent_path() / "fixtures" / name;
+    return sourceRoot() / "tests" / "document" / "fixtures" / name;
 }
 
 class TempDir {
