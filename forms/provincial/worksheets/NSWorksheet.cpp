@@ -122,10 +122,13 @@ void declare(WorksheetBuilder& b, const std::string& p) {
 
 } // namespace
 
-void WsNS::build(WorksheetBuilder& b) {
+void buildNovaScotia(WorksheetBuilder& b, bool mj) {
     const Worksheet428& w = ns::kWorksheet;
-    b.atOnce({"line58040_line9", "line58080_line15", "line58120_line13", "line58160_line13", "line58440_line5",
-              "line61520_line0", "line61520_line6"});
+    b.atOnce({"line58040_line9", "line58080_line15", "line58120_line13", "line58160_line13", "line58440_line5"});
+    if (mj)
+        b.atOnce({"line58440_line1", "line58440_line4", "lineME_line1", "lineME_line2", "lineME_line3", "line13_line0",
+                  "line13_line6"});
+    else b.atOnce({"line61520_line0", "line61520_line6"});
 
     // The basic personal amount and its supplement.
     b.page(1);
@@ -191,7 +194,15 @@ void WsNS::build(WorksheetBuilder& b) {
     b.own("line58160_line13", "line58160_line3 line58160_line12 ID:rate APPENDIX:bankruptRate", withSupplementTotal);
 
     b.page(3).supplementChart(w);
-    b.page(4).dividendChart(w);
+    if (mj) {
+        b.medicalLines("NS");
+        b.page(4).dividendChart(w, "line13");
+    } else {
+        b.page(4).dividendChart(w);
+    }
 }
+
+void WsNS::build(WorksheetBuilder& b) { buildNovaScotia(b, false); }
+void WsNSMJ::build(WorksheetBuilder& b) { buildNovaScotia(b, true); }
 
 } // namespace t1

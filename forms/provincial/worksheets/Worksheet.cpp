@@ -91,6 +91,9 @@ void work(FormData& f) {
     case WsKind::kAtMost: return FormData::result(std::min(at(0), r->k));
     case WsKind::kLesser: return FormData::result(std::min(at(0), at(1)));
     case WsKind::kSurtax: return FormData::result(r->k2 * std::max(at(0) - r->k, 0.0));
+    case WsKind::kIfPlusK:
+        if (at(1) != 0) return FormData::result(at(0) + r->k);
+        return zero(*r);
     case WsKind::kAgeIncome: break;
     case WsKind::kOwn: break;
     }
@@ -200,6 +203,33 @@ void WorksheetBuilder::dividendChart(const Worksheet428& w) {
                                               "line61520_line2",   "line61520_line3", "line61520_line4",
                                               "line61520_line5",   "line61520_line6"};
     dividendChart(w, kNames);
+}
+
+void WorksheetBuilder::dividendChart(const Worksheet428& w, const std::string& prefix) {
+    const char* suffix[8] = {"_line0_1", "_line0", "_line1", "_line2", "_line3", "_line4", "_line5", "_line6"};
+    const char* names[8];
+    for (int i = 0; i < 8; ++i) names[i] = keep(prefix + suffix[i]);
+    dividendChart(w, names);
+}
+
+void WorksheetBuilder::spouseLines(const char* code) {
+    const std::string c = std::string("T2203:") + code + "_";
+    for (const char* line : {"line58120", "line58160"})
+        for (int i = 1; i <= 3; ++i) {
+            const std::string n = std::string(line) + "_line" + std::to_string(i);
+            money(n);
+            this->line(n, c + line + "_" + std::to_string(i), WsKind::kCopy);
+        }
+}
+
+void WorksheetBuilder::medicalLines(const char* code) {
+    const std::string c = std::string("T2203:") + code + "_";
+    const char* from[3] = {"line58689", "line58689_1", "lineME"};
+    for (int i = 1; i <= 3; ++i) {
+        const std::string n = "lineME_line" + std::to_string(i);
+        money(n);
+        line(n, c + from[i - 1], WsKind::kCopy);
+    }
 }
 
 void WorksheetBuilder::politicalChart(const Worksheet428& w, const std::string& prefix, const char* source) {

@@ -49,6 +49,7 @@ enum class WsKind {
     kAtMost,        // min(s0, k)
     kLesser,        // min(s0, s1)
     kSurtax,        // k2 × max(s0 − k, 0)
+    kIfPlusK,       // s0 + k when s1 is not 0, else 0
     kAgeIncome,     // max(B + s6 − s7, 0): B the bankruptcy-year income of s0..s5
     kOwn,           // the province's formula
 };
@@ -119,10 +120,19 @@ public:
     using DividendNames = const char* const[8];
     void dividendChart(const Worksheet428& w, DividendNames& names);
     void dividendChart(const Worksheet428& w);   // line61520_line0_1 ... line61520_line6
+    // The same chart named `<prefix>_line0_1` to `<prefix>_line6`.
+    void dividendChart(const Worksheet428& w, const std::string& prefix);
     // The political contribution chart: a band per column, lines
     // `<prefix><k>_line1` to `_line7` (`<prefix>line1` for one band when
     // `prefix` has no column), reading the contributions `source`.
     void politicalChart(const Worksheet428& w, const std::string& prefix, const char* source);
+
+    // The lines of the province's credit block of T2203 a worksheet for
+    // multiple jurisdictions shows: the spouse and eligible dependant
+    // amounts (base, net income, amount) and the medical expenses (the
+    // expenses, the threshold, the part above it).
+    void spouseLines(const char* code);
+    void medicalLines(const char* code);
 
     const char* keep(std::string_view s);
 
