@@ -1,23 +1,15 @@
 // t1calc on a senior's return in several provinces: pension, interest and
 // eligible dividends, with the provincial age amount, pension amount and
 // dividend tax credit that the 428 worksheet and form give by hand.
+#include "tests/tools/T1calc.h"
+
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <string>
 
 namespace {
 
-std::string t1calc(const std::string& args) {
-    std::string out;
-    FILE* p = popen((std::string(T1CALC_PATH) + " " + args + " 2>&1").c_str(), "r");
-    if (!p) return out;
-    std::array<char, 256> buf;
-    while (fgets(buf.data(), buf.size(), p)) out += buf.data();
-    pclose(p);
-    return out;
-}
+using t1::test::t1calc;
 
 // Born in 1955; a pension of 20,000 (T4A box 016), interest of 20,000 and
 // eligible dividends of 10,000 (taxable amount 13,800): net and taxable

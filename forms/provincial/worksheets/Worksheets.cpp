@@ -56,6 +56,21 @@ void giftsChart(WorksheetBuilder& b) {
     b.line(g(15), g(8) + " " + g(12) + " " + g(14), WsKind::kSum);
 }
 
+// Ontario's surtax worked again on `total` (Ontario tax with the
+// additional tax for minimum tax purposes): its two parts, their sum, the
+// surtax already charged (`charged`, read when `amount` is not 0) and what
+// the additional tax adds to it. `n` names the seven lines in that order.
+void surtaxAgain(WorksheetBuilder& b, const std::string& total, const std::string& amount, const char* charged,
+                 const std::string (&n)[7]) {
+    b.line(n[0], total, WsKind::kCopy);
+    b.line(n[1], n[0], WsKind::kSurtax, on::kSurtax1Above, on::kSurtax1Rate);
+    b.line(n[2], total, WsKind::kCopy);
+    b.line(n[3], n[2], WsKind::kSurtax, on::kSurtax2Above, on::kSurtax2Rate);
+    b.line(n[4], n[1] + " " + n[3], WsKind::kSum);
+    b.line(n[5], amount + " " + charged, WsKind::kIfCopy);
+    b.line(n[6], n[4] + " " + n[5], WsKind::kFloorLess);
+}
+
 } // namespace
 
 // Ontario: no political chart; the minimum tax chart adds Ontario's share
@@ -76,13 +91,8 @@ void WsON::build(WorksheetBuilder& b) {
     b.line(m("line2"), m("line1"), WsKind::kCopy);
     b.line(m("line3"), m("line1_1") + " ON428:line65", WsKind::kIfCopy);
     b.line(m("line4"), m("line2") + " " + m("line3"), WsKind::kSum);
-    b.line(m("line5_1"), m("line4"), WsKind::kCopy);
-    b.line(m("line5"), m("line5_1"), WsKind::kSurtax, on::kSurtax1Above, on::kSurtax1Rate);
-    b.line(m("line6_1"), m("line4"), WsKind::kCopy);
-    b.line(m("line6"), m("line6_1"), WsKind::kSurtax, on::kSurtax2Above, on::kSurtax2Rate);
-    b.line(m("line7"), m("line5") + " " + m("line6"), WsKind::kSum);
-    b.line(m("line8"), m("line1_1") + " ON428:line68", WsKind::kIfCopy);
-    b.line(m("line9_1"), m("line7") + " " + m("line8"), WsKind::kFloorLess);
+    surtaxAgain(b, m("line4"), m("line1_1"), "ON428:line68",
+                {m("line5_1"), m("line5"), m("line6_1"), m("line6"), m("line7"), m("line8"), m("line9_1")});
     b.line(m("line9"), m("line9_1"), WsKind::kCopy);
     b.line(m("line10"), m("line1") + " " + m("line9"), WsKind::kSum);
     for (const char* n : {"line3_col1_line7", "line3_col2_line7", "line3_col3_line7"}) b.money(n);
@@ -276,13 +286,8 @@ void WsONMJ::build(WorksheetBuilder& b) {
     b.line(m("line4"), m("line1"), WsKind::kCopy);
     b.line(m("line5"), m("line1_1") + " ON428MJ:line37", WsKind::kIfCopy);
     b.line(m("line6"), m("line4") + " " + m("line5"), WsKind::kSum);
-    b.line(m("line7_1"), m("line6"), WsKind::kCopy);
-    b.line(m("line7"), m("line7_1"), WsKind::kSurtax, on::kSurtax1Above, on::kSurtax1Rate);
-    b.line(m("line8_1"), m("line6"), WsKind::kCopy);
-    b.line(m("line8"), m("line8_1"), WsKind::kSurtax, on::kSurtax2Above, on::kSurtax2Rate);
-    b.line(m("line9"), m("line7") + " " + m("line8"), WsKind::kSum);
-    b.line(m("line10"), m("line1_1") + " ON428MJ:line40", WsKind::kIfCopy);
-    b.line(m("line11"), m("line9") + " " + m("line10"), WsKind::kFloorLess);
+    surtaxAgain(b, m("line6"), m("line1_1"), "ON428MJ:line40",
+                {m("line7_1"), m("line7"), m("line8_1"), m("line8"), m("line9"), m("line10"), m("line11")});
     b.line(m("line12"), m("line2"), WsKind::kTimesK, 100);
     b.line(m("line13_1"), m("line11") + " " + m("line12"), WsKind::kTimes);
     b.line(m("line13"), m("line13_1"), WsKind::kCopy);
