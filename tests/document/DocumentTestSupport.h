@@ -24,12 +24,10 @@
 namespace t1::test {
 
 inline std::filesystem::path sourceRoot() {
-    // The build names the source tree: __FILE__ may be relative to the build
-    // folder (a compiler cache rewrites paths), and the tests run elsewhere.
     return std::filesystem::path(T1_SOURCE_DIR);
 }
 inline std::filesystem::path fixture(const std::string& name) {
-    return sourceRoot() / "tests" / "document" / "fixtures" / name;
+    return std::filesystem::path(T1_SOURCE_DIR) / "tests" / "document" / "fixtures" / name;
 }
 
 class TempDir {
