@@ -51,4 +51,9 @@ inline constexpr double kDonationLowRate = 0.60;
 inline constexpr Figure kPoliticalFlatAbove = T1_FIGURE(2300);
 inline constexpr Figure kPoliticalMax = T1_FIGURE(1000);
 
+// ---------------------------------------------------------------- AB(S2) (5009-S2)
+
+// Line 59020: the spouse's age amount, at most.
+inline constexpr Figure kS2AgeMax = T1_FIGURE(6099);
+
 } // namespace t1::ab

@@ -69,4 +69,9 @@ inline constexpr Figure kPoliticalMax = T1_FIGURE(500);
 // credits together, at most.
 inline constexpr Figure kEmployeeInvestmentMax = T1_FIGURE(2000);
 
+// ---------------------------------------------------------------- BC(S2) (5010-S2)
+
+// Line 59020: the spouse's age amount, at most.
+inline constexpr Figure kS2AgeMax = T1_FIGURE(5641);
+
 } // namespace t1::bc

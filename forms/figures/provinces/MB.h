@@ -58,4 +58,9 @@ inline constexpr Figure kFamilyDisabilityAmount = T1_FIGURE(2752);
 inline constexpr double kFamilyIncomeRate = 0.09;
 inline constexpr double kFamilySpouseFloor = 0.5;
 
+// ---------------------------------------------------------------- MB(S2) (5007-S2)
+
+// Line 59020: the spouse's age amount, at most.
+inline constexpr Figure kS2AgeMax = T1_FIGURE(3728);
+
 } // namespace t1::mb

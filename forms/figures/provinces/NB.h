@@ -53,4 +53,9 @@ inline constexpr double kPoliticalMax = 500;                         // the most
 // Part C: line 61670, at most.
 inline constexpr double kLine61670Max = 2000;
 
+// ---------------------------------------------------------------- NB(S2) (5004-S2)
+
+// Line 59020: the spouse's age amount, at most.
+inline constexpr Figure kS2AgeMax = T1_FIGURE(5878);
+
 } // namespace t1::nb

@@ -57,4 +57,9 @@ inline constexpr Figure kLowIncomeThreshold = T1_FIGURE(23390);          // line
 inline constexpr double kLowIncomeFamilyThreshold = 39551;               // line 100, family
 inline constexpr Figure kLowIncomeRatePercent = T1_FIGURE(16);           // line 102
 
+// ---------------------------------------------------------------- NL(S2) (5001-S2)
+
+// Line 59020: the spouse's age amount, at most.
+inline constexpr Figure kS2AgeMax = T1_FIGURE(6905);
+
 } // namespace t1::nl

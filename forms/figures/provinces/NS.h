@@ -70,4 +70,9 @@ inline constexpr double kSeniorsIncomeBelow = 24000;
 // Line 61950: at least this age at the end of the year.
 inline constexpr int kLowIncomeMinimumAge = 14;
 
+// ---------------------------------------------------------------- NS(S2) (5003-S2)
+
+// Line 59020: the spouse's age amount, at most.
+inline constexpr Figure kS2AgeMax = T1_FIGURE(5606);
+
 } // namespace t1::ns

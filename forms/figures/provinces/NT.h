@@ -48,4 +48,9 @@ inline constexpr Figure kPoliticalFullUpTo = T1_FIGURE(100);
 inline constexpr Figure kPoliticalFlatAbove = T1_FIGURE(900);
 inline constexpr Figure kPoliticalMax = T1_FIGURE(500);
 
+// ---------------------------------------------------------------- NT(S2) (5012-S2)
+
+// Line 59020: the spouse's age amount, at most.
+inline constexpr Figure kS2AgeMax = T1_FIGURE(8498);
+
 } // namespace t1::nt

@@ -48,4 +48,9 @@ inline constexpr Figure kYoungChildAmount = T1_FIGURE(1200);
 inline constexpr int kYoungChildYears = 6;
 inline constexpr int kYoungChildRows = 10;
 
+// ---------------------------------------------------------------- NU(S2) (5014-S2)
+
+// Line 59020: the spouse's age amount, at most.
+inline constexpr Figure kS2AgeMax = T1_FIGURE(11980);
+
 } // namespace t1::nu

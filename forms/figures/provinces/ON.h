@@ -83,4 +83,9 @@ inline constexpr Figure kLiftSingleThreshold = T1_FIGURE(32500);   // lines 16 a
 inline constexpr Figure kLiftFamilyThreshold = T1_FIGURE(65000);   // line 36
 inline constexpr Figure kLiftReductionPercent = T1_FIGURE(5);      // lines 18 and 39
 
+// ---------------------------------------------------------------- ON(S2) (5006-S2)
+
+// Line 59020: the spouse's age amount, at most.
+inline constexpr Figure kS2AgeMax = T1_FIGURE(6054);
+
 } // namespace t1::on

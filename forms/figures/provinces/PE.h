@@ -2,6 +2,7 @@
 // form and line it comes from.
 #pragma once
 
+#include "forms/figures/Federal.h"
 #include "forms/figures/Figure.h"
 #include "forms/figures/Table428.h"
 
@@ -61,5 +62,12 @@ inline constexpr double kPoliticalMax = 500;                        // the most 
 inline constexpr double kEquityCreditMax = 7000;
 // Line 63510: the volunteer firefighter or search and rescue volunteer tax credit.
 inline constexpr double kVolunteerCredit = 1000;
+
+// ---------------------------------------------------------------- PE(S2) (5002-S2)
+
+// Line 59020: the spouse's age amount, at most.
+inline constexpr Figure kS2AgeMax = T1_FIGURE(5595);
+// Line 59020 when the spouse did not live on the Island: the federal age amount.
+inline constexpr Figure kS2AgeMaxOutside = fed::kAgeAmount;
 
 } // namespace t1::pe

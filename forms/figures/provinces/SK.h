@@ -61,4 +61,9 @@ inline constexpr Figure kLabourSponsoredMax = T1_FIGURE(875);
 // counted for each program (line 5).
 inline constexpr Figure kGraduateRetentionRatePercent = T1_FIGURE(10);
 
+// ---------------------------------------------------------------- SK(S2) (5008-S2)
+
+// Line 59020: the spouse's age amount, at most.
+inline constexpr Figure kS2AgeMax = T1_FIGURE(5633);
+
 } // namespace t1::sk

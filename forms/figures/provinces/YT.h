@@ -53,4 +53,11 @@ inline constexpr int kSmallBusinessMinAge = 19;
 inline constexpr Figure kPoliticalFlatAbove = T1_FIGURE(1275);
 inline constexpr Figure kPoliticalMax = T1_FIGURE(650);
 
+// ---------------------------------------------------------------- YT(S2) (5011-S2)
+
+// Line 59020: the spouse's age amount, at most (the federal amount).
+inline constexpr Figure kS2AgeMax = fed::kAgeAmount;
+// Line 59070: the spouse's disability amount with the supplement, at most.
+inline constexpr Figure kS2DisabilityMaxYoung = fed::kDisabilityWithSupplementMaximum;
+
 } // namespace t1::yt
