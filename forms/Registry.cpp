@@ -69,6 +69,7 @@
 #include "forms/provincial/PE428.h"
 #include "forms/provincial/SK428.h"
 #include "forms/provincial/YT428.h"
+#include "forms/provincial/schedules/ProvS11.h"
 #include "forms/provincial/schedules/ProvS2.h"
 #include "forms/slips/RL_1.h"
 #include "forms/slips/T101.h"
@@ -119,7 +120,7 @@ const Registry& formRegistry() {
         {"AB428", "P", false, "Alberta_Tax_and_Credits", false, &makeForm<FormAB428s>, true, "5009-C", ""},
         {"AB428WS", "P", false, "Alberta_Worksheet", true, &makeStubForm, true, "5009-D", ""},
         {"AB(S2)", "P", false, "Alberta_Provincial_Amounts_Transferred_from_Your_Spouse_or_Common-law_Partner", true, &makeForm<FormAB_S2s>, true, "5009-S2", ""},
-        {"AB(S11)", "P", false, "Alberta_Provincial_Tuition_and_Education_Amounts", true, &makeStubForm, true, "5009-S11", ""},
+        {"AB(S11)", "P", false, "Alberta_Provincial_Tuition_and_Education_Amounts", true, &makeForm<FormAB_S11s>, true, "5009-S11", ""},
         {"BC428", "P", false, "British_Columbia_Tax_and_Credits", false, &makeForm<FormBC428s>, true, "5010-C", ""},
         {"BC479", "P", false, "British_Columbia_Credits", true, &makeStubForm, true, "5010-TC", ""},
         {"BC428WS", "P", false, "British_Columbia_Worksheet", true, &makeStubForm, true, "5010-D", ""},
@@ -140,12 +141,12 @@ const Registry& formRegistry() {
         {"NL479", "P", false, "Newfoundland_and_Labrador_Credits", true, &makeStubForm, true, "5001-TC", ""},
         {"NL428WS", "P", false, "Newfoundland_and_Labrador_Worksheet", true, &makeStubForm, true, "5001-D", ""},
         {"NL(S2)", "P", false, "Newfoundland_and_Labrador_Provincial_Amounts_Transferred_from_Your_Spouse_or_Common-law_Partner", true, &makeForm<FormNL_S2s>, true, "5001-S2", ""},
-        {"NL(S11)", "P", false, "Newfoundland_and_Labrador_Provincial_Tuition_and_Education_Amounts", true, &makeStubForm, true, "5001-S11", ""},
+        {"NL(S11)", "P", false, "Newfoundland_and_Labrador_Provincial_Tuition_and_Education_Amounts", true, &makeForm<FormNL_S11s>, true, "5001-S11", ""},
         {"NS428", "P", false, "Nova_Scotia_Tax_and_Credits", false, &makeForm<FormNS428s>, true, "5003-C", ""},
         {"NS479", "P", false, "Nova_Scotia_Credits", false, &makeStubForm, true, "5003-TC", ""},
         {"NS428WS", "P", false, "Nova_Scotia_Worksheet", true, &makeStubForm, true, "5003-D", ""},
         {"NS(S2)", "P", false, "Nova_Scotia_Provincial_Amounts_Transferred_from_Your_Spouse_or_Common-law_Partner", true, &makeForm<FormNS_S2s>, true, "5003-S2", ""},
-        {"NS(S11)", "P", false, "Nova_Scotia_Provincial_Tuition_and_Education_Amounts", true, &makeStubForm, true, "5003-S11", ""},
+        {"NS(S11)", "P", false, "Nova_Scotia_Provincial_Tuition_and_Education_Amounts", true, &makeForm<FormNS_S11s>, true, "5003-S11", ""},
         {"NT428", "P", false, "Northwest_Territories_Tax_and_Credits", false, &makeForm<FormNT428s>, true, "5012-C", ""},
         {"NT479", "P", false, "Northwest_Territories_Credits", true, &makeStubForm, true, "5012-TC", ""},
         {"NT428WS", "P", false, "Northwest_Territories_Worksheet", true, &makeStubForm, true, "5012-D", ""},
@@ -165,7 +166,7 @@ const Registry& formRegistry() {
         {"ON479WS", "P", false, "Ontario_Political_Contribution_Tax_Credit_Worksheet", true, &makeStubForm, true, "5006-D1", ""},
         {"ON-WSA", "P", false, "Worksheet_for_Co-operative_Education_Tax_Credits", true, &makeStubForm, true, "5006-D", "Worksheet for Co-operative Education Tax Credits"},
         {"ON(S2)", "P", false, "Ontario_Provincial_Amounts_Transferred_from_Your_Spouse_or_Common-law_Partner", true, &makeForm<FormON_S2s>, true, "5006-S2", ""},
-        {"ON(S11)", "P", false, "Ontario_Provincial_Tuition_and_Education_Amounts", true, &makeStubForm, true, "5006-S11", ""},
+        {"ON(S11)", "P", false, "Ontario_Provincial_Tuition_and_Education_Amounts", true, &makeForm<FormON_S11s>, true, "5006-S11", ""},
         {"PE428", "P", false, "Prince_Edward_Island_Tax_and_Credits", false, &makeForm<FormPE428s>, true, "5002-C", ""},
         {"PE428WS", "P", false, "Prince_Edward_Island_Worksheet", true, &makeStubForm, true, "5002-D", ""},
         {"PE(S2)", "P", false, "Prince_Edward_Island_Provincial_Amounts_Transferred_from_Your_Spouse_or_Common-law_Partner", true, &makeForm<FormPE_S2s>, true, "5002-S2", ""},
@@ -174,7 +175,7 @@ const Registry& formRegistry() {
         {"SK479", "P", false, "Saskatchewan_Credits", true, &makeStubForm, true, "5008-TC", ""},
         {"SK428WS", "P", false, "Saskatchewan_Worksheet", false, &makeStubForm, true, "5008-D", ""},
         {"SK(S2)", "P", false, "Saskatchewan_Provincial_Amounts_Transferred_from_Your_Spouse_or_Common-law_Partner", true, &makeForm<FormSK_S2s>, true, "5008-S2", ""},
-        {"SK(S11)", "P", false, "Saskatchewan_Provincial_Tuition_and_Education_Amounts", true, &makeStubForm, true, "5008-S11", ""},
+        {"SK(S11)", "P", false, "Saskatchewan_Provincial_Tuition_and_Education_Amounts", true, &makeForm<FormSK_S11s>, true, "5008-S11", ""},
         {"YT428", "P", false, "Yukon_Tax_and_Credits", false, &makeForm<FormYT428s>, true, "5011-C", ""},
         {"YT479", "P", false, "Yukon_Credits", false, &makeStubForm, true, "5011-TC", ""},
         {"YT432", "P", false, "Yukon_First_Nations_Tax", true, &makeStubForm, true, "5011-C1", ""},

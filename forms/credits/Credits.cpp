@@ -10,6 +10,7 @@
 #include "model/Numbers.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace t1::credits {
 
@@ -41,13 +42,36 @@ double contributionCredits() {
     return total + FormData::num("line51200", "RC269");
 }
 
+namespace {
+std::vector<std::function<void()>>& batchEndQueue() {
+    static std::vector<std::function<void()>> q;
+    return q;
+}
+} // namespace
+
+void whenBatchEnds(std::function<void()> fn) {
+    if (!inBatch) return fn();
+    batchEndQueue().push_back(std::move(fn));
+}
+
+void batchEnded() {
+    std::vector<std::function<void()>> waiting;
+    waiting.swap(batchEndQueue());
+    for (auto& fn : waiting) fn();
+}
+
 void lowerToBound(FormData& copy, const char* entry, const char* bound) {
-    if (inBatch) return;
-    afterSettling([&copy, entry, bound] {
-        if (inBatch) return;
+    auto lower = [&copy, entry, bound] {
         FieldData* e = copy.field(entry);
         FieldData* b = copy.field(bound);
         if (e && b && e->numValue > b->numValue) e->setFieldValue(fmtF(b->numValue));
+    };
+    // Inside a load the bound may not be worked yet: the entry is lowered
+    // once the load has recalculated the return.
+    if (inBatch) return whenBatchEnds(lower);
+    afterSettling([lower] {
+        if (inBatch) return whenBatchEnds(lower);
+        lower();
     });
 }
 

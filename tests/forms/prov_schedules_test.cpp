@@ -181,5 +181,91 @@ TEST_F(ProvSchedules, EntriesOnASingleReturnAreChecked) {
     EXPECT_NE(refusal("ON(S2)", "line5", "100").find("You must be married or living common-law"), std::string::npos);
 }
 
+// ---------------------------------------------------------------- Schedule 11
+
+// Ontario gives no amount for the current year: the schedule claims the
+// amount carried forward up to the room Ontario tax leaves, and carries
+// the rest forward. Interest of 20,000: line 2 = 20,000 (below 51,446);
+// line 3 = the basic amount 12,399; room 7,601.
+TEST_F(ProvSchedules, OntarioClaimsTheCarryForwardUpToTheRoom) {
+    struct Case {
+        double carried, claimed, next;
+    };
+    const Case cases[] = {
+        {10000, 7601, 2399},   // 10,000 - 7,601
+        {5000, 5000, 0},       // all of it fits
+        {0, 0, 0},
+    };
+    person(0, 1990, "ON");
+    put("T5", "box13", 20000);
+    use("ON(S11)");
+    for (const Case& c : cases) {
+        put("CARRY", "provincialTuition1", c.carried);
+        EXPECT_DOUBLE_EQ(get("ON(S11)", "line2"), 20000);
+        EXPECT_DOUBLE_EQ(get("ON(S11)", "line3"), 12399);
+        EXPECT_DOUBLE_EQ(get("ON(S11)", "line4"), 7601);
+        EXPECT_DOUBLE_EQ(get("ON(S11)", "line5"), c.claimed) << c.carried;
+        EXPECT_DOUBLE_EQ(get("ON(S11)", "line8"), c.next) << c.carried;
+        EXPECT_DOUBLE_EQ(get("ON428", "line58560"), c.claimed) << c.carried;
+        EXPECT_DOUBLE_EQ(get("CARRY", "provincialTuition2"), c.claimed) << c.carried;
+        EXPECT_DOUBLE_EQ(get("CARRY", "provincialTuition3"), c.next) << c.carried;
+    }
+    // With 10,000 carried forward the Ontario tax is nil: 20,000 x 5.05% =
+    // 1,010 less (12,399 + 7,601) x 5.05% = 1,010.
+    put("CARRY", "provincialTuition1", 10000);
+    EXPECT_DOUBLE_EQ(get("ON428", "line58560"), 7601);
+
+    // Moving to Alberta switches the schedule the carry-forward follows:
+    // line 2 = 20,000, line 3 = 21,885, no room; all 10,000 goes forward.
+    EXPECT_TRUE(enter("ID", "dec31_province", "AB"));
+    use("AB(S11)");
+    EXPECT_DOUBLE_EQ(get("AB(S11)", "line4"), 0);
+    EXPECT_DOUBLE_EQ(get("AB(S11)", "line5"), 0);
+    EXPECT_DOUBLE_EQ(get("CARRY", "provincialTuition2"), 0);
+    EXPECT_DOUBLE_EQ(get("CARRY", "provincialTuition3"), 10000);
+}
+
+// Nova Scotia, the full shape: a student (interest of 15,000) with 1,000
+// carried forward, fees of 12,000 and 8 months full-time.
+//   line 5 = 12,000 + 8 x 200 = 13,600; line 6 = 14,600;
+//   line 7 = 15,000 (below 29,590); line 8 = the basic amount 11,744
+//   (8,744 and the 3,000 supplement, income at most 25,000);
+//   room 3,256: 1,000 of the carry-forward, then 2,256 of this year;
+//   line 13 = 3,256; line 16 = 14,600 - 3,256 = 11,344;
+//   transfer base min(13,600, 5,000) = 5,000; limit 5,000 - 2,256 = 2,744.
+TEST_F(ProvSchedules, NovaScotiaTuitionUsedTransferredAndCarriedForward) {
+    person(0, 2003, "NS");
+    put("T5", "box13", 15000);
+    put("NS428WS", "line58040_line9", 11744);
+    put("CARRY", "provincialTuition1", 1000);
+    put("T2202", "tuition1", 12000);
+    put("T2202", "fullTime1", 8);
+    use("NS(S11)");
+    EXPECT_DOUBLE_EQ(get("NS(S11)", "line59140"), 12000);
+    EXPECT_DOUBLE_EQ(get("NS(S11)", "line59180"), 1600);
+    EXPECT_DOUBLE_EQ(get("NS(S11)", "line6"), 14600);
+    EXPECT_DOUBLE_EQ(get("NS(S11)", "line9"), 3256);
+    EXPECT_DOUBLE_EQ(get("NS(S11)", "line10"), 1000);
+    EXPECT_DOUBLE_EQ(get("NS(S11)", "line12"), 2256);
+    EXPECT_DOUBLE_EQ(get("NS(S11)", "line13"), 3256);
+    EXPECT_DOUBLE_EQ(get("NS428", "line58560"), 3256);
+    EXPECT_DOUBLE_EQ(get("NS(S11)", "line19"), 2744);
+    EXPECT_EQ(refusal("NS(S11)", "line59200", "2744.01"), "Line 59200 can't be greater than line 19.");
+    EXPECT_EQ(refusal("NS(S11)", "line59200", "2744"), "");
+    // 11,344 - 2,744 = 8,600 carried to next year.
+    EXPECT_DOUBLE_EQ(get("NS(S11)", "line21"), 8600);
+    EXPECT_DOUBLE_EQ(get("CARRY", "provincialTuition3"), 8600);
+
+    // More income uses more of this year's amount: interest 15,500, room
+    // 3,756, this year's claim 2,756, limit 5,000 - 2,756 = 2,244; the
+    // transfer entered comes down to it and never goes back up.
+    put("T5", "box13", 15500);
+    EXPECT_DOUBLE_EQ(get("NS(S11)", "line19"), 2244);
+    EXPECT_DOUBLE_EQ(get("NS(S11)", "line59200"), 2244);
+    put("T5", "box13", 15000);
+    EXPECT_DOUBLE_EQ(get("NS(S11)", "line19"), 2744);
+    EXPECT_DOUBLE_EQ(get("NS(S11)", "line59200"), 2244);
+}
+
 } // namespace
 } // namespace t1::test

@@ -62,4 +62,11 @@ inline constexpr Figure kLowIncomeRatePercent = T1_FIGURE(16);           // line
 // Line 59020: the spouse's age amount, at most.
 inline constexpr Figure kS2AgeMax = T1_FIGURE(6905);
 
+// ---------------------------------------------------------------- NL(S11) (5001-S11)
+
+// Lines 59160 and 59180: the education amounts for each month of part-time
+// and of full-time study.
+inline constexpr double kS11PartTimeMonthly = 60;
+inline constexpr double kS11FullTimeMonthly = 200;
+
 } // namespace t1::nl

@@ -75,4 +75,11 @@ inline constexpr int kLowIncomeMinimumAge = 14;
 // Line 59020: the spouse's age amount, at most.
 inline constexpr Figure kS2AgeMax = T1_FIGURE(5606);
 
+// ---------------------------------------------------------------- NS(S11) (5003-S11)
+
+// Lines 59160 and 59180: the education amounts for each month of part-time
+// and of full-time study.
+inline constexpr double kS11PartTimeMonthly = 60;
+inline constexpr double kS11FullTimeMonthly = 200;
+
 } // namespace t1::ns
