@@ -53,4 +53,11 @@ inline constexpr Figure kPoliticalMax = T1_FIGURE(500);
 // Line 59020: the spouse's age amount, at most.
 inline constexpr Figure kS2AgeMax = T1_FIGURE(8498);
 
+// ---------------------------------------------------------------- NT(S11) (5012-S11)
+
+// Lines 59160 and 59180: the education amounts for each month of part-time
+// and of full-time study.
+inline constexpr double kS11PartTimeMonthly = 120;
+inline constexpr double kS11FullTimeMonthly = 400;
+
 } // namespace t1::nt

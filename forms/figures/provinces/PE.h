@@ -70,4 +70,11 @@ inline constexpr Figure kS2AgeMax = T1_FIGURE(5595);
 // Line 59020 when the spouse did not live on the Island: the federal age amount.
 inline constexpr Figure kS2AgeMaxOutside = fed::kAgeAmount;
 
+// ---------------------------------------------------------------- PE(S11) (5002-S11)
+
+// Lines 59160 and 59180: the education amounts for each month of part-time
+// and of full-time study.
+inline constexpr double kS11PartTimeMonthly = 120;
+inline constexpr double kS11FullTimeMonthly = 400;
+
 } // namespace t1::pe

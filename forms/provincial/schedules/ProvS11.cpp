@@ -47,7 +47,7 @@ const char* const kCredits[2] = {"line3", "line8"};
 void incomeCal(FormData& f) {
     const S11Table& t = tableOf(f);
     const std::string form = form428(t);
-    const double taxable = FormData::num("line1", form);
+    const double taxable = FormData::num(t.incomeLine, form);
     double base = taxable;
     if (taxable > FormData::num("col2_line2", form)) {
         const double rate = FormData::num("col1_line4", form);
@@ -128,7 +128,7 @@ const Made& made(const S11Table& t) {
     };
     const int k = t.full ? 1 : 0;
     const std::string income =
-        on(tax, std::string("line1 col2_line2 ") + t.taxLine + " col1_line4") + (t.splitIncome ? " T1206:line33C" : "");
+        on(tax, std::string(t.incomeLine) + " col2_line2 " + t.taxLine + " col1_line4") + (t.splitIncome ? " T1206:line33C" : "");
     add("line1", "CARRY:provincialTuition1", carriedCal);
     if (!t.full) {
         add(kIncome[k], income, incomeCal);

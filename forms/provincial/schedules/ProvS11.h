@@ -25,6 +25,7 @@ struct S11Table {
     const char* code;            // "ON"
     const char* number;          // "5006-S11"
     bool full;                   // the full shape (current year, transfer)
+    const char* incomeLine;      // the 428's taxable income ("line1"; MB "income")
     const char* taxLine;         // the 428's tax on taxable income
     bool splitIncome;            // the income measure adds T1206 line 33C
     const char* creditLines;     // the 428 credit lines used before this one (with RC269)
@@ -65,7 +66,7 @@ public:
 };
 
 namespace s11 {
-extern const S11Table kAB, kON, kSK, kNL, kNS;
+extern const S11Table kAB, kON, kSK, kMB, kNL, kNS, kNT, kPE;
 }
 
 #define T1_PROV_S11(CODE)                                                             \
@@ -79,8 +80,11 @@ extern const S11Table kAB, kON, kSK, kNL, kNS;
 T1_PROV_S11(AB)
 T1_PROV_S11(ON)
 T1_PROV_S11(SK)
+T1_PROV_S11(MB)
 T1_PROV_S11(NL)
 T1_PROV_S11(NS)
+T1_PROV_S11(NT)
+T1_PROV_S11(PE)
 
 #undef T1_PROV_S11
 

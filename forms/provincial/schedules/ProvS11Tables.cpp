@@ -4,34 +4,49 @@
 #include "forms/provincial/schedules/ProvS11.h"
 
 #include "forms/figures/Federal.h"
+#include "forms/figures/provinces/MB.h"
 #include "forms/figures/provinces/NL.h"
 #include "forms/figures/provinces/NS.h"
+#include "forms/figures/provinces/NT.h"
+#include "forms/figures/provinces/PE.h"
 
 namespace t1::s11 {
 
 // The carry-forward shape: no amount for the current year.
-const S11Table kON = {"ON", "5006-S11", false, "line51", false,
+const S11Table kON = {"ON", "5006-S11", false, "line1", "line51", false,
                       "line58040 line58080 line58120 line58160 line58185 line58240 line58280 line58300 line58305"
                       " line58330 line58360 line58440 line58480",
                       0, 0, 0, "line5"};
-const S11Table kAB = {"AB", "5009-S11", false, "line52", true,
+const S11Table kAB = {"AB", "5009-S11", false, "line1", "line52", true,
                       "line58040 line58080 line58120 line58160 line58200 line58240 line58280 line58300 line58305"
                       " line58330 line58360 line58400 line58440 line58480",
                       0, 0, 0, "line1"};
-const S11Table kSK = {"SK", "5008-S11", false, "line57", true,
+const S11Table kSK = {"SK", "5008-S11", false, "line1", "line57", true,
                       "line58040 line58080 line58120 line58160 line58200 line58210 line58220 line58240 line58280"
                       " line58300 line58305 line58315 line58316 line58317 line58357 line58360 line58400 line58440"
                       " line58480",
                       0, 0, 0, "line5"};
 
 // The full shape.
-const S11Table kNL = {"NL", "5001-S11", true, "line63", true,
+const S11Table kNL = {"NL", "5001-S11", true, "line1", "line63", true,
                       "line58040 line58080 line58120 line58160 line58200 line58240 line58280 line58300 line58305"
                       " line58315 line58316 line58320 line58330 line58360 line58400 line58440 line58480",
                       nl::kS11PartTimeMonthly, nl::kS11FullTimeMonthly, fed::kTuitionTransferMaximum, "line6"};
-const S11Table kNS = {"NS", "5003-S11", true, "line49", true,
+const S11Table kNS = {"NS", "5003-S11", true, "line1", "line49", true,
                       "line58040 line58080 line58120 line58160 line58200 line58230 line58240 line58280 line58300"
                       " line58305 line58360 line58400 line58440 line58480",
                       ns::kS11PartTimeMonthly, ns::kS11FullTimeMonthly, fed::kTuitionTransferMaximum, "line6"};
+const S11Table kNT = {"NT", "5012-S11", true, "line1", "line52", true,
+                      "line58040 line58080 line58120 line58160 line58200 line58240 line58280 line58300 line58305"
+                      " line58360 line58400 line58440 line58480",
+                      nt::kS11PartTimeMonthly, nt::kS11FullTimeMonthly, fed::kTuitionTransferMaximum, "line6"};
+const S11Table kPE = {"PE", "5002-S11", true, "line1", "line55", true,
+                      "line58040 line58080 line58120 line58160 line58200 line58230 line58240 line58280 line58300"
+                      " line58305 line58360 line58400 line58440 line58480 line58500",
+                      pe::kS11PartTimeMonthly, pe::kS11FullTimeMonthly, fed::kTuitionTransferMaximum, "line6"};
+const S11Table kMB = {"MB", "5007-S11", true, "income", "line58", true,
+                      "line58040 line58080 line58120 line58160 line58200 line58240 line58280 line58300 line58305"
+                      " line58315 line58316 line58325 line58326 line58330 line58360 line58400 line58440 line58480",
+                      mb::kS11PartTimeMonthly, mb::kS11FullTimeMonthly, fed::kTuitionTransferMaximum, "line6"};
 
 } // namespace t1::s11
