@@ -267,5 +267,28 @@ TEST_F(ProvSchedules, NovaScotiaTuitionUsedTransferredAndCarriedForward) {
     EXPECT_DOUBLE_EQ(get("NS(S11)", "line59200"), 2244);
 }
 
+// British Columbia has no education amounts: the tuition alone, on lines
+// numbered without them. Interest of 15,000: line 4 = 15,000 (below
+// 47,937); line 5 = the basic amount 12,580; room 2,420, all of it this
+// year's tuition of 6,000; limit min(6,000, 5,000) - 2,420 = 2,580; a
+// transfer of 2,580 leaves 6,000 - 2,420 - 2,580 = 1,000 to carry forward.
+TEST_F(ProvSchedules, BritishColumbiaTuitionWithoutEducationAmounts) {
+    person(0, 2003, "BC");
+    put("T5", "box13", 15000);
+    put("T2202", "tuition1", 6000);
+    put("T2202", "fullTime1", 8);
+    use("BC(S11)");
+    EXPECT_DOUBLE_EQ(get("BC(S11)", "line3"), 6000);
+    EXPECT_DOUBLE_EQ(get("BC(S11)", "line6"), 2420);
+    EXPECT_DOUBLE_EQ(get("BC(S11)", "line9"), 2420);
+    EXPECT_DOUBLE_EQ(get("BC(S11)", "line10"), 2420);
+    EXPECT_DOUBLE_EQ(get("BC428", "line58560"), 2420);
+    EXPECT_DOUBLE_EQ(get("BC(S11)", "line16"), 2580);
+    EXPECT_EQ(refusal("BC(S11)", "line59200", "2581"), "Line 59200 can't be greater than line 16.");
+    EXPECT_EQ(refusal("BC(S11)", "line59200", "2580"), "");
+    EXPECT_DOUBLE_EQ(get("BC(S11)", "line18"), 1000);
+    EXPECT_DOUBLE_EQ(get("CARRY", "provincialTuition3"), 1000);
+}
+
 } // namespace
 } // namespace t1::test

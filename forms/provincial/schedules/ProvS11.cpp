@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <initializer_list>
 #include <map>
 #include <sstream>
 #include <vector>
@@ -76,6 +77,7 @@ void cfLine7Cal(FormData&) { FormData::result(n("line5")); }
 void cfNextCal(FormData&) { FormData::result(n("line6") - n("line7")); }
 
 // ---- the full shape
+const S11Lines& L(FormData& f) { return *tableOf(f).lines; }
 // With the mark of line 32005 every month of study counts as full-time.
 void partMonthsCal(FormData&) {
     if (!FormData::text("line32005", "S11").empty()) return FormData::resultWhole(0);
@@ -91,24 +93,27 @@ void partAmountCal(FormData& f) { FormData::result(n("line59160_1") * tableOf(f)
 void fullAmountCal(FormData& f) { FormData::result(n("line59180_1") * tableOf(f).fullTimeMonthly); }
 void yearSumCal(FormData&) { FormData::result(n("line59140") + n("line59160") + n("line59180")); }
 void yearCal(FormData&) { FormData::result(n("line5_1")); }
-void availableCal(FormData&) { FormData::result(n("line1") + n("line5")); }
-void roomCal(FormData&) { FormData::result(floorZero(n("line7") - n("line8"))); }
-void earlierClaimCal(FormData&) { FormData::result(std::min(n("line1"), n("line9"))); }
-void earlierCopyCal(FormData&) { FormData::result(n("line10_1")); }
-void roomLeftCal(FormData&) { FormData::result(n("line9") - n("line10_1")); }
-void yearClaimCal(FormData&) { FormData::result(std::min(n("line5"), n("line11"))); }
-void claimedCal(FormData&) { FormData::result(n("line10") + n("line12")); }
-void line14Cal(FormData&) { FormData::result(n("line6")); }
-void line15Cal(FormData&) { FormData::result(n("line13")); }
-void unusedCal(FormData&) { FormData::result(n("line14") - n("line15")); }
-void baseCal(FormData& f) { FormData::result(std::min(n("line5"), tableOf(f).transferCap)); }
-void line18Cal(FormData&) { FormData::result(n("line12")); }
+// The current year's amount: with education amounts their sum (line 5),
+// else the tuition alone.
+const char* year(FormData& f) { return tableOf(f).education ? "line5" : "line59140"; }
+void availableCal(FormData& f) { FormData::result(n("line1") + n(year(f))); }
+void roomCal(FormData& f) { FormData::result(floorZero(n(L(f).income) - n(L(f).credits))); }
+void earlierClaim1Cal(FormData& f) { FormData::result(std::min(n("line1"), n(L(f).room))); }
+void earlierClaimCal(FormData& f) { FormData::result(n(L(f).earlierClaim1)); }
+void roomLeftCal(FormData& f) { FormData::result(n(L(f).room) - n(L(f).earlierClaim1)); }
+void yearClaimCal(FormData& f) { FormData::result(std::min(n(year(f)), n(L(f).roomLeft))); }
+void claimedCal(FormData& f) { FormData::result(n(L(f).earlierClaim) + n(L(f).yearClaim)); }
+void availableCopyCal(FormData& f) { FormData::result(n(L(f).available)); }
+void claimedCopyCal(FormData& f) { FormData::result(n(L(f).claimed)); }
+void unusedCal(FormData& f) { FormData::result(n(L(f).availableCopy) - n(L(f).claimedCopy)); }
+void baseCal(FormData& f) { FormData::result(std::min(n(year(f)), tableOf(f).transferCap)); }
+void yearClaimCopyCal(FormData& f) { FormData::result(n(L(f).yearClaim)); }
 // A transfer already entered shrinks with its limit; it never grows back.
 void limitCal(FormData& f) {
-    FormData::result(floorZero(n("line17") - n("line18")));
-    credits::lowerToBound(f, "line59200", "line19");
+    FormData::result(floorZero(n(L(f).base) - n(L(f).yearClaimCopy)));
+    credits::lowerToBound(f, "line59200", L(f).limit);
 }
-void nextYearCal(FormData&) { FormData::result(n("line16") - n("line59200")); }
+void nextCal(FormData& f) { FormData::result(n(L(f).unused) - n("line59200")); }
 
 struct Made {
     std::vector<LineDecl> lines;
@@ -139,29 +144,38 @@ const Made& made(const S11Table& t) {
         add("line7", "line5", cfLine7Cal);
         add("line8", "line6 line7", cfNextCal);
     } else {
+        const S11Lines& l = *t.lines;
+        const std::string yr = t.education ? "line5" : "line59140";
+        auto names = [](std::initializer_list<const char*> list) {
+            std::string out;
+            for (const char* x : list) out += (out.empty() ? "" : " ") + std::string(x);
+            return out;
+        };
         add("line59140", "S11:line8", tuitionCal);
-        add("line59160_1", "S11:line32005 S11:line32010", partMonthsCal);
-        add("line59180_1", "S11:line32005 S11:line32020 S11:line32010", fullMonthsCal);
-        add("line59160", "line59160_1", partAmountCal);
-        add("line59180", "line59180_1", fullAmountCal);
-        add("line5_1", "line59140 line59160 line59180", yearSumCal);
-        add("line5", "line5_1", yearCal);
-        add("line6", "line1 line5", availableCal);
-        add(kIncome[k], income, incomeCal);
-        add(kCredits[k], on(tax, t.creditLines) + " RC269:line51200", creditsCal);
-        add("line9", "line7 line8", roomCal);
-        add("line10_1", "line1 line9", earlierClaimCal);
-        add("line10", "line10_1", earlierCopyCal);
-        add("line11", "line9 line10_1", roomLeftCal);
-        add("line12", "line5 line11", yearClaimCal);
-        add("line13", "line10 line12", claimedCal);
-        add("line14", "line6", line14Cal);
-        add("line15", "line13", line15Cal);
-        add("line16", "line14 line15", unusedCal);
-        add("line17", "line5", baseCal);
-        add("line18", "line12", line18Cal);
-        add("line19", "line17 line18", limitCal);
-        add("line21", "line16 line59200", nextYearCal);
+        if (t.education) {
+            add("line59160_1", "S11:line32005 S11:line32010", partMonthsCal);
+            add("line59180_1", "S11:line32005 S11:line32020 S11:line32010", fullMonthsCal);
+            add("line59160", "line59160_1", partAmountCal);
+            add("line59180", "line59180_1", fullAmountCal);
+            add("line5_1", "line59140 line59160 line59180", yearSumCal);
+            add("line5", "line5_1", yearCal);
+        }
+        add(l.available, "line1 " + yr, availableCal);
+        add(l.income, income, incomeCal);
+        add(l.credits, on(tax, t.creditLines) + " RC269:line51200", creditsCal);
+        add(l.room, names({l.income, l.credits}), roomCal);
+        add(l.earlierClaim1, names({"line1", l.room}), earlierClaim1Cal);
+        add(l.earlierClaim, l.earlierClaim1, earlierClaimCal);
+        add(l.roomLeft, names({l.room, l.earlierClaim1}), roomLeftCal);
+        add(l.yearClaim, yr + " " + l.roomLeft, yearClaimCal);
+        add(l.claimed, names({l.earlierClaim, l.yearClaim}), claimedCal);
+        add(l.availableCopy, l.available, availableCopyCal);
+        add(l.claimedCopy, l.claimed, claimedCopyCal);
+        add(l.unused, names({l.availableCopy, l.claimedCopy}), unusedCal);
+        add(l.base, yr, baseCal);
+        add(l.yearClaimCopy, l.yearClaim, yearClaimCopyCal);
+        add(l.limit, names({l.base, l.yearClaimCopy}), limitCal);
+        add(l.next, names({l.unused, "line59200"}), nextCal);
     }
     m.calcs = CalcTable::of(std::move(calcs));
     return m;
@@ -177,10 +191,11 @@ const CalcTable& ProvS11::calcTable() const { return made(table()).calcs; }
 // form is switched on.
 void ProvS11::add_fields() {
     FormData::add_fields();
+    const S11Table& t = table();
     pageNum = 1;
-    if (table().full) {
-        new_fields({{"line10", kMoney}, {"line13", kMoney}, {"line59200", kMoney, 0, 0}, {"line59200_1", kText},
-                    {"line19", kMoney}, {"line21", kMoney}});
+    if (t.full) {
+        new_fields({{t.lines->earlierClaim, kMoney}, {t.lines->claimed, kMoney}, {"line59200", kMoney, 0, 0},
+                    {"line59200_1", kText}, {t.lines->limit, kMoney}, {t.lines->next, kMoney}});
     } else {
         new_fields({{"line5", kMoney}, {"line8", kMoney}});
     }
@@ -189,21 +204,26 @@ void ProvS11::add_fields() {
 }
 
 void ProvS11::add_internal_fields() {
+    const S11Table& t = table();
     pageNum = 1;
-    if (!table().full) {
+    if (!t.full) {
         for (const char* name : {"line1", "line2", "line3", "line4", "line6", "line7"}) new_field(name, kMoney);
         return;
     }
-    new_fields({{"line1", kMoney}, {"line59140", kMoney, 0, 0}, {"line59160", kMoney, 0, 0},
-                {"line59160_1", kNumber, 0, 1}, {"line59180", kMoney, 0, 0}, {"line59180_1", kNumber, 0, 1},
-                {"line5", kMoney}, {"line5_1", kMoney}, {"line6", kMoney}, {"line7", kMoney}, {"line8", kMoney},
-                {"line9", kMoney}, {"line10_1", kMoney}, {"line11", kMoney}, {"line12", kMoney}, {"line14", kMoney},
-                {"line15", kMoney}, {"line16", kMoney}, {"line17", kMoney}, {"line18", kMoney}});
+    const S11Lines& l = *t.lines;
+    new_fields({{"line1", kMoney}, {"line59140", kMoney, 0, 0}});
+    if (t.education)
+        new_fields({{"line59160", kMoney, 0, 0}, {"line59160_1", kNumber, 0, 1}, {"line59180", kMoney, 0, 0},
+                    {"line59180_1", kNumber, 0, 1}, {"line5", kMoney}, {"line5_1", kMoney}});
+    for (const char* name : {l.available, l.income, l.credits, l.room, l.earlierClaim1, l.roomLeft, l.yearClaim,
+                             l.availableCopy, l.claimedCopy, l.unused, l.base, l.yearClaimCopy})
+        new_field(name, kMoney);
 }
 
 bool ProvS11::form_validate(FieldData& f) {
-    if (!table().full || f.fieldName != "line59200") return true;
-    return credits::withinBound(*this, "line19", "Line 59200 can't be greater than line 19.");
+    const S11Table& t = table();
+    if (!t.full || f.fieldName != "line59200") return true;
+    return credits::withinBound(*this, t.lines->limit, t.limitMessage);
 }
 
 int ProvS11::printNum() {

@@ -21,10 +21,32 @@
 
 namespace t1 {
 
+// The names of the full shape's lines by role: the CRA numbers them
+// differently where the province has no education amounts.
+struct S11Lines {
+    const char* available;      // the total available
+    const char* income;         // the income measure
+    const char* credits;        // the provincial credits used before this one
+    const char* room;           // the room for this credit
+    const char* earlierClaim1;  // the earlier years' amount claimed, and its copy
+    const char* earlierClaim;
+    const char* roomLeft;       // the room left after it
+    const char* yearClaim;      // the current year's amount claimed
+    const char* claimed;        // the total claimed (the 428's line 58560)
+    const char* availableCopy;
+    const char* claimedCopy;
+    const char* unused;         // the amount not claimed
+    const char* base;           // the transfer base
+    const char* yearClaimCopy;
+    const char* limit;          // the transfer limit
+    const char* next;           // carried forward to next year
+};
+
 struct S11Table {
     const char* code;            // "ON"
     const char* number;          // "5006-S11"
     bool full;                   // the full shape (current year, transfer)
+    bool education;              // full shape: education amounts by months of study
     const char* incomeLine;      // the 428's taxable income ("line1"; MB "income")
     const char* taxLine;         // the 428's tax on taxable income
     bool splitIncome;            // the income measure adds T1206 line 33C
@@ -33,6 +55,8 @@ struct S11Table {
     double fullTimeMonthly;
     double transferCap;          // full shape: the transfer base, at most
     const char* printLine;       // printed when this line is not 0
+    const S11Lines* lines;       // full shape: its line names
+    const char* limitMessage;    // full shape: the refusal of a transfer above the limit
 };
 
 class ProvS11 : public FormData {
@@ -66,7 +90,7 @@ public:
 };
 
 namespace s11 {
-extern const S11Table kAB, kON, kSK, kMB, kNL, kNS, kNT, kPE;
+extern const S11Table kAB, kBC, kON, kSK, kMB, kNB, kNL, kNS, kNT, kPE;
 }
 
 #define T1_PROV_S11(CODE)                                                             \
@@ -78,9 +102,11 @@ extern const S11Table kAB, kON, kSK, kMB, kNL, kNS, kNT, kPE;
     class Form##CODE##_S11s final : public ProvS11Def<Form##CODE##_S11> {};
 
 T1_PROV_S11(AB)
+T1_PROV_S11(BC)
 T1_PROV_S11(ON)
 T1_PROV_S11(SK)
 T1_PROV_S11(MB)
+T1_PROV_S11(NB)
 T1_PROV_S11(NL)
 T1_PROV_S11(NS)
 T1_PROV_S11(NT)
