@@ -23,11 +23,11 @@
 
 namespace t1::test {
 
-// The source tree as the build names it: a compiler cache may hand the
-// compiler relative paths, so __FILE__ would depend on where a test runs.
-inline std::filesystem::path sourceRoot() { return std::filesystem::path(T1_SOURCE_DIR); }
+inline std::filesystem::path sourceRoot() {
+    return std::filesystem::path(T1_SOURCE_DIR);
+}
 inline std::filesystem::path fixture(const std::string& name) {
-    return sourceRoot() / "tests" / "document" / "fixtures" / name;
+    return std::filesystem::path(T1_SOURCE_DIR) / "tests" / "document" / "fixtures" / name;
 }
 
 class TempDir {
