@@ -5,6 +5,7 @@
 #include "document/Resources.h"
 #include "document/SubForms.h"
 #include "document/WorkBook.h"
+#include "forms/credits/Credits.h"
 #include "forms/figures/Provinces.h"
 #include "model/Accessors.h"
 #include "model/Clearing.h"
@@ -576,6 +577,8 @@ std::string applyReturnDocument(const ReturnDocument& file, LoadMode mode) {
         currForm = "ID";
     }
     batchRecalc.reset();
+    // Corrections that waited for the load to recalculate the return.
+    credits::batchEnded();
     platform::navigator().generateFormList();
     platform::interviewView().refresh();
     platform::formView().refresh();

@@ -8,8 +8,11 @@
 #include "model/Globals.h"
 #include "model/Messages.h"
 #include "model/Numbers.h"
+#include "model/Taxpayer.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace t1::credits {
 
@@ -41,13 +44,45 @@ double contributionCredits() {
     return total + FormData::num("line51200", "RC269");
 }
 
+namespace {
+std::vector<std::function<void()>>& batchEndQueue() {
+    static std::vector<std::function<void()>> q;
+    return q;
+}
+} // namespace
+
+void whenBatchEnds(std::function<void()> fn) {
+    if (!inBatch) return fn();
+    batchEndQueue().push_back(std::move(fn));
+}
+
+void batchEnded() {
+    std::vector<std::function<void()>> waiting;
+    waiting.swap(batchEndQueue());
+    for (auto& fn : waiting) fn();
+}
+
 void lowerToBound(FormData& copy, const char* entry, const char* bound) {
-    if (inBatch) return;
-    afterSettling([&copy, entry, bound] {
-        if (inBatch) return;
-        FieldData* e = copy.field(entry);
-        FieldData* b = copy.field(bound);
+    // The copy is found again by its return, form and place when the
+    // lowering runs: a load builds the copies anew.
+    const FormBase* def = copy.parent;
+    const int ret = def && def->parent ? def->parent->index() : 0;
+    const std::string form = def ? def->formName : std::string();
+    const int at = def ? def->indexOf(&copy) : -1;
+    auto lower = [ret, form, at, entry, bound] {
+        Taxpayer* tp = taxpayerAt(ret);
+        FormBase* d = tp && at >= 0 ? tp->form(form) : nullptr;
+        FormData* c = d ? d->copy(static_cast<size_t>(at)) : nullptr;
+        FieldData* e = c ? c->field(entry) : nullptr;
+        FieldData* b = c ? c->field(bound) : nullptr;
         if (e && b && e->numValue > b->numValue) e->setFieldValue(fmtF(b->numValue));
+    };
+    // Inside a load the bound may not be worked yet: the entry is lowered
+    // once the load has recalculated the return.
+    if (inBatch) return whenBatchEnds(lower);
+    afterSettling([lower] {
+        if (inBatch) return whenBatchEnds(lower);
+        lower();
     });
 }
 

@@ -5,6 +5,7 @@
 #include "model/FormBase.h"
 #include "model/FormData.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -32,10 +33,15 @@ double contributionCredits();
     " T1:line31285 T1:line31270 T1:line31300 T1:line31350 RC269:line51200 T1:line31205 T1:line31210" \
     " T1:line31215 ~ID:dec31_province_internal"
 
-// Once the store has settled and outside a batch, lowers the entry `entry`
-// of the copy to the amount `bound` of the same copy when it exceeds it.
-// Nothing is ever raised.
+// Once the store has settled (inside a load: once the load has ended and
+// recalculated), lowers the entry `entry` of the copy to the amount
+// `bound` of the same copy when it exceeds it. Nothing is ever raised.
 void lowerToBound(FormData& copy, const char* entry, const char* bound);
+// Runs `fn` when the load of a return file in progress has ended and its
+// recalculation has settled; at once outside a whole-return operation.
+void whenBatchEnds(std::function<void()> fn);
+// Called by the load of a return file once it has ended: runs what waited.
+void batchEnded();
 // The entry check of an amount bounded by another field of the copy: a
 // larger entry is refused with the message; an equal one is accepted.
 bool withinBound(const FormData& copy, const char* bound, const char* message);

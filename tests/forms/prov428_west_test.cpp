@@ -385,9 +385,11 @@ const Case kManitoba[] = {
      {"T5.box13=30000", "ID.married=X", "ID.spouse_net_income=0", "T1.claim30300=X", "MB(S2).line59070=6180",
       "MB(S2).line9=6180"},
      {{"MB428.line60710", 2752}, {"MB428.line10", 6882}, {"MB428.line12", 4182}}},
+    // The spouse's income of 6,180 (no credits) takes back 6,180 of the
+    // 12,360 transferred: line 9 = 6,180, no more than line 59090.
     {"no disability amount when the schedule's total does not exceed line 59090",
      "MB",
-     {"ID.married=X", "MB(S2).line59070=6180", "MB(S2).line9=6180", "MB(S2).line59090=6180"},
+     {"ID.married=X", "MB(S2).line59070=6180", "MB(S2).line59090=6180", "MB(S2).line6=6180"},
      {{"MB428.line60710", 0}}},
     // 65 or older: the age amount counts 2,065; 4,130 - 9% x 10,000 = 3,230.
     {"family tax benefit of a senior",

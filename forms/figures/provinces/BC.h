@@ -98,5 +98,9 @@ inline constexpr Worksheet428 kWorksheet = {
 };
 // The 428's disability amount with the supplement is at most the two added.
 static_assert(k428.disabilityBase.value + kWorksheet.supplementBase.value == k428.disabilityCap.value);
+// ---------------------------------------------------------------- BC(S2) (5010-S2)
+
+// Line 59020: the spouse's age amount, at most.
+inline constexpr Figure kS2AgeMax = T1_FIGURE(5641);
 
 } // namespace t1::bc

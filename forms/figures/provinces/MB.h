@@ -84,5 +84,16 @@ inline constexpr Worksheet428 kWorksheet = {
 };
 // The 428's disability amount with the supplement is at most the two added.
 static_assert(k428.disabilityBase.value + kWorksheet.supplementBase.value == k428.disabilityCap.value);
+// ---------------------------------------------------------------- MB(S2) (5007-S2)
+
+// Line 59020: the spouse's age amount, at most.
+inline constexpr Figure kS2AgeMax = T1_FIGURE(3728);
+
+// ---------------------------------------------------------------- MB(S11) (5007-S11)
+
+// Lines 59160 and 59180: the education amounts for each month of part-time
+// and of full-time study.
+inline constexpr double kS11PartTimeMonthly = 120;
+inline constexpr double kS11FullTimeMonthly = 400;
 
 } // namespace t1::mb

@@ -104,5 +104,16 @@ inline constexpr double kAgeWithSupplementMax = 5606;                  // line 5
 inline constexpr double kSpouseAmount = 9329;                          // lines 58120 and 58160, line 1
 inline constexpr double kSpouseIncomeFloor = 848;                      // line 2: at least this
 static_assert(kBasicWithSupplementMax == k428.basicPersonal.value + kSupplement.value);
+// ---------------------------------------------------------------- NS(S2) (5003-S2)
+
+// Line 59020: the spouse's age amount, at most.
+inline constexpr Figure kS2AgeMax = T1_FIGURE(5606);
+
+// ---------------------------------------------------------------- NS(S11) (5003-S11)
+
+// Lines 59160 and 59180: the education amounts for each month of part-time
+// and of full-time study.
+inline constexpr double kS11PartTimeMonthly = 60;
+inline constexpr double kS11FullTimeMonthly = 200;
 
 } // namespace t1::ns

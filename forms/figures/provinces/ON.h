@@ -106,5 +106,9 @@ inline constexpr Worksheet428 kWorksheet = {
 };
 // The 428's disability amount with the supplement is at most the two added.
 static_assert(k428.disabilityBase.value + kWorksheet.supplementBase.value == k428.disabilityCap.value);
+// ---------------------------------------------------------------- ON(S2) (5006-S2)
+
+// Line 59020: the spouse's age amount, at most.
+inline constexpr Figure kS2AgeMax = T1_FIGURE(6054);
 
 } // namespace t1::on

@@ -2,6 +2,7 @@
 // form and line it comes from.
 #pragma once
 
+#include "forms/figures/Federal.h"
 #include "forms/figures/Figure.h"
 #include "forms/figures/Table428.h"
 #include "forms/figures/Worksheet428.h"
@@ -88,5 +89,18 @@ inline constexpr Worksheet428 kWorksheet = {
 };
 // The 428's disability amount with the supplement is at most the two added.
 static_assert(k428.disabilityBase.value + kWorksheet.supplementBase.value == k428.disabilityCap.value);
+// ---------------------------------------------------------------- PE(S2) (5002-S2)
+
+// Line 59020: the spouse's age amount, at most.
+inline constexpr Figure kS2AgeMax = T1_FIGURE(5595);
+// Line 59020 when the spouse did not live on the Island: the federal age amount.
+inline constexpr Figure kS2AgeMaxOutside = fed::kAgeAmount;
+
+// ---------------------------------------------------------------- PE(S11) (5002-S11)
+
+// Lines 59160 and 59180: the education amounts for each month of part-time
+// and of full-time study.
+inline constexpr double kS11PartTimeMonthly = 120;
+inline constexpr double kS11FullTimeMonthly = 400;
 
 } // namespace t1::pe

@@ -87,5 +87,9 @@ inline constexpr Worksheet428 kWorksheet = {
 };
 // The 428's disability amount with the supplement is at most the two added.
 static_assert(k428.disabilityBase.value + kWorksheet.supplementBase.value == k428.disabilityCap.value);
+// ---------------------------------------------------------------- SK(S2) (5008-S2)
+
+// Line 59020: the spouse's age amount, at most.
+inline constexpr Figure kS2AgeMax = T1_FIGURE(5633);
 
 } // namespace t1::sk

@@ -76,5 +76,11 @@ inline constexpr Worksheet428 kWorksheet = {
     .otherRate = 0.0067,            // of the taxable amount of other than eligible dividends
     .political = kPoliticalBands,
 };
+// ---------------------------------------------------------------- YT(S2) (5011-S2)
+
+// Line 59020: the spouse's age amount, at most (the federal amount).
+inline constexpr Figure kS2AgeMax = fed::kAgeAmount;
+// Line 59070: the spouse's disability amount with the supplement, at most.
+inline constexpr Figure kS2DisabilityMaxYoung = fed::kDisabilityWithSupplementMaximum;
 
 } // namespace t1::yt
