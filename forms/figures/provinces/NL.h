@@ -57,4 +57,16 @@ inline constexpr Figure kLowIncomeThreshold = T1_FIGURE(23390);          // line
 inline constexpr double kLowIncomeFamilyThreshold = 39551;               // line 100, family
 inline constexpr Figure kLowIncomeRatePercent = T1_FIGURE(16);           // line 102
 
+// ---------------------------------------------------------------- NL479 (5001-TC)
+
+// The physical activity tax credit: the fees, at most the limit, at the rate.
+struct Nl479Figures {
+    double activityMax;          // line 3
+    Figure activityRatePercent;  // line 6
+};
+inline constexpr Nl479Figures k479 = {
+    .activityMax = 2000,
+    .activityRatePercent = T1_FIGURE(17.4),
+};
+
 } // namespace t1::nl
