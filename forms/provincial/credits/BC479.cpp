@@ -121,22 +121,16 @@ bool FormBC479::form_validate(FieldData& f) {
 
 // ---------------------------------------------------------------- net income
 
-void FormBC479::col1_line1_cal() { result(num("line23600_TOSI_negative", "T1") - num("line52300", "S3")); }
-void FormBC479::col1_line2_cal() { result(num("line21300", "T1") + num("line23200_23", "APPENDIX")); }
-void FormBC479::col1_line3_cal() { result(num("col1_line1") + num("col1_line2")); }
-void FormBC479::col1_line4_cal() { result(num("adjusted_line11700", "T1") + num("line12500", "T1")); }
-void FormBC479::col1_line5_cal() { result(floorZero(num("col1_line3") - num("col1_line4"))); }
-void FormBC479::col2_line1_cal() {
-    result(num("spouse_net_income_TOSI_negative", "ID") - num("line52300", "APPENDIX"));
-}
-void FormBC479::col2_line2_cal() { result(num("spouse_UCCB_repayment", "ID") + num("line55380", "APPENDIX")); }
-void FormBC479::col2_line3_cal() { result(num("col2_line1") + num("col2_line2")); }
-void FormBC479::col2_line4_cal() {
-    const double uccb = num("spouse_UCCB", "ID");
-    const double income = num("spouse_net_income", "ID") + num("spouse_UCCB_repayment", "ID");
-    result(std::min(uccb, income) + num("line55370", "APPENDIX"));
-}
-void FormBC479::col2_line5_cal() { result(floorZero(num("col2_line3") - num("col2_line4"))); }
+void FormBC479::col1_line1_cal() { credits::familyNetIncomeRow(1, 1); }
+void FormBC479::col1_line2_cal() { credits::familyNetIncomeRow(1, 2); }
+void FormBC479::col1_line3_cal() { credits::familyNetIncomeRow(1, 3); }
+void FormBC479::col1_line4_cal() { credits::familyNetIncomeRow(1, 4); }
+void FormBC479::col1_line5_cal() { credits::familyNetIncomeRow(1, 5); }
+void FormBC479::col2_line1_cal() { credits::familyNetIncomeRow(2, 1); }
+void FormBC479::col2_line2_cal() { credits::familyNetIncomeRow(2, 2); }
+void FormBC479::col2_line3_cal() { credits::familyNetIncomeRow(2, 3); }
+void FormBC479::col2_line4_cal() { credits::familyNetIncomeRow(2, 4); }
+void FormBC479::col2_line5_cal() { credits::familyNetIncomeRow(2, 5); }
 
 // The spouse's income counts unless the spouse is in prison or not resident.
 void FormBC479::line6_cal() {

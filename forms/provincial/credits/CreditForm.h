@@ -49,6 +49,11 @@ public:
     void add_internal_srcs() override { declareLines(*this, Copy::lines()); }
 };
 
+// The family net income table of BC479 and SK479: row 1 to 5 of column 1
+// (the person) or column 2 (the spouse or common-law partner), written as
+// the result of the line being calculated ("col<column>_line<row>").
+void familyNetIncomeRow(int column, int row);
+
 // The return being calculated is of a resident of the province.
 inline bool residentOf(std::string_view code) { return calcProvince() == code; }
 

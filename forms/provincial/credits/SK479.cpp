@@ -59,21 +59,16 @@ void FormSK479::internalFields() {
     new_field("total_benefit", kMoney);
 }
 
-void FormSK479::col1_line1_cal() { result(num("line23600_TOSI_negative", "T1") - num("line52300", "S3")); }
-void FormSK479::col1_line2_cal() { result(num("line21300", "T1") + num("line23200_23", "APPENDIX")); }
-void FormSK479::col1_line3_cal() { result(num("col1_line1") + num("col1_line2")); }
-void FormSK479::col1_line4_cal() { result(num("adjusted_line11700", "T1") + num("line12500", "T1")); }
-void FormSK479::col1_line5_cal() { result(floorZero(num("col1_line3") - num("col1_line4"))); }
-void FormSK479::col2_line1_cal() {
-    result(num("spouse_net_income_TOSI_negative", "ID") - num("line52300", "APPENDIX"));
-}
-void FormSK479::col2_line2_cal() { result(num("spouse_UCCB_repayment", "ID") + num("line55380", "APPENDIX")); }
-void FormSK479::col2_line3_cal() { result(num("col2_line1") + num("col2_line2")); }
-void FormSK479::col2_line4_cal() {
-    const double income = num("spouse_net_income", "ID") + num("spouse_UCCB_repayment", "ID");
-    result(std::min(num("spouse_UCCB", "ID"), income) + num("line55370", "APPENDIX"));
-}
-void FormSK479::col2_line5_cal() { result(floorZero(num("col2_line3") - num("col2_line4"))); }
+void FormSK479::col1_line1_cal() { credits::familyNetIncomeRow(1, 1); }
+void FormSK479::col1_line2_cal() { credits::familyNetIncomeRow(1, 2); }
+void FormSK479::col1_line3_cal() { credits::familyNetIncomeRow(1, 3); }
+void FormSK479::col1_line4_cal() { credits::familyNetIncomeRow(1, 4); }
+void FormSK479::col1_line5_cal() { credits::familyNetIncomeRow(1, 5); }
+void FormSK479::col2_line1_cal() { credits::familyNetIncomeRow(2, 1); }
+void FormSK479::col2_line2_cal() { credits::familyNetIncomeRow(2, 2); }
+void FormSK479::col2_line3_cal() { credits::familyNetIncomeRow(2, 3); }
+void FormSK479::col2_line4_cal() { credits::familyNetIncomeRow(2, 4); }
+void FormSK479::col2_line5_cal() { credits::familyNetIncomeRow(2, 5); }
 
 // The spouse's income counts for a spouse not in prison, resident, alive at
 // the end of the year, and the person's spouse or common-law partner then
