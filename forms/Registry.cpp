@@ -69,6 +69,14 @@
 #include "forms/provincial/PE428.h"
 #include "forms/provincial/SK428.h"
 #include "forms/provincial/YT428.h"
+#include "forms/provincial/credits/BC479.h"
+#include "forms/provincial/credits/NL479.h"
+#include "forms/provincial/credits/ON479.h"
+#include "forms/provincial/credits/ON479WS.h"
+#include "forms/provincial/credits/ON479_A.h"
+#include "forms/provincial/credits/SK479.h"
+#include "forms/provincial/credits/T1237.h"
+#include "forms/provincial/credits/T89.h"
 #include "forms/provincial/schedules/ProvS11.h"
 #include "forms/provincial/schedules/ProvS2.h"
 #include "forms/provincial/worksheets/Worksheets.h"
@@ -123,7 +131,7 @@ const Registry& formRegistry() {
         {"AB(S2)", "P", false, "Alberta_Provincial_Amounts_Transferred_from_Your_Spouse_or_Common-law_Partner", true, &makeForm<FormAB_S2s>, true, "5009-S2", ""},
         {"AB(S11)", "P", false, "Alberta_Provincial_Tuition_and_Education_Amounts", true, &makeForm<FormAB_S11s>, true, "5009-S11", ""},
         {"BC428", "P", false, "British_Columbia_Tax_and_Credits", false, &makeForm<FormBC428s>, true, "5010-C", ""},
-        {"BC479", "P", false, "British_Columbia_Credits", true, &makeStubForm, true, "5010-TC", ""},
+        {"BC479", "P", false, "British_Columbia_Credits", true, &makeForm<FormBC479s>, true, "5010-TC", ""},
         {"BC428WS", "P", false, "British_Columbia_Worksheet", true, &makeForm<FormBC428WSs>, true, "5010-D", ""},
         {"BC(S2)", "P", false, "British_Columbia_Provincial_Amounts_Transferred_from_Your_Spouse_or_Common-law_Partner", true, &makeForm<FormBC_S2s>, true, "5010-S2", ""},
         {"BC(S11)", "P", false, "British_Columbia_Provincial_Tuition_and_Education_Amounts", true, &makeForm<FormBC_S11s>, true, "5010-S11", ""},
@@ -139,7 +147,7 @@ const Registry& formRegistry() {
         {"NB(S11)", "P", false, "New_Brunswick_Provincial_Tuition_and_Education_Amounts", true, &makeForm<FormNB_S11s>, true, "5004-S11", ""},
         {"NB(S12)", "P", false, "New_Brunswick_Seniors'_Home_Renovation_Tax_Credit", true, &makeStubForm, true, "5004-S12", ""},
         {"NL428", "P", false, "Newfoundland_and_Labrador_Tax_and_Credits", false, &makeForm<FormNL428s>, true, "5001-C", ""},
-        {"NL479", "P", false, "Newfoundland_and_Labrador_Credits", true, &makeStubForm, true, "5001-TC", ""},
+        {"NL479", "P", false, "Newfoundland_and_Labrador_Credits", true, &makeForm<FormNL479s>, true, "5001-TC", ""},
         {"NL428WS", "P", false, "Newfoundland_and_Labrador_Worksheet", true, &makeForm<FormNL428WSs>, true, "5001-D", ""},
         {"NL(S2)", "P", false, "Newfoundland_and_Labrador_Provincial_Amounts_Transferred_from_Your_Spouse_or_Common-law_Partner", true, &makeForm<FormNL_S2s>, true, "5001-S2", ""},
         {"NL(S11)", "P", false, "Newfoundland_and_Labrador_Provincial_Tuition_and_Education_Amounts", true, &makeForm<FormNL_S11s>, true, "5001-S11", ""},
@@ -161,10 +169,10 @@ const Registry& formRegistry() {
         {"ON428", "P", false, "Ontario_Tax_and_Credits", false, &makeForm<FormON428s>, true, "5006-C", ""},
         {"ON428-A", "P", false, "Ontario_Low-income_Individuals_and_Families_Tax_(LIFT)_Credit", false, &makeForm<FormON428_As>, true, "5006-A", ""},
         {"ON-BEN", "P", false, "Application_for_the_Ontario_Trillium_Benefit_and_the_Ontario_Senior_Homeowners'_Property_Tax_Grant", false, &makeStubForm, true, "5006-TG", ""},
-        {"ON479", "P", false, "Ontario_Credits", true, &makeStubForm, true, "5006-TC", ""},
-        {"ON479-A", "P", false, "Ontario_Childcare_Access_and_Relief_from_Expenses_(CARE)_Tax_Credit", false, &makeStubForm, true, "5006-TCA", ""},
+        {"ON479", "P", false, "Ontario_Credits", true, &makeForm<FormON479s>, true, "5006-TC", ""},
+        {"ON479-A", "P", false, "Ontario_Childcare_Access_and_Relief_from_Expenses_(CARE)_Tax_Credit", false, &makeForm<FormON479_As>, true, "5006-TCA", ""},
         {"ON428WS", "P", false, "Ontario_Worksheet", true, &makeForm<FormON428WSs>, true, "5006-D", ""},
-        {"ON479WS", "P", false, "Ontario_Political_Contribution_Tax_Credit_Worksheet", true, &makeStubForm, true, "5006-D1", ""},
+        {"ON479WS", "P", false, "Ontario_Political_Contribution_Tax_Credit_Worksheet", true, &makeForm<FormON479WSs>, true, "5006-D1", ""},
         {"ON-WSA", "P", false, "Worksheet_for_Co-operative_Education_Tax_Credits", true, &makeStubForm, true, "5006-D", "Worksheet for Co-operative Education Tax Credits"},
         {"ON(S2)", "P", false, "Ontario_Provincial_Amounts_Transferred_from_Your_Spouse_or_Common-law_Partner", true, &makeForm<FormON_S2s>, true, "5006-S2", ""},
         {"ON(S11)", "P", false, "Ontario_Provincial_Tuition_and_Education_Amounts", true, &makeForm<FormON_S11s>, true, "5006-S11", ""},
@@ -173,7 +181,7 @@ const Registry& formRegistry() {
         {"PE(S2)", "P", false, "Prince_Edward_Island_Provincial_Amounts_Transferred_from_Your_Spouse_or_Common-law_Partner", true, &makeForm<FormPE_S2s>, true, "5002-S2", ""},
         {"PE(S11)", "P", false, "Prince_Edward_Island_Provincial_Tuition_and_Education_Amounts", true, &makeForm<FormPE_S11s>, true, "5002-S11", ""},
         {"SK428", "P", false, "Saskatchewan_Tax_and_Credits", false, &makeForm<FormSK428s>, true, "5008-C", ""},
-        {"SK479", "P", false, "Saskatchewan_Credits", true, &makeStubForm, true, "5008-TC", ""},
+        {"SK479", "P", false, "Saskatchewan_Credits", true, &makeForm<FormSK479s>, true, "5008-TC", ""},
         {"SK428WS", "P", false, "Saskatchewan_Worksheet", false, &makeForm<FormSK428WSs>, true, "5008-D", ""},
         {"SK(S2)", "P", false, "Saskatchewan_Provincial_Amounts_Transferred_from_Your_Spouse_or_Common-law_Partner", true, &makeForm<FormSK_S2s>, true, "5008-S2", ""},
         {"SK(S11)", "P", false, "Saskatchewan_Provincial_Tuition_and_Education_Amounts", true, &makeForm<FormSK_S11s>, true, "5008-S11", ""},
@@ -265,7 +273,7 @@ const Registry& formRegistry() {
         {"T1229", "N", false, "Statement_of_Exploration_and_Development_Expenses_and_Depletion_Allowance", false, &makeStubForm, true, "", ""},
         {"T1231", "N", false, "British_Columbia_Mining_Flow-Through_Share_Tax_Credit", false, &makeStubForm, true, "", ""},
         {"T1232", "N", false, "Yukon_Research_and_Development_Tax_Credit_(Individuals)", true, &makeStubForm, true, "", ""},
-        {"T1237", "N", false, "Saskatchewan_Capital_Gains_Tax_Credit", false, &makeStubForm, true, "", ""},
+        {"T1237", "N", false, "Saskatchewan_Capital_Gains_Tax_Credit", false, &makeForm<FormT1237s>, true, "", ""},
         {"T1241", "N", false, "Manitoba_Mineral_Exploration_Tax_Credit", false, &makeStubForm, true, "", ""},
         {"T1248", "N", false, "Residency_Status", false, &makeStubForm, true, "", ""},
         {"T1249", "N", false, "British_Columbia_Mining_Exploration_Tax_Credit_Partnership_Schedule", true, &makeStubForm, true, "", ""},
@@ -358,7 +366,7 @@ const Registry& formRegistry() {
         {"T777s1", "N", false, "Calculation_of_Labour_Mobility_Deduction", false, &makeStubForm, true, "T777 E (%@)", "Employer (Calculation of labour mobility deduction)"},
         {"T778", "N", false, "Child_Care_Expenses_Deduction", true, &makeStubForm, true, "", ""},
         {"T88", "N", false, "British_Columbia_Mining_Exploration_Tax_Credit", true, &makeStubForm, true, "", ""},
-        {"T89", "N", false, "Alberta_Stock_Savings_Plan_Tax_Credit", true, &makeStubForm, true, "", ""},
+        {"T89", "N", false, "Alberta_Stock_Savings_Plan_Tax_Credit", true, &makeForm<FormT89s>, true, "", ""},
         {"T90", "N", false, "Income_Exempt_from_Tax_under_the_Indian_Act", false, &makeStubForm, true, "", ""},
         {"T929", "N", false, "Disability_Supports_Deduction", true, &makeStubForm, true, "", ""},
         {"T936", "N", false, "Calculation_of_Cumulative_Net_Investment_Loss_(CNIL)", false, &makeForm<FormT936s>, true, "", ""},

@@ -103,4 +103,35 @@ static_assert(k428.disabilityBase.value + kWorksheet.supplementBase.value == k42
 // Line 59020: the spouse's age amount, at most.
 inline constexpr Figure kS2AgeMax = T1_FIGURE(5641);
 
+// ---------------------------------------------------------------- BC479 (5010-TC)
+
+struct Bc479Figures {
+    Figure salesTaxBasic;            // line 60330: the basic sales tax credit
+    double salesTaxSpouse;           // line 60350: for a spouse or common-law partner
+    double salesTaxBaseSingle;       // line 7: income base without a spouse
+    double salesTaxBaseCouple;       // line 7: with a spouse or common-law partner
+    double salesTaxReductionRate;    // line 12: of family net income above the base
+    int salesTaxAge;                 // 19 or older at the end of the year (or a spouse, or a parent)
+    double renovationRate;           // line 60480: seniors' home renovation expenses
+    double ventureCapitalMax;        // line 22: venture capital credits, at most
+    Figure renterCredit;             // line 35: the renter's tax credit
+    Figure renterThreshold;          // line 37: family net income
+    Figure renterReductionPercent;   // line 39
+    int renterMinMonths;             // line 60575: months of rent, at least
+};
+inline constexpr Bc479Figures k479 = {
+    .salesTaxBasic = T1_FIGURE(75),
+    .salesTaxSpouse = 75,
+    .salesTaxBaseSingle = 15000,
+    .salesTaxBaseCouple = 18000,
+    .salesTaxReductionRate = 0.02,
+    .salesTaxAge = 19,
+    .renovationRate = 0.10,
+    .ventureCapitalMax = 120000,
+    .renterCredit = T1_FIGURE(400),
+    .renterThreshold = T1_FIGURE(63000),
+    .renterReductionPercent = T1_FIGURE(2),
+    .renterMinMonths = 6,
+};
+
 } // namespace t1::bc

@@ -95,4 +95,16 @@ inline constexpr Figure kS2AgeMax = T1_FIGURE(6905);
 inline constexpr double kS11PartTimeMonthly = 60;
 inline constexpr double kS11FullTimeMonthly = 200;
 
+// ---------------------------------------------------------------- NL479 (5001-TC)
+
+// The physical activity tax credit: the fees, at most the limit, at the rate.
+struct Nl479Figures {
+    double activityMax;          // line 3
+    Figure activityRatePercent;  // line 6
+};
+inline constexpr Nl479Figures k479 = {
+    .activityMax = 2000,
+    .activityRatePercent = T1_FIGURE(17.4),
+};
+
 } // namespace t1::nl

@@ -110,5 +110,57 @@ static_assert(k428.disabilityBase.value + kWorksheet.supplementBase.value == k42
 
 // Line 59020: the spouse's age amount, at most.
 inline constexpr Figure kS2AgeMax = T1_FIGURE(6054);
+// ---------------------------------------------------------------- ON479 (5006-TC), ON479-A (5006-TCA), ON479WS (5006-D1)
+
+// ON479-A, line 7: the CARE credit rate falls 2 points for each step (or
+// part of one) of the band's width above the band's lower end.
+struct CareBand {
+    double above;        // the band's lower end
+    double upTo;         // its upper end
+    double startPercent; // the rate at its lower end
+    double step;         // the width of one step
+};
+// ON479WS: one column of the political contribution chart.
+struct PoliticalBand {
+    Figure above;        // line 2: the column's lower end
+    Figure ratePercent;  // line 4
+    Figure base;         // line 6: the credit on the lower bands
+};
+struct On479Figures {
+    double careTopPercent;          // ON479-A line 7: at most 20,000 of family income
+    double careFloor;               // 20,000
+    CareBand careBands[3];          // above 20,000, 40,000 and 60,000
+    double careCeiling;             // above 150,000: no credit
+    Figure seniorsRatePercent;      // ON479 line 3: the seniors care at home credit
+    double seniorsMax;              // line 4
+    Figure seniorsThreshold;        // line 8: family net income
+    Figure seniorsReductionPercent; // line 10
+    int seniorsAge;                 // 70 or older at the end of the year
+    double transitRate;             // line 63100: the seniors' public transit credit
+    double transitMax;              // line 63100: eligible expenses, at most
+    double resourceRate;            // line 63220: focused flow-through share resource expenses
+    PoliticalBand political[3];     // ON479WS columns 1 to 3
+    double politicalCeiling;        // contributions above it earn the maximum
+    double politicalMax;            // the most the credit is
+};
+inline constexpr On479Figures k479 = {
+    .careTopPercent = 75,
+    .careFloor = 20000,
+    .careBands = {{20000, 40000, 75, 2500}, {40000, 60000, 59, 5000}, {60000, 150000, 51, 3600}},
+    .careCeiling = 150000,
+    .seniorsRatePercent = T1_FIGURE(25),
+    .seniorsMax = 1500,
+    .seniorsThreshold = T1_FIGURE(35000),
+    .seniorsReductionPercent = T1_FIGURE(5),
+    .seniorsAge = 70,
+    .transitRate = 0.15,
+    .transitMax = 3000,
+    .resourceRate = 0.05,
+    .political = {{T1_FIGURE(0), T1_FIGURE(75), T1_FIGURE(0)},
+                  {T1_FIGURE(486.62), T1_FIGURE(50), T1_FIGURE(364.97)},      // 486.62 × 75%
+                  {T1_FIGURE(1622.08), T1_FIGURE(33.33), T1_FIGURE(932.70)}}, // + 1,135.46 × 50%
+    .politicalCeiling = 3691,
+    .politicalMax = 1622.08,
+};
 
 } // namespace t1::on

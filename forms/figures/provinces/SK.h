@@ -91,5 +91,33 @@ static_assert(k428.disabilityBase.value + kWorksheet.supplementBase.value == k42
 
 // Line 59020: the spouse's age amount, at most.
 inline constexpr Figure kS2AgeMax = T1_FIGURE(5633);
+// ---------------------------------------------------------------- SK479 (5008-TC)
+
+// The active families benefit: an amount a child for the cost of its
+// activities, for a family net income of at most the limit.
+struct Sk479Figures {
+    double perChild;             // a child, at most
+    double perChildDisability;   // a child with a disability, at most
+    double familyIncomeMax;      // line 6, at most
+};
+inline constexpr Sk479Figures k479 = {
+    .perChild = 150,
+    .perChildDisability = 200,
+    .familyIncomeMax = 60000,
+};
+
+// ---------------------------------------------------------------- T1237
+
+// The capital gains tax credit: the eligible taxable gains are taxed at the
+// lowest rate (line 23) and the rest of taxable income at the brackets of
+// SK428 (kBrackets, lines 15 to 19).
+struct T1237Figures {
+    Figure inclusionPercent;   // line 5
+    Figure lowestRatePercent;  // line 23
+};
+inline constexpr T1237Figures kT1237 = {
+    .inclusionPercent = T1_FIGURE(50),
+    .lowestRatePercent = T1_FIGURE(10.5),
+};
 
 } // namespace t1::sk

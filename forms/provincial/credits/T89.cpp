@@ -1,0 +1,46 @@
+#include "forms/provincial/credits/T89.h"
+
+#include <algorithm>
+
+namespace t1 {
+
+std::span<const LineDecl> FormT89::lines() {
+    static constexpr LineDecl kLines[] = {
+#define LINE T1_LINE_ROW
+#include "forms/provincial/credits/T89Lines.inc"
+#undef LINE
+    };
+    return kLines;
+}
+
+const CalcTable& FormT89::calcTable() const {
+    static const CalcTable t{{
+#define LINE(name, sources) CALC(name),
+#include "forms/provincial/credits/T89Lines.inc"
+#undef LINE
+    }};
+    return t;
+}
+
+void FormT89::startFields() {
+    pageNum = 1;
+    new_field("line3", kMoney);
+}
+
+void FormT89::internalFields() {
+    pageNum = 1;
+    new_fields({{"line1", kMoney}, {"line2", kMoney}, {"line4", kMoney}});
+}
+
+// Printed for a resident of Alberta who has a credit available.
+int FormT89::printNum() {
+    if ((parent && parent->internalField) || currProvince != "AB") return -1;
+    const FieldData* available = field("line1");
+    return available && available->numValue != 0 ? 0 : -1;
+}
+
+void FormT89::line2_cal() { result(num("line66", "AB428")); }
+void FormT89::line3_cal() { result(std::min(num("line1"), num("line2"))); }
+void FormT89::line4_cal() { result(num("line1") - num("line3")); }
+
+} // namespace t1

@@ -1,0 +1,31 @@
+// "T89": the Alberta stock savings plan tax credit: the credit available,
+// at most the Alberta tax left after the political contribution credit.
+// T1 line 47900 takes line 3.
+#pragma once
+
+#include "forms/provincial/credits/CreditForm.h"
+
+namespace t1 {
+
+class FormT89 : public credits::CreditCopy {
+public:
+    static constexpr const char* kName = "T89";
+    static constexpr const char* kFormNumber = "";
+    static constexpr bool kLazy = true;
+    static std::span<const LineDecl> lines();
+    using Self = FormT89;
+    int printNum() override;
+    const CalcTable& calcTable() const override;
+
+#define LINE(name, sources) void name##_cal();
+#include "forms/provincial/credits/T89Lines.inc"
+#undef LINE
+
+protected:
+    void startFields() override;
+    void internalFields() override;
+};
+
+class FormT89s final : public credits::CreditDef<FormT89> {};
+
+} // namespace t1
