@@ -69,6 +69,7 @@
 #include "forms/provincial/PE428.h"
 #include "forms/provincial/SK428.h"
 #include "forms/provincial/YT428.h"
+#include "forms/provincial/credits2/MB479.h"
 #include "forms/slips/RL_1.h"
 #include "forms/slips/T101.h"
 #include "forms/slips/T1204.h"
@@ -126,7 +127,7 @@ const Registry& formRegistry() {
         {"BC(S11)", "P", false, "British_Columbia_Provincial_Tuition_and_Education_Amounts", true, &makeStubForm, true, "5010-S11", ""},
         {"BC(S12)", "P", false, "British_Columbia_Home_Renovation_Tax_Credit_for_Seniors_and_Persons_with_Disabilities", true, &makeStubForm, true, "5010-S12", ""},
         {"MB428", "P", false, "Manitoba_Tax_and_Credits", false, &makeForm<FormMB428s>, true, "5007-C", ""},
-        {"MB479", "P", false, "Manitoba_Credits", true, &makeStubForm, true, "5007-TC", ""},
+        {"MB479", "P", false, "Manitoba_Credits", true, &makeForm<FormMB479s>, true, "5007-TC", ""},
         {"MB428WS", "P", false, "Manitoba_Worksheet", true, &makeStubForm, true, "5007-D", ""},
         {"MB(S2)", "P", false, "Manitoba_Provincial_Amounts_Transferred_from_Your_Spouse_or_Common-law_Partner", true, &makeStubForm, true, "5007-S2", ""},
         {"MB(S11)", "P", false, "Manitoba_Provincial_Tuition_and_Education_Amounts", true, &makeStubForm, true, "5007-S11", ""},
