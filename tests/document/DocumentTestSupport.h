@@ -24,10 +24,12 @@
 namespace t1::test {
 
 inline std::filesystem::path sourceRoot() {
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+    // The source tree named at configure time: __FILE__ may be relative
+    // (a compiler cache rewrites paths), and tests run from another folder.
+    return std::filesystem::path(T1_SOURCE_DIR);
 }
 inline std::filesystem::path fixture(const std::string& name) {
-    return std::filesystem::path(__FILE__).parent_path() / "fixtures" / name;
+    return sourceRoot() / "tests" / "document" / "fixtures" / name;
 }
 
 class TempDir {

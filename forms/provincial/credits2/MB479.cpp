@@ -71,9 +71,6 @@ void FormMB479::add_fields() {
     new_fields({{"line61260", kMoney}, {"line61268", kMoney}, {"line61268_1", kMoney}, {"line61310", kMoney},
                 {"line61340", kMoney}, {"line89", kMoney}, {"line61430", kMoney}, {"line61480", kMoney},
                 {"line61484", kMoney}, {"line61490", kMoney}, {"line61495", kMoney}, {"line100", kMoney}});
-    // The basic credit starts claimed but stays an entry: the user (or the
-    // other return's claim) may set it to 0.
-    if (FieldData* f = field("line7")) f->valueType = 0;
     if (parent && parent->internalField) return;
     currInitForm = this;
     add_internal_fields();
@@ -136,7 +133,6 @@ void FormMB479::add_internal_fields() {
 void FormMB479::init_value() {
     // An entered advance of 0 is a statement that none was received.
     if (FieldData* f = field("line61140")) f->noAutoClear = true;
-    if (FieldData* f = field("line7"); f && f->value.empty()) f->setFieldValue(kBasic.text);
     // The lines worked from the presets alone (the basic credit, the rates)
     // have no entry to set them off: work every line once, in order.
     if (!field("line6")) return;
