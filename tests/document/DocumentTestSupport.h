@@ -24,12 +24,10 @@
 namespace t1::test {
 
 inline std::filesystem::path sourceRoot() {
-    // The source tree named at configure time: __FILE__ may be relative
-    // (a compiler cache rewrites paths), and tests run from another folder.
     return std::filesystem::path(T1_SOURCE_DIR);
 }
 inline std::filesystem::path fixture(const std::string& name) {
-    return sourceRoot() / "tests" / "document" / "fixtures" / name;
+    return std::filesystem::path(T1_SOURCE_DIR) / "tests" / "document" / "fixtures" / name;
 }
 
 class TempDir {
