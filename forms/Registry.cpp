@@ -77,6 +77,7 @@
 #include "forms/provincial/credits/SK479.h"
 #include "forms/provincial/credits/T1237.h"
 #include "forms/provincial/credits/T89.h"
+#include "forms/provincial/credits2/MB479.h"
 #include "forms/provincial/schedules/ProvS11.h"
 #include "forms/provincial/schedules/ProvS2.h"
 #include "forms/provincial/worksheets/Worksheets.h"
@@ -137,7 +138,7 @@ const Registry& formRegistry() {
         {"BC(S11)", "P", false, "British_Columbia_Provincial_Tuition_and_Education_Amounts", true, &makeForm<FormBC_S11s>, true, "5010-S11", ""},
         {"BC(S12)", "P", false, "British_Columbia_Home_Renovation_Tax_Credit_for_Seniors_and_Persons_with_Disabilities", true, &makeStubForm, true, "5010-S12", ""},
         {"MB428", "P", false, "Manitoba_Tax_and_Credits", false, &makeForm<FormMB428s>, true, "5007-C", ""},
-        {"MB479", "P", false, "Manitoba_Credits", true, &makeStubForm, true, "5007-TC", ""},
+        {"MB479", "P", false, "Manitoba_Credits", true, &makeForm<FormMB479s>, true, "5007-TC", ""},
         {"MB428WS", "P", false, "Manitoba_Worksheet", true, &makeForm<FormMB428WSs>, true, "5007-D", ""},
         {"MB(S2)", "P", false, "Manitoba_Provincial_Amounts_Transferred_from_Your_Spouse_or_Common-law_Partner", true, &makeForm<FormMB_S2s>, true, "5007-S2", ""},
         {"MB(S11)", "P", false, "Manitoba_Provincial_Tuition_and_Education_Amounts", true, &makeForm<FormMB_S11s>, true, "5007-S11", ""},

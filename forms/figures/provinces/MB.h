@@ -95,5 +95,65 @@ inline constexpr Figure kS2AgeMax = T1_FIGURE(3728);
 // and of full-time study.
 inline constexpr double kS11PartTimeMonthly = 120;
 inline constexpr double kS11FullTimeMonthly = 400;
+// ---------------------------------------------------------------- MB479
+// The Manitoba credits form MB479 (5007-TC), 2024.
+namespace mb479 {
+// Personal tax credit: the basic credit (line 7), the age credit (line 8),
+// the spouse's (line 9), the spouse's age and disability credits (lines 10
+// and 11), the eligible dependant (line 13), the counts of lines 60950,
+// 60970 and 60999, and the share of family net income taken off (line 18).
+inline constexpr Figure kBasic = T1_FIGURE(195);
+inline constexpr double kAge = 113;
+inline constexpr double kSpouseCredit = 195;
+inline constexpr double kSpouseAge = 113;
+inline constexpr double kSpouseDisability = 113;
+inline constexpr double kDependant = 195;
+inline constexpr double kEachDisability = 113;
+inline constexpr double kEachDependant = 62;
+inline constexpr double kEachOther = 26;
+inline constexpr double kIncomeRate = 0.01;
+inline constexpr int kSeniorAge = 65;
+// Education property tax credit: half the taxes and advance (line 23), the
+// credit (line 28), the seniors' amount less 0.5% of family net income
+// (lines 25 and 26), the advance at most (line 61140).
+inline constexpr Figure kTaxShare = T1_FIGURE(50.0);
+inline constexpr double kPropertyCredit = 350;
+inline constexpr double kSeniorPropertyCredit = 550;
+inline constexpr double kSeniorPropertyRate = 0.005;
+inline constexpr double kAdvanceMax = 350;
+inline constexpr double kYearDays = 366;
+// Renters tax credit: the year's credit of 625 by the month (line 41); for
+// a senior, 825 (line 36) less 0.75% of family net income, that reduction
+// at most 300 (line 37), by the month (line 39).
+inline constexpr double kRentersYear = 625;
+inline constexpr int kMonths = 12;
+inline constexpr Figure kMonthsShown = T1_FIGURE(12);
+inline constexpr Figure kSeniorRenters = T1_FIGURE(825);
+inline constexpr double kSeniorRentersRate = 0.0075;
+inline constexpr double kSeniorRentersReductionMax = 300;
+// Seniors' school tax rebate: half the amount (line 48), at most 235 (line
+// 51), less 1% (line 55) of family net income above 40,000 (line 53).
+inline constexpr Figure kRebateShare = T1_FIGURE(50.0);
+inline constexpr double kRebateMax = 235;
+inline constexpr Figure kRebateThreshold = T1_FIGURE(40000);
+inline constexpr Figure kRebateRate = T1_FIGURE(1.0);
+// School tax credit for homeowners aged 55 or older: less 1% (line 64) of
+// family net income above 15,000 (line 62).
+inline constexpr int kSchoolTaxAge = 55;
+inline constexpr Figure kSchoolTaxThreshold = T1_FIGURE(15000);
+inline constexpr Figure kSchoolTaxRate = T1_FIGURE(1.0);
+// Line 61255: the rate of a return with no Manitoba social assistance (200),
+// and the one that takes every credit (101).
+inline constexpr double kNoAssistanceRate = 200;
+inline constexpr double kFullAssistanceRate = 101;
+inline constexpr Figure kNoAssistanceRateText = T1_FIGURE(200);
+// Line 61268: the fertility treatment tax credit, 40% of at most 40,000.
+inline constexpr double kFertilityRate = 0.4;
+inline constexpr double kFertilityMax = 16000;
+inline constexpr double kFertilityExpensesMax = 40000;
+// Line 61495: the teaching expense tax credit, 15% of at most 1,000.
+inline constexpr double kTeachingRate = 0.15;
+inline constexpr double kTeachingMax = 1000;
+} // namespace mb479
 
 } // namespace t1::mb
