@@ -91,6 +91,7 @@
 #include "forms/slips/T5008.h"
 #include "forms/slips/T5013.h"
 #include "forms/slips/TL11ABCD.h"
+#include "forms/tax/T1032.h"
 
 namespace t1 {
 
@@ -231,7 +232,7 @@ const Registry& formRegistry() {
         {"T10141WS", "N", true, "Worksheet_for_British_Columbia_Training_Tax_Credit", true, &makeStubForm, true, "T1014-1", "Worksheet for British Columbia Training Tax Credit"},
         {"T10142", "N", false, "British_Columbia_Shipbuilding_and_Ship_Repair_Industry_Tax_Credit_(Employers)", false, &makeStubForm, true, "T1014-2", ""},
         {"T10142WS", "N", true, "Worksheet_for_British_Columbia_Shipbuilding_and_Ship_Repair_Industry_Tax_Credit", true, &makeStubForm, true, "T1014-2", "Worksheet for British Columbia Shipbuilding and Ship Repair Industry Tax Credit"},
-        {"T1032", "N", false, "Joint_Election_to_Split_Pension_Income", true, &makeStubForm, true, "", ""},
+        {"T1032", "N", false, "Joint_Election_to_Split_Pension_Income", true, &makeForm<FormT1032s>, true, "", ""},
         {"T1043", "N", true, "Deduction_for_Excess_RRSP_Transfers_You_Withdrew_from_a_RRIF", true, &makeStubForm, true, "", ""},
         {"T1129", "N", false, "Newfoundland_and_Labrador_Research_and_Development_Tax_Credit", true, &makeStubForm, true, "", ""},
         {"T1134KEY", "N", true, "T1134_Key_Table_of_Reporting_Entities_and_Foreign_Affiliates", true, &makeStubForm, true, "", ""},
