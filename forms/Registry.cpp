@@ -92,6 +92,7 @@
 #include "forms/slips/T5013.h"
 #include "forms/slips/TL11ABCD.h"
 #include "forms/tax/T1032.h"
+#include "forms/tax/T2209.h"
 
 namespace t1 {
 
@@ -345,7 +346,7 @@ const Registry& formRegistry() {
         {"YT(S11)MJ", "P", false, "Yukon_Provincial_Tuition_and_Education_Amounts_for_Multiple_Jurisdictions", true, &makeStubForm, true, "9411-S11", ""},
         {"T2204", "N", false, "Employee_Overpayment_of_Employment_Insurance_Premiums", false, &makeForm<FormT2204s>, true, "", ""},
         {"T2205", "N", true, "Amounts_from_a_Spousal_or_Common-law_Partner_RRSP,_RRIF_or_SPP_to_Include_in_Income", false, &makeStubForm, true, "", ""},
-        {"T2209", "N", true, "Federal_Foreign_Tax_Credits", false, &makeStubForm, true, "", "Foreign Country - federal"},
+        {"T2209", "N", true, "Federal_Foreign_Tax_Credits", false, &makeForm<FormT2209s>, true, "", "Foreign Country - federal"},
         {"T2222", "N", false, "Northern_Residents_Deductions", false, &makeStubForm, true, "", ""},
         {"T5004", "N", false, "Claim_for_Tax_Shelter_Loss_or_Deduction", false, &makeForm<FormT5004s>, true, "", ""},
         {"T657", "N", false, "Calculation_of_Capital_Gains_Deduction", false, &makeForm<FormT657s>, true, "", ""},

@@ -480,4 +480,12 @@ inline constexpr Figure kSplitPercent = T1_FIGURE(50);
 inline constexpr Figure kUnderSixtyFiveTest = T1_FIGURE(4000);
 } // namespace t1032
 
+// Form T2209, federal foreign tax credits: the special foreign tax credit
+// under the minimum tax (line 85, 15% of foreign income; line 87, two
+// thirds of the non-business income tax paid).
+namespace t2209 {
+inline constexpr Figure kSpecialCreditPercent = T1_FIGURE(15);
+inline constexpr double kSpecialCreditTaxShare = 0.666666;
+} // namespace t2209
+
 } // namespace t1::fed
