@@ -92,6 +92,7 @@
 #include "forms/slips/T5013.h"
 #include "forms/slips/TL11ABCD.h"
 #include "forms/tax/T1032.h"
+#include "forms/tax/T2036.h"
 #include "forms/tax/T2209.h"
 
 namespace t1 {
@@ -286,7 +287,7 @@ const Registry& formRegistry() {
         {"T1-DD", "N", false, "Direct_Deposit_Request", true, &makeForm<FormT1_DDs>, true, "", ""},
         {"T1-M", "N", true, "Moving_Expenses_Deduction", true, &makeForm<FormT1_Ms>, true, "", "Move"},
         {"T2017", "N", true, "Summary_of_Reserves_on_Dispositions_of_Capital_Property", false, &makeForm<FormT2017s>, true, "", ""},
-        {"T2036", "N", true, "Provincial_or_Territorial_Foreign_Tax_Credit", false, &makeStubForm, true, "", "Foreign Country - provincial"},
+        {"T2036", "N", true, "Provincial_or_Territorial_Foreign_Tax_Credit", false, &makeForm<FormT2036s>, true, "", "Foreign Country - provincial"},
         {"T2038(IND)", "N", false, "Investment_Tax_Credit_(Individuals)", true, &makeStubForm, true, "", ""},
         {"T2042", "N", true, "Statement_of_Farming_Activities", true, &makeForm<FormT2042s>, true, "", "Farming Activity"},
         {"T2043", "N", false, "Return_of_Fuel_Charge_Proceeds_to_Farmers_Tax_Credit", true, &makeStubForm, true, "", ""},

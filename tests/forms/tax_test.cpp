@@ -1,5 +1,6 @@
-// The tax forms: pension splitting between spouses (T1032), worked by hand
-// from the CRA's 2024 rules.
+// The tax forms: pension splitting between spouses (T1032) and the federal
+// and provincial foreign tax credits (T2209, T2036), worked by hand from
+// the CRA's 2024 rules.
 //
 // 2024 federal figures used: 15% up to 55,867; basic personal amount
 // 15,705; age amount 8,790 less 15% of net income above 44,325 (65 or
@@ -115,6 +116,66 @@ TEST_F(TaxForms, PensionSplitRefusesTooMuchAndAFullYearOfMonths) {
     EXPECT_FALSE(enter("T1032.line68030", "12"));
     EXPECT_EQ(ui->lastAlertBody(), "Line 68030 must be less than 12.");
     EXPECT_NEAR(value("T1032.line22"), 20000, 0.005);
+}
+
+// Foreign tax credits of an Ontario resident born in 1974 (no other credit
+// than the basic personal amounts: federal 15,705, Ontario 12,399 at 5.05%;
+// Ontario brackets 5.05% to 51,446 and 9.15% to 102,894; no surtax below
+// 5,554 of Ontario tax).
+TEST_F(TaxForms, ForeignTaxCreditsFederalAndOntario) {
+    const FormCase cases[] = {
+        // US dividends on a T5 (box 15: 10,000; box 16: 1,500 withheld)
+        // with 50,000 of interest: net income 60,000. Federal tax 55,867 x
+        // 15% + 4,133 x 20.5% = 9,227.32; less 15,705 x 15% = 2,355.75:
+        // basic federal tax 6,871.57. Federal credit: the lesser of 1,500
+        // and 10,000 / 60,000 x 6,871.57 = 1,145.26. Ontario tax 51,446 x
+        // 5.05% + 8,554 x 9.15% = 3,380.71, less 12,399 x 5.05% = 626.15:
+        // 2,754.56. Ontario credit: the lesser of 1,500 - 1,145.26 = 354.74
+        // and 10,000 / 60,000 x 2,754.56 = 459.09.
+        {"US dividends",
+         {{"ID.dec31_province", "ON"}, {"ID.DOB_year", "1974"}, {"T5.box13", "50000"},
+          {"T5.add_box1_num", "15"}, {"T5.add_box1_amount", "10000"}, {"T5.add_box2_num", "16"},
+          {"T5.add_box2_amount", "1500"}},
+         {{"T2209.line43100", 1500}, {"T2209.line43300", 10000}, {"T2209.line2_2", 60000},
+          {"T2209.line12", 1145.26}, {"T1.line40500", 1145.26}, {"T2036.line3", 354.74},
+          {"T2036.line4_3", 2754.56}, {"T2036.line5", 354.74}, {"ON428.line82", 354.74}}},
+        // Foreign employment income of 40,000 with 8,000 of foreign tax:
+        // tax 6,000 less (15,705 + Canada employment 1,433) x 15% =
+        // 2,570.70: basic federal tax 3,429.30, all of it the credit (the
+        // income is the whole net income). Ontario: 40,000 x 5.05% = 2,020
+        // less 626.15 = 1,393.85, the whole of it the credit (8,000 -
+        // 3,429.30 = 4,570.70 left).
+        {"foreign employment income",
+         {{"ID.dec31_province", "ON"}, {"ID.DOB_year", "1974"},
+          {"T2209.foreign_employment_income_not_from_slips", "40000"},
+          {"T2209.foreign_tax_not_from_slips", "8000"}},
+         {{"T1.line10400", 40000}, {"T1.line42900", 3429.30}, {"T1.line40500", 3429.30},
+          {"T2036.line3", 4570.70}, {"T2036.line5", 1393.85}, {"ON428.line82", 1393.85}}},
+        // No foreign tax paid: no income counted, no credit.
+        {"no foreign tax",
+         {{"ID.dec31_province", "ON"}, {"T2209.foreign_employment_income_not_from_slips", "40000"}},
+         {{"T2209.line43300", 0}, {"T2209.line12", 0}, {"T1.line40500", 0}, {"T2036.line5", 0}}},
+    };
+    for (const FormCase& c : cases) run(c);
+}
+
+// A copy's results stand in the slot of its country number only.
+TEST_F(TaxForms, ForeignCreditMovesWithTheCountryNumber) {
+    ASSERT_TRUE(enter("ID.dec31_province", "ON"));
+    ASSERT_TRUE(enter("T2209.foreign_employment_income_not_from_slips", "40000"));
+    ASSERT_TRUE(enter("T2209.foreign_tax_not_from_slips", "8000"));
+    ASSERT_TRUE(enter("T2209.foreign_country", "1"));
+    EXPECT_NEAR(value("T2209.amountCountry1"), 3429.30, 0.005);
+    ASSERT_TRUE(enter("T2209.foreign_country", "3"));
+    EXPECT_EQ(value("T2209.amountCountry1"), 0);
+    EXPECT_NEAR(value("T2209.amountCountry3"), 3429.30, 0.005);
+    EXPECT_NEAR(value("T1.line40500"), 3429.30, 0.005);
+    // The provincial copy of another country reads nothing from slot 3.
+    EXPECT_EQ(value("T2036.line1"), 0);
+    ASSERT_TRUE(enter("T2036.foreign_country", "3"));
+    EXPECT_NEAR(value("T2036.amountCountry3"), 1393.85, 0.005);
+    EXPECT_FALSE(enter("T2209.foreign_country", "5"));
+    EXPECT_FALSE(enter("T2036.foreign_country", "7"));
 }
 
 } // namespace
