@@ -24,10 +24,10 @@
 namespace t1::test {
 
 inline std::filesystem::path sourceRoot() {
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+    return std::filesystem::path(T1_SOURCE_DIR);
 }
 inline std::filesystem::path fixture(const std::string& name) {
-    return std::filesystem::path(__FILE__).parent_path() / "fixtures" / name;
+    return std::filesystem::path(T1_SOURCE_DIR) / "tests" / "document" / "fixtures" / name;
 }
 
 class TempDir {
