@@ -103,6 +103,9 @@
 #include "forms/slips/T5008.h"
 #include "forms/slips/T5013.h"
 #include "forms/slips/TL11ABCD.h"
+#include "forms/tax/T1032.h"
+#include "forms/tax/T2036.h"
+#include "forms/tax/T2209.h"
 
 namespace t1 {
 
@@ -243,7 +246,7 @@ const Registry& formRegistry() {
         {"T10141WS", "N", true, "Worksheet_for_British_Columbia_Training_Tax_Credit", true, &makeStubForm, true, "T1014-1", "Worksheet for British Columbia Training Tax Credit"},
         {"T10142", "N", false, "British_Columbia_Shipbuilding_and_Ship_Repair_Industry_Tax_Credit_(Employers)", false, &makeStubForm, true, "T1014-2", ""},
         {"T10142WS", "N", true, "Worksheet_for_British_Columbia_Shipbuilding_and_Ship_Repair_Industry_Tax_Credit", true, &makeStubForm, true, "T1014-2", "Worksheet for British Columbia Shipbuilding and Ship Repair Industry Tax Credit"},
-        {"T1032", "N", false, "Joint_Election_to_Split_Pension_Income", true, &makeStubForm, true, "", ""},
+        {"T1032", "N", false, "Joint_Election_to_Split_Pension_Income", true, &makeForm<FormT1032s>, true, "", ""},
         {"T1043", "N", true, "Deduction_for_Excess_RRSP_Transfers_You_Withdrew_from_a_RRIF", true, &makeStubForm, true, "", ""},
         {"T1129", "N", false, "Newfoundland_and_Labrador_Research_and_Development_Tax_Credit", true, &makeStubForm, true, "", ""},
         {"T1134KEY", "N", true, "T1134_Key_Table_of_Reporting_Entities_and_Foreign_Affiliates", true, &makeStubForm, true, "", ""},
@@ -296,7 +299,7 @@ const Registry& formRegistry() {
         {"T1-DD", "N", false, "Direct_Deposit_Request", true, &makeForm<FormT1_DDs>, true, "", ""},
         {"T1-M", "N", true, "Moving_Expenses_Deduction", true, &makeForm<FormT1_Ms>, true, "", "Move"},
         {"T2017", "N", true, "Summary_of_Reserves_on_Dispositions_of_Capital_Property", false, &makeForm<FormT2017s>, true, "", ""},
-        {"T2036", "N", true, "Provincial_or_Territorial_Foreign_Tax_Credit", false, &makeStubForm, true, "", "Foreign Country - provincial"},
+        {"T2036", "N", true, "Provincial_or_Territorial_Foreign_Tax_Credit", false, &makeForm<FormT2036s>, true, "", "Foreign Country - provincial"},
         {"T2038(IND)", "N", false, "Investment_Tax_Credit_(Individuals)", true, &makeStubForm, true, "", ""},
         {"T2042", "N", true, "Statement_of_Farming_Activities", true, &makeForm<FormT2042s>, true, "", "Farming Activity"},
         {"T2043", "N", false, "Return_of_Fuel_Charge_Proceeds_to_Farmers_Tax_Credit", true, &makeStubForm, true, "", ""},
@@ -356,7 +359,7 @@ const Registry& formRegistry() {
         {"YT(S11)MJ", "P", false, "Yukon_Provincial_Tuition_and_Education_Amounts_for_Multiple_Jurisdictions", true, &makeStubForm, true, "9411-S11", ""},
         {"T2204", "N", false, "Employee_Overpayment_of_Employment_Insurance_Premiums", false, &makeForm<FormT2204s>, true, "", ""},
         {"T2205", "N", true, "Amounts_from_a_Spousal_or_Common-law_Partner_RRSP,_RRIF_or_SPP_to_Include_in_Income", false, &makeStubForm, true, "", ""},
-        {"T2209", "N", true, "Federal_Foreign_Tax_Credits", false, &makeStubForm, true, "", "Foreign Country - federal"},
+        {"T2209", "N", true, "Federal_Foreign_Tax_Credits", false, &makeForm<FormT2209s>, true, "", "Foreign Country - federal"},
         {"T2222", "N", false, "Northern_Residents_Deductions", false, &makeStubForm, true, "", ""},
         {"T5004", "N", false, "Claim_for_Tax_Shelter_Loss_or_Deduction", false, &makeForm<FormT5004s>, true, "", ""},
         {"T657", "N", false, "Calculation_of_Capital_Gains_Deduction", false, &makeForm<FormT657s>, true, "", ""},

@@ -475,4 +475,22 @@ namespace abil {
 inline constexpr Figure kAllowablePercent = T1_FIGURE(50);
 } // namespace abil
 
+// Form T1032, joint election to split pension income: the specified
+// retirement arrangement limit of lines 5 and 13 (the 2024 defined benefit
+// limit, 3,610 x 35 years), the share of line 19 that may be split (line 20),
+// and the 4,000 test on the pension income a transferee under 65 may count.
+namespace t1032 {
+inline constexpr Figure kSpecifiedLimit = T1_FIGURE(126350);
+inline constexpr Figure kSplitPercent = T1_FIGURE(50);
+inline constexpr Figure kUnderSixtyFiveTest = T1_FIGURE(4000);
+} // namespace t1032
+
+// Form T2209, federal foreign tax credits: the special foreign tax credit
+// under the minimum tax (line 85, 15% of foreign income; line 87, two
+// thirds of the non-business income tax paid).
+namespace t2209 {
+inline constexpr Figure kSpecialCreditPercent = T1_FIGURE(15);
+inline constexpr double kSpecialCreditTaxShare = 0.666666;
+} // namespace t2209
+
 } // namespace t1::fed

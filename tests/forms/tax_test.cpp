@@ -1,0 +1,182 @@
+// The tax forms: pension splitting between spouses (T1032) and the federal
+// and provincial foreign tax credits (T2209, T2036), worked by hand from
+// the CRA's 2024 rules.
+//
+// 2024 federal figures used: 15% up to 55,867; basic personal amount
+// 15,705; age amount 8,790 less 15% of net income above 44,325 (65 or
+// older); pension income amount up to 2,000; half of the pension income
+// that can be split may be allocated to the spouse.
+#include "tests/forms/FormCases.h"
+
+#include "model/Clearing.h"
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace t1::test {
+namespace {
+
+using RetEntries = std::vector<std::tuple<int, std::string, std::string>>;
+using RetExpected = std::vector<std::tuple<int, std::string, double>>;
+
+class TaxForms : public FormCases {
+protected:
+    // An Ontario couple: the pensioner (first return) and the spouse, born
+    // in the years given.
+    void couple(int pensionerBorn, int spouseBorn) {
+        // A couple shares one province: entered before the returns join.
+        for (int ret = 0; ret < 2; ++ret) EXPECT_TRUE(enter("ID.dec31_province", "ON", ret));
+        taxpayerNumber = 2;
+        const int born[2] = {pensionerBorn, spouseBorn};
+        for (int ret = 0; ret < 2; ++ret) {
+            EXPECT_TRUE(enter("ID.married", "X", ret));
+            EXPECT_TRUE(enter("ID.DOB_year", std::to_string(born[ret]), ret));
+            EXPECT_TRUE(enter("ID.spouse_DOB_year", std::to_string(born[1 - ret]), ret));
+        }
+        recal_spouse();
+    }
+    void apply(const RetEntries& entries) {
+        for (const auto& [ret, ref, text] : entries) EXPECT_TRUE(enter(ref, text, ret)) << ref << "@" << ret;
+    }
+    void check(const RetExpected& expected) {
+        for (const auto& [ret, ref, x] : expected) EXPECT_NEAR(value(ref, ret), x, 0.005) << ref << "@" << ret;
+    }
+};
+
+TEST_F(TaxForms, PensionSplitBetweenSpousesOf66And60ChangesBothReturns) {
+    struct Case {
+        const char* what;
+        RetEntries entries;
+        RetExpected expected;
+    };
+    const Case cases[] = {
+        // The pensioner (66) has an RPP pension of 60,000 with 9,000 of tax
+        // deducted; the spouse (60) an RPP pension of 10,000. Half may be
+        // split: line 21 = 60,000 x 50% = 30,000; 20,000 is elected.
+        // Pensioner: net income 60,000 - 20,000 = 40,000; tax 40,000 x 15%
+        // = 6,000; credits (15,705 + age 8,790, as 40,000 < 44,325, +
+        // pension 2,000) x 15% = 3,974.25; net federal tax 2,025.75. Tax
+        // deducted 9,000 less 9,000 x 20,000 / 60,000 = 3,000 moved = 6,000.
+        // Spouse: net income 10,000 + 20,000 = 30,000; tax 4,500; credits
+        // (15,705 + 2,000) x 15% = 2,655.75; net federal tax 1,844.25; its
+        // eligible pension income 10,000 + 20,000 = 30,000 (line 34), the
+        // pension amount 2,000; tax deducted 3,000.
+        {"split of 20,000",
+         {{0, "T4A.box016", "60000"}, {0, "T4A.box022", "9000"}, {1, "T4A.box016", "10000"},
+          {0, "T1032.line22", "20000"}},
+         {{0, "T1032.line17", 60000}, {0, "T1032.line21", 30000}, {0, "T1032.line31", 40000},
+          {0, "T1032.line32", 10000}, {0, "T1032.line34", 30000}, {0, "T1032.line68050", 3000},
+          {0, "T1.line21000", 20000}, {0, "T1.line23600", 40000}, {0, "T1.line30100", 8790},
+          {0, "T1.line31400", 2000}, {0, "T1.line35000", 3974.25}, {0, "T1.line42000", 2025.75},
+          {0, "T1.line43700", 6000}, {1, "T1.line11600", 20000}, {1, "T1.line23600", 30000},
+          {1, "T1.line31400", 2000}, {1, "T1.line35000", 2655.75}, {1, "T1.line42000", 1844.25},
+          {1, "T1.line43700", 3000}}},
+        // No election: the pensioner keeps it all. Net income 60,000; age
+        // amount 8,790 - (60,000 - 44,325) x 15% = 6,438.75; tax 55,867 x
+        // 15% + 4,133 x 20.5% = 9,227.32 (to the cent); credits (15,705 +
+        // 6,438.75 + 2,000) x 15% = 3,621.56; net federal tax 5,605.76. The spouse:
+        // tax 1,500 less (15,705 + 2,000) x 15% = 2,655.75: nothing.
+        {"no election",
+         {{0, "T4A.box016", "60000"}, {0, "T4A.box022", "9000"}, {1, "T4A.box016", "10000"}},
+         {{0, "T1.line21000", 0}, {0, "T1.line23600", 60000}, {0, "T1.line30100", 6438.75},
+          {0, "T1.line42000", 5605.76}, {0, "T1.line43700", 9000}, {1, "T1.line11600", 0},
+          {1, "T1.line23600", 10000}, {1, "T1.line42000", 0}}},
+        // A RRIF of 30,000 (eligible for the pensioner at 66, not for a
+        // spouse under 65): the spouse (60, no pension of its own) counts
+        // none of the 10,000 split as eligible pension income, so claims no
+        // pension amount; the 10,000 goes to line 53440 of the APPENDIX.
+        {"RRIF split to a spouse under 65",
+         {{0, "T4RIF.box16", "30000"}, {0, "T1032.line22", "10000"}},
+         {{0, "T1032.line17", 30000}, {0, "T1032.line21", 15000}, {0, "T1032.line33", 0},
+          {0, "T1032.line53440", 10000}, {0, "T1.line31400", 2000}, {1, "T1.line11600", 10000},
+          {1, "T1.line31400", 0}}},
+        // Married for 6 months: line 19 = 6 / 12 of 40,000 = 20,000, of
+        // which half (10,000) may be split.
+        {"six months of marriage",
+         {{0, "T4A.box016", "40000"}, {0, "T1032.line68030", "6"}},
+         {{0, "T1032.line19", 20000}, {0, "T1032.line21", 10000}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fresh();
+        couple(1958, 1964);
+        apply(c.entries);
+        check(c.expected);
+    }
+}
+
+TEST_F(TaxForms, PensionSplitRefusesTooMuchAndAFullYearOfMonths) {
+    couple(1958, 1964);
+    ASSERT_TRUE(enter("T4A.box016", "40000"));
+    // The most that may be split is 20,000.
+    EXPECT_FALSE(enter("T1032.line22", "20000.01"));
+    EXPECT_EQ(ui->lastAlertBody(), "Line 22 cannot exceed line 21.");
+    EXPECT_TRUE(enter("T1032.line22", "20000"));
+    EXPECT_FALSE(enter("T1032.line68030", "12"));
+    EXPECT_EQ(ui->lastAlertBody(), "Line 68030 must be less than 12.");
+    EXPECT_NEAR(value("T1032.line22"), 20000, 0.005);
+}
+
+// Foreign tax credits of an Ontario resident born in 1974 (no other credit
+// than the basic personal amounts: federal 15,705, Ontario 12,399 at 5.05%;
+// Ontario brackets 5.05% to 51,446 and 9.15% to 102,894; no surtax below
+// 5,554 of Ontario tax).
+TEST_F(TaxForms, ForeignTaxCreditsFederalAndOntario) {
+    const FormCase cases[] = {
+        // US dividends on a T5 (box 15: 10,000; box 16: 1,500 withheld)
+        // with 50,000 of interest: net income 60,000. Federal tax 55,867 x
+        // 15% + 4,133 x 20.5% = 9,227.32; less 15,705 x 15% = 2,355.75:
+        // basic federal tax 6,871.57. Federal credit: the lesser of 1,500
+        // and 10,000 / 60,000 x 6,871.57 = 1,145.26. Ontario tax 51,446 x
+        // 5.05% + 8,554 x 9.15% = 3,380.71, less 12,399 x 5.05% = 626.15:
+        // 2,754.56. Ontario credit: the lesser of 1,500 - 1,145.26 = 354.74
+        // and 10,000 / 60,000 x 2,754.56 = 459.09.
+        {"US dividends",
+         {{"ID.dec31_province", "ON"}, {"ID.DOB_year", "1974"}, {"T5.box13", "50000"},
+          {"T5.add_box1_num", "15"}, {"T5.add_box1_amount", "10000"}, {"T5.add_box2_num", "16"},
+          {"T5.add_box2_amount", "1500"}},
+         {{"T2209.line43100", 1500}, {"T2209.line43300", 10000}, {"T2209.line2_2", 60000},
+          {"T2209.line12", 1145.26}, {"T1.line40500", 1145.26}, {"T2036.line3", 354.74},
+          {"T2036.line4_3", 2754.56}, {"T2036.line5", 354.74}, {"ON428.line82", 354.74}}},
+        // Foreign employment income of 40,000 with 8,000 of foreign tax:
+        // tax 6,000 less (15,705 + Canada employment 1,433) x 15% =
+        // 2,570.70: basic federal tax 3,429.30, all of it the credit (the
+        // income is the whole net income). Ontario: 40,000 x 5.05% = 2,020
+        // less 626.15 = 1,393.85, the whole of it the credit (8,000 -
+        // 3,429.30 = 4,570.70 left).
+        {"foreign employment income",
+         {{"ID.dec31_province", "ON"}, {"ID.DOB_year", "1974"},
+          {"T2209.foreign_employment_income_not_from_slips", "40000"},
+          {"T2209.foreign_tax_not_from_slips", "8000"}},
+         {{"T1.line10400", 40000}, {"T1.line42900", 3429.30}, {"T1.line40500", 3429.30},
+          {"T2036.line3", 4570.70}, {"T2036.line5", 1393.85}, {"ON428.line82", 1393.85}}},
+        // No foreign tax paid: no income counted, no credit.
+        {"no foreign tax",
+         {{"ID.dec31_province", "ON"}, {"T2209.foreign_employment_income_not_from_slips", "40000"}},
+         {{"T2209.line43300", 0}, {"T2209.line12", 0}, {"T1.line40500", 0}, {"T2036.line5", 0}}},
+    };
+    for (const FormCase& c : cases) run(c);
+}
+
+// A copy's results stand in the slot of its country number only.
+TEST_F(TaxForms, ForeignCreditMovesWithTheCountryNumber) {
+    ASSERT_TRUE(enter("ID.dec31_province", "ON"));
+    ASSERT_TRUE(enter("T2209.foreign_employment_income_not_from_slips", "40000"));
+    ASSERT_TRUE(enter("T2209.foreign_tax_not_from_slips", "8000"));
+    ASSERT_TRUE(enter("T2209.foreign_country", "1"));
+    EXPECT_NEAR(value("T2209.amountCountry1"), 3429.30, 0.005);
+    ASSERT_TRUE(enter("T2209.foreign_country", "3"));
+    EXPECT_EQ(value("T2209.amountCountry1"), 0);
+    EXPECT_NEAR(value("T2209.amountCountry3"), 3429.30, 0.005);
+    EXPECT_NEAR(value("T1.line40500"), 3429.30, 0.005);
+    // The provincial copy of another country reads nothing from slot 3.
+    EXPECT_EQ(value("T2036.line1"), 0);
+    ASSERT_TRUE(enter("T2036.foreign_country", "3"));
+    EXPECT_NEAR(value("T2036.amountCountry3"), 1393.85, 0.005);
+    EXPECT_FALSE(enter("T2209.foreign_country", "5"));
+    EXPECT_FALSE(enter("T2036.foreign_country", "7"));
+}
+
+} // namespace
+} // namespace t1::test
