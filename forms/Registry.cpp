@@ -24,6 +24,9 @@
 #include "forms/credits/S6.h"
 #include "forms/credits/S9.h"
 #include "forms/employment/Refunds.h"
+#include "forms/employment/T1172.h"
+#include "forms/employment/T1212.h"
+#include "forms/employment/T1223.h"
 #include "forms/employment/T2205.h"
 #include "forms/employment/T2222.h"
 #include "forms/employment/T777.h"
@@ -259,14 +262,14 @@ const Registry& formRegistry() {
         {"T1163", "N", false, "AgriStability_and_AgriInvest_Programs_Farming_Activity", true, &makeStubForm, true, "", "AgriStability and AgriInvest Programs Farming Activity"},
         {"T1164", "N", true, "Additional_AgriStability_and_AgriInvest_Programs_Farming_Activity", true, &makeStubForm, true, "", "Additional AgriStability and AgriInvest Programs Farming Activity"},
         {"T1170", "N", false, "Capital_Gains_on_Gifts_of_Certain_Capital_Property", false, &makeForm<FormT1170s>, true, "", ""},
-        {"T1172", "N", false, "Additional_Tax_on_Accumulated_Income_Payments_from_RESPs", false, &makeStubForm, true, "", ""},
+        {"T1172", "N", false, "Additional_Tax_on_Accumulated_Income_Payments_from_RESPs", false, &makeForm<FormT1172s>, true, "", ""},
         {"T1175", "C", true, "Farming_-_Calculation_of_Capital_Cost_Allowance_(CCA)_and_Business-use-of-home_Expenses", false, &makeStubForm, true, "", ""},
         {"T1198", "N", true, "Statement_of_Qualifying_Retroactive_Lump-Sum_Payment", false, &makeStubForm, true, "", ""},
         {"T1204", "N", true, "Government_Service_Contract_Payments", false, &makeForm<FormT1204s>, true, "", ""},
         {"T1206", "N", false, "Tax_on_Split_Income", false, &makeStubForm, true, "", ""},
-        {"T1212", "N", false, "Statement_of_Deferred_Security_Options_Benefits", false, &makeStubForm, true, "", ""},
+        {"T1212", "N", false, "Statement_of_Deferred_Security_Options_Benefits", false, &makeForm<FormT1212s>, true, "", ""},
         {"T1221", "N", false, "Ontario_Focused_Flow-Through_Share_Resource_Expenses", false, &makeStubForm, true, "", ""},
-        {"T1223", "N", false, "Clergy_Residence_Deduction", true, &makeStubForm, true, "", ""},
+        {"T1223", "N", false, "Clergy_Residence_Deduction", true, &makeForm<FormT1223s>, true, "", ""},
         {"T1229", "N", false, "Statement_of_Exploration_and_Development_Expenses_and_Depletion_Allowance", false, &makeStubForm, true, "", ""},
         {"T1231", "N", false, "British_Columbia_Mining_Flow-Through_Share_Tax_Credit", false, &makeStubForm, true, "", ""},
         {"T1232", "N", false, "Yukon_Research_and_Development_Tax_Credit_(Individuals)", true, &makeStubForm, true, "", ""},

@@ -536,4 +536,22 @@ inline constexpr int kTrips = 20;
 inline constexpr int kIndividuals = 4;
 } // namespace t2222
 
+// T1223, clergy residence deduction: one-third of the remuneration
+// (line 2), or 1,000 a month of residence (line 4), at most 10,000.
+namespace t1223 {
+inline constexpr double kRemunerationShare = 1.0 / 3.0;
+inline constexpr Figure kPerMonth = T1_FIGURE(1000);
+inline constexpr Figure kMonthlyLimit = T1_FIGURE(10000);
+} // namespace t1223
+
+// T1172, additional tax on accumulated income payments from RESPs: 20% of
+// the payments not transferred to an RRSP (lines 9 and 12); RRSP
+// contributions out of them reduce the taxed amount up to a lifetime 50,000
+// (line 4); a resident of Quebec pays 60% of the greater amount (line 15).
+namespace t1172 {
+inline constexpr Figure kRatePercent = T1_FIGURE(20);
+inline constexpr Figure kRrspLimit = T1_FIGURE(50000);
+inline constexpr Figure kQuebecSharePercent = T1_FIGURE(60);
+} // namespace t1172
+
 } // namespace t1::fed

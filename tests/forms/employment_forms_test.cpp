@@ -363,3 +363,42 @@ TEST_F(EmploymentForms, IndianActExemptIncome) {
 
 } // namespace
 } // namespace t1::test
+
+namespace t1::test {
+namespace {
+
+// ---------------------------------------------------------------- T1223 and T1212
+
+TEST_F(EmploymentForms, ClergyResidenceAndDeferredOptions) {
+    const FormCase cases[] = {
+        // Remuneration 45,000, 12 months: the greater of 15,000 (one-third)
+        // and 10,000 (1,000 a month, at most 10,000), held to the rent of
+        // 14,000 less nothing excluded: 14,000 on line 23100.
+        {"clergy residence held to the rent",
+         {{"T1223.line1", "45000"}, {"T1223.line3", "12"}, {"T1223.line6", "14000"}},
+         {{"T1223.line2", 15000}, {"T1223.line4", 10000}, {"T1223.line5", 15000}, {"T1223.line10", 14000},
+          {"T1.line23100", 14000}}},
+        // 24,000 for 6 months: the greater of 8,000 and 6,000.
+        {"clergy residence by the months",
+         {{"T1223.line1", "24000"}, {"T1223.line3", "6"}, {"T1223.line6", "20000"}, {"T1223.line7", "2000"}},
+         {{"T1223.line5", 8000}, {"T1223.line8", 18000}, {"T1223.line23100", 8000}}},
+        // RESP accumulated income payments of 10,000 (T4A box 040), none
+        // of it put into an RRSP: 20% is 2,000 of additional tax.
+        {"RESP accumulated income payment",
+         {{"T4A.add_box1_num", "040"}, {"T4A.add_box1_amount", "10000"}},
+         {{"T1172.line68270", 10000}, {"T1172.line6", 50000}, {"T1172.line10", 2000}}},
+        {"deferred options balance",
+         {{"T1212.line1", "5000"}}, {{"T1212.line65220", 5000}}},
+    };
+    for (const FormCase& c : cases) run(c);
+
+    // The benefits included in income need the disposition on Schedule 3.
+    fresh();
+    EXPECT_EQ(refusal("T1212.line65200", "1000"), "First enter lines 13199 and 13200 in Schedule 3.");
+    ASSERT_TRUE(enter("T1223.full_time_yes", "X"));
+    ASSERT_TRUE(enter("T1223.full_time_no", "X"));
+    EXPECT_EQ(shown("T1223.full_time_yes"), "");
+}
+
+} // namespace
+} // namespace t1::test
