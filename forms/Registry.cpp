@@ -23,6 +23,17 @@
 #include "forms/credits/S5A.h"
 #include "forms/credits/S6.h"
 #include "forms/credits/S9.h"
+#include "forms/employment/Refunds.h"
+#include "forms/employment/T1172.h"
+#include "forms/employment/T1212.h"
+#include "forms/employment/T1223.h"
+#include "forms/employment/T2205.h"
+#include "forms/employment/T2222.h"
+#include "forms/employment/T777.h"
+#include "forms/employment/T777s1.h"
+#include "forms/employment/T778.h"
+#include "forms/employment/T90.h"
+#include "forms/employment/T929.h"
 #include "forms/federal/BLANK.h"
 #include "forms/federal/ID.h"
 #include "forms/federal/SUM.h"
@@ -247,7 +258,7 @@ const Registry& formRegistry() {
         {"T10142", "N", false, "British_Columbia_Shipbuilding_and_Ship_Repair_Industry_Tax_Credit_(Employers)", false, &makeStubForm, true, "T1014-2", ""},
         {"T10142WS", "N", true, "Worksheet_for_British_Columbia_Shipbuilding_and_Ship_Repair_Industry_Tax_Credit", true, &makeStubForm, true, "T1014-2", "Worksheet for British Columbia Shipbuilding and Ship Repair Industry Tax Credit"},
         {"T1032", "N", false, "Joint_Election_to_Split_Pension_Income", true, &makeForm<FormT1032s>, true, "", ""},
-        {"T1043", "N", true, "Deduction_for_Excess_RRSP_Transfers_You_Withdrew_from_a_RRIF", true, &makeStubForm, true, "", ""},
+        {"T1043", "N", true, "Deduction_for_Excess_RRSP_Transfers_You_Withdrew_from_a_RRIF", true, &makeForm<FormT1043s>, true, "", ""},
         {"T1129", "N", false, "Newfoundland_and_Labrador_Research_and_Development_Tax_Credit", true, &makeStubForm, true, "", ""},
         {"T1134KEY", "N", true, "T1134_Key_Table_of_Reporting_Entities_and_Foreign_Affiliates", true, &makeStubForm, true, "", ""},
         {"T1134", "N", false, "T1134_Summary_-_Information_Return_Relating_to_Controlled_and_Not-Controlled_Foreign_Affiliates", true, &makeStubForm, true, "T1134 E (%@)", "T1134 Summary"},
@@ -266,14 +277,14 @@ const Registry& formRegistry() {
         {"T1163", "N", false, "AgriStability_and_AgriInvest_Programs_Farming_Activity", true, &makeStubForm, true, "", "AgriStability and AgriInvest Programs Farming Activity"},
         {"T1164", "N", true, "Additional_AgriStability_and_AgriInvest_Programs_Farming_Activity", true, &makeStubForm, true, "", "Additional AgriStability and AgriInvest Programs Farming Activity"},
         {"T1170", "N", false, "Capital_Gains_on_Gifts_of_Certain_Capital_Property", false, &makeForm<FormT1170s>, true, "", ""},
-        {"T1172", "N", false, "Additional_Tax_on_Accumulated_Income_Payments_from_RESPs", false, &makeStubForm, true, "", ""},
+        {"T1172", "N", false, "Additional_Tax_on_Accumulated_Income_Payments_from_RESPs", false, &makeForm<FormT1172s>, true, "", ""},
         {"T1175", "C", true, "Farming_-_Calculation_of_Capital_Cost_Allowance_(CCA)_and_Business-use-of-home_Expenses", false, &makeStubForm, true, "", ""},
         {"T1198", "N", true, "Statement_of_Qualifying_Retroactive_Lump-Sum_Payment", false, &makeStubForm, true, "", ""},
         {"T1204", "N", true, "Government_Service_Contract_Payments", false, &makeForm<FormT1204s>, true, "", ""},
         {"T1206", "N", false, "Tax_on_Split_Income", false, &makeStubForm, true, "", ""},
-        {"T1212", "N", false, "Statement_of_Deferred_Security_Options_Benefits", false, &makeStubForm, true, "", ""},
+        {"T1212", "N", false, "Statement_of_Deferred_Security_Options_Benefits", false, &makeForm<FormT1212s>, true, "", ""},
         {"T1221", "N", false, "Ontario_Focused_Flow-Through_Share_Resource_Expenses", false, &makeStubForm, true, "", ""},
-        {"T1223", "N", false, "Clergy_Residence_Deduction", true, &makeStubForm, true, "", ""},
+        {"T1223", "N", false, "Clergy_Residence_Deduction", true, &makeForm<FormT1223s>, true, "", ""},
         {"T1229", "N", false, "Statement_of_Exploration_and_Development_Expenses_and_Depletion_Allowance", false, &makeStubForm, true, "", ""},
         {"T1231", "N", false, "British_Columbia_Mining_Flow-Through_Share_Tax_Credit", false, &makeStubForm, true, "", ""},
         {"T1232", "N", false, "Yukon_Research_and_Development_Tax_Credit_(Individuals)", true, &makeStubForm, true, "", ""},
@@ -358,21 +369,21 @@ const Registry& formRegistry() {
         {"YT(S2)MJ", "P", false, "Yukon_Provincial_Amounts_Transferred_from_Spouse_for_Multiple_Jurisdictions", true, &makeStubForm, true, "9411-S2", ""},
         {"YT(S11)MJ", "P", false, "Yukon_Provincial_Tuition_and_Education_Amounts_for_Multiple_Jurisdictions", true, &makeStubForm, true, "9411-S11", ""},
         {"T2204", "N", false, "Employee_Overpayment_of_Employment_Insurance_Premiums", false, &makeForm<FormT2204s>, true, "", ""},
-        {"T2205", "N", true, "Amounts_from_a_Spousal_or_Common-law_Partner_RRSP,_RRIF_or_SPP_to_Include_in_Income", false, &makeStubForm, true, "", ""},
+        {"T2205", "N", true, "Amounts_from_a_Spousal_or_Common-law_Partner_RRSP,_RRIF_or_SPP_to_Include_in_Income", false, &makeForm<FormT2205s>, true, "", ""},
         {"T2209", "N", true, "Federal_Foreign_Tax_Credits", false, &makeForm<FormT2209s>, true, "", "Foreign Country - federal"},
-        {"T2222", "N", false, "Northern_Residents_Deductions", false, &makeStubForm, true, "", ""},
+        {"T2222", "N", false, "Northern_Residents_Deductions", false, &makeForm<FormT2222s>, true, "", ""},
         {"T5004", "N", false, "Claim_for_Tax_Shelter_Loss_or_Deduction", false, &makeForm<FormT5004s>, true, "", ""},
         {"T657", "N", false, "Calculation_of_Capital_Gains_Deduction", false, &makeForm<FormT657s>, true, "", ""},
         {"T691", "N", false, "Alternative_Minimum_Tax", false, &makeStubForm, true, "", ""},
-        {"T746", "N", false, "Calculating_Your_Deduction_for_Refund_of_Unused_RRSP,_PRPP,_and_SPP_Contributions", true, &makeStubForm, true, "", ""},
+        {"T746", "N", false, "Calculating_Your_Deduction_for_Refund_of_Unused_RRSP,_PRPP,_and_SPP_Contributions", true, &makeForm<FormT746s>, true, "", ""},
         {"T776", "N", true, "Statement_of_Real_Estate_Rentals", true, &makeForm<FormT776s>, true, "", "Rental Property"},
-        {"T777", "N", true, "Statement_of_Employment_Expenses", true, &makeStubForm, true, "", "Employer"},
-        {"T777s1", "N", false, "Calculation_of_Labour_Mobility_Deduction", false, &makeStubForm, true, "T777 E (%@)", "Employer (Calculation of labour mobility deduction)"},
-        {"T778", "N", false, "Child_Care_Expenses_Deduction", true, &makeStubForm, true, "", ""},
+        {"T777", "N", true, "Statement_of_Employment_Expenses", true, &makeForm<FormT777s>, true, "", "Employer"},
+        {"T777s1", "N", false, "Calculation_of_Labour_Mobility_Deduction", false, &makeForm<FormT777s1s>, true, "T777 E (%@)", "Employer (Calculation of labour mobility deduction)"},
+        {"T778", "N", false, "Child_Care_Expenses_Deduction", true, &makeForm<FormT778s>, true, "", ""},
         {"T88", "N", false, "British_Columbia_Mining_Exploration_Tax_Credit", true, &makeStubForm, true, "", ""},
         {"T89", "N", false, "Alberta_Stock_Savings_Plan_Tax_Credit", true, &makeForm<FormT89s>, true, "", ""},
-        {"T90", "N", false, "Income_Exempt_from_Tax_under_the_Indian_Act", false, &makeStubForm, true, "", ""},
-        {"T929", "N", false, "Disability_Supports_Deduction", true, &makeStubForm, true, "", ""},
+        {"T90", "N", false, "Income_Exempt_from_Tax_under_the_Indian_Act", false, &makeForm<FormT90s>, true, "", ""},
+        {"T929", "N", false, "Disability_Supports_Deduction", true, &makeForm<FormT929s>, true, "", ""},
         {"T936", "N", false, "Calculation_of_Cumulative_Net_Investment_Loss_(CNIL)", false, &makeForm<FormT936s>, true, "", ""},
         {"TL2", "N", true, "Claim_for_Meals_and_Lodging_Expenses", false, &makeStubForm, true, "", "Transport Employer"},
         {"MOTOR", "C", true, "Motor_Vehicle_Expenses", false, &makeForm<FormMotors>, true, "", ""},

@@ -429,13 +429,15 @@ double leaseRate(std::string_view period, int column) {
 }
 
 void motorFields(FormData& c, const MotorStyle& s) {
-    c.new_fields({{"chartA_line1", kNumber}, {"chartA_line2", kNumber}});
-    for (int i = 3; i <= 16; ++i) c.new_field(cell("chartA_line", i), kMoney);
-    c.new_fields({{"chartA_other_expense1", kText},
-                  {"chartA_other_expense2", kText},
-                  {"chartA_line1_1", kMoney},
-                  {"chartA_line2_1", kMoney},
-                  {"chartB_lineA", kMoney},
+    if (s.chartA) {
+        c.new_fields({{"chartA_line1", kNumber}, {"chartA_line2", kNumber}});
+        for (int i = 3; i <= 16; ++i) c.new_field(cell("chartA_line", i), kMoney);
+        c.new_fields({{"chartA_other_expense1", kText},
+                      {"chartA_other_expense2", kText},
+                      {"chartA_line1_1", kMoney},
+                      {"chartA_line2_1", kMoney}});
+    }
+    c.new_fields({{"chartB_lineA", kMoney},
                   {"chartB_lineB", kMoney},
                   {"chartB_lineB_1", kMoney, 0, -1, fed::kVehicleInterestPer30Days.text},
                   {"chartB_lineB_2", kNumber},
@@ -468,13 +470,15 @@ void motorFields(FormData& c, const MotorStyle& s) {
 }
 
 void motorLines(LineList& out, const MotorStyle& s) {
-    out.add("chartA_line1_1", "chartA_line1");
-    out.add("chartA_line2_1", "chartA_line2");
-    out.add("chartA_line4", "chartB_line3");
-    out.add("chartA_line8", s.secondLeaseColumn ? "chartC_line8 chartC_line8v1" : "chartC_line8");
-    out.add("chartA_line12", cells("chartA_line", 3, 11));
-    out.add("chartA_line13", "chartA_line1_1 chartA_line2_1 chartA_line12");
-    out.add("chartA_line16", "chartA_line13 chartA_line14 chartA_line15");
+    if (s.chartA) {
+        out.add("chartA_line1_1", "chartA_line1");
+        out.add("chartA_line2_1", "chartA_line2");
+        out.add("chartA_line4", "chartB_line3");
+        out.add("chartA_line8", s.secondLeaseColumn ? "chartC_line8 chartC_line8v1" : "chartC_line8");
+        out.add("chartA_line12", cells("chartA_line", 3, 11));
+        out.add("chartA_line13", "chartA_line1_1 chartA_line2_1 chartA_line12");
+        out.add("chartA_line16", "chartA_line13 chartA_line14 chartA_line15");
+    }
     out.add("chartB_lineB", "chartB_lineB_1 chartB_lineB_2");
     out.add("chartB_line3", "chartB_lineA chartB_lineB");
     for (const char* f : {"chartC_line4_1", "chartC_line4_2", "chartC_line6_1", "chartC_line6_2", "chartC_line7_1",
@@ -490,24 +494,26 @@ void motorLines(LineList& out, const MotorStyle& s) {
 }
 
 void motorCalcs(CalcParts& out, const MotorStyle& s) {
-    calc(out, "chartA_line1_1", [] { F::result(n("chartA_line1")); });
-    calc(out, "chartA_line2_1", [] { F::result(n("chartA_line2")); });
-    calc(out, "chartA_line4", [] { F::result(n("chartB_line3")); });
-    if (s.secondLeaseColumn) calc(out, "chartA_line8", [] { F::result(n("chartC_line8") + n("chartC_line8v1")); });
-    else calc(out, "chartA_line8", [] { F::result(n("chartC_line8")); });
-    calc(out, "chartA_line12", [] {
-        double sum = 0;
-        for (int i = 3; i <= 11; ++i) sum += nc("chartA_line", i);
-        F::result(sum);
-    });
-    calc(out, "chartA_line13", [] {
-        const double total = n("chartA_line2_1");
-        const double business = n("chartA_line1_1");
-        const double expenses = n("chartA_line12");
-        if (total == 0) return F::resultWhole(0);
-        F::result(business / total * expenses);
-    });
-    calc(out, "chartA_line16", [] { F::result(n("chartA_line13") + n("chartA_line14") + n("chartA_line15")); });
+    if (s.chartA) {
+        calc(out, "chartA_line1_1", [] { F::result(n("chartA_line1")); });
+        calc(out, "chartA_line2_1", [] { F::result(n("chartA_line2")); });
+        calc(out, "chartA_line4", [] { F::result(n("chartB_line3")); });
+        if (s.secondLeaseColumn) calc(out, "chartA_line8", [] { F::result(n("chartC_line8") + n("chartC_line8v1")); });
+        else calc(out, "chartA_line8", [] { F::result(n("chartC_line8")); });
+        calc(out, "chartA_line12", [] {
+            double sum = 0;
+            for (int i = 3; i <= 11; ++i) sum += nc("chartA_line", i);
+            F::result(sum);
+        });
+        calc(out, "chartA_line13", [] {
+            const double total = n("chartA_line2_1");
+            const double business = n("chartA_line1_1");
+            const double expenses = n("chartA_line12");
+            if (total == 0) return F::resultWhole(0);
+            F::result(business / total * expenses);
+        });
+        calc(out, "chartA_line16", [] { F::result(n("chartA_line13") + n("chartA_line14") + n("chartA_line15")); });
+    }
     calc(out, "chartB_lineB", [] { F::result(n("chartB_lineB_1") / fed::kLeaseDaysPerMonth * n("chartB_lineB_2")); });
     calc(out, "chartB_line3", [] { F::result(std::min(n("chartB_lineA"), n("chartB_lineB"))); });
     calc(out, "chartC_line4_1", [] { F::result(leaseRate(F::text("lease_year"), 1)); });

@@ -86,9 +86,10 @@ bool relevantRateOk(const FieldData& f);
 
 struct MotorStyle {
     bool secondLeaseColumn = false;   // chart C's second column (entered), added on chart A line 8
+    bool chartA = true;               // chart A (a form with its own vehicle lines has none)
 };
 
-// Charts A, B and C, `lease_year` and `gst` on the current page.
+// Charts A (when the style has it), B and C, `lease_year` and `gst` on the current page.
 void motorFields(FormData& c, const MotorStyle& s);
 void motorLines(LineList& out, const MotorStyle& s);
 void motorCalcs(CalcParts& out, const MotorStyle& s);

@@ -492,5 +492,83 @@ namespace t2209 {
 inline constexpr Figure kSpecialCreditPercent = T1_FIGURE(15);
 inline constexpr double kSpecialCreditTaxShare = 0.666666;
 } // namespace t2209
+// ---- Employment expenses, child care, disability supports, northern
+// residents and the other federal deductions of forms T777 to T1212.
+
+// T777, statement of employment expenses: meals (code 8523) count at 50%;
+// line 1770 (tradesperson's tools) at most 1,000; the capital cost
+// allowance of a passenger vehicle of class 10.1 (Part B) at 30%; the week
+// of the work space in the home (168 hours).
+namespace t777 {
+inline constexpr double kMealsShare = 0.5;
+inline constexpr Figure kLine1770Limit = T1_FIGURE(1000);
+inline constexpr double kPartBRate = 0.30;
+inline constexpr Figure kHoursInWeek = T1_FIGURE(168);
+// Area A of the capital cost allowance: the classes and rates of rows 1 to 4.
+inline constexpr const char* kAreaAClasses[] = {"8", "10", "54", "55"};
+inline constexpr const char* kAreaARates[] = {"20", "30", "30", "40"};
+// T777s1 (labour mobility deduction): at most 4,000 per year, and at most
+// half of the employment income at the temporary work location (line 38).
+inline constexpr Figure kLabourMobilityCap = T1_FIGURE(4000);
+inline constexpr double kLabourMobilityIncomeShare = 0.5;
+} // namespace t777
+
+// T778, child care expenses deduction: 8,000 per child under 7 (line 1),
+// 11,000 per child eligible for the disability tax credit (line 67960),
+// 5,000 per other eligible child (line 3); two-thirds of earned income
+// (line 6) and of net income (line 21); 2.5% of the limits per week or
+// month of the higher-income spouse's claim (lines 10 and 15). T929 uses
+// the same earned income; T4A education amounts count above 500.
+namespace t778 {
+inline constexpr Figure kUnder7 = T1_FIGURE(8000);
+inline constexpr Figure kDisabled = T1_FIGURE(11000);
+inline constexpr Figure kAged7To16 = T1_FIGURE(5000);
+inline constexpr int kYoungAge = 6;
+inline constexpr int kOldestAge = 16;
+inline constexpr double kIncomeShare = 2.0 / 3.0;
+inline constexpr double kPeriodShare = 0.025;
+inline constexpr int kMaxMonths = 12;
+inline constexpr int kMaxWeeks = 52;
+inline constexpr double kEducationExemption = 500;
+} // namespace t778
+
+// T929, disability supports deduction: a student's allowance of 375 a week
+// (line 8), at most 15,000 (line 10).
+namespace t929 {
+inline constexpr Figure kWeekly = T1_FIGURE(375);
+inline constexpr Figure kLimit = T1_FIGURE(15000);
+inline constexpr int kMaxWeeks = 52;
+} // namespace t929
+
+// T2222, northern residents deductions: zone A 11.00 a day for the basic
+// and for the additional residency amount (lines 1 and 2), zone B half of
+// those (lines 6 and 7); the residency deduction is at most 20% of net
+// income (line 12); travel in zone B at half.
+namespace t2222 {
+inline constexpr double kDailyZoneA = 11.00;
+inline constexpr double kDailyZoneB = 5.50;
+inline constexpr double kNetIncomeShare = 0.20;
+inline constexpr double kZoneBTravelShare = 0.5;
+inline constexpr int kTrips = 20;
+inline constexpr int kIndividuals = 4;
+} // namespace t2222
+
+// T1223, clergy residence deduction: one-third of the remuneration
+// (line 2), or 1,000 a month of residence (line 4), at most 10,000.
+namespace t1223 {
+inline constexpr double kRemunerationShare = 1.0 / 3.0;
+inline constexpr Figure kPerMonth = T1_FIGURE(1000);
+inline constexpr Figure kMonthlyLimit = T1_FIGURE(10000);
+} // namespace t1223
+
+// T1172, additional tax on accumulated income payments from RESPs: 20% of
+// the payments not transferred to an RRSP (lines 9 and 12); RRSP
+// contributions out of them reduce the taxed amount up to a lifetime 50,000
+// (line 4); a resident of Quebec pays 60% of the greater amount (line 15).
+namespace t1172 {
+inline constexpr Figure kRatePercent = T1_FIGURE(20);
+inline constexpr Figure kRrspLimit = T1_FIGURE(50000);
+inline constexpr Figure kQuebecSharePercent = T1_FIGURE(60);
+} // namespace t1172
 
 } // namespace t1::fed

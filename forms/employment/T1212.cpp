@@ -1,0 +1,54 @@
+#include "forms/employment/T1212.h"
+
+#include "forms/Formula.h"
+#include "model/FieldData.h"
+#include "model/FormDataSFD.h"
+#include "model/Messages.h"
+
+namespace t1 {
+
+using formula::floorZero;
+using formula::n;
+
+const CalcTable& FormT1212::calcTable() const {
+    static const CalcTable t{{
+#define LINE(name, sources) CALC(name),
+#include "forms/employment/T1212Lines.inc"
+#undef LINE
+    }};
+    return t;
+}
+
+std::span<const LineDecl> FormT1212::lines() {
+    static constexpr LineDecl kLines[] = {
+#define LINE T1_LINE_ROW
+#include "forms/employment/T1212Lines.inc"
+#undef LINE
+    };
+    return kLines;
+}
+
+void FormT1212::add_fields() {
+    FormData::add_fields();
+    pageNum = 1;
+    new_fields({{"tax_year", kText}, {"line1", kMoney}, {"line65200", kMoney, 0, 0}, {"line65210", kMoney, 0, 0},
+                {"line4_1", kMoney}, {"line4", kMoney}, {"line65220", kMoney, 0, 0}});
+}
+
+// The benefit included in income is the gain of a disposition: Schedule 3
+// reports the disposition first.
+bool FormT1212::form_validate(FieldData& f) {
+    if (f.fieldName != "line65200" && f.fieldName != "line65210") return true;
+    if (FormDataSFD::getRoundValue("line13199", "S3") != 0 || FormDataSFD::getRoundValue("line13200", "S3") != 0)
+        return true;
+    setMsgBox("First enter lines 13199 and 13200 in Schedule 3.");
+    return false;
+}
+
+int FormT1212::printNum() { return printWhenAny(*this, {"line1"}); }
+
+void FormT1212::line4_1_cal() { result(n("line65200") + n("line65210")); }
+void FormT1212::line4_cal() { result(n("line4_1")); }
+void FormT1212::line65220_cal() { result(floorZero(n("line1") - n("line4"))); }
+
+} // namespace t1
