@@ -1,6 +1,7 @@
 #include "forms/slips/Getters.h"
 
 #include "forms/business/Getters.h"
+#include "forms/farm/FarmStatement.h"
 #include "forms/gains/T2091.h"
 #include "forms/slips/T5013.h"
 #include "model/FormBase.h"
@@ -36,6 +37,7 @@ std::vector<std::string_view> GetterTable::names() const {
 const GetterTable* formGetters(std::string_view formName) {
     if (formName == "T5013") return &FormT5013::getters();
     if (const GetterTable* t = business::statementGetters(formName)) return t;
+    if (const GetterTable* t = farm::statementGetters(formName)) return t;
     if (formName == "T2091(IND)" || formName == "T1255") return &FormPrincipalResidence::getters();
     return nullptr;
 }
