@@ -43,14 +43,16 @@ protected:
 // 9950 150,000) and other income 2,000: gross income (line 9959) 152,000.
 // Expenses: seed bought 10,000 (commodity purchases, total C); fertilizer
 // 15,000, pesticides 8,000, wages 12,000 (allowable, total D 35,000);
-// interest 3,000 and capital cost allowance (non-allowable, total E).
+// interest 3,000, last year's inventory adjustments (mandatory 1,000 on
+// line 9937, optional 3,000 on line 9938) and capital cost allowance
+// (non-allowable, total E).
 // CCA on T1175: class 8, UCC 50,000 x 20% = 10,000; class 10, a tractor of
 // 30,000 bought this year (not accelerated investment incentive property),
 // half-year rule: 15,000 x 30% = 4,500. Total 14,500, less a personal part
-// of 500: line 9936 14,000. Total E 17,000; total expenses (line 9968)
-// 62,000; line 9969 90,000.
-// Inventory: last year's adjustments 4,000 are taken off (subtotal 86,000);
-// this year's optional 2,000 and mandatory 1,500 are added: 89,500, the
+// of 500: line 9936 14,000. Total E 3,000 + 1,000 + 3,000 + 14,000 =
+// 21,000; total expenses (line 9968) 66,000; line 9969 86,000.
+// Inventory: this year's optional 2,000 and mandatory 1,500 adjustments
+// are added: 89,500, the
 // net income of line 9946 and T1 line 14100. Before CCA: 103,500, the
 // ceiling of the immediate expensing (below 1,500,000).
 TEST_F(Farm, GrainFarmWithInventoryAdjustmentsAndCca) {
@@ -67,7 +69,8 @@ TEST_F(Farm, GrainFarmWithInventoryAdjustmentsAndCca) {
                                      {"line9663", "8000"},
                                      {"line9815", "12000"},
                                      {"line9796", "3000"},
-                                     {"line9940", "4000"},
+                                     {"line9937", "1000"},
+                                     {"line9938", "3000"},
                                      {"line9941", "2000"},
                                      {"line9942", "1500"},
                                      {"cca", "X"}})
@@ -88,8 +91,8 @@ TEST_F(Farm, GrainFarmWithInventoryAdjustmentsAndCca) {
     for (const auto& [name, x] : onCca) EXPECT_NEAR(cca->field(name)->numValue, x, 0.005) << name;
     const Expected onStatement = {
         {"line9950", 150000}, {"line9600", 2000},       {"line9959", 152000},      {"line9960", 10000},
-        {"allowable_expenses_totalD", 35000},            {"line9936", 14000},       {"non_allowable_expenses_totalE", 17000},
-        {"line9968", 62000},  {"line9969", 90000},      {"subtotal2", 86000},      {"line_a", 89500},
+        {"allowable_expenses_totalD", 35000},            {"line9936", 14000},       {"non_allowable_expenses_totalE", 21000},
+        {"line9968", 66000},  {"line9969", 86000},      {"subtotal2", 86000},      {"line_a", 89500},
         {"line9944", 89500},  {"line9946", 89500},      {"line9946_noCCA", 103500}, {"line14100", 89500},
         {"only_income", 89500}, {"earnedIncome", 89500}};
     for (const auto& [name, x] : onStatement) EXPECT_NEAR(s->field(name)->numValue, x, 0.005) << name;
