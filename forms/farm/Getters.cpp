@@ -6,6 +6,8 @@
 // statement (the first T1163 copy).
 #include "forms/farm/FarmStatement.h"
 
+#include "forms/business/Getters.h"
+
 #include "model/Accessors.h"
 #include "model/FieldData.h"
 #include "model/FormData.h"
@@ -51,20 +53,6 @@ std::string format(const char* fmt, double a, double b = 0, double c = 0) {
     return buf;
 }
 
-std::string date(const FormData& c, const char* prefix, const char* fmt) {
-    const std::string p(prefix);
-    const double y = ownNum(c, p + "year"), m = ownNum(c, p + "month"), d = ownNum(c, p + "day");
-    if (y == 0 || m == 0 || d == 0) return {};
-    return format(fmt, y, m, d);
-}
-
-// A share below 100%, with `scale` implied decimals; empty for none.
-std::string share(double x, double scale, const char* fmt) {
-    if (x >= 1) x -= std::trunc(x);
-    if (x == 0) return {};
-    return format(fmt, x * scale);
-}
-
 // A telephone number is filed as its area code and local number. A number
 // that is not ten digits (a file may hold one) can't be split: the filing
 // gets no part, and the user is told which number to complete.
@@ -102,7 +90,7 @@ bool onlyCorporation(const FormData& c, int n) {
            !corporation(c, n).empty();
 }
 std::string partnerShare(const FormData& c, int n) {
-    return share(ownNum(c, "partner" + std::to_string(n) + "_share"), 1000000, "%06.0f");
+    return business::impliedShare(ownNum(c, "partner" + std::to_string(n) + "_share"), 1000000, "%06.0f");
 }
 // The first partner of a partnership is always there; the others when something of them is filled in.
 bool isPartner(const FormData& c, int n) {
@@ -153,11 +141,11 @@ const GetterTable& table() {
              }},
             {"tax_shelter_id_number", [](const FormData&, int) { return text(""); }},
             {"IsTaxShelterId", [](const FormData&, int) { return yes(false); }},
-            {"period_from", [](const FormData& c, int) { return text(date(c, "fiscal_from_", "%04.0f%02.0f%02.0f")); }},
+            {"period_from", [](const FormData& c, int) { return text(business::periodDate(c, "fiscal_from_", "%04.0f%02.0f%02.0f")); }},
             {"period_fromXML",
-             [](const FormData& c, int) { return text(date(c, "fiscal_from_", "%04.0f-%02.0f-%02.0f")); }},
-            {"period_to", [](const FormData& c, int) { return text(date(c, "fiscal_to_", "%04.0f%02.0f%02.0f")); }},
-            {"period_toXML", [](const FormData& c, int) { return text(date(c, "fiscal_to_", "%04.0f-%02.0f-%02.0f")); }},
+             [](const FormData& c, int) { return text(business::periodDate(c, "fiscal_from_", "%04.0f-%02.0f-%02.0f")); }},
+            {"period_to", [](const FormData& c, int) { return text(business::periodDate(c, "fiscal_to_", "%04.0f%02.0f%02.0f")); }},
+            {"period_toXML", [](const FormData& c, int) { return text(business::periodDate(c, "fiscal_to_", "%04.0f-%02.0f-%02.0f")); }},
             {"business_name", [](const FormData& c, int) {
                  const std::string n = own(c, "farm_name");
                  return text(n.empty() ? " " : cut30(n));
@@ -183,9 +171,9 @@ const GetterTable& table() {
                  return yes(ticked(pair(mainField(c, "last_year_farming_yes"), mainField(c, "last_year_farming_no"))));
              }},
             {"percentage_of_partnership",
-             [](const FormData& c, int) { return text(share(ownNum(c, "your_share"), 10000, "%04.0f")); }},
+             [](const FormData& c, int) { return text(business::impliedShare(ownNum(c, "your_share"), 10000, "%04.0f")); }},
             {"IsPercentageOfPartnership", [](const FormData& c, int) {
-                 return yes(businessType(c) == "2" || ticked(share(ownNum(c, "your_share"), 10000, "%04.0f")));
+                 return yes(businessType(c) == "2" || ticked(business::impliedShare(ownNum(c, "your_share"), 10000, "%04.0f")));
              }},
             // The contact person.
             {"IsContact", [](const FormData& c, int) {

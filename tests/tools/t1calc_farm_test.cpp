@@ -1,22 +1,12 @@
 // t1calc on a farm: the AgriStability and AgriInvest statement's income and
 // expenses reach T1 line 14100.
-#include <gtest/gtest.h>
+#include "tests/tools/T1calcRun.h"
 
-#include <array>
-#include <cstdio>
-#include <string>
+#include <gtest/gtest.h>
 
 namespace {
 
-std::string t1calc(const std::string& args) {
-    std::string out;
-    FILE* p = popen((std::string(T1CALC_PATH) + " " + args + " 2>&1").c_str(), "r");
-    if (!p) return out;
-    std::array<char, 256> buf;
-    while (fgets(buf.data(), buf.size(), p)) out += buf.data();
-    pclose(p);
-    return out;
-}
+using t1::test::t1calc;
 
 TEST(T1calcFarm, PrintsLine14100OfAnAgriStabilityStatement) {
     // Ontario: grain sales 80,000; fertilizer 20,000 and interest 5,000:

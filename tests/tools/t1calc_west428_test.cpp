@@ -1,22 +1,12 @@
 // t1calc on a return of the western provinces: the provincial tax it prints
 // agrees with a hand reckoning of the 428 form.
-#include <gtest/gtest.h>
+#include "tests/tools/T1calcRun.h"
 
-#include <array>
-#include <cstdio>
-#include <string>
+#include <gtest/gtest.h>
 
 namespace {
 
-std::string t1calc(const std::string& args) {
-    std::string out;
-    FILE* p = popen((std::string(T1CALC_PATH) + " " + args + " 2>&1").c_str(), "r");
-    if (!p) return out;
-    std::array<char, 256> buf;
-    while (fgets(buf.data(), buf.size(), p)) out += buf.data();
-    pclose(p);
-    return out;
-}
+using t1::test::t1calc;
 
 TEST(T1calcWest428, PrintsTheProvincialTaxOfAnInterestIncome) {
     // Alberta, interest of 60,000 and nothing else: net and taxable income
