@@ -23,11 +23,11 @@
 
 namespace t1::test {
 
-inline std::filesystem::path sourceRoot() {
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
-}
+// The checkout, from the build's own record of it (a compiler cache may
+// hand the compiler relative file names, so __FILE__ is no anchor).
+inline std::filesystem::path sourceRoot() { return std::filesystem::path(T1_SOURCE_DIR); }
 inline std::filesystem::path fixture(const std::string& name) {
-    return std::filesystem::path(__FILE__).parent_path() / "fixtures" / name;
+    return sourceRoot() / "tests" / "document" / "fixtures" / name;
 }
 
 class TempDir {
