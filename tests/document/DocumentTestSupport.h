@@ -23,11 +23,11 @@
 
 namespace t1::test {
 
-// The checkout, from the build's own record of it (a compiler cache may
-// hand the compiler relative file names, so __FILE__ is no anchor).
-inline std::filesystem::path sourceRoot() { return std::filesystem::path(T1_SOURCE_DIR); }
+inline std::filesystem::path sourceRoot() {
+    return std::filesystem::path(T1_SOURCE_DIR);
+}
 inline std::filesystem::path fixture(const std::string& name) {
-    return sourceRoot() / "tests" / "document" / "fixtures" / name;
+    return std::filesystem::path(T1_SOURCE_DIR) / "tests" / "document" / "fixtures" / name;
 }
 
 class TempDir {
