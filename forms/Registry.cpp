@@ -34,6 +34,9 @@
 #include "forms/employment/T778.h"
 #include "forms/employment/T90.h"
 #include "forms/employment/T929.h"
+#include "forms/farm/FarmStatement.h"
+#include "forms/farm/T1175.h"
+#include "forms/farm/T2043.h"
 #include "forms/federal/BLANK.h"
 #include "forms/federal/ID.h"
 #include "forms/federal/SUM.h"
@@ -274,11 +277,11 @@ const Registry& formRegistry() {
         {"T1135", "N", false, "Foreign_Income_Verification_Statement", true, &makeStubForm, true, "T1135 E (%@)", ""},
         {"T1135A", "N", true, "Additional_Worksheet_for_Foreign_Income_Verification_Statement", true, &makeStubForm, true, "", "Additional Worksheet for Foreign Income Verification Statement"},
         {"T1139", "C", true, "Reconciliation_of_Business_Income_for_Tax_Purposes", false, &makeForm<FormT1139s>, true, "", ""},
-        {"T1163", "N", false, "AgriStability_and_AgriInvest_Programs_Farming_Activity", true, &makeStubForm, true, "", "AgriStability and AgriInvest Programs Farming Activity"},
-        {"T1164", "N", true, "Additional_AgriStability_and_AgriInvest_Programs_Farming_Activity", true, &makeStubForm, true, "", "Additional AgriStability and AgriInvest Programs Farming Activity"},
+        {"T1163", "N", false, "AgriStability_and_AgriInvest_Programs_Farming_Activity", true, &makeForm<FormT1163s>, true, "", "AgriStability and AgriInvest Programs Farming Activity"},
+        {"T1164", "N", true, "Additional_AgriStability_and_AgriInvest_Programs_Farming_Activity", true, &makeForm<FormT1164s>, true, "", "Additional AgriStability and AgriInvest Programs Farming Activity"},
         {"T1170", "N", false, "Capital_Gains_on_Gifts_of_Certain_Capital_Property", false, &makeForm<FormT1170s>, true, "", ""},
         {"T1172", "N", false, "Additional_Tax_on_Accumulated_Income_Payments_from_RESPs", false, &makeForm<FormT1172s>, true, "", ""},
-        {"T1175", "C", true, "Farming_-_Calculation_of_Capital_Cost_Allowance_(CCA)_and_Business-use-of-home_Expenses", false, &makeStubForm, true, "", ""},
+        {"T1175", "C", true, "Farming_-_Calculation_of_Capital_Cost_Allowance_(CCA)_and_Business-use-of-home_Expenses", false, &makeForm<FormT1175s>, true, "", ""},
         {"T1198", "N", true, "Statement_of_Qualifying_Retroactive_Lump-Sum_Payment", false, &makeStubForm, true, "", ""},
         {"T1204", "N", true, "Government_Service_Contract_Payments", false, &makeForm<FormT1204s>, true, "", ""},
         {"T1206", "N", false, "Tax_on_Split_Income", false, &makeStubForm, true, "", ""},
@@ -313,8 +316,8 @@ const Registry& formRegistry() {
         {"T2036", "N", true, "Provincial_or_Territorial_Foreign_Tax_Credit", false, &makeForm<FormT2036s>, true, "", "Foreign Country - provincial"},
         {"T2038(IND)", "N", false, "Investment_Tax_Credit_(Individuals)", true, &makeStubForm, true, "", ""},
         {"T2042", "N", true, "Statement_of_Farming_Activities", true, &makeForm<FormT2042s>, true, "", "Farming Activity"},
-        {"T2043", "N", false, "Return_of_Fuel_Charge_Proceeds_to_Farmers_Tax_Credit", true, &makeStubForm, true, "", ""},
-        {"T2043CC", "N", false, "Return_of_Fuel_Charge_Proceeds_to_Farmers_Tax_Credit_(calculation_charts)", false, &makeStubForm, true, "T2043 E (%@)", "Return of Fuel Charge Proceeds to Farmers Tax Credit (calculation charts)"},
+        {"T2043", "N", false, "Return_of_Fuel_Charge_Proceeds_to_Farmers_Tax_Credit", true, &makeForm<FormT2043s>, true, "", ""},
+        {"T2043CC", "N", false, "Return_of_Fuel_Charge_Proceeds_to_Farmers_Tax_Credit_(calculation_charts)", false, &makeForm<FormT2043CCs>, true, "T2043 E (%@)", "Return of Fuel Charge Proceeds to Farmers Tax Credit (calculation charts)"},
         {"T2048", "N", true, "Capital_Gains_Deduction_for_Qualifying_Business_Transfers", false, &makeStubForm, true, "", ""},
         {"T2091(IND)", "N", true, "Designation_of_a_Property_as_a_Principal_Residence_by_an_Individual", false, &makeForm<FormT2091_IND_s>, true, "T2091(IND)", ""},
         {"T2121", "N", true, "Statement_of_Fishing_Activities", true, &makeForm<FormT2121s>, true, "", "Fishing Activity"},

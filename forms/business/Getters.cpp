@@ -303,6 +303,9 @@ const GetterTable& t776() {
 
 } // namespace
 
+std::string periodDate(const FormData& c, const char* prefix, const char* fmt) { return date(c, prefix, fmt); }
+std::string impliedShare(double x, double scale, const char* fmt) { return share(x, scale, fmt); }
+
 const GetterTable* statementGetters(std::string_view formName) {
     if (formName == "T2125") return &t2125();
     if (formName == "T2042") return &t2042();

@@ -7,9 +7,18 @@
 
 #include "forms/slips/Getters.h"
 
+#include <string>
 #include <string_view>
 
 namespace t1::business {
+
+// A date of the copy's year, month and day fields (`prefix` + "year", ...)
+// in the format given; empty when a part is 0.
+std::string periodDate(const FormData& c, const char* prefix, const char* fmt);
+// A share below 100% with `scale` implied decimals in the format given
+// ("%04.0f" of 10000 x share); 100% or more keeps only its part below 100%,
+// and none is the empty text.
+std::string impliedShare(double x, double scale, const char* fmt);
 
 // The getter table of a statement form, nullptr for another form.
 const GetterTable* statementGetters(std::string_view formName);

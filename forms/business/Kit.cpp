@@ -576,4 +576,29 @@ double reconciledNet(std::string_view netField) {
     return dec31 ? F::num("T1139_lineL") : F::num("T1139_lineG");
 }
 
+double afterFarmLossRule(double x) {
+    if (x >= 0) return x;
+    const std::string type = F::text("farm_loss_type");
+    const char kind = type.empty() ? '\0' : type.front();
+    if (kind == 'N') return 0;
+    if (kind != 'P') return x;
+    const double full = fed::kRestrictedFarmLossFull;
+    double y = x > -full ? x : -full + (x + full) * fed::kRestrictedFarmLossRate;
+    if (y <= -fed::kRestrictedFarmLossMaximum) y = -fed::kRestrictedFarmLossMaximum;
+    return y;
+}
+
+void writeParent(FormData* parent, const char* name, double amount) {
+    if (!parent) return;
+    afterSettling([parent, name, amount] {
+        if (FieldData* f = parent->field(name)) f->setFieldValue(fmtF(amount));
+    });
+}
+
+void zeroParent(FormData* c, const char* name) {
+    auto* child = dynamic_cast<FormDataChild*>(c);
+    if (!child || !child->parentForm) return;
+    if (FieldData* f = child->parentForm->field(name)) f->setFieldValue(fmtWhole(0));
+}
+
 } // namespace t1::business

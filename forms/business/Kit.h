@@ -117,4 +117,16 @@ double partnerShare(double amount, double share);
 // for a period ending December 31, line G otherwise).
 double reconciledNet(std::string_view netField);
 
+// A farm's amount x after the loss rule of the copy's `farm_loss_type`: a
+// restricted farm loss (type "P") deducts the first part in full and half
+// of the rest, up to the year's maximum; type "N" deducts nothing; any
+// other type the whole loss.
+double afterFarmLossRule(double x);
+
+// A child copy's write into a field of its parent copy, made once the store
+// in progress has settled; the parent's dependants recalculate as after an entry.
+void writeParent(FormData* parent, const char* name, double amount);
+// Sets a parent's field that child copy `c` fills back to 0 (as the child is detached).
+void zeroParent(FormData* c, const char* name);
+
 } // namespace t1::business

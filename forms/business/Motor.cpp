@@ -14,20 +14,8 @@ namespace {
 
 const business::MotorStyle kMotor{};
 
-// Writes an amount into a field of the parent copy once the store in
-// progress has settled; the parent's dependants recalculate as after an entry.
-void writeParent(FormData* parent, const char* name, double amount) {
-    if (!parent) return;
-    afterSettling([parent, name, amount] {
-        if (FieldData* f = parent->field(name)) f->setFieldValue(fmtF(amount));
-    });
-}
-
-void zeroParent(FormData* c, const char* name) {
-    auto* child = dynamic_cast<FormDataChild*>(c);
-    if (!child || !child->parentForm) return;
-    if (FieldData* f = child->parentForm->field(name)) f->setFieldValue(fmtWhole(0));
-}
+using business::writeParent;
+using business::zeroParent;
 
 } // namespace
 

@@ -216,19 +216,7 @@ int FormT2042::printNum() {
 
 double FormT2042::farmAmount() { return business::reconciledNet("line9946"); }
 
-// A restricted farm loss (type "P") deducts the first part in full and half
-// of the rest, up to the year's maximum; a loss of type "N" deducts nothing.
-double FormT2042::afterLossRule(double x) {
-    if (x >= 0) return x;
-    const std::string type = text("farm_loss_type");
-    const char kind = type.empty() ? '\0' : type.front();
-    if (kind == 'N') return 0;
-    if (kind != 'P') return x;
-    const double full = fed::kRestrictedFarmLossFull;
-    double y = x > -full ? x : -full + (x + full) * fed::kRestrictedFarmLossRate;
-    if (y <= -fed::kRestrictedFarmLossMaximum) y = -fed::kRestrictedFarmLossMaximum;
-    return y;
-}
+double FormT2042::afterLossRule(double x) { return business::afterFarmLossRule(x); }
 
 void FormT2042::line14100_cal() { result(afterLossRule(farmAmount())); }
 // The part of a loss the rule holds back.

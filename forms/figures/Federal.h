@@ -570,5 +570,11 @@ inline constexpr Figure kRatePercent = T1_FIGURE(20);
 inline constexpr Figure kRrspLimit = T1_FIGURE(50000);
 inline constexpr Figure kQuebecSharePercent = T1_FIGURE(60);
 } // namespace t1172
+// Form T2043, return of fuel charge proceeds to farmers tax credit (T1
+// line 47556): the payment rate per dollar of eligible farming expenses
+// for 2024 ($2.29 per $1,000, the same in every designated province), and
+// the eligible expenses a claim needs unless partnership amounts are entered.
+inline constexpr double kFuelChargeFarmRate = 0.00229;
+inline constexpr Figure kFuelChargeFarmMinimumExpenses = T1_FIGURE(25000);
 
 } // namespace t1::fed

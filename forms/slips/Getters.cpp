@@ -2,6 +2,7 @@
 
 #include "forms/business/Getters.h"
 #include "forms/employment/T777.h"
+#include "forms/farm/FarmStatement.h"
 #include "forms/gains/T2091.h"
 #include "forms/slips/T5013.h"
 #include "model/FormBase.h"
@@ -37,6 +38,7 @@ std::vector<std::string_view> GetterTable::names() const {
 const GetterTable* formGetters(std::string_view formName) {
     if (formName == "T5013") return &FormT5013::getters();
     if (const GetterTable* t = business::statementGetters(formName)) return t;
+    if (const GetterTable* t = farm::statementGetters(formName)) return t;
     if (formName == "T2091(IND)" || formName == "T1255") return &FormPrincipalResidence::getters();
     if (formName == "T777") return &FormT777::getters();
     return nullptr;

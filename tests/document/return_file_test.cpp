@@ -154,8 +154,8 @@ TEST_F(ReturnFileTest, FuelChargeChartsBelongToTheirFarmingCopyThroughTheSubForm
     // Two farming statements; the fuel charge chart belongs to the second.
     addCopy("T1164");
     addCopy("T1164");
-    set("T1164", "line9959", "100", 0);
-    set("T1164", "line9959", "200", 1);
+    set("T1164", "commodity_sale_amount1", "100", 0);
+    set("T1164", "commodity_sale_amount1", "200", 1);
     FormData* chart = addCopy("T2043CC");
     set("T2043CC", "province", "ON");
     setSupFormData(chart, copy("T1164", 1));
