@@ -134,7 +134,8 @@ TEST_F(InterviewTest, ButtonActionsRunOnlyThroughTheHandler) {
 // page, flags, operations, fields, forms and button actions.
 TEST_F(InterviewTest, PagesAndTemplatesUseOnlyKnownNames) {
     namespace fs = std::filesystem;
-    const fs::path folder = fs::path(__FILE__).parent_path().parent_path().parent_path() / "config" / "Interview";
+    // The pages and templates as the build writes them.
+    const fs::path folder = fs::path(T1_BUILD_DIR) / "config" / "Interview";
     std::vector<fs::path> files;
     for (const auto& e : fs::recursive_directory_iterator(folder))
         if (e.path().extension() == ".htm") files.push_back(e.path());
