@@ -74,9 +74,11 @@ TEST_F(Pages, EveryPageOfTheTablesHasItsPageOrTemplate) {
     // And no page of a name the tables do not have (a misspelt page is never shown).
     std::set<std::string> names;
     for (const PageNode* n : pages) names.insert(n->pageName);
-    for (const auto& e : fs::recursive_directory_iterator(kFolder))
-        if (e.path().extension() == ".htm" && e.path().stem() != "errorNext")
+    for (const auto& e : fs::recursive_directory_iterator(kFolder)) {
+        if (e.path().extension() == ".htm" && e.path().stem() != "errorNext") {
             EXPECT_TRUE(names.count(e.path().stem().string())) << e.path();
+        }
+    }
 }
 
 // The fault each check catches, over every page and template.
@@ -201,7 +203,9 @@ TEST_F(Pages, TheOntarioSummaryListsOnlyWhatApplies) {
     fs::create_directories(dir / "templat");
     fs::copy_file(kFolder / "templat" / "I4mn50ON.htm", dir / "templat" / "I4mn50ON.htm");
     identify("single", "Ontario");
-    tree().currPage = tree().findPage2("I4mn30");
+    interview::linkProvPages("ON", tree().children.objectForKey("I4mn36")->currIndex + 1, 0);
+    tree().currPage = tree().findPage2("I4mn50ON");
+    ASSERT_NE(tree().currPage, nullptr);
     set("ON428", "line58040", "12399");
     set("ON428", "line58120", "");
     std::string error;

@@ -159,8 +159,11 @@ TEST_F(InterviewTest, PagesAndTemplatesUseOnlyKnownNames) {
             interview::PageNode* root = tree().setRoot(code);
             if (node || !root) continue;
             if (root->pageName == page) node = root;
-            for (interview::PageNode* c : root->children)
+            for (interview::PageNode* c : root->children) {
                 if (c->pageName == page) node = c;
+                for (interview::PageNode* d : c->children)
+                    if (d->pageName == page) node = d;
+            }
         }
         if (!node) faults.push_back(page + ": no such page");
         const std::string form = node ? node->formName : std::string();
