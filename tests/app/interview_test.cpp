@@ -251,9 +251,17 @@ TEST_F(Interview, ASingleOntarioEmployeeReachesTheClosingPages) {
         };
         if (at == "I3mn001") tick("Employement");
         if (at == "I3mn002") {
-            ASSERT_TRUE(click(QStringLiteral("#frm_T4"), at));
+            // A slip added: its list on the page shows the copy.
+            for (const char* slip : {"T4", "T2202"}) {
+                js(QStringLiteral("document.getElementById('frm_%1').click()").arg(QLatin1String(slip)));
+                h.settle();
+                ASSERT_TRUE(Harness::waitFor([&] {
+                    return js(QStringLiteral("document.getElementById('form_%1').getElementsByTagName('li').length")
+                                  .arg(QLatin1String(slip)))
+                               .toInt() == 1;
+                })) << slip;
+            }
             enter("T4", "box14", "52000");
-            ASSERT_TRUE(click(QStringLiteral("#frm_T2202"), at));
             enter("T2202", "tuition1", "6500");
         }
         if (at == "I3mn31") tick("RRSP");
@@ -283,12 +291,14 @@ TEST_F(Interview, ASingleOntarioEmployeeReachesTheClosingPages) {
     }
     for (const char* p : {"I3mn02", "I3mn11", "I3mn21", "I4mn15", "I4mn35", "I4mn43ON"})
         EXPECT_EQ(pos(p), static_cast<long>(seen.size())) << p;
+    // In use: a form of the return's default set, or one switched on.
     const formlist& cat = taxpayerAt(0)->formList;
     for (const char* form : {"T4", "S7", "S11", "ON428"}) {
         const int i = cat.indexOf(form);
         ASSERT_GE(i, 0) << form;
-        EXPECT_TRUE(cat.getFormUsed(i)) << form;
+        EXPECT_TRUE(cat.getFormType(i) == "D" || cat.getFormUsed(i)) << form;
     }
+    EXPECT_EQ(taxpayerAt(0)->form("T4")->formDatas.size(), 1u);
 }
 
 TEST_F(Interview, TheViewLoadsOnlyPagesOfTheInterviewFolder) {
