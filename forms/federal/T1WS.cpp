@@ -83,7 +83,7 @@ constexpr FieldDecl kPage2[] = {
     {"line24901_line5", kMoney},
     {"line24901_line6_1", kMoney},
     {"line24901_line6", kMoney}, {"line24901_line7", kMoney},
-    {"line24901_line8", kText, 0, -1, "1/6"},
+    {"line24901_line8", kText, 0, -1, fed::kSecurityOptionsTopUpText},
     {"line24901_line9", kMoney},
 };
 

@@ -124,7 +124,7 @@ void FormT1WS::line24901_line3_cal() { result(num("line24901_line1") + num("line
 void FormT1WS::line24901_line5_cal() { result(num("line24901_line3") * num("line24901_line4")); }
 void FormT1WS::line24901_line6_cal() { result(num("line24901_line6_1") * 1.5); }
 void FormT1WS::line24901_line7_cal() { result(floorZero(num("line24901_line5") - num("line24901_line6"))); }
-void FormT1WS::line24901_line9_cal() { result(num("line24901_line7") * 1 / 6); }
+void FormT1WS::line24901_line9_cal() { result(num("line24901_line7") * fed::kSecurityOptionsTopUpShare); }
 
 // ---------------------------------------------------------------- line 25000 chart
 

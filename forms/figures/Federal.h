@@ -60,6 +60,11 @@ inline constexpr double kOasRecoveryRate = 0.15;
 // inclusion rate of one half applies to the whole of 2024, one half of line 65210.
 inline constexpr double kT1212Line65200Share = 0.5;
 inline constexpr double kT1212Line65210Divisor = 2;
+// T1WS line 24901 chart: the share of line 7 deducted on line 24901. The
+// chart tops a one-third deduction of the second period up to one half; as
+// line 24900 already deducts one half of every 2024 amount, the top-up is nil.
+inline constexpr double kSecurityOptionsTopUpShare = 0;
+inline constexpr const char* kSecurityOptionsTopUpText = "0";
 
 // Line 42200 / T4E: employment insurance benefits repayment (T4E slip's
 // repayment chart): 30% of net income above 1.25 times the year's maximum
