@@ -276,7 +276,7 @@ TEST_F(Commands, ACancelledOpenAndACarryForwardLeaveTheViewOnItsPage) {
     EXPECT_EQ(currForm, "T1");
     // A carry-forward fills the return in and the page stays.
     const std::string prior =
-        (std::filesystem::path(__FILE__).parent_path().parent_path() / "document" / "fixtures" / "prior.X23").string();
+        (std::filesystem::path(T1_SOURCE_DIR) / "tests" / "document" / "fixtures" / "prior.X23").string();
     panelAnswers = {prior};
     h.answers = {0, 0, 0, 0};
     run(&MenuCommands::mnuFileCarryForward_Click);

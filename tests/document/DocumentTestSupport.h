@@ -23,11 +23,11 @@
 
 namespace t1::test {
 
-inline std::filesystem::path sourceRoot() {
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
-}
+// The source tree as the build names it (a compiler cache may leave __FILE__
+// relative to a folder the tests do not run in).
+inline std::filesystem::path sourceRoot() { return std::filesystem::path(T1_SOURCE_DIR); }
 inline std::filesystem::path fixture(const std::string& name) {
-    return std::filesystem::path(__FILE__).parent_path() / "fixtures" / name;
+    return sourceRoot() / "tests" / "document" / "fixtures" / name;
 }
 
 class TempDir {

@@ -143,7 +143,7 @@ TEST_F(DriverTest, RefusalsExitTwoAndSayWhy) {
 
 TEST_F(DriverTest, SaveThenOpenGivesTheSameValues) {
     // The return file is built from the template of the source tree's help folder.
-    setHelpDirectory((std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "config" /
+    setHelpDirectory((std::filesystem::path(T1_SOURCE_DIR) / "config" /
                       "HelpFiles")
                          .string());
     std::string dir = (std::filesystem::temp_directory_path() / "t1calc.XXXXXX").string();
