@@ -18,6 +18,7 @@
 #include "model/Globals.h"
 #include "model/Messages.h"
 #include "model/Taxpayer.h"
+#include "tests/interview/RawNames.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -34,7 +35,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <set>
 
 namespace t1app::test {
@@ -221,19 +221,7 @@ TEST_F(Interview, APageNotWrittenYetStillLeadsOn) {
 // where the pages ask, to the closing pages; no page shows a raw name.
 TEST_F(Interview, ASingleOntarioEmployeeReachesTheClosingPages) {
     // Flag names and field names of every form: none may be read on a page.
-    std::set<std::string> names;
-    std::function<void(InterviewFlags*)> flags = [&](InterviewFlags* f) {
-        for (InterviewFlags* c : f->children) {
-            names.insert(c->flagName);
-            flags(c);
-        }
-    };
-    flags(taxpayerAt(0)->interviewFlagsTree.get());
-    for (FormBase* form : taxpayerAt(0)->allForms)
-        if (FormData* c = form->copy(0))
-            for (FieldData* f : c->fieldDatas) names.insert(f->fieldName);
-    const QRegularExpression word(QStringLiteral("[A-Za-z0-9_()-]+"));
-    const QRegularExpression identifier(QStringLiteral("_|[a-z][A-Z]|[a-z][0-9]|[0-9][a-z]"));
+    const std::set<std::string> names = t1::test::flagAndFieldNames(*taxpayerAt(0));
 
     identify();
     std::vector<std::string> seen{"I1mn1"}, faults;
@@ -241,10 +229,7 @@ TEST_F(Interview, ASingleOntarioEmployeeReachesTheClosingPages) {
         const std::string at = seen.back();
         const QString text = js(QStringLiteral("document.body.innerText")).toString();
         if (!text.contains(QRegularExpression(QStringLiteral("\\w")))) faults.push_back(at + ": empty page");
-        for (auto it = word.globalMatch(text); it.hasNext();) {
-            const std::string w = it.next().captured(0).toStdString();
-            if (names.count(w) && QString::fromStdString(w).contains(identifier)) faults.push_back(at + ": " + w);
-        }
+        for (const std::string& w : t1::test::rawNames(text.toStdString(), names)) faults.push_back(at + ": " + w);
         // What this person answers where the pages ask.
         auto tick = [&](const char* id) {
             ASSERT_TRUE(click(QStringLiteral("#%1").arg(QLatin1String(id)), at)) << at << " " << id;
@@ -287,7 +272,9 @@ TEST_F(Interview, ASingleOntarioEmployeeReachesTheClosingPages) {
                                             "I4mn30", "I4mn40ON", "I4mn49ON", "I4mn50ON", "I5mn1"};
     for (size_t i = 0; i < along.size(); ++i) {
         EXPECT_LT(pos(along[i]), static_cast<long>(seen.size())) << along[i];
-        if (i) EXPECT_LT(pos(along[i - 1]), pos(along[i])) << along[i];
+        if (i) {
+            EXPECT_LT(pos(along[i - 1]), pos(along[i])) << along[i];
+        }
     }
     for (const char* p : {"I3mn02", "I3mn11", "I3mn21", "I4mn15", "I4mn35", "I4mn43ON"})
         EXPECT_EQ(pos(p), static_cast<long>(seen.size())) << p;

@@ -2,6 +2,7 @@
 // tables, each with its question, only identifiers the interview knows, and
 // no flag or field name where the user reads it.
 #include "tests/interview/InterviewFixture.h"
+#include "tests/interview/RawNames.h"
 
 #include "interview/Template.h"
 #include "model/FieldData.h"
@@ -10,7 +11,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -136,50 +136,27 @@ TEST_F(Pages, EveryPageAsksItsQuestionWithTheInterviewsOwnIdentifiers) {
 }
 
 // What the user reads: text between tags, and the titles and alternative
-// texts of pictures. A word spelt like an identifier (an underscore,
-// camelCase, letters run into digits) that names a flag or a field is a fault.
-std::vector<std::string> rawNames(const std::string& html, const std::set<std::string>& names) {
-    std::string text = std::regex_replace(html, std::regex("<script[^]*?</script>|<title>[^<]*</title>"), " ");
+// texts of pictures.
+std::string visibleText(const std::string& html) {
+    const std::string text = std::regex_replace(html, std::regex("<script[^]*?</script>|<title>[^<]*</title>"), " ");
     std::string visible;
     const std::regex attr(R"re((?:title|alt)="([^"]*)")re");
     for (auto it = std::sregex_iterator(text.begin(), text.end(), attr); it != std::sregex_iterator(); ++it)
         visible += " " + (*it)[1].str();
-    visible += " " + std::regex_replace(text, std::regex("<[^>]*>"), " ");
-    std::vector<std::string> out;
-    const std::regex word("[A-Za-z0-9_()-]+");
-    const std::regex identifier(".*(_|[a-z][A-Z]|[a-z][0-9]|[0-9][a-z]).*");
-    for (auto it = std::sregex_iterator(visible.begin(), visible.end(), word); it != std::sregex_iterator(); ++it) {
-        const std::string w = (*it)[0];
-        if (names.count(w) && std::regex_match(w, identifier)) out.push_back(w);
-    }
-    return out;
-}
-
-std::set<std::string> flagAndFieldNames() {
-    std::set<std::string> names;
-    std::function<void(InterviewFlags*)> flags = [&](InterviewFlags* f) {
-        for (InterviewFlags* c : f->children) {
-            names.insert(c->flagName);
-            flags(c);
-        }
-    };
-    flags(taxpayerAt(0)->interviewFlagsTree.get());
-    for (FormBase* form : taxpayerAt(0)->allForms)
-        if (FormData* c = form->copy(0))
-            for (FieldData* f : c->fieldDatas) names.insert(f->fieldName);
-    return names;
+    return visible + " " + std::regex_replace(text, std::regex("<[^>]*>"), " ");
 }
 
 TEST_F(Pages, NoPageShowsAFlagOrFieldName) {
-    const std::set<std::string> names = flagAndFieldNames();
+    const std::set<std::string> names = flagAndFieldNames(*taxpayerAt(0));
     ASSERT_TRUE(names.count("maritalStatus") && names.count("line58040"));
     // The check itself: a name in the text is found, one in an identifier is not.
-    EXPECT_EQ(rawNames(R"(<p id="maritalStatus">Tick maritalStatus, see line58040</p>)", names),
+    EXPECT_EQ(rawNames(visibleText(R"(<p id="maritalStatus">Tick maritalStatus, see line58040</p>)"), names),
               (std::vector<std::string>{"maritalStatus", "line58040"}));
-    EXPECT_TRUE(rawNames(R"(<input id="maritalStatus"> Line 58040 for RRSP and Rental)", names).empty());
+    EXPECT_TRUE(rawNames(visibleText(R"(<input id="maritalStatus"> Line 58040 for RRSP and Rental)"), names).empty());
     std::vector<std::string> faults;
     for (const PageNode* n : allPages())
-        for (const std::string& w : rawNames(readFile(fileOf(n)), names)) faults.push_back(n->pageName + ": " + w);
+        for (const std::string& w : rawNames(visibleText(readFile(fileOf(n))), names))
+            faults.push_back(n->pageName + ": " + w);
     EXPECT_TRUE(faults.empty()) << faults.size() << " faults, first " << faults.front();
 }
 
