@@ -23,11 +23,11 @@
 
 namespace t1::test {
 
-// The source tree as the build names it (a compiler cache may leave __FILE__
-// relative to a folder the tests do not run in).
-inline std::filesystem::path sourceRoot() { return std::filesystem::path(T1_SOURCE_DIR); }
+inline std::filesystem::path sourceRoot() {
+    return std::filesystem::path(T1_SOURCE_DIR);
+}
 inline std::filesystem::path fixture(const std::string& name) {
-    return sourceRoot() / "tests" / "document" / "fixtures" / name;
+    return std::filesystem::path(T1_SOURCE_DIR) / "tests" / "document" / "fixtures" / name;
 }
 
 class TempDir {
