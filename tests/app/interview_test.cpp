@@ -14,11 +14,15 @@
 #include "model/Entry.h"
 #include "model/FieldData.h"
 #include "model/FormBase.h"
+#include "model/FormData.h"
 #include "model/Globals.h"
 #include "model/Messages.h"
 #include "model/Taxpayer.h"
+#include "tests/interview/RawNames.h"
 
 #include <QComboBox>
+#include <QFile>
+#include <QRegularExpression>
 #include <QDockWidget>
 #include <QSplitter>
 #include <QToolButton>
@@ -29,6 +33,9 @@
 #include <QWebEngineView>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
 
 namespace t1app::test {
 namespace {
@@ -187,6 +194,18 @@ TEST_F(Interview, APageNotWrittenYetStillLeadsOn) {
     identify();
     // "I2mn3" is generated from a template that is not there: said, and a
     // plain page takes its place; "I3mn003" has no file at all.
+    const QString folder = h.edit().interviewDir;
+    const QString tmpl = folder + "templat/I2mn3.htm", page = folder + "I3mn003.htm";
+    ASSERT_TRUE(QFile::rename(tmpl, tmpl + ".away") && QFile::rename(page, page + ".away"));
+    struct Restore {
+        QString a, b;
+        ~Restore() {
+            QFile::remove(a);
+            QFile::rename(a + ".away", a);
+            QFile::remove(b);
+            QFile::rename(b + ".away", b);
+        }
+    } restore{tmpl, page};
     Gate::run([&] { view().loadPage("I2mn4", true); });
     ASSERT_TRUE(decorated("I2mn4"));
     h.alerts.clear();
@@ -195,6 +214,78 @@ TEST_F(Interview, APageNotWrittenYetStillLeadsOn) {
     EXPECT_NE(h.alerts.back().find("I2mn3"), std::string::npos);
     ASSERT_TRUE(forward("I3mn003"));
     EXPECT_TRUE(js(QStringLiteral("document.body.innerText")).toString().contains(QStringLiteral("Auto-Fill My Return")));
+}
+
+// A person doing their own return: single, in Ontario, one T4, RRSP
+// contributions and tuition. Forward from the start, ticking what applies
+// where the pages ask, to the closing pages; no page shows a raw name.
+TEST_F(Interview, ASingleOntarioEmployeeReachesTheClosingPages) {
+    // Flag names and field names of every form: none may be read on a page.
+    const std::set<std::string> names = t1::test::flagAndFieldNames(*taxpayerAt(0));
+
+    identify();
+    std::vector<std::string> seen{"I1mn1"}, faults;
+    for (int step = 0; step < 80 && seen.back() != "I5mn1"; ++step) {
+        const std::string at = seen.back();
+        const QString text = js(QStringLiteral("document.body.innerText")).toString();
+        if (!text.contains(QRegularExpression(QStringLiteral("\\w")))) faults.push_back(at + ": empty page");
+        for (const std::string& w : t1::test::rawNames(text.toStdString(), names)) faults.push_back(at + ": " + w);
+        // What this person answers where the pages ask.
+        auto tick = [&](const char* id) {
+            ASSERT_TRUE(click(QStringLiteral("#%1").arg(QLatin1String(id)), at)) << at << " " << id;
+        };
+        if (at == "I3mn001") tick("Employement");
+        if (at == "I3mn002") {
+            // A slip added: its list on the page shows the copy.
+            for (const char* slip : {"T4", "T2202"}) {
+                js(QStringLiteral("document.getElementById('frm_%1').click()").arg(QLatin1String(slip)));
+                h.settle();
+                ASSERT_TRUE(Harness::waitFor([&] {
+                    return js(QStringLiteral("document.getElementById('form_%1').getElementsByTagName('li').length")
+                                  .arg(QLatin1String(slip)))
+                               .toInt() == 1;
+                })) << slip;
+            }
+            enter("T4", "box14", "52000");
+            enter("T2202", "tuition1", "6500");
+        }
+        if (at == "I3mn31") tick("RRSP");
+        if (at == "I3mn311") tick("RRSPDeduction_1");
+        if (at == "I3mn312") {
+            enter("S7", "RRSPLimit", "9000");
+            enter("S7", "line2", "4000");
+        }
+        if (at == "I4mn20") tick("tuition");
+        const int before = view().decorations;
+        js(QStringLiteral("document.querySelector('img[title=FORWARD]').click()"));
+        ASSERT_TRUE(Harness::waitFor([&] {
+            return view().decorations > before && view().decoratedPage != at && !Gate::busy() && Gate::waiting() == 0;
+        })) << "no page after " << at;
+        seen.push_back(view().decoratedPage);
+    }
+    ASSERT_EQ(seen.back(), "I5mn1");
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults, first " << faults.front();
+    // The pages of this return, in the interview's order, and none it does not need.
+    auto pos = [&](const char* p) { return std::find(seen.begin(), seen.end(), p) - seen.begin(); };
+    const std::vector<const char*> along = {"I2mn1", "I3mn001", "I3mn002", "I3mn01", "I3mn28", "I3mn31",
+                                            "I3mn311", "I3mn312", "I3mn318", "I3mn50", "I4mn20", "I4mn33",
+                                            "I4mn30", "I4mn40ON", "I4mn49ON", "I4mn50ON", "I5mn1"};
+    for (size_t i = 0; i < along.size(); ++i) {
+        EXPECT_LT(pos(along[i]), static_cast<long>(seen.size())) << along[i];
+        if (i) {
+            EXPECT_LT(pos(along[i - 1]), pos(along[i])) << along[i];
+        }
+    }
+    for (const char* p : {"I3mn02", "I3mn11", "I3mn21", "I4mn15", "I4mn35", "I4mn43ON"})
+        EXPECT_EQ(pos(p), static_cast<long>(seen.size())) << p;
+    // In use: a form of the return's default set, or one switched on.
+    const formlist& cat = taxpayerAt(0)->formList;
+    for (const char* form : {"T4", "S7", "S11", "ON428"}) {
+        const int i = cat.indexOf(form);
+        ASSERT_GE(i, 0) << form;
+        EXPECT_TRUE(cat.getFormType(i) == "D" || cat.getFormUsed(i)) << form;
+    }
+    EXPECT_EQ(taxpayerAt(0)->form("T4")->formDatas.size(), 1u);
 }
 
 TEST_F(Interview, TheViewLoadsOnlyPagesOfTheInterviewFolder) {

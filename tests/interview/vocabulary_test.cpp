@@ -134,7 +134,8 @@ TEST_F(InterviewTest, ButtonActionsRunOnlyThroughTheHandler) {
 // page, flags, operations, fields, forms and button actions.
 TEST_F(InterviewTest, PagesAndTemplatesUseOnlyKnownNames) {
     namespace fs = std::filesystem;
-    const fs::path folder = fs::path(T1_SOURCE_DIR) / "config" / "Interview";
+    // The pages and templates as the build writes them.
+    const fs::path folder = fs::path(T1_BUILD_DIR) / "config" / "Interview";
     std::vector<fs::path> files;
     for (const auto& e : fs::recursive_directory_iterator(folder))
         if (e.path().extension() == ".htm") files.push_back(e.path());
@@ -158,8 +159,11 @@ TEST_F(InterviewTest, PagesAndTemplatesUseOnlyKnownNames) {
             interview::PageNode* root = tree().setRoot(code);
             if (node || !root) continue;
             if (root->pageName == page) node = root;
-            for (interview::PageNode* c : root->children)
+            for (interview::PageNode* c : root->children) {
                 if (c->pageName == page) node = c;
+                for (interview::PageNode* d : c->children)
+                    if (d->pageName == page) node = d;
+            }
         }
         if (!node) faults.push_back(page + ": no such page");
         const std::string form = node ? node->formName : std::string();
