@@ -1,22 +1,14 @@
 // t1calc on a couple in Ontario: the spouse's amounts that ON(S2) takes
 // and the ON428 line they reach agree with a hand reckoning.
+#include "tests/tools/T1calc.h"
+
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <string>
 
 namespace {
 
-std::string t1calc(const std::string& args) {
-    std::string out;
-    FILE* p = popen((std::string(T1CALC_PATH) + " " + args + " 2>&1").c_str(), "r");
-    if (!p) return out;
-    std::array<char, 256> buf;
-    while (fgets(buf.data(), buf.size(), p)) out += buf.data();
-    pclose(p);
-    return out;
-}
+using t1::test::t1calc;
 
 TEST(T1calcProvSchedules, PrintsTheOntarioSpouseTransfer) {
     // The taxpayer (born 1964) earns 60,001; the spouse (born 1960, 64:
