@@ -1,9 +1,10 @@
 // Writes the form pages: one HTML file per page of every form, from the form
 // definitions (fields, their pages, which are computed), with the labels and
-// blocks of tools/pages/labels/<FORM>.tsv. A form without a label file still
-// gets usable pages: each field is labelled with its name.
+// blocks of the form's label file <FORM>.tsv, which sits beside the form's
+// source under FORMS_DIR. A form without a label file still gets usable
+// pages: each field is labelled with its name.
 //
-//   gen_pages LABEL_DIR CONFIG_DIR
+//   gen_pages FORMS_DIR CONFIG_DIR
 //
 // Pages go to CONFIG_DIR/Forms/<page>.htm. The list of pages written is kept
 // in CONFIG_DIR/Forms/.pages, so pages of an earlier run that are no longer
@@ -32,6 +33,7 @@
 #include "forms/Registry.h"
 #include "model/Taxpayer.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -94,6 +96,21 @@ std::vector<std::string> splitTabs(const std::string& line) {
         out.push_back(line.substr(s, t == std::string::npos ? std::string::npos : t - s));
         if (t == std::string::npos) break;
         s = t + 1;
+    }
+    return out;
+}
+
+// The label files under the forms' folders, by form name. Two files for
+// one form are an error: each form has one home.
+std::map<std::string, fs::path> findLabelFiles(const fs::path& formsDir) {
+    std::map<std::string, fs::path> out;
+    for (const auto& e : fs::recursive_directory_iterator(formsDir)) {
+        if (!e.is_regular_file() || e.path().extension() != ".tsv") continue;
+        const auto [it, added] = out.emplace(e.path().stem().string(), e.path());
+        if (!added) {
+            std::cerr << "gen_pages: two label files for " << it->first << ": " << it->second << " and " << e.path() << "\n";
+            std::exit(1);
+        }
     }
     return out;
 }
@@ -343,10 +360,10 @@ void buildLazyForms(Taxpayer& tp) {
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        std::cerr << "usage: gen_pages LABEL_DIR CONFIG_DIR\n";
+        std::cerr << "usage: gen_pages FORMS_DIR CONFIG_DIR\n";
         return 2;
     }
-    const fs::path labelDir = argv[1];
+    const std::map<std::string, fs::path> labelFiles = findLabelFiles(argv[1]);
     const fs::path configDir = argv[2];
     const fs::path formDir = configDir / "Forms";
     fs::create_directories(formDir);
@@ -367,7 +384,8 @@ int main(int argc, char** argv) {
         if (!copy)
             if (auto* child = dynamic_cast<FormBaseChild*>(def)) copy = child->add_hideFormData();
         if (!copy) continue;
-        const LabelFile labels = readLabels(labelDir / (std::string(r.name) + ".tsv"));
+        const auto file = labelFiles.find(r.name);
+        const LabelFile labels = file == labelFiles.end() ? LabelFile{} : readLabels(file->second);
         for (const Label& l : labels.rows)
             if (l.kind != "grid" && !copy->field(l.field))
                 std::cerr << "gen_pages: " << r.name << " has no field " << l.field << "\n";

@@ -1,10 +1,12 @@
-// The page labels of a form (tools/pages/labels/<FORM>.tsv) name fields the
-// form declares: a renamed or removed field cannot leave a stale label.
+// The page labels of a form (<FORM>.tsv beside the form's source) name
+// fields the form declares: a renamed or removed field cannot leave a stale
+// label, and a label file cannot stray from its form.
 #include "forms/stubs/StubForms.h"
 #include "tests/support/ModelFixture.h"
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <string>
 
@@ -27,22 +29,44 @@ std::set<std::string> labelled(const fs::path& file) {
     return out;
 }
 
+// The folder of each built form's source, from the registry's class table.
+std::map<std::string, fs::path> formFolders(const fs::path& root) {
+    std::map<std::string, fs::path> out;
+    std::ifstream in(root / "tools" / "registry" / "classes.tsv");
+    std::string line;
+    std::getline(in, line);   // the heading
+    while (std::getline(in, line)) {
+        const size_t a = line.find('\t');
+        const size_t b = line.find('\t', a + 1);
+        if (a == std::string::npos || b == std::string::npos) continue;
+        out[line.substr(0, a)] = (root / line.substr(a + 1, b - a - 1)).parent_path();
+    }
+    return out;
+}
+
 class Labels : public AppModel {};
 
 TEST_F(Labels, EveryLabelNamesAFieldOfItsForm) {
-    const fs::path dir = fs::path(T1_SOURCE_DIR) / "tools" / "pages" / "labels";
-    ASSERT_TRUE(fs::is_directory(dir));
+    const fs::path root = T1_SOURCE_DIR;
+    const auto folders = formFolders(root);
+    ASSERT_FALSE(folders.empty());
     // Forms built on first use get their fields as the user opens them.
     Taxpayer& tp = *taxpayerAt(0);
     for (int i = 0; i < tp.formList.iFormcount(); ++i)
         if (FormBase* d = tp.form(tp.formList.getForm(i)); d && d->internalField) tp.formList.setFormUsed(i, true);
     int files = 0;
-    for (const auto& e : fs::directory_iterator(dir)) {
+    std::set<std::string> seen;
+    for (const auto& e : fs::recursive_directory_iterator(root / "forms")) {
         if (e.path().extension() != ".tsv") continue;
         ++files;
         const std::string form = e.path().stem().string();
+        EXPECT_TRUE(seen.insert(form).second) << "a second label file for " << form << ": " << e.path();
         FormBase* def = taxpayerAt(0)->form(form);
         ASSERT_NE(def, nullptr) << e.path().filename() << " names no form";
+        const auto folder = folders.find(form);
+        ASSERT_NE(folder, folders.end()) << form << " has labels but no class of its own";
+        EXPECT_EQ(fs::weakly_canonical(e.path().parent_path()), fs::weakly_canonical(folder->second))
+            << e.path() << " is not beside its form's source";
         FormData* copy = def->copy(0);
         if (!copy) continue;   // a form built on first use
         for (const std::string& name : labelled(e.path()))
