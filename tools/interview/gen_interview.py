@@ -6,7 +6,8 @@
 SRC is the interview folder of the sources (config/Interview): its data files
 in pages/*.txt (one per page set), the province credit table
 pages/credits479.tsv, the style sheet, the host script and the pictures.
-LABELS is the folder of the form label tables (tools/pages/labels), from which
+LABELS is the forms folder, under which each form's label table <FORM>.tsv sits
+beside its source, from which
 the provincial summaries take each province's 428 lines. OUT is the build
 tree's interview folder: every page is written there as NAME.htm, every
 generated page's template as templat/NAME.htm (lines end in CR LF, which the
@@ -87,9 +88,16 @@ def load_credits(src):
     return credits
 
 
+def label_file(labels, form):
+    for folder, _dirs, files in os.walk(labels):
+        if form + ".tsv" in files:
+            return os.path.join(folder, form + ".tsv")
+    raise SystemExit("gen_interview: no label table for " + form)
+
+
 def load_labels(labels, form):
     rows = []
-    with open(os.path.join(labels, form + ".tsv"), encoding="utf-8") as f:
+    with open(label_file(labels, form), encoding="utf-8") as f:
         for line in f:
             line = line.rstrip("\n")
             if not line or line[0] in "#@%":
