@@ -90,7 +90,13 @@ protected:
 };
 
 TEST_F(Interview, AFlagTickedOnAPageOpensItsFormInTheFormView) {
-    EXPECT_TRUE(js(QStringLiteral("document.documentElement.getAttribute('data-t1-decorated')")).toString() == "1");
+    // The page marks itself once its script has applied the decoration,
+    // which on a loaded machine may come a little after the view hears of it.
+    const auto marked = [&] {
+        return js(QStringLiteral("document.documentElement.getAttribute('data-t1-decorated')")).toString() == "1";
+    };
+    for (int i = 0; i < 100 && !marked(); ++i) Harness::waitFor([] { return false; }, 100);
+    EXPECT_TRUE(marked());
     // Forward with an incomplete identification stays on it.
     ASSERT_TRUE(forward("I1mn2"));
     ASSERT_TRUE(forward("I2mn1"));

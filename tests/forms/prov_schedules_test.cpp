@@ -228,43 +228,43 @@ TEST_F(ProvSchedules, OntarioClaimsTheCarryForwardUpToTheRoom) {
 // Nova Scotia, the full shape: a student (interest of 15,000) with 1,000
 // carried forward, fees of 12,000 and 8 months full-time.
 //   line 5 = 12,000 + 8 x 200 = 13,600; line 6 = 14,600;
-//   line 7 = 15,000 (below 29,590); line 8 = the basic amount 11,744
-//   (8,744 and the 3,000 supplement, income at most 25,000);
-//   room 3,256: 1,000 of the carry-forward, then 2,256 of this year;
-//   line 13 = 3,256; line 16 = 14,600 - 3,256 = 11,344;
-//   transfer base min(13,600, 5,000) = 5,000; limit 5,000 - 2,256 = 2,744.
+//   line 7 = 15,000 (below 29,590); line 8 = the basic amount 11,481
+//   (8,481 and the 3,000 supplement, income at most 25,000), from NS428WS;
+//   room 3,519: 1,000 of the carry-forward, then 2,519 of this year;
+//   line 13 = 3,519; line 16 = 14,600 - 3,519 = 11,081;
+//   transfer base min(13,600, 5,000) = 5,000; limit 5,000 - 2,519 = 2,481.
 TEST_F(ProvSchedules, NovaScotiaTuitionUsedTransferredAndCarriedForward) {
     person(0, 2003, "NS");
     put("T5", "box13", 15000);
-    put("NS428WS", "line58040_line9", 11744);
     put("CARRY", "provincialTuition1", 1000);
     put("T2202", "tuition1", 12000);
     put("T2202", "fullTime1", 8);
     use("NS(S11)");
+    EXPECT_DOUBLE_EQ(get("NS428", "line58040"), 11481);
     EXPECT_DOUBLE_EQ(get("NS(S11)", "line59140"), 12000);
     EXPECT_DOUBLE_EQ(get("NS(S11)", "line59180"), 1600);
     EXPECT_DOUBLE_EQ(get("NS(S11)", "line6"), 14600);
-    EXPECT_DOUBLE_EQ(get("NS(S11)", "line9"), 3256);
+    EXPECT_DOUBLE_EQ(get("NS(S11)", "line9"), 3519);
     EXPECT_DOUBLE_EQ(get("NS(S11)", "line10"), 1000);
-    EXPECT_DOUBLE_EQ(get("NS(S11)", "line12"), 2256);
-    EXPECT_DOUBLE_EQ(get("NS(S11)", "line13"), 3256);
-    EXPECT_DOUBLE_EQ(get("NS428", "line58560"), 3256);
-    EXPECT_DOUBLE_EQ(get("NS(S11)", "line19"), 2744);
-    EXPECT_EQ(refusal("NS(S11)", "line59200", "2744.01"), "Line 59200 can't be greater than line 19.");
-    EXPECT_EQ(refusal("NS(S11)", "line59200", "2744"), "");
-    // 11,344 - 2,744 = 8,600 carried to next year.
+    EXPECT_DOUBLE_EQ(get("NS(S11)", "line12"), 2519);
+    EXPECT_DOUBLE_EQ(get("NS(S11)", "line13"), 3519);
+    EXPECT_DOUBLE_EQ(get("NS428", "line58560"), 3519);
+    EXPECT_DOUBLE_EQ(get("NS(S11)", "line19"), 2481);
+    EXPECT_EQ(refusal("NS(S11)", "line59200", "2481.01"), "Line 59200 can't be greater than line 19.");
+    EXPECT_EQ(refusal("NS(S11)", "line59200", "2481"), "");
+    // 11,081 - 2,481 = 8,600 carried to next year.
     EXPECT_DOUBLE_EQ(get("NS(S11)", "line21"), 8600);
     EXPECT_DOUBLE_EQ(get("CARRY", "provincialTuition3"), 8600);
 
     // More income uses more of this year's amount: interest 15,500, room
-    // 3,756, this year's claim 2,756, limit 5,000 - 2,756 = 2,244; the
+    // 4,019, this year's claim 3,019, limit 5,000 - 3,019 = 1,981; the
     // transfer entered comes down to it and never goes back up.
     put("T5", "box13", 15500);
-    EXPECT_DOUBLE_EQ(get("NS(S11)", "line19"), 2244);
-    EXPECT_DOUBLE_EQ(get("NS(S11)", "line59200"), 2244);
+    EXPECT_DOUBLE_EQ(get("NS(S11)", "line19"), 1981);
+    EXPECT_DOUBLE_EQ(get("NS(S11)", "line59200"), 1981);
     put("T5", "box13", 15000);
-    EXPECT_DOUBLE_EQ(get("NS(S11)", "line19"), 2744);
-    EXPECT_DOUBLE_EQ(get("NS(S11)", "line59200"), 2244);
+    EXPECT_DOUBLE_EQ(get("NS(S11)", "line19"), 2481);
+    EXPECT_DOUBLE_EQ(get("NS(S11)", "line59200"), 1981);
 }
 
 // British Columbia has no education amounts: the tuition alone, on lines
