@@ -1,6 +1,7 @@
 // The frame of the provincial schedules 11: the lines of the two shapes,
 // made from a province's table, their formulas and the transfer check.
 #include "forms/provincial/schedules/ProvS11.h"
+#include "forms/provincial/schedules/Shared.h"
 
 #include "forms/Formula.h"
 #include "forms/credits/Credits.h"
@@ -21,21 +22,11 @@ using formula::n;
 
 namespace {
 
-std::deque<std::string>& storage() {
-    static std::deque<std::string> s;
-    return s;
-}
-const char* keep(std::string s) { return storage().emplace_back(std::move(s)).c_str(); }
+using provsched::keep;
+using provsched::on;
 
 std::string form428(const S11Table& t) { return std::string(t.code) + "428"; }
 const S11Table& tableOf(FormData& f) { return static_cast<ProvS11&>(f).table(); }
-
-std::string on(const std::string& form, std::string_view names) {
-    std::istringstream in{std::string(names)};
-    std::string out, name;
-    while (in >> name) out += (out.empty() ? "" : " ") + form + ":" + name;
-    return out;
-}
 
 // The lines of each shape: the amount carried forward, the claim, the
 // transfer and the carry-forward. `roles` name the lines that read the 428.
@@ -47,24 +38,14 @@ const char* const kCredits[2] = {"line3", "line8"};
 // province counts it.
 void incomeCal(FormData& f) {
     const S11Table& t = tableOf(f);
-    const std::string form = form428(t);
-    const double taxable = FormData::num(t.incomeLine, form);
-    double base = taxable;
-    if (taxable > FormData::num("col2_line2", form)) {
-        const double rate = FormData::num("col1_line4", form);
-        base = rate > 0 ? FormData::num(t.taxLine, form) / rate : 0;
-    }
+    double base = provsched::incomeAtLowestRate(form428(t), t.incomeLine, t.taxLine);
     if (t.splitIncome) base += FormData::num("line33C", "T1206");
     FormData::result(base);
 }
 
 void creditsCal(FormData& f) {
     const S11Table& t = tableOf(f);
-    std::istringstream in{std::string(t.creditLines)};
-    double total = 0;
-    std::string name;
-    while (in >> name) total += FormData::num(name, form428(t));
-    FormData::result(total + FormData::num("line51200", "RC269"));
+    FormData::result(provsched::sumOn(form428(t), t.creditLines) + FormData::num("line51200", "RC269"));
 }
 
 void carriedCal(FormData&) { FormData::result(FormData::num("provincialTuition1", "CARRY")); }
@@ -133,7 +114,7 @@ const Made& made(const S11Table& t) {
     };
     const int k = t.full ? 1 : 0;
     const std::string income =
-        on(tax, std::string(t.incomeLine) + " col2_line2 " + t.taxLine + " col1_line4") + (t.splitIncome ? " T1206:line33C" : "");
+        provsched::incomeSources(tax, t.incomeLine, t.taxLine) + (t.splitIncome ? " T1206:line33C" : "");
     add("line1", "CARRY:provincialTuition1", carriedCal);
     if (!t.full) {
         add(kIncome[k], income, incomeCal);

@@ -1,6 +1,7 @@
 // The frame of the provincial schedules 2: the lines made from a
 // province's table, their formulas, the entry checks and the print rule.
 #include "forms/provincial/schedules/ProvS2.h"
+#include "forms/provincial/schedules/Shared.h"
 
 #include "forms/Formula.h"
 #include "forms/credits/Credits.h"
@@ -24,31 +25,13 @@ using formula::n;
 
 namespace {
 
-std::deque<std::string>& storage() {
-    static std::deque<std::string> s;
-    return s;
-}
-const char* keep(std::string s) { return storage().emplace_back(std::move(s)).c_str(); }
+using provsched::keep;
+using provsched::on;
+using provsched::sumOn;
 
 std::string form428(const S2Table& t) { return std::string(t.code) + "428"; }
 std::string formS11(const S2Table& t) { return std::string(t.code) + "(S11)"; }
 bool isPE(const S2Table& t) { return std::string_view(t.code) == "PE"; }
-
-// "line51 line61510" read on `form`: "ON428:line51 ON428:line61510".
-std::string on(const std::string& form, std::string_view names) {
-    std::istringstream in{std::string(names)};
-    std::string out, name;
-    while (in >> name) out += (out.empty() ? "" : " ") + form + ":" + name;
-    return out;
-}
-
-double sumOn(const std::string& form, std::string_view names) {
-    std::istringstream in{std::string(names)};
-    double total = 0;
-    std::string name;
-    while (in >> name) total += FormData::num(name, form);
-    return total;
-}
 
 const S2Line* amountOf(const S2Table& t, std::string_view name) {
     for (const S2Line& l : t.amounts)
@@ -101,14 +84,8 @@ void totalCal(FormData& f) {
 // the provincial tax stands for at the lowest rate, with the split income.
 void incomeCal(FormData& f) {
     const S2Table& t = self(f).table();
-    const std::string form = form428(t);
-    const double taxable = FormData::num(t.incomeLine, form);
-    double base = taxable;
-    if (taxable > FormData::num("col2_line2", form)) {
-        const double rate = FormData::num("col1_line4", form);
-        base = rate > 0 ? FormData::num(t.taxLine, form) / rate : 0;
-    }
-    FormData::result(base + FormData::num("line33C", "T1206"));
+    FormData::result(provsched::incomeAtLowestRate(form428(t), t.incomeLine, t.taxLine) +
+                     FormData::num("line33C", "T1206"));
 }
 
 void creditsCal(FormData& f) {
@@ -167,7 +144,7 @@ const Made& made(const S2Table& t) {
         amounts += std::string(l.name) + " ";
     }
     add(t.total, amounts + "ID:rateS2", totalCal);
-    add(t.income, on(tax, std::string(t.incomeLine) + " col2_line2 " + t.taxLine + " col1_line4") + " T1206:line33C",
+    add(t.income, provsched::incomeSources(tax, t.incomeLine, t.taxLine) + " T1206:line33C",
         incomeCal);
     add(t.credits, on(tax, t.creditLines) + " RC269:line51200", creditsCal);
     add("line59120", std::string(t.income) + " " + t.credits, neededCal);
