@@ -2,6 +2,7 @@
 
 #include "model/FieldData.h"
 #include "model/FormBase.h"
+#include "model/FormData.h"
 #include "model/Globals.h"
 
 #include <map>
@@ -82,6 +83,12 @@ void afterSettling(std::function<void()> fn) {
         } restore{calculating};
         fn();
     });
+}
+
+void workLinesOnce(FormData& copy, std::span<const LineDecl> lines) {
+    if (clearing) return;
+    for (const LineDecl& l : lines)
+        if (FieldData* f = copy.field(l.name)) f->calculate();
 }
 
 } // namespace t1

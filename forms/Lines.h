@@ -36,6 +36,8 @@
 
 namespace t1 {
 
+class FormData;
+
 class FormBase;
 
 struct LineDecl {
@@ -70,6 +72,12 @@ std::vector<std::string_view> formsWithLines();
 // calculation that asked for it: a formula's write-back to other fields is
 // not one of its reads, even when nothing was being stored and it runs at once.
 void afterSettling(std::function<void()> fn);
+
+// Works each line of a copy once, in order. For a form built on first use
+// whose lines start from its presets alone: no entry sets them off. Not
+// while forms are being cleared, when the sources still hold the last
+// return's values; they are worked from the next one's.
+void workLinesOnce(FormData& copy, std::span<const LineDecl> lines);
 
 } // namespace t1
 

@@ -133,11 +133,8 @@ void FormMB479::add_internal_fields() {
 void FormMB479::init_value() {
     // An entered advance of 0 is a statement that none was received.
     if (FieldData* f = field("line61140")) f->noAutoClear = true;
-    // The lines worked from the presets alone (the basic credit, the rates)
-    // have no entry to set them off: work every line once, in order.
-    if (!field("line6")) return;
-    for (const LineDecl& l : lines())
-        if (FieldData* f = field(l.name)) f->calculate();
+    // The lines worked from the presets alone (the basic credit, the rates).
+    if (field("line6")) workLinesOnce(*this, lines());
 }
 
 // ---------------------------------------------------------------- reading helpers

@@ -287,11 +287,8 @@ void Worksheet::add_internal_fields() {
 }
 
 void Worksheet::init_value() {
-    // While forms are cleared the sources still hold the last return's
-    // values; the lines are worked again from the next one's.
-    if (clearing || (parent && parent->internalField)) return;
-    for (const LineDecl& d : layout().lines)
-        if (FieldData* f = field(d.name)) f->calculate();
+    if (parent && parent->internalField) return;
+    workLinesOnce(*this, layout().lines);
 }
 
 const WsRow* Worksheet::row() {
