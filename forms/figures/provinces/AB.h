@@ -80,6 +80,6 @@ static_assert(k428.disabilityBase.value + kWorksheet.supplementBase.value == k42
 // ---------------------------------------------------------------- AB(S2) (5009-S2)
 
 // Line 59020: the spouse's age amount, at most.
-inline constexpr Figure kS2AgeMax = T1_FIGURE(6099);
+inline constexpr Figure kS2AgeMax = kWorksheet.ageBase;
 
 } // namespace t1::ab

@@ -101,7 +101,7 @@ static_assert(k428.disabilityBase.value + kWorksheet.supplementBase.value == k42
 // ---------------------------------------------------------------- BC(S2) (5010-S2)
 
 // Line 59020: the spouse's age amount, at most.
-inline constexpr Figure kS2AgeMax = T1_FIGURE(5641);
+inline constexpr Figure kS2AgeMax = kWorksheet.ageBase;
 
 // ---------------------------------------------------------------- BC479 (5010-TC)
 

@@ -87,7 +87,7 @@ static_assert(k428.disabilityBase.value + kWorksheet.supplementBase.value == k42
 // ---------------------------------------------------------------- MB(S2) (5007-S2)
 
 // Line 59020: the spouse's age amount, at most.
-inline constexpr Figure kS2AgeMax = T1_FIGURE(3728);
+inline constexpr Figure kS2AgeMax = kWorksheet.ageBase;
 
 // ---------------------------------------------------------------- MB(S11) (5007-S11)
 

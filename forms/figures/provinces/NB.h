@@ -82,6 +82,6 @@ static_assert(k428.disabilityBase.value + kWorksheet.supplementBase.value == k42
 // ---------------------------------------------------------------- NB(S2) (5004-S2)
 
 // Line 59020: the spouse's age amount, at most.
-inline constexpr Figure kS2AgeMax = T1_FIGURE(5878);
+inline constexpr Figure kS2AgeMax = kWorksheet.ageBase;
 
 } // namespace t1::nb

@@ -86,7 +86,7 @@ static_assert(k428.disabilityBase.value + kWorksheet.supplementBase.value == k42
 // ---------------------------------------------------------------- NL(S2) (5001-S2)
 
 // Line 59020: the spouse's age amount, at most.
-inline constexpr Figure kS2AgeMax = T1_FIGURE(6905);
+inline constexpr Figure kS2AgeMax = kWorksheet.ageBase;
 
 // ---------------------------------------------------------------- NL(S11) (5001-S11)
 

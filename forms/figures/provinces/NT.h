@@ -76,7 +76,7 @@ static_assert(k428.disabilityBase.value + kWorksheet.supplementBase.value == k42
 // ---------------------------------------------------------------- NT(S2) (5012-S2)
 
 // Line 59020: the spouse's age amount, at most.
-inline constexpr Figure kS2AgeMax = T1_FIGURE(8498);
+inline constexpr Figure kS2AgeMax = kWorksheet.ageBase;
 
 // ---------------------------------------------------------------- NT(S11) (5012-S11)
 

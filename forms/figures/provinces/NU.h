@@ -70,6 +70,6 @@ static_assert(k428.disabilityBase.value + kWorksheet.supplementBase.value == k42
 // ---------------------------------------------------------------- NU(S2) (5014-S2)
 
 // Line 59020: the spouse's age amount, at most.
-inline constexpr Figure kS2AgeMax = T1_FIGURE(11980);
+inline constexpr Figure kS2AgeMax = kWorksheet.ageBase;
 
 } // namespace t1::nu

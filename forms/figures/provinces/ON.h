@@ -109,7 +109,7 @@ static_assert(k428.disabilityBase.value + kWorksheet.supplementBase.value == k42
 // ---------------------------------------------------------------- ON(S2) (5006-S2)
 
 // Line 59020: the spouse's age amount, at most.
-inline constexpr Figure kS2AgeMax = T1_FIGURE(6054);
+inline constexpr Figure kS2AgeMax = kWorksheet.ageBase;
 // ---------------------------------------------------------------- ON479 (5006-TC), ON479-A (5006-TCA), ON479WS (5006-D1)
 
 // ON479-A, line 7: the CARE credit rate falls 2 points for each step (or

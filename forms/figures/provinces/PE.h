@@ -92,7 +92,7 @@ static_assert(k428.disabilityBase.value + kWorksheet.supplementBase.value == k42
 // ---------------------------------------------------------------- PE(S2) (5002-S2)
 
 // Line 59020: the spouse's age amount, at most.
-inline constexpr Figure kS2AgeMax = T1_FIGURE(5595);
+inline constexpr Figure kS2AgeMax = kWorksheet.ageBase;
 // Line 59020 when the spouse did not live on the Island: the federal age amount.
 inline constexpr Figure kS2AgeMaxOutside = fed::kAgeAmount;
 

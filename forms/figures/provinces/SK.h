@@ -90,7 +90,7 @@ static_assert(k428.disabilityBase.value + kWorksheet.supplementBase.value == k42
 // ---------------------------------------------------------------- SK(S2) (5008-S2)
 
 // Line 59020: the spouse's age amount, at most.
-inline constexpr Figure kS2AgeMax = T1_FIGURE(5633);
+inline constexpr Figure kS2AgeMax = kWorksheet.ageBase;
 // ---------------------------------------------------------------- SK479 (5008-TC)
 
 // The active families benefit: an amount a child for the cost of its
