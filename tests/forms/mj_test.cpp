@@ -214,6 +214,24 @@ TEST_F(T2203Form, ColumnsSwitchTheProvincesFormsOnAndOff) {
     EXPECT_FALSE(used("BC428MJ"));
 }
 
+// A form of a filed return switched off is recorded once as deleted, with
+// its contents; one added after filing leaves no trace.
+TEST_F(T2203Form, SwitchingOffAFiledFormRecordsItOnce) {
+    ontario("40000", "");
+    EXPECT_TRUE(enter("T2203.column2_BC", "10000"));
+    FormBase* bc = taxpayerAt(0)->form("BC(WS)MJ");
+    taxpayerAt(0)->NetfileXML = "<filed/>";
+    EXPECT_TRUE(enter("T2203.column2_BC", ""));
+    const std::string record = bc->delFormData4ReFile;
+    EXPECT_EQ(record.rfind("1=", 0), 0u) << record;
+    EXPECT_GT(record.size(), 2u);
+    EXPECT_TRUE(enter("T2203.column2_BC", "10000"));
+    EXPECT_TRUE(bc->copy(0)->add4ReFile);
+    EXPECT_TRUE(enter("T2203.column2_BC", ""));
+    EXPECT_FALSE(bc->copy(0)->add4ReFile);
+    EXPECT_EQ(bc->delFormData4ReFile, record);
+}
+
 TEST_F(T2203Form, PrintsOnlyWithAnAllocation) {
     auto* c = taxpayerAt(0)->form("T2203")->copy(0);
     EXPECT_EQ(c->printNum(), -1);
