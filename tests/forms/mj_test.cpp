@@ -153,6 +153,39 @@ TEST_F(T2203Form, TwoProvincesEachWorkTheirCreditBlock) {
     EXPECT_NEAR(value("T2203.line57940"), 2248.50, 0.005);
 }
 
+// Departures of the blocks from one another, each block on the taxpayer's
+// own amounts. Business income 40,000: 30,000 earned in Ontario, 10,000 in
+// British Columbia.
+TEST_F(T2203Form, BlocksTakeEachProvincesAmountsAndRules) {
+    const Entries twoProvinces = {{"ID.self_employ_province", "MJ"}, {"APPENDIX.line12200_1", "40000"},
+                                  {"T2203.column2_ON", "30000"}, {"T2203.column2_BC", "10000"}};
+    auto with = [&](const char* province, Entries more) {
+        Entries e = {{"ID.dec31_province", province}};
+        e.insert(e.end(), twoProvinces.begin(), twoProvinces.end());
+        e.insert(e.end(), more.begin(), more.end());
+        return e;
+    };
+    const FormCase cases[] = {
+        // A spouse with a net income of 5,000, claimed. Ontario: 11,581 -
+        // 5,000 = 6,581 (at most 10,528); (12,399 + 6,581) x 5.05% =
+        // 958.49. BC: 11,850 - 5,000 = 6,850 (at most 10,772);
+        // (12,580 + 6,850) x 5.06% = 983.158 -> 983.16.
+        {"spouse amount",
+         with("ON", {{"ID.spouse_net_income", "5000"}, {"ID.married", "X"}, {"T1.claim30300", "X"}}),
+         {{"T2203.ON_line58120", 6581}, {"T2203.BC_line58120", 6850}, {"T2203.line57920", 958.49},
+          {"T2203.line57950", 983.16}}},
+        // The volunteer firefighters' amount is BC's own, for a BC
+        // resident: 3,000; (12,580 + 3,000) x 5.06% = 788.348 -> 788.35.
+        // Ontario has no such line: 12,399 x 5.05% = 626.15.
+        {"BC resident volunteer", with("BC", {{"T1.line31220", "3000"}}),
+         {{"T2203.BC_line58315", 3000}, {"T2203.line57950", 788.35}, {"T2203.line57920", 626.15}}},
+        // The same for an Ontario resident: BC gives nothing for it.
+        {"ON resident volunteer", with("ON", {{"T1.line31220", "3000"}}),
+         {{"T2203.BC_line58315", 0}, {"T2203.line57950", 636.55}}},
+    };
+    for (const FormCase& c : cases) run(c);
+}
+
 // Part 5: the province of residence takes its own 428 total (T1206 line 77,
 // not built: 0), the others their tax on their share; a province with no
 // allocation gives 0.
