@@ -361,13 +361,29 @@ void Builder::credits() {
         const double child = sk::kChildAmount.value;
         line(p + "line58210", "line58209 ID:dec31_province_internal",
              residentOnly([child] { result(FormData::num("line58209") * child); }));
-        entry(p + "line58220", 2);
+        // The senior supplement, for a taxpayer who has the federal age amount.
+        const double senior = sk::kSeniorSupplement.value;
+        line(p + "line58220", "ID:dec31_province_internal T1WS:line30100_line1 ID:rate APPENDIX:bankruptRate",
+             residentOnly([senior] {
+                 if (FormData::num("line30100_line1", "T1WS") == 0) return zero();
+                 result(senior * partYear() * bankrupt());
+             }), 2);
         entry(p + "line58317", 2);
         entry(p + "line58357", 2);
         for (const char* l : {"line58210", "line58220", "line58317", "line58357"}) dependentTerms_.push_back(p + l);
     }
-    if (X == "PE" || X == "NS" || X == "NU") {
-        entry(p + "line58230", 2);
+    if (X == "PE" || X == "NS") {
+        // The amount for young children: the months claimed, a month each.
+        const double monthly = X == "PE" ? pe::kYoungChildMonthly : ns::kYoungChildMonthly;
+        line(p + "line58230", "ID:dec31_province_internal " + p + "line58229 ID:rate", residentOnly([p, monthly] {
+                 result(FormData::num(p + "line58229") * monthly * partYear());
+             }), 2);
+        dependentTerms_.push_back(p + "line58230");
+    } else if (X == "NU") {
+        // The amount for young children: each child claimed.
+        const double each = nu::kYoungChildAmount.value;
+        line(p + "line58230", "ID:dec31_province_internal NU_line63710 ID:rate APPENDIX:bankruptRate",
+             residentOnly([each] { result(FormData::num("NU_line63710") * each * partYear() * bankrupt()); }), 2);
         dependentTerms_.push_back(p + "line58230");
     }
     if (s.chart58330) {
