@@ -247,7 +247,10 @@ void Builder::personal() {
         dependentTerms_ = {P + "line58040", P + "line58080", P + "line58120", P + "line58160"};
         return;
     }
-    line(P + "line58040", "ID:rate APPENDIX:bankruptRate", [basic] { result(basic * partYear() * bankrupt()); });
+    if (X == "BC")   // British Columbia's basic amount is taken without the bankruptcy factor
+        line(P + "line58040", "ID:rate", [basic] { result(basic * partYear()); });
+    else
+        line(P + "line58040", "ID:rate APPENDIX:bankruptRate", [basic] { result(basic * partYear() * bankrupt()); });
     b_.seeds.push_back({P + "line58040", s.t.basicPersonal.text});
     copyOf(P + "line58080", X + "(WS)MJ:line58080_line7", 0);
     spouseAndDependant();
