@@ -95,7 +95,10 @@
 #include "forms/provincial/credits2/NS479.h"
 #include "forms/provincial/credits2/NT479.h"
 #include "forms/provincial/credits2/NU479.h"
+#include "forms/provincial/credits2/T1231.h"
 #include "forms/provincial/credits2/T1232.h"
+#include "forms/provincial/credits2/T1241.h"
+#include "forms/provincial/credits2/T1279.h"
 #include "forms/provincial/credits2/YT432.h"
 #include "forms/provincial/credits2/YT479.h"
 #include "forms/provincial/credits2/YT_S14.h"
@@ -296,10 +299,10 @@ const Registry& formRegistry() {
         {"T1221", "N", false, "Ontario_Focused_Flow-Through_Share_Resource_Expenses", false, &makeStubForm, true, "", ""},
         {"T1223", "N", false, "Clergy_Residence_Deduction", true, &makeForm<FormT1223s>, true, "", ""},
         {"T1229", "N", false, "Statement_of_Exploration_and_Development_Expenses_and_Depletion_Allowance", false, &makeStubForm, true, "", ""},
-        {"T1231", "N", false, "British_Columbia_Mining_Flow-Through_Share_Tax_Credit", false, &makeStubForm, true, "", ""},
+        {"T1231", "N", false, "British_Columbia_Mining_Flow-Through_Share_Tax_Credit", false, &makeForm<FormT1231s>, true, "", ""},
         {"T1232", "N", false, "Yukon_Research_and_Development_Tax_Credit_(Individuals)", true, &makeForm<FormT1232s>, true, "", ""},
         {"T1237", "N", false, "Saskatchewan_Capital_Gains_Tax_Credit", false, &makeForm<FormT1237s>, true, "", ""},
-        {"T1241", "N", false, "Manitoba_Mineral_Exploration_Tax_Credit", false, &makeStubForm, true, "", ""},
+        {"T1241", "N", false, "Manitoba_Mineral_Exploration_Tax_Credit", false, &makeForm<FormT1241s>, true, "", ""},
         {"T1248", "N", false, "Residency_Status", false, &makeStubForm, true, "", ""},
         {"T1249", "N", false, "British_Columbia_Mining_Exploration_Tax_Credit_Partnership_Schedule", true, &makeStubForm, true, "", ""},
         {"T1255", "N", true, "Designation_of_a_Property_as_a_Principal_Residence_by_the_Legal_Representative_of_a_Deceased_Individual", false, &makeForm<FormT1255s>, true, "", ""},
@@ -310,7 +313,7 @@ const Registry& formRegistry() {
         {"T1272", "N", false, "Newfoundland_and_Labrador_Direct_Equity_Tax_Credit", true, &makeStubForm, true, "", ""},
         {"T1273", "N", false, "Harmonized_AgriStability_and_AgriInvest_Programs_Farming_Activity", true, &makeStubForm, true, "", "Harmonized AgriStability and AgriInvest Programs Farming Activity"},
         {"T1274", "N", true, "Additional_Harmonized_AgriStability_and_AgriInvest_Programs_Farming_Activity", true, &makeStubForm, true, "", "Additional Harmonized AgriStability and AgriInvest Programs Farming Activity"},
-        {"T1279", "N", false, "Saskatchewan_Mineral_Exploration_Tax_Credit", false, &makeStubForm, true, "", ""},
+        {"T1279", "N", false, "Saskatchewan_Mineral_Exploration_Tax_Credit", false, &makeForm<FormT1279s>, true, "", ""},
         {"T1285", "N", false, "Nova_Scotia_Equity_Tax_Credit", true, &makeStubForm, true, "", ""},
         {"T1294", "N", false, "Manitoba_Green_Energy_Equipment_Tax_Credit", true, &makeStubForm, true, "", ""},
         {"T1297", "N", false, "Newfoundland_and_Labrador_Resort_Property_Investment_Tax_Credit", true, &makeStubForm, true, "", ""},
