@@ -1,6 +1,7 @@
 #include "forms/provincial/credits2/MiningCredit.h"
 
 #include "forms/Formula.h"
+#include "forms/provincial/credits2/NorthCredits.h"
 #include "model/Accessors.h"
 #include "model/FormData.h"
 #include "model/Globals.h"
@@ -17,7 +18,7 @@ double slipAmounts(const char* t5013a, const char* t5013b, const char* t101a, co
 }
 
 double taxLimit(const char* mjForm, const char* mjLine, const char* form, const char* line) {
-    if (FormData::text("self_employ_province", "ID") == "MJ") return FormData::num(mjLine, mjForm);
+    if (north::severalJurisdictions()) return FormData::num(mjLine, mjForm);
     return FormData::num(line, form);
 }
 

@@ -2,6 +2,7 @@
 
 #include "forms/Formula.h"
 #include "forms/figures/provinces/NT.h"
+#include "forms/provincial/credits2/NorthCredits.h"
 #include "model/Accessors.h"
 #include "model/Messages.h"
 #include "model/Numbers.h"
@@ -13,13 +14,13 @@ namespace t1 {
 
 using formula::floorZero;
 using namespace nt;
+using north::preBankrupt;
 
 namespace {
 constexpr int kBands = 3;
 std::string chartCell(int column, int row) {
     return "line62460_col" + std::to_string(column) + "_line" + std::to_string(row);
 }
-bool preBankrupt() { return !FormData::text("preBankrupt", "APPENDIX").empty(); }
 } // namespace
 
 std::span<const LineDecl> FormNT479::lines() {
@@ -100,9 +101,7 @@ void FormNT479::line1_cal() { result(num("line23600", "T1")); }
 void FormNT479::line2_cal() { result(num("line24400", "T1") + num("line25000", "T1")); }
 void FormNT479::line3_cal() { result(floorZero(num("line1") - num("line2"))); }
 // The parts of the foreign pensions the return deducts on line 25600.
-void FormNT479::line62450_1_cal() {
-    result(0.15 * num("line11500_1", "APPENDIX") + 0.5 * num("line11500_1_1", "APPENDIX"));
-}
+void FormNT479::line62450_1_cal() { result(north::foreignPensionDeducted()); }
 void FormNT479::line5_cal() { result(floorZero(num("line3") - num("line62450_1") - num("line62450"))); }
 
 // ---------------------------------------------------------------- the basic credit

@@ -2,6 +2,7 @@
 
 #include "forms/Formula.h"
 #include "forms/figures/provinces/NU.h"
+#include "forms/provincial/credits2/NorthCredits.h"
 #include "model/Accessors.h"
 
 #include <algorithm>
@@ -11,10 +12,8 @@ namespace t1 {
 using formula::floorZero;
 using nu::k479;
 
-namespace {
-bool preBankrupt() { return !FormData::text("preBankrupt", "APPENDIX").empty(); }
-bool severalJurisdictions() { return FormData::text("self_employ_province", "ID") == "MJ"; }
-} // namespace
+using north::preBankrupt;
+using north::severalJurisdictions;
 
 std::span<const LineDecl> FormNU479::lines() {
     static constexpr LineDecl kLines[] = {
@@ -79,9 +78,7 @@ void FormNU479::line1_cal() {
 void FormNU479::line2_cal() { result(num("line24400", "T1") + num("line25000", "T1")); }
 void FormNU479::line3_cal() { result(floorZero(num("line1") - num("line2"))); }
 // The parts of the foreign pensions the return deducts on line 25600.
-void FormNU479::line62450_1_cal() {
-    result(0.15 * num("line11500_1", "APPENDIX") + 0.5 * num("line11500_1_1", "APPENDIX"));
-}
+void FormNU479::line62450_1_cal() { result(north::foreignPensionDeducted()); }
 void FormNU479::line5_cal() { result(floorZero(num("line3") - num("line62450_1") - num("line62450"))); }
 
 // ---------------------------------------------------------------- cost of living

@@ -1,12 +1,14 @@
 #include "forms/provincial/credits2/YT432.h"
 
 #include "forms/figures/provinces/YT.h"
+#include "forms/provincial/credits2/NorthCredits.h"
 
 namespace t1 {
 
+using north::severalJurisdictions;
+
 namespace {
 bool firstNation() { return !FormData::text("YT_first_nation_ID", "ID").empty(); }
-bool severalJurisdictions() { return FormData::text("self_employ_province", "ID") == "MJ"; }
 } // namespace
 
 std::span<const LineDecl> FormYT432::lines() {

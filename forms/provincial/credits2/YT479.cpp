@@ -1,5 +1,6 @@
 #include "forms/provincial/credits2/YT479.h"
 
+#include "forms/provincial/credits2/NorthCredits.h"
 #include "model/Accessors.h"
 
 namespace t1 {
@@ -43,7 +44,7 @@ void rebate(const char* line) {
     const bool business = any({"line13499", "line13699", "line13899", "line14099", "line14299", "line13500",
                                "line13700", "line13900", "line14100", "line14300"});
     const bool resident = credits::residentOf("YT");
-    const bool several = FormData::text("self_employ_province", "ID") == "MJ";
+    const bool several = north::severalJurisdictions();
     const bool kept = (partnership && business) || (partnership && resident) || (business && (resident || several));
     FormData::result(kept ? FormData::num(line, "YT(S14)") : 0);
 }
