@@ -213,6 +213,21 @@ TEST_F(CreditsNorth, YukonCredits) {
          {{"ID.dec31_province", "YT"}, {"T5013.add_box1_num", "116"}, {"T5013.add_box1_amount", "5000"}, {"YT(S14).UCC_inclusion_rate1", "100"},
           {"YT(S14).UCC_year_end1", "12000"}, {"YT(S14).line11", "0.02"}, {"YT(S14).days_UCC", "183"}},
          {{"YT(S14).line12", 120}, {"YT479.line63855", 120}, {"YT479.line5", 120}}},
+        // Children's amounts on two dependants: 1,500 x 6.4% = 96.
+        {"children's fitness",
+         {{"ID.dec31_province", "YT"}, {"S5A.chart2_amount63800", "1000"}, {"S5A#1.chart2_amount63800", "500"}},
+         {{"YT479.line63800", 1500}, {"YT479.line1", 96}, {"YT479.line5", 96}}},
+        // Rental income alone keeps the rebate for a resident of Yukon,
+        // not for a resident of another territory; business income alone
+        // neither, off a return of several jurisdictions.
+        {"rebate with rental income",
+         {{"ID.dec31_province", "YT"}, {"T5013.add_box1_num", "107"}, {"T5013.add_box1_amount", "5000"},
+          {"YT(S14).UCC_inclusion_rate1", "100"}, {"YT(S14).UCC_year_end1", "12000"}, {"YT(S14).line11", "0.02"}},
+         {{"YT479.line63855", 240}}},
+        {"rebate of a resident of the Northwest Territories",
+         {{"ID.dec31_province", "NT"}, {"T5013.add_box1_num", "116"}, {"T5013.add_box1_amount", "5000"},
+          {"YT(S14).UCC_inclusion_rate1", "100"}, {"YT(S14).UCC_year_end1", "12000"}, {"YT(S14).line11", "0.02"}},
+         {{"YT(S14).line12", 240}, {"YT479.line63855", 0}}},
         // Days entered as 0: no rebate. The mining part: 10,000 x 2 =
         // 20,000 plus 1,000 from partnerships, at 0.01: 210.
         {"mining rebate, general days 0",
