@@ -56,6 +56,9 @@
 #include "forms/info/LOSS.h"
 #include "forms/info/T1_DD.h"
 #include "forms/info/T1_M.h"
+#include "forms/mj/BC428MJ.h"
+#include "forms/mj/ON428MJ.h"
+#include "forms/mj/ON428_AMJ.h"
 #include "forms/plans/PRPP_R_.h"
 #include "forms/plans/RC210.h"
 #include "forms/plans/RC267.h"
@@ -327,7 +330,7 @@ const Registry& formRegistry() {
         {"AB(WS)MJ", "P", false, "Alberta_Worksheet_for_Multiple_Jurisdictions", true, &makeForm<FormABWSMJs>, true, "9409-D", ""},
         {"AB(S2)MJ", "P", false, "Alberta_Provincial_Amounts_Transferred_from_Spouse_for_Multiple_Jurisdictions", true, &makeStubForm, true, "9409-S2", ""},
         {"AB(S11)MJ", "P", false, "Alberta_Provincial_Tuition_and_Education_Amounts_for_Multiple_Jurisdictions", true, &makeStubForm, true, "9409-S11", ""},
-        {"BC428MJ", "P", false, "British_Columbia_Tax_for_Multiple_Jurisdictions", false, &makeStubForm, true, "9410-C", ""},
+        {"BC428MJ", "P", false, "British_Columbia_Tax_for_Multiple_Jurisdictions", false, &makeForm<FormBC428MJs>, true, "9410-C", ""},
         {"BC(WS)MJ", "P", false, "British_Columbia_Worksheet_for_Multiple_Jurisdictions", true, &makeForm<FormBCWSMJs>, true, "9410-D", ""},
         {"BC(S2)MJ", "P", false, "British_Columbia_Provincial_Amounts_Transferred_from_Spouse_for_Multiple_Jurisdictions", true, &makeStubForm, true, "9410-S2", ""},
         {"BC(S11)MJ", "P", false, "British_Columbia_Provincial_Tuition_and_Education_Amounts_for_Multiple_Jurisdictions", true, &makeStubForm, true, "9410-S11", ""},
@@ -355,8 +358,8 @@ const Registry& formRegistry() {
         {"NU(WS)MJ", "P", false, "Nunavut_Worksheet_for_Multiple_Jurisdictions", true, &makeForm<FormNUWSMJs>, true, "9414-D", ""},
         {"NU(S2)MJ", "P", false, "Nunavut_Provincial_Amounts_Transferred_from_Spouse_for_Multiple_Jurisdictions", true, &makeStubForm, true, "9414-S2", ""},
         {"NU(S11)MJ", "P", false, "Nunavut_Provincial_Tuition_and_Education_Amounts_for_Multiple_Jurisdictions", true, &makeStubForm, true, "9414-S11", ""},
-        {"ON428MJ", "P", false, "Ontario_Tax_for_Multiple_Jurisdictions", false, &makeStubForm, true, "9406-C", ""},
-        {"ON428-AMJ", "P", false, "Ontario_Low-income_Individuals_and_Families_Tax_(LIFT)_Credit_for_Multiple_Jurisdictions", false, &makeStubForm, true, "5406-A", ""},
+        {"ON428MJ", "P", false, "Ontario_Tax_for_Multiple_Jurisdictions", false, &makeForm<FormON428MJs>, true, "9406-C", ""},
+        {"ON428-AMJ", "P", false, "Ontario_Low-income_Individuals_and_Families_Tax_(LIFT)_Credit_for_Multiple_Jurisdictions", false, &makeForm<FormON428_AMJs>, true, "5406-A", ""},
         {"ON(WS)MJ", "P", false, "Ontario_Worksheet_for_Multiple_Jurisdictions", true, &makeForm<FormONWSMJs>, true, "9406-D", ""},
         {"ON(S2)MJ", "P", false, "Ontario_Provincial_Amounts_Transferred_from_Spouse_for_Multiple_Jurisdictions", true, &makeStubForm, true, "9406-S2", ""},
         {"PE428MJ", "P", false, "Prince_Edward_Island_Tax_for_Multiple_Jurisdictions", false, &makeStubForm, true, "9402-C", ""},
