@@ -57,6 +57,7 @@
 #include "forms/info/T1_DD.h"
 #include "forms/info/T1_M.h"
 #include "forms/mj/BC428MJ.h"
+#include "forms/mj/NB428MJ.h"
 #include "forms/mj/ON428MJ.h"
 #include "forms/mj/ON428_AMJ.h"
 #include "forms/plans/PRPP_R_.h"
@@ -338,7 +339,7 @@ const Registry& formRegistry() {
         {"MB(WS)MJ", "P", false, "Manitoba_Worksheet_for_Multiple_Jurisdictions", true, &makeForm<FormMBWSMJs>, true, "9407-D", ""},
         {"MB(S2)MJ", "P", false, "Manitoba_Provincial_Amounts_Transferred_from_Spouse_for_Multiple_Jurisdictions", true, &makeStubForm, true, "9407-S2", ""},
         {"MB(S11)MJ", "P", false, "Manitoba_Provincial_Tuition_and_Education_Amounts_for_Multiple_Jurisdictions", true, &makeStubForm, true, "9407-S11", ""},
-        {"NB428MJ", "P", false, "New_Brunswick_Tax_for_Multiple_Jurisdictions", false, &makeStubForm, true, "9404-C", ""},
+        {"NB428MJ", "P", false, "New_Brunswick_Tax_for_Multiple_Jurisdictions", false, &makeForm<FormNB428MJs>, true, "9404-C", ""},
         {"NB(WS)MJ", "P", false, "New_Brunswick_Worksheet_for_Multiple_Jurisdictions", true, &makeForm<FormNBWSMJs>, true, "9404-D", ""},
         {"NB(S2)MJ", "P", false, "New_Brunswick_Provincial_Amounts_Transferred_from_Spouse_for_Multiple_Jurisdictions", true, &makeStubForm, true, "9404-S2", ""},
         {"NB(S11)MJ", "P", false, "New_Brunswick_Provincial_Tuition_and_Education_Amounts_for_Multiple_Jurisdictions", true, &makeStubForm, true, "9404-S11", ""},

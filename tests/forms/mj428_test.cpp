@@ -7,6 +7,7 @@
 
 #include "model/FieldData.h"
 #include "model/FormData.h"
+#include "model/Globals.h"
 
 #include <string>
 
@@ -205,6 +206,46 @@ TEST_F(MJ428, ChartGuardAndThresholds) {
         onAndBc("ON", e.income, 0.5);
         EXPECT_NEAR(value(e.column), e.tax, 0.005);
     }
+}
+
+TEST_F(MJ428, NewBrunswickReductionTheTaxCannotUseGoesToTheSpouse) {
+    // A couple of New Brunswick residents, both with income allocated half
+    // to New Brunswick and half to Ontario, no credit block. The taxpayer
+    // has no income: the family income 21,000 is below 21,343, so the whole
+    // reduction 781 is left for the spouse, whose tax 21,000 x 9.40% =
+    // 1,974.00, at 50% 987.00, it lowers to 206.00.
+    fresh();
+    for (int ret = 0; ret < 2; ++ret) {
+        TaxpayerScope scope(ret);
+        ASSERT_TRUE(enter("ID.dec31_province", "NB", ret));
+    }
+    taxpayerNumber = 2;
+    for (int ret = 0; ret < 2; ++ret) {
+        TaxpayerScope scope(ret);
+        at("ID.married", ret)->setFieldValue("X");
+        at("ID.self_employ_province", ret)->setFieldValue("MJ");
+    }
+    {
+        TaxpayerScope scope(1);
+        ASSERT_TRUE(enter("T5.box13", "21000", 1));
+        at("NB428MJ.line61570", 1)->setFieldValue("0");   // claimed once per couple
+    }
+    for (int ret = 0; ret < 2; ++ret)
+        allocate({{"NB", "line52130", "line56940", 0.5, 0}, {"ON", "line52150", "line57920", 0.5, 0}},
+                 ret == 0 ? 0 : 21000, ret);
+    // The taxpayer: no tax, the reduction unused.
+    EXPECT_NEAR(value("NB428MJ.line39", 0), 21000, 0.005);
+    EXPECT_NEAR(value("NB428MJ.line50", 0), 781, 0.005);
+    EXPECT_NEAR(value("NB428MJ.line55", 0), 781, 0.005);
+    EXPECT_NEAR(value("NB428MJ.line62", 0), 0, 0.005);
+    // The spouse takes it against the tax on the share.
+    EXPECT_NEAR(value("NB428MJ.line20", 1), 987, 0.005);
+    EXPECT_NEAR(value("NB428MJ.line61560", 1), 781, 0.005);
+    EXPECT_NEAR(value("NB428MJ.line33", 1), 206, 0.005);
+    EXPECT_NEAR(value("NB428MJ.line62", 1), 206, 0.005);
+    // The reduction and the spouse's transfer exclude each other.
+    EXPECT_FALSE(enter("NB428MJ.line61560", "100", 0));
+    EXPECT_FALSE(enter("NB428MJ.line61670", "2000.01", 0));
 }
 
 } // namespace
