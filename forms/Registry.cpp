@@ -58,6 +58,7 @@
 #include "forms/info/T1_M.h"
 #include "forms/mj/BC428MJ.h"
 #include "forms/mj/NB428MJ.h"
+#include "forms/mj/NL428MJ.h"
 #include "forms/mj/ON428MJ.h"
 #include "forms/mj/ON428_AMJ.h"
 #include "forms/plans/PRPP_R_.h"
@@ -343,7 +344,7 @@ const Registry& formRegistry() {
         {"NB(WS)MJ", "P", false, "New_Brunswick_Worksheet_for_Multiple_Jurisdictions", true, &makeForm<FormNBWSMJs>, true, "9404-D", ""},
         {"NB(S2)MJ", "P", false, "New_Brunswick_Provincial_Amounts_Transferred_from_Spouse_for_Multiple_Jurisdictions", true, &makeStubForm, true, "9404-S2", ""},
         {"NB(S11)MJ", "P", false, "New_Brunswick_Provincial_Tuition_and_Education_Amounts_for_Multiple_Jurisdictions", true, &makeStubForm, true, "9404-S11", ""},
-        {"NL428MJ", "P", false, "Newfoundland_and_Labrador_Tax_for_Multiple_Jurisdictions", false, &makeStubForm, true, "9401-C", ""},
+        {"NL428MJ", "P", false, "Newfoundland_and_Labrador_Tax_for_Multiple_Jurisdictions", false, &makeForm<FormNL428MJs>, true, "9401-C", ""},
         {"NL(WS)MJ", "P", false, "Newfoundland_and_Labrador_Worksheet_for_Multiple_Jurisdictions", true, &makeForm<FormNLWSMJs>, true, "9401-D", ""},
         {"NL(S2)MJ", "P", false, "Newfoundland_and_Labrador_Provincial_Amounts_Transferred_from_Spouse_for_Multiple_Jurisdictions", true, &makeStubForm, true, "9401-S2", ""},
         {"NL(S11)MJ", "P", false, "Newfoundland_and_Labrador_Provincial_Tuition_and_Education_Amounts_for_Multiple_Jurisdictions", true, &makeStubForm, true, "9401-S11", ""},

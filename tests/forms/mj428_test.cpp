@@ -55,6 +55,8 @@ protected:
         FormBase* d = taxpayerAt(0)->form(form);
         return d ? d->copy(0) : nullptr;
     }
+    void coupleSharingReduction(const char* province, const Allocation& half, const char* income,
+                                const char* basic);
     void expect(const Expected& expected) {
         for (const auto& [ref, x] : expected) EXPECT_NEAR(value(ref), x, 0.005) << ref;
     }
@@ -208,16 +210,15 @@ TEST_F(MJ428, ChartGuardAndThresholds) {
     }
 }
 
-TEST_F(MJ428, NewBrunswickReductionTheTaxCannotUseGoesToTheSpouse) {
-    // A couple of New Brunswick residents, both with income allocated half
-    // to New Brunswick and half to Ontario, no credit block. The taxpayer
-    // has no income: the family income 21,000 is below 21,343, so the whole
-    // reduction 781 is left for the spouse, whose tax 21,000 x 9.40% =
-    // 1,974.00, at 50% 987.00, it lowers to 206.00.
+// A couple, both residents of `province` with income allocated half to it
+// and half to Ontario, no credit block; only the spouse has income and
+// claims the low-income reduction line `basic` is set back to 0 on.
+void MJ428::coupleSharingReduction(const char* province, const Allocation& half, const char* income,
+                                   const char* basic) {
     fresh();
     for (int ret = 0; ret < 2; ++ret) {
         TaxpayerScope scope(ret);
-        ASSERT_TRUE(enter("ID.dec31_province", "NB", ret));
+        ASSERT_TRUE(enter("ID.dec31_province", province, ret));
     }
     taxpayerNumber = 2;
     for (int ret = 0; ret < 2; ++ret) {
@@ -227,12 +228,26 @@ TEST_F(MJ428, NewBrunswickReductionTheTaxCannotUseGoesToTheSpouse) {
     }
     {
         TaxpayerScope scope(1);
-        ASSERT_TRUE(enter("T5.box13", "21000", 1));
-        at("NB428MJ.line61570", 1)->setFieldValue("0");   // claimed once per couple
+        ASSERT_TRUE(enter("T5.box13", income, 1));
+        at(basic, 1)->setFieldValue("0");   // claimed once per couple
+    }
+    {
+        // The taxpayer's claim, worked again now that the returns are a couple.
+        TaxpayerScope scope(0);
+        FieldData* claim = at(basic, 0);
+        const std::string v = claim->value;
+        claim->setFieldValue("0");
+        claim->setFieldValue(v);
     }
     for (int ret = 0; ret < 2; ++ret)
-        allocate({{"NB", "line52130", "line56940", 0.5, 0}, {"ON", "line52150", "line57920", 0.5, 0}},
-                 ret == 0 ? 0 : 21000, ret);
+        allocate({half, {"ON", "line52150", "line57920", 0.5, 0}}, ret == 0 ? 0 : std::stod(income), ret);
+}
+
+TEST_F(MJ428, NewBrunswickReductionTheTaxCannotUseGoesToTheSpouse) {
+    // The taxpayer has no income: the family income 21,000 is below 21,343,
+    // so the whole reduction 781 is left for the spouse, whose tax 21,000 x
+    // 9.40% = 1,974.00, at 50% 987.00, it lowers to 206.00.
+    coupleSharingReduction("NB", {"NB", "line52130", "line56940", 0.5, 0}, "21000", "NB428MJ.line61570");
     // The taxpayer: no tax, the reduction unused.
     EXPECT_NEAR(value("NB428MJ.line39", 0), 21000, 0.005);
     EXPECT_NEAR(value("NB428MJ.line50", 0), 781, 0.005);
@@ -246,6 +261,20 @@ TEST_F(MJ428, NewBrunswickReductionTheTaxCannotUseGoesToTheSpouse) {
     // The reduction and the spouse's transfer exclude each other.
     EXPECT_FALSE(enter("NB428MJ.line61560", "100", 0));
     EXPECT_FALSE(enter("NB428MJ.line61670", "2000.01", 0));
+}
+
+TEST_F(MJ428, NewfoundlandReductionTheTaxCannotUseGoesToTheSpouse) {
+    // The taxpayer has no income and no tax: the whole reduction 974 (no
+    // spouse amount claimed, threshold 23,390) is left for the spouse, whose
+    // tax 30,000 x 8.7% = 2,610.00, at 50% 1,305.00, it lowers to 331.00.
+    coupleSharingReduction("NL", {"NL", "line52100", "line57890", 0.5, 0}, "30000", "NL428MJ.line61870");
+    expect({{"NL428MJ.line64", 23390}, {"NL428MJ.line68", 974}, {"NL428MJ.line69", 0}, {"NL428MJ.line72", 974}});
+    EXPECT_NEAR(value("NL428MJ.line27", 1), 1305, 0.005);
+    EXPECT_NEAR(value("NL428MJ.line61860", 1), 974, 0.005);
+    EXPECT_NEAR(value("NL428MJ.line69", 1), 331, 0.005);
+    EXPECT_NEAR(value("NL428MJ.line61860", 0), 0, 0.005);
+    EXPECT_FALSE(enter("NL428MJ.line61820", "75000.01", 0));
+    EXPECT_FALSE(enter("NL428MJ.line61860", "100", 0));
 }
 
 } // namespace
