@@ -56,6 +56,7 @@
 #include "forms/info/LOSS.h"
 #include "forms/info/T1_DD.h"
 #include "forms/info/T1_M.h"
+#include "forms/mj/AB428MJ.h"
 #include "forms/mj/BC428MJ.h"
 #include "forms/mj/NB428MJ.h"
 #include "forms/mj/NL428MJ.h"
@@ -328,7 +329,7 @@ const Registry& formRegistry() {
         {"T2121", "N", true, "Statement_of_Fishing_Activities", true, &makeForm<FormT2121s>, true, "", "Fishing Activity"},
         {"T2125", "N", true, "Statement_of_Business_or_Professional_Activities", true, &makeForm<FormT2125s>, true, "", "Business/Commission or Professional Activity"},
         {"T2203", "N", false, "Provincial_and_Territorial_Taxes_-_Multiple_Jurisdictions", false, &makeStubForm, true, "T2203", ""},
-        {"AB428MJ", "P", false, "Alberta_Tax_for_Multiple_Jurisdictions", false, &makeStubForm, true, "9409-C", ""},
+        {"AB428MJ", "P", false, "Alberta_Tax_for_Multiple_Jurisdictions", false, &makeForm<FormAB428MJs>, true, "9409-C", ""},
         {"AB(WS)MJ", "P", false, "Alberta_Worksheet_for_Multiple_Jurisdictions", true, &makeForm<FormABWSMJs>, true, "9409-D", ""},
         {"AB(S2)MJ", "P", false, "Alberta_Provincial_Amounts_Transferred_from_Spouse_for_Multiple_Jurisdictions", true, &makeStubForm, true, "9409-S2", ""},
         {"AB(S11)MJ", "P", false, "Alberta_Provincial_Tuition_and_Education_Amounts_for_Multiple_Jurisdictions", true, &makeStubForm, true, "9409-S11", ""},

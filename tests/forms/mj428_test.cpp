@@ -210,6 +210,35 @@ TEST_F(MJ428, ChartGuardAndThresholds) {
     }
 }
 
+TEST_F(MJ428, AlbertaShareAndWhatAResidentGetsBack) {
+    struct Case {
+        const char* residence;
+        const char* income;
+        double abShare;
+        Expected expected;
+    };
+    const Case cases[] = {
+        // Not a resident: 100,001 x 10% = 10,000.10 less 600 = 9,400.10, x 40%.
+        {"ON", "100001", 0.4, {{"AB428MJ.line18", 9400.10}, {"AB428MJ.line20", 3760.04}, {"AB428MJ.line27", 0},
+                               {"AB428MJ.line38", 3760.04}}},
+        // A resident with 60% in Alberta and a pension amount 1,000 on the
+        // block: 1,000 x 10% = 100 comes back for the other 40% (40.00).
+        // 30,000 x 10% = 3,000 less 600 = 2,400, x 60% = 1,440.
+        {"AB", "30000", 0.6, {{"AB428MJ.line20", 1440}, {"AB428MJ.line21", 100}, {"AB428MJ.line26", 0.4},
+                              {"AB428MJ.line27", 40}, {"AB428MJ.line38", 1400}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.residence);
+        fresh();
+        ASSERT_TRUE(enter("ID.dec31_province", c.residence));
+        ASSERT_TRUE(enter("T5.box13", c.income));
+        allocate({{"AB", "line52180", "line57940", c.abShare, 600}, {"ON", "line52150", "line57920", 1 - c.abShare, 0}},
+                 std::stod(c.income));
+        put("AB_line58360", *c.residence == 'A' ? 1000 : 0);
+        expect(c.expected);
+    }
+}
+
 // A couple, both residents of `province` with income allocated half to it
 // and half to Ontario, no credit block; only the spouse has income and
 // claims the low-income reduction line `basic` is set back to 0 on.
