@@ -51,8 +51,7 @@ void FormAB428MJ::add_fields() {
 }
 
 void FormAB428MJ::line10_cal() {
-    if (resident()) result(num("line55", "T1206"));
-    else resultWhole(0);
+    residentOnly(num("line55", "T1206"));
 }
 
 void FormAB428MJ::line13_cal() {
@@ -61,26 +60,19 @@ void FormAB428MJ::line13_cal() {
 }
 
 void FormAB428MJ::line25_cal() {
-    if (resident()) result(num("line19") * 100);
-    else resultWhole(0);
+    residentOnly(num("line19") * 100);
 }
 
 void FormAB428MJ::line26_1_cal() {
-    if (resident()) result((num("line24") - num("line25")) * 100);
-    else resultWhole(0);
+    residentOnly((num("line24") - num("line25")) * 100);
 }
 
 void FormAB428MJ::line27_1_cal() {
-    if (resident()) result(num("line23") * num("line26"));
-    else resultWhole(0);
+    residentOnly(num("line23") * num("line26"));
 }
 
 void FormAB428MJ::line33_cal() {
-    if (!resident()) return resultWhole(0);
-    double s = 0;
-    for (const char* f : {"amountCountry0", "amountCountry1", "amountCountry2", "amountCountry3", "amountCountry4"})
-        s += fieldMaxValue(f, "T2036");
-    result(s);
+    residentOnly(foreignTaxCredit());
 }
 
 void FormAB428MJ::political_cal() {

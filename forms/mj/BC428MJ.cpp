@@ -74,24 +74,17 @@ void FormBC428MJ::line29_1_cal() {
 }
 
 void FormBC428MJ::line33_cal() {
-    if (resident()) result(num("line26") * 100);
-    else resultWhole(0);
+    residentOnly(num("line26") * 100);
 }
 void FormBC428MJ::line34_1_cal() {
-    if (resident()) result((num("line32") - num("line33")) * 100);
-    else resultWhole(0);
+    residentOnly((num("line32") - num("line33")) * 100);
 }
 void FormBC428MJ::line35_1_cal() {
-    if (resident()) result(num("line31") * num("line34"));
-    else resultWhole(0);
+    residentOnly(num("line31") * num("line34"));
 }
 
 void FormBC428MJ::line37_cal() {
-    if (!resident()) return resultWhole(0);
-    double s = 0;
-    for (const char* f : {"amountCountry0", "amountCountry1", "amountCountry2", "amountCountry3", "amountCountry4"})
-        s += fieldMaxValue(f, "T2036");
-    result(s);
+    residentOnly(foreignTaxCredit());
 }
 
 void FormBC428MJ::line39_cal() {

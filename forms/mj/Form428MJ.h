@@ -22,6 +22,11 @@ protected:
     virtual int printNumber() const { return 0; }
     // The province's allocation line on T2203 ("line52150" for Ontario).
     std::string allocationLine() const;
+    // A line only a resident of the province has: the amount, else 0.
+    void residentOnly(double amount) const;
+    // The provincial foreign tax credit: the largest amount of each of the
+    // five T2036 countries over the copies, added up.
+    static double foreignTaxCredit();
 };
 
 } // namespace t1

@@ -65,8 +65,7 @@ void FormNB428MJ::add_fields() {
 // ---------------------------------------------------------------- before the reduction
 
 void FormNB428MJ::line10_cal() {
-    if (resident()) result(num("line55", "T1206"));
-    else resultWhole(0);
+    residentOnly(num("line55", "T1206"));
 }
 
 void FormNB428MJ::line13_cal() {
@@ -75,31 +74,23 @@ void FormNB428MJ::line13_cal() {
 }
 
 void FormNB428MJ::line21_1_cal() {
-    if (resident()) result(num("NB_line58360", "T2203"));
-    else resultWhole(0);
+    residentOnly(num("NB_line58360", "T2203"));
 }
 
 void FormNB428MJ::line25_cal() {
-    if (resident()) result(num("line19") * 100);
-    else resultWhole(0);
+    residentOnly(num("line19") * 100);
 }
 
 void FormNB428MJ::line26_1_cal() {
-    if (resident()) result((num("line24") - num("line25")) * 100);
-    else resultWhole(0);
+    residentOnly((num("line24") - num("line25")) * 100);
 }
 
 void FormNB428MJ::line27_1_cal() {
-    if (resident()) result(num("line23") * num("line26"));
-    else resultWhole(0);
+    residentOnly(num("line23") * num("line26"));
 }
 
 void FormNB428MJ::line29_cal() {
-    if (!resident()) return resultWhole(0);
-    double s = 0;
-    for (const char* f : {"amountCountry0", "amountCountry1", "amountCountry2", "amountCountry3", "amountCountry4"})
-        s += fieldMaxValue(f, "T2036");
-    result(s);
+    residentOnly(foreignTaxCredit());
 }
 
 // ---------------------------------------------------------------- the low-income tax reduction
@@ -133,8 +124,7 @@ void FormNB428MJ::line44_cal() {
 }
 
 void FormNB428MJ::line50_1_cal() {
-    if (resident()) result(std::max(0.0, num("line44") - num("line49")));
-    else resultWhole(0);
+    residentOnly(std::max(0.0, num("line44") - num("line49")));
 }
 
 void FormNB428MJ::line57_cal() {

@@ -84,26 +84,19 @@ void FormNL428MJ::line29_1_cal() {
 }
 
 void FormNL428MJ::line33_cal() {
-    if (resident()) result(num("line26") * 100);
-    else resultWhole(0);
+    residentOnly(num("line26") * 100);
 }
 
 void FormNL428MJ::line34_1_cal() {
-    if (resident()) result((num("line32") - num("line33")) * 100);
-    else resultWhole(0);
+    residentOnly((num("line32") - num("line33")) * 100);
 }
 
 void FormNL428MJ::line35_1_cal() {
-    if (resident()) result(num("line31") * num("line34"));
-    else resultWhole(0);
+    residentOnly(num("line31") * num("line34"));
 }
 
 void FormNL428MJ::line37_cal() {
-    if (!resident()) return resultWhole(0);
-    double s = 0;
-    for (const char* f : {"amountCountry0", "amountCountry1", "amountCountry2", "amountCountry3", "amountCountry4"})
-        s += fieldMaxValue(f, "T2036");
-    result(s);
+    residentOnly(foreignTaxCredit());
 }
 
 void FormNL428MJ::line40_cal() {
@@ -139,8 +132,7 @@ void FormNL428MJ::line64_cal() {
 }
 
 void FormNL428MJ::line68_1_cal() {
-    if (resident()) result(std::max(0.0, num("line62") - num("line67")));
-    else resultWhole(0);
+    residentOnly(std::max(0.0, num("line62") - num("line67")));
 }
 
 // ---------------------------------------------------------------- entries

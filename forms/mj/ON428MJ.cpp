@@ -17,9 +17,6 @@ constexpr LineRow428 kRows[] = {
 #include "forms/provincial/Form428RowsUndef.inc"
 };
 
-// The amount of a line that only a resident of Ontario has.
-double residentOnly(bool resident, double amount) { return resident ? amount : 0; }
-
 } // namespace
 
 const Layout428 FormON428MJ::kLayout{"ON428MJ", on::k428, kRows, {}};
@@ -76,28 +73,28 @@ void FormON428MJ::add_fields() {
 // ---------------------------------------------------------------- credits restored outside the share
 
 void FormON428MJ::line14_1_cal() {
-    result(residentOnly(resident(), num("ON_line58330", "T2203") + num("ON_line58360", "T2203")));
+    residentOnly(num("ON_line58330", "T2203") + num("ON_line58360", "T2203"));
 }
-void FormON428MJ::line16_cal() { result(residentOnly(resident(), num("line12") * 100)); }
-void FormON428MJ::line17_1_cal() { result(residentOnly(resident(), (num("line15") - num("line16")) * 100)); }
-void FormON428MJ::line18_1_cal() { result(residentOnly(resident(), num("line14") * num("line17"))); }
+void FormON428MJ::line16_cal() { residentOnly(num("line12") * 100); }
+void FormON428MJ::line17_1_cal() { residentOnly((num("line15") - num("line16")) * 100); }
+void FormON428MJ::line18_1_cal() { residentOnly(num("line14") * num("line17")); }
 
 // ---------------------------------------------------------------- split income, dividends, carryover
 
-void FormON428MJ::line20_cal() { result(residentOnly(resident(), num("line55", "T1206"))); }
+void FormON428MJ::line20_cal() { residentOnly(num("line55", "T1206")); }
 void FormON428MJ::line22_cal() { result(resident() ? num("line19") : num("line21")); }
 void FormON428MJ::line23_cal() {
     const char* line = num("line12010", "T1WS") != 0 ? "line23_line6" : "line23_line0";
-    result(residentOnly(resident(), num(line, "ON(WS)MJ")));
+    residentOnly(num(line, "ON(WS)MJ"));
 }
-void FormON428MJ::line28_cal() { result(residentOnly(resident(), std::min(num("line24"), num("line27")))); }
+void FormON428MJ::line28_cal() { residentOnly(std::min(num("line24"), num("line27"))); }
 
 // ---------------------------------------------------------------- surtax
 
 void FormON428MJ::line36_cal() { result(std::min(num("line34"), num("line35"))); }
 void FormON428MJ::line38_cal() { result(on::kSurtax1Rate * std::max(0.0, num("line38_1") - on::kSurtax1Above)); }
 void FormON428MJ::line39_cal() { result(on::kSurtax2Rate * std::max(0.0, num("line39_1") - on::kSurtax2Above)); }
-void FormON428MJ::line43_cal() { result(residentOnly(resident(), num("line23"))); }
+void FormON428MJ::line43_cal() { residentOnly(num("line23")); }
 
 // ---------------------------------------------------------------- tax reduction
 
@@ -114,10 +111,7 @@ void FormON428MJ::line57_1_cal() {
 // ---------------------------------------------------------------- credits after the tax
 
 void FormON428MJ::line60_cal() {
-    double s = 0;
-    for (const char* f : {"amountCountry0", "amountCountry1", "amountCountry2", "amountCountry3", "amountCountry4"})
-        s += fieldMaxValue(f, "T2036");
-    result(residentOnly(resident(), s));
+    residentOnly(foreignTaxCredit());
 }
 
 void FormON428MJ::line61_cal() {
@@ -134,13 +128,13 @@ void FormON428MJ::line62140_cal() {
     result(num("line20", "ON428-AMJ") + num("line41", "ON428-AMJ"));
 }
 
-void FormON428MJ::line62150_1_cal() { result(residentOnly(resident(), num("line62150") * on::kFoodProgramRate)); }
+void FormON428MJ::line62150_1_cal() { residentOnly(num("line62150") * on::kFoodProgramRate); }
 
 void FormON428MJ::line67_cal() {
     const double tax = std::max(0.0, num("line65") - num("line62150_1"));
     result(resident() ? std::max(tax, num("line75", "T1206")) : tax);
 }
 
-void FormON428MJ::line68_cal() { result(residentOnly(resident(), FormON428::healthPremium("ON(WS)MJ"))); }
+void FormON428MJ::line68_cal() { residentOnly(FormON428::healthPremium("ON(WS)MJ")); }
 
 } // namespace t1
