@@ -56,6 +56,12 @@
 #include "forms/info/LOSS.h"
 #include "forms/info/T1_DD.h"
 #include "forms/info/T1_M.h"
+#include "forms/mj/AB428MJ.h"
+#include "forms/mj/BC428MJ.h"
+#include "forms/mj/NB428MJ.h"
+#include "forms/mj/NL428MJ.h"
+#include "forms/mj/ON428MJ.h"
+#include "forms/mj/ON428_AMJ.h"
 #include "forms/mj/T2203.h"
 #include "forms/plans/PRPP_R_.h"
 #include "forms/plans/RC210.h"
@@ -334,11 +340,11 @@ const Registry& formRegistry() {
         {"T2121", "N", true, "Statement_of_Fishing_Activities", true, &makeForm<FormT2121s>, true, "", "Fishing Activity"},
         {"T2125", "N", true, "Statement_of_Business_or_Professional_Activities", true, &makeForm<FormT2125s>, true, "", "Business/Commission or Professional Activity"},
         {"T2203", "N", false, "Provincial_and_Territorial_Taxes_-_Multiple_Jurisdictions", false, &makeForm<FormT2203s>, true, "T2203", ""},
-        {"AB428MJ", "P", false, "Alberta_Tax_for_Multiple_Jurisdictions", false, &makeStubForm, true, "9409-C", ""},
+        {"AB428MJ", "P", false, "Alberta_Tax_for_Multiple_Jurisdictions", false, &makeForm<FormAB428MJs>, true, "9409-C", ""},
         {"AB(WS)MJ", "P", false, "Alberta_Worksheet_for_Multiple_Jurisdictions", true, &makeForm<FormABWSMJs>, true, "9409-D", ""},
         {"AB(S2)MJ", "P", false, "Alberta_Provincial_Amounts_Transferred_from_Spouse_for_Multiple_Jurisdictions", true, &makeStubForm, true, "9409-S2", ""},
         {"AB(S11)MJ", "P", false, "Alberta_Provincial_Tuition_and_Education_Amounts_for_Multiple_Jurisdictions", true, &makeStubForm, true, "9409-S11", ""},
-        {"BC428MJ", "P", false, "British_Columbia_Tax_for_Multiple_Jurisdictions", false, &makeStubForm, true, "9410-C", ""},
+        {"BC428MJ", "P", false, "British_Columbia_Tax_for_Multiple_Jurisdictions", false, &makeForm<FormBC428MJs>, true, "9410-C", ""},
         {"BC(WS)MJ", "P", false, "British_Columbia_Worksheet_for_Multiple_Jurisdictions", true, &makeForm<FormBCWSMJs>, true, "9410-D", ""},
         {"BC(S2)MJ", "P", false, "British_Columbia_Provincial_Amounts_Transferred_from_Spouse_for_Multiple_Jurisdictions", true, &makeStubForm, true, "9410-S2", ""},
         {"BC(S11)MJ", "P", false, "British_Columbia_Provincial_Tuition_and_Education_Amounts_for_Multiple_Jurisdictions", true, &makeStubForm, true, "9410-S11", ""},
@@ -346,11 +352,11 @@ const Registry& formRegistry() {
         {"MB(WS)MJ", "P", false, "Manitoba_Worksheet_for_Multiple_Jurisdictions", true, &makeForm<FormMBWSMJs>, true, "9407-D", ""},
         {"MB(S2)MJ", "P", false, "Manitoba_Provincial_Amounts_Transferred_from_Spouse_for_Multiple_Jurisdictions", true, &makeStubForm, true, "9407-S2", ""},
         {"MB(S11)MJ", "P", false, "Manitoba_Provincial_Tuition_and_Education_Amounts_for_Multiple_Jurisdictions", true, &makeStubForm, true, "9407-S11", ""},
-        {"NB428MJ", "P", false, "New_Brunswick_Tax_for_Multiple_Jurisdictions", false, &makeStubForm, true, "9404-C", ""},
+        {"NB428MJ", "P", false, "New_Brunswick_Tax_for_Multiple_Jurisdictions", false, &makeForm<FormNB428MJs>, true, "9404-C", ""},
         {"NB(WS)MJ", "P", false, "New_Brunswick_Worksheet_for_Multiple_Jurisdictions", true, &makeForm<FormNBWSMJs>, true, "9404-D", ""},
         {"NB(S2)MJ", "P", false, "New_Brunswick_Provincial_Amounts_Transferred_from_Spouse_for_Multiple_Jurisdictions", true, &makeStubForm, true, "9404-S2", ""},
         {"NB(S11)MJ", "P", false, "New_Brunswick_Provincial_Tuition_and_Education_Amounts_for_Multiple_Jurisdictions", true, &makeStubForm, true, "9404-S11", ""},
-        {"NL428MJ", "P", false, "Newfoundland_and_Labrador_Tax_for_Multiple_Jurisdictions", false, &makeStubForm, true, "9401-C", ""},
+        {"NL428MJ", "P", false, "Newfoundland_and_Labrador_Tax_for_Multiple_Jurisdictions", false, &makeForm<FormNL428MJs>, true, "9401-C", ""},
         {"NL(WS)MJ", "P", false, "Newfoundland_and_Labrador_Worksheet_for_Multiple_Jurisdictions", true, &makeForm<FormNLWSMJs>, true, "9401-D", ""},
         {"NL(S2)MJ", "P", false, "Newfoundland_and_Labrador_Provincial_Amounts_Transferred_from_Spouse_for_Multiple_Jurisdictions", true, &makeStubForm, true, "9401-S2", ""},
         {"NL(S11)MJ", "P", false, "Newfoundland_and_Labrador_Provincial_Tuition_and_Education_Amounts_for_Multiple_Jurisdictions", true, &makeStubForm, true, "9401-S11", ""},
@@ -366,8 +372,8 @@ const Registry& formRegistry() {
         {"NU(WS)MJ", "P", false, "Nunavut_Worksheet_for_Multiple_Jurisdictions", true, &makeForm<FormNUWSMJs>, true, "9414-D", ""},
         {"NU(S2)MJ", "P", false, "Nunavut_Provincial_Amounts_Transferred_from_Spouse_for_Multiple_Jurisdictions", true, &makeStubForm, true, "9414-S2", ""},
         {"NU(S11)MJ", "P", false, "Nunavut_Provincial_Tuition_and_Education_Amounts_for_Multiple_Jurisdictions", true, &makeStubForm, true, "9414-S11", ""},
-        {"ON428MJ", "P", false, "Ontario_Tax_for_Multiple_Jurisdictions", false, &makeStubForm, true, "9406-C", ""},
-        {"ON428-AMJ", "P", false, "Ontario_Low-income_Individuals_and_Families_Tax_(LIFT)_Credit_for_Multiple_Jurisdictions", false, &makeStubForm, true, "5406-A", ""},
+        {"ON428MJ", "P", false, "Ontario_Tax_for_Multiple_Jurisdictions", false, &makeForm<FormON428MJs>, true, "9406-C", ""},
+        {"ON428-AMJ", "P", false, "Ontario_Low-income_Individuals_and_Families_Tax_(LIFT)_Credit_for_Multiple_Jurisdictions", false, &makeForm<FormON428_AMJs>, true, "5406-A", ""},
         {"ON(WS)MJ", "P", false, "Ontario_Worksheet_for_Multiple_Jurisdictions", true, &makeForm<FormONWSMJs>, true, "9406-D", ""},
         {"ON(S2)MJ", "P", false, "Ontario_Provincial_Amounts_Transferred_from_Spouse_for_Multiple_Jurisdictions", true, &makeStubForm, true, "9406-S2", ""},
         {"PE428MJ", "P", false, "Prince_Edward_Island_Tax_for_Multiple_Jurisdictions", false, &makeStubForm, true, "9402-C", ""},

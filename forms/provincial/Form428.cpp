@@ -3,6 +3,9 @@
 // province's lines and calculation table from its layout.
 #include "forms/provincial/Form428.h"
 
+#include "forms/figures/Provinces.h"
+#include "model/Helpers.h"
+
 #include "model/Accessors.h"
 #include "model/Context.h"
 #include "model/FieldData.h"
@@ -26,6 +29,21 @@ constexpr LineRow428 kFrameRows[] = {
 #include "forms/provincial/Form428RowsUndef.inc"
 };
 
+constexpr LineRow428 kFrameRowsMJ[] = {
+#include "forms/provincial/Form428Rows.inc"
+#include "forms/mj/Form428MJLines.inc"
+#include "forms/provincial/Form428RowsUndef.inc"
+};
+
+bool multipleJurisdictions(const Layout428& layout) { return std::string_view(layout.form).ends_with("MJ"); }
+
+// The total of a province's credit block on T2203 ("line57920" for Ontario).
+std::string creditTotalMJ(std::string_view code) {
+    for (const prov::MJCreditLines& c : prov::kMJCreditLines)
+        if (code == c.code) return std::string("line") + c.lines[7];
+    return {};
+}
+
 // A province's lines, made once: the rows the engine declares, and the
 // kind and parsed sources of each by name for the shared formulas.
 struct Made {
@@ -48,6 +66,8 @@ std::string fill(std::string_view text, const Layout428& layout) {
             if (rest.starts_with("S11")) { out += layout.figures.s11Total; i += 3; continue; }
             if (rest.starts_with("S2")) { out += layout.figures.s2Total; i += 2; continue; }
             if (rest.starts_with("P")) { out += layout.figures.code; i += 1; continue; }
+            if (rest.starts_with("A")) { out += lineFromProvMJ(layout.figures.code); i += 1; continue; }
+            if (rest.starts_with("C")) { out += creditTotalMJ(layout.figures.code); i += 1; continue; }
         }
         out += text[i];
     }
@@ -74,7 +94,9 @@ const Made& made(const Layout428& layout) {
         m.kinds[n] = kind;
         m.sources[n] = parseSources(s);
     };
-    for (const LineRow428& r : kFrameRows)
+    std::span<const LineRow428> frame = kFrameRows;
+    if (multipleJurisdictions(layout)) frame = kFrameRowsMJ;
+    for (const LineRow428& r : frame)
         if (!own(r.name) && !omitted(r.name)) add(r.name, r.sources, r.kind);
     // The bracket chart: the income falls in one column; above the column's
     // threshold it is taxed at the column's rate, on top of the base tax.
@@ -149,6 +171,17 @@ void foreign(FormData& f) {
     FormData::result(s);
 }
 
+void guard(FormData& f) {
+    std::vector<double> v = plainReads(f);
+    if (v.size() == 2 && v[0] != 0) FormData::result(v[1]);
+    else FormData::resultWhole(0);
+}
+
+void share(FormData& f) {
+    std::vector<double> v = plainReads(f);
+    FormData::result(v.empty() ? 0 : v[0] * 100);   // a percent field is written as a percentage
+}
+
 // Row 1 of a column: the taxable income when it falls in the column (above
 // the column's threshold, up to the next one), else 0. The first column
 // takes any income up to the second threshold, 0 and losses included.
@@ -176,6 +209,8 @@ CalcFn shared(Row428 kind) {
     case Row428::kTimes: return times;
     case Row428::kMinTax: return minTax;
     case Row428::kForeign: return foreign;
+    case Row428::kGuard: return guard;
+    case Row428::kShare: return share;
     case Row428::kBand: return band;
     case Row428::kColumnTax: return columnTax;
     case Row428::kOwn: break;

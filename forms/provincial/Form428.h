@@ -18,6 +18,14 @@
 //   FOREIGN(name, sources)  the largest amount of each source over the
 //                           copies of its form, added up (the foreign tax
 //                           credit from the T2036 countries)
+//   GUARD(name, sources)    the second source while the first is not 0, else 0
+//   SHARE(name, sources)    a percent field given the fraction its source holds
+//
+// A form whose name ends in "MJ" (the tax of a province on its share of a
+// return whose income is allocated over several jurisdictions, T2203) has
+// the multiple-jurisdiction frame (forms/mj/Form428MJLines.inc) instead of
+// the 428 credit lines; there "$A" stands for the province's allocation
+// line on T2203 and "$C" for its credit block's total there.
 //
 // The bracket chart (colK_line1 to colK_line7, a column per bracket) is
 // declared and worked by the frame from the table.
@@ -36,7 +44,7 @@
 
 namespace t1 {
 
-enum class Row428 { kOwn, kTotal, kLess, kFloor, kTimes, kMinTax, kForeign, kBand, kColumnTax };
+enum class Row428 { kOwn, kTotal, kLess, kFloor, kTimes, kMinTax, kForeign, kGuard, kShare, kBand, kColumnTax };
 
 struct LineRow428 {
     const char* name;

@@ -102,7 +102,13 @@ void FormNB428::political_cal() {
 
 // ---------------------------------------------------------------- entries
 
-bool FormNB428::form_validate(FieldData& f) {
+bool FormNB428::form_validate(FieldData& f) { return entryAccepted(*this, f); }
+
+bool FormNB428::entryAccepted(const FormData& form, FieldData& f) {
+    const auto stored = [&](const char* name) {
+        const FieldData* x = form.field(name);
+        return x ? x->numValue : 0;
+    };
     const std::string& n = f.fieldName;
     if ((n == "line61560" && stored("line61570") != 0) || (n == "line61570" && stored("line61560") != 0)) {
         setMsgBox("You can't claim both line 61560 and 61570.");

@@ -17,6 +17,9 @@ public:
 
     void add_fields() override;
     bool form_validate(FieldData& f) override;
+    // The entry checks of the low-income tax reduction lines and line 61670,
+    // shared by NB428MJ.
+    static bool entryAccepted(const FormData& form, FieldData& f);
     void Form_Change(FieldData& f) override;
     int printNum() override { return 2; }
     const CalcTable& calcTable() const override;

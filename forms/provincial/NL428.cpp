@@ -102,7 +102,13 @@ void FormNL428::line100_cal() {
 
 // ---------------------------------------------------------------- entries
 
-bool FormNL428::form_validate(FieldData& f) {
+bool FormNL428::form_validate(FieldData& f) { return entryAccepted(*this, f); }
+
+bool FormNL428::entryAccepted(const FormData& form, FieldData& f) {
+    const auto stored = [&](const char* name) {
+        const FieldData* x = form.field(name);
+        return x ? x->numValue : 0;
+    };
     const std::string& n = f.fieldName;
     if ((n == "line61860" && stored("line61870") != 0) || (n == "line61870" && stored("line61860") != 0)) {
         setMsgBox("You can't claim both line 61860 and 61870.");

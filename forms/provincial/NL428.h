@@ -18,6 +18,9 @@ public:
 
     void add_fields() override;
     bool form_validate(FieldData& f) override;
+    // The entry checks of the low-income tax reduction lines and line 61820,
+    // shared by NL428MJ.
+    static bool entryAccepted(const FormData& form, FieldData& f);
     void Form_Change(FieldData& f) override;
     const CalcTable& calcTable() const override;
 

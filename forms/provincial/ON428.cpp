@@ -159,17 +159,19 @@ T1_PREMIUM_CELL(5, 3)
 T1_PREMIUM_CELL(5, 4)
 #undef T1_PREMIUM_CELL
 
-void FormON428::line89_cal() {
+double FormON428::healthPremium(std::string_view form) {
     // Within a band the chart's amount; between bands the premium reached.
-    const double p = num("OHP_line1");
-    if (p <= on::kHealthPremium[0].from) return result(0);
-    if (p <= on::kHealthPremium[0].to) return result(num("OHP_line1_col3"));
+    const double p = num("OHP_line1", form);
+    if (p <= on::kHealthPremium[0].from) return 0;
+    if (p <= on::kHealthPremium[0].to) return num("OHP_line1_col3", form);
     for (int row = 2; row <= 5; ++row) {
         const on::HealthBand& b = on::kHealthPremium[row - 1];
-        if (p <= b.from) return result(b.base);
-        if (p <= b.to) return result(num("OHP_line" + std::to_string(row) + "_col4"));
+        if (p <= b.from) return b.base;
+        if (p <= b.to) return num("OHP_line" + std::to_string(row) + "_col4", form);
     }
-    result(on::kHealthPremiumMax);
+    return on::kHealthPremiumMax;
 }
+
+void FormON428::line89_cal() { result(healthPremium({})); }
 
 } // namespace t1

@@ -18,6 +18,10 @@ public:
     int printNum() override { return 2; }
     const CalcTable& calcTable() const override;
 
+    // The health premium from the premium chart (OHP_line1 and the chart's
+    // amounts) of `form`, this form when empty.
+    static double healthPremium(std::string_view form);
+
 #include "forms/provincial/Form428Members.inc"
 #include "forms/provincial/ON428Lines.inc"
 #include "forms/provincial/Form428RowsUndef.inc"

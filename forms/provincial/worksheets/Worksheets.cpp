@@ -245,10 +245,11 @@ void WsNLMJ::build(WorksheetBuilder& b) {
 
 void WsBCMJ::build(WorksheetBuilder& b) {
     b.atOnce({"line58969_line15"});
+    // Fields BC428MJ reads exist from the start (named before they are declared).
+    b.atOnce({"line20_line0", "line20_line6", "line52_col1_line7", "line52_col2_line7", "line52_col3_line7"});
     twin(b, "BC", bc::kWorksheet, "-", "", nullptr);
     giftsChart(b);
     b.dividendChart(bc::kWorksheet, "line20");
-    b.atOnce({"line20_line0", "line20_line6", "line52_col1_line7", "line52_col2_line7", "line52_col3_line7"});
     b.politicalChart(bc::kWorksheet, "line52_col", "BC428MJ:line60400");
 }
 
