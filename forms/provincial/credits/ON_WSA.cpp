@@ -55,6 +55,12 @@ void FormON_WSA::internalFields() {
                 {"CETC_line13", kMoney}});
 }
 
+// The lines worked from the presets alone (the payroll threshold, the
+// share of the 5% part kept) are worked when a copy is built or added.
+void FormON_WSA::init_value() {
+    if (field("CETC_lineA")) workLinesOnce(*this, lines());
+}
+
 void FormON_WSA::CETC_line1_cal() { result(num("CETC_lineA") * on::kCoopEducation.basicRate); }
 void FormON_WSA::CETC_line3_1_cal() { result(num("CETC_lineA") * num("CETC_line2")); }
 void FormON_WSA::CETC_line3_cal() { result(num("CETC_line3_1")); }

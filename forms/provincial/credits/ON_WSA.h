@@ -15,6 +15,7 @@ public:
     static std::span<const LineDecl> lines();
     using Self = FormON_WSA;
     int printNum() override { return -1; }
+    void init_value() override;
     const CalcTable& calcTable() const override;
 
 #define LINE(name, sources) void name##_cal();
