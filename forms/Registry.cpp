@@ -91,12 +91,21 @@
 #include "forms/provincial/SK428.h"
 #include "forms/provincial/YT428.h"
 #include "forms/provincial/credits/BC479.h"
+#include "forms/provincial/credits/EmployerTraining.h"
+#include "forms/provincial/credits/Mining.h"
 #include "forms/provincial/credits/NL479.h"
 #include "forms/provincial/credits/ON479.h"
 #include "forms/provincial/credits/ON479WS.h"
 #include "forms/provincial/credits/ON479_A.h"
+#include "forms/provincial/credits/ON_BEN.h"
+#include "forms/provincial/credits/ON_WSA.h"
+#include "forms/provincial/credits/Renovation.h"
 #include "forms/provincial/credits/SK479.h"
+#include "forms/provincial/credits/T1014.h"
+#include "forms/provincial/credits/T1129.h"
+#include "forms/provincial/credits/T1221.h"
 #include "forms/provincial/credits/T1237.h"
+#include "forms/provincial/credits/T1356.h"
 #include "forms/provincial/credits/T89.h"
 #include "forms/provincial/credits2/MB479.h"
 #include "forms/provincial/credits2/NS479.h"
@@ -170,7 +179,7 @@ const Registry& formRegistry() {
         {"BC428WS", "P", false, "British_Columbia_Worksheet", true, &makeForm<FormBC428WSs>, true, "5010-D", ""},
         {"BC(S2)", "P", false, "British_Columbia_Provincial_Amounts_Transferred_from_Your_Spouse_or_Common-law_Partner", true, &makeForm<FormBC_S2s>, true, "5010-S2", ""},
         {"BC(S11)", "P", false, "British_Columbia_Provincial_Tuition_and_Education_Amounts", true, &makeForm<FormBC_S11s>, true, "5010-S11", ""},
-        {"BC(S12)", "P", false, "British_Columbia_Home_Renovation_Tax_Credit_for_Seniors_and_Persons_with_Disabilities", true, &makeStubForm, true, "5010-S12", ""},
+        {"BC(S12)", "P", false, "British_Columbia_Home_Renovation_Tax_Credit_for_Seniors_and_Persons_with_Disabilities", true, &makeForm<FormBC_S12_s>, true, "5010-S12", ""},
         {"MB428", "P", false, "Manitoba_Tax_and_Credits", false, &makeForm<FormMB428s>, true, "5007-C", ""},
         {"MB479", "P", false, "Manitoba_Credits", true, &makeForm<FormMB479s>, true, "5007-TC", ""},
         {"MB428WS", "P", false, "Manitoba_Worksheet", true, &makeForm<FormMB428WSs>, true, "5007-D", ""},
@@ -180,7 +189,7 @@ const Registry& formRegistry() {
         {"NB428WS", "P", false, "New_Brunswick_Worksheet", true, &makeForm<FormNB428WSs>, true, "5004-D", ""},
         {"NB(S2)", "P", false, "New_Brunswick_Provincial_Amounts_Transferred_from_Your_Spouse_or_Common-law_Partner", true, &makeForm<FormNB_S2s>, true, "5004-S2", ""},
         {"NB(S11)", "P", false, "New_Brunswick_Provincial_Tuition_and_Education_Amounts", true, &makeForm<FormNB_S11s>, true, "5004-S11", ""},
-        {"NB(S12)", "P", false, "New_Brunswick_Seniors'_Home_Renovation_Tax_Credit", true, &makeStubForm, true, "5004-S12", ""},
+        {"NB(S12)", "P", false, "New_Brunswick_Seniors'_Home_Renovation_Tax_Credit", true, &makeForm<FormNB_S12_s>, true, "5004-S12", ""},
         {"NL428", "P", false, "Newfoundland_and_Labrador_Tax_and_Credits", false, &makeForm<FormNL428s>, true, "5001-C", ""},
         {"NL479", "P", false, "Newfoundland_and_Labrador_Credits", true, &makeForm<FormNL479s>, true, "5001-TC", ""},
         {"NL428WS", "P", false, "Newfoundland_and_Labrador_Worksheet", true, &makeForm<FormNL428WSs>, true, "5001-D", ""},
@@ -203,12 +212,12 @@ const Registry& formRegistry() {
         {"NU(S11)", "P", false, "Nunavut_Provincial_Tuition_and_Education_Amounts", true, &makeStubForm, true, "5014-S11", ""},
         {"ON428", "P", false, "Ontario_Tax_and_Credits", false, &makeForm<FormON428s>, true, "5006-C", ""},
         {"ON428-A", "P", false, "Ontario_Low-income_Individuals_and_Families_Tax_(LIFT)_Credit", false, &makeForm<FormON428_As>, true, "5006-A", ""},
-        {"ON-BEN", "P", false, "Application_for_the_Ontario_Trillium_Benefit_and_the_Ontario_Senior_Homeowners'_Property_Tax_Grant", false, &makeStubForm, true, "5006-TG", ""},
+        {"ON-BEN", "P", false, "Application_for_the_Ontario_Trillium_Benefit_and_the_Ontario_Senior_Homeowners'_Property_Tax_Grant", false, &makeForm<FormON_BENs>, true, "5006-TG", ""},
         {"ON479", "P", false, "Ontario_Credits", true, &makeForm<FormON479s>, true, "5006-TC", ""},
         {"ON479-A", "P", false, "Ontario_Childcare_Access_and_Relief_from_Expenses_(CARE)_Tax_Credit", false, &makeForm<FormON479_As>, true, "5006-TCA", ""},
         {"ON428WS", "P", false, "Ontario_Worksheet", true, &makeForm<FormON428WSs>, true, "5006-D", ""},
         {"ON479WS", "P", false, "Ontario_Political_Contribution_Tax_Credit_Worksheet", true, &makeForm<FormON479WSs>, true, "5006-D1", ""},
-        {"ON-WSA", "P", false, "Worksheet_for_Co-operative_Education_Tax_Credits", true, &makeStubForm, true, "5006-D", "Worksheet for Co-operative Education Tax Credits"},
+        {"ON-WSA", "P", true, "Worksheet_for_Co-operative_Education_Tax_Credits", true, &makeForm<FormON_WSAs>, true, "5006-D", "Worksheet for Co-operative Education Tax Credits"},
         {"ON(S2)", "P", false, "Ontario_Provincial_Amounts_Transferred_from_Your_Spouse_or_Common-law_Partner", true, &makeForm<FormON_S2s>, true, "5006-S2", ""},
         {"ON(S11)", "P", false, "Ontario_Provincial_Tuition_and_Education_Amounts", true, &makeForm<FormON_S11s>, true, "5006-S11", ""},
         {"PE428", "P", false, "Prince_Edward_Island_Tax_and_Credits", false, &makeForm<FormPE428s>, true, "5002-C", ""},
@@ -272,14 +281,14 @@ const Registry& formRegistry() {
         {"T5013", "N", true, "Statement_of_Partnership_Income", false, &makeForm<FormT5013s>, true, "", "Statement of Partnership Income"},
         {"T224", "N", false, "Nova_Scotia_Venture_Capital_Tax_Credit", true, &makeStubForm, true, "", ""},
         {"T225", "N", false, "Nova_Scotia_Innovation_Equity_Tax_Credit", true, &makeStubForm, true, "", ""},
-        {"T1014", "N", false, "British_Columbia_Training_Tax_Credit_(Individuals)", true, &makeStubForm, true, "", ""},
-        {"T10141", "N", false, "British_Columbia_Training_Tax_Credit_(Employers)", false, &makeStubForm, true, "T1014-1", ""},
-        {"T10141WS", "N", true, "Worksheet_for_British_Columbia_Training_Tax_Credit", true, &makeStubForm, true, "T1014-1", "Worksheet for British Columbia Training Tax Credit"},
-        {"T10142", "N", false, "British_Columbia_Shipbuilding_and_Ship_Repair_Industry_Tax_Credit_(Employers)", false, &makeStubForm, true, "T1014-2", ""},
-        {"T10142WS", "N", true, "Worksheet_for_British_Columbia_Shipbuilding_and_Ship_Repair_Industry_Tax_Credit", true, &makeStubForm, true, "T1014-2", "Worksheet for British Columbia Shipbuilding and Ship Repair Industry Tax Credit"},
+        {"T1014", "N", false, "British_Columbia_Training_Tax_Credit_(Individuals)", true, &makeForm<FormT1014s>, true, "", ""},
+        {"T10141", "N", false, "British_Columbia_Training_Tax_Credit_(Employers)", false, &makeForm<FormT1014_1s>, true, "T1014-1", ""},
+        {"T10141WS", "N", true, "Worksheet_for_British_Columbia_Training_Tax_Credit", true, &makeForm<FormT1014_1WSs>, true, "T1014-1", "Worksheet for British Columbia Training Tax Credit"},
+        {"T10142", "N", false, "British_Columbia_Shipbuilding_and_Ship_Repair_Industry_Tax_Credit_(Employers)", false, &makeForm<FormT1014_2s>, true, "T1014-2", ""},
+        {"T10142WS", "N", true, "Worksheet_for_British_Columbia_Shipbuilding_and_Ship_Repair_Industry_Tax_Credit", true, &makeForm<FormT1014_2WSs>, true, "T1014-2", "Worksheet for British Columbia Shipbuilding and Ship Repair Industry Tax Credit"},
         {"T1032", "N", false, "Joint_Election_to_Split_Pension_Income", true, &makeForm<FormT1032s>, true, "", ""},
         {"T1043", "N", true, "Deduction_for_Excess_RRSP_Transfers_You_Withdrew_from_a_RRIF", true, &makeForm<FormT1043s>, true, "", ""},
-        {"T1129", "N", false, "Newfoundland_and_Labrador_Research_and_Development_Tax_Credit", true, &makeStubForm, true, "", ""},
+        {"T1129", "N", false, "Newfoundland_and_Labrador_Research_and_Development_Tax_Credit", true, &makeForm<FormT1129s>, true, "", ""},
         {"T1134KEY", "N", true, "T1134_Key_Table_of_Reporting_Entities_and_Foreign_Affiliates", true, &makeStubForm, true, "", ""},
         {"T1134", "N", false, "T1134_Summary_-_Information_Return_Relating_to_Controlled_and_Not-Controlled_Foreign_Affiliates", true, &makeStubForm, true, "T1134 E (%@)", "T1134 Summary"},
         {"T1134s1", "N", true, "T1134_Summary_Part_I_Sections_3.A_and_3.B_Reporting_Entities", true, &makeStubForm, true, "T1134 E (%@)", ""},
@@ -303,7 +312,7 @@ const Registry& formRegistry() {
         {"T1204", "N", true, "Government_Service_Contract_Payments", false, &makeForm<FormT1204s>, true, "", ""},
         {"T1206", "N", false, "Tax_on_Split_Income", false, &makeStubForm, true, "", ""},
         {"T1212", "N", false, "Statement_of_Deferred_Security_Options_Benefits", false, &makeForm<FormT1212s>, true, "", ""},
-        {"T1221", "N", false, "Ontario_Focused_Flow-Through_Share_Resource_Expenses", false, &makeStubForm, true, "", ""},
+        {"T1221", "N", false, "Ontario_Focused_Flow-Through_Share_Resource_Expenses", false, &makeForm<FormT1221s>, true, "", ""},
         {"T1223", "N", false, "Clergy_Residence_Deduction", true, &makeForm<FormT1223s>, true, "", ""},
         {"T1229", "N", false, "Statement_of_Exploration_and_Development_Expenses_and_Depletion_Allowance", false, &makeStubForm, true, "", ""},
         {"T1231", "N", false, "British_Columbia_Mining_Flow-Through_Share_Tax_Credit", false, &makeForm<FormT1231s>, true, "", ""},
@@ -311,7 +320,7 @@ const Registry& formRegistry() {
         {"T1237", "N", false, "Saskatchewan_Capital_Gains_Tax_Credit", false, &makeForm<FormT1237s>, true, "", ""},
         {"T1241", "N", false, "Manitoba_Mineral_Exploration_Tax_Credit", false, &makeForm<FormT1241s>, true, "", ""},
         {"T1248", "N", false, "Residency_Status", false, &makeStubForm, true, "", ""},
-        {"T1249", "N", false, "British_Columbia_Mining_Exploration_Tax_Credit_Partnership_Schedule", true, &makeStubForm, true, "", ""},
+        {"T1249", "N", false, "British_Columbia_Mining_Exploration_Tax_Credit_Partnership_Schedule", true, &makeForm<FormT1249s>, true, "", ""},
         {"T1255", "N", true, "Designation_of_a_Property_as_a_Principal_Residence_by_the_Legal_Representative_of_a_Deceased_Individual", false, &makeForm<FormT1255s>, true, "", ""},
         {"T1256", "N", false, "Manitoba_Community_Enterprise_Development_Tax_Credit", true, &makeStubForm, true, "", ""},
         {"T12561", "N", false, "Manitoba_Small_Business_Venture_Capital_Tax_Credit", true, &makeStubForm, true, "T1256-1", ""},
@@ -325,7 +334,7 @@ const Registry& formRegistry() {
         {"T1294", "N", false, "Manitoba_Green_Energy_Equipment_Tax_Credit", true, &makeStubForm, true, "", ""},
         {"T1297", "N", false, "Newfoundland_and_Labrador_Resort_Property_Investment_Tax_Credit", true, &makeStubForm, true, "", ""},
         {"T1299", "N", false, "Manitoba_Book_Publishing_Tax_Credit", true, &makeStubForm, true, "", ""},
-        {"T1356", "N", false, "British_Columbia_Clean_Buildings_Tax_Credit", true, &makeStubForm, true, "", ""},
+        {"T1356", "N", false, "British_Columbia_Clean_Buildings_Tax_Credit", true, &makeForm<FormT1356s>, true, "", ""},
         {"T1A", "N", false, "Request_for_Loss_Carryback", false, &makeForm<FormT1As>, true, "", ""},
         {"T1-DD", "N", false, "Direct_Deposit_Request", true, &makeForm<FormT1_DDs>, true, "", ""},
         {"T1-M", "N", true, "Moving_Expenses_Deduction", true, &makeForm<FormT1_Ms>, true, "", "Move"},
@@ -400,7 +409,7 @@ const Registry& formRegistry() {
         {"T777", "N", true, "Statement_of_Employment_Expenses", true, &makeForm<FormT777s>, true, "", "Employer"},
         {"T777s1", "N", false, "Calculation_of_Labour_Mobility_Deduction", false, &makeForm<FormT777s1s>, true, "T777 E (%@)", "Employer (Calculation of labour mobility deduction)"},
         {"T778", "N", false, "Child_Care_Expenses_Deduction", true, &makeForm<FormT778s>, true, "", ""},
-        {"T88", "N", false, "British_Columbia_Mining_Exploration_Tax_Credit", true, &makeStubForm, true, "", ""},
+        {"T88", "N", false, "British_Columbia_Mining_Exploration_Tax_Credit", true, &makeForm<FormT88s>, true, "", ""},
         {"T89", "N", false, "Alberta_Stock_Savings_Plan_Tax_Credit", true, &makeForm<FormT89s>, true, "", ""},
         {"T90", "N", false, "Income_Exempt_from_Tax_under_the_Indian_Act", false, &makeForm<FormT90s>, true, "", ""},
         {"T929", "N", false, "Disability_Supports_Deduction", true, &makeForm<FormT929s>, true, "", ""},

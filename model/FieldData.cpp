@@ -364,6 +364,12 @@ void FieldData::forEachTarget(Each&& each, EachCopy&& eachCopy) {
             continue;
         }
         if (sameCopy) continue;
+        // A provincial form of several copies (ON-WSA): a link inside the
+        // form goes on in each copy, as for any form of several copies.
+        if (F->formMultiFormData && F == parent->parent) {
+            eachCopy(F, d, nullptr);
+            continue;
+        }
         // A provincial form: only for the province in play. Schedule 10 is
         // Quebec's though its name does not say so.
         std::string prov = F->formName == "S10" ? std::string("QC") : F->formName.substr(0, 2);

@@ -36,12 +36,17 @@ TEST(CareRate, FallsInWholeStepsThroughEachBand) {
 }
 
 TEST_F(Credits479, OntarioCareCreditReachesTheReturn) {
-    // Interest of 30,000 and a child care expenses deduction of 8,000: net
-    // income 22,000; adjusted family income 22,000 + 8,000 = 30,000, rate
-    // 67%: 8,000 x 67% = 5,360.
+    // Employment income of 30,000 and 8,000 of child care for a child born
+    // in 2020 (limit 8,000; two-thirds of earned income 20,000): a
+    // deduction of 8,000 and net income of 22,000; adjusted family income
+    // 22,000 + 8,000 = 30,000, rate 67%: 8,000 x 67% = 5,360.
     ASSERT_TRUE(enter("ID.dec31_province", "ON"));
-    ASSERT_TRUE(enter("T5.box13", "30000"));
-    at("T778.line25")->setFieldValue("8000");
+    ASSERT_TRUE(enter("T4.box14", "30000"));
+    ASSERT_TRUE(enter("T778.name_child1", "Ann Smith"));
+    ASSERT_TRUE(enter("T778.year_child1", "2020"));
+    ASSERT_TRUE(enter("T778.expense_child1", "8000"));
+    EXPECT_DOUBLE_EQ(value("T778.line25"), 8000);
+    EXPECT_DOUBLE_EQ(value("T1.line23600"), 22000);
     EXPECT_DOUBLE_EQ(value("T1.line21400"), 8000);
     EXPECT_DOUBLE_EQ(value("ON479-A.line5"), 30000);
     EXPECT_NEAR(value("ON479-A.line7"), 0.67, 1e-9);

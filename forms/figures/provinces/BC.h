@@ -134,6 +134,81 @@ inline constexpr Bc479Figures k479 = {
     .renterMinMonths = 6,
 };
 
+// ---------------------------------------------------------------- BC(S12) (5010-S12)
+
+// The eligible expenses of the seniors' home renovation tax credit, at most
+// (BC479 line 60480 takes 10% of them).
+inline constexpr double kS12ExpenseMax = 10000;          // line 3
+
+// ---------------------------------------------------------------- T1356
+
+// The clean buildings tax credit: 5% of the eligible expenditures, your own
+// (line 5) and a partnership's (line 11).
+inline constexpr Figure kCleanBuildingsRatePercent = T1_FIGURE(5);
+
+// ---------------------------------------------------------------- T1014
+
+// The training tax credit for individuals: the enhanced credit is half of
+// its base, the part of the base from lines 7 and 9 at most 2,000.
+struct TrainingFigures {
+    double enhancedLimit;         // line 10: lines 7 and 9 count up to it
+    Figure enhancedRatePercent;   // line 11
+};
+inline constexpr TrainingFigures kTraining = {
+    .enhancedLimit = 2000,
+    .enhancedRatePercent = T1_FIGURE(50),
+};
+
+// ---------------------------------------------------------------- T88 and T1249
+
+// The mining exploration tax credit: 20% of the qualified expenses, and 10%
+// more of those in prescribed mountain pine beetle affected areas.
+inline constexpr Figure kMiningRatePercent = T1_FIGURE(20);       // line 13
+inline constexpr Figure kMiningAreaRatePercent = T1_FIGURE(10);   // line 18
+
+// ---------------------------------------------------------------- T1014-1 and T1014-2 worksheets
+
+// One program stage of an employer's training credit: the rate of the
+// wages, the credit at most.
+struct StageCredit {
+    Figure ratePercent;
+    double max;
+};
+// T1014-1 (training tax credit, employers): basic credit (line 7), the
+// completion credits of level 3 (line 10) and level 4 or higher (line 13),
+// and the enhanced credit for an eligible apprentice (lines 18 and 21).
+struct EmployerTrainingFigures {
+    StageCredit basic;
+    StageCredit level3;
+    StageCredit level4;
+    Figure enhancedPercent;   // line 18: of the basic and completion credits
+    StageCredit enhancedWages; // line 21: of the wages on line 20
+};
+inline constexpr EmployerTrainingFigures kEmployerTraining = {
+    .basic = {T1_FIGURE(20), 4000},
+    .level3 = {T1_FIGURE(15), 2500},
+    .level4 = {T1_FIGURE(15), 3000},
+    .enhancedPercent = T1_FIGURE(50),
+    .enhancedWages = {T1_FIGURE(5.5), 1000},
+};
+// T1014-2 (shipbuilding and ship repair industry tax credit, employers):
+// basic credit (line 7), completion credits (lines 10 and 13), and the
+// enhanced credits of an eligible apprentice (lines 16 and 19).
+struct ShipbuildingFigures {
+    StageCredit basic;
+    StageCredit level3;
+    StageCredit level4;
+    Figure enhancedBasicPercent;       // line 16
+    Figure enhancedCompletionPercent;  // line 19
+};
+inline constexpr ShipbuildingFigures kShipbuilding = {
+    .basic = {T1_FIGURE(20), 5250},
+    .level3 = {T1_FIGURE(20), 5250},
+    .level4 = {T1_FIGURE(20), 5250},
+    .enhancedBasicPercent = T1_FIGURE(50),
+    .enhancedCompletionPercent = T1_FIGURE(50),
+};
+
 // ---------------------------------------------------------------- T1231 (mining flow-through share tax credit)
 
 // Line 2: the rate of the flow-through mining expenditures of the slips.

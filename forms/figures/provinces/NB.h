@@ -84,4 +84,11 @@ static_assert(k428.disabilityBase.value + kWorksheet.supplementBase.value == k42
 // Line 59020: the spouse's age amount, at most.
 inline constexpr Figure kS2AgeMax = kWorksheet.ageBase;
 
+// ---------------------------------------------------------------- NB(S12) (5004-S12)
+
+// The seniors' home renovation tax credit: 10% of the eligible expenses,
+// at most 10,000 of them.
+inline constexpr double kS12ExpenseMax = 10000;          // line 3
+inline constexpr Figure kS12RatePercent = T1_FIGURE(10); // line 6
+
 } // namespace t1::nb

@@ -107,4 +107,9 @@ inline constexpr Nl479Figures k479 = {
     .activityRatePercent = T1_FIGURE(17.4),
 };
 
+// ---------------------------------------------------------------- T1129
+
+// The research and development tax credit: 15% of the eligible expenditures.
+inline constexpr double kResearchRate = 0.15;   // line 2
+
 } // namespace t1::nl

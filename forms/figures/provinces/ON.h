@@ -163,4 +163,24 @@ inline constexpr On479Figures k479 = {
     .politicalMax = 1622.08,
 };
 
+// ---------------------------------------------------------------- ON-WSA (5006-D)
+
+// The co-operative education tax credit of one work placement: 25% of the
+// eligible expenditures, and 5% more that fades out as the employer's
+// payroll rises from 400,000 to 600,000; at most 3,000.
+struct CoopEducationFigures {
+    double basicRate;           // line 1
+    Figure extraPercent;        // line 2
+    Figure payrollThreshold;    // line 5
+    Figure payrollFadeWidth;    // line 7
+    double maxCredit;           // line 13: the credit for one placement, at most
+};
+inline constexpr CoopEducationFigures kCoopEducation = {
+    .basicRate = 0.25,
+    .extraPercent = T1_FIGURE(5),
+    .payrollThreshold = T1_FIGURE(400000),
+    .payrollFadeWidth = T1_FIGURE(200000),
+    .maxCredit = 3000,
+};
+
 } // namespace t1::on

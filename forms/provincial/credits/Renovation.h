@@ -1,0 +1,70 @@
+// The seniors' home renovation schedules BC(S12) (5010-S12) and NB(S12)
+// (5004-S12): the expenses of up to 24 rows, less those not eligible, at
+// most 10,000, less the part claimed by others. BC479 line 60480 takes
+// BC(S12) line 5; NB(S12) works the New Brunswick credit itself (line 7,
+// which T1 line 47900 takes).
+#pragma once
+
+#include "forms/provincial/credits/CreditForm.h"
+
+namespace t1 {
+
+class RenovationCopy : public credits::CreditCopy {
+public:
+    static constexpr int kRows = 24;
+    void line1_cal();
+    void line3_cal();
+
+protected:
+    explicit RenovationCopy(double expenseMax) : expenseMax_(expenseMax) {}
+    void expenseRows();     // the rows and lines 1 to 4
+    void addressFields();   // the address of the eligible dwelling
+
+private:
+    double expenseMax_;
+};
+
+class FormBC_S12_ : public RenovationCopy {
+public:
+    static constexpr const char* kName = "BC(S12)";
+    static constexpr const char* kFormNumber = "5010-S12";
+    static constexpr bool kLazy = true;
+    FormBC_S12_();
+    static std::span<const LineDecl> lines();
+    using Self = FormBC_S12_;
+    int printNum() override;
+    const CalcTable& calcTable() const override;
+
+#define LINE(name, sources) void name##_cal();
+#include "forms/provincial/credits/BC_S12Lines.inc"
+#undef LINE
+
+protected:
+    void startFields() override;
+    void internalFields() override;
+};
+
+class FormNB_S12_ : public RenovationCopy {
+public:
+    static constexpr const char* kName = "NB(S12)";
+    static constexpr const char* kFormNumber = "5004-S12";
+    static constexpr bool kLazy = true;
+    FormNB_S12_();
+    static std::span<const LineDecl> lines();
+    using Self = FormNB_S12_;
+    int printNum() override;
+    const CalcTable& calcTable() const override;
+
+#define LINE(name, sources) void name##_cal();
+#include "forms/provincial/credits/NB_S12Lines.inc"
+#undef LINE
+
+protected:
+    void startFields() override;
+    void internalFields() override;
+};
+
+class FormBC_S12_s final : public credits::CreditDef<FormBC_S12_> {};
+class FormNB_S12_s final : public credits::CreditDef<FormNB_S12_> {};
+
+} // namespace t1

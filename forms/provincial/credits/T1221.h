@@ -1,0 +1,34 @@
+// "T1221": the statement of Ontario focused flow-through share resource
+// expenses. Its rows take the amounts of the T101 and T5013 slips (T101
+// first, at most ten rows); ON479 line 63220 takes their total, line 11.
+#pragma once
+
+#include "forms/provincial/credits/CreditForm.h"
+
+namespace t1 {
+
+class FormT1221 : public credits::CreditCopy {
+public:
+    static constexpr const char* kName = "T1221";
+    static constexpr const char* kFormNumber = "";
+    static constexpr bool kLazy = false;
+    static constexpr int kRows = 10;
+    static std::span<const LineDecl> lines();
+    using Self = FormT1221;
+    int printNum() override;
+    const CalcTable& calcTable() const override;
+
+#define LINE(name, sources) void name##_cal();
+#include "forms/provincial/credits/T1221Lines.inc"
+#undef LINE
+
+protected:
+    void internalFields() override;
+
+private:
+    static void row(int n, bool id);
+};
+
+class FormT1221s final : public credits::CreditDef<FormT1221> {};
+
+} // namespace t1

@@ -1,0 +1,78 @@
+#include "forms/provincial/credits/T1356.h"
+
+#include "forms/Formula.h"
+#include "forms/figures/provinces/BC.h"
+#include "model/Messages.h"
+#include "model/Numbers.h"
+
+namespace t1 {
+
+using credits::cell;
+using formula::floorZero;
+
+std::span<const LineDecl> FormT1356::lines() {
+    static constexpr LineDecl kLines[] = {
+#define LINE T1_LINE_ROW
+#include "forms/provincial/credits/T1356Lines.inc"
+#undef LINE
+    };
+    return kLines;
+}
+
+const CalcTable& FormT1356::calcTable() const {
+    static const CalcTable t{{
+#define LINE(name, sources) CALC(name),
+#include "forms/provincial/credits/T1356Lines.inc"
+#undef LINE
+    }};
+    return t;
+}
+
+// What BC479 reads exists from the start.
+void FormT1356::startFields() {
+    pageNum = 1;
+    new_field("line6", kMoney);
+    pageNum = 2;
+    new_field("line14", kMoney);
+}
+
+void FormT1356::internalFields() {
+    const char* rate = bc::kCleanBuildingsRatePercent.text;
+    pageNum = 1;
+    for (int r = 1; r <= kRows; ++r) {
+        new_field(cell("date", r), kText);
+        new_field(cell("description", r), kText);
+        new_field(cell("amount_paid", r), kMoney);
+    }
+    new_fields({{"line1", kMoney}, {"line2", kMoney}, {"line3", kMoney}, {"line4", kMoney},
+                {"line5", kPercent, 0, 0, rate}});
+    pageNum = 2;
+    new_fields({{"line7", kMoney}, {"line8", kMoney}, {"line9", kMoney}, {"line10", kMoney},
+                {"line11", kPercent, 0, 0, rate}, {"line12", kMoney}, {"line13", kPercent, 0, 6},
+                {"year", kYear}, {"month", kMonth}, {"day", kDay}});
+}
+
+int FormT1356::printNum() { return formula::anyNonZero(*this, {"line6", "line14"}) ? 0 : -1; }
+
+bool FormT1356::form_validate(FieldData& f) {
+    if (f.fieldName == "line13" && numberOf(removeChars(validValue, "%")) > 100) {
+        setMsgBox("Line 13 can't be greater than 100%.");
+        return false;
+    }
+    return true;
+}
+
+void FormT1356::line1_cal() {
+    double total = 0;
+    for (int r = 1; r <= kRows; ++r) total += num(cell("amount_paid", r));
+    result(total);
+}
+void FormT1356::line2_cal() { result(num("line1")); }
+void FormT1356::line4_cal() { result(floorZero(num("line2") - num("line3"))); }
+void FormT1356::line6_cal() { result(num("line4") * num("line5")); }
+void FormT1356::line8_cal() { result(num("line7")); }
+void FormT1356::line10_cal() { result(floorZero(num("line8") - num("line9"))); }
+void FormT1356::line12_cal() { result(num("line10") * num("line11")); }
+void FormT1356::line14_cal() { result(num("line12") * num("line13")); }
+
+} // namespace t1
