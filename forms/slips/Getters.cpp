@@ -2,6 +2,7 @@
 
 #include "forms/business/Getters.h"
 #include "forms/employment/T777.h"
+#include "forms/employment/TL2.h"
 #include "forms/farm/FarmStatement.h"
 #include "forms/gains/T2091.h"
 #include "forms/slips/T5013.h"
@@ -41,6 +42,7 @@ const GetterTable* formGetters(std::string_view formName) {
     if (const GetterTable* t = farm::statementGetters(formName)) return t;
     if (formName == "T2091(IND)" || formName == "T1255") return &FormPrincipalResidence::getters();
     if (formName == "T777") return &FormT777::getters();
+    if (formName == "TL2") return &FormTL2::getters();
     return nullptr;
 }
 
