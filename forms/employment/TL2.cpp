@@ -56,14 +56,8 @@ std::span<const LineDecl> FormTL2::lines() {
     return kLines;
 }
 
-namespace {
-GetterAnswer gSIN(const FormData& c, int) {
-    return GetterAnswer::of(FormDataSFD::getStringValue("SIN", "ID", 0, c.ownerIndex()));
-}
-} // namespace
-
 const GetterTable& FormTL2::getters() {
-    static const GetterTable t{{"SIN", &gSIN}};
+    static const GetterTable t{{"SIN", &returnSIN}};
     return t;
 }
 

@@ -36,6 +36,10 @@ std::vector<std::string_view> GetterTable::names() const {
     return v;
 }
 
+GetterAnswer returnSIN(const FormData& c, int) {
+    return GetterAnswer::of(FormDataSFD::getStringValue("SIN", "ID", 0, c.ownerIndex()));
+}
+
 const GetterTable* formGetters(std::string_view formName) {
     if (formName == "T5013") return &FormT5013::getters();
     if (const GetterTable* t = business::statementGetters(formName)) return t;

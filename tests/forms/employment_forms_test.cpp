@@ -4,6 +4,7 @@
 // hand from the CRA's 2024 rules.
 #include "tests/forms/FormCases.h"
 
+#include "forms/slips/Getters.h"
 #include "model/Clearing.h"
 #include "model/FieldData.h"
 #include "model/FormDataSFD.h"
@@ -435,6 +436,9 @@ TEST_F(EmploymentForms, TransportEmployeesMealsAndLodging) {
     EXPECT_EQ(tl2->fieldCount, 3);
     EXPECT_EQ(tl2->getNetfileFieldName(0), "8523");
     EXPECT_EQ(tl2->getNetfileFieldValueType(2), "(line9200)");
+    EXPECT_TRUE(callGetter(*tl2, "SIN").has_value());
+    ASSERT_TRUE(enter("TL2.2A_meal_cost1", "100.40"));
+    EXPECT_EQ(filingRowValue(*tl2, 0).value_or("none"), "100");
 
     // Each employer's question holds one answer; one method of counting meals.
     ASSERT_TRUE(enter("TL2.goods_no", "X"));
