@@ -23,10 +23,14 @@
 #include "forms/credits/S5A.h"
 #include "forms/credits/S6.h"
 #include "forms/credits/S9.h"
+#include "forms/employment/GST370.h"
 #include "forms/employment/Refunds.h"
 #include "forms/employment/T1172.h"
+#include "forms/employment/T1198.h"
 #include "forms/employment/T1212.h"
 #include "forms/employment/T1223.h"
+#include "forms/employment/T1248.h"
+#include "forms/employment/T2048.h"
 #include "forms/employment/T2205.h"
 #include "forms/employment/T2222.h"
 #include "forms/employment/T777.h"
@@ -34,6 +38,7 @@
 #include "forms/employment/T778.h"
 #include "forms/employment/T90.h"
 #include "forms/employment/T929.h"
+#include "forms/employment/TL2.h"
 #include "forms/farm/FarmStatement.h"
 #include "forms/farm/T1175.h"
 #include "forms/farm/T2043.h"
@@ -247,7 +252,7 @@ const Registry& formRegistry() {
         {"RRSP(R)", "N", true, "RRSP_Contribution_Receipt", false, &makeForm<FormRRSP_R_s>, true, "", ""},
         {"RRSPHIST", "N", false, "RRSP_Contribution_History", false, &makeForm<FormRRSPHISTs>, true, "", ""},
         {"CPT20", "N", false, "Election_to_Pay_Canada_Pension_Plan_Contributions", false, &makeForm<FormCPT20s>, true, "", ""},
-        {"GST370", "N", true, "Employee_GST/HST_Rebate_Application", false, &makeStubForm, true, "", ""},
+        {"GST370", "N", true, "Employee_GST/HST_Rebate_Application", false, &makeForm<FormGST370s>, true, "", ""},
         {"RC210", "N", true, "Canada_Workers_Benefit_Advance_Payments_Statement", false, &makeForm<FormRC210s>, true, "", ""},
         {"RC267", "N", false, "Employee_Contributions_to_a_United_States_Retirement_Plan_-_Temporary_Assignments", false, &makeForm<FormRC267s>, true, "", ""},
         {"RC268", "N", false, "Employee_Contributions_to_a_United_States_Retirement_Plan_-_Cross-Border_Commuters", false, &makeForm<FormRC268s>, true, "", ""},
@@ -308,7 +313,7 @@ const Registry& formRegistry() {
         {"T1170", "N", false, "Capital_Gains_on_Gifts_of_Certain_Capital_Property", false, &makeForm<FormT1170s>, true, "", ""},
         {"T1172", "N", false, "Additional_Tax_on_Accumulated_Income_Payments_from_RESPs", false, &makeForm<FormT1172s>, true, "", ""},
         {"T1175", "C", true, "Farming_-_Calculation_of_Capital_Cost_Allowance_(CCA)_and_Business-use-of-home_Expenses", false, &makeForm<FormT1175s>, true, "", ""},
-        {"T1198", "N", true, "Statement_of_Qualifying_Retroactive_Lump-Sum_Payment", false, &makeStubForm, true, "", ""},
+        {"T1198", "N", true, "Statement_of_Qualifying_Retroactive_Lump-Sum_Payment", false, &makeForm<FormT1198s>, true, "", ""},
         {"T1204", "N", true, "Government_Service_Contract_Payments", false, &makeForm<FormT1204s>, true, "", ""},
         {"T1206", "N", false, "Tax_on_Split_Income", false, &makeStubForm, true, "", ""},
         {"T1212", "N", false, "Statement_of_Deferred_Security_Options_Benefits", false, &makeForm<FormT1212s>, true, "", ""},
@@ -319,7 +324,7 @@ const Registry& formRegistry() {
         {"T1232", "N", false, "Yukon_Research_and_Development_Tax_Credit_(Individuals)", true, &makeForm<FormT1232s>, true, "", ""},
         {"T1237", "N", false, "Saskatchewan_Capital_Gains_Tax_Credit", false, &makeForm<FormT1237s>, true, "", ""},
         {"T1241", "N", false, "Manitoba_Mineral_Exploration_Tax_Credit", false, &makeForm<FormT1241s>, true, "", ""},
-        {"T1248", "N", false, "Residency_Status", false, &makeStubForm, true, "", ""},
+        {"T1248", "N", false, "Residency_Status", false, &makeForm<FormT1248s>, true, "", ""},
         {"T1249", "N", false, "British_Columbia_Mining_Exploration_Tax_Credit_Partnership_Schedule", true, &makeForm<FormT1249s>, true, "", ""},
         {"T1255", "N", true, "Designation_of_a_Property_as_a_Principal_Residence_by_the_Legal_Representative_of_a_Deceased_Individual", false, &makeForm<FormT1255s>, true, "", ""},
         {"T1256", "N", false, "Manitoba_Community_Enterprise_Development_Tax_Credit", true, &makeStubForm, true, "", ""},
@@ -344,7 +349,7 @@ const Registry& formRegistry() {
         {"T2042", "N", true, "Statement_of_Farming_Activities", true, &makeForm<FormT2042s>, true, "", "Farming Activity"},
         {"T2043", "N", false, "Return_of_Fuel_Charge_Proceeds_to_Farmers_Tax_Credit", true, &makeForm<FormT2043s>, true, "", ""},
         {"T2043CC", "N", false, "Return_of_Fuel_Charge_Proceeds_to_Farmers_Tax_Credit_(calculation_charts)", false, &makeForm<FormT2043CCs>, true, "T2043 E (%@)", "Return of Fuel Charge Proceeds to Farmers Tax Credit (calculation charts)"},
-        {"T2048", "N", true, "Capital_Gains_Deduction_for_Qualifying_Business_Transfers", false, &makeStubForm, true, "", ""},
+        {"T2048", "N", true, "Capital_Gains_Deduction_for_Qualifying_Business_Transfers", false, &makeForm<FormT2048s>, true, "", ""},
         {"T2091(IND)", "N", true, "Designation_of_a_Property_as_a_Principal_Residence_by_an_Individual", false, &makeForm<FormT2091_IND_s>, true, "T2091(IND)", ""},
         {"T2121", "N", true, "Statement_of_Fishing_Activities", true, &makeForm<FormT2121s>, true, "", "Fishing Activity"},
         {"T2125", "N", true, "Statement_of_Business_or_Professional_Activities", true, &makeForm<FormT2125s>, true, "", "Business/Commission or Professional Activity"},
@@ -414,7 +419,7 @@ const Registry& formRegistry() {
         {"T90", "N", false, "Income_Exempt_from_Tax_under_the_Indian_Act", false, &makeForm<FormT90s>, true, "", ""},
         {"T929", "N", false, "Disability_Supports_Deduction", true, &makeForm<FormT929s>, true, "", ""},
         {"T936", "N", false, "Calculation_of_Cumulative_Net_Investment_Loss_(CNIL)", false, &makeForm<FormT936s>, true, "", ""},
-        {"TL2", "N", true, "Claim_for_Meals_and_Lodging_Expenses", false, &makeStubForm, true, "", "Transport Employer"},
+        {"TL2", "N", true, "Claim_for_Meals_and_Lodging_Expenses", false, &makeForm<FormTL2s>, true, "", "Transport Employer"},
         {"MOTOR", "C", true, "Motor_Vehicle_Expenses", false, &makeForm<FormMotors>, true, "", ""},
         {"Field", "C", false, "Federal_Line_Map", false, &makeStubForm, false, "", ""},
         {"Sfield", "N", false, "Schedule_and_Provincial_Line_Map", false, &makeStubForm, false, "", ""},

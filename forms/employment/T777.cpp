@@ -127,14 +127,8 @@ const CalcTable& FormT777::calcTable() const {
     return t;
 }
 
-namespace {
-GetterAnswer gSIN(const FormData& c, int) {
-    return GetterAnswer::of(FormDataSFD::getStringValue("SIN", "ID", 0, c.ownerIndex()));
-}
-} // namespace
-
 const GetterTable& FormT777::getters() {
-    static const GetterTable t{{"SIN", &gSIN}};
+    static const GetterTable t{{"SIN", &returnSIN}};
     return t;
 }
 

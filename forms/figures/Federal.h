@@ -570,6 +570,34 @@ inline constexpr Figure kRatePercent = T1_FIGURE(20);
 inline constexpr Figure kRrspLimit = T1_FIGURE(50000);
 inline constexpr Figure kQuebecSharePercent = T1_FIGURE(60);
 } // namespace t1172
+
+// TL2, claim for meals and lodging expenses of transport employees: the
+// meals of column 2A count at 50% (line 3), those of long-haul truck
+// drivers in column 2B at 80% (line 6).
+namespace tl2 {
+inline constexpr double kMealsShare = 0.5;
+inline constexpr double kLongHaulMealsShare = 0.8;
+inline constexpr int kTrips = 8;
+} // namespace tl2
+
+// GST370, employee's GST/HST rebate application: the tax an amount
+// includes at a rate of k percent is k / (100 + k) of it. Columns A to E of
+// charts 1 and 2 and of the main page hold expenses with tax at 5% (GST)
+// and at the HST rates 12, 13, 14 and 15%; columns A to G of chart 3 the
+// amounts at the rates 1, 2, 3, 7, 8, 9 and 10% of earlier years.
+namespace gst370 {
+inline constexpr int kMainRates[] = {5, 12, 13, 14, 15};
+inline constexpr int kChart3Rates[] = {1, 2, 3, 7, 8, 9, 10};
+inline constexpr int kChart1Rows = 20;
+} // namespace gst370
+
+// T2048, capital gains deduction for a qualifying business transfer: the
+// share of the elected amount available for the deduction (the "rate"
+// preset, 50%); the inclusion rate of the transfer's gain is the year's
+// capital gains inclusion rate.
+namespace t2048 {
+inline constexpr Figure kAvailablePercent = T1_FIGURE(50);
+} // namespace t2048
 // Form T2043, return of fuel charge proceeds to farmers tax credit (T1
 // line 47556): the payment rate per dollar of eligible farming expenses
 // for 2024 ($2.29 per $1,000, the same in every designated province), and

@@ -2,6 +2,7 @@
 
 #include "forms/business/Getters.h"
 #include "forms/employment/T777.h"
+#include "forms/employment/TL2.h"
 #include "forms/farm/FarmStatement.h"
 #include "forms/gains/T2091.h"
 #include "forms/slips/T5013.h"
@@ -35,12 +36,17 @@ std::vector<std::string_view> GetterTable::names() const {
     return v;
 }
 
+GetterAnswer returnSIN(const FormData& c, int) {
+    return GetterAnswer::of(FormDataSFD::getStringValue("SIN", "ID", 0, c.ownerIndex()));
+}
+
 const GetterTable* formGetters(std::string_view formName) {
     if (formName == "T5013") return &FormT5013::getters();
     if (const GetterTable* t = business::statementGetters(formName)) return t;
     if (const GetterTable* t = farm::statementGetters(formName)) return t;
     if (formName == "T2091(IND)" || formName == "T1255") return &FormPrincipalResidence::getters();
     if (formName == "T777") return &FormT777::getters();
+    if (formName == "TL2") return &FormTL2::getters();
     return nullptr;
 }
 

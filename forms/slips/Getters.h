@@ -58,6 +58,10 @@ private:
     std::vector<GetterEntry> entries_;   // sorted by name
 };
 
+// The getter "SIN" of the employment statements (T777, TL2): the social
+// insurance number of the copy's return.
+GetterAnswer returnSIN(const FormData& copy, int arg);
+
 // The getter table of a form, by short name; nullptr for a form without one.
 const GetterTable* formGetters(std::string_view formName);
 

@@ -4,6 +4,7 @@
 // hand from the CRA's 2024 rules.
 #include "tests/forms/FormCases.h"
 
+#include "forms/slips/Getters.h"
 #include "model/Clearing.h"
 #include "model/FieldData.h"
 #include "model/FormDataSFD.h"
@@ -398,6 +399,188 @@ TEST_F(EmploymentForms, ClergyResidenceAndDeferredOptions) {
     ASSERT_TRUE(enter("T1223.full_time_yes", "X"));
     ASSERT_TRUE(enter("T1223.full_time_no", "X"));
     EXPECT_EQ(shown("T1223.full_time_yes"), "");
+}
+
+
+// ---------------------------------------------------------------- TL2, GST370
+
+TEST_F(EmploymentForms, TransportEmployeesMealsAndLodging) {
+    const FormCase cases[] = {
+        // Column 2A meals of 100 (trip 1) and 60 (trip 8), 10 reimbursed:
+        // (160 - 10) x 50% = 75. Column 2B meals of 200 with 250 reimbursed:
+        // nothing. Lodging 300 (2A) + 200 (2B) - 100 reimbursed = 400.
+        // Total 75 + 0 + 400 = 475, on T1 line 22900.
+        {"meals at 50%, lodging, reimbursements",
+         {{"TL2.2A_meal_cost1", "100"}, {"TL2.2A_meal_cost8", "60"}, {"TL2.line2", "10"},
+          {"TL2.2B_meal_cost1", "200"}, {"TL2.line5", "250"}, {"TL2.2A_lodging_cost1", "300"},
+          {"TL2.2B_lodging_cost2", "200"}, {"TL2.line10", "100"}},
+         {{"TL2.line8523", 160}, {"TL2.line3_1", 150}, {"TL2.line3", 75}, {"TL2.line6_1", 0}, {"TL2.line6", 0},
+          {"TL2.line9", 500}, {"TL2.line9200", 400}, {"TL2.line11", 400}, {"TL2.line12", 475},
+          {"T1.line22900", 475}}},
+        // A long-haul truck driver's meals (column 2B) of 1,000 count at
+        // 80%: 800; a second employer's copy adds 50% of 300 = 150.
+        {"long-haul meals at 80%, two employers",
+         {{"TL2.2B_meal_cost3", "1000"}, {"TL2#1.2A_meal_cost1", "300"}},
+         {{"TL2.line8528", 1000}, {"TL2.line6", 800}, {"TL2.line12", 800}, {"TL2#1.line12", 150},
+          {"T1.line22900", 950}}},
+    };
+    for (const FormCase& c : cases) run(c);
+
+    // A copy with a total is filed by its codes; an empty one is not.
+    EXPECT_EQ(shown("TL2.netfile"), "2");
+    fresh();
+    EXPECT_EQ(shown("TL2.netfile"), "");
+    EXPECT_EQ(slip("TL2")->printNum(), -1);
+    auto* tl2 = dynamic_cast<FormDataSFD*>(slip("TL2"));
+    ASSERT_NE(tl2, nullptr);
+    EXPECT_EQ(tl2->fieldCount, 3);
+    EXPECT_EQ(tl2->getNetfileFieldName(0), "8523");
+    EXPECT_EQ(tl2->getNetfileFieldValueType(2), "(line9200)");
+    EXPECT_TRUE(callGetter(*tl2, "SIN").has_value());
+    ASSERT_TRUE(enter("TL2.2A_meal_cost1", "100.40"));
+    EXPECT_EQ(filingRowValue(*tl2, 0).value_or("none"), "100");
+
+    // Each employer's question holds one answer; one method of counting meals.
+    ASSERT_TRUE(enter("TL2.goods_no", "X"));
+    ASSERT_TRUE(enter("TL2.goods_yes", "X"));
+    EXPECT_EQ(shown("TL2.goods_no"), "");
+    ASSERT_TRUE(enter("TL2.method_simplified", "X"));
+    ASSERT_TRUE(enter("TL2.method_detailed", "X"));
+    ASSERT_TRUE(enter("TL2.method_batching", "X"));
+    EXPECT_EQ(shown("TL2.method_simplified"), "");
+    EXPECT_EQ(shown("TL2.method_detailed"), "");
+    ASSERT_TRUE(enter("TL2.method_batching", ""));
+    EXPECT_EQ(shown("TL2.goods_yes"), "X");
+}
+
+TEST_F(EmploymentForms, EmployeeGstHstRebate) {
+    const FormCase cases[] = {
+        // 105 with GST: 105 x 5/105 = 5.
+        {"GST at 5%", {{"GST370.line1", "105"}}, {{"GST370.line64850", 105}, {"GST370.line4", 5},
+                                                   {"GST370.line16", 5}, {"T1.line45700", 5}}},
+        // 113 with HST at 13%: 113 x 13/113 = 13.
+        {"HST at 13%", {{"GST370.col3C_line5", "113"}},
+         {{"GST370.col3C_line7", 113}, {"GST370.line64857", 113}, {"GST370.line10", 13}, {"GST370.line13", 13},
+          {"GST370.line16", 13}}},
+        // Chart 3: 110 at 10%: 110 x 10/110 = 10.
+        {"an earlier year's rate", {{"GST370.chart3_colG_line1", "110"}},
+         {{"GST370.chart3_colG_line3", 110}, {"GST370.line64860", 110}, {"GST370.chart3_line11", 10},
+          {"GST370.line15", 10}, {"GST370.line16", 10}}},
+        // Chart 1: row 1 at 5%, 250 less 40 not eligible = 210; row 3's
+        // non-eligible part (150) above its expense (100) counts 0, not -50;
+        // row 20 at 12%, 560. Chart 2: capital cost allowance 315 less 105 at
+        // 5% = 210. Line 64850 = 210 + 210 = 420, x 5/105 = 20; 560 x 12/112
+        // = 60. Rebate 80.
+        {"charts 1 and 2",
+         {{"GST370.chart1_col1A_line1", "250"}, {"GST370.chart1_col2A_line1", "40"},
+          {"GST370.chart1_col1A_line3", "100"}, {"GST370.chart1_col2A_line3", "150"},
+          {"GST370.chart1_col1B_line20", "560"}, {"GST370.chart2_CCA_col1A", "315"},
+          {"GST370.chart2_CCA_col2A", "105"}},
+         {{"GST370.chart1_col3A_line3", 0}, {"GST370.chart1_col3A_total_eligible_expenses", 210},
+          {"GST370.line1_1", 210}, {"GST370.line2", 210}, {"GST370.line64850", 420}, {"GST370.line4", 20},
+          {"GST370.col3B_line5_1", 560}, {"GST370.line9", 60}, {"GST370.line16", 80}}},
+    };
+    for (const FormCase& c : cases) run(c);
+
+    // Printing a rebate reminds the user of the landscape chart pages; an
+    // empty form is left out without a word.
+    const size_t before = ui->alertsShown.size();
+    EXPECT_EQ(slip("GST370")->printNum(), 0);
+    EXPECT_EQ(ui->alertsShown.size(), before + 1);
+    fresh();
+    const size_t none = ui->alertsShown.size();
+    EXPECT_EQ(slip("GST370")->printNum(), -1);
+    EXPECT_EQ(ui->alertsShown.size(), none);
+}
+
+// ---------------------------------------------------------------- T1198, T2048, T1248
+
+TEST_F(EmploymentForms, RetroactiveLumpSumStatement) {
+    // Principal of 1,000 for a prior year and 500 for the current one, 200
+    // of interest: principal 1,500, payment 1,700, prior years 1,000. A
+    // second payment of 300 for the same prior year: the total of line
+    // 68520 over the copies is 1,300 on each copy.
+    ASSERT_TRUE(enter("T1198.line68520", "1000"));
+    ASSERT_TRUE(enter("T1198.line68560", "500"));
+    ASSERT_TRUE(enter("T1198.total_interest", "200"));
+    ASSERT_TRUE(enter("T1198#1.line68520", "300"));
+    EXPECT_NEAR(value("T1198.line68519"), 1500, 0.005);
+    EXPECT_NEAR(value("T1198.line68518"), 1700, 0.005);
+    EXPECT_NEAR(value("T1198.total_principle_prior"), 1000, 0.005);
+    EXPECT_NEAR(value("T1198.sum_line68520"), 1300, 0.005);
+    EXPECT_NEAR(value("T1198#1.sum_line68520"), 1300, 0.005);
+    EXPECT_NEAR(value("T1198.sum_line68519"), 1800, 0.005);
+    EXPECT_EQ(shown("T1198.year"), "2024");
+    // Interest alone is no principal: nothing to print.
+    fresh();
+    ASSERT_TRUE(enter("T1198.total_interest", "200"));
+    EXPECT_NEAR(value("T1198.line68518"), 200, 0.005);
+    EXPECT_EQ(slip("T1198")->printNum(), -1);
+}
+
+TEST_F(EmploymentForms, QualifyingBusinessTransfers) {
+    // Shares sold for 50,000 with a cost of 10,000: taxable capital gains
+    // of 40,000 x 50% = 20,000 (T1 line 12700).
+    auto gains = [&] {
+        ASSERT_TRUE(enter("S3.third_proceeds", "50000"));
+        ASSERT_TRUE(enter("S3.third_ACB", "10000"));
+        ASSERT_NEAR(value("T1.line12700"), 20000, 0.005);
+    };
+    // Transfer 1: 100,000 elected, a 50% share: 50,000, of which 50% is
+    // available, 25,000; gain 30,000, taxable 15,000; line 7 is all of
+    // 20,000; the claim is the least, 15,000. Transfer 2: 40,000 x 100% x
+    // 50% = 20,000 available; gain 16,000, taxable 8,000; line 7 = 20,000
+    // - 15,000 = 5,000, the claim. T1 line 25395: 20,000.
+    gains();
+    for (const auto& [ref, text] : Entries{{"T2048.elect_amount", "100000"}, {"T2048.percent", "50"},
+                                           {"T2048.capital_gain", "30000"}, {"T2048#1.elect_amount", "40000"},
+                                           {"T2048#1.percent", "100"}, {"T2048#1.capital_gain", "16000"}})
+        ASSERT_TRUE(enter(ref, text)) << ref;
+    const Expected both = {{"T2048.your_amount", 50000}, {"T2048.available", 25000}, {"T2048.taxable_gain", 15000},
+                           {"T2048.line7", 20000},       {"T2048.line15", 15000},   {"T2048#1.available", 20000},
+                           {"T2048#1.taxable_gain", 8000}, {"T2048#1.line7", 5000},  {"T2048#1.line15", 5000},
+                           {"T2048.line17212", 45000},   {"T2048#1.line17212", 45000}, {"T2048.line17213", 23000},
+                           {"T1.line25395", 20000}};
+    for (const auto& [ref, x] : both) EXPECT_NEAR(value(ref), x, 0.005) << ref;
+
+    // Claiming 10,000 on the first transfer leaves 10,000 of line 12700 for
+    // the second, held to its 8,000 taxable gain; claiming 0 leaves all.
+    const struct {
+        const char* claim;
+        Expected expected;
+    } claims[] = {
+        {"10000", {{"T2048.line15", 10000}, {"T2048#1.line7", 10000}, {"T2048#1.line15", 8000}, {"T1.line25395", 18000}}},
+        {"0", {{"T2048.line15", 0}, {"T2048#1.line7", 20000}, {"T2048#1.line15", 8000}, {"T1.line25395", 8000}}},
+        {"20000", {{"T2048.line15", 15000}, {"T2048#1.line7", 5000}}},
+    };
+    for (const auto& c : claims) {
+        SCOPED_TRACE(c.claim);
+        ASSERT_TRUE(enter("T2048.line15_1", c.claim));
+        for (const auto& [ref, x] : c.expected) EXPECT_NEAR(value(ref), x, 0.005) << ref;
+    }
+
+    // A reserve above the gain leaves nothing taxable and nothing to claim.
+    fresh();
+    gains();
+    ASSERT_TRUE(enter("T2048.elect_amount", "100000"));
+    ASSERT_TRUE(enter("T2048.percent", "100"));
+    ASSERT_TRUE(enter("T2048.capital_gain", "10000"));
+    ASSERT_TRUE(enter("T2048.reserve", "12000"));
+    EXPECT_NEAR(value("T2048.total_gain"), 0, 0.005);
+    EXPECT_NEAR(value("T2048.line15"), 0, 0.005);
+}
+
+TEST_F(EmploymentForms, ResidencyStatus) {
+    EXPECT_EQ(refusal("T1248.non_resident", "X"), "This software does not support tax returns for non-resident.");
+    EXPECT_EQ(refusal("T1248.deemed", "X"), "This software does not support tax returns for deemed non-resident.");
+    EXPECT_EQ(shown("T1248.non_resident"), "");
+    EXPECT_NEAR(value("T1248.line17700"), 0, 0.005);
+    ASSERT_TRUE(enter("T1248.factual", "X"));
+    EXPECT_NEAR(value("T1248.line17700"), 5, 0.005);
+    EXPECT_EQ(slip("T1248")->printNum(), 0);
+    ASSERT_TRUE(enter("T1248.factual", ""));
+    EXPECT_NEAR(value("T1248.line17700"), 0, 0.005);
+    EXPECT_EQ(slip("T1248")->printNum(), -1);
 }
 
 } // namespace

@@ -1,0 +1,66 @@
+// The code lists of the harmonized farm statements: membership is by the
+// whole code as text, the inventory codes by the province of the main
+// farmstead, and the perishable crops of inventory list A. Cases follow the
+// CRA's harmonized guide's lists.
+#include "forms/farm/IndustryCodes.h"
+
+#include <gtest/gtest.h>
+
+namespace t1::farm {
+namespace {
+
+TEST(IndustryCodes, ListsHoldTheGuidesCodes) {
+    // Sizes of the guide's lists (each code once).
+    EXPECT_EQ(codesOf(CodeList::Farming).size(), 40u);
+    EXPECT_EQ(codesOf(CodeList::Expense).size(), 14u);
+    EXPECT_EQ(codesOf(CodeList::Commodity).size(), 305u);
+    EXPECT_EQ(codesOf(CodeList::ProgramPayment).size(), 111u);
+    EXPECT_EQ(codesOf(CodeList::InventoryA).size(), 690u);
+    EXPECT_EQ(codesOf(CodeList::InventoryB).size(), 344u);
+    EXPECT_EQ(codesOf(CodeList::ProductiveCapacity).size(), 85u);
+
+    const struct {
+        CodeList list;
+        const char* code;
+        bool found;
+    } cases[] = {
+        {CodeList::Farming, "111110", true},   {CodeList::Farming, "111111", false},
+        {CodeList::Farming, " 111110", false}, {CodeList::Farming, "11111", false},
+        {CodeList::Commodity, "046", true},    {CodeList::Commodity, "46", false},
+        {CodeList::Commodity, "802", true},    {CodeList::Commodity, "803", false},
+        {CodeList::ProgramPayment, "410", true}, {CodeList::Expense, "9953", true},
+        {CodeList::ProductiveCapacity, "107", false}, {CodeList::InventoryA, "57920", true},
+        {CodeList::InventoryA, "5792", false}, {CodeList::Fishing, "114114", true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(codeFound(c.list, c.code), c.found) << c.code;
+}
+
+TEST(IndustryCodes, InventoryCodesByProvinceOfTheMainFarmstead) {
+    const struct {
+        const char* code;
+        const char* province;
+        bool allowed;
+    } cases[] = {
+        {"4990", "BC", true},  {"4990", "MB", false}, {"5101", "MB", true},  {"5105", "NL", false},
+        {"5105", "bc", true},  {"8423", "NL", true},  {"8423", "BC", false}, {"8452", "YT", true},
+        {"5457", "YT", false}, {"9999", "BC", false}, {"5001", "ON", false},
+        // The Northwest Territories use the codes open to every harmonized
+        // province, not those kept to some of them.
+        {"5001", "NT", true},  {"7502", "NT", true},  {"57920", "NT", true}, {"4990", "NT", false},
+        {"5105", "NT", false}, {"8452", "NT", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(inventoryCodeAllowed(c.code, provinceMask(c.province)), c.allowed) << c.code << " " << c.province;
+}
+
+TEST(IndustryCodes, PerishableCrops) {
+    EXPECT_TRUE(perishableCrop("4990"));
+    EXPECT_TRUE(perishableCrop("7206"));
+    EXPECT_FALSE(perishableCrop("5001"));
+    EXPECT_FALSE(perishableCrop("7130"));
+    EXPECT_FALSE(perishableCrop("57920"));
+    EXPECT_FALSE(perishableCrop("7502"));
+}
+
+} // namespace
+} // namespace t1::farm
