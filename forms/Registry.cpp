@@ -335,7 +335,7 @@ const Registry& formRegistry() {
         {"MB428MJ", "P", false, "Manitoba_Tax_for_Multiple_Jurisdictions", false, &makeStubForm, true, "9407-C", ""},
         {"MB(WS)MJ", "P", false, "Manitoba_Worksheet_for_Multiple_Jurisdictions", true, &makeForm<FormMBWSMJs>, true, "9407-D", ""},
         {"MB(S2)MJ", "P", false, "Manitoba_Provincial_Amounts_Transferred_from_Spouse_for_Multiple_Jurisdictions", true, &makeForm<FormMB_S2_MJs>, true, "9407-S2", ""},
-        {"MB(S11)MJ", "P", false, "Manitoba_Provincial_Tuition_and_Education_Amounts_for_Multiple_Jurisdictions", true, &makeStubForm, true, "9407-S11", ""},
+        {"MB(S11)MJ", "P", false, "Manitoba_Provincial_Tuition_and_Education_Amounts_for_Multiple_Jurisdictions", true, &makeForm<FormMB_S11_MJs>, true, "9407-S11", ""},
         {"NB428MJ", "P", false, "New_Brunswick_Tax_for_Multiple_Jurisdictions", false, &makeStubForm, true, "9404-C", ""},
         {"NB(WS)MJ", "P", false, "New_Brunswick_Worksheet_for_Multiple_Jurisdictions", true, &makeForm<FormNBWSMJs>, true, "9404-D", ""},
         {"NB(S2)MJ", "P", false, "New_Brunswick_Provincial_Amounts_Transferred_from_Spouse_for_Multiple_Jurisdictions", true, &makeForm<FormNB_S2_MJs>, true, "9404-S2", ""},

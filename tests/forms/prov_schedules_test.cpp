@@ -596,5 +596,31 @@ TEST_F(ProvSchedules, TwinClaimsAndTransfersForAnotherProvince) {
     EXPECT_EQ(twin->printNum(), 0);
 }
 
+// Manitoba's twin bounds its transfer also by the spouse's transfer limit
+// (line 17, entered here on a single return). Fees of 3,000 and no room
+// (the basic amount 15,780 covers 15,000 allocated): nothing is claimed,
+// so the form's own limit is min(3,000, 5,000) - 0 = 3,000.
+TEST_F(ProvSchedules, ManitobaTwinTransferWithinBothLimits) {
+    person(0, 2000, "AB");
+    put("ID", "married", "X");
+    put("T2202", "tuition1", 3000);
+    put("MB428MJ", "line1", 15000);
+    put("MB428MJ", "col2_line2", 47000);
+    put("MB428MJ", "col1_line4", "10.8");
+    put("T2203", "MB_line58040", 15780);
+    use("MB(S11)MJ");
+    EXPECT_DOUBLE_EQ(get("MB(S11)MJ", "line13"), 0);
+    EXPECT_DOUBLE_EQ(get("MB(S11)MJ", "line16"), 3000);
+    // Resident in Alberta: the spouse has no provincial transfer.
+    EXPECT_DOUBLE_EQ(get("MB(S11)MJ", "line17"), 0);
+    EXPECT_EQ(refusal("MB(S11)MJ", "line18", "1"), "Line 18 can't be greater than the lesser of line 16 and line 17.");
+    EXPECT_TRUE(enter("MB(S11)MJ", "line17", "1200"));
+    EXPECT_EQ(refusal("MB(S11)MJ", "line18", "1200.01"), "Line 18 can't be greater than the lesser of line 16 and line 17.");
+    EXPECT_EQ(refusal("MB(S11)MJ", "line18", "1200"), "");
+    // A lower spouse's limit brings the transfer down at once.
+    EXPECT_TRUE(enter("MB(S11)MJ", "line17", "500"));
+    EXPECT_DOUBLE_EQ(get("MB(S11)MJ", "line18"), 500);
+}
+
 } // namespace
 } // namespace t1::test

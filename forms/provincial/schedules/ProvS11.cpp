@@ -9,6 +9,8 @@
 #include "model/FieldData.h"
 #include "model/Globals.h"
 #include "model/Helpers.h"
+#include "model/Messages.h"
+#include "model/Numbers.h"
 
 #include <algorithm>
 #include <deque>
@@ -107,6 +109,11 @@ void cfLine7Cal(FormData&) { FormData::result(n("line5")); }
 void cfNextCal(FormData&) { FormData::result(n("line6") - n("line7")); }
 
 // ---- the full shape
+// The transfer limit of each schedule 11 with a transfer.
+constexpr std::pair<const char*, const char*> kSpouseLimits[] = {
+    {"BC", "line16"}, {"MB", "line19"}, {"NB", "line16"}, {"NL", "line19"}, {"NS", "line19"},
+    {"NT", "line19"}, {"NU", "line23"}, {"PE", "line19"}, {"YT", "line18"},
+};
 const S11Lines& L(FormData& f) { return *tableOf(f).lines; }
 bool eq(const char* a, const std::string& b) { return a && b == a; }
 // With the mark of line 32005 every month of study counts as full-time.
@@ -182,6 +189,20 @@ void limitCal(FormData& f) {
     credits::lowerToBound(f, tableOf(f).transfer, L(f).limit);
 }
 void nextCal(FormData& f) { FormData::result(n(L(f).unused) - n("line59200")); }
+// The spouse's transfer limit on the schedule 11 of the province of
+// residence (the federal one in Quebec); none where the province has no
+// transfer. The transfer entered comes down to it.
+void spouseLimitCal(FormData& f) {
+    const std::string home = FormData::text("dec31_province_internal", "ID");
+    const S11Table& t = tableOf(f);
+    double limit = 0;
+    if (home == "QC") limit = FormData::num("line23", "S11");
+    for (const auto& [code, line] : kSpouseLimits)
+        if (home == code) limit = FormData::num(line, home + "(S11)");
+    FormData::result(limit);
+    credits::lowerToBound(f, t.transfer, t.spouseLimit);
+}
+
 // The Island's twin claims at once the lesser of the total available and
 // the room.
 void lesserClaimCal(FormData& f) { FormData::result(std::min(n(L(f).available), n(L(f).room))); }
@@ -271,6 +292,11 @@ const Made& made(const S11Table& t) {
         add(l.yearClaimCopy, l.yearClaim, yearClaimCopyCal);
         add(l.limit, names({l.base, l.yearClaimCopy}), limitCal);
         if (l.next) add(l.next, names({l.unused, "line59200"}), nextCal);
+        if (t.spouseLimit) {
+            std::string src = "ID:dec31_province_internal S11:line23";
+            for (const auto& [code, line] : kSpouseLimits) src += " " + std::string(code) + "(S11):" + line;
+            add(t.spouseLimit, src, spouseLimitCal);
+        }
     }
     m.calcs = CalcTable::of(std::move(calcs));
     return m;
@@ -323,6 +349,7 @@ std::vector<FieldDecl> fieldsOf(const S11Table& t) {
     for (const char* name : {l.earlierClaim1, l.earlierClaim, l.roomLeft, l.yearClaim, l.claimed, l.availableCopy,
                              l.claimedCopy, l.unused, l.base, l.yearClaimCopy, l.limit})
         money(name);
+    if (t.spouseLimit) out.push_back({t.spouseLimit, kMoney, 0, -1, nullptr, false, true});
     money(t.transfer, 0);
     out.push_back({t.mark, kText});
     money(l.next);
@@ -367,7 +394,21 @@ void ProvS11::add_internal_fields() {
 bool ProvS11::form_validate(FieldData& f) {
     const S11Table& t = table();
     if (!t.full || t.lesser || f.fieldName != t.transfer) return true;
-    return credits::withinBound(*this, t.lines->limit, t.limitMessage);
+    if (!t.spouseLimit) return credits::withinBound(*this, t.lines->limit, t.limitMessage);
+    // Within both limits: the form's own and the spouse's.
+    const FieldData* own = field(t.lines->limit);
+    const FieldData* spouse = field(t.spouseLimit);
+    const double bound = std::min(own ? own->numValue : 0, spouse ? spouse->numValue : 0);
+    if (numberOf(validValue) <= roundTo(bound, 2)) return true;
+    setMsgBox(t.bothLimitsMessage);
+    return false;
+}
+
+// An entered spouse's limit lowers the transfer at once.
+void ProvS11::Form_Change(FieldData& f) {
+    const S11Table& t = table();
+    if (!t.spouseLimit || f.fieldName != t.spouseLimit) return;
+    if (FieldData* x = field(t.transfer); x && x->numValue > f.numValue) x->setFieldValue(fmtF(f.numValue));
 }
 
 // A twin is printed only while T2203 allocates income to its province.

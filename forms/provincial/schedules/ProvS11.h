@@ -99,6 +99,8 @@ struct S11Table {
     const char* transfer = "line59200";  // full shape: the transfer and its mark
     const char* mark = "line59200_1";
     bool lesser = false;                 // the claim is the lesser of the total available and the room
+    const char* spouseLimit = nullptr;   // (Manitoba's twin) the spouse's transfer limit, a second bound
+    const char* bothLimitsMessage = nullptr;
 };
 
 class ProvS11 : public FormData {
@@ -109,6 +111,7 @@ public:
     void add_fields() override;
     void add_internal_fields() override;
     bool form_validate(FieldData& f) override;
+    void Form_Change(FieldData& f) override;
     int printNum() override;
     const CalcTable& calcTable() const override;
 
@@ -133,7 +136,7 @@ public:
 
 namespace s11 {
 extern const S11Table kAB, kBC, kON, kSK, kMB, kNB, kNL, kNS, kNT, kNU, kPE, kYT;
-extern const S11Table kABMJ, kBCMJ, kSKMJ, kNBMJ, kNLMJ, kNSMJ, kNTMJ, kNUMJ, kPEMJ, kYTMJ;
+extern const S11Table kABMJ, kBCMJ, kSKMJ, kMBMJ, kNBMJ, kNLMJ, kNSMJ, kNTMJ, kNUMJ, kPEMJ, kYTMJ;
 }
 
 #define T1_PROV_S11(CODE)                                                             \
@@ -168,6 +171,7 @@ T1_PROV_S11(YT)
 T1_PROV_S11MJ(AB)
 T1_PROV_S11MJ(BC)
 T1_PROV_S11MJ(SK)
+T1_PROV_S11MJ(MB)
 T1_PROV_S11MJ(NB)
 T1_PROV_S11MJ(NL)
 T1_PROV_S11MJ(NS)

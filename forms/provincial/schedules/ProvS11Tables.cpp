@@ -224,6 +224,15 @@ const S11Table kYTMJ = {"YT", "9411-S11", true, "line1", "line9", false,
                         0, 0, 0, 0, fed::kTuitionTransferMaximum, "line5", &kFeesMJ,
                         "Line 16 can't be greater than line 15.",
                         true, S11Carried::kFederal, 12, "line16", "line16_1"};
+// Manitoba's twin: its transfer is also bounded by the spouse's limit.
+const S11Table kMBMJ = {"MB", "9407-S11", true, "line1", "line9", false,
+                        "MB_line58040 MB_line58080 MB_line58120 MB_line58160 line56860 MB_line58240 MB_line58280"
+                        " MB_line58300 MB_line58305 MB_line58315 MB_line58316 MB_line58325 MB_line58326 MB_line58330"
+                        " MB_line58360 line56870 line56880 line56890",
+                        mb::kS11PartTimeMonthly, mb::kS11FullTimeMonthly, 0, 0, fed::kTuitionTransferMaximum, "line6",
+                        &kWithEducationMJ, nullptr,
+                        true, S11Carried::kFederal, 3, "line18", "line18_1", false, "line17",
+                        "Line 18 can't be greater than the lesser of line 16 and line 17."};
 // The Island's twin claims the lesser of the total available and the room,
 // with no transfer.
 const S11Table kPEMJ = {"PE", "9402-S11", true, "line1", "line9", false,
