@@ -39,7 +39,6 @@ const S2Line* amountOf(const S2Table& t, std::string_view name) {
     return nullptr;
 }
 
-bool spouseBound(S2Amount k) { return k == S2Amount::kSpouse428 || k == S2Amount::kDisability || k == S2Amount::kTuition; }
 
 // "Line 59020 can't be more than $6,054."
 std::string tooMuch(std::string_view field, double max) {
@@ -196,6 +195,8 @@ int ProvS2::printNum() {
 }
 
 // ---------------------------------------------------------------- entry checks
+
+bool spouseBound(S2Amount k) { return k == S2Amount::kSpouse428 || k == S2Amount::kDisability || k == S2Amount::kTuition; }
 
 bool checkS2Amount(FormData& form, const S2Table& t, const S2Line& l, const std::string& field, double entered, int ret) {
     const int spouseBorn = static_cast<int>(getFieldValue("spouse_DOB_year", "ID", 0, ret).num());

@@ -85,6 +85,8 @@ public:
     static std::span<const LineDecl> linesOf(const S2Table& t);
 };
 
+// An amount line the spouse's return gives (on a single return, entered).
+bool spouseBound(S2Amount k);
 // The entry check of an amount line, `field` as the form being entered
 // names it: the schedule and its twin make the same checks.
 bool checkS2Amount(FormData& form, const S2Table& t, const S2Line& line, const std::string& field, double entered,

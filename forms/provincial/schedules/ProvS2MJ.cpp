@@ -270,8 +270,6 @@ const Made& made(const S2MJTable& t) {
     return m;
 }
 
-bool spouseBound(S2Amount k) { return k == S2Amount::kSpouse428 || k == S2Amount::kDisability || k == S2Amount::kTuition; }
-
 } // namespace
 
 std::span<const LineDecl> ProvS2MJ::linesOf(const S2MJTable& t) { return made(t).lines; }
