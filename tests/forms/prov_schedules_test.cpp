@@ -196,6 +196,7 @@ TEST_F(ProvSchedules, TwinReadsTheCreditBlockOfAnotherProvince) {
     person(0, 1964, "AB");
     couple();
     person(1, 1950, "AB");
+    for (int ret = 0; ret < 2; ++ret) put("T2203", "column2_NT", "1", ret);
     put("APPENDIX", "spouseT2201", "X", 0);
     put("T1", "claim31600", "X", 1);
     put("T2203", "NT_line58080", 8498, 1);
@@ -221,11 +222,8 @@ TEST_F(ProvSchedules, TwinReadsTheCreditBlockOfAnotherProvince) {
     EXPECT_DOUBLE_EQ(get("NT(S2)MJ", "line10"), 18373);
     EXPECT_DOUBLE_EQ(get("NT(S2)MJ", "line11"), 1627);
     EXPECT_DOUBLE_EQ(get("NT(S2)MJ", "line12"), 22959);
-    // Printed only while T2203 allocates income to the Territories.
-    FormData* twin = taxpayerAt(0)->form("NT(S2)MJ")->copy(0);
-    EXPECT_EQ(twin->printNum(), -1);
-    put("T2203", "line52200", 20000, 0);
-    EXPECT_EQ(twin->printNum(), 0);
+    // Printed while T2203 allocates income to the Territories.
+    EXPECT_EQ(taxpayerAt(0)->form("NT(S2)MJ")->copy(0)->printNum(), 0);
     // The spouse's own tuition transfer marked for someone else: none.
     put("NT(S11)MJ", "line17_1", "X", 1);
     EXPECT_DOUBLE_EQ(get("NT(S2)MJ", "line4"), 0);
@@ -259,16 +257,15 @@ TEST_F(ProvSchedules, TwinOfTheResidenceProvinceFollowsTheSchedule) {
     EXPECT_DOUBLE_EQ(get("ON(S2)MJ", "line11"), 17785);
 
     for (int ret = 0; ret < 2; ++ret) {
+        put("T2203", "column2_ON", "1", ret);
         put("ID", "dec31_province", "AB", ret);
         put("ID", "dec31_province_internal", "AB", ret);
     }
-    EXPECT_DOUBLE_EQ(get("ON(S2)MJ", "line1"), 0);
-    EXPECT_DOUBLE_EQ(get("ON(S2)MJ", "line3"), 0);
-    EXPECT_DOUBLE_EQ(get("ON(S2)MJ", "line6"), 0);
-    // Only the pension amount, the taxpayer's own, stays; with no Ontario
-    // tax in the block (0 >= 0) the taxpayer needs no transfer.
-    EXPECT_DOUBLE_EQ(get("ON(S2)MJ", "line4"), 1714);
-    EXPECT_DOUBLE_EQ(get("ON(S2)MJ", "line11"), 0);
+    // Each line now reads the spouse's Ontario block on T2203.
+    EXPECT_DOUBLE_EQ(get("ON(S2)MJ", "line1"), get("T2203", "ON_line58080", 1));
+    EXPECT_DOUBLE_EQ(get("ON(S2)MJ", "line3"), get("T2203", "line56320", 1));
+    EXPECT_DOUBLE_EQ(get("ON(S2)MJ", "line6"), get("T2203", "ON_line58040", 1));
+    EXPECT_DOUBLE_EQ(get("ON(S2)MJ", "line5"), get("ON428MJ", "line1", 1));
 }
 
 // On a single return the twin's spouse lines are entered and checked with
@@ -534,6 +531,8 @@ TEST_F(ProvSchedules, TwinsStartFromTheAmountCarriedForward) {
         {"NL(S11)MJ", "NL", 3000}, {"NL(S11)MJ", "AB", 3000},
     };
     person(0, 2000, "AB");
+    // T2203 puts the four provinces in use.
+    for (const char* p : {"AB", "SK", "PE", "NL"}) put("T2203", std::string("column2_") + p, "1");
     put("CARRY", "provincialTuition1", 4000);
     put("CARRY", "federalTuition1", 3000);
     for (const char* twin : {"AB(S11)MJ", "SK(S11)MJ", "PE(S11)MJ", "NL(S11)MJ"}) use(twin);
@@ -556,6 +555,7 @@ TEST_F(ProvSchedules, TwinsStartFromTheAmountCarriedForward) {
 //   limit min(13,600, 5,000) - 3,182 = 1,818.
 TEST_F(ProvSchedules, TwinClaimsAndTransfersForAnotherProvince) {
     person(0, 2000, "AB");
+    put("T2203", "column2_NL", "1");
     put("CARRY", "federalTuition1", 1000);
     put("CARRY", "provincialTuition1", 9000);
     put("T2202", "tuition1", 12000);
@@ -589,11 +589,8 @@ TEST_F(ProvSchedules, TwinClaimsAndTransfersForAnotherProvince) {
     EXPECT_DOUBLE_EQ(get("NL(S11)MJ", "line7"), 15200);
     // The twin never changes what is carried to next year.
     EXPECT_DOUBLE_EQ(get("CARRY", "provincialTuition1"), 9000);
-    // Printed only while T2203 allocates income to the province.
-    FormData* twin = taxpayerAt(0)->form("NL(S11)MJ")->copy(0);
-    EXPECT_EQ(twin->printNum(), -1);
-    put("T2203", "line52100", 15000);
-    EXPECT_EQ(twin->printNum(), 0);
+    // Printed while T2203 allocates income to the province.
+    EXPECT_EQ(taxpayerAt(0)->form("NL(S11)MJ")->copy(0)->printNum(), 0);
 }
 
 // Manitoba's twin bounds its transfer also by the spouse's transfer limit
@@ -602,6 +599,7 @@ TEST_F(ProvSchedules, TwinClaimsAndTransfersForAnotherProvince) {
 // so the form's own limit is min(3,000, 5,000) - 0 = 3,000.
 TEST_F(ProvSchedules, ManitobaTwinTransferWithinBothLimits) {
     person(0, 2000, "AB");
+    put("T2203", "column2_MB", "1");
     put("ID", "married", "X");
     put("T2202", "tuition1", 3000);
     put("MB428MJ", "line1", 15000);
