@@ -156,4 +156,9 @@ inline constexpr double kTeachingRate = 0.15;
 inline constexpr double kTeachingMax = 1000;
 } // namespace mb479
 
+// ---------------------------------------------------------------- T1241 (mineral exploration tax credit)
+
+// Line 3: the rate of the flow-through mining expenditures of the slips.
+inline constexpr Figure kMineralExplorationRatePercent = T1_FIGURE(30);
+
 } // namespace t1::mb

@@ -116,4 +116,18 @@ inline constexpr Figure kS2AgeMax = T1_FIGURE(5606);
 inline constexpr double kS11PartTimeMonthly = 60;
 inline constexpr double kS11FullTimeMonthly = 200;
 
+// ---------------------------------------------------------------- NS479 (5003-TC)
+
+// The children's sports and arts tax credit: each child's eligible
+// expenses less assistance, at most the amount a child (line 62410), at
+// the rate (line 3).
+struct Ns479Figures {
+    double sportsArtsPerChild;
+    Figure sportsArtsRatePercent;
+};
+inline constexpr Ns479Figures k479 = {
+    .sportsArtsPerChild = 500,
+    .sportsArtsRatePercent = T1_FIGURE(8.79),
+};
+
 } // namespace t1::ns
