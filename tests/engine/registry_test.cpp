@@ -25,7 +25,7 @@ TEST_F(AppModel, BothReturnsHoldEveryForm) {
             if (r == 0 && d->internalField) ++lazy;
         }
     }
-    EXPECT_EQ(lazy, 134);
+    EXPECT_EQ(lazy, 133);
     EXPECT_EQ(std::string(reg.front().name), "BLANK");
     EXPECT_EQ(std::string(reg.back().name), "X12");
     // BLANK holds nothing; child forms have no copy until a parent asks.

@@ -72,6 +72,15 @@ static_assert(k428.disabilityBase.value + kWorksheet.supplementBase.value == k42
 // Line 59020: the spouse's age amount, at most.
 inline constexpr Figure kS2AgeMax = kWorksheet.ageBase;
 
+// ---------------------------------------------------------------- NU(S11) (5014-S11)
+
+// Lines 3, 4, 6 and 7: the education and textbook amounts for each month
+// of part-time and of full-time study.
+inline constexpr double kS11PartTimeMonthly = 120;
+inline constexpr double kS11PartTimeBookMonthly = 20;
+inline constexpr double kS11FullTimeMonthly = 400;
+inline constexpr double kS11FullTimeBookMonthly = 65;
+
 // ---------------------------------------------------------------- NU479 (5014-TC)
 
 // The cost of living tax credit: a rate of adjusted net income, at most

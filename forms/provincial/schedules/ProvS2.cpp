@@ -39,7 +39,6 @@ const S2Line* amountOf(const S2Table& t, std::string_view name) {
     return nullptr;
 }
 
-bool spouseBound(S2Amount k) { return k == S2Amount::kSpouse428 || k == S2Amount::kDisability || k == S2Amount::kTuition; }
 
 // "Line 59020 can't be more than $6,054."
 std::string tooMuch(std::string_view field, double max) {
@@ -197,10 +196,11 @@ int ProvS2::printNum() {
 
 // ---------------------------------------------------------------- entry checks
 
-bool ProvS2::checkAmount(const S2Line& l, double entered, int ret) {
-    const S2Table& t = table();
+bool spouseBound(S2Amount k) { return k == S2Amount::kSpouse428 || k == S2Amount::kDisability || k == S2Amount::kTuition; }
+
+bool checkS2Amount(FormData& form, const S2Table& t, const S2Line& l, const std::string& field, double entered, int ret) {
     const int spouseBorn = static_cast<int>(getFieldValue("spouse_DOB_year", "ID", 0, ret).num());
-    const bool notIsland = isPE(t) && !getFieldValue("spouse_not_PE", parent->formName, 0, ret).str().empty();
+    const bool notIsland = isPE(t) && !getFieldValue("spouse_not_PE", form.parent->formName, 0, ret).str().empty();
     auto refuse = [](const std::string& message) {
         setMsgBox(message);
         return false;
@@ -211,22 +211,22 @@ bool ProvS2::checkAmount(const S2Line& l, double entered, int ret) {
         if (spouseBorn == 0) return refuse("Date of birth for your spouse on form ID has not been entered.");
         if (spouseBorn > currTaxYear - fed::kSeniorAge) return refuse("Your spouse must be 65 or older to claim the credit. (Form ID)");
         const double max = notIsland ? pe::kS2AgeMaxOutside : l.max;
-        if (entered > max) return refuse(tooMuch(l.name, max));
+        if (entered > max) return refuse(tooMuch(field, max));
         return credits::marriedOrRefuse(ret);
     }
     case S2Check::kDisability: {
         if (spouseBorn == 0) return refuse("Date of birth for your spouse on form ID has not been entered.");
         const double max = spouseBorn > currTaxYear - fed::kAdultAge ? l.maxYoung : l.max;
-        if (!notIsland && entered > max) return refuse(tooMuch(l.name, max));
+        if (!notIsland && entered > max) return refuse(tooMuch(field, max));
         return credits::marriedOrRefuse(ret);
     }
     case S2Check::kTuition:
-        if (entered > l.max) return refuse(tooMuch(l.name, l.max));
+        if (entered > l.max) return refuse(tooMuch(field, l.max));
         return credits::marriedOrRefuse(ret);
     case S2Check::kChildrenNU:
         if (!credits::marriedOrRefuse(ret)) return false;
         if (getFieldValue("line63710", "NU428", 0, ret).num() != 0)
-            return refuse("You have claimed line 63710 of NU428. You can't claim line 59000.");
+            return refuse("You have claimed line 63710 of NU428. You can't claim line " + field.substr(4) + ".");
         if (entered > l.max) return refuse("You can't claim more than 22 children (maximum $1,200 for each child).");
         return true;
     case S2Check::kChildrenSK:
@@ -248,22 +248,25 @@ bool ProvS2::form_validate(FieldData& f) {
     }
     const double entered = numberOf(validValue);
     if (entered == 0) return true;
-    if (const S2Line* l = amountOf(t, f.fieldName)) return checkAmount(*l, entered, ret);
+    if (const S2Line* l = amountOf(t, f.fieldName)) return checkS2Amount(*this, t, *l, f.fieldName, entered, ret);
     if (f.fieldName == t.income || f.fieldName == t.credits) return credits::marriedOrRefuse(ret);
     return true;
 }
 
 // Unticking "the spouse did not live on the Island" brings the age and
 // disability amounts back within the Island's limits.
+void lowerForIsland(FormData& form, const char* age, const char* disability, int ret) {
+    auto lower = [&](const char* name, double max) {
+        if (FieldData* x = form.field(name); x && x->numValue > max) x->setFieldValue(fmtF(max));
+    };
+    lower(age, pe::kS2AgeMax);
+    const int spouseBorn = static_cast<int>(getFieldValue("spouse_DOB_year", "ID", 0, ret).num());
+    lower(disability, spouseBorn > currTaxYear - fed::kAdultAge ? pe::k428.disabilityCap : pe::k428.disabilityBase);
+}
+
 void ProvS2::Form_Change(FieldData& f) {
     if (!isPE(table()) || f.fieldName != "spouse_not_PE" || !f.dispValue.empty()) return;
-    const int ret = f.ownerIndex();
-    auto lower = [&](const char* name, double max) {
-        if (FieldData* x = field(name); x && x->numValue > max) x->setFieldValue(fmtF(max));
-    };
-    lower("line59020", pe::kS2AgeMax);
-    const int spouseBorn = static_cast<int>(getFieldValue("spouse_DOB_year", "ID", 0, ret).num());
-    lower("line59070", spouseBorn > currTaxYear - fed::kAdultAge ? pe::k428.disabilityCap : pe::k428.disabilityBase);
+    lowerForIsland(*this, "line59020", "line59070", f.ownerIndex());
 }
 
 } // namespace t1

@@ -83,10 +83,17 @@ public:
 
     // The lines of a province, made once from its table.
     static std::span<const LineDecl> linesOf(const S2Table& t);
-
-private:
-    bool checkAmount(const S2Line& line, double entered, int ret);
 };
+
+// An amount line the spouse's return gives (on a single return, entered).
+bool spouseBound(S2Amount k);
+// The entry check of an amount line, `field` as the form being entered
+// names it: the schedule and its twin make the same checks.
+bool checkS2Amount(FormData& form, const S2Table& t, const S2Line& line, const std::string& field, double entered,
+                   int ret);
+// Unticking "the spouse did not live on the Island" lowers the age and
+// disability amounts to the Island's limits.
+void lowerForIsland(FormData& form, const char* age, const char* disability, int ret);
 
 // The definition of a province's form: built on first use.
 template <class Copy>
