@@ -120,6 +120,7 @@
 #include "forms/tax/T1032.h"
 #include "forms/tax/T2036.h"
 #include "forms/tax/T2209.h"
+#include "forms/tax/T691.h"
 
 namespace t1 {
 
@@ -377,7 +378,7 @@ const Registry& formRegistry() {
         {"T2222", "N", false, "Northern_Residents_Deductions", false, &makeForm<FormT2222s>, true, "", ""},
         {"T5004", "N", false, "Claim_for_Tax_Shelter_Loss_or_Deduction", false, &makeForm<FormT5004s>, true, "", ""},
         {"T657", "N", false, "Calculation_of_Capital_Gains_Deduction", false, &makeForm<FormT657s>, true, "", ""},
-        {"T691", "N", false, "Alternative_Minimum_Tax", false, &makeStubForm, true, "", ""},
+        {"T691", "N", false, "Alternative_Minimum_Tax", false, &makeForm<FormT691s>, true, "", ""},
         {"T746", "N", false, "Calculating_Your_Deduction_for_Refund_of_Unused_RRSP,_PRPP,_and_SPP_Contributions", true, &makeForm<FormT746s>, true, "", ""},
         {"T776", "N", true, "Statement_of_Real_Estate_Rentals", true, &makeForm<FormT776s>, true, "", "Rental Property"},
         {"T777", "N", true, "Statement_of_Employment_Expenses", true, &makeForm<FormT777s>, true, "", "Employer"},

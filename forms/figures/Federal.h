@@ -492,6 +492,30 @@ namespace t2209 {
 inline constexpr Figure kSpecialCreditPercent = T1_FIGURE(15);
 inline constexpr double kSpecialCreditTaxShare = 0.666666;
 } // namespace t2209
+
+// Form T691, alternative minimum tax (2024): the basic exemption (line 95)
+// and the rate (lines 97 and part 4 line 5), the share of the deductions of
+// line 79 that is added back (line 80), the share of the T1170 gains added
+// (line 24), the share of the security options deductions added (lines 29
+// and 31), the factors that take the gross-up out of taxable dividends
+// (lines 85 and 86), the share of the capital gains deduction added (line
+// 88), the share of the non-refundable credits allowed (line 103) and of
+// the donation credit (line 104), the surtax on income earned outside a
+// province (48%, part 3 and part 6).
+namespace t691 {
+inline constexpr Figure kBasicExemption = T1_FIGURE(173205);
+inline constexpr Figure kRatePercent = T1_FIGURE(20.5);
+inline constexpr Figure kAddedBackPercent = T1_FIGURE(50);
+inline constexpr double kGiftGainsShare = 0.3;
+inline constexpr double kDeferredOptionShare = 0.4;
+inline constexpr double kCharityOptionShare = 0.05;
+inline constexpr double kOtherDividendFactor = 0.130435;
+inline constexpr double kEligibleDividendFactor = 0.275362;
+inline constexpr double kGainsDeductionShare = 0.4;
+inline constexpr double kCreditsShare = 0.5;
+inline constexpr double kDonationCreditShare = 0.8;
+inline constexpr double kSurtaxRate = 0.48;
+} // namespace t691
 // ---- Employment expenses, child care, disability supports, northern
 // residents and the other federal deductions of forms T777 to T1212.
 

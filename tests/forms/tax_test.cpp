@@ -178,5 +178,56 @@ TEST_F(TaxForms, ForeignCreditMovesWithTheCountryNumber) {
     EXPECT_FALSE(enter("T2036.foreign_country", "7"));
 }
 
+// Alternative minimum tax (T691), 2024: basic exemption 173,205, rate
+// 20.5%; an Ontario resident born in 1970, no credit but the basic
+// personal amount (15,705, reduced above 173,205 of net income to 14,156 at
+// 246,752 and above). Federal brackets: 26% from 111,733 (tax 19,832.58
+// there), 33% from 246,752 (tax 57,143.93 there).
+TEST_F(TaxForms, MinimumTaxOnLargeCapitalGainsAndItsCarryOver) {
+    const FormCase cases[] = {
+        // A trust's capital gain of 1,000,000 (T3 box 21) and 20,205 of
+        // interest. Taxable capital gain 500,000: taxable income 520,205.
+        // Part 1: line 1 = 520,205; line 23 adds the untaxed half of the
+        // gain (line 20 = 1,000,000 less line 21 = 500,000) = 500,000;
+        // line 94 = 1,020,205; line 96 = 1,020,205 - 173,205 = 847,000;
+        // line 99 = 847,000 x 20.5% = 173,635; credits: line 35000 =
+        // 14,156 x 15% = 2,123.40, half of it allowed (line 103 1,061.70);
+        // line 108 = 173,635 - 1,061.70 = 172,573.30.
+        // Regular tax: 57,143.93 + (520,205 - 246,752) x 33% = 147,383.42
+        // less 2,123.40 = 145,260.02 (part 2 line 7, part 3 line 15).
+        // Net minimum tax: 172,573.30 - 145,260.02 = 27,313.28; federal tax
+        // is the minimum amount (line 67930 = 172,573.30), and the
+        // 27,313.28 is carried forward (part 7 line 14 to part 8 line 17).
+        {"liable for minimum tax",
+         {{"ID.dec31_province", "ON"}, {"ID.DOB_year", "1970"}, {"T5.box13", "20205"}, {"T3.box21", "1000000"}},
+         {{"T1.line12700", 500000}, {"T1.line26000", 520205}, {"T691.part1_line1", 520205},
+          {"T691.part1_line23", 500000}, {"T691.part1_line94", 1020205}, {"T691.part1_line96", 847000},
+          {"T691.part1_line99", 173635}, {"T691.part1_line103", 1061.70}, {"T691.part1_line108", 172573.30},
+          {"T691.part2_line7", 145260.02}, {"T691.part3_line15", 145260.02}, {"T691.part5_line11", 27313.28},
+          {"T691.line67930", 172573.30}, {"T1.line41700", 172573.30}, {"T691.part7_line1", 172573.30},
+          {"T691.part7_line14", 27313.28}, {"T691.part8_line17", 27313.28}, {"CARRY.AMT3", 27313.28},
+          {"T1.line40427", 0}}},
+        // A later year: the 27,313.28 brought in, 150,000 of interest, no
+        // minimum tax (line 94 = 150,000 is under the exemption). Tax
+        // 19,832.58 + (150,000 - 111,733) x 26% = 29,782 less 15,705 x 15% =
+        // 2,355.75: part 8 line 11 = 27,426.25, so all of the 27,313.28 is
+        // applied (T1 line 40427); net federal tax 27,426.25 - 27,313.28 =
+        // 112.97; nothing is left to carry forward.
+        {"carry-over used in a later year",
+         {{"ID.dec31_province", "ON"}, {"ID.DOB_year", "1970"}, {"T5.box13", "150000"}, {"CARRY.AMT1", "27313.28"}},
+         {{"T691.part1_line108", 0}, {"T691.part5_line11", 0}, {"T691.part8_line11", 27426.25},
+          {"T691.part8_line12", 27313.28}, {"T1.line40427", 27313.28}, {"CARRY.AMT2", 27313.28},
+          {"T691.part2_line7", 112.97}, {"T1.line42000", 112.97}, {"T691.part8_line17", 0}}},
+        // The same year with 10,000 chosen as the carry-over applied:
+        // 17,313.28 stays for later years; tax 27,426.25 - 10,000.
+        {"part of the carry-over applied",
+         {{"ID.dec31_province", "ON"}, {"ID.DOB_year", "1970"}, {"T5.box13", "150000"}, {"CARRY.AMT1", "27313.28"},
+          {"T691.part8_line12_1", "10000"}},
+         {{"T691.part8_line12", 10000}, {"T1.line40427", 10000}, {"T1.line42000", 17426.25},
+          {"T691.part8_line13", 17313.28}, {"T691.part8_line17", 17313.28}}},
+    };
+    for (const FormCase& c : cases) run(c);
+}
+
 } // namespace
 } // namespace t1::test
