@@ -119,6 +119,7 @@
 #include "forms/slips/TL11ABCD.h"
 #include "forms/tax/T1032.h"
 #include "forms/tax/T2036.h"
+#include "forms/tax/T2038.h"
 #include "forms/tax/T2209.h"
 #include "forms/tax/T691.h"
 
@@ -315,7 +316,7 @@ const Registry& formRegistry() {
         {"T1-M", "N", true, "Moving_Expenses_Deduction", true, &makeForm<FormT1_Ms>, true, "", "Move"},
         {"T2017", "N", true, "Summary_of_Reserves_on_Dispositions_of_Capital_Property", false, &makeForm<FormT2017s>, true, "", ""},
         {"T2036", "N", true, "Provincial_or_Territorial_Foreign_Tax_Credit", false, &makeForm<FormT2036s>, true, "", "Foreign Country - provincial"},
-        {"T2038(IND)", "N", false, "Investment_Tax_Credit_(Individuals)", true, &makeStubForm, true, "", ""},
+        {"T2038(IND)", "N", false, "Investment_Tax_Credit_(Individuals)", true, &makeForm<FormT2038_IND_s>, true, "", ""},
         {"T2042", "N", true, "Statement_of_Farming_Activities", true, &makeForm<FormT2042s>, true, "", "Farming Activity"},
         {"T2043", "N", false, "Return_of_Fuel_Charge_Proceeds_to_Farmers_Tax_Credit", true, &makeForm<FormT2043s>, true, "", ""},
         {"T2043CC", "N", false, "Return_of_Fuel_Charge_Proceeds_to_Farmers_Tax_Credit_(calculation_charts)", false, &makeForm<FormT2043CCs>, true, "T2043 E (%@)", "Return of Fuel Charge Proceeds to Farmers Tax Credit (calculation charts)"},

@@ -516,6 +516,25 @@ inline constexpr double kCreditsShare = 0.5;
 inline constexpr double kDonationCreditShare = 0.8;
 inline constexpr double kSurtaxRate = 0.48;
 } // namespace t691
+
+// Form T2038(IND), investment tax credit (2024): the rates of Part B (lines
+// 67120 and 67130 at 15%, 67140 at 10%, 67170 at 15%, 67175 at 30%, the
+// apprenticeship job creation credit at 10% of line 67180, 67184 at 20% and
+// 67185 at 15%), of the recapture (67193 at 15%, 67195 at 20%) and the
+// refund rate of Part E (40%).
+namespace t2038 {
+inline constexpr double kRate67120 = 0.15;
+inline constexpr double kRate67130 = 0.15;
+inline constexpr double kRate67140 = 0.10;
+inline constexpr double kRate67170 = 0.15;
+inline constexpr double kRate67175 = 0.30;
+inline constexpr double kApprenticeshipRate = 0.10;
+inline constexpr double kRate67184 = 0.20;
+inline constexpr double kRate67185 = 0.15;
+inline constexpr double kRecaptureRate67193 = 0.15;
+inline constexpr double kRecaptureRate67195 = 0.20;
+inline constexpr Figure kRefundRate = T1_FIGURE(0.4);
+} // namespace t2038
 // ---- Employment expenses, child care, disability supports, northern
 // residents and the other federal deductions of forms T777 to T1212.
 

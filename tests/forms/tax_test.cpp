@@ -229,5 +229,51 @@ TEST_F(TaxForms, MinimumTaxOnLargeCapitalGainsAndItsCarryOver) {
     for (const FormCase& c : cases) run(c);
 }
 
+// Investment tax credit (T2038(IND)): 100,000 of qualified property in
+// Atlantic Canada earns 15% = 15,000 (line A). An Alberta resident born in
+// 1970, the figures of the minimum tax case above. The T691 reads the
+// credit (part 3 line 12, part 5 lines 9 and 10) and the credit reads the
+// T691 (part 5 lines 7 and 11, line 108): the two settle together.
+TEST_F(TaxForms, InvestmentTaxCreditSettlesWithTheMinimumTax) {
+    const FormCase cases[] = {
+        // No minimum tax: 150,000 of interest, federal tax 27,426.25 (see
+        // the carry-over case). Line I = the lesser of 15,000 and 27,426.25:
+        // all 15,000 is deducted (T1 line 41200); net federal tax
+        // 12,426.25; nothing refunded or left.
+        {"regular tax",
+         {{"ID.dec31_province", "AB"}, {"ID.DOB_year", "1970"}, {"T5.box13", "150000"},
+          {"T2038(IND).line67120", "100000"}},
+         {{"T2038(IND).lineA", 15000}, {"T2038(IND).lineH", 27426.25}, {"T2038(IND).lineI", 15000},
+          {"T2038(IND).partD_line15", 15000}, {"T1.line41200", 15000}, {"T1.line42000", 12426.25},
+          {"T691.part3_line12", 15000}, {"T691.part5_line11", 0}, {"T2038(IND).lineO", 0},
+          {"T2038(IND).partF_line6", 0}}},
+        // Minimum tax (the 1,000,000 gain): regular tax 145,260.02 less the
+        // credit 15,000 (part 3 line 12) = 130,260.02; part 5 line 7 =
+        // 172,573.30 - 130,260.02 = 42,313.28. The credit may not take the
+        // tax below the minimum amount: line J = 145,260.02 - 172,573.30,
+        // nil, so line K = 0 and, as line 7 (42,313.28) exceeds line I less
+        // line K (15,000), the credit deducted is line K = 0. Part 5 line 10
+        // = 15,000 - 0: net minimum tax 42,313.28 - 15,000 = 27,313.28, as
+        // without the credit. Part E: line L = 15,000 - 0; line N = 15,000;
+        // refund 40% = 6,000 (T1 line 45400); 9,000 carried forward.
+        {"minimum tax",
+         {{"ID.dec31_province", "AB"}, {"ID.DOB_year", "1970"}, {"T5.box13", "20205"}, {"T3.box21", "1000000"},
+          {"T2038(IND).line67120", "100000"}},
+         {{"T691.part3_line15", 130260.02}, {"T691.part5_line7", 42313.28}, {"T2038(IND).lineJ", 0},
+          {"T2038(IND).lineK", 0}, {"T2038(IND).partD_line15", 0}, {"T1.line41200", 0},
+          {"T691.part5_line10", 15000}, {"T691.part5_line11", 27313.28}, {"T1.line41700", 172573.30},
+          {"T2038(IND).lineL", 15000}, {"T2038(IND).lineN", 15000}, {"T2038(IND).lineO", 6000},
+          {"T1.line45400", 6000}, {"T2038(IND).partF_line6", 9000}}},
+    };
+    for (const FormCase& c : cases) run(c);
+    // The credit applied to earlier years is at most line L (15,000).
+    EXPECT_FALSE(enter("T2038(IND).line67200", "15000.01"));
+    EXPECT_TRUE(enter("T2038(IND).line67210", "5000"));
+    EXPECT_FALSE(enter("T2038(IND).line67200", "10000.01"));
+    EXPECT_EQ(ui->lastAlertBody(), "Total can't be more than line H.");
+    EXPECT_TRUE(enter("T2038(IND).line67200", "10000"));
+    EXPECT_NEAR(value("T2038(IND).lineM"), 15000, 0.005);
+}
+
 } // namespace
 } // namespace t1::test
