@@ -118,6 +118,7 @@
 #include "forms/slips/T5013.h"
 #include "forms/slips/TL11ABCD.h"
 #include "forms/tax/T1032.h"
+#include "forms/tax/T1229.h"
 #include "forms/tax/T2036.h"
 #include "forms/tax/T2038.h"
 #include "forms/tax/T2209.h"
@@ -290,7 +291,7 @@ const Registry& formRegistry() {
         {"T1212", "N", false, "Statement_of_Deferred_Security_Options_Benefits", false, &makeForm<FormT1212s>, true, "", ""},
         {"T1221", "N", false, "Ontario_Focused_Flow-Through_Share_Resource_Expenses", false, &makeStubForm, true, "", ""},
         {"T1223", "N", false, "Clergy_Residence_Deduction", true, &makeForm<FormT1223s>, true, "", ""},
-        {"T1229", "N", false, "Statement_of_Exploration_and_Development_Expenses_and_Depletion_Allowance", false, &makeStubForm, true, "", ""},
+        {"T1229", "N", false, "Statement_of_Exploration_and_Development_Expenses_and_Depletion_Allowance", false, &makeForm<FormT1229s>, true, "", ""},
         {"T1231", "N", false, "British_Columbia_Mining_Flow-Through_Share_Tax_Credit", false, &makeStubForm, true, "", ""},
         {"T1232", "N", false, "Yukon_Research_and_Development_Tax_Credit_(Individuals)", true, &makeStubForm, true, "", ""},
         {"T1237", "N", false, "Saskatchewan_Capital_Gains_Tax_Credit", false, &makeForm<FormT1237s>, true, "", ""},

@@ -535,6 +535,17 @@ inline constexpr double kRecaptureRate67193 = 0.15;
 inline constexpr double kRecaptureRate67195 = 0.20;
 inline constexpr Figure kRefundRate = T1_FIGURE(0.4);
 } // namespace t2038
+
+// Form T1229, exploration and development expenses and depletion
+// allowance: the rates of the three pools (CCEE 100%, CCDE 30%, CCOGPE 10%)
+// and of the additional deductions of the CDE (15%) and COGPE (5%) areas.
+namespace t1229 {
+inline constexpr Figure kCceeRatePercent = T1_FIGURE(100);
+inline constexpr Figure kCcdeRatePercent = T1_FIGURE(30);
+inline constexpr Figure kCcogpeRatePercent = T1_FIGURE(10);
+inline constexpr Figure kCdeAreaRatePercent = T1_FIGURE(15);
+inline constexpr Figure kCogpeAreaRatePercent = T1_FIGURE(5);
+} // namespace t1229
 // ---- Employment expenses, child care, disability supports, northern
 // residents and the other federal deductions of forms T777 to T1212.
 

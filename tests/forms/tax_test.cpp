@@ -275,5 +275,51 @@ TEST_F(TaxForms, InvestmentTaxCreditSettlesWithTheMinimumTax) {
     EXPECT_NEAR(value("T2038(IND).lineM"), 15000, 0.005);
 }
 
+// Resource pools (T1229): CCEE at 100%, CCDE at 30%, CCOGPE at 10%; the CDE
+// area's additional deduction at 15%. A claim left empty is the most
+// allowed.
+TEST_F(TaxForms, ResourcePoolsClaimsAndTheirWayToTheReturn) {
+    const FormCase cases[] = {
+        // An opening CCEE of 10,000 is claimed in full (line 22400), and
+        // 2,500 of depletion goes to line 23200; the minimum tax adds both
+        // back (T691 part 9 line 1 = 12,500, line 67860).
+        {"exploration expense and depletion",
+         {{"T1229.CCEE_line1", "10000"}, {"T1229.partV_line1", "2500"}},
+         {{"T1229.CCEE_lineB", 10000}, {"T1229.CCEE_line17", 0}, {"T1229.partIII_line4", 10000},
+          {"T1.line22400", 10000}, {"T1.line23200", 2500}, {"T691.part9_line1", 12500},
+          {"T691.line67860", 12500}}},
+        // CCDE 2,000 less 200 = 1,800; claim 30% = 540. CDE area: base
+        // 1,000, reductions 200 do not exceed additions 0 + 1,000, so 15% of
+        // 1,000 = 150 more, which lowers only the closing balance: 1,800 -
+        // 540 - 150 = 1,110. Line 22400 takes the 540.
+        {"development expense and its area",
+         {{"T1229.CDE_line1", "1000"}, {"T1229.CCDE_line1", "2000"}, {"T1229.CCDE_line10", "200"}},
+         {{"T1229.CDE_lineF", 0}, {"T1229.CDE_line8", 150}, {"T1229.CDE_lineH", 150}, {"T1229.CCDE_lineA", 1800},
+          {"T1229.CCDE_lineB", 540}, {"T1229.CCDE_line17", 1110}, {"T1.line22400", 540}}},
+        // Reductions of 1,500 exceed additions plus the base by 500: the
+        // area's base is 500, its deduction 75.
+        {"area reduced",
+         {{"T1229.CDE_line1", "1000"}, {"T1229.CCDE_line1", "2000"}, {"T1229.CCDE_line10", "1500"}},
+         {{"T1229.CDE_lineF", 500}, {"T1229.CDE_lineG", 500}, {"T1229.CDE_line8", 75}}},
+        // A CCOGPE of -1,000 carried into a CCDE of 600: -400, nothing
+        // claimed, and the 400 is income on line 13000.
+        {"negative pools",
+         {{"T1229.CCOGPE_line10", "1000"}, {"T1229.CCDE_line1", "600"}},
+         {{"T1229.CCOGPE_lineA", -1000}, {"T1229.CCDE_lineA", -400}, {"T1229.CCDE_lineB", 0},
+          {"T1229.CCOGPE_lineB", 0}, {"T1229.CCDE_line17", 0}, {"T1.line13000", 400}}},
+    };
+    for (const FormCase& c : cases) run(c);
+
+    // CCDE 1,000: at most 300; the claim entered counts up to that most, an
+    // entered 0 claims nothing, and a deleted entry claims the most again.
+    fresh();
+    ASSERT_TRUE(enter("T1229.CCDE_line1", "1000"));
+    const std::pair<const char*, double> claims[] = {{"", 300}, {"500", 300}, {"200", 200}, {"0", 0}, {"", 300}};
+    for (const auto& [entry, claimed] : claims) {
+        ASSERT_TRUE(enter("T1229.CCDE_line16", entry));
+        EXPECT_NEAR(value("T1229.CCDE_lineB"), claimed, 0.005) << "entry '" << entry << "'";
+    }
+}
+
 } // namespace
 } // namespace t1::test
