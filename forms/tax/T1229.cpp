@@ -12,6 +12,7 @@
 
 namespace t1 {
 
+using formula::excess;
 using formula::floorZero;
 namespace rates = fed::t1229;
 
@@ -39,12 +40,6 @@ constexpr const char* kSummaryRows[] = {"CEE_renunciation", "CEE_assistance", "C
 // The claims whose empty entry means the most allowed.
 constexpr const char* kClaims[] = {"CCEE_line16", "CCDE_line16", "CCOGPE_line16", "CDE_line9", "COGPE_line9"};
 
-double total(std::initializer_list<const char*> names) {
-    double s = 0;
-    for (const char* n : names) s += FormData::num(n);
-    return s;
-}
-double less(const char* a, const char* b) { return floorZero(FormData::num(a) - FormData::num(b)); }
 double slips(std::initializer_list<std::pair<const char*, const char*>> boxes) {
     double s = 0;
     for (const auto& [form, box] : boxes) s += fieldSumValue(box, form);
@@ -138,7 +133,7 @@ void FormT1229::interest_free_expenses_cal() {
 
 void FormT1229::CCEE_line2_cal() { result(num("CEE_renunciation_total")); }
 void FormT1229::CCEE_line3_cal() { result(slips({{"T5013", "box173"}, {"T5013", "box206"}})); }
-void FormT1229::CCEE_subtotal2_cal() { result(total({"CCEE_line2", "CCEE_line3", "CCEE_line4"})); }
+void FormT1229::CCEE_subtotal2_cal() { result(numSum({"CCEE_line2", "CCEE_line3", "CCEE_line4"})); }
 void FormT1229::CCEE_line6_cal() { result(num("CEE_assistance_total")); }
 void FormT1229::CCEE_line8_cal() {
     const std::string province = text("dec31_province_internal", "ID");
@@ -150,21 +145,21 @@ void FormT1229::CCEE_line8_cal() {
 }
 void FormT1229::CCEE_line9_cal() { result(fieldSumValue("box179", "T5013")); }
 void FormT1229::CCEE_subtotal3_cal() {
-    result(total({"CCEE_line6", "CCEE_line7", "CCEE_line8", "CCEE_line9", "CCEE_line10"}));
+    result(numSum({"CCEE_line6", "CCEE_line7", "CCEE_line8", "CCEE_line9", "CCEE_line10"}));
 }
 void FormT1229::CCEE_lineA_cal() { result(num("CCEE_line1") + num("CCEE_subtotal2") - num("CCEE_subtotal3")); }
 void FormT1229::CCEE_line14_cal() { result(floorZero(num("CCEE_lineA") * num("CCEE_line13"))); }
 void FormT1229::CCEE_lineB_cal() { claim("CCEE_line14", "CCEE_line16"); }
-void FormT1229::CCEE_line17_cal() { result(less("CCEE_lineA", "CCEE_lineB")); }
+void FormT1229::CCEE_line17_cal() { result(excess("CCEE_lineA", "CCEE_lineB")); }
 
 // ---------------------------------------------------------------- CCDE
 
 void FormT1229::CCDE_line2_cal() { result(num("CDE_renunciation_total")); }
 void FormT1229::CCDE_line3_cal() { result(fieldSumValue("box174", "T5013")); }
-void FormT1229::CCDE_subtotal2_cal() { result(total({"CCDE_line2", "CCDE_line3", "CCDE_line4"})); }
+void FormT1229::CCDE_subtotal2_cal() { result(numSum({"CCDE_line2", "CCDE_line3", "CCDE_line4"})); }
 void FormT1229::CCDE_line6_cal() { result(num("CDE_assistance_total")); }
 void FormT1229::CCDE_line9_cal() { result(fieldSumValue("box180", "T5013")); }
-void FormT1229::CCDE_subtotal3_cal() { result(total({"CCDE_line6", "CCDE_line9", "CCDE_line10"})); }
+void FormT1229::CCDE_subtotal3_cal() { result(numSum({"CCDE_line6", "CCDE_line9", "CCDE_line10"})); }
 // A negative oil and gas property balance is carried into this pool.
 void FormT1229::CCDE_lineA_cal() {
     const double cogpe = num("CCOGPE_lineA");
@@ -179,9 +174,9 @@ void FormT1229::CCDE_line17_cal() {
 // ---------------------------------------------------------------- CCOGPE
 
 void FormT1229::CCOGPE_line3_cal() { result(fieldSumValue("box175", "T5013")); }
-void FormT1229::CCOGPE_subtotal2_cal() { result(total({"CCOGPE_line3", "CCOGPE_line4"})); }
+void FormT1229::CCOGPE_subtotal2_cal() { result(numSum({"CCOGPE_line3", "CCOGPE_line4"})); }
 void FormT1229::CCOGPE_line9_cal() { result(fieldSumValue("box181", "T5013")); }
-void FormT1229::CCOGPE_subtotal3_cal() { result(total({"CCOGPE_line9", "CCOGPE_line10"})); }
+void FormT1229::CCOGPE_subtotal3_cal() { result(numSum({"CCOGPE_line9", "CCOGPE_line10"})); }
 void FormT1229::CCOGPE_lineA_cal() {
     result(num("CCOGPE_line1") + num("CCOGPE_subtotal2") - num("CCOGPE_subtotal3"));
 }
@@ -193,39 +188,39 @@ void FormT1229::CCOGPE_line17_cal() {
 
 // ---------------------------------------------------------------- CDE and COGPE areas
 
-void FormT1229::CDE_lineC_cal() { result(total({"CDE_line1", "CDE_line2"})); }
+void FormT1229::CDE_lineC_cal() { result(numSum({"CDE_line1", "CDE_line2"})); }
 void FormT1229::CDE_line4_cal() { result(num("CCDE_subtotal3")); }
-void FormT1229::CDE_lineD_cal() { result(total({"CDE_line3", "CDE_line4"})); }
+void FormT1229::CDE_lineD_cal() { result(numSum({"CDE_line3", "CDE_line4"})); }
 void FormT1229::CDE_line5_cal() { result(num("CCDE_subtotal2")); }
 void FormT1229::CDE_line6_cal() { result(num("CDE_lineC")); }
-void FormT1229::CDE_lineE_cal() { result(total({"CDE_line5", "CDE_line6"})); }
-void FormT1229::CDE_lineF_cal() { result(less("CDE_lineD", "CDE_lineE")); }
-void FormT1229::CDE_lineG_cal() { result(less("CDE_lineC", "CDE_lineF")); }
+void FormT1229::CDE_lineE_cal() { result(numSum({"CDE_line5", "CDE_line6"})); }
+void FormT1229::CDE_lineF_cal() { result(excess("CDE_lineD", "CDE_lineE")); }
+void FormT1229::CDE_lineG_cal() { result(excess("CDE_lineC", "CDE_lineF")); }
 void FormT1229::CDE_line8_cal() { result(num("CDE_lineG") * num("CDE_line7")); }
 void FormT1229::CDE_lineH_cal() { claim("CDE_line8", "CDE_line9"); }
-void FormT1229::COGPE_lineC_cal() { result(total({"COGPE_line1", "COGPE_line2"})); }
+void FormT1229::COGPE_lineC_cal() { result(numSum({"COGPE_line1", "COGPE_line2"})); }
 void FormT1229::COGPE_line4_cal() { result(num("CCOGPE_subtotal3")); }
-void FormT1229::COGPE_lineD_cal() { result(total({"COGPE_line3", "COGPE_line4"})); }
+void FormT1229::COGPE_lineD_cal() { result(numSum({"COGPE_line3", "COGPE_line4"})); }
 void FormT1229::COGPE_line5_cal() { result(num("CCOGPE_subtotal2")); }
 void FormT1229::COGPE_line6_cal() { result(num("COGPE_lineC")); }
-void FormT1229::COGPE_lineE_cal() { result(total({"COGPE_line5", "COGPE_line6"})); }
-void FormT1229::COGPE_lineF_cal() { result(less("COGPE_lineD", "COGPE_lineE")); }
-void FormT1229::COGPE_lineG_cal() { result(less("COGPE_lineC", "COGPE_lineF")); }
+void FormT1229::COGPE_lineE_cal() { result(numSum({"COGPE_line5", "COGPE_line6"})); }
+void FormT1229::COGPE_lineF_cal() { result(excess("COGPE_lineD", "COGPE_lineE")); }
+void FormT1229::COGPE_lineG_cal() { result(excess("COGPE_lineC", "COGPE_lineF")); }
 void FormT1229::COGPE_line8_cal() { result(num("COGPE_lineG") * num("COGPE_line7")); }
 void FormT1229::COGPE_lineH_cal() { claim("COGPE_line8", "COGPE_line9"); }
 
 // ---------------------------------------------------------------- part III and the credits
 
 void FormT1229::partIII_line1_cal() {
-    result(total({"CCEE_lineB", "CCDE_lineB", "CCOGPE_lineB"}) + fieldSumValue("line22400", "T5003"));
+    result(numSum({"CCEE_lineB", "CCDE_lineB", "CCOGPE_lineB"}) + fieldSumValue("line22400", "T5003"));
 }
 void FormT1229::partIII_line2_cal() { result(fieldSumValue("box176", "T5013")); }
 void FormT1229::partIII_line4_cal() {
-    result(total({"partIII_line1", "partIII_line2", "partIII_line2_1", "partIII_line3"}));
+    result(numSum({"partIII_line1", "partIII_line2", "partIII_line2_1", "partIII_line3"}));
 }
 void FormT1229::METC_line1_cal() { result(num("METC_qualifying_expense_total")); }
-void FormT1229::METC_line3_cal() { result(less("METC_line1", "METC_line2")); }
+void FormT1229::METC_line3_cal() { result(excess("METC_line1", "METC_line2")); }
 void FormT1229::CMETC_line1_cal() { result(num("CMETC_qualifying_expense_total")); }
-void FormT1229::CMETC_line3_cal() { result(less("CMETC_line1", "CMETC_line2")); }
+void FormT1229::CMETC_line3_cal() { result(excess("CMETC_line1", "CMETC_line2")); }
 
 } // namespace t1

@@ -14,6 +14,7 @@
 
 namespace t1 {
 
+using formula::excess;
 using formula::floorZero;
 namespace itc = fed::t2038;
 
@@ -36,12 +37,6 @@ std::span<const LineDecl> FormT2038_IND_::lines() {
 }
 
 namespace {
-double total(std::initializer_list<const char*> names) {
-    double s = 0;
-    for (const char* n : names) s += FormData::num(n);
-    return s;
-}
-double less(const char* a, const char* b) { return floorZero(FormData::num(a) - FormData::num(b)); }
 // The amounts a ceiling entered beside a line may lower (0: no ceiling).
 double capped(double x, const char* ceiling) {
     const double c = FormData::num(ceiling);
@@ -145,40 +140,40 @@ void FormT2038_IND_::line67135_cal() {
     result(s);
 }
 void FormT2038_IND_::line67140_1_cal() { result(num("line67140") * itc::kRate67140); }
-void FormT2038_IND_::lineA_cal() { result(total({"line67120_1", "line67130_1", "line67135", "line67140_1"})); }
+void FormT2038_IND_::lineA_cal() { result(numSum({"line67120_1", "line67130_1", "line67135", "line67140_1"})); }
 void FormT2038_IND_::lineB_cal() { result(num("line67170") * itc::kRate67170); }
 void FormT2038_IND_::lineC_cal() { result(num("line67175") * itc::kRate67175); }
-void FormT2038_IND_::line67180_cal() { result(total({"payable1", "payable2", "payable3", "payable4"})); }
+void FormT2038_IND_::line67180_cal() { result(numSum({"payable1", "payable2", "payable3", "payable4"})); }
 void FormT2038_IND_::lineD_cal() { result(num("line67180") * itc::kApprenticeshipRate); }
 void FormT2038_IND_::line67184_1_cal() { result(num("line67184") * itc::kRate67184); }
 void FormT2038_IND_::line67185_1_cal() { result(num("line67185") * itc::kRate67185); }
-void FormT2038_IND_::lineE_1_cal() { result(total({"line67184_1", "line67185_1"})); }
+void FormT2038_IND_::lineE_1_cal() { result(numSum({"line67184_1", "line67185_1"})); }
 void FormT2038_IND_::lineE_cal() { result(num("lineE_1")); }
-void FormT2038_IND_::lineF_cal() { result(total({"lineB", "lineC", "lineD", "lineE"})); }
+void FormT2038_IND_::lineF_cal() { result(numSum({"lineB", "lineC", "lineD", "lineE"})); }
 
 // ---------------------------------------------------------------- Part C
 
 void FormT2038_IND_::partC_line1_cal() { result(num("line67193") * itc::kRecaptureRate67193); }
 void FormT2038_IND_::partC_line2_cal() { result(num("line67195") * itc::kRecaptureRate67195); }
-void FormT2038_IND_::partC_line3_cal() { result(total({"partC_line1", "partC_line2"})); }
+void FormT2038_IND_::partC_line3_cal() { result(numSum({"partC_line1", "partC_line2"})); }
 void FormT2038_IND_::partC_line7_cal() { result(std::min(num("partC_line5"), num("partC_line6"))); }
-void FormT2038_IND_::line67197_cal() { result(total({"partC_line4", "partC_line7"})); }
-void FormT2038_IND_::partC_line8_cal() { result(total({"partC_line3", "line67197"})); }
+void FormT2038_IND_::line67197_cal() { result(numSum({"partC_line4", "partC_line7"})); }
+void FormT2038_IND_::partC_line8_cal() { result(numSum({"partC_line3", "line67197"})); }
 
 // ---------------------------------------------------------------- Part D
 
 void FormT2038_IND_::partD_line2_cal() { result(num("lineA")); }
 void FormT2038_IND_::partD_line3_cal() { result(num("lineF")); }
-void FormT2038_IND_::partD_line4_1_cal() { result(total({"partD_line2", "partD_line3"})); }
+void FormT2038_IND_::partD_line4_1_cal() { result(numSum({"partD_line2", "partD_line3"})); }
 void FormT2038_IND_::partD_line4_cal() { result(num("partD_line4_1")); }
-void FormT2038_IND_::partD_line5_cal() { result(total({"partD_line1", "partD_line4"})); }
+void FormT2038_IND_::partD_line5_cal() { result(numSum({"partD_line1", "partD_line4"})); }
 void FormT2038_IND_::partD_line6_cal() { result(fieldSumValue("box40", "T3")); }
-void FormT2038_IND_::lineG_cal() { result(less("partD_line5", "partD_line6")); }
+void FormT2038_IND_::lineG_cal() { result(excess("partD_line5", "partD_line6")); }
 void FormT2038_IND_::partD_line7_cal() { result(num("line40600", "T1")); }
 void FormT2038_IND_::partD_line8_cal() { result(num("line41000", "T1")); }
-void FormT2038_IND_::partD_line9_cal() { result(less("partD_line7", "partD_line8")); }
+void FormT2038_IND_::partD_line9_cal() { result(excess("partD_line7", "partD_line8")); }
 void FormT2038_IND_::partD_line10_cal() { result(num("line41400", "T1")); }
-void FormT2038_IND_::lineH_1_cal() { result(less("partD_line9", "partD_line10")); }
+void FormT2038_IND_::lineH_1_cal() { result(excess("partD_line9", "partD_line10")); }
 void FormT2038_IND_::lineH_cal() { result(num("lineH_1")); }
 void FormT2038_IND_::lineI_cal() { result(std::min(num("lineG"), num("lineH"))); }
 // Under the minimum tax the credit may only take the tax down to the
@@ -191,9 +186,9 @@ void FormT2038_IND_::partD_line12_cal() {
     if (num("part5_line7", "T691") == 0) return resultWhole(0);
     result(num("line40500", "T1"));
 }
-void FormT2038_IND_::partD_line13_cal() { result(total({"partD_line11", "partD_line12"})); }
+void FormT2038_IND_::partD_line13_cal() { result(numSum({"partD_line11", "partD_line12"})); }
 void FormT2038_IND_::partD_line14_cal() { result(num("part1_line108", "T691")); }
-void FormT2038_IND_::lineJ_1_cal() { result(less("partD_line13", "partD_line14")); }
+void FormT2038_IND_::lineJ_1_cal() { result(excess("partD_line13", "partD_line14")); }
 void FormT2038_IND_::lineJ_cal() { result(num("lineJ_1")); }
 void FormT2038_IND_::lineK_cal() { result(std::min(num("lineG"), num("lineJ"))); }
 void FormT2038_IND_::partD_line15_cal() {
@@ -207,27 +202,27 @@ void FormT2038_IND_::partD_line15_cal() {
 
 void FormT2038_IND_::partE_line1_cal() { result(num("lineG")); }
 void FormT2038_IND_::partE_line2_cal() { result(num("partD_line1")); }
-void FormT2038_IND_::partE_line3_1_cal() { result(less("partE_line1", "partE_line2")); }
+void FormT2038_IND_::partE_line3_1_cal() { result(excess("partE_line1", "partE_line2")); }
 void FormT2038_IND_::partE_line3_cal() { result(num("partE_line3_1")); }
 void FormT2038_IND_::partE_line4_cal() { result(num("part5_line11", "T691") != 0 ? num("lineK") : num("lineI")); }
 void FormT2038_IND_::partE_line5_cal() { result(num("partD_line1")); }
-void FormT2038_IND_::partE_line6_1_cal() { result(less("partE_line4", "partE_line5")); }
+void FormT2038_IND_::partE_line6_1_cal() { result(excess("partE_line4", "partE_line5")); }
 void FormT2038_IND_::partE_line6_cal() { result(num("partE_line6_1")); }
-void FormT2038_IND_::lineL_cal() { result(less("partE_line3", "partE_line6")); }
-void FormT2038_IND_::lineM_cal() { result(total({"line67200", "line67210", "line67220"})); }
+void FormT2038_IND_::lineL_cal() { result(excess("partE_line3", "partE_line6")); }
+void FormT2038_IND_::lineM_cal() { result(numSum({"line67200", "line67210", "line67220"})); }
 void FormT2038_IND_::partE_line7_cal() { result(num("lineA")); }
 void FormT2038_IND_::partE_line8_cal() { result(num("partD_line6")); }
-void FormT2038_IND_::partE_line9_1_cal() { result(less("partE_line7", "partE_line8")); }
+void FormT2038_IND_::partE_line9_1_cal() { result(excess("partE_line7", "partE_line8")); }
 void FormT2038_IND_::partE_line9_cal() { result(num("partE_line9_1")); }
 void FormT2038_IND_::partE_line10_cal() { result(num("partD_line15")); }
 void FormT2038_IND_::partE_line11_cal() { result(num("partD_line1")); }
-void FormT2038_IND_::partE_line12_cal() { result(less("partE_line10", "partE_line11")); }
+void FormT2038_IND_::partE_line12_cal() { result(excess("partE_line10", "partE_line11")); }
 void FormT2038_IND_::partE_line13_cal() { result(num("lineM")); }
-void FormT2038_IND_::partE_line14_cal() { result(total({"partE_line12", "partE_line13"})); }
+void FormT2038_IND_::partE_line14_cal() { result(numSum({"partE_line12", "partE_line13"})); }
 void FormT2038_IND_::partE_line15_cal() { result(num("lineF")); }
-void FormT2038_IND_::partE_line16_1_cal() { result(less("partE_line14", "partE_line15")); }
+void FormT2038_IND_::partE_line16_1_cal() { result(excess("partE_line14", "partE_line15")); }
 void FormT2038_IND_::partE_line16_cal() { result(num("partE_line16_1")); }
-void FormT2038_IND_::lineN_cal() { result(less("partE_line9", "partE_line16")); }
+void FormT2038_IND_::lineN_cal() { result(excess("partE_line9", "partE_line16")); }
 void FormT2038_IND_::partE_line17_cal() { result(capped(num("lineN"), "partE_line17_1")); }
 void FormT2038_IND_::lineO_cal() { result(num("partE_line17") * num("partE_line18")); }
 
@@ -237,8 +232,8 @@ void FormT2038_IND_::partF_line1_cal() { result(num("lineG")); }
 void FormT2038_IND_::partF_line2_cal() { result(num("partD_line15")); }
 void FormT2038_IND_::partF_line3_cal() { result(num("lineM")); }
 void FormT2038_IND_::partF_line4_cal() { result(num("lineO")); }
-void FormT2038_IND_::partF_line5_1_cal() { result(total({"partF_line2", "partF_line3", "partF_line4"})); }
+void FormT2038_IND_::partF_line5_1_cal() { result(numSum({"partF_line2", "partF_line3", "partF_line4"})); }
 void FormT2038_IND_::partF_line5_cal() { result(num("partF_line5_1")); }
-void FormT2038_IND_::partF_line6_cal() { result(less("partF_line1", "partF_line5")); }
+void FormT2038_IND_::partF_line6_cal() { result(excess("partF_line1", "partF_line5")); }
 
 } // namespace t1
