@@ -26,6 +26,8 @@ inline bool entered(std::string_view name) {
 }
 // The amount, or 0 when it is negative.
 inline double floorZero(double x) { return x < 0 ? 0 : x; }
+// One line of the copy less another, or 0 when that is negative.
+inline double excess(std::string_view a, std::string_view b) { return floorZero(n(a) - n(b)); }
 // Any of the copy's fields holds an amount other than 0 (a print decision).
 inline bool anyNonZero(const FormData& c, std::initializer_list<const char*> names) {
     for (const char* name : names)

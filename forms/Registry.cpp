@@ -150,8 +150,11 @@
 #include "forms/slips/T5013.h"
 #include "forms/slips/TL11ABCD.h"
 #include "forms/tax/T1032.h"
+#include "forms/tax/T1229.h"
 #include "forms/tax/T2036.h"
+#include "forms/tax/T2038.h"
 #include "forms/tax/T2209.h"
+#include "forms/tax/T691.h"
 
 namespace t1 {
 
@@ -320,7 +323,7 @@ const Registry& formRegistry() {
         {"T1212", "N", false, "Statement_of_Deferred_Security_Options_Benefits", false, &makeForm<FormT1212s>, true, "", ""},
         {"T1221", "N", false, "Ontario_Focused_Flow-Through_Share_Resource_Expenses", false, &makeForm<FormT1221s>, true, "", ""},
         {"T1223", "N", false, "Clergy_Residence_Deduction", true, &makeForm<FormT1223s>, true, "", ""},
-        {"T1229", "N", false, "Statement_of_Exploration_and_Development_Expenses_and_Depletion_Allowance", false, &makeStubForm, true, "", ""},
+        {"T1229", "N", false, "Statement_of_Exploration_and_Development_Expenses_and_Depletion_Allowance", false, &makeForm<FormT1229s>, true, "", ""},
         {"T1231", "N", false, "British_Columbia_Mining_Flow-Through_Share_Tax_Credit", false, &makeForm<FormT1231s>, true, "", ""},
         {"T1232", "N", false, "Yukon_Research_and_Development_Tax_Credit_(Individuals)", true, &makeForm<FormT1232s>, true, "", ""},
         {"T1237", "N", false, "Saskatchewan_Capital_Gains_Tax_Credit", false, &makeForm<FormT1237s>, true, "", ""},
@@ -346,7 +349,7 @@ const Registry& formRegistry() {
         {"T1-M", "N", true, "Moving_Expenses_Deduction", true, &makeForm<FormT1_Ms>, true, "", "Move"},
         {"T2017", "N", true, "Summary_of_Reserves_on_Dispositions_of_Capital_Property", false, &makeForm<FormT2017s>, true, "", ""},
         {"T2036", "N", true, "Provincial_or_Territorial_Foreign_Tax_Credit", false, &makeForm<FormT2036s>, true, "", "Foreign Country - provincial"},
-        {"T2038(IND)", "N", false, "Investment_Tax_Credit_(Individuals)", true, &makeStubForm, true, "", ""},
+        {"T2038(IND)", "N", false, "Investment_Tax_Credit_(Individuals)", true, &makeForm<FormT2038_IND_s>, true, "", ""},
         {"T2042", "N", true, "Statement_of_Farming_Activities", true, &makeForm<FormT2042s>, true, "", "Farming Activity"},
         {"T2043", "N", false, "Return_of_Fuel_Charge_Proceeds_to_Farmers_Tax_Credit", true, &makeForm<FormT2043s>, true, "", ""},
         {"T2043CC", "N", false, "Return_of_Fuel_Charge_Proceeds_to_Farmers_Tax_Credit_(calculation_charts)", false, &makeForm<FormT2043CCs>, true, "T2043 E (%@)", "Return of Fuel Charge Proceeds to Farmers Tax Credit (calculation charts)"},
@@ -409,7 +412,7 @@ const Registry& formRegistry() {
         {"T2222", "N", false, "Northern_Residents_Deductions", false, &makeForm<FormT2222s>, true, "", ""},
         {"T5004", "N", false, "Claim_for_Tax_Shelter_Loss_or_Deduction", false, &makeForm<FormT5004s>, true, "", ""},
         {"T657", "N", false, "Calculation_of_Capital_Gains_Deduction", false, &makeForm<FormT657s>, true, "", ""},
-        {"T691", "N", false, "Alternative_Minimum_Tax", false, &makeStubForm, true, "", ""},
+        {"T691", "N", false, "Alternative_Minimum_Tax", false, &makeForm<FormT691s>, true, "", ""},
         {"T746", "N", false, "Calculating_Your_Deduction_for_Refund_of_Unused_RRSP,_PRPP,_and_SPP_Contributions", true, &makeForm<FormT746s>, true, "", ""},
         {"T776", "N", true, "Statement_of_Real_Estate_Rentals", true, &makeForm<FormT776s>, true, "", "Rental Property"},
         {"T777", "N", true, "Statement_of_Employment_Expenses", true, &makeForm<FormT777s>, true, "", "Employer"},

@@ -492,6 +492,60 @@ namespace t2209 {
 inline constexpr Figure kSpecialCreditPercent = T1_FIGURE(15);
 inline constexpr double kSpecialCreditTaxShare = 0.666666;
 } // namespace t2209
+
+// Form T691, alternative minimum tax (2024): the basic exemption (line 95)
+// and the rate (lines 97 and part 4 line 5), the share of the deductions of
+// line 79 that is added back (line 80), the share of the T1170 gains added
+// (line 24), the share of the security options deductions added (lines 29
+// and 31), the factors that take the gross-up out of taxable dividends
+// (lines 85 and 86), the share of the capital gains deduction added (line
+// 88), the share of the non-refundable credits allowed (line 103) and of
+// the donation credit (line 104), the surtax on income earned outside a
+// province (48%, part 3 and part 6).
+namespace t691 {
+inline constexpr Figure kBasicExemption = T1_FIGURE(173205);
+inline constexpr Figure kRatePercent = T1_FIGURE(20.5);
+inline constexpr Figure kAddedBackPercent = T1_FIGURE(50);
+inline constexpr double kGiftGainsShare = 0.3;
+inline constexpr double kDeferredOptionShare = 0.4;
+inline constexpr double kCharityOptionShare = 0.05;
+inline constexpr double kOtherDividendFactor = 0.130435;
+inline constexpr double kEligibleDividendFactor = 0.275362;
+inline constexpr double kGainsDeductionShare = 0.4;
+inline constexpr double kCreditsShare = 0.5;
+inline constexpr double kDonationCreditShare = 0.8;
+inline constexpr double kSurtaxRate = 0.48;
+} // namespace t691
+
+// Form T2038(IND), investment tax credit (2024): the rates of Part B (lines
+// 67120 and 67130 at 15%, 67140 at 10%, 67170 at 15%, 67175 at 30%, the
+// apprenticeship job creation credit at 10% of line 67180, 67184 at 20% and
+// 67185 at 15%), of the recapture (67193 at 15%, 67195 at 20%) and the
+// refund rate of Part E (40%).
+namespace t2038 {
+inline constexpr double kRate67120 = 0.15;
+inline constexpr double kRate67130 = 0.15;
+inline constexpr double kRate67140 = 0.10;
+inline constexpr double kRate67170 = 0.15;
+inline constexpr double kRate67175 = 0.30;
+inline constexpr double kApprenticeshipRate = 0.10;
+inline constexpr double kRate67184 = 0.20;
+inline constexpr double kRate67185 = 0.15;
+inline constexpr double kRecaptureRate67193 = 0.15;
+inline constexpr double kRecaptureRate67195 = 0.20;
+inline constexpr Figure kRefundRate = T1_FIGURE(0.4);
+} // namespace t2038
+
+// Form T1229, exploration and development expenses and depletion
+// allowance: the rates of the three pools (CCEE 100%, CCDE 30%, CCOGPE 10%)
+// and of the additional deductions of the CDE (15%) and COGPE (5%) areas.
+namespace t1229 {
+inline constexpr Figure kCceeRatePercent = T1_FIGURE(100);
+inline constexpr Figure kCcdeRatePercent = T1_FIGURE(30);
+inline constexpr Figure kCcogpeRatePercent = T1_FIGURE(10);
+inline constexpr Figure kCdeAreaRatePercent = T1_FIGURE(15);
+inline constexpr Figure kCogpeAreaRatePercent = T1_FIGURE(5);
+} // namespace t1229
 // ---- Employment expenses, child care, disability supports, northern
 // residents and the other federal deductions of forms T777 to T1212.
 

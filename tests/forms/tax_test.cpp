@@ -178,5 +178,148 @@ TEST_F(TaxForms, ForeignCreditMovesWithTheCountryNumber) {
     EXPECT_FALSE(enter("T2036.foreign_country", "7"));
 }
 
+// Alternative minimum tax (T691), 2024: basic exemption 173,205, rate
+// 20.5%; an Ontario resident born in 1970, no credit but the basic
+// personal amount (15,705, reduced above 173,205 of net income to 14,156 at
+// 246,752 and above). Federal brackets: 26% from 111,733 (tax 19,832.58
+// there), 33% from 246,752 (tax 57,143.93 there).
+TEST_F(TaxForms, MinimumTaxOnLargeCapitalGainsAndItsCarryOver) {
+    const FormCase cases[] = {
+        // A trust's capital gain of 1,000,000 (T3 box 21) and 20,205 of
+        // interest. Taxable capital gain 500,000: taxable income 520,205.
+        // Part 1: line 1 = 520,205; line 23 adds the untaxed half of the
+        // gain (line 20 = 1,000,000 less line 21 = 500,000) = 500,000;
+        // line 94 = 1,020,205; line 96 = 1,020,205 - 173,205 = 847,000;
+        // line 99 = 847,000 x 20.5% = 173,635; credits: line 35000 =
+        // 14,156 x 15% = 2,123.40, half of it allowed (line 103 1,061.70);
+        // line 108 = 173,635 - 1,061.70 = 172,573.30.
+        // Regular tax: 57,143.93 + (520,205 - 246,752) x 33% = 147,383.42
+        // less 2,123.40 = 145,260.02 (part 2 line 7, part 3 line 15).
+        // Net minimum tax: 172,573.30 - 145,260.02 = 27,313.28; federal tax
+        // is the minimum amount (line 67930 = 172,573.30), and the
+        // 27,313.28 is carried forward (part 7 line 14 to part 8 line 17).
+        {"liable for minimum tax",
+         {{"ID.dec31_province", "ON"}, {"ID.DOB_year", "1970"}, {"T5.box13", "20205"}, {"T3.box21", "1000000"}},
+         {{"T1.line12700", 500000}, {"T1.line26000", 520205}, {"T691.part1_line1", 520205},
+          {"T691.part1_line23", 500000}, {"T691.part1_line94", 1020205}, {"T691.part1_line96", 847000},
+          {"T691.part1_line99", 173635}, {"T691.part1_line103", 1061.70}, {"T691.part1_line108", 172573.30},
+          {"T691.part2_line7", 145260.02}, {"T691.part3_line15", 145260.02}, {"T691.part5_line11", 27313.28},
+          {"T691.line67930", 172573.30}, {"T1.line41700", 172573.30}, {"T691.part7_line1", 172573.30},
+          {"T691.part7_line14", 27313.28}, {"T691.part8_line17", 27313.28}, {"CARRY.AMT3", 27313.28},
+          {"T1.line40427", 0}}},
+        // A later year: the 27,313.28 brought in, 150,000 of interest, no
+        // minimum tax (line 94 = 150,000 is under the exemption). Tax
+        // 19,832.58 + (150,000 - 111,733) x 26% = 29,782 less 15,705 x 15% =
+        // 2,355.75: part 8 line 11 = 27,426.25, so all of the 27,313.28 is
+        // applied (T1 line 40427); net federal tax 27,426.25 - 27,313.28 =
+        // 112.97; nothing is left to carry forward.
+        {"carry-over used in a later year",
+         {{"ID.dec31_province", "ON"}, {"ID.DOB_year", "1970"}, {"T5.box13", "150000"}, {"CARRY.AMT1", "27313.28"}},
+         {{"T691.part1_line108", 0}, {"T691.part5_line11", 0}, {"T691.part8_line11", 27426.25},
+          {"T691.part8_line12", 27313.28}, {"T1.line40427", 27313.28}, {"CARRY.AMT2", 27313.28},
+          {"T691.part2_line7", 112.97}, {"T1.line42000", 112.97}, {"T691.part8_line17", 0}}},
+        // The same year with 10,000 chosen as the carry-over applied:
+        // 17,313.28 stays for later years; tax 27,426.25 - 10,000.
+        {"part of the carry-over applied",
+         {{"ID.dec31_province", "ON"}, {"ID.DOB_year", "1970"}, {"T5.box13", "150000"}, {"CARRY.AMT1", "27313.28"},
+          {"T691.part8_line12_1", "10000"}},
+         {{"T691.part8_line12", 10000}, {"T1.line40427", 10000}, {"T1.line42000", 17426.25},
+          {"T691.part8_line13", 17313.28}, {"T691.part8_line17", 17313.28}}},
+    };
+    for (const FormCase& c : cases) run(c);
+}
+
+// Investment tax credit (T2038(IND)): 100,000 of qualified property in
+// Atlantic Canada earns 15% = 15,000 (line A). An Alberta resident born in
+// 1970, the figures of the minimum tax case above. The T691 reads the
+// credit (part 3 line 12, part 5 lines 9 and 10) and the credit reads the
+// T691 (part 5 lines 7 and 11, line 108): the two settle together.
+TEST_F(TaxForms, InvestmentTaxCreditSettlesWithTheMinimumTax) {
+    const FormCase cases[] = {
+        // No minimum tax: 150,000 of interest, federal tax 27,426.25 (see
+        // the carry-over case). Line I = the lesser of 15,000 and 27,426.25:
+        // all 15,000 is deducted (T1 line 41200); net federal tax
+        // 12,426.25; nothing refunded or left.
+        {"regular tax",
+         {{"ID.dec31_province", "AB"}, {"ID.DOB_year", "1970"}, {"T5.box13", "150000"},
+          {"T2038(IND).line67120", "100000"}},
+         {{"T2038(IND).lineA", 15000}, {"T2038(IND).lineH", 27426.25}, {"T2038(IND).lineI", 15000},
+          {"T2038(IND).partD_line15", 15000}, {"T1.line41200", 15000}, {"T1.line42000", 12426.25},
+          {"T691.part3_line12", 15000}, {"T691.part5_line11", 0}, {"T2038(IND).lineO", 0},
+          {"T2038(IND).partF_line6", 0}}},
+        // Minimum tax (the 1,000,000 gain): regular tax 145,260.02 less the
+        // credit 15,000 (part 3 line 12) = 130,260.02; part 5 line 7 =
+        // 172,573.30 - 130,260.02 = 42,313.28. The credit may not take the
+        // tax below the minimum amount: line J = 145,260.02 - 172,573.30,
+        // nil, so line K = 0 and, as line 7 (42,313.28) exceeds line I less
+        // line K (15,000), the credit deducted is line K = 0. Part 5 line 10
+        // = 15,000 - 0: net minimum tax 42,313.28 - 15,000 = 27,313.28, as
+        // without the credit. Part E: line L = 15,000 - 0; line N = 15,000;
+        // refund 40% = 6,000 (T1 line 45400); 9,000 carried forward.
+        {"minimum tax",
+         {{"ID.dec31_province", "AB"}, {"ID.DOB_year", "1970"}, {"T5.box13", "20205"}, {"T3.box21", "1000000"},
+          {"T2038(IND).line67120", "100000"}},
+         {{"T691.part3_line15", 130260.02}, {"T691.part5_line7", 42313.28}, {"T2038(IND).lineJ", 0},
+          {"T2038(IND).lineK", 0}, {"T2038(IND).partD_line15", 0}, {"T1.line41200", 0},
+          {"T691.part5_line10", 15000}, {"T691.part5_line11", 27313.28}, {"T1.line41700", 172573.30},
+          {"T2038(IND).lineL", 15000}, {"T2038(IND).lineN", 15000}, {"T2038(IND).lineO", 6000},
+          {"T1.line45400", 6000}, {"T2038(IND).partF_line6", 9000}}},
+    };
+    for (const FormCase& c : cases) run(c);
+    // The credit applied to earlier years is at most line L (15,000).
+    EXPECT_FALSE(enter("T2038(IND).line67200", "15000.01"));
+    EXPECT_TRUE(enter("T2038(IND).line67210", "5000"));
+    EXPECT_FALSE(enter("T2038(IND).line67200", "10000.01"));
+    EXPECT_EQ(ui->lastAlertBody(), "Total can't be more than line H.");
+    EXPECT_TRUE(enter("T2038(IND).line67200", "10000"));
+    EXPECT_NEAR(value("T2038(IND).lineM"), 15000, 0.005);
+}
+
+// Resource pools (T1229): CCEE at 100%, CCDE at 30%, CCOGPE at 10%; the CDE
+// area's additional deduction at 15%. A claim left empty is the most
+// allowed.
+TEST_F(TaxForms, ResourcePoolsClaimsAndTheirWayToTheReturn) {
+    const FormCase cases[] = {
+        // An opening CCEE of 10,000 is claimed in full (line 22400), and
+        // 2,500 of depletion goes to line 23200; the minimum tax adds both
+        // back (T691 part 9 line 1 = 12,500, line 67860).
+        {"exploration expense and depletion",
+         {{"T1229.CCEE_line1", "10000"}, {"T1229.partV_line1", "2500"}},
+         {{"T1229.CCEE_lineB", 10000}, {"T1229.CCEE_line17", 0}, {"T1229.partIII_line4", 10000},
+          {"T1.line22400", 10000}, {"T1.line23200", 2500}, {"T691.part9_line1", 12500},
+          {"T691.line67860", 12500}}},
+        // CCDE 2,000 less 200 = 1,800; claim 30% = 540. CDE area: base
+        // 1,000, reductions 200 do not exceed additions 0 + 1,000, so 15% of
+        // 1,000 = 150 more, which lowers only the closing balance: 1,800 -
+        // 540 - 150 = 1,110. Line 22400 takes the 540.
+        {"development expense and its area",
+         {{"T1229.CDE_line1", "1000"}, {"T1229.CCDE_line1", "2000"}, {"T1229.CCDE_line10", "200"}},
+         {{"T1229.CDE_lineF", 0}, {"T1229.CDE_line8", 150}, {"T1229.CDE_lineH", 150}, {"T1229.CCDE_lineA", 1800},
+          {"T1229.CCDE_lineB", 540}, {"T1229.CCDE_line17", 1110}, {"T1.line22400", 540}}},
+        // Reductions of 1,500 exceed additions plus the base by 500: the
+        // area's base is 500, its deduction 75.
+        {"area reduced",
+         {{"T1229.CDE_line1", "1000"}, {"T1229.CCDE_line1", "2000"}, {"T1229.CCDE_line10", "1500"}},
+         {{"T1229.CDE_lineF", 500}, {"T1229.CDE_lineG", 500}, {"T1229.CDE_line8", 75}}},
+        // A CCOGPE of -1,000 carried into a CCDE of 600: -400, nothing
+        // claimed, and the 400 is income on line 13000.
+        {"negative pools",
+         {{"T1229.CCOGPE_line10", "1000"}, {"T1229.CCDE_line1", "600"}},
+         {{"T1229.CCOGPE_lineA", -1000}, {"T1229.CCDE_lineA", -400}, {"T1229.CCDE_lineB", 0},
+          {"T1229.CCOGPE_lineB", 0}, {"T1229.CCDE_line17", 0}, {"T1.line13000", 400}}},
+    };
+    for (const FormCase& c : cases) run(c);
+
+    // CCDE 1,000: at most 300; the claim entered counts up to that most, an
+    // entered 0 claims nothing, and a deleted entry claims the most again.
+    fresh();
+    ASSERT_TRUE(enter("T1229.CCDE_line1", "1000"));
+    const std::pair<const char*, double> claims[] = {{"", 300}, {"500", 300}, {"200", 200}, {"0", 0}, {"", 300}};
+    for (const auto& [entry, claimed] : claims) {
+        ASSERT_TRUE(enter("T1229.CCDE_line16", entry));
+        EXPECT_NEAR(value("T1229.CCDE_lineB"), claimed, 0.005) << "entry '" << entry << "'";
+    }
+}
+
 } // namespace
 } // namespace t1::test
