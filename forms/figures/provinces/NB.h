@@ -84,4 +84,12 @@ static_assert(k428.disabilityBase.value + kWorksheet.supplementBase.value == k42
 // Line 59020: the spouse's age amount, at most.
 inline constexpr Figure kS2AgeMax = kWorksheet.ageBase;
 
+// ---------------------------------------------------------------- T1258
+// Form T1258, small business investor tax credit: the credit claimed in a
+// year, at most (line 4), and each amount carried back, at most.
+inline constexpr struct SmallBusinessInvestorCredit {
+    double annualMax = 125000;
+    double carryBackMax = 125000;
+} kT1258{};
+
 } // namespace t1::nb
