@@ -27,7 +27,7 @@ using formula::floorZero;
 struct Made {
     std::vector<LineDecl> lines;
     std::unordered_map<std::string_view, Row> kinds;
-    std::unordered_map<std::string_view, std::vector<SourceRef>> sources;
+    ParsedRows sources;
 };
 
 const Made& made(const Layout& layout) {
@@ -45,23 +45,11 @@ const Made& made(const Layout& layout) {
 
 const Layout& layoutOf(FormData& f) { return static_cast<EquityCopy&>(f).layout(); }
 
-const std::vector<SourceRef>& rowSources(FormData& f) {
-    static const std::vector<SourceRef> none;
-    const Made& m = made(layoutOf(f));
-    FieldData* c = calcField();
-    if (!c) return none;
-    auto it = m.sources.find(c->fieldName);
-    return it == m.sources.end() ? none : it->second;
-}
+const std::vector<SourceRef>& rowSources(FormData& f) { return sourcesOfCalc(made(layoutOf(f)).sources); }
 
 double read(const SourceRef& s) { return FormData::num(s.field, s.form); }
 
-std::vector<double> reads(FormData& f) {
-    std::vector<double> v;
-    for (const SourceRef& s : rowSources(f))
-        if (s.kind == SourceRef::kRead) v.push_back(read(s));
-    return v;
-}
+std::vector<double> reads(FormData& f) { return plainValues(rowSources(f)); }
 
 double sumOf(const std::vector<double>& v) {
     double s = 0;
