@@ -11,6 +11,7 @@
 
 #include "model/Accessors.h"
 #include "model/Globals.h"
+#include "model/Numbers.h"
 
 #include <algorithm>
 #include <string>
@@ -99,8 +100,10 @@ void FormT1::line35000_1_cal() { result(num("line35000")); }
 
 void FormT1::line40425_cal() {
     // 9.0301% of the taxable other-than-eligible dividends and 15.0198% of
-    // the taxable eligible dividends.
-    result(num("line12010") * fed::kDividendCreditRate + (num("line12000") - num("line12010")) * fed::kEligibleDividendCreditRate);
+    // the taxable eligible dividends, each written in dollars and cents as
+    // on the worksheet's lines before they are added.
+    result(roundTo(num("line12010") * fed::kDividendCreditRate, 2) +
+           roundTo((num("line12000") - num("line12010")) * fed::kEligibleDividendCreditRate, 2));
 }
 
 void FormT1::line40427_cal() { result(num("part8_line12", "T691")); }

@@ -101,6 +101,10 @@ TEST_F(T1Lines, CreditsAtTheir2024Figures) {
         // 1,380 eligible (1,000 x 138%). 1,150 x 9.0301% = 103.846;
         // 1,380 x 15.0198% = 207.273; together 311.12.
         {"dividend tax credit", "ON", {{"T1", "line12010", "1150"}, {"T1", "line12000", "2530"}}, "line40425", 311.12},
+        // Each product is written in cents before the two are added:
+        // 580 x 9.0301% = 52.375 -> 52.37 (52.37458); 1,380 x 15.0198% =
+        // 207.27; 259.64 (not 259.65, the rounded sum of the two).
+        {"dividend credit, lines rounded", "ON", {{"T1", "line12010", "580"}, {"T1", "line12000", "1960"}}, "line40425", 259.64},
         {"eligible dividends only", "ON", {{"T1", "line12010", "0"}, {"T1", "line12000", "1000"}}, "line40425", 150.20},
         // Political contributions with federal tax of 5,000 to take them:
         // 75% of the first 400; 50% of the next 350; 33.33% of the rest (the
