@@ -1,8 +1,10 @@
 #include "document/Session.h"
 
+#include "document/ReturnFile.h"
 #include "document/WorkBook.h"
 #include "forms/Registry.h"
 #include "forms/figures/Provinces.h"
+#include "forms/mj/T2203.h"
 
 #include <memory>
 
@@ -31,6 +33,9 @@ void buildModel(ModelOptions opts) {
     ensureWorkBook();
     if (!opts.registry) opts.registry = &formRegistry();
     if (opts.provinces.empty()) opts.provinces = prov::kEngineTable;
+    // A multiple-jurisdiction form of a filed return switched off is
+    // recorded with its contents as the return file writes them.
+    mjSwitchHooks().copyText = [](FormData* copy, bool spouseSet) { return copySnapshotText(copy, spouseSet); };
     buildReturns(opts);
 }
 

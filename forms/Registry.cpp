@@ -56,6 +56,7 @@
 #include "forms/info/LOSS.h"
 #include "forms/info/T1_DD.h"
 #include "forms/info/T1_M.h"
+#include "forms/mj/T2203.h"
 #include "forms/plans/PRPP_R_.h"
 #include "forms/plans/RC210.h"
 #include "forms/plans/RC267.h"
@@ -333,7 +334,7 @@ const Registry& formRegistry() {
         {"T2091(IND)", "N", true, "Designation_of_a_Property_as_a_Principal_Residence_by_an_Individual", false, &makeForm<FormT2091_IND_s>, true, "T2091(IND)", ""},
         {"T2121", "N", true, "Statement_of_Fishing_Activities", true, &makeForm<FormT2121s>, true, "", "Fishing Activity"},
         {"T2125", "N", true, "Statement_of_Business_or_Professional_Activities", true, &makeForm<FormT2125s>, true, "", "Business/Commission or Professional Activity"},
-        {"T2203", "N", false, "Provincial_and_Territorial_Taxes_-_Multiple_Jurisdictions", false, &makeStubForm, true, "T2203", ""},
+        {"T2203", "N", false, "Provincial_and_Territorial_Taxes_-_Multiple_Jurisdictions", false, &makeForm<FormT2203s>, true, "T2203", ""},
         {"AB428MJ", "P", false, "Alberta_Tax_for_Multiple_Jurisdictions", false, &makeStubForm, true, "9409-C", ""},
         {"AB(WS)MJ", "P", false, "Alberta_Worksheet_for_Multiple_Jurisdictions", true, &makeForm<FormABWSMJs>, true, "9409-D", ""},
         {"AB(S2)MJ", "P", false, "Alberta_Provincial_Amounts_Transferred_from_Spouse_for_Multiple_Jurisdictions", true, &makeStubForm, true, "9409-S2", ""},

@@ -347,7 +347,10 @@ void FieldData::forEachTarget(Each&& each, EachCopy&& eachCopy) {
             each(d);
             if (d->fieldSubType != 18) continue;
         }
-        const bool mj = F->formName.size() >= 2 && F->formName.compare(F->formName.size() - 2, 2, "MJ") == 0;
+        // A province's multiple-jurisdiction forms follow the province like
+        // its other forms; the others ending in MJ (S5AMJ) go by their kind.
+        const bool mj = F->formName.size() >= 2 && F->formName.compare(F->formName.size() - 2, 2, "MJ") == 0 &&
+                        !isProvinceCode(F->formName.substr(0, 2));
         if (F->formType != "P" || mj) {
             if (sameCopy) {
                 // Sub-type 18: go on in every copy of its form.

@@ -1,5 +1,6 @@
 // The identification form: entry checks and reactions to edits.
 #include "forms/federal/ID.h"
+#include "forms/mj/T2203.h"
 
 #include "forms/figures/Provinces.h"
 #include "model/Context.h"
@@ -164,6 +165,7 @@ void FormID::Form_Change(FieldData& f) {
     }
 
     if (n == "dec31_province") provinceChanged(f.value);
+    if (n == "self_employ_province") FormT2203::jurisdictionsChanged(f.value == "MJ");
 
     if (isMarital(n) && checkMSEntry()) return;
 
@@ -244,7 +246,9 @@ void FormID::provinceChanged(const std::string& province) {
                 FieldData* col2 = c0->field("column2_" + p);
                 FieldData* col3 = c0->field("column3_" + p);
                 const bool entered = (col2 && !col2->dispValue.empty()) || (col3 && !col3->dispValue.empty());
-                if (entered && links.addForm479) links.addForm479(c0, p);
+                if (!entered) continue;
+                if (links.addForm479) links.addForm479(c0, p);
+                else FormT2203::addForm479(p);
             }
 
     platform::navigator().generateFormList();

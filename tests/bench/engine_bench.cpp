@@ -205,4 +205,29 @@ BENCHMARK(BM_OpenT4Copies)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
+// An edit of a source every province's forms share (the other income,
+// hence T1 line 26000) on a return with two provinces in use: an Ontario
+// resident with business income allocated to Ontario and British Columbia.
+// The forms of the other provinces are not recalculated.
+void BM_SharedSourceEditTwoProvinces(benchmark::State& state) {
+    platform::testing::ScriptedPlatform ui;
+    buildAppModel();
+    FormData& id = copyOf(0, "ID", 0);
+    set(id, "dec31_province", "ON");
+    set(id, "dec31_province_internal", "ON");
+    currProvince = "ON";
+    set(id, "self_employ_province", "MJ");
+    FormData& appendix = copyOf(0, "APPENDIX", 0);
+    set(appendix, "line12200_1", "40000");
+    FormData& t2203 = copyOf(0, "T2203", 0);
+    set(t2203, "column2_ON", "30000");
+    set(t2203, "column2_BC", "10000");
+    FieldData* other = appendix.field("line13000_3");
+    const char* texts[] = {"10000", "12000"};
+    int i = 0;
+    for (auto _ : state) other->setFieldValue(texts[i ^= 1]);
+    resetModel();
+}
+BENCHMARK(BM_SharedSourceEditTwoProvinces)->Unit(benchmark::kMicrosecond);
+
 BENCHMARK_MAIN();

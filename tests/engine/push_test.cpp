@@ -74,6 +74,24 @@ TEST_F(TestModel, ProvincialFormsOnlyForTheProvinceInPlay) {
     EXPECT_DOUBLE_EQ(num(field("BC428", "tax", 0, 1)), 50);
 }
 
+// A province's multiple-jurisdiction form follows the same rule: an edit of
+// a shared source leaves it alone while the province is not in use.
+TEST_F(TestModel, MultipleJurisdictionFormsOnlyForAProvinceInUse) {
+    field("ID", "dec31_province_internal")->setFieldValue("ON");
+    field("A", "x")->setFieldValue("100");
+    EXPECT_DOUBLE_EQ(num(field("BC428MJ", "tax")), 0);
+    field("T2203", "column2_BC")->setFieldValue("1");
+    field("A", "x")->setFieldValue("200");
+    EXPECT_DOUBLE_EQ(num(field("BC428MJ", "tax")), 20);
+    field("T2203", "column2_BC")->setFieldValue("");
+    field("A", "x")->setFieldValue("300");
+    EXPECT_DOUBLE_EQ(num(field("BC428MJ", "tax")), 20);
+    // The province of residence is in use.
+    field("ID", "dec31_province_internal")->setFieldValue("BC");
+    field("A", "x")->setFieldValue("400");
+    EXPECT_DOUBLE_EQ(num(field("BC428MJ", "tax")), 40);
+}
+
 TEST_F(TestModel, WhileClearingOnlyVisitedProvinces) {
     field("ID", "dec31_province_internal")->setFieldValue("ON");
     thisWorkBook->visitedProvince.addProv("bc");

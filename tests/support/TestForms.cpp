@@ -70,6 +70,7 @@ public:
 };
 constexpr char kON428[] = "ON428";
 constexpr char kBC428[] = "BC428";
+constexpr char kBC428MJ[] = "BC428MJ";
 
 class FormT2203 : public FormData {
 public:
@@ -293,6 +294,7 @@ const Registry& testRegistry() {
         {"M", "N", true, "Slips", false, &makeForm<FormMs>},
         {"ON428", "P", false, "Ontario_tax", false, &makeForm<FormProvs<kON428>>},
         {"BC428", "P", false, "BC_tax", false, &makeForm<FormProvs<kBC428>>},
+        {"BC428MJ", "P", false, "BC_tax_MJ", false, &makeForm<FormProvs<kBC428MJ>>},
         {"T2203", "N", false, "Allocation", false, &makeForm<FormT2203s>},
         {"SP", "N", false, "Spouse", false, &makeForm<FormSPs>},
         {"LZ", "N", false, "Lazy", true, &makeForm<FormLZs>},

@@ -11,7 +11,7 @@ namespace t1::test {
 // Forms:
 //  "A"      single copy: x, y = 2x (money), t (text), z = x + M.box1 summed, pct (percent)
 //  "M"      multi copy: box1, plus1 = box1 + 1 (money) in each copy
-//  "ON428", "BC428"  provincial: tax = A.x / 10
+//  "ON428", "BC428", "BC428MJ"  provincial: tax = A.x / 10
 //  "T2203"  the allocation lines line52150 (ON), line52190 (BC) and column2_ON/BC
 //  "SP"     mine (money), other = spouse's mine (spouse field)
 //  "LZ"     built on first use: seen (money, read by others); rest = seen + 1 (added when built)
