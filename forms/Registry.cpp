@@ -93,17 +93,27 @@
 #include "forms/provincial/credits/T1237.h"
 #include "forms/provincial/credits/T89.h"
 #include "forms/provincial/credits2/MB479.h"
+#include "forms/provincial/credits2/NS479.h"
+#include "forms/provincial/credits2/NT479.h"
+#include "forms/provincial/credits2/NU479.h"
+#include "forms/provincial/credits2/T1231.h"
+#include "forms/provincial/credits2/T1232.h"
+#include "forms/provincial/credits2/T1241.h"
 #include "forms/provincial/credits2/T1256.h"
 #include "forms/provincial/credits2/T12561.h"
 #include "forms/provincial/credits2/T12562.h"
 #include "forms/provincial/credits2/T1258.h"
 #include "forms/provincial/credits2/T1272.h"
+#include "forms/provincial/credits2/T1279.h"
 #include "forms/provincial/credits2/T1285.h"
 #include "forms/provincial/credits2/T1294.h"
 #include "forms/provincial/credits2/T1297.h"
 #include "forms/provincial/credits2/T1299.h"
 #include "forms/provincial/credits2/T224.h"
 #include "forms/provincial/credits2/T225.h"
+#include "forms/provincial/credits2/YT432.h"
+#include "forms/provincial/credits2/YT479.h"
+#include "forms/provincial/credits2/YT_S14.h"
 #include "forms/provincial/schedules/ProvS11.h"
 #include "forms/provincial/schedules/ProvS2.h"
 #include "forms/provincial/worksheets/Worksheets.h"
@@ -182,17 +192,17 @@ const Registry& formRegistry() {
         {"NL(S2)", "P", false, "Newfoundland_and_Labrador_Provincial_Amounts_Transferred_from_Your_Spouse_or_Common-law_Partner", true, &makeForm<FormNL_S2s>, true, "5001-S2", ""},
         {"NL(S11)", "P", false, "Newfoundland_and_Labrador_Provincial_Tuition_and_Education_Amounts", true, &makeForm<FormNL_S11s>, true, "5001-S11", ""},
         {"NS428", "P", false, "Nova_Scotia_Tax_and_Credits", false, &makeForm<FormNS428s>, true, "5003-C", ""},
-        {"NS479", "P", false, "Nova_Scotia_Credits", false, &makeStubForm, true, "5003-TC", ""},
+        {"NS479", "P", false, "Nova_Scotia_Credits", false, &makeForm<FormNS479s>, true, "5003-TC", ""},
         {"NS428WS", "P", false, "Nova_Scotia_Worksheet", true, &makeForm<FormNS428WSs>, true, "5003-D", ""},
         {"NS(S2)", "P", false, "Nova_Scotia_Provincial_Amounts_Transferred_from_Your_Spouse_or_Common-law_Partner", true, &makeForm<FormNS_S2s>, true, "5003-S2", ""},
         {"NS(S11)", "P", false, "Nova_Scotia_Provincial_Tuition_and_Education_Amounts", true, &makeForm<FormNS_S11s>, true, "5003-S11", ""},
         {"NT428", "P", false, "Northwest_Territories_Tax_and_Credits", false, &makeForm<FormNT428s>, true, "5012-C", ""},
-        {"NT479", "P", false, "Northwest_Territories_Credits", true, &makeStubForm, true, "5012-TC", ""},
+        {"NT479", "P", false, "Northwest_Territories_Credits", true, &makeForm<FormNT479s>, true, "5012-TC", ""},
         {"NT428WS", "P", false, "Northwest_Territories_Worksheet", true, &makeForm<FormNT428WSs>, true, "5012-D", ""},
         {"NT(S2)", "P", false, "Northwest_Territories_Provincial_Amounts_Transferred_from_Your_Spouse_or_Common-law_Partner", true, &makeForm<FormNT_S2s>, true, "5012-S2", ""},
         {"NT(S11)", "P", false, "Northwest_Territories_Provincial_Tuition_and_Education_Amounts", true, &makeForm<FormNT_S11s>, true, "5012-S11", ""},
         {"NU428", "P", false, "Nunavut_Tax_and_Credits", false, &makeForm<FormNU428s>, true, "5014-C", ""},
-        {"NU479", "P", false, "Nunavut_Credits", true, &makeStubForm, true, "5014-TC", ""},
+        {"NU479", "P", false, "Nunavut_Credits", true, &makeForm<FormNU479s>, true, "5014-TC", ""},
         {"NU428WS", "P", false, "Nunavut_Worksheet", true, &makeForm<FormNU428WSs>, true, "5014-D", ""},
         {"NU(S2)", "P", false, "Nunavut_Provincial_Amounts_Transferred_from_Your_Spouse_or_Common-law_Partner", true, &makeForm<FormNU_S2s>, true, "5014-S2", ""},
         {"NU(S11)", "P", false, "Nunavut_Provincial_Tuition_and_Education_Amounts", true, &makeStubForm, true, "5014-S11", ""},
@@ -216,12 +226,12 @@ const Registry& formRegistry() {
         {"SK(S2)", "P", false, "Saskatchewan_Provincial_Amounts_Transferred_from_Your_Spouse_or_Common-law_Partner", true, &makeForm<FormSK_S2s>, true, "5008-S2", ""},
         {"SK(S11)", "P", false, "Saskatchewan_Provincial_Tuition_and_Education_Amounts", true, &makeForm<FormSK_S11s>, true, "5008-S11", ""},
         {"YT428", "P", false, "Yukon_Tax_and_Credits", false, &makeForm<FormYT428s>, true, "5011-C", ""},
-        {"YT479", "P", false, "Yukon_Credits", false, &makeStubForm, true, "5011-TC", ""},
-        {"YT432", "P", false, "Yukon_First_Nations_Tax", true, &makeStubForm, true, "5011-C1", ""},
+        {"YT479", "P", false, "Yukon_Credits", false, &makeForm<FormYT479s>, true, "5011-TC", ""},
+        {"YT432", "P", false, "Yukon_First_Nations_Tax", true, &makeForm<FormYT432s>, true, "5011-C1", ""},
         {"YT428WS", "P", false, "Yukon_Worksheet", true, &makeForm<FormYT428WSs>, true, "5011-D", ""},
         {"YT(S2)", "P", false, "Yukon_Provincial_Amounts_Transferred_from_Your_Spouse_or_Common-law_Partner", true, &makeForm<FormYT_S2s>, true, "5011-S2", ""},
         {"YT(S11)", "P", false, "Yukon_Provincial_Tuition_and_Education_Amounts", true, &makeStubForm, true, "5011-S11", ""},
-        {"YT(S14)", "P", false, "Yukon_Business_Carbon_Price_Rebate", false, &makeStubForm, true, "5011-S14", ""},
+        {"YT(S14)", "P", false, "Yukon_Business_Carbon_Price_Rebate", false, &makeForm<FormYT_S14_s>, true, "5011-S14", ""},
         {"ABIL", "N", false, "Allowable_Business_Investment_Loss", false, &makeForm<FormABILs>, true, "", ""},
         {"APPENDIX", "N", false, "Supplementary_Information", false, &makeForm<FormAPPENDIXs>, true, "", ""},
         {"CARRY", "N", false, "Carry-forward_Amounts", false, &makeForm<FormCARRYs>, true, "", ""},
@@ -301,10 +311,10 @@ const Registry& formRegistry() {
         {"T1221", "N", false, "Ontario_Focused_Flow-Through_Share_Resource_Expenses", false, &makeStubForm, true, "", ""},
         {"T1223", "N", false, "Clergy_Residence_Deduction", true, &makeForm<FormT1223s>, true, "", ""},
         {"T1229", "N", false, "Statement_of_Exploration_and_Development_Expenses_and_Depletion_Allowance", false, &makeStubForm, true, "", ""},
-        {"T1231", "N", false, "British_Columbia_Mining_Flow-Through_Share_Tax_Credit", false, &makeStubForm, true, "", ""},
-        {"T1232", "N", false, "Yukon_Research_and_Development_Tax_Credit_(Individuals)", true, &makeStubForm, true, "", ""},
+        {"T1231", "N", false, "British_Columbia_Mining_Flow-Through_Share_Tax_Credit", false, &makeForm<FormT1231s>, true, "", ""},
+        {"T1232", "N", false, "Yukon_Research_and_Development_Tax_Credit_(Individuals)", true, &makeForm<FormT1232s>, true, "", ""},
         {"T1237", "N", false, "Saskatchewan_Capital_Gains_Tax_Credit", false, &makeForm<FormT1237s>, true, "", ""},
-        {"T1241", "N", false, "Manitoba_Mineral_Exploration_Tax_Credit", false, &makeStubForm, true, "", ""},
+        {"T1241", "N", false, "Manitoba_Mineral_Exploration_Tax_Credit", false, &makeForm<FormT1241s>, true, "", ""},
         {"T1248", "N", false, "Residency_Status", false, &makeStubForm, true, "", ""},
         {"T1249", "N", false, "British_Columbia_Mining_Exploration_Tax_Credit_Partnership_Schedule", true, &makeStubForm, true, "", ""},
         {"T1255", "N", true, "Designation_of_a_Property_as_a_Principal_Residence_by_the_Legal_Representative_of_a_Deceased_Individual", false, &makeForm<FormT1255s>, true, "", ""},
@@ -315,7 +325,7 @@ const Registry& formRegistry() {
         {"T1272", "N", false, "Newfoundland_and_Labrador_Direct_Equity_Tax_Credit", true, &makeForm<FormT1272s>, true, "", ""},
         {"T1273", "N", false, "Harmonized_AgriStability_and_AgriInvest_Programs_Farming_Activity", true, &makeStubForm, true, "", "Harmonized AgriStability and AgriInvest Programs Farming Activity"},
         {"T1274", "N", true, "Additional_Harmonized_AgriStability_and_AgriInvest_Programs_Farming_Activity", true, &makeStubForm, true, "", "Additional Harmonized AgriStability and AgriInvest Programs Farming Activity"},
-        {"T1279", "N", false, "Saskatchewan_Mineral_Exploration_Tax_Credit", false, &makeStubForm, true, "", ""},
+        {"T1279", "N", false, "Saskatchewan_Mineral_Exploration_Tax_Credit", false, &makeForm<FormT1279s>, true, "", ""},
         {"T1285", "N", false, "Nova_Scotia_Equity_Tax_Credit", true, &makeForm<FormT1285s>, true, "", ""},
         {"T1294", "N", false, "Manitoba_Green_Energy_Equipment_Tax_Credit", true, &makeForm<FormT1294s>, true, "", ""},
         {"T1297", "N", false, "Newfoundland_and_Labrador_Resort_Property_Investment_Tax_Credit", true, &makeForm<FormT1297s>, true, "", ""},

@@ -134,4 +134,9 @@ inline constexpr Bc479Figures k479 = {
     .renterMinMonths = 6,
 };
 
+// ---------------------------------------------------------------- T1231 (mining flow-through share tax credit)
+
+// Line 2: the rate of the flow-through mining expenditures of the slips.
+inline constexpr Figure kMiningFlowThroughRatePercent = T1_FIGURE(20);
+
 } // namespace t1::bc

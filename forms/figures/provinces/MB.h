@@ -195,4 +195,9 @@ inline constexpr struct EmployeeSharePurchaseCredit {
     Figure yearlyMax = T1_FIGURE(67500);
 } kT12562{};
 
+// ---------------------------------------------------------------- T1241 (mineral exploration tax credit)
+
+// Line 3: the rate of the flow-through mining expenditures of the slips.
+inline constexpr Figure kMineralExplorationRatePercent = T1_FIGURE(30);
+
 } // namespace t1::mb

@@ -135,4 +135,18 @@ inline constexpr struct VentureCapitalCredit {
     double creditMax = 75000;
 } kT224{};
 
+// ---------------------------------------------------------------- NS479 (5003-TC)
+
+// The children's sports and arts tax credit: each child's eligible
+// expenses less assistance, at most the amount a child (line 62410), at
+// the rate (line 3).
+struct Ns479Figures {
+    double sportsArtsPerChild;
+    Figure sportsArtsRatePercent;
+};
+inline constexpr Ns479Figures k479 = {
+    .sportsArtsPerChild = 500,
+    .sportsArtsRatePercent = T1_FIGURE(8.79),
+};
+
 } // namespace t1::ns

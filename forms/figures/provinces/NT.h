@@ -85,4 +85,33 @@ inline constexpr Figure kS2AgeMax = kWorksheet.ageBase;
 inline constexpr double kS11PartTimeMonthly = 120;
 inline constexpr double kS11FullTimeMonthly = 400;
 
+// ---------------------------------------------------------------- NT479 (5012-TC)
+
+// The cost of living tax credit. The basic credit (line 62460) is a rate
+// of adjusted net income in three bands, each column of the chart starting
+// from its lower bound with the credit earned below it; at most the cap.
+// The supplement (lines 7 and 62470) is an amount for the person and one
+// for a spouse or common-law partner, less both basic credits; the total
+// (line 62510) is at most the cap too.
+struct Nt479Band {
+    Figure lower;         // row 2
+    Figure ratePercent;   // row 4
+    Figure base;          // row 6: the credit on the lower bound
+};
+inline constexpr Nt479Band kCostOfLivingBands[] = {
+    {T1_FIGURE(0), T1_FIGURE(2.6), T1_FIGURE(0)},
+    {T1_FIGURE(12000), T1_FIGURE(1.25), T1_FIGURE(312)},    // 12,000 × 2.6%
+    {T1_FIGURE(48000), T1_FIGURE(1), T1_FIGURE(762)},       // + 36,000 × 1.25%
+};
+struct Nt479Figures {
+    double costOfLivingMax;        // lines 62460 and 62510: 762 + 18,000 × 1%
+    Figure supplementAmount;       // line 7, and line 62470 for a spouse
+    int adultAge;                  // line 7 and line 62490: 18 or older
+};
+inline constexpr Nt479Figures k479 = {
+    .costOfLivingMax = 942,
+    .supplementAmount = T1_FIGURE(350),
+    .adultAge = 18,
+};
+
 } // namespace t1::nt

@@ -72,4 +72,34 @@ static_assert(k428.disabilityBase.value + kWorksheet.supplementBase.value == k42
 // Line 59020: the spouse's age amount, at most.
 inline constexpr Figure kS2AgeMax = kWorksheet.ageBase;
 
+// ---------------------------------------------------------------- NU479 (5014-TC)
+
+// The cost of living tax credit: a rate of adjusted net income, at most
+// the cap (line 8); a single parent's supplement: the rate of the income
+// above the threshold, at most its cap (line 63940). The political
+// contribution tax credit: all of the first band, the rate of the next,
+// at most the cap (line 16).
+struct Nu479Figures {
+    Figure costOfLivingRatePercent;   // line 7
+    double costOfLivingMax;           // line 8
+    Figure supplementThreshold;       // line 10
+    Figure supplementRatePercent;     // line 12
+    double supplementMax;             // line 63940
+    Figure politicalFirstBand;        // line 16: all of the first 100
+    Figure politicalRatePercent;      // line 16: 50% of the next 800
+    double politicalUpper;            // 100 + 800
+    double politicalMax;              // 100 + 50% × 800
+};
+inline constexpr Nu479Figures k479 = {
+    .costOfLivingRatePercent = T1_FIGURE(2),
+    .costOfLivingMax = 1500,
+    .supplementThreshold = T1_FIGURE(60000),
+    .supplementRatePercent = T1_FIGURE(2),
+    .supplementMax = 255.12,
+    .politicalFirstBand = T1_FIGURE(100),
+    .politicalRatePercent = T1_FIGURE(50),
+    .politicalUpper = 900,
+    .politicalMax = 500,
+};
+
 } // namespace t1::nu

@@ -120,4 +120,9 @@ inline constexpr T1237Figures kT1237 = {
     .lowestRatePercent = T1_FIGURE(10.5),
 };
 
+// ---------------------------------------------------------------- T1279 (mineral exploration tax credit)
+
+// Line 3: the rate of the flow-through mining expenditures of the slips.
+inline constexpr Figure kMineralExplorationRatePercent = T1_FIGURE(30);
+
 } // namespace t1::sk

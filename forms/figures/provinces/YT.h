@@ -83,4 +83,23 @@ inline constexpr Figure kS2AgeMax = fed::kAgeAmount;
 // Line 59070: the spouse's disability amount with the supplement, at most.
 inline constexpr Figure kS2DisabilityMaxYoung = fed::kDisabilityWithSupplementMaximum;
 
+// ---------------------------------------------------------------- T1232 (Yukon research and development tax credit)
+
+// Line 2: the rate of the eligible expenses; line 3: the further rate of
+// those paid to Yukon University.
+inline constexpr double kResearchRate = 0.15;
+inline constexpr double kResearchUniversityRate = 0.05;
+
+// ---------------------------------------------------------------- YT(S14) (5011-S14)
+
+// The rebates are prorated over the days of the tax year (2024 has 366).
+inline constexpr int kRebateYearDays = 366;
+
+// ---------------------------------------------------------------- YT432 (5011-C1)
+
+// Lines 2 and 5: the shares of the federal and of the Yukon tax that are
+// First Nations tax.
+inline constexpr Figure kFirstNationFederalSharePercent = T1_FIGURE(95);
+inline constexpr Figure kFirstNationYukonSharePercent = T1_FIGURE(95);
+
 } // namespace t1::yt

@@ -1,0 +1,57 @@
+#include "forms/provincial/credits2/T1232.h"
+
+#include "forms/figures/provinces/YT.h"
+
+namespace t1 {
+
+std::span<const LineDecl> FormT1232::lines() {
+    static constexpr LineDecl kLines[] = {
+#define LINE T1_LINE_ROW
+#include "forms/provincial/credits2/T1232Lines.inc"
+#undef LINE
+    };
+    return kLines;
+}
+
+const CalcTable& FormT1232::calcTable() const {
+    static const CalcTable t{{
+#define LINE(name, sources) CALC(name),
+#include "forms/provincial/credits2/T1232Lines.inc"
+#undef LINE
+    }};
+    return t;
+}
+
+void FormT1232::startFields() {
+    pageNum = 1;
+    new_field("line8", kMoney);
+}
+
+void FormT1232::internalFields() {
+    pageNum = 1;
+    new_fields({{"name", kText},     {"address", kText},  {"SIN", kSIN},      {"line1", kMoney},
+                {"line2_1", kMoney}, {"line2", kMoney},   {"line3_1", kMoney}, {"line3", kMoney},
+                {"line4_1", kMoney}, {"line4", kMoney},   {"line5", kMoney},   {"line6", kMoney},
+                {"line7_1", kMoney}, {"line7", kMoney},   {"year", kText},     {"month", kText},
+                {"day", kText}});
+}
+
+// Printed for a resident of Yukon who claims the credit.
+int FormT1232::printNum() {
+    if ((parent && parent->internalField) || currProvince != "YT") return -1;
+    const FieldData* credit = field("line8");
+    return credit && credit->numValue != 0 ? 0 : -1;
+}
+
+void FormT1232::name_cal() { resultText(text("first_name", "ID") + " " + text("last_name", "ID")); }
+void FormT1232::SIN_cal() { resultText(text("SIN", "ID")); }
+void FormT1232::line2_1_cal() { result(num("line1")); }
+void FormT1232::line2_cal() { result(num("line2_1") * yt::kResearchRate); }
+void FormT1232::line3_cal() { result(num("line3_1") * yt::kResearchUniversityRate); }
+void FormT1232::line4_1_cal() { result(num("line2") + num("line3")); }
+void FormT1232::line4_cal() { result(num("line4_1")); }
+void FormT1232::line7_1_cal() { result(num("line5") + num("line6")); }
+void FormT1232::line7_cal() { result(num("line7_1")); }
+void FormT1232::line8_cal() { result(num("line4") + num("line7")); }
+
+} // namespace t1

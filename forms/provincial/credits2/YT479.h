@@ -1,0 +1,32 @@
+// "YT479" (5011-TC): the Yukon credits: the children's fitness credit, the
+// research and development tax credit of T1232 and the two business carbon
+// price rebates of YT(S14), each rebate kept only for a return with the
+// business, partnership or rental income it requires. T1 line 47900 takes
+// line 5.
+#pragma once
+
+#include "forms/provincial/credits/CreditForm.h"
+
+namespace t1 {
+
+class FormYT479 : public credits::CreditCopy {
+public:
+    static constexpr const char* kName = "YT479";
+    static constexpr const char* kFormNumber = "5011-TC";
+    static constexpr bool kLazy = false;
+    static std::span<const LineDecl> lines();
+    using Self = FormYT479;
+    int printNum() override { return 0; }
+    const CalcTable& calcTable() const override;
+
+#define LINE(name, sources) void name##_cal();
+#include "forms/provincial/credits2/YT479Lines.inc"
+#undef LINE
+
+protected:
+    void startFields() override;
+};
+
+class FormYT479s final : public credits::CreditDef<FormYT479> {};
+
+} // namespace t1
