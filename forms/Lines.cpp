@@ -3,6 +3,7 @@
 #include "model/FieldData.h"
 #include "model/FormBase.h"
 #include "model/FormData.h"
+#include "model/Context.h"
 #include "model/Globals.h"
 
 #include <map>
@@ -89,6 +90,21 @@ void workLinesOnce(FormData& copy, std::span<const LineDecl> lines) {
     if (clearing) return;
     for (const LineDecl& l : lines)
         if (FieldData* f = copy.field(l.name)) f->calculate();
+}
+
+const std::vector<SourceRef>& sourcesOfCalc(const ParsedRows& rows) {
+    static const std::vector<SourceRef> none;
+    FieldData* c = calcField();
+    if (!c) return none;
+    auto it = rows.find(c->fieldName);
+    return it == rows.end() ? none : it->second;
+}
+
+std::vector<double> plainValues(const std::vector<SourceRef>& sources) {
+    std::vector<double> v;
+    for (const SourceRef& s : sources)
+        if (s.kind == SourceRef::kRead) v.push_back(FormData::num(s.field, s.form));
+    return v;
 }
 
 } // namespace t1

@@ -32,6 +32,7 @@
 #include <functional>
 #include <span>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace t1 {
@@ -62,6 +63,14 @@ void declareLines(FormBase& def, std::span<const LineDecl> lines);
 // (the start-up fields', then the rest): declares the links of `lines` and
 // records `all` under the form's name.
 void declareLines(FormBase& def, std::span<const LineDecl> lines, std::span<const LineDecl> all);
+
+// A form's rows parsed once, by line name, for formulas shared by kind of
+// row (the 428 frame, the equity credit frame): the sources of the line
+// being calculated (none outside a calculation or for a name without a
+// row), and the values of its plain sources, in the order written.
+using ParsedRows = std::unordered_map<std::string_view, std::vector<SourceRef>>;
+const std::vector<SourceRef>& sourcesOfCalc(const ParsedRows& rows);
+std::vector<double> plainValues(const std::vector<SourceRef>& sources);
 
 // The row of a computed line, nullptr when the form declared none by name.
 const LineDecl* findLine(std::string_view form, std::string_view name);

@@ -119,7 +119,18 @@
 #include "forms/provincial/credits2/T1231.h"
 #include "forms/provincial/credits2/T1232.h"
 #include "forms/provincial/credits2/T1241.h"
+#include "forms/provincial/credits2/T1256.h"
+#include "forms/provincial/credits2/T12561.h"
+#include "forms/provincial/credits2/T12562.h"
+#include "forms/provincial/credits2/T1258.h"
+#include "forms/provincial/credits2/T1272.h"
 #include "forms/provincial/credits2/T1279.h"
+#include "forms/provincial/credits2/T1285.h"
+#include "forms/provincial/credits2/T1294.h"
+#include "forms/provincial/credits2/T1297.h"
+#include "forms/provincial/credits2/T1299.h"
+#include "forms/provincial/credits2/T224.h"
+#include "forms/provincial/credits2/T225.h"
 #include "forms/provincial/credits2/YT432.h"
 #include "forms/provincial/credits2/YT479.h"
 #include "forms/provincial/credits2/YT_S14.h"
@@ -288,8 +299,8 @@ const Registry& formRegistry() {
         {"T5007", "N", true, "Statement_of_Benefits", false, &makeForm<FormT5007s>, true, "", ""},
         {"T5008", "N", true, "Statement_of_Securities_Transactions", false, &makeForm<FormT5008s>, true, "", ""},
         {"T5013", "N", true, "Statement_of_Partnership_Income", false, &makeForm<FormT5013s>, true, "", "Statement of Partnership Income"},
-        {"T224", "N", false, "Nova_Scotia_Venture_Capital_Tax_Credit", true, &makeStubForm, true, "", ""},
-        {"T225", "N", false, "Nova_Scotia_Innovation_Equity_Tax_Credit", true, &makeStubForm, true, "", ""},
+        {"T224", "N", false, "Nova_Scotia_Venture_Capital_Tax_Credit", true, &makeForm<FormT224s>, true, "", ""},
+        {"T225", "N", false, "Nova_Scotia_Innovation_Equity_Tax_Credit", true, &makeForm<FormT225s>, true, "", ""},
         {"T1014", "N", false, "British_Columbia_Training_Tax_Credit_(Individuals)", true, &makeForm<FormT1014s>, true, "", ""},
         {"T10141", "N", false, "British_Columbia_Training_Tax_Credit_(Employers)", false, &makeForm<FormT1014_1s>, true, "T1014-1", ""},
         {"T10141WS", "N", true, "Worksheet_for_British_Columbia_Training_Tax_Credit", true, &makeForm<FormT1014_1WSs>, true, "T1014-1", "Worksheet for British Columbia Training Tax Credit"},
@@ -331,18 +342,18 @@ const Registry& formRegistry() {
         {"T1248", "N", false, "Residency_Status", false, &makeForm<FormT1248s>, true, "", ""},
         {"T1249", "N", false, "British_Columbia_Mining_Exploration_Tax_Credit_Partnership_Schedule", true, &makeForm<FormT1249s>, true, "", ""},
         {"T1255", "N", true, "Designation_of_a_Property_as_a_Principal_Residence_by_the_Legal_Representative_of_a_Deceased_Individual", false, &makeForm<FormT1255s>, true, "", ""},
-        {"T1256", "N", false, "Manitoba_Community_Enterprise_Development_Tax_Credit", true, &makeStubForm, true, "", ""},
-        {"T12561", "N", false, "Manitoba_Small_Business_Venture_Capital_Tax_Credit", true, &makeStubForm, true, "T1256-1", ""},
-        {"T12562", "N", false, "Manitoba_Employee_Share_Purchase_Tax_Credit", true, &makeStubForm, true, "T1256-2", ""},
-        {"T1258", "N", false, "New_Brunswick_Small_Business_Investor_Tax_Credit", true, &makeStubForm, true, "", ""},
-        {"T1272", "N", false, "Newfoundland_and_Labrador_Direct_Equity_Tax_Credit", true, &makeStubForm, true, "", ""},
+        {"T1256", "N", false, "Manitoba_Community_Enterprise_Development_Tax_Credit", true, &makeForm<FormT1256s>, true, "", ""},
+        {"T12561", "N", false, "Manitoba_Small_Business_Venture_Capital_Tax_Credit", true, &makeForm<FormT1256_1s>, true, "T1256-1", ""},
+        {"T12562", "N", false, "Manitoba_Employee_Share_Purchase_Tax_Credit", true, &makeForm<FormT1256_2s>, true, "T1256-2", ""},
+        {"T1258", "N", false, "New_Brunswick_Small_Business_Investor_Tax_Credit", true, &makeForm<FormT1258s>, true, "", ""},
+        {"T1272", "N", false, "Newfoundland_and_Labrador_Direct_Equity_Tax_Credit", true, &makeForm<FormT1272s>, true, "", ""},
         {"T1273", "N", false, "Harmonized_AgriStability_and_AgriInvest_Programs_Farming_Activity", true, &makeStubForm, true, "", "Harmonized AgriStability and AgriInvest Programs Farming Activity"},
         {"T1274", "N", true, "Additional_Harmonized_AgriStability_and_AgriInvest_Programs_Farming_Activity", true, &makeStubForm, true, "", "Additional Harmonized AgriStability and AgriInvest Programs Farming Activity"},
         {"T1279", "N", false, "Saskatchewan_Mineral_Exploration_Tax_Credit", false, &makeForm<FormT1279s>, true, "", ""},
-        {"T1285", "N", false, "Nova_Scotia_Equity_Tax_Credit", true, &makeStubForm, true, "", ""},
-        {"T1294", "N", false, "Manitoba_Green_Energy_Equipment_Tax_Credit", true, &makeStubForm, true, "", ""},
-        {"T1297", "N", false, "Newfoundland_and_Labrador_Resort_Property_Investment_Tax_Credit", true, &makeStubForm, true, "", ""},
-        {"T1299", "N", false, "Manitoba_Book_Publishing_Tax_Credit", true, &makeStubForm, true, "", ""},
+        {"T1285", "N", false, "Nova_Scotia_Equity_Tax_Credit", true, &makeForm<FormT1285s>, true, "", ""},
+        {"T1294", "N", false, "Manitoba_Green_Energy_Equipment_Tax_Credit", true, &makeForm<FormT1294s>, true, "", ""},
+        {"T1297", "N", false, "Newfoundland_and_Labrador_Resort_Property_Investment_Tax_Credit", true, &makeForm<FormT1297s>, true, "", ""},
+        {"T1299", "N", false, "Manitoba_Book_Publishing_Tax_Credit", true, &makeForm<FormT1299s>, true, "", ""},
         {"T1356", "N", false, "British_Columbia_Clean_Buildings_Tax_Credit", true, &makeForm<FormT1356s>, true, "", ""},
         {"T1A", "N", false, "Request_for_Loss_Carryback", false, &makeForm<FormT1As>, true, "", ""},
         {"T1-DD", "N", false, "Direct_Deposit_Request", true, &makeForm<FormT1_DDs>, true, "", ""},

@@ -49,7 +49,7 @@ std::string creditTotalMJ(std::string_view code) {
 struct Made {
     std::vector<LineDecl> lines;
     std::unordered_map<std::string_view, Row428> kinds;
-    std::unordered_map<std::string_view, std::vector<SourceRef>> sources;
+    ParsedRows sources;
 };
 
 std::deque<std::string>& storage() {
@@ -117,23 +117,11 @@ const Made& made(const Layout428& layout) {
 const Layout428& layoutOf(FormData& f) { return static_cast<Form428&>(f).layout(); }
 
 // The sources of the line being calculated, as its row names them.
-const std::vector<SourceRef>& rowSources(FormData& f) {
-    static const std::vector<SourceRef> none;
-    const Made& m = made(layoutOf(f));
-    FieldData* c = calcField();
-    if (!c) return none;
-    auto it = m.sources.find(c->fieldName);
-    return it == m.sources.end() ? none : it->second;
-}
+const std::vector<SourceRef>& rowSources(FormData& f) { return sourcesOfCalc(made(layoutOf(f)).sources); }
 
 double read(const SourceRef& s) { return FormData::num(s.field, s.form); }
 
-std::vector<double> plainReads(FormData& f) {
-    std::vector<double> v;
-    for (const SourceRef& s : rowSources(f))
-        if (s.kind == SourceRef::kRead) v.push_back(read(s));
-    return v;
-}
+std::vector<double> plainReads(FormData& f) { return plainValues(rowSources(f)); }
 
 void total(FormData& f) {
     double s = 0;

@@ -156,6 +156,45 @@ inline constexpr double kTeachingRate = 0.15;
 inline constexpr double kTeachingMax = 1000;
 } // namespace mb479
 
+// ---------------------------------------------------------------- T1294, T1299, T1256, T1256-1, T1256-2
+// Form T1294, green energy equipment tax credit: the rates of lines 1, 2
+// and 3.
+inline constexpr struct GreenEnergyCredit {
+    double rate1 = 0.15;
+    double rate2 = 0.075;
+    double rate3 = 0.10;
+} kT1294{};
+// Form T1299, book publishing tax credit: the share of line 2 that joins
+// the base (line 3), the rate of the prorated base (line 12) and that of
+// line 14 (line 15).
+inline constexpr struct BookPublishingCredit {
+    Figure line2Share = T1_FIGURE(65);
+    Figure baseRate = T1_FIGURE(40);
+    Figure line14Rate = T1_FIGURE(15);
+} kT1299{};
+// Form T1256, community enterprise development tax credit: line 3 and line
+// 60835 at most.
+inline constexpr struct CommunityEnterpriseCredit {
+    double annualMax = 27000;
+    double line60835Max = 27000;
+} kT1256{};
+// Form T1256-1, small business venture capital tax credit: the credit
+// claimed in a year (line 4), lines 60855 and 60856 at most.
+inline constexpr struct VentureCapitalCredit {
+    double annualMax = 120000;
+    double line60855Max = 202500;
+    double line60856Max = 225000;
+} kT12561{};
+// Form T1256-2, employee share purchase tax credit: the refundable part
+// (line 6) and lines 2 and 3 at most; the refundable and non-refundable
+// parts claimed in a year together at most (line 11).
+inline constexpr struct EmployeeSharePurchaseCredit {
+    double refundableMax = 27000;
+    double line2Max = 202500;
+    double line3Max = 27000;
+    Figure yearlyMax = T1_FIGURE(67500);
+} kT12562{};
+
 // ---------------------------------------------------------------- T1241 (mineral exploration tax credit)
 
 // Line 3: the rate of the flow-through mining expenditures of the slips.

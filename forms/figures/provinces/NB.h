@@ -90,5 +90,12 @@ inline constexpr Figure kS2AgeMax = kWorksheet.ageBase;
 // at most 10,000 of them.
 inline constexpr double kS12ExpenseMax = 10000;          // line 3
 inline constexpr Figure kS12RatePercent = T1_FIGURE(10); // line 6
+// ---------------------------------------------------------------- T1258
+// Form T1258, small business investor tax credit: the credit claimed in a
+// year, at most (line 4), and each amount carried back, at most.
+inline constexpr struct SmallBusinessInvestorCredit {
+    double annualMax = 125000;
+    double carryBackMax = 125000;
+} kT1258{};
 
 } // namespace t1::nb

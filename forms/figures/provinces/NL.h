@@ -111,5 +111,17 @@ inline constexpr Nl479Figures k479 = {
 
 // The research and development tax credit: 15% of the eligible expenditures.
 inline constexpr double kResearchRate = 0.15;   // line 2
+// ---------------------------------------------------------------- T1272, T1297
+// Form T1272, direct equity tax credit: the credit claimed in a year, at
+// most (line 4); the amounts carried back have no limit of their own.
+inline constexpr struct DirectEquityCredit {
+    double annualMax = 50000;
+} kT1272{};
+// Form T1297, resort property investment tax credit: the credit claimed in
+// a year (line 4) and each amount carried back, at most.
+inline constexpr struct ResortPropertyCredit {
+    double annualMax = 50000;
+    double carryBackMax = 50000;
+} kT1297{};
 
 } // namespace t1::nl

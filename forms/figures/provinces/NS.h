@@ -116,6 +116,25 @@ inline constexpr Figure kS2AgeMax = T1_FIGURE(5606);
 inline constexpr double kS11PartTimeMonthly = 60;
 inline constexpr double kS11FullTimeMonthly = 200;
 
+// ---------------------------------------------------------------- T1285, T225, T224
+// Form T1285, equity tax credit: the credit claimed in a year (line 4) and
+// each amount carried back, at most.
+inline constexpr struct EquityCredit {
+    double annualMax = 17500;
+    double carryBackMax = 17500;
+} kT1285{};
+// Form T225, innovation equity tax credit: line 62250 at most; the credit
+// claimed in a year (line 5) at most.
+inline constexpr struct InnovationEquityCredit {
+    double creditMax = 250000;
+    double annualMax = 112500;
+} kT225{};
+// Form T224, venture capital tax credit: line 62300 at most; no annual
+// maximum on the credit claimed.
+inline constexpr struct VentureCapitalCredit {
+    double creditMax = 75000;
+} kT224{};
+
 // ---------------------------------------------------------------- NS479 (5003-TC)
 
 // The children's sports and arts tax credit: each child's eligible
