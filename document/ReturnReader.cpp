@@ -436,6 +436,11 @@ void provincePass() {
             if (p == province && !mj && t != "ABIL" && t != "ON-WSA") {
                 calExternal(t, 0);
                 fl.setFormUsed(i, true);
+            } else if (p == province && mj && !mjReturn) {
+                // The province's multiple-jurisdiction forms follow it even
+                // while they are not in use: what reached them before the
+                // province was read is worked again.
+                calExternal(t, 0);
             } else if (mjReturn && (endsWith(t, "479") || endsWith(t, "(S14)"))) {
                 std::string line = lineFromProvMJ(p);
                 bool allocated = (!line.empty() && t2203Number(line) != 0) || !t2203Display("column2_" + p).empty();

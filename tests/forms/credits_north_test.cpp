@@ -288,9 +288,12 @@ TEST_F(CreditsNorth, MiningExplorationCredits) {
           {"T1241.line8", 0}, {"T1241.line11", 3500}, {"MB428.line60920", 0}}},
         // Manitoba tax on 60,000: 47,000 x 10.8% = 5,076, plus 13,000 x
         // 12.75% = 1,657.50: 6,733.50, less 15,780 x 10.8% = 1,704.24:
-        // 5,029.26. A credit of 30,000 is limited to it.
+        // 5,029.26. A credit of 30,000 is limited to it. The expenses are
+        // also the CEE renounced on the slip; the credit lowers that pool
+        // (T1229 line 8), from which no deduction is claimed here.
         {"Manitoba, limited by the tax",
-         {{"ID.dec31_province", "MB"}, {"T5.box13", "60000"}, {"T101.box144", "100000"}},
+         {{"ID.dec31_province", "MB"}, {"T5.box13", "60000"}, {"T101.box144", "100000"}, {"T101.box120", "100000"},
+          {"T1229.CCEE_line16", "0"}},
          {{"T1241.line6", 5029.26}, {"T1241.line8", 5029.26}, {"T1241.line11", 24970.74},
           {"MB428.line60920", 5029.26}}},
         // The claim lowered to 1,000; an entered 0 claims nothing.

@@ -114,22 +114,24 @@ TEST_F(MJ428, BritishColumbiaResidentGetsBackWhatTheShareCut) {
     onAndBc("BC", "30000", 0.4);
     put("BC_line58360", 1000);
     expect({
-        // 30,000 x 5.06% = 1,518.00; less 600 = 918.00; x 60% = 550.80.
+        // T2203 works the block again once the pension amount is on it:
+        // (12,580 + 1,000) x 5.06% = 687.15 (687.148).
+        // 30,000 x 5.06% = 1,518.00; less 687.15 = 830.85; x 60% = 498.51.
         {"BC428MJ.line16", 1518},
-        {"BC428MJ.line23", 918},
-        {"BC428MJ.line27", 550.80},
+        {"BC428MJ.line23", 830.85},
+        {"BC428MJ.line27", 498.51},
         {"BC428MJ.line29", 50.60},
         {"BC428MJ.line33", 0.6},
         {"BC428MJ.line34", 0.4},
         {"BC428MJ.line35", 20.24},
-        {"BC428MJ.line36", 530.56},
+        {"BC428MJ.line36", 478.27},
         // Reduction: 547 less 3.56% x (30,000 - 24,338) = 201.57 is 345.43;
         // x 60% = 207.26 (207.258).
         {"BC428MJ.line42", 5662},
         {"BC428MJ.line44", 201.57},
         {"BC428MJ.line45", 345.43},
         {"BC428MJ.line47", 207.26},
-        {"BC428MJ.line61", 323.30},
+        {"BC428MJ.line61", 271.01},
         // Ontario for a non-resident: 30,000 x 5.05% = 1,515 less 700 = 815,
         // x 40% = 326; no surtax, no reduction, no health premium.
         {"ON428MJ.line13", 326},
@@ -223,9 +225,11 @@ TEST_F(MJ428, AlbertaShareAndWhatAResidentGetsBack) {
                                {"AB428MJ.line38", 3760.04}}},
         // A resident with 60% in Alberta and a pension amount 1,000 on the
         // block: 1,000 x 10% = 100 comes back for the other 40% (40.00).
-        // 30,000 x 10% = 3,000 less 600 = 2,400, x 60% = 1,440.
-        {"AB", "30000", 0.6, {{"AB428MJ.line20", 1440}, {"AB428MJ.line21", 100}, {"AB428MJ.line26", 0.4},
-                              {"AB428MJ.line27", 40}, {"AB428MJ.line38", 1400}}},
+        // T2203 works the block again with the pension amount on it:
+        // (21,885 + 1,000) x 10% = 2,288.50. 30,000 x 10% = 3,000 less
+        // 2,288.50 = 711.50, x 60% = 426.90; less 40 = 386.90.
+        {"AB", "30000", 0.6, {{"AB428MJ.line20", 426.90}, {"AB428MJ.line21", 100}, {"AB428MJ.line26", 0.4},
+                              {"AB428MJ.line27", 40}, {"AB428MJ.line38", 386.90}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.residence);

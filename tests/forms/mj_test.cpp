@@ -193,9 +193,11 @@ TEST_F(T2203Form, Part5AddsEachProvincesTaxAndReachesLine42800) {
     ontario("40000", "");
     EXPECT_TRUE(enter("T2203.column2_ON", "30000"));
     EXPECT_TRUE(enter("T2203.column2_AB", "10000"));
-    for (const char* ref : {"T2203.part5_line5", "T2203.part5_line8", "T2203.part5_line9", "T2203.part5_line13",
-                            "T1.line42800"})
-        EXPECT_NEAR(value(ref), 0, 0.005) << ref;
+    // Alberta's share is 10,000 / 40,000 = 25%: (40,000 x 10% = 4,000
+    // less its block 21,885 x 10% = 2,188.50) = 1,811.50, x 25% = 452.875.
+    const Expected expected{{"T2203.part5_line5", 0},       {"T2203.part5_line8", 452.88}, {"T2203.part5_line9", 0},
+                            {"T2203.part5_line13", 452.88}, {"T1.line42800", 452.88}};
+    for (const auto& [ref, x] : expected) EXPECT_NEAR(value(ref), x, 0.005) << ref;
 }
 
 // Switching: an entry in column 2 or 3 switches the province's forms on,
