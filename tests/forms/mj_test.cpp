@@ -98,7 +98,7 @@ TEST_F(T2203Form, FederalPartTaxesIncomeOutsideCanadaAndInQuebec) {
         // line 8 = 5,144.25 x 20% = 1,028.85; line 10 = 1,028.85 x 48% =
         // 493.848, 493.85. The T1 takes it as its surtax.
         {"outside Canada",
-         {{"ID.dec31_province", "ON"}, {"APPENDIX.line12200_1", "40000"}, {"APPENDIX.line13000_3", "10000"},
+         {{"ID.dec31_province", "ON"}, {"ID.self_employ_province", "MJ"}, {"APPENDIX.line12200_1", "40000"}, {"APPENDIX.line13000_3", "10000"},
           {"T2203.column2_ON", "30000"}, {"T2203.column2_NR", "10000"}, {"T2203.column3_ON", "10000"}},
          {{"T1.line42900", 5144.25}, {"T2203.line4", 5144.25}, {"T2203.line6", 5144.25}, {"T2203.line7", 0.2},
           {"T2203.line8", 1028.85}, {"T2203.line10", 493.85}, {"T1.federal_surtax_outside", 493.85},
@@ -107,11 +107,18 @@ TEST_F(T2203Form, FederalPartTaxesIncomeOutsideCanadaAndInQuebec) {
         // 2,057.70; line 15 = 2,057.70 x 16.5% = 339.5205, 339.52. No
         // income outside Canada: line 6 = 0, so no surtax.
         {"Quebec",
-         {{"ID.dec31_province", "ON"}, {"APPENDIX.line12200_1", "40000"}, {"APPENDIX.line13000_3", "10000"},
+         {{"ID.dec31_province", "ON"}, {"ID.self_employ_province", "MJ"}, {"APPENDIX.line12200_1", "40000"}, {"APPENDIX.line13000_3", "10000"},
           {"T2203.column2_ON", "20000"}, {"T2203.column2_QC", "20000"}, {"T2203.column3_ON", "10000"}},
          {{"T2203.line4", 5144.25}, {"T2203.line6", 0}, {"T2203.line10", 0}, {"T2203.line11", 5144.25},
           {"T2203.line12", 0.4}, {"T2203.line13", 2057.70}, {"T2203.line15", 339.52}, {"T1.line44000", 339.52},
           {"T1.federal_surtax_outside", 0}}},
+        // Moved back to Ontario alone: the allocation entries stay, their
+        // surtax and abatement do not.
+        {"back to one province",
+         {{"ID.dec31_province", "ON"}, {"ID.self_employ_province", "MJ"}, {"APPENDIX.line12200_1", "40000"},
+          {"APPENDIX.line13000_3", "10000"}, {"T2203.column2_ON", "20000"}, {"T2203.column2_QC", "10000"},
+          {"T2203.column2_NR", "10000"}, {"ID.self_employ_province", "ON"}},
+         {{"T2203.line10", 0}, {"T2203.line15", 0}, {"T1.federal_surtax_outside", 0}, {"T1.line44000", 0}}},
         // Neither: lines 4, 6 and 11 are 0.
         {"Canada only",
          {{"ID.dec31_province", "ON"}, {"APPENDIX.line12200_1", "40000"}, {"T2203.column2_ON", "30000"},
