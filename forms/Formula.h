@@ -24,6 +24,9 @@ inline bool entered(std::string_view name) {
     FieldData* s = currCalculationField ? currCalculationField->calculationLocal.findSrc(name) : nullptr;
     return s && !s->value.empty();
 }
+// The return is one of several jurisdictions (ID self_employ_province "MJ",
+// a declared source).
+inline bool severalJurisdictions() { return FormData::text("self_employ_province", "ID") == "MJ"; }
 // The amount, or 0 when it is negative.
 inline double floorZero(double x) { return x < 0 ? 0 : x; }
 // One line of the copy less another, or 0 when that is negative.

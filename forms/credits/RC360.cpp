@@ -57,7 +57,7 @@ void FormRC360::line6_cal() { result(n("line4") * n("line5")); }
 void FormRC360::line8_cal() { result(n("line7") + n("line6")); }
 // A return of several jurisdictions takes the tax left on its own form.
 void FormRC360::line9_cal() {
-    if (text("self_employ_province", "ID") == "MJ") return result(num("line42", "SK428MJ"));
+    if (formula::severalJurisdictions()) return result(num("line42", "SK428MJ"));
     result(num("line79", "SK428"));
 }
 void FormRC360::line10_cal() { result(std::min(n("line8"), n("line9"))); }

@@ -2,6 +2,7 @@
 // shows), the federal bracket table of the year as preset constants, and
 // the table binding each computed field to its calculation.
 #include "forms/federal/T1.h"
+#include "forms/Formula.h"
 
 #include "model/Context.h"
 #include "model/Accessors.h"
@@ -359,6 +360,6 @@ bool FormT1::ticked(std::string_view name, std::string_view form) {
 }
 bool FormT1::partnered() { return ticked("married", "ID") || ticked("common_law", "ID"); }
 bool FormT1::inProvince(std::string_view code) { return calcProvince() == code; }
-bool FormT1::multiJurisdiction() { return text("self_employ_province", "ID") == "MJ"; }
+bool FormT1::multiJurisdiction() { return formula::severalJurisdictions(); }
 
 } // namespace t1

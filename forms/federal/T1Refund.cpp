@@ -6,6 +6,7 @@
 // (line 48400) and the balance owing (line 48500), with the Quebec variants
 // of those lines.
 #include "forms/federal/T1.h"
+#include "forms/Formula.h"
 #include "forms/figures/Provinces.h"
 
 #include "model/Accessors.h"
@@ -153,7 +154,7 @@ void FormT1::line42200_cal() { result(num("line23500")); }
 // jurisdictions, otherwise the final line of the 428 form of the province
 // of residence (none for Quebec, which files its own return).
 static double provincialTax() {
-    if (FormData::text("self_employ_province", "ID") == "MJ") return FormData::num("part5_line13", "T2203");
+    if (formula::severalJurisdictions()) return FormData::num("part5_line13", "T2203");
     for (const prov::FinalLine428& f : prov::kFinalLines428)
         if (calcProvince() == f.code) return FormData::num(f.line, f.form);
     return 0;

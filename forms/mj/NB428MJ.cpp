@@ -1,4 +1,5 @@
 #include "forms/mj/NB428MJ.h"
+#include "forms/Formula.h"
 
 #include "forms/figures/Provinces.h"
 #include "forms/provincial/NB428.h"
@@ -97,7 +98,7 @@ void FormNB428MJ::line29_cal() {
 
 void FormNB428MJ::line61560_cal() {
     // A spouse field: the sources are the spouse's.
-    if (text("self_employ_province", "ID") == "MJ") result(num("line55", "NB428MJ"));
+    if (formula::severalJurisdictions()) result(num("line55", "NB428MJ"));
     else result(num("line90", "NB428"));
 }
 

@@ -268,16 +268,12 @@ void FormT2203::line6_cal() {
 }
 void FormT2203::line7_cal() { result(n("column5_NR") * 100); }
 void FormT2203::line8_cal() { result(n("line6") * n("line7")); }
-namespace {
 // The surtax outside Canada and the Quebec abatement come from the
 // allocation only while the return is one of several jurisdictions: a
 // return moved back to one province keeps its allocation entries, not
 // their tax.
-bool severalJurisdictions() { return FormData::fv("self_employ_province", "ID").str() == "MJ"; }
-} // namespace
-
 void FormT2203::line10_cal() {
-    if (!severalJurisdictions()) return resultWhole(0);
+    if (!formula::severalJurisdictions()) return resultWhole(0);
     result(n("line8") * n("line9"));
 }
 void FormT2203::line11_cal() {
@@ -288,7 +284,7 @@ void FormT2203::line11_cal() {
 void FormT2203::line12_cal() { result(n("column5_QC") * 100); }
 void FormT2203::line13_cal() { result(n("line11") * n("line12")); }
 void FormT2203::line15_cal() {
-    if (!severalJurisdictions()) return resultWhole(0);
+    if (!formula::severalJurisdictions()) return resultWhole(0);
     result(n("line13") * n("line14"));
 }
 

@@ -86,7 +86,7 @@ void FormT2036::line2_cal() {
 void FormT2036::line3_cal() { result(floorZero(num("line1") - num("line2"))); }
 void FormT2036::line4_1_cal() { result(largestSlot("line2_1_country")); }
 void FormT2036::line4_2_cal() {
-    result(text("self_employ_province", "ID") == "MJ" ? num("line2_2MJ", "T2209") : num("line2_2", "T2209"));
+    result(formula::severalJurisdictions() ? num("line2_2MJ", "T2209") : num("line2_2", "T2209"));
 }
 
 namespace {
@@ -130,7 +130,7 @@ double provincialTax(const std::string& p, bool mj) {
 } // namespace
 
 void FormT2036::line4_3_cal() {
-    result(provincialTax(text("dec31_province_internal", "ID"), text("self_employ_province", "ID") == "MJ"));
+    result(provincialTax(text("dec31_province_internal", "ID"), formula::severalJurisdictions()));
 }
 
 void FormT2036::line4_cal() {

@@ -128,7 +128,7 @@ void FormT2209::line2_2MJ_cal() {
     static const char* const kOrder[] = {"NL", "PE", "NS", "NB", "QC", "ON", "MB",
                                          "SK", "AB", "BC", "YT", "NT", "NU", "XX"};
     const std::string province = text("dec31_province_internal", "ID");
-    if (text("self_employ_province", "ID") != "MJ" || province.empty()) return resultWhole(0);
+    if (!formula::severalJurisdictions() || province.empty()) return resultWhole(0);
     int line = -1;
     for (int i = 0; i < 14; ++i)
         if (province == kOrder[i]) line = 52100 + 10 * i;

@@ -119,7 +119,6 @@ constexpr const char* kShownZero[] = {"part1_line3", "part1_line5", "part1_line6
 
 // Income is foreign business income on some T2209 copy.
 bool foreignBusiness() { return fieldSumValue("line43900", "T2209") != 0; }
-bool multiJurisdiction() { return FormData::text("self_employ_province", "ID") == "MJ"; }
 bool minimumTaxPayable() { return FormData::num("part5_line11") != 0; }
 } // namespace
 
@@ -314,11 +313,11 @@ void FormT691::part3_line2_cal() {
 // The surtax on income earned outside a province counts only on a return
 // allocated over several jurisdictions (its share outside them).
 void FormT691::part3_line3_cal() {
-    if (!foreignBusiness() || !multiJurisdiction()) return resultWhole(0);
+    if (!foreignBusiness() || !formula::severalJurisdictions()) return resultWhole(0);
     result(num("part3_line1") * f691::kSurtaxRate * num("column5_NR", "T2203"));
 }
 void FormT691::part3_line4_cal() {
-    if (!foreignBusiness() || !multiJurisdiction()) return resultWhole(0);
+    if (!foreignBusiness() || !formula::severalJurisdictions()) return resultWhole(0);
     result(num("part3_line3"));
 }
 void FormT691::part3_line5_cal() { result(num("partC_line8", "T2038(IND)")); }
@@ -386,11 +385,11 @@ void FormT691::part6_line9_cal() {
     result(num("part6_line7") * f691::kSurtaxRate);
 }
 void FormT691::part6_line10_cal() {
-    if (!minimumTaxPayable() || !foreignBusiness() || !multiJurisdiction()) return resultWhole(0);
+    if (!minimumTaxPayable() || !foreignBusiness() || !formula::severalJurisdictions()) return resultWhole(0);
     result(num("part6_line7") * f691::kSurtaxRate * num("column5_NR", "T2203"));
 }
 void FormT691::part6_line11_cal() {
-    if (!minimumTaxPayable() || !foreignBusiness() || !multiJurisdiction()) return resultWhole(0);
+    if (!minimumTaxPayable() || !foreignBusiness() || !formula::severalJurisdictions()) return resultWhole(0);
     result(num("part6_line10"));
 }
 void FormT691::part6_line12_cal() { result(numSum({"part6_line8", "part6_line11"})); }

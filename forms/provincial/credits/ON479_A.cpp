@@ -1,4 +1,5 @@
 #include "forms/provincial/credits/ON479_A.h"
+#include "forms/Formula.h"
 
 #include "forms/figures/provinces/ON.h"
 
@@ -70,7 +71,7 @@ void FormON479_A::column1_line4_cal() { result(num("column1_line1") + num("colum
 // another province does not follow it (the form is not in use there), so
 // it holds nothing rather than an amount of some earlier moment.
 void FormON479_A::spouseAmount(const char* line) {
-    if (!credits::residentOf("ON") && text("self_employ_province", "ID") != "MJ") return resultWhole(0);
+    if (!credits::residentOf("ON") && !formula::severalJurisdictions()) return resultWhole(0);
     result(num(line, "T1"));
 }
 void FormON479_A::spouse_line1_cal() { spouseAmount("line23600_negative"); }

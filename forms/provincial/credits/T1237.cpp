@@ -129,7 +129,7 @@ void FormT1237::line24_cal() { result(num("line24_1")); }
 void FormT1237::line25_cal() { result(num("line21") + num("line24")); }
 void FormT1237::line26_cal() {
     if (num("line12") <= 0) return resultWhole(0);
-    if (text("self_employ_province", "ID") == "MJ") return result(num("line9", "SK428MJ"));
+    if (formula::severalJurisdictions()) return result(num("line9", "SK428MJ"));
     result(num("line57", "SK428"));
 }
 void FormT1237::line27_cal() { result(num("line25")); }

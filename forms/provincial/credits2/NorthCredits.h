@@ -3,6 +3,7 @@
 // line being calculated.
 #pragma once
 
+#include "forms/Formula.h"
 #include "model/FormData.h"
 
 namespace t1::north {
@@ -10,8 +11,7 @@ namespace t1::north {
 // The return is a trustee's pre-bankruptcy return (APPENDIX preBankrupt).
 inline bool preBankrupt() { return !FormData::text("preBankrupt", "APPENDIX").empty(); }
 
-// The return is one of several jurisdictions (ID self_employ_province "MJ").
-inline bool severalJurisdictions() { return FormData::text("self_employ_province", "ID") == "MJ"; }
+using formula::severalJurisdictions;
 
 // The parts of the two foreign pensions that the return deducts on line
 // 25600 (APPENDIX line11500_1 at 15%, line11500_1_1 at 50%), which the
