@@ -2,6 +2,7 @@
 // net income (lines 23400 to 23600 with the variants other forms read) and
 // the deductions of lines 24400 to 25600 down to taxable income (line 26000).
 #include "forms/federal/T1.h"
+#include "forms/figures/Federal.h"
 
 #include "model/Accessors.h"
 #include "model/Globals.h"
@@ -187,8 +188,8 @@ void FormT1::line25500_cal() { result(num("line19", "T2222")); }
 void FormT1::line25600_cal() {
     double tuition = sum("tuitionAssistance", "T4A");
     double t = tuition > fed::kScholarshipExemption ? tuition - fed::kScholarshipExemption : 0;
-    result(sum("box21", "T4E") + t + num("line25600_4", "APPENDIX") + num("line11500_1", "APPENDIX") * 0.15 +
-           num("line11500_1_1", "APPENDIX") * 0.5);
+    result(sum("box21", "T4E") + t + num("line25600_4", "APPENDIX") + num("line11500_1", "APPENDIX") * fed::kUSSocialSecurityDeductionRate +
+           num("line11500_1_1", "APPENDIX") * fed::kUSSocialSecurityBefore1996DeductionRate);
 }
 
 void FormT1::line25700_cal() {

@@ -8,6 +8,7 @@
 // every copy of that return, and stores its result as "%f" unless noted.
 #include "forms/federal/T1WS.h"
 #include "forms/Formula.h"
+#include "forms/figures/Federal.h"
 
 #include "model/Accessors.h"
 #include "model/Globals.h"
@@ -99,7 +100,8 @@ void FormT1WS::line31400_line1_cal() { result(num("line11500", "T1") - fieldSumV
 void FormT1WS::line31400_line1_1_cal() { result(num("line11500_under65", "T1")); }
 
 void FormT1WS::line31400_line2_cal() {
-    result(num("line11500_1", "APPENDIX") * 15 / 100 + num("line11500_1_1", "APPENDIX") * 50 / 100 +
+    result(num("line11500_1", "APPENDIX") * fed::kUSSocialSecurityDeductionRate +
+           num("line11500_1_1", "APPENDIX") * fed::kUSSocialSecurityBefore1996DeductionRate +
            num("line25600_0", "APPENDIX"));
 }
 

@@ -48,6 +48,10 @@ inline constexpr double kDividendGrossUp = 1.15;          // other than eligible
 inline constexpr double kEligibleDividendGrossUp = 1.38;  // eligible dividends
 // Line 13010: the scholarship exemption on education amounts (T4A box 105).
 inline constexpr Figure kScholarshipExemption = T1_FIGURE(500);
+// Line 25600: the part of U.S. social security benefits (line 11500) that
+// is deducted, 15%, or 50% for benefits received since before 1996.
+inline constexpr double kUSSocialSecurityDeductionRate = 0.15;
+inline constexpr double kUSSocialSecurityBefore1996DeductionRate = 0.5;
 
 // ---------------------------------------------------------------- T1 deductions
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "forms/Formula.h"
+#include "forms/figures/Federal.h"
 #include "model/FormData.h"
 
 namespace t1::north {
@@ -14,10 +15,11 @@ inline bool preBankrupt() { return !FormData::text("preBankrupt", "APPENDIX").em
 using formula::severalJurisdictions;
 
 // The parts of the two foreign pensions that the return deducts on line
-// 25600 (APPENDIX line11500_1 at 15%, line11500_1_1 at 50%), which the
-// adjusted net income of the cost of living credits leaves out.
+// 25600 (APPENDIX line11500_1 and line11500_1_1), which the adjusted net
+// income of the cost of living credits leaves out.
 inline double foreignPensionDeducted() {
-    return 0.15 * FormData::num("line11500_1", "APPENDIX") + 0.5 * FormData::num("line11500_1_1", "APPENDIX");
+    return fed::kUSSocialSecurityDeductionRate * FormData::num("line11500_1", "APPENDIX") +
+           fed::kUSSocialSecurityBefore1996DeductionRate * FormData::num("line11500_1_1", "APPENDIX");
 }
 
 } // namespace t1::north
