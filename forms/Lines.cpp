@@ -6,6 +6,7 @@
 #include "model/Context.h"
 #include "model/Globals.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -18,10 +19,9 @@ std::map<std::string, std::span<const LineDecl>, std::less<>>& registry() {
     return r;
 }
 
-} // namespace
-
-std::vector<SourceRef> parseSources(std::string_view list) {
-    std::vector<SourceRef> out;
+// Calls fn(SourceRef) for each source of a row, in the order written.
+template <class Fn>
+void forEachSource(std::string_view list, Fn&& fn) {
     size_t i = 0;
     while (i < list.size()) {
         while (i < list.size() && list[i] == ' ') ++i;
@@ -39,8 +39,15 @@ std::vector<SourceRef> parseSources(std::string_view list) {
         } else {
             r.field = tok;
         }
-        out.push_back(r);
+        fn(r);
     }
+}
+
+} // namespace
+
+std::vector<SourceRef> parseSources(std::string_view list) {
+    std::vector<SourceRef> out;
+    forEachSource(list, [&](const SourceRef& r) { out.push_back(r); });
     return out;
 }
 
@@ -48,16 +55,25 @@ void declareLines(FormBase& def, std::span<const LineDecl> lines) { declareLines
 
 void declareLines(FormBase& def, std::span<const LineDecl> lines, std::span<const LineDecl> all) {
     registry()[def.formName] = all;
-    for (const LineDecl& line : lines)
-        for (const SourceRef& s : parseSources(line.sources)) {
-            if (s.kind == SourceRef::kUntracked) continue;
+    FormData* copy = def.copy(static_cast<size_t>(std::max(0, calculationFormIndex)));
+    for (const LineDecl& line : lines) {
+        // The line's links are known here: its list of sources takes them
+        // in one allocation, not one growth after another.
+        if (FieldData* d = copy ? copy->field(line.name) : nullptr) {
+            size_t n = 0;
+            forEachSource(line.sources, [&](const SourceRef& s) { n += s.kind != SourceRef::kUntracked; });
+            d->calculationLocal.srcField.reserve(d->calculationLocal.srcField.size() + n);
+        }
+        forEachSource(line.sources, [&](const SourceRef& s) {
+            if (s.kind == SourceRef::kUntracked) return;
             if (s.form.empty()) {
                 def.add_field_src(line.name, s.field);
             } else {
                 const std::string form(s.form);
                 def.add_field_src(line.name, s.field, form.c_str());
             }
-        }
+        });
+    }
 }
 
 const LineDecl* findLine(std::string_view form, std::string_view name) {

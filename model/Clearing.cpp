@@ -1,4 +1,5 @@
 #include "model/Clearing.h"
+#include "model/Store.h"
 
 #include "model/Accessors.h"
 #include "model/FieldData.h"
@@ -82,6 +83,7 @@ void clearDest(FormBase* def, int index) {
             auto& dests = s->calculation->destField;
             dests.erase(std::remove_if(dests.begin(), dests.end(), [&](const SrcEntry& d) { return d.key == key; }),
                         dests.end());
+            linksChanged();
         }
     }
     c->init_value();
@@ -212,7 +214,10 @@ void resetSrcFields(std::string_view form) {
                 FieldData* XF = X->field(D->fieldName);
                 if (!XF) continue;
                 for (SrcEntry& s : XF->calculationLocal.srcField)
-                    if (s.key == key) s.field = G;
+                    if (s.key == key) {
+                        s.field = G;
+                        linksChanged();
+                    }
             }
         }
     }

@@ -8,6 +8,7 @@
 #include "model/Helpers.h"
 #include "model/Messages.h"
 #include "model/Numbers.h"
+#include "model/Store.h"
 #include "model/Taxpayer.h"
 #include "model/Validation.h"
 
@@ -20,6 +21,11 @@ namespace t1 {
 
 namespace {
 int counter = 0;   // store nesting depth
+// The number the text being stored reads as, when the one storing it knows
+// (storeNumber): set for one store, taken by its normalising.
+const double* knownNumber = nullptr;
+const double* normalisingNumber = nullptr;
+double readNumber(const std::string& text) { return normalisingNumber ? *normalisingNumber : numberOf(text); }
 std::vector<std::function<void()>> settledQueue;
 bool draining = false;
 
@@ -55,6 +61,26 @@ int batchDepth = 0;
 bool settling = false;
 unsigned currentEpoch = 1;   // fields start at 0: not yet worked out
 unsigned long batchSeq = 0;
+// A field's level stays right until a link changes: the levels are worked
+// out again only for a settle that follows such a change.
+unsigned long linkGeneration = 1;
+unsigned long levelsGeneration = 0;
+// A field's runs are kept with the stamp of the settle that counted them
+// (runs in the low seven bits): a field last counted in another settle has
+// made none in this one. Stamps go round after 16 million settles; 0 is
+// never used, so a new field counts none.
+unsigned settleStamp = 0;
+int runsThisSettle(const FieldData* f) {
+    const auto v = static_cast<unsigned>(f->batchRuns);
+    return (v >> 7) == settleStamp ? static_cast<int>(v & 127u) : 0;
+}
+void countRun(FieldData* f, int runs) { f->batchRuns = static_cast<int>((settleStamp << 7) | static_cast<unsigned>(runs)); }
+static_assert(kMaxBatchRuns + 1 < 128);
+void refreshLevels() {
+    if (levelsGeneration == linkGeneration) return;
+    levelsGeneration = linkGeneration;
+    ++currentEpoch;
+}
 struct Queued {
     int level;
     unsigned long seq;
@@ -72,7 +98,6 @@ bool laterInQueue(const Queued& a, const Queued& b) {
 int levelOf(FieldData* f) {
     if (f->batchEpoch == currentEpoch) return f->batchLevel;
     f->batchEpoch = currentEpoch;
-    f->batchRuns = 0;
     f->batchLevel = 0;   // while it is worked out: a loop back here counts 0
     int level = 0;
     for (const auto& e : f->calculationLocal.srcField)
@@ -92,6 +117,8 @@ void enqueueBatch(FieldData* f, FormBase* everyCopy = nullptr) {
 void unmark(const Queued& e) { (e.everyCopy ? e.field->batchCopiesQueued : e.field->batchQueued) = false; }
 } // namespace
 
+void linksChanged() { ++linkGeneration; }
+
 void whenSettled(std::function<void()> fn) {
     if (counter == 0 && !draining) {
         fn();
@@ -108,6 +135,7 @@ EngineFaults& engineFaults() {
 // ---------------------------------------------------------------- SrcFields
 
 void SrcFields::put(std::vector<SrcEntry>& v, std::string key, FieldData* f) {
+    linksChanged();
     for (auto& e : v)
         if (e.key == key) { e.field = f; return; }
     v.push_back({std::move(key), f});
@@ -160,7 +188,14 @@ Value FieldData::fieldRoundValue() const {
     return Value::text(value);
 }
 
-void FieldData::setNumber(double x) { setFieldValue(fmtF(x)); }
+void FieldData::setNumber(double x) { storeNumber(*this, x); }
+
+void storeNumber(FieldData& f, double x) {
+    double written = 0;
+    const std::string text = fmtF(x, written);
+    knownNumber = &written;
+    f.setFieldValue(text);
+}
 
 bool FieldData::validate() { return validate_call(*this); }
 
@@ -181,7 +216,7 @@ void FieldData::normalise(std::string_view t) {
     }
     case kMoney: {
         value = removeChars(t, ",$");
-        double x = numberOf(value);
+        double x = readNumber(value);
         numValue = roundTo(x, 2);
         roundValue = fieldDec == 2 ? numValue : roundTo(x, fieldDec);
         if (fieldSubType == 10 || fieldSubType == 11) dispValue = fmtGroupedRounded(roundValue, fieldDec);
@@ -197,7 +232,7 @@ void FieldData::normalise(std::string_view t) {
     }
     case kNumber: {
         value = removeChars(t, ",");
-        double x = numberOf(value);
+        double x = readNumber(value);
         numValue = roundTo(x, fieldDec);
         roundValue = numValue;
         dispValue = formatNumber(numValue, fieldDec);
@@ -272,6 +307,8 @@ void FieldData::normalise(std::string_view t) {
 }
 
 void FieldData::setFieldValue(std::string_view t) {
+    const double* known = knownNumber;
+    knownNumber = nullptr;
     // Normalising is idempotent: storing the text a field already holds
     // changes nothing and pushes nothing, unless the field pushes every store
     // (noAutoClear) or scales by its copy's share.
@@ -289,7 +326,9 @@ void FieldData::setFieldValue(std::string_view t) {
     if (numeric && noAutoClear && initDone) oldDisp = dispValue;
 
     if (fieldType >= 0 && fieldType <= 18) {
+        normalisingNumber = known;
         normalise(t);
+        normalisingNumber = nullptr;
 
         // Blank display.
         bool zeroBlank = (fieldType == 1 || fieldType == 2 || fieldType == 3 || fieldType == 6 ||
@@ -415,7 +454,7 @@ void FieldData::push() {
 // ---------------------------------------------------------------- BatchRecalc
 
 BatchRecalc::BatchRecalc() {
-    if (batchDepth++ == 0) ++currentEpoch;
+    if (batchDepth++ == 0) refreshLevels();
 }
 
 BatchRecalc::~BatchRecalc() {
@@ -433,7 +472,9 @@ bool BatchRecalc::active() { return batchDepth > 0; }
 void BatchRecalc::settle() {
     if (batchDepth == 0 || settling || batchQueue.empty()) return;
     settling = true;
-    ++currentEpoch;
+    refreshLevels();
+    settleStamp = (settleStamp + 1) & 0xFFFFFFu;
+    if (settleStamp == 0) settleStamp = 1;
     // What was queued before this settle takes its level now.
     for (auto& e : batchQueue) e.level = levelOf(e.field);
     std::make_heap(batchQueue.begin(), batchQueue.end(), laterInQueue);
@@ -444,7 +485,9 @@ void BatchRecalc::settle() {
         batchQueue.pop_back();
         unmark(e);
         FieldData* f = e.field;
-        if (++f->batchRuns > kMaxBatchRuns) {
+        const int runs = runsThisSettle(f) + 1;
+        countRun(f, runs);
+        if (runs > kMaxBatchRuns) {
             ++engineFaults().notSettled;
             logLine("Recalculation did not settle: " + f->qualifiedName() + " worked " +
                     std::to_string(kMaxBatchRuns) + " times");

@@ -8,6 +8,7 @@
 #include "model/Listener.h"
 #include "model/Messages.h"
 #include "model/Numbers.h"
+#include "model/Store.h"
 #include "model/Taxpayer.h"
 #include "platform/Platform.h"
 
@@ -178,7 +179,7 @@ double FormData::numSum(std::initializer_list<const char*> names) {
 }
 std::string FormData::text(std::string_view name, std::string_view form) { return fieldValue(name, form).str(); }
 void FormData::result(double x) {
-    if (currCalculationField) currCalculationField->setFieldValue(fmtF(x));
+    if (currCalculationField) storeNumber(*currCalculationField, x);
 }
 void FormData::resultWhole(double x) {
     if (currCalculationField) currCalculationField->setFieldValue(fmtWhole(x));

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 namespace t1 {
@@ -68,6 +69,59 @@ double roundDecimalText(double x, int d) {
     return neg ? -v : v;
 }
 
+const uint64_t kPow10i[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
+
+// Writes x with `d` decimals as std::to_chars(x, fixed, d) does (grouped
+// with "," when asked) without its general algorithm: the whole part and
+// the decimals are worked apart, each exactly. Answers nullptr where that
+// quick way could differ (a value near a tie at the last decimal, a huge
+// value, more than nine decimals); the caller then uses to_chars.
+char* quickFixed(double x, int d, bool grouped, char* out, double* written = nullptr) {
+    if (d < 0 || d > 9 || !(std::fabs(x) < 9e15)) return nullptr;
+    const double a = std::fabs(x);
+    const double ip = std::trunc(a);
+    const double fp = a - ip;   // exact: ip is within a factor two of a, or 0
+    uint64_t whole = static_cast<uint64_t>(ip);
+    uint64_t frac = 0;
+    const double y = fp * kPow10[d];   // below 10^d: an error far under 1e-6
+    const double f = std::floor(y);
+    const double rest = y - f;
+    if (std::fabs(rest - 0.5) < 1e-6) return nullptr;
+    frac = static_cast<uint64_t>(f) + (rest > 0.5 ? 1 : 0);
+    if (frac >= kPow10i[d]) {
+        frac -= kPow10i[d];
+        ++whole;
+    }
+    if (written) {
+        // The number the text reads as: its digits are an exact integer
+        // below 2^53, so one division rounds it as reading the text does.
+        if (whole >= (uint64_t{1} << 53) / kPow10i[d]) return nullptr;
+        const double v = static_cast<double>(whole * kPow10i[d] + frac) / kPow10[d];
+        *written = std::signbit(x) ? -v : v;
+    }
+    char digits[24];
+    int n = 0;
+    do {
+        digits[n++] = static_cast<char>('0' + whole % 10);
+        whole /= 10;
+    } while (whole);
+    char* o = out;
+    if (std::signbit(x)) *o++ = '-';
+    for (int i = n - 1; i >= 0; --i) {
+        *o++ = digits[i];
+        if (grouped && i > 0 && i % 3 == 0) *o++ = ',';
+    }
+    if (d > 0) {
+        *o++ = '.';
+        for (int i = d - 1; i >= 0; --i) {
+            o[i] = static_cast<char>('0' + frac % 10);
+            frac /= 10;
+        }
+        o += d;
+    }
+    return o;
+}
+
 } // namespace
 
 double numberOf(std::string_view text) {
@@ -114,6 +168,7 @@ std::string fmtFixed(double x, int decimals) {
     double r = roundTo(x, decimals);
     if (r == 0) r = 0;  // no negative zero
     char buf[400];
+    if (char* e = quickFixed(r, decimals, false, buf)) return std::string(buf, e);
     auto res = std::to_chars(buf, buf + sizeof buf, r, std::chars_format::fixed, decimals);
     if (res.ec != std::errc()) return "0";
     return std::string(buf, res.ptr);
@@ -122,9 +177,19 @@ std::string fmtFixed(double x, int decimals) {
 std::string fmtF(double x) {
     if (x == 0) x = 0;
     char buf[400];
+    if (char* e = quickFixed(x, 6, false, buf)) return std::string(buf, e);
     auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed, 6);
     if (res.ec != std::errc()) return "0.000000";
     return std::string(buf, res.ptr);
+}
+
+std::string fmtF(double x, double& written) {
+    if (x == 0) x = 0;
+    char buf[64];
+    if (char* e = quickFixed(x, 6, false, buf, &written)) return std::string(buf, e);
+    std::string s = fmtF(x);
+    written = numberOf(s);
+    return s;
 }
 
 std::string fmtWhole(double x) { return fmtFixed(x, 0); }
@@ -138,6 +203,7 @@ std::string fmtGroupedRounded(double r, int decimals) {
     if (decimals < 0) decimals = 0;
     if (r == 0) r = 0;  // no negative zero
     char buf[400];
+    if (char* e = quickFixed(r, decimals, true, buf)) return std::string(buf, e);
     auto res = std::to_chars(buf, buf + sizeof buf, r, std::chars_format::fixed, decimals);
     if (res.ec != std::errc()) return "0";
     const char* b = buf;

@@ -87,6 +87,21 @@ TEST_F(TestModel, BatchStopsALoopAtItsBound) {
     EXPECT_DOUBLE_EQ(num(field("A", "y")), 6);
 }
 
+TEST_F(TestModel, BatchCountsRunsPerSettle) {
+    // One batch settled more often than the bound, the chain worked at
+    // each settle: no settle works a field more than once, so none is a loop.
+    {
+        BatchRecalc batch;
+        for (int k = 1; k <= kMaxBatchRuns + 20; ++k) {
+            field("CHAIN", "f0")->setFieldValue(std::to_string(k));
+            BatchRecalc::settle();
+        }
+    }
+    EXPECT_EQ(engineFaults().notSettled, 0);
+    // The last store: f0 = 120, last = 120 + 100.
+    EXPECT_DOUBLE_EQ(num(field("CHAIN", "last")), kMaxBatchRuns + 20 + 100);
+}
+
 // A formula reads the province of the return that owns its field, not the
 // return the screen shows.
 TEST_F(AppModel, FormulaReadsItsOwnReturnsProvince) {

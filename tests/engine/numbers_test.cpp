@@ -3,6 +3,12 @@
 #include "model/Globals.h"
 #include "model/Numbers.h"
 
+#include <charconv>
+#include <cmath>
+#include <random>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace t1 {
@@ -32,6 +38,45 @@ TEST(Numbers, LeadingNumberOfAText) {
     EXPECT_EQ(fmtF(1234.5), "1234.500000");
     EXPECT_EQ(fmtWhole(2.5), "3");
     EXPECT_EQ(fmtFixed(-0.001, 2), "0.00");
+}
+
+// The formatters write what std::to_chars writes for the same decimals
+// (they take a quicker way for ordinary amounts): whole amounts, cents,
+// values near a tie at the last decimal, binary ties (0.125), negatives,
+// huge values; grouped with "," every three digits.
+TEST(Numbers, FormattersWriteWhatToCharsWrites) {
+    auto reference = [](double x, int d, bool grouped) {
+        if (x == 0) x = 0;
+        char buf[400];
+        auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed, d);
+        std::string s(buf, r.ptr);
+        if (!grouped) return s;
+        const size_t start = s[0] == '-' ? 1 : 0;
+        size_t dot = s.find('.');
+        if (dot == std::string::npos) dot = s.size();
+        for (size_t i = dot; i > start + 3; i -= 3) s.insert(i - 3, ",");
+        return s;
+    };
+    std::vector<double> xs = {0.0, -0.0, 0.125, -0.125, 2.675, 1.005, 0.0000005, 0.0000015, 999999.9999995,
+                              1234567.891, -1234567.891, 99.995, 1e15, 8.9e15, 1e16, 1e20, -0.001,
+                              0.1 + 0.2, 123456789012.345678, 4503599627370495.5};
+    std::mt19937_64 rng(13);
+    std::uniform_real_distribution<double> unit(-1, 1);
+    for (int i = 0; i < 20000; ++i) {
+        const double m = unit(rng) * std::pow(10.0, i % 14);
+        xs.push_back(m);
+        xs.push_back(std::round(m * 100) / 100);       // cents
+        xs.push_back(std::round(m * 1e6) / 1e6);       // what "%f" keeps
+        xs.push_back(std::round(m * 8) / 8 + 0.0005);   // near ties
+    }
+    for (double x : xs) {
+        ASSERT_EQ(fmtF(x), reference(x, 6, false)) << x;
+        for (int d : {0, 1, 2, 4}) {
+            const double r = roundTo(x, d);
+            ASSERT_EQ(fmtFixed(x, d), reference(r, d, false)) << x << " to " << d;
+            ASSERT_EQ(fmtGroupedRounded(r, d), reference(r, d, true)) << x << " to " << d;
+        }
+    }
 }
 
 TEST(Numbers, UserSeparatorsOnlyAtTheEdge) {
