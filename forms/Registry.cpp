@@ -161,6 +161,7 @@
 #include "forms/slips/T5013.h"
 #include "forms/slips/TL11ABCD.h"
 #include "forms/tax/T1032.h"
+#include "forms/tax/T1206.h"
 #include "forms/tax/T1229.h"
 #include "forms/tax/T2036.h"
 #include "forms/tax/T2038.h"
@@ -330,7 +331,7 @@ const Registry& formRegistry() {
         {"T1175", "C", true, "Farming_-_Calculation_of_Capital_Cost_Allowance_(CCA)_and_Business-use-of-home_Expenses", false, &makeForm<FormT1175s>, true, "", ""},
         {"T1198", "N", true, "Statement_of_Qualifying_Retroactive_Lump-Sum_Payment", false, &makeForm<FormT1198s>, true, "", ""},
         {"T1204", "N", true, "Government_Service_Contract_Payments", false, &makeForm<FormT1204s>, true, "", ""},
-        {"T1206", "N", false, "Tax_on_Split_Income", false, &makeStubForm, true, "", ""},
+        {"T1206", "N", false, "Tax_on_Split_Income", false, &makeForm<FormT1206s>, true, "", ""},
         {"T1212", "N", false, "Statement_of_Deferred_Security_Options_Benefits", false, &makeForm<FormT1212s>, true, "", ""},
         {"T1221", "N", false, "Ontario_Focused_Flow-Through_Share_Resource_Expenses", false, &makeForm<FormT1221s>, true, "", ""},
         {"T1223", "N", false, "Clergy_Residence_Deduction", true, &makeForm<FormT1223s>, true, "", ""},
