@@ -11,6 +11,8 @@
 
 #include "model/FieldData.h"
 
+#include <algorithm>
+
 namespace t1::test {
 namespace {
 
@@ -128,6 +130,45 @@ TEST_F(SplitIncome, ForeignCreditAndSplitIncomeSettleTogether) {
     EXPECT_NEAR(value("T1206.line24"), 3300, 0.005);
     EXPECT_EQ(engineFaults().depthExceeded, deep);
     EXPECT_EQ(engineFaults().notSettled, unsettled);
+}
+
+// A return of several jurisdictions: business income of 40,000, 30,000
+// earned in Ontario and 10,000 in British Columbia, and 10,000 of split
+// income (a person of 24). British Columbia's share is 25%.
+TEST_F(SplitIncome, SeveralJurisdictionsTakeTheirShares) {
+    const Entries allocated = {{"ID.DOB_year", "2000"},          {"ID.self_employ_province", "MJ"},
+                               {"APPENDIX.line12200_1", "40000"}, {"T1206.line3_1", "10000"},
+                               {"T2203.column2_ON", "30000"},     {"T2203.column2_BC", "10000"}};
+    auto in = [&](const char* province) {
+        Entries e = {{"ID.dec31_province", province}};
+        e.insert(e.end(), allocated.begin(), allocated.end());
+        return e;
+    };
+    // Ontario resident. BC's row: 10,000 x 20.5% = 2,050 (BC428MJ line
+    // 17), x 25% = 512.50; no disability amounts, so line 90 is 512.50,
+    // and line 92 the greater of it and BC's tax on its share. Ontario, the
+    // residence: 10,000 x 13.16% = 1,316 in full (ON428MJ line 20, line 56
+    // 100%).
+    run({"Ontario resident",
+         in("ON"),
+         {{"T1206.line78_prov2", 10000}, {"T1206.line79_prov2", 0.205}, {"T1206.line80_prov2", 2050},
+          {"T1206.line81_prov2", 0.25}, {"T1206.line82_prov2", 512.50}, {"T1206.line82B_prov2", 0.0506},
+          {"T1206.line90_prov2", 512.50}, {"BC428MJ.line17", 2050}, {"T1206.line55", 1316},
+          {"T1206.line56", 1}, {"T1206.line57", 1316}, {"ON428MJ.line20", 1316}}});
+    EXPECT_NEAR(value("T1206.line92_prov2"), std::max(512.50, value("BC428MJ.line61")), 0.005);
+    EXPECT_NEAR(value("T2203.part5_line9"), value("T1206.line92_prov2"), 0.005);
+    // The residence's tax is its 428MJ total, and reaches T1 line 42800.
+    EXPECT_NEAR(value("T1206.line77"), value("ON428MJ.line69"), 0.005);
+    EXPECT_NEAR(value("T2203.part5_line5"), value("T1206.line77"), 0.005);
+    EXPECT_GT(value("T1206.line77"), 1316);
+    EXPECT_NEAR(value("T1.line42800"), value("T2203.part5_line5") + value("T2203.part5_line9"), 0.005);
+    // British Columbia resident: its own row holds rates only; its tax is
+    // worked on lines 53 to 77 (20.5% of 10,000 on BC428MJ line 17).
+    run({"British Columbia resident",
+         in("BC"),
+         {{"T1206.line78_prov2", 0}, {"T1206.line79_prov2", 0.205}, {"T1206.line80_prov2", 0},
+          {"T1206.line90_prov2", 0}, {"T1206.line91_prov2", 0}, {"T1206.line92_prov2", 0},
+          {"T1206.line55", 2050}, {"BC428MJ.line17", 2050}}});
 }
 
 } // namespace
