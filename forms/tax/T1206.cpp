@@ -15,15 +15,6 @@
 #include <string_view>
 #include <vector>
 
-// TEMP-FIGURES: moved to Federal.h and NL.h before the final merge.
-namespace t1::fed::t1206 {
-inline constexpr double kTopRate = kBrackets[4].ratePercent / 100;
-inline constexpr double kAdultGainShare = 0.5;
-}
-namespace t1::nl {
-inline constexpr double kSplitIncomeLine41Rate = 0.041;
-}
-
 namespace t1 {
 
 using formula::excess;
@@ -279,7 +270,9 @@ void FormT1206::reserve2_cal() { result(n("gain2") * n("percentage")); }
 // ---------------------------------------------------------------- page 2: split income
 
 namespace {
-// Under 18 at the end of the year.
+// Under 18 at the end of the year: the worksheet's gains are a taxable
+// dividend, grossed up; at 18 or older their taxable half is other split
+// income.
 bool minor() { return FormData::num("DOB_year", "ID") > currTaxYear - fed::kAdultAge; }
 } // namespace
 
@@ -290,7 +283,7 @@ void FormT1206::line68330_cal() {
 void FormT1206::line68340_cal() { result(n("line68340_1")); }
 void FormT1206::line3_cal() {
     if (minor()) return result(n("line3_1"));
-    result(n("line3_1") + n("lineG") * fed::t1206::kAdultGainShare);
+    result(n("line3_1") + n("lineG") * fed::kCapitalGainsInclusionRate);
 }
 void FormT1206::line68360_cal() { result(n("line68330") + n("line3")); }
 void FormT1206::line5_cal() { result(num("line23600_negative", "T1")); }
@@ -299,7 +292,8 @@ void FormT1206::line6_cal() { result(n("line68360") + n("line5")); }
 // ---------------------------------------------------------------- page 3: federal tax
 
 void FormT1206::line7_cal() { result(n("line68360")); }
-void FormT1206::line8_cal() { result(n("line7") * fed::t1206::kTopRate); }
+// The top federal rate: the last column of the brackets.
+void FormT1206::line8_cal() { result(n("line7") * (std::end(fed::kBrackets) - 1)->ratePercent / 100); }
 void FormT1206::line8_1_cal() { result(n("line8")); }
 // The tax as the income that bears it at the lowest rate (the schedules 2
 // and 11 add it to the income their limits are worked from).
