@@ -67,6 +67,9 @@ std::string form428MJ(const SplitProvince& p) { return std::string(p.code) + "42
 // and first rates.
 double topRate(const SplitProvince& p) { return p.figures.brackets.back().ratePercent; }
 double lowestRate(const SplitProvince& p) { return p.figures.creditRatePercent; }
+// Its dividend tax credit rates, in percent of the taxable dividends.
+double eligibleRate(const SplitProvince& p) { return p.worksheet.eligibleRate * 100; }
+double otherRate(const SplitProvince& p) { return p.worksheet.otherRate * 100; }
 // The T2203 line of one of the province's credits (2: the disability
 // amount for self, 3: transferred from a dependant) and its share of income.
 std::string creditLine(const SplitProvince& p, int entry) {
@@ -339,12 +342,19 @@ void residenceRate(Rate rate) {
     const SplitProvince* p = residence();
     FormData::result(p ? rate(*p) : 0);
 }
-// A line of the residence's 428 or 428MJ form (0 without one).
-void residenceLine(bool mj, const char* SplitProvince::*line) {
+// A field of another form that depends on the residence, named by it
+// (0 without a 428 form).
+template <class Field, class Form>
+void residenceRead(Field field, Form form) {
     const SplitProvince* p = residence();
     if (!p) return FormData::resultWhole(0);
-    FormData::result(FormData::num((*p).*line, mj ? form428MJ(*p) : form428(*p)));
+    FormData::result(FormData::num(field(*p), form(*p)));
 }
+// A line of the residence's 428 or 428MJ form.
+void residenceLine(bool mj, const char* SplitProvince::*line) {
+    residenceRead([line](const SplitProvince& p) { return std::string(p.*line); }, mj ? form428MJ : form428);
+}
+std::string fromT2203(const SplitProvince&) { return "T2203"; }
 // The dividend credit on other than eligible dividends: in Newfoundland and
 // Labrador those of line 41NL earn their own rate.
 void otherDividendCredit(const char* dividends, const char* rate) {
@@ -367,31 +377,19 @@ void FormT1206::line33C_cal() {
     if (n("line33B") == 0) return resultWhole(0);
     result(n("line33A") / n("line33B"));
 }
-void FormT1206::line34_cal() {
-    const SplitProvince* p = residence();
-    if (!p) return resultWhole(0);
-    result(num("line58440", form428(*p)));
-}
-void FormT1206::line35_cal() {
-    const SplitProvince* p = residence();
-    if (!p) return resultWhole(0);
-    result(num("line58480", form428(*p)));
-}
+void FormT1206::line34_cal() { residenceRead([](const SplitProvince&) { return "line58440"; }, form428); }
+void FormT1206::line35_cal() { residenceRead([](const SplitProvince&) { return "line58480"; }, form428); }
 void FormT1206::line36_cal() { result(n("line34") + n("line35")); }
 void FormT1206::line37_cal() { result(n("line33B") * 100); }
 void FormT1206::line38_1_cal() { result(n("line36") * n("line37")); }
 void FormT1206::line38_cal() { result(n("line38_1")); }
 void FormT1206::line39_cal() { result(excess("line33", "line38")); }
 void FormT1206::line40_cal() { result(n("line18")); }
-void FormT1206::line41_cal() {
-    residenceRate([](const SplitProvince& p) { return p.worksheet.eligibleRate * 100; });
-}
+void FormT1206::line41_cal() { residenceRate(eligibleRate); }
 void FormT1206::line42_1_cal() { result(n("line40") * n("line41")); }
 void FormT1206::line42_cal() { result(n("line42_1")); }
 void FormT1206::line43_cal() { result(n("line17")); }
-void FormT1206::line44_cal() {
-    residenceRate([](const SplitProvince& p) { return p.worksheet.otherRate * 100; });
-}
+void FormT1206::line44_cal() { residenceRate(otherRate); }
 void FormT1206::line45_1_cal() { otherDividendCredit("line43", "line44"); }
 void FormT1206::line45_cal() { result(n("line45_1")); }
 void FormT1206::line46_1_cal() { result(n("line42") + n("line45")); }
@@ -438,16 +436,8 @@ void FormT1206::line57C_cal() {
     if (n("line57B") == 0) return resultWhole(0);
     result(n("line57A") / n("line57B"));
 }
-void FormT1206::line58_cal() {
-    const SplitProvince* p = residence();
-    if (!p) return resultWhole(0);
-    result(num(creditLine(*p, 2), "T2203"));
-}
-void FormT1206::line59_cal() {
-    const SplitProvince* p = residence();
-    if (!p) return resultWhole(0);
-    result(num(creditLine(*p, 3), "T2203"));
-}
+void FormT1206::line58_cal() { residenceRead([](const SplitProvince& p) { return creditLine(p, 2); }, fromT2203); }
+void FormT1206::line59_cal() { residenceRead([](const SplitProvince& p) { return creditLine(p, 3); }, fromT2203); }
 void FormT1206::line60_cal() { result(n("line58") + n("line59")); }
 void FormT1206::line61_cal() { result(n("line57B") * 100); }
 void FormT1206::line62_cal() { result(n("line60") * n("line61")); }
@@ -460,15 +450,11 @@ void FormT1206::line64_1_cal() { result(n("line62") * n("line63")); }
 void FormT1206::line64_cal() { result(n("line64_1")); }
 void FormT1206::line65_cal() { result(excess("line57", "line64")); }
 void FormT1206::line66_cal() { result(n("line18")); }
-void FormT1206::line67_cal() {
-    residenceRate([](const SplitProvince& p) { return p.worksheet.eligibleRate * 100; });
-}
+void FormT1206::line67_cal() { residenceRate(eligibleRate); }
 void FormT1206::line68_1_cal() { result(n("line66") * n("line67")); }
 void FormT1206::line68_cal() { result(n("line68_1")); }
 void FormT1206::line69_cal() { result(n("line17")); }
-void FormT1206::line70_cal() {
-    residenceRate([](const SplitProvince& p) { return p.worksheet.otherRate * 100; });
-}
+void FormT1206::line70_cal() { residenceRate(otherRate); }
 void FormT1206::line71_1_cal() { otherDividendCredit("line69", "line70"); }
 void FormT1206::line71_cal() { result(n("line71_1")); }
 void FormT1206::line72_1_cal() { result(n("line68") + n("line71")); }
