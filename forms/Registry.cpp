@@ -160,6 +160,7 @@ std::unique_ptr<FormBase> makeFormT1172s(const FormRegistration&);
 std::unique_ptr<FormBase> makeFormT1175s(const FormRegistration&);
 std::unique_ptr<FormBase> makeFormT1198s(const FormRegistration&);
 std::unique_ptr<FormBase> makeFormT1204s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormT1206s(const FormRegistration&);
 std::unique_ptr<FormBase> makeFormT1212s(const FormRegistration&);
 std::unique_ptr<FormBase> makeFormT1221s(const FormRegistration&);
 std::unique_ptr<FormBase> makeFormT1223s(const FormRegistration&);
@@ -408,7 +409,7 @@ const Registry& formRegistry() {
         {"T1175", "C", true, "Farming_-_Calculation_of_Capital_Cost_Allowance_(CCA)_and_Business-use-of-home_Expenses", false, &makeFormT1175s, true, "", ""},
         {"T1198", "N", true, "Statement_of_Qualifying_Retroactive_Lump-Sum_Payment", false, &makeFormT1198s, true, "", ""},
         {"T1204", "N", true, "Government_Service_Contract_Payments", false, &makeFormT1204s, true, "", ""},
-        {"T1206", "N", false, "Tax_on_Split_Income", false, &makeStubForm, true, "", ""},
+        {"T1206", "N", false, "Tax_on_Split_Income", false, &makeFormT1206s, true, "", ""},
         {"T1212", "N", false, "Statement_of_Deferred_Security_Options_Benefits", false, &makeFormT1212s, true, "", ""},
         {"T1221", "N", false, "Ontario_Focused_Flow-Through_Share_Resource_Expenses", false, &makeFormT1221s, true, "", ""},
         {"T1223", "N", false, "Clergy_Residence_Deduction", true, &makeFormT1223s, true, "", ""},

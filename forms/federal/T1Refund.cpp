@@ -151,13 +151,12 @@ void FormT1::line42120_cal() { result(sum("line9", "S13")); }
 void FormT1::line42200_cal() { result(num("line23500")); }
 
 // The provincial or territorial tax: the allocation's total for several
-// jurisdictions, otherwise the final line of the 428 form of the province
-// of residence (none for Quebec, which files its own return).
+// jurisdictions, otherwise T1206 line 52, the final line of the 428 form of
+// the province of residence or, when more, its tax on split income (none
+// for Quebec, which files its own return).
 static double provincialTax() {
     if (formula::severalJurisdictions()) return FormData::num("part5_line13", "T2203");
-    for (const prov::FinalLine428& f : prov::kFinalLines428)
-        if (calcProvince() == f.code) return FormData::num(f.line, f.form);
-    return 0;
+    return FormData::num("line52", "T1206");
 }
 
 void FormT1::line42800_cal() { result(provincialTax()); }

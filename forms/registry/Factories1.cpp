@@ -40,6 +40,7 @@
 #include "forms/slips/T101.h"
 #include "forms/slips/T3.h"
 #include "forms/slips/T4FHSA.h"
+#include "forms/tax/T1206.h"
 #include "forms/tax/T2036.h"
 #include "forms/tax/T691.h"
 
@@ -97,6 +98,7 @@ std::unique_ptr<FormBase> makeFormYT_S2s(const FormRegistration& r) { return mak
 std::unique_ptr<FormBase> makeFormT101s(const FormRegistration& r) { return makeForm<FormT101s>(r); }
 std::unique_ptr<FormBase> makeFormT3s(const FormRegistration& r) { return makeForm<FormT3s>(r); }
 std::unique_ptr<FormBase> makeFormT4FHSAs(const FormRegistration& r) { return makeForm<FormT4FHSAs>(r); }
+std::unique_ptr<FormBase> makeFormT1206s(const FormRegistration& r) { return makeForm<FormT1206s>(r); }
 std::unique_ptr<FormBase> makeFormT2036s(const FormRegistration& r) { return makeForm<FormT2036s>(r); }
 std::unique_ptr<FormBase> makeFormT691s(const FormRegistration& r) { return makeForm<FormT691s>(r); }
 

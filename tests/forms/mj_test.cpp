@@ -193,17 +193,22 @@ TEST_F(T2203Form, BlocksTakeEachProvincesAmountsAndRules) {
     for (const FormCase& c : cases) run(c);
 }
 
-// Part 5: the province of residence takes its own 428 total (T1206 line 77,
-// not built: 0), the others their tax on their share; a province with no
-// allocation gives 0.
+// Part 5: the province of residence takes its own 428MJ total (T1206 line
+// 77), the others their tax on their share; a province with no allocation
+// gives 0.
 TEST_F(T2203Form, Part5AddsEachProvincesTaxAndReachesLine42800) {
     ontario("40000", "");
     EXPECT_TRUE(enter("T2203.column2_ON", "30000"));
     EXPECT_TRUE(enter("T2203.column2_AB", "10000"));
     // Alberta's share is 10,000 / 40,000 = 25%: (40,000 x 10% = 4,000
     // less its block 21,885 x 10% = 2,188.50) = 1,811.50, x 25% = 452.875.
-    const Expected expected{{"T2203.part5_line5", 0},       {"T2203.part5_line8", 452.88}, {"T2203.part5_line9", 0},
-                            {"T2203.part5_line13", 452.88}, {"T1.line42800", 452.88}};
+    // Ontario's is 75%: (40,000 x 5.05% = 2,020 less 12,399 x 5.05% =
+    // 626.15) = 1,393.85, x 75% = 1,045.39 (no surtax, no reduction), and
+    // the health premium in full: 300 + 6% of (40,000 - 36,000), at most
+    // 450 = 450; ON428MJ line 69 = 1,495.39.
+    const Expected expected{{"T2203.part5_line5", 1495.39}, {"T1206.line77", 1495.39},
+                            {"T2203.part5_line8", 452.88},  {"T2203.part5_line9", 0},
+                            {"T2203.part5_line13", 1948.27}, {"T1.line42800", 1948.27}};
     for (const auto& [ref, x] : expected) EXPECT_NEAR(value(ref), x, 0.005) << ref;
 }
 

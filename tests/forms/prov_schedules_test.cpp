@@ -583,9 +583,11 @@ TEST_F(ProvSchedules, TwinClaimsAndTransfersForAnotherProvince) {
     EXPECT_DOUBLE_EQ(get("NL(S11)MJ", "line7"), 15500);
     EXPECT_DOUBLE_EQ(get("NL(S11)MJ", "line16"), 1318);
     EXPECT_DOUBLE_EQ(get("NL(S11)MJ", "line17"), 1318);
-    // Resident in the province, its own split income (200) counts.
+    // Resident in the province, its own split income (200) counts (T1206
+    // works its lines again for the new province: line 57C is put again).
     put("ID", "dec31_province", "NL");
     put("ID", "dec31_province_internal", "NL");
+    put("T1206", "line57C", 200);
     EXPECT_DOUBLE_EQ(get("NL(S11)MJ", "line7"), 15200);
     // The twin never changes what is carried to next year.
     EXPECT_DOUBLE_EQ(get("CARRY", "provincialTuition1"), 9000);

@@ -124,4 +124,9 @@ inline constexpr struct ResortPropertyCredit {
     double carryBackMax = 50000;
 } kT1297{};
 
+// ---------------------------------------------------------------- T1206
+// Form T1206, lines 45 and 71: the other than eligible dividends entered on
+// line 41NL earn this rate of dividend tax credit instead of the 428's.
+inline constexpr double kSplitIncomeLine41Rate = 0.041;
+
 } // namespace t1::nl
