@@ -63,10 +63,13 @@
 #include "forms/info/T1_M.h"
 #include "forms/mj/AB428MJ.h"
 #include "forms/mj/BC428MJ.h"
+#include "forms/mj/MB428MJ.h"
 #include "forms/mj/NB428MJ.h"
 #include "forms/mj/NL428MJ.h"
+#include "forms/mj/NS428MJ.h"
 #include "forms/mj/ON428MJ.h"
 #include "forms/mj/ON428_AMJ.h"
+#include "forms/mj/SK428MJ.h"
 #include "forms/mj/T2203.h"
 #include "forms/plans/PRPP_R_.h"
 #include "forms/plans/RC210.h"
@@ -377,7 +380,7 @@ const Registry& formRegistry() {
         {"BC(WS)MJ", "P", false, "British_Columbia_Worksheet_for_Multiple_Jurisdictions", true, &makeForm<FormBCWSMJs>, true, "9410-D", ""},
         {"BC(S2)MJ", "P", false, "British_Columbia_Provincial_Amounts_Transferred_from_Spouse_for_Multiple_Jurisdictions", true, &makeForm<FormBC_S2_MJs>, true, "9410-S2", ""},
         {"BC(S11)MJ", "P", false, "British_Columbia_Provincial_Tuition_and_Education_Amounts_for_Multiple_Jurisdictions", true, &makeForm<FormBC_S11_MJs>, true, "9410-S11", ""},
-        {"MB428MJ", "P", false, "Manitoba_Tax_for_Multiple_Jurisdictions", false, &makeStubForm, true, "9407-C", ""},
+        {"MB428MJ", "P", false, "Manitoba_Tax_for_Multiple_Jurisdictions", false, &makeForm<FormMB428MJs>, true, "9407-C", ""},
         {"MB(WS)MJ", "P", false, "Manitoba_Worksheet_for_Multiple_Jurisdictions", true, &makeForm<FormMBWSMJs>, true, "9407-D", ""},
         {"MB(S2)MJ", "P", false, "Manitoba_Provincial_Amounts_Transferred_from_Spouse_for_Multiple_Jurisdictions", true, &makeForm<FormMB_S2_MJs>, true, "9407-S2", ""},
         {"MB(S11)MJ", "P", false, "Manitoba_Provincial_Tuition_and_Education_Amounts_for_Multiple_Jurisdictions", true, &makeForm<FormMB_S11_MJs>, true, "9407-S11", ""},
@@ -389,7 +392,7 @@ const Registry& formRegistry() {
         {"NL(WS)MJ", "P", false, "Newfoundland_and_Labrador_Worksheet_for_Multiple_Jurisdictions", true, &makeForm<FormNLWSMJs>, true, "9401-D", ""},
         {"NL(S2)MJ", "P", false, "Newfoundland_and_Labrador_Provincial_Amounts_Transferred_from_Spouse_for_Multiple_Jurisdictions", true, &makeForm<FormNL_S2_MJs>, true, "9401-S2", ""},
         {"NL(S11)MJ", "P", false, "Newfoundland_and_Labrador_Provincial_Tuition_and_Education_Amounts_for_Multiple_Jurisdictions", true, &makeForm<FormNL_S11_MJs>, true, "9401-S11", ""},
-        {"NS428MJ", "P", false, "Nova_Scotia_Tax_for_Multiple_Jurisdictions", false, &makeStubForm, true, "9403-C", ""},
+        {"NS428MJ", "P", false, "Nova_Scotia_Tax_for_Multiple_Jurisdictions", false, &makeForm<FormNS428MJs>, true, "9403-C", ""},
         {"NS(WS)MJ", "P", false, "Nova_Scotia_Worksheet_for_Multiple_Jurisdictions", true, &makeForm<FormNSWSMJs>, true, "9403-D", ""},
         {"NS(S2)MJ", "P", false, "Nova_Scotia_Provincial_Amounts_Transferred_from_Spouse_for_Multiple_Jurisdictions", true, &makeForm<FormNS_S2_MJs>, true, "9403-S2", ""},
         {"NS(S11)MJ", "P", false, "Nova_Scotia_Provincial_Tuition_and_Education_Amounts_for_Multiple_Jurisdictions", true, &makeForm<FormNS_S11_MJs>, true, "9403-S11", ""},
@@ -409,7 +412,7 @@ const Registry& formRegistry() {
         {"PE(WS)MJ", "P", false, "Prince_Edward_Island_Worksheet_for_Multiple_Jurisdictions", true, &makeForm<FormPEWSMJs>, true, "9402-D", ""},
         {"PE(S2)MJ", "P", false, "Prince_Edward_Island_Provincial_Amounts_Transferred_from_Spouse_for_Multiple_Jurisdictions", true, &makeForm<FormPE_S2_MJs>, true, "9402-S2", ""},
         {"PE(S11)MJ", "P", false, "Prince_Edward_Island_Provincial_Tuition_and_Education_Amounts_for_Multiple_Jurisdictions", true, &makeForm<FormPE_S11_MJs>, true, "9402-S11", ""},
-        {"SK428MJ", "P", false, "Saskatchewan_Tax_for_Multiple_Jurisdictions", false, &makeStubForm, true, "9408-C", ""},
+        {"SK428MJ", "P", false, "Saskatchewan_Tax_for_Multiple_Jurisdictions", false, &makeForm<FormSK428MJs>, true, "9408-C", ""},
         {"SK(WS)MJ", "P", false, "Saskatchewan_Worksheet_for_Multiple_Jurisdictions", false, &makeForm<FormSKWSMJs>, true, "9408-D", ""},
         {"SK(S2)MJ", "P", false, "Saskatchewan_Provincial_Amounts_Transferred_from_Spouse_for_Multiple_Jurisdictions", true, &makeForm<FormSK_S2_MJs>, true, "9408-S2", ""},
         {"SK(S11)MJ", "P", false, "Saskatchewan_Provincial_Tuition_and_Education_Amounts_for_Multiple_Jurisdictions", true, &makeForm<FormSK_S11_MJs>, true, "9408-S11", ""},

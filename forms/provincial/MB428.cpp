@@ -106,9 +106,13 @@ void FormMB428::add_fields() {
     declareAmounts({"line60740_1"});
     new_fields({{"line60760", kNumber}});
     declareAmounts({"line60760_1", "line10", "line11", "line11_1", "line12"});
+    declareChildren(*this);
+}
+
+void FormMB428::declareChildren(FormData& form) {
     for (int i = 1; i <= 5; ++i)
         for (const char* part : {"_name", "_relationship", "_year", "_month", "_day", "_SIN"})
-            new_field("child" + std::to_string(i) + part, kText);
+            form.new_field("child" + std::to_string(i) + part, kText);
 }
 
 void FormMB428::init_value() {
@@ -190,12 +194,14 @@ void FormMB428::line60720_1_cal() { result(num("line60720") * mb::kFamilyDisabil
 void FormMB428::line60740_1_cal() { result(num("line60740") * mb::kFamilyDisabilityAmount); }
 void FormMB428::line60760_1_cal() { result(num("line60760") * mb::kFamilyDisabilityAmount); }
 
-void FormMB428::line11_1_cal() {
+double FormMB428::familyNetIncome() {
     double net = num("line23600", "T1");
     if (filled("preBankrupt", "APPENDIX"))
         net += num("inBankruptcyNetIncome", "APPENDIX") + num("postBankruptcyNetIncome", "APPENDIX");
-    result(std::max(0.0, net));
+    return std::max(0.0, net);
 }
+
+void FormMB428::line11_1_cal() { result(familyNetIncome()); }
 
 void FormMB428::line11_cal() { result(num("line11_1") * mb::kFamilyIncomeRate); }
 
@@ -203,7 +209,9 @@ void FormMB428::line12_cal() { result(std::max(0.0, num("line10") - num("line11"
 
 // ---------------------------------------------------------------- entries
 
-bool FormMB428::form_validate(FieldData& f) {
+bool FormMB428::form_validate(FieldData& f) { return entryAccepted(f); }
+
+bool FormMB428::entryAccepted(const FieldData& f) {
     if (f.fieldName == "line60800" && numberOf(validValue) > mb::kLabourSponsoredMax) {
         setMsgBox("Line 60800 can't be more than $1,800.");
         return false;

@@ -24,6 +24,14 @@ public:
     bool form_validate(FieldData& f) override;
     const CalcTable& calcTable() const override;
 
+    // Shared with the form's multiple-jurisdiction twin: the entry checks;
+    // the net income of the family tax benefit (with the income of a
+    // bankruptcy year's other returns), within a calculation; the chart of
+    // the children (five rows), on the page in progress.
+    static bool entryAccepted(const FieldData& f);
+    static double familyNetIncome();
+    static void declareChildren(FormData& form);
+
 #include "forms/provincial/Form428Members.inc"
 #include "forms/provincial/MB428Lines.inc"
 #include "forms/provincial/Form428RowsUndef.inc"
