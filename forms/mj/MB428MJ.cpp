@@ -36,11 +36,12 @@ const CalcTable& FormMB428MJ::calcTable() const {
 
 void FormMB428MJ::add_fields() {
     FormData::add_fields();
-    // The amounts of lines 5 to 9 of part A, added on line 10.
-    declareAmounts({"A_line5", "A_line6", "A_line7", "A_line8", "A_line9"});
+    // The amounts of lines 5 to 9 of part A, added on line 10; the other
+    // dividend credit line, which no calculation works.
+    declareAmounts({"A_line5", "A_line6", "A_line7", "A_line8", "A_line9", "line13_1"});
     pageNum = 1;
     declareChart();
-    declareAmounts({"line9", "line10", "line11", "lineD_1", "line13", "line13_1", "line14", "line14_1", "line15",
+    declareAmounts({"line9", "line10", "line11", "lineD_1", "line13", "line14", "line14_1", "line15",
                     "line15_1", "line16", "line17", "line17_1", "line18"});
     new_field("line19", kPercent, 0, 4);
     declareAmounts({"line20", "line21", "line21_1", "line22", "line23"});
@@ -53,8 +54,7 @@ void FormMB428MJ::add_fields() {
     declareAmounts({"line31", "line32", "line60800", "line34", "line35", "line36", "line60830", "line38",
                     "line60850", "line40", "line60860", "line42", "line60920", "line44"});
     pageNum = 3;
-    new_field("A_line1", kMoney, 0, -1, mb::kFamilyAmount.text);
-    declareAmounts({"A_line2", "A_line3", "A_line4"});
+    declareAmounts({"A_line1", "A_line2", "A_line3", "A_line4"});
     for (const char* n : {"line60700", "line60710"}) new_field(n, kMoney, 0, 0);
     for (const char* n : {"line60720", "line60740", "line60760"}) {
         new_field(n, kNumber);
@@ -62,6 +62,13 @@ void FormMB428MJ::add_fields() {
     }
     declareAmounts({"A_line10", "A_line11", "A_line11_1", "A_line12"});
     FormMB428::declareChildren(*this);
+}
+
+// The basic amount of the family tax benefit: written, not preset, so that
+// part A is worked from it.
+void FormMB428MJ::init_value() {
+    Form428MJ::init_value();
+    field("A_line1")->setFieldValue(mb::kFamilyAmount.text);
 }
 
 // ---------------------------------------------------------------- before the allocation
