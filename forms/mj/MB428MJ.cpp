@@ -114,36 +114,20 @@ void FormMB428MJ::line35_cal() {
 // ---------------------------------------------------------------- part A: the family tax benefit
 
 void FormMB428MJ::A_line2_cal() {
-    if (partnered() && num("MB_line58120", "T2203") > mb::kFamilySpouseFloor) result(mb::kFamilyAmount);
-    else resultWhole(0);
+    FormMB428::familyAmountWhen(partnered() && num("MB_line58120", "T2203") > mb::kFamilySpouseFloor);
 }
-
-void FormMB428MJ::A_line3_cal() {
-    if (num("MB_line58160", "T2203") != 0) result(mb::kFamilyAmount);
-    else resultWhole(0);
-}
-
-void FormMB428MJ::A_line4_cal() {
-    if (num("line30100_line1", "T1WS") != 0) result(mb::kFamilyAmount);
-    else resultWhole(0);
-}
+void FormMB428MJ::A_line3_cal() { FormMB428::familyAmountWhen(num("MB_line58160", "T2203") != 0); }
+void FormMB428MJ::A_line4_cal() { FormMB428::familyAmountWhen(num("line30100_line1", "T1WS") != 0); }
 
 void FormMB428MJ::line60700_cal() {
-    // The spouse's age amount transferred, beyond what the spouse's own tax used.
-    const double age = num("line1", "MB(S2)MJ");
-    if (partnered() && age != 0 && age > num("line11_1", "MB(S2)MJ") && num("line12", "MB(S2)MJ") != 0)
-        result(mb::kFamilyAmount);
-    else
-        resultWhole(0);
+    FormMB428::familyAmountWhen(FormMB428::spouseAgeTransferred(
+        num("line1", "MB(S2)MJ"), num("line11_1", "MB(S2)MJ"), num("line12", "MB(S2)MJ")));
 }
 
 void FormMB428MJ::line60710_cal() {
-    // The spouse's disability amount transferred.
-    const double total = num("line12", "MB(S2)MJ");
-    if (partnered() && num("line3", "MB(S2)MJ") != 0 && total > num("line4", "MB(S2)MJ") && total != 0)
-        result(mb::kFamilyDisabilityAmount);
-    else
-        resultWhole(0);
+    FormMB428::familyAmountWhen(FormMB428::spouseDisabilityTransferred(
+                                    num("line3", "MB(S2)MJ"), num("line12", "MB(S2)MJ"), num("line4", "MB(S2)MJ")),
+                                mb::kFamilyDisabilityAmount);
 }
 
 void FormMB428MJ::line60720_1_cal() { result(num("line60720") * mb::kFamilyDisabilityAmount); }

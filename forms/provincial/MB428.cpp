@@ -157,37 +157,32 @@ void FormMB428::line73_cal() {
 
 // ---------------------------------------------------------------- the family tax benefit
 
-void FormMB428::line2_cal() {
-    if (partnered() && num("line58120") > mb::kFamilySpouseFloor) result(mb::kFamilyAmount);
+void FormMB428::familyAmountWhen(bool due, double amount) {
+    if (due) result(amount);
     else resultWhole(0);
 }
 
-void FormMB428::line3_cal() {
-    if (num("line58160") != 0) result(mb::kFamilyAmount);
-    else resultWhole(0);
+bool FormMB428::spouseAgeTransferred(double age, double used, double total) {
+    return partnered() && age != 0 && age > used && total != 0;
 }
 
-void FormMB428::line4_cal() {
-    if (num("line30100_line1", "T1WS") != 0) result(mb::kFamilyAmount);
-    else resultWhole(0);
+bool FormMB428::spouseDisabilityTransferred(double disability, double total, double tuition) {
+    return partnered() && disability != 0 && total > tuition && total != 0;
 }
+
+void FormMB428::line2_cal() { familyAmountWhen(partnered() && num("line58120") > mb::kFamilySpouseFloor); }
+void FormMB428::line3_cal() { familyAmountWhen(num("line58160") != 0); }
+void FormMB428::line4_cal() { familyAmountWhen(num("line30100_line1", "T1WS") != 0); }
 
 void FormMB428::line60700_cal() {
-    // The spouse's age amount transferred.
-    const double age = num("line59020", "MB(S2)");
-    if (partnered() && age != 0 && age > num("line59120_1", "MB(S2)") && num("line9", "MB(S2)") != 0)
-        result(mb::kFamilyAmount);
-    else
-        resultWhole(0);
+    familyAmountWhen(spouseAgeTransferred(num("line59020", "MB(S2)"), num("line59120_1", "MB(S2)"),
+                                          num("line9", "MB(S2)")));
 }
 
 void FormMB428::line60710_cal() {
-    // The spouse's disability amount transferred.
-    const double total = num("line9", "MB(S2)");
-    if (partnered() && num("line59070", "MB(S2)") != 0 && total > num("line59090", "MB(S2)") && total != 0)
-        result(mb::kFamilyDisabilityAmount);
-    else
-        resultWhole(0);
+    familyAmountWhen(spouseDisabilityTransferred(num("line59070", "MB(S2)"), num("line9", "MB(S2)"),
+                                                 num("line59090", "MB(S2)")),
+                     mb::kFamilyDisabilityAmount);
 }
 
 void FormMB428::line60720_1_cal() { result(num("line60720") * mb::kFamilyDisabilityAmount); }

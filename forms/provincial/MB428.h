@@ -6,6 +6,7 @@
 // tax credit and four investment and exploration credits.
 #pragma once
 
+#include "forms/figures/provinces/MB.h"
 #include "forms/provincial/Form428.h"
 
 namespace t1 {
@@ -31,6 +32,13 @@ public:
     static bool entryAccepted(const FieldData& f);
     static double familyNetIncome();
     static void declareChildren(FormData& form);
+    // The family tax benefit's amounts: `amount` (the basic 2,065) when
+    // due, else 0; the spouse's age amount transferred beyond what the
+    // spouse's own tax used; the spouse's disability amount transferred
+    // beyond the tuition amount.
+    static void familyAmountWhen(bool due, double amount = mb::kFamilyAmount);
+    static bool spouseAgeTransferred(double age, double used, double total);
+    static bool spouseDisabilityTransferred(double disability, double total, double tuition);
 
 #include "forms/provincial/Form428Members.inc"
 #include "forms/provincial/MB428Lines.inc"
