@@ -32,6 +32,7 @@ std::unique_ptr<FormBase> makeFormDONATIONs(const FormRegistration&);
 std::unique_ptr<FormBase> makeFormGST370s(const FormRegistration&);
 std::unique_ptr<FormBase> makeFormIDs(const FormRegistration&);
 std::unique_ptr<FormBase> makeFormLOSSs(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormMB428MJs(const FormRegistration&);
 std::unique_ptr<FormBase> makeFormMB428WSs(const FormRegistration&);
 std::unique_ptr<FormBase> makeFormMB428s(const FormRegistration&);
 std::unique_ptr<FormBase> makeFormMB479s(const FormRegistration&);
@@ -60,6 +61,7 @@ std::unique_ptr<FormBase> makeFormNL_S11_MJs(const FormRegistration&);
 std::unique_ptr<FormBase> makeFormNL_S11s(const FormRegistration&);
 std::unique_ptr<FormBase> makeFormNL_S2_MJs(const FormRegistration&);
 std::unique_ptr<FormBase> makeFormNL_S2s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormNS428MJs(const FormRegistration&);
 std::unique_ptr<FormBase> makeFormNS428WSs(const FormRegistration&);
 std::unique_ptr<FormBase> makeFormNS428s(const FormRegistration&);
 std::unique_ptr<FormBase> makeFormNS479s(const FormRegistration&);
@@ -134,6 +136,7 @@ std::unique_ptr<FormBase> makeFormS6s(const FormRegistration&);
 std::unique_ptr<FormBase> makeFormS7s(const FormRegistration&);
 std::unique_ptr<FormBase> makeFormS8s(const FormRegistration&);
 std::unique_ptr<FormBase> makeFormS9s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormSK428MJs(const FormRegistration&);
 std::unique_ptr<FormBase> makeFormSK428WSs(const FormRegistration&);
 std::unique_ptr<FormBase> makeFormSK428s(const FormRegistration&);
 std::unique_ptr<FormBase> makeFormSK479s(const FormRegistration&);
@@ -456,7 +459,7 @@ const Registry& formRegistry() {
         {"BC(WS)MJ", "P", false, "British_Columbia_Worksheet_for_Multiple_Jurisdictions", true, &makeFormBCWSMJs, true, "9410-D", ""},
         {"BC(S2)MJ", "P", false, "British_Columbia_Provincial_Amounts_Transferred_from_Spouse_for_Multiple_Jurisdictions", true, &makeFormBC_S2_MJs, true, "9410-S2", ""},
         {"BC(S11)MJ", "P", false, "British_Columbia_Provincial_Tuition_and_Education_Amounts_for_Multiple_Jurisdictions", true, &makeFormBC_S11_MJs, true, "9410-S11", ""},
-        {"MB428MJ", "P", false, "Manitoba_Tax_for_Multiple_Jurisdictions", false, &makeStubForm, true, "9407-C", ""},
+        {"MB428MJ", "P", false, "Manitoba_Tax_for_Multiple_Jurisdictions", false, &makeFormMB428MJs, true, "9407-C", ""},
         {"MB(WS)MJ", "P", false, "Manitoba_Worksheet_for_Multiple_Jurisdictions", true, &makeFormMBWSMJs, true, "9407-D", ""},
         {"MB(S2)MJ", "P", false, "Manitoba_Provincial_Amounts_Transferred_from_Spouse_for_Multiple_Jurisdictions", true, &makeFormMB_S2_MJs, true, "9407-S2", ""},
         {"MB(S11)MJ", "P", false, "Manitoba_Provincial_Tuition_and_Education_Amounts_for_Multiple_Jurisdictions", true, &makeFormMB_S11_MJs, true, "9407-S11", ""},
@@ -468,7 +471,7 @@ const Registry& formRegistry() {
         {"NL(WS)MJ", "P", false, "Newfoundland_and_Labrador_Worksheet_for_Multiple_Jurisdictions", true, &makeFormNLWSMJs, true, "9401-D", ""},
         {"NL(S2)MJ", "P", false, "Newfoundland_and_Labrador_Provincial_Amounts_Transferred_from_Spouse_for_Multiple_Jurisdictions", true, &makeFormNL_S2_MJs, true, "9401-S2", ""},
         {"NL(S11)MJ", "P", false, "Newfoundland_and_Labrador_Provincial_Tuition_and_Education_Amounts_for_Multiple_Jurisdictions", true, &makeFormNL_S11_MJs, true, "9401-S11", ""},
-        {"NS428MJ", "P", false, "Nova_Scotia_Tax_for_Multiple_Jurisdictions", false, &makeStubForm, true, "9403-C", ""},
+        {"NS428MJ", "P", false, "Nova_Scotia_Tax_for_Multiple_Jurisdictions", false, &makeFormNS428MJs, true, "9403-C", ""},
         {"NS(WS)MJ", "P", false, "Nova_Scotia_Worksheet_for_Multiple_Jurisdictions", true, &makeFormNSWSMJs, true, "9403-D", ""},
         {"NS(S2)MJ", "P", false, "Nova_Scotia_Provincial_Amounts_Transferred_from_Spouse_for_Multiple_Jurisdictions", true, &makeFormNS_S2_MJs, true, "9403-S2", ""},
         {"NS(S11)MJ", "P", false, "Nova_Scotia_Provincial_Tuition_and_Education_Amounts_for_Multiple_Jurisdictions", true, &makeFormNS_S11_MJs, true, "9403-S11", ""},
@@ -488,7 +491,7 @@ const Registry& formRegistry() {
         {"PE(WS)MJ", "P", false, "Prince_Edward_Island_Worksheet_for_Multiple_Jurisdictions", true, &makeFormPEWSMJs, true, "9402-D", ""},
         {"PE(S2)MJ", "P", false, "Prince_Edward_Island_Provincial_Amounts_Transferred_from_Spouse_for_Multiple_Jurisdictions", true, &makeFormPE_S2_MJs, true, "9402-S2", ""},
         {"PE(S11)MJ", "P", false, "Prince_Edward_Island_Provincial_Tuition_and_Education_Amounts_for_Multiple_Jurisdictions", true, &makeFormPE_S11_MJs, true, "9402-S11", ""},
-        {"SK428MJ", "P", false, "Saskatchewan_Tax_for_Multiple_Jurisdictions", false, &makeStubForm, true, "9408-C", ""},
+        {"SK428MJ", "P", false, "Saskatchewan_Tax_for_Multiple_Jurisdictions", false, &makeFormSK428MJs, true, "9408-C", ""},
         {"SK(WS)MJ", "P", false, "Saskatchewan_Worksheet_for_Multiple_Jurisdictions", false, &makeFormSKWSMJs, true, "9408-D", ""},
         {"SK(S2)MJ", "P", false, "Saskatchewan_Provincial_Amounts_Transferred_from_Spouse_for_Multiple_Jurisdictions", true, &makeFormSK_S2_MJs, true, "9408-S2", ""},
         {"SK(S11)MJ", "P", false, "Saskatchewan_Provincial_Tuition_and_Education_Amounts_for_Multiple_Jurisdictions", true, &makeFormSK_S11_MJs, true, "9408-S11", ""},

@@ -106,9 +106,13 @@ void FormMB428::add_fields() {
     declareAmounts({"line60740_1"});
     new_fields({{"line60760", kNumber}});
     declareAmounts({"line60760_1", "line10", "line11", "line11_1", "line12"});
+    declareChildren(*this);
+}
+
+void FormMB428::declareChildren(FormData& form) {
     for (int i = 1; i <= 5; ++i)
         for (const char* part : {"_name", "_relationship", "_year", "_month", "_day", "_SIN"})
-            new_field("child" + std::to_string(i) + part, kText);
+            form.new_field("child" + std::to_string(i) + part, kText);
 }
 
 void FormMB428::init_value() {
@@ -153,49 +157,46 @@ void FormMB428::line73_cal() {
 
 // ---------------------------------------------------------------- the family tax benefit
 
-void FormMB428::line2_cal() {
-    if (partnered() && num("line58120") > mb::kFamilySpouseFloor) result(mb::kFamilyAmount);
+void FormMB428::familyAmountWhen(bool due, double amount) {
+    if (due) result(amount);
     else resultWhole(0);
 }
 
-void FormMB428::line3_cal() {
-    if (num("line58160") != 0) result(mb::kFamilyAmount);
-    else resultWhole(0);
+bool FormMB428::spouseAgeTransferred(double age, double used, double total) {
+    return partnered() && age != 0 && age > used && total != 0;
 }
 
-void FormMB428::line4_cal() {
-    if (num("line30100_line1", "T1WS") != 0) result(mb::kFamilyAmount);
-    else resultWhole(0);
+bool FormMB428::spouseDisabilityTransferred(double disability, double total, double tuition) {
+    return partnered() && disability != 0 && total > tuition && total != 0;
 }
+
+void FormMB428::line2_cal() { familyAmountWhen(partnered() && num("line58120") > mb::kFamilySpouseFloor); }
+void FormMB428::line3_cal() { familyAmountWhen(num("line58160") != 0); }
+void FormMB428::line4_cal() { familyAmountWhen(num("line30100_line1", "T1WS") != 0); }
 
 void FormMB428::line60700_cal() {
-    // The spouse's age amount transferred.
-    const double age = num("line59020", "MB(S2)");
-    if (partnered() && age != 0 && age > num("line59120_1", "MB(S2)") && num("line9", "MB(S2)") != 0)
-        result(mb::kFamilyAmount);
-    else
-        resultWhole(0);
+    familyAmountWhen(spouseAgeTransferred(num("line59020", "MB(S2)"), num("line59120_1", "MB(S2)"),
+                                          num("line9", "MB(S2)")));
 }
 
 void FormMB428::line60710_cal() {
-    // The spouse's disability amount transferred.
-    const double total = num("line9", "MB(S2)");
-    if (partnered() && num("line59070", "MB(S2)") != 0 && total > num("line59090", "MB(S2)") && total != 0)
-        result(mb::kFamilyDisabilityAmount);
-    else
-        resultWhole(0);
+    familyAmountWhen(spouseDisabilityTransferred(num("line59070", "MB(S2)"), num("line9", "MB(S2)"),
+                                                 num("line59090", "MB(S2)")),
+                     mb::kFamilyDisabilityAmount);
 }
 
 void FormMB428::line60720_1_cal() { result(num("line60720") * mb::kFamilyDisabilityAmount); }
 void FormMB428::line60740_1_cal() { result(num("line60740") * mb::kFamilyDisabilityAmount); }
 void FormMB428::line60760_1_cal() { result(num("line60760") * mb::kFamilyDisabilityAmount); }
 
-void FormMB428::line11_1_cal() {
+double FormMB428::familyNetIncome() {
     double net = num("line23600", "T1");
     if (filled("preBankrupt", "APPENDIX"))
         net += num("inBankruptcyNetIncome", "APPENDIX") + num("postBankruptcyNetIncome", "APPENDIX");
-    result(std::max(0.0, net));
+    return std::max(0.0, net);
 }
+
+void FormMB428::line11_1_cal() { result(familyNetIncome()); }
 
 void FormMB428::line11_cal() { result(num("line11_1") * mb::kFamilyIncomeRate); }
 
@@ -203,7 +204,9 @@ void FormMB428::line12_cal() { result(std::max(0.0, num("line10") - num("line11"
 
 // ---------------------------------------------------------------- entries
 
-bool FormMB428::form_validate(FieldData& f) {
+bool FormMB428::form_validate(FieldData& f) { return entryAccepted(f); }
+
+bool FormMB428::entryAccepted(const FieldData& f) {
     if (f.fieldName == "line60800" && numberOf(validValue) > mb::kLabourSponsoredMax) {
         setMsgBox("Line 60800 can't be more than $1,800.");
         return false;

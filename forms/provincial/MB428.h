@@ -6,6 +6,7 @@
 // tax credit and four investment and exploration credits.
 #pragma once
 
+#include "forms/figures/provinces/MB.h"
 #include "forms/provincial/Form428.h"
 
 namespace t1 {
@@ -23,6 +24,21 @@ public:
     void init_value() override;
     bool form_validate(FieldData& f) override;
     const CalcTable& calcTable() const override;
+
+    // Shared with the form's multiple-jurisdiction twin: the entry checks;
+    // the net income of the family tax benefit (with the income of a
+    // bankruptcy year's other returns), within a calculation; the chart of
+    // the children (five rows), on the page in progress.
+    static bool entryAccepted(const FieldData& f);
+    static double familyNetIncome();
+    static void declareChildren(FormData& form);
+    // The family tax benefit's amounts: `amount` (the basic 2,065) when
+    // due, else 0; the spouse's age amount transferred beyond what the
+    // spouse's own tax used; the spouse's disability amount transferred
+    // beyond the tuition amount.
+    static void familyAmountWhen(bool due, double amount = mb::kFamilyAmount);
+    static bool spouseAgeTransferred(double age, double used, double total);
+    static bool spouseDisabilityTransferred(double disability, double total, double tuition);
 
 #include "forms/provincial/Form428Members.inc"
 #include "forms/provincial/MB428Lines.inc"

@@ -72,12 +72,16 @@ void FormNS428::add_fields() {
     pageNum = 4;
     declareAmounts({"line85", "line62180_1", "line62180", "line87", "line88", "line89", "line90", "line91", "line92",
                     "line93", "line94", "line95"});
+    declareChildren(*this);
+}
+
+void FormNS428::declareChildren(FormData& form) {
     for (int i = 1; i <= 5; ++i) {
         const std::string c = "child" + std::to_string(i);
-        for (const char* part : {"_name", "_relationship", "_year", "_month", "_day"}) new_field(c + part, kText);
-        new_field(c + "_month1", kMonth);
+        for (const char* part : {"_name", "_relationship", "_year", "_month", "_day"}) form.new_field(c + part, kText);
+        form.new_field(c + "_month1", kMonth);
     }
-    new_field("total_month", kNumber);
+    form.new_field("total_month", kNumber);
 }
 
 void FormNS428::line58230_cal() { result(num("line58229") * ns::kYoungChildMonthly * partYear()); }
@@ -88,7 +92,9 @@ void FormNS428::col2_line64_cal() { result(spouseUccbAndRdsp()); }
 
 void FormNS428::line66_cal() { result(num("col1_line65") + (spouseInFamily() ? num("col2_line65") : 0)); }
 
-void FormNS428::line61970_cal() {
+void FormNS428::line61970_cal() { spouseReduction(); }
+
+void FormNS428::spouseReduction() {
     if (!filled("spouse_in_prison") && num("line61950") != 0 && hadSpouse() && spouseAmountClaimed() &&
         !filled("spouseNonResident", "APPENDIX") && spouseIncomeShown())
         result(ns::kLowIncomeReduction);
@@ -96,7 +102,9 @@ void FormNS428::line61970_cal() {
         resultWhole(0);
 }
 
-void FormNS428::line61990_cal() {
+void FormNS428::line61990_cal() { dependantReduction(); }
+
+void FormNS428::dependantReduction() {
     if (num("line61950") != 0 && num("line30400", "T1") != 0) result(ns::kLowIncomeReduction);
     else resultWhole(0);
 }
@@ -105,7 +113,9 @@ void FormNS428::line60999_1_cal() { result(num("line60999") * ns::kLowIncomePerD
 
 // ---------------------------------------------------------------- Nova Scotia's credits
 
-void FormNS428::line62100_1_cal() {
+void FormNS428::line62100_1_cal() { politicalCredit(); }
+
+void FormNS428::politicalCredit() {
     const double c = std::max(0.0, num("line62100"));
     double credit = 0.75 * std::min(c, ns::kPoliticalTier1);
     credit += 0.50 * std::clamp(c - ns::kPoliticalTier1, 0.0, ns::kPoliticalTier2 - ns::kPoliticalTier1);
@@ -115,7 +125,9 @@ void FormNS428::line62100_1_cal() {
 
 void FormNS428::line62150_1_cal() { result(num("line62150") * ns::kFoodBankRate); }
 
-void FormNS428::line62180_cal() {
+void FormNS428::line62180_cal() { ventureCapitalCredit(); }
+
+void FormNS428::ventureCapitalCredit() {
     result(std::min(num("line62180_1") * ns::kVentureCapitalRate, ns::kVentureCapitalMax));
 }
 
@@ -130,9 +142,11 @@ void FormNS428::line94_cal() {
 
 // ---------------------------------------------------------------- entries
 
-bool FormNS428::form_validate(FieldData& f) {
+bool FormNS428::form_validate(FieldData& f) { return entryAccepted(*this, f); }
+
+bool FormNS428::entryAccepted(const FormData& form, const FieldData& f) {
     if (f.fieldName != "line61950") return true;
-    const double born = getFieldValue("DOB_year", "ID", 0, ownerIndex()).num();
+    const double born = getFieldValue("DOB_year", "ID", 0, form.ownerIndex()).num();
     if (born > currTaxYear - ns::kLowIncomeMinimumAge) {
         setMsgBox("You must be 14 or older to claim line 61950.");
         return false;

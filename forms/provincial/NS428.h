@@ -21,6 +21,20 @@ public:
     void Form_Change(FieldData& f) override;
     const CalcTable& calcTable() const override;
 
+    // Shared with the form's multiple-jurisdiction twin, whose lines of the
+    // same names read the same fields: the entry checks; the spouse's and
+    // the eligible dependant's low-income reductions (lines 61970 and
+    // 61990), the political contribution credit (line 62100) and the
+    // venture capital credit (line 62180), each worked as the line under
+    // calculation; the chart of the children under 6, on the page in
+    // progress.
+    static bool entryAccepted(const FormData& form, const FieldData& f);
+    static void spouseReduction();
+    static void dependantReduction();
+    static void politicalCredit();
+    static void ventureCapitalCredit();
+    static void declareChildren(FormData& form);
+
 #include "forms/provincial/Form428Members.inc"
 #include "forms/provincial/NS428Lines.inc"
 #include "forms/provincial/Form428RowsUndef.inc"

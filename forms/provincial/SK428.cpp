@@ -58,14 +58,18 @@ void FormSK428::add_fields() {
                     "line61540_1", "line65", "line65_1", "line66", "line67", "line67_1", "line68", "line69",
                     "line70", "line63554", "political", "line73", "line74", "line75", "line63557", "line63557_1",
                     "line77", "line78", "line79", "line63640", "line81"});
+    declareChildren(*this);
+}
+
+void FormSK428::declareChildren(FormData& form) {
     for (int i = 1; i <= 5; ++i) {
         const std::string row = "child" + std::to_string(i);
-        new_field(row + "_name", kText);
-        new_field(row + "_relationship", kText);
-        new_field(row + "_DOB_year", kYear);
-        new_field(row + "_DOB_month", kMonth);
-        new_field(row + "_DOB_day", kDay);
-        new_field(row + "_SIN", kSIN);
+        form.new_field(row + "_name", kText);
+        form.new_field(row + "_relationship", kText);
+        form.new_field(row + "_DOB_year", kYear);
+        form.new_field(row + "_DOB_month", kMonth);
+        form.new_field(row + "_DOB_day", kDay);
+        form.new_field(row + "_SIN", kSIN);
     }
 }
 

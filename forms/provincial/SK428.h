@@ -19,6 +19,9 @@ public:
     void add_fields() override;
     bool form_validate(FieldData& f) override;
     const CalcTable& calcTable() const override;
+    // The chart of the dependent children (five rows), on the page in
+    // progress; the form's multiple-jurisdiction twin has it too.
+    static void declareChildren(FormData& form);
 
 #include "forms/provincial/Form428Members.inc"
 #include "forms/provincial/SK428Lines.inc"

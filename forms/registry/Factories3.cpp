@@ -15,6 +15,9 @@
 #include "forms/federal/T1WS.h"
 #include "forms/gains/T2017.h"
 #include "forms/mj/AB428MJ.h"
+#include "forms/mj/MB428MJ.h"
+#include "forms/mj/NS428MJ.h"
+#include "forms/mj/SK428MJ.h"
 #include "forms/mj/T2203.h"
 #include "forms/plans/PRPP_R_.h"
 #include "forms/plans/RC269.h"
@@ -64,6 +67,9 @@ std::unique_ptr<FormBase> makeFormT1s(const FormRegistration& r) { return makeFo
 std::unique_ptr<FormBase> makeFormT1WSs(const FormRegistration& r) { return makeForm<FormT1WSs>(r); }
 std::unique_ptr<FormBase> makeFormT2017s(const FormRegistration& r) { return makeForm<FormT2017s>(r); }
 std::unique_ptr<FormBase> makeFormAB428MJs(const FormRegistration& r) { return makeForm<FormAB428MJs>(r); }
+std::unique_ptr<FormBase> makeFormMB428MJs(const FormRegistration& r) { return makeForm<FormMB428MJs>(r); }
+std::unique_ptr<FormBase> makeFormNS428MJs(const FormRegistration& r) { return makeForm<FormNS428MJs>(r); }
+std::unique_ptr<FormBase> makeFormSK428MJs(const FormRegistration& r) { return makeForm<FormSK428MJs>(r); }
 std::unique_ptr<FormBase> makeFormT2203s(const FormRegistration& r) { return makeForm<FormT2203s>(r); }
 std::unique_ptr<FormBase> makeFormPRPP_R_s(const FormRegistration& r) { return makeForm<FormPRPP_R_s>(r); }
 std::unique_ptr<FormBase> makeFormRC269s(const FormRegistration& r) { return makeForm<FormRC269s>(r); }
