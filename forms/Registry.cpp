@@ -21,6 +21,7 @@
 #include "forms/credits/S2.h"
 #include "forms/credits/S5.h"
 #include "forms/credits/S5A.h"
+#include "forms/credits/S5AMJ.h"
 #include "forms/credits/S6.h"
 #include "forms/credits/S9.h"
 #include "forms/employment/GST370.h"
@@ -180,7 +181,7 @@ const Registry& formRegistry() {
         {"S3A", "N", true, "Mutual_Funds/Stocks_Transactions", false, &makeForm<FormS3As>, true, "", "Mutual Funds/Stocks Transactions"},
         {"S5", "D", false, "Amounts_for_Spouse_or_Common-law_Partner_and_Dependants", false, &makeForm<FormS5s>, true, "5000-S5", ""},
         {"S5A", "N", true, "Dependant/Child's_Amounts", false, &makeForm<FormS5As>, true, "5000-S5", "Dependant/Child's Amounts"},
-        {"S5AMJ", "N", true, "Dependant/Child's_Amounts_for_Multiple_Jurisdictions", false, &makeStubForm, true, "5000-S5", "Dependant/Child's Amounts"},
+        {"S5AMJ", "N", true, "Dependant/Child's_Amounts_for_Multiple_Jurisdictions", false, &makeForm<FormS5AMJs>, true, "5000-S5", "Dependant/Child's Amounts"},
         {"S6", "D", false, "Canada_Workers_Benefit", false, &makeForm<FormS6s>, true, "5000-S6", ""},
         {"S7", "D", false, "RRSP_and_PRPP_Unused_Contributions,_Transfers,_and_HBP_or_LLP_Activities", false, &makeForm<FormS7s>, true, "5000-S7", ""},
         {"S8", "D", false, "Canada_Pension_Plan_Contributions_and_Overpayment", false, &makeForm<FormS8s>, true, "5000-S8", ""},
