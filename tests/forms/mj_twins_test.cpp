@@ -101,5 +101,41 @@ TEST_F(MJTwins, ScheduleTwoTwinsReadTheSpousesAmounts) {
     }
 }
 
+// The schedule 11 twin of Newfoundland and Labrador for a student born in
+// 2000 with 15,000 of interest allocated to Alberta and the province: the
+// room in the province's tax is the whole taxable income less the block's
+// credits on T2203, the basic amount alone (10,818). Federal carry-forward
+// 1,000, fees 12,000 and 8 months full-time:
+//   line 5 = 12,000 + 8 x 200 = 13,600; line 6 = 14,600;
+//   room 15,000 - 10,818 = 4,182: 1,000, then 3,182; line 13 = 4,182;
+//   limit min(13,600, 5,000) - 3,182 = 1,818.
+// The same for a resident of the province: the twin reads its 428MJ and
+// its block whatever the residence. A read of Alberta's basic amount
+// (21,885) would leave no room.
+TEST_F(MJTwins, ScheduleElevenTwinFindsTheRoomInItsProvince) {
+    for (const char* residence : {"AB", "NL"}) {
+        SCOPED_TRACE(residence);
+        fresh();
+        ASSERT_TRUE(enter("ID.dec31_province", residence));
+        ASSERT_TRUE(enter("ID.DOB_year", "2000"));
+        ASSERT_TRUE(enter("ID.self_employ_province", "MJ"));
+        ASSERT_TRUE(enter("T5.box13", "15000"));
+        ASSERT_TRUE(enter("T2203.column2_AB", "30000"));
+        ASSERT_TRUE(enter("T2203.column2_NL", "20000"));
+        ASSERT_TRUE(enter("CARRY.federalTuition1", "1000"));
+        ASSERT_TRUE(enter("CARRY.provincialTuition1", "9000"));
+        ASSERT_TRUE(enter("T2202.tuition1", "12000"));
+        ASSERT_TRUE(enter("T2202.fullTime1", "8"));
+        expect({{"T2203.NL_line58040", 10818},
+                {"NL(S11)MJ.line1", 1000},
+                {"NL(S11)MJ.line5", 13600},
+                {"NL(S11)MJ.line6", 14600},
+                {"NL(S11)MJ.line9", 4182},
+                {"NL(S11)MJ.line12", 3182},
+                {"NL(S11)MJ.line13", 4182},
+                {"NL(S11)MJ.line16", 1818}});
+    }
+}
+
 } // namespace
 } // namespace t1::test
