@@ -1,5 +1,7 @@
 #include "forms/credits/S5AMJ.h"
 
+#include "forms/credits/Dependants.h"
+
 #include "forms/Formula.h"
 #include "forms/figures/Federal.h"
 #include "forms/figures/Provinces.h"
@@ -39,13 +41,11 @@ constexpr Distributed kDistributed[] = {T1_S5AMJ_DISTRIBUTED(T1_S5AMJ_ROW)};
 void writtenByTrigger(FormData&) {}
 
 constexpr int kAdult = fed::kAdultAge;
-constexpr int kSenior = fed::kSeniorAge;
 // Line 30400 enters the charts only as "claimed or not" (the Ontario
 // caregiver amount asks whether it is): a mark, not an amount of the year.
 constexpr double kEligibleDependantMark = 15000;
 
-bool isParent(const std::string& r) { return r == "parent" || r == "grandparent"; }
-bool isPartner(const std::string& r) { return r == "spouse" || r == "common-law partner"; }
+using credits::isPartner;
 
 bool sameName(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -66,10 +66,7 @@ int bornIn() { return static_cast<int>(n("chart2_year")); }
 // An adult dependant who is a parent or grandparent 65 or older, or infirm.
 bool ageTest() {
     const int born = bornIn();
-    if (born == 0 || born > currTaxYear - kAdult) return false;
-    const std::string relationship = FormData::text("chart2_relationship");
-    if (relationship.empty()) return false;
-    return (born <= currTaxYear - kSenior && isParent(relationship)) || ticked("chart2_infirmity_yes");
+    return credits::infirmOrSeniorAdult(FormData::text("chart2_relationship"), ticked("chart2_infirmity_yes"), born);
 }
 
 // The province's own eligible-dependant amount (line 58160), when this
@@ -212,14 +209,9 @@ void FormS5AMJ::copyNumber(const char* name) {
 
 // ---------------------------------------------------------------- federal lines
 
-// A parent or grandparent, or a child, grandchild, brother or sister under
-// 18 or infirm.
 void FormS5AMJ::line30400_line1_cal() {
-    const std::string relationship = text("chart2_relationship");
-    const bool young = relationship == "child" || relationship == "grandchild" || relationship == "brother" ||
-                       relationship == "sister";
     const bool qualifies =
-        isParent(relationship) || (young && (ticked("chart2_infirmity_yes") || bornIn() >= currTaxYear - kAdult));
+        credits::eligibleDependant(text("chart2_relationship"), ticked("chart2_infirmity_yes"), bornIn());
     if (!ticked("chart2_claim30400") || !qualifies) return resultWhole(0);
     result(kEligibleDependantMark);
 }
@@ -333,9 +325,7 @@ void FormS5AMJ::chart58480_line1_cal() {
 // above the province's threshold.
 void FormS5AMJ::chart58480_line2_cal() {
     if (n("line31800_line1") == 0) return resultWhole(0);
-    const prov::DependantAmounts& p = provincial();
-    const double supplement = n("line31600_line1") == 0 ? 0 : p.supplementMax;
-    result(floorZero(supplement - floorZero(n("line31600_line2") - p.supplementThreshold)));
+    result(credits::provincialSupplement(provincial(), n("line31600_line1") != 0, n("line31600_line2")));
 }
 void FormS5AMJ::chart58480_line3_cal() { result((n("chart58480_line1") + n("chart58480_line2")) * rate()); }
 void FormS5AMJ::chart58480_line5_cal() { result(n("chart58480_line3") + n("chart58480_line4")); }
@@ -364,9 +354,7 @@ void FormS5AMJ::chart58729_line2_cal() {
 void FormS5AMJ::chart58729_line3_cal() {
     const std::string p = province();   // read first: the cap follows the province
     if (!ticked("chart2_claim33199")) return result(0);
-    const double amount = floorZero(n("chart58729_line1") - n("chart58729_line2"));
-    const double most = prov::dependantAmounts(p).medicalMax;
-    result(most < 0 ? amount : std::min(amount, most));
+    result(credits::provincialMedical(prov::dependantAmounts(p), floorZero(n("chart58729_line1") - n("chart58729_line2"))));
 }
 
 // ---------------------------------------------------------------- distribution by province
