@@ -68,18 +68,9 @@ void FormS5A::add_fields() {
         {"FCA_yes", kText}, {"FCA_no", kText}, {"chart2_last_name", kText, 1}, {"chart2_first_name", kText, 1},
         {"line55295", kSIN}, {"chart2_address1", kText}, {"chart2_address2", kText}, {"chart2_relationship", kText},
         {"chart2_infirmity_yes", kText}, {"chart2_infirmity_no", kText},
-        {"chart2_claim30400", kText}, {"chart2_claim30450", kText}, {"chart2_claim58175", kText},
-        {"chart2_claim58400", kText}, {"chart2_claim31800", kText}, {"chart2_claim33199", kText},
-        {"chart2_claim32400", kText}, {"chart2_claim58600", kText}, {"chart2_claim31300", kText},
-        {"chart2_claim58330", kText}, {"chart2_claim58365", kText}, {"chart2_claim63800", kText},
-        {"chart2_claim30500", kText}, {"chart2_claim58326", kText},
-        {"chart2_year", kYear}, {"chart2_month", kMonth}, {"chart2_day", kDay},
-        {"chart2_net_income", kMoney, 7}, {"chart2_net_income_1", kMoney}, {"chart2_net_income_2", kMoney},
-        {"chart2_amount30400", kMoney}, {"chart2_amount30450", kMoney}, {"chart2_amount58175", kMoney},
-        {"chart2_amount58400", kMoney}, {"chart2_amount31800", kMoney}, {"chart2_amount33199", kMoney},
-        {"chart2_amount32400", kMoney}, {"chart2_amount58600", kMoney}, {"chart2_amount31300", kMoney},
-        {"chart2_amount58330", kMoney}, {"chart2_amount58365", kMoney}, {"chart2_amount63800", kMoney},
-        {"chart2_amount58326", kMoney}, {"chart2_amount30500", kMoney},
+    });
+    new_fields(credits::kDependantClaimFields);
+    new_fields({
         {"line55220", kText}, {"marital_status_month", kMonth}, {"marital_status_day", kDay}, {"line55290", kText},
         {"marital_status_month1", kMonth}, {"marital_status_day1", kDay},
         {"line30300_line1", kMoney}, {"line51090", kMoney}, {"line30300_line3", kMoney}, {"line30300_line4", kMoney},

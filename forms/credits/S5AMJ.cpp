@@ -130,19 +130,8 @@ void FormS5AMJ::add_fields() {
         {"dependent_not_PE", kText}, {"part3_province", kText}, {"chart2_last_name", kText, 1},
         {"chart2_first_name", kText, 1}, {"chart2_SIN", kSIN}, {"chart2_address1", kText}, {"chart2_address2", kText},
         {"chart2_relationship", kText}, {"chart2_infirmity_yes", kText}, {"chart2_infirmity_no", kText},
-        {"chart2_claim30400", kText}, {"chart2_claim30450", kText}, {"chart2_claim58175", kText},
-        {"chart2_claim58400", kText}, {"chart2_claim31800", kText}, {"chart2_claim33199", kText},
-        {"chart2_claim32400", kText}, {"chart2_claim58600", kText}, {"chart2_claim31300", kText},
-        {"chart2_claim58330", kText}, {"chart2_claim58365", kText}, {"chart2_claim63800", kText},
-        {"chart2_claim30500", kText}, {"chart2_claim58326", kText},
-        {"chart2_year", kYear}, {"chart2_month", kMonth}, {"chart2_day", kDay},
-        {"chart2_net_income", kMoney, 7}, {"chart2_net_income_1", kMoney}, {"chart2_net_income_2", kMoney},
-        {"chart2_amount30400", kMoney}, {"chart2_amount30450", kMoney}, {"chart2_amount58175", kMoney},
-        {"chart2_amount58400", kMoney}, {"chart2_amount31800", kMoney}, {"chart2_amount33199", kMoney},
-        {"chart2_amount32400", kMoney}, {"chart2_amount58600", kMoney}, {"chart2_amount31300", kMoney},
-        {"chart2_amount58330", kMoney}, {"chart2_amount58365", kMoney}, {"chart2_amount63800", kMoney},
-        {"chart2_amount58326", kMoney}, {"chart2_amount30500", kMoney},
     });
+    new_fields(credits::kDependantClaimFields);
     pageNum = 2;
     for (const char* chart : {"chart58185", "chart58200", "chart58175", "chart58400"}) {
         for (int i = 1; i <= 5; ++i) new_field(std::string(chart) + "_line" + std::to_string(i), kMoney);
