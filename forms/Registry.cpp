@@ -130,6 +130,7 @@ std::unique_ptr<FormBase> makeFormS15s(const FormRegistration&);
 std::unique_ptr<FormBase> makeFormS2s(const FormRegistration&);
 std::unique_ptr<FormBase> makeFormS3As(const FormRegistration&);
 std::unique_ptr<FormBase> makeFormS3s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormS5AMJs(const FormRegistration&);
 std::unique_ptr<FormBase> makeFormS5As(const FormRegistration&);
 std::unique_ptr<FormBase> makeFormS5s(const FormRegistration&);
 std::unique_ptr<FormBase> makeFormS6s(const FormRegistration&);
@@ -262,7 +263,7 @@ const Registry& formRegistry() {
         {"S3A", "N", true, "Mutual_Funds/Stocks_Transactions", false, &makeFormS3As, true, "", "Mutual Funds/Stocks Transactions"},
         {"S5", "D", false, "Amounts_for_Spouse_or_Common-law_Partner_and_Dependants", false, &makeFormS5s, true, "5000-S5", ""},
         {"S5A", "N", true, "Dependant/Child's_Amounts", false, &makeFormS5As, true, "5000-S5", "Dependant/Child's Amounts"},
-        {"S5AMJ", "N", true, "Dependant/Child's_Amounts_for_Multiple_Jurisdictions", false, &makeStubForm, true, "5000-S5", "Dependant/Child's Amounts"},
+        {"S5AMJ", "N", true, "Dependant/Child's_Amounts_for_Multiple_Jurisdictions", false, &makeFormS5AMJs, true, "5000-S5", "Dependant/Child's Amounts"},
         {"S6", "D", false, "Canada_Workers_Benefit", false, &makeFormS6s, true, "5000-S6", ""},
         {"S7", "D", false, "RRSP_and_PRPP_Unused_Contributions,_Transfers,_and_HBP_or_LLP_Activities", false, &makeFormS7s, true, "5000-S7", ""},
         {"S8", "D", false, "Canada_Pension_Plan_Contributions_and_Overpayment", false, &makeFormS8s, true, "5000-S8", ""},

@@ -25,6 +25,9 @@ ROWS = [
     ("BM_OpenCoupled40Slips", "opening a coupled return with 40 slips", 10, "ms", None),
     ("BM_OpenT4Copies/100", "opening 100 T4 copies", None, "ms", None),
     ("BM_OpenT4Copies/1000", "opening 1,000 T4 copies", 100, "ms", 24000),
+    ("BM_OpenDependantsMJ/0", "opening the same return without dependants", None, "ms", None),
+    ("BM_OpenDependantsMJ/10", "opening 10 dependants on S5A and S5AMJ", 10, "ms", None),
+    ("BM_OpenDependantsMJ/40", "opening 40 dependants on S5A and S5AMJ", None, "ms", None),
 ]
 SCALE = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}
 

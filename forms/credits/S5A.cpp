@@ -1,5 +1,7 @@
 #include "forms/credits/S5A.h"
 
+#include "forms/credits/Dependants.h"
+
 #include "forms/Formula.h"
 #include "forms/figures/Federal.h"
 #include "forms/figures/Provinces.h"
@@ -43,8 +45,8 @@ namespace {
 constexpr int kAdult = fed::kAdultAge;
 constexpr int kSenior = fed::kSeniorAge;
 
-bool isParent(const std::string& r) { return r == "parent" || r == "grandparent"; }
-bool isPartner(const std::string& r) { return r == "spouse" || r == "common-law partner"; }
+using credits::isParent;
+using credits::isPartner;
 const prov::DependantAmounts& provincial() { return prov::dependantAmounts(calcProvince()); }
 
 } // namespace
@@ -66,18 +68,9 @@ void FormS5A::add_fields() {
         {"FCA_yes", kText}, {"FCA_no", kText}, {"chart2_last_name", kText, 1}, {"chart2_first_name", kText, 1},
         {"line55295", kSIN}, {"chart2_address1", kText}, {"chart2_address2", kText}, {"chart2_relationship", kText},
         {"chart2_infirmity_yes", kText}, {"chart2_infirmity_no", kText},
-        {"chart2_claim30400", kText}, {"chart2_claim30450", kText}, {"chart2_claim58175", kText},
-        {"chart2_claim58400", kText}, {"chart2_claim31800", kText}, {"chart2_claim33199", kText},
-        {"chart2_claim32400", kText}, {"chart2_claim58600", kText}, {"chart2_claim31300", kText},
-        {"chart2_claim58330", kText}, {"chart2_claim58365", kText}, {"chart2_claim63800", kText},
-        {"chart2_claim30500", kText}, {"chart2_claim58326", kText},
-        {"chart2_year", kYear}, {"chart2_month", kMonth}, {"chart2_day", kDay},
-        {"chart2_net_income", kMoney, 7}, {"chart2_net_income_1", kMoney}, {"chart2_net_income_2", kMoney},
-        {"chart2_amount30400", kMoney}, {"chart2_amount30450", kMoney}, {"chart2_amount58175", kMoney},
-        {"chart2_amount58400", kMoney}, {"chart2_amount31800", kMoney}, {"chart2_amount33199", kMoney},
-        {"chart2_amount32400", kMoney}, {"chart2_amount58600", kMoney}, {"chart2_amount31300", kMoney},
-        {"chart2_amount58330", kMoney}, {"chart2_amount58365", kMoney}, {"chart2_amount63800", kMoney},
-        {"chart2_amount58326", kMoney}, {"chart2_amount30500", kMoney},
+    });
+    new_fields(credits::kDependantClaimFields);
+    new_fields({
         {"line55220", kText}, {"marital_status_month", kMonth}, {"marital_status_day", kDay}, {"line55290", kText},
         {"marital_status_month1", kMonth}, {"marital_status_day1", kDay},
         {"line30300_line1", kMoney}, {"line51090", kMoney}, {"line30300_line3", kMoney}, {"line30300_line4", kMoney},
@@ -158,10 +151,7 @@ int FormS5A::bornIn() { return static_cast<int>(n("chart2_year")); }
 // An adult dependant who is a parent or grandparent 65 or older, or infirm.
 bool FormS5A::ageTest() {
     const int born = bornIn();
-    if (born == 0 || born > currTaxYear - kAdult) return false;
-    const std::string relationship = text("chart2_relationship");
-    if (relationship.empty()) return false;
-    return (born <= currTaxYear - kSenior && isParent(relationship)) || ticked("chart2_infirmity_yes");
+    return credits::infirmOrSeniorAdult(text("chart2_relationship"), ticked("chart2_infirmity_yes"), born);
 }
 
 // ---------------------------------------------------------------- net income
@@ -179,11 +169,8 @@ void FormS5A::chart2_net_income_2_cal() {
 // A parent or grandparent, or a child, grandchild, brother or sister under
 // 18 or infirm.
 void FormS5A::line30400_line1_cal() {
-    const std::string relationship = text("chart2_relationship");
-    const bool young = relationship == "child" || relationship == "grandchild" || relationship == "brother" ||
-                       relationship == "sister";
     const bool qualifies =
-        isParent(relationship) || (young && (ticked("chart2_infirmity_yes") || bornIn() >= currTaxYear - kAdult));
+        credits::eligibleDependant(text("chart2_relationship"), ticked("chart2_infirmity_yes"), bornIn());
     if (!ticked("chart2_claim30400") || !qualifies) return result(0);
     result(num("line30000_line9", "T1WS"));
 }
@@ -382,9 +369,7 @@ void FormS5A::chart58480_line1_cal() { result(n("line31800_line1") != 0 ? provin
 // above the province's threshold.
 void FormS5A::chart58480_line2_cal() {
     if (n("line31800_line1") == 0) return result(0);
-    const prov::DependantAmounts& p = provincial();
-    const double supplement = n("line31600_line1") == 0 ? 0 : p.supplementMax;
-    result(floorZero(supplement - floorZero(n("line31600_line2") - p.supplementThreshold)));
+    result(credits::provincialSupplement(provincial(), n("line31600_line1") != 0, n("line31600_line2")));
 }
 void FormS5A::chart58480_line3_cal() { result((n("chart58480_line1") + n("chart58480_line2")) * num("rate", "ID")); }
 void FormS5A::chart58480_line5_cal() { result(n("chart58480_line3") + n("chart58480_line4")); }
@@ -416,9 +401,7 @@ void FormS5A::chart58729_line2_cal() {
 }
 void FormS5A::chart58729_line3_cal() {
     if (!ticked("chart2_claim33199")) return result(0);
-    const double amount = floorZero(n("chart58729_line1") - n("chart58729_line2"));
-    const double most = provincial().medicalMax;
-    result(most < 0 ? amount : std::min(amount, most));
+    result(credits::provincialMedical(provincial(), floorZero(n("chart58729_line1") - n("chart58729_line2"))));
 }
 
 void FormS5A::chart2_amount58330_1_cal() { result(std::min<double>(n("chart2_amount31300"), provincial().adoptionMax)); }

@@ -8,6 +8,7 @@
 #include "forms/credits/RC360.h"
 #include "forms/credits/S11.h"
 #include "forms/credits/S2.h"
+#include "forms/credits/S5AMJ.h"
 #include "forms/credits/S6.h"
 #include "forms/employment/GST370.h"
 #include "forms/employment/Refunds.h"
@@ -54,6 +55,7 @@ std::unique_ptr<FormBase> makeFormCPT20s(const FormRegistration& r) { return mak
 std::unique_ptr<FormBase> makeFormRC360s(const FormRegistration& r) { return makeForm<FormRC360s>(r); }
 std::unique_ptr<FormBase> makeFormS11s(const FormRegistration& r) { return makeForm<FormS11s>(r); }
 std::unique_ptr<FormBase> makeFormS2s(const FormRegistration& r) { return makeForm<FormS2s>(r); }
+std::unique_ptr<FormBase> makeFormS5AMJs(const FormRegistration& r) { return makeForm<FormS5AMJs>(r); }
 std::unique_ptr<FormBase> makeFormS6s(const FormRegistration& r) { return makeForm<FormS6s>(r); }
 std::unique_ptr<FormBase> makeFormGST370s(const FormRegistration& r) { return makeForm<FormGST370s>(r); }
 std::unique_ptr<FormBase> makeFormT1043s(const FormRegistration& r) { return makeForm<FormT1043s>(r); }

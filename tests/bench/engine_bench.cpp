@@ -203,6 +203,47 @@ void BM_OpenT4Copies(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenT4Copies)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
+// Opening a return of several jurisdictions (Ontario and British Columbia)
+// with no dependants, 10 and 40 dependants, each on S5A and on an S5AMJ copy for each
+// province: each S5AMJ copy is matched to its S5A copy once, so the time
+// grows with the dependants, not with their square.
+void BM_OpenDependantsMJ(benchmark::State& state) {
+    platform::testing::ScriptedPlatform ui;
+    const int dependants = static_cast<int>(state.range(0));
+    const std::string path = savedReturn("bench-dependants-MJ.X24", [dependants] {
+        setFieldValue("ON", "dec31_province", "ID", 0, 0);
+        setFieldValue("MJ", "self_employ_province", "ID", 0, 0);
+        FormData& t2203 = copyOf(0, "T2203", 0);
+        set(t2203, "column2_ON", "30000");
+        set(t2203, "column2_BC", "10000");
+        for (int i = 0; i < dependants; ++i) {
+            const std::string first = "Child" + std::to_string(i);
+            FormData& s5a = copyOf(0, "S5A", i);
+            set(s5a, "chart2_first_name", first);
+            set(s5a, "chart2_last_name", "Smith");
+            set(s5a, "chart2_relationship", "child");
+            set(s5a, "chart2_year", std::to_string(2008 + i % 10));
+            set(s5a, "chart2_claim31800", "X");
+            set(s5a, "line31600_line2", std::to_string(1000 + i));
+            const char* provinces[] = {"ON", "BC"};
+            for (int p = 0; p < 2; ++p) {
+                FormData& mj = copyOf(0, "S5AMJ", 2 * i + p);
+                set(mj, "chart2_first_name", first);
+                set(mj, "chart2_last_name", "Smith");
+                set(mj, "part3_province", provinces[p]);
+            }
+        }
+    });
+    openEachIteration(state, path);
+    FormBase* mj = taxpayers[0]->form("S5AMJ");
+    if (dependants > 0 && (static_cast<int>(mj->formDatas.size()) != 2 * dependants ||
+                           mj->formDatas.back()->field("BC_chart58480_line7_2")->numValue == 0))
+        state.SkipWithError("dependants lost");
+    resetModel();
+    std::remove(path.c_str());
+}
+BENCHMARK(BM_OpenDependantsMJ)->Arg(0)->Arg(10)->Arg(40)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 // An edit of a source every province's forms share (the other income,
