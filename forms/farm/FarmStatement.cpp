@@ -19,6 +19,8 @@ namespace {
 
 // Statement amounts are whole dollars.
 constexpr int kWhole = 10;
+// Text the entry check of the field kind lets through whole.
+constexpr int kFreeText = 6;
 void money(FormData& c, const std::string& name, const char* init = nullptr) {
     c.new_field(name, kMoney, kWhole, 0, init);
 }
@@ -135,9 +137,10 @@ void FarmStatement::startFields() {
     addSubFormList("T2043CC");
     const bool more = additional();
     pageNum = 0;
-    new_field("sudo_field", kText, 0, -1,
-              more ? "Make sure T1164 is saved and opened correctly as long as it is added to a return."
-                   : "Make sure T1163 is saved and opened correctly as long as it is added to a return.");
+    const char* sudo = harmonized() ? "Make sure T1273 is saved and opened correctly as long as it is added to a return."
+                       : more       ? "Make sure T1164 is saved and opened correctly as long as it is added to a return."
+                                    : "Make sure T1163 is saved and opened correctly as long as it is added to a return.";
+    new_field("sudo_field", kText, 0, -1, sudo);
     texts(*this, {"first_name_ID", "last_name_ID"});
     new_fields({{"deceased_year_ID", kYear}, {"deceased_month_ID", kMonth}, {"deceased_day_ID", kDay}});
     money(*this, "line9946_noCCA");
@@ -221,9 +224,14 @@ void FarmStatement::incomeFields() {
     static const std::string year = std::to_string(fed::kTaxYear);
     new_field("fiscal_to_year", kYear, 0, -1, year.c_str());
     texts(*this, {"member_of_feeder_association", "corp_share_landlord", "corp_share_tenant"});
-    for (int i = 1; i <= farm::kSaleRows; ++i) new_field(cell("commodity_sale", i), kText);
-    for (int i = 1; i <= farm::kSaleRows; ++i) new_field(cell("commodity_sale_code", i), kText);
-    for (int i = 1; i <= farm::kSaleRows; ++i) money(*this, cell("commodity_sale_amount", i));
+    // On the harmonized statement the rows are chart cells and the
+    // description is looked up from the code.
+    const bool chart = harmonized();
+    const int describedKind = chart ? kFreeText : 0;
+    for (int i = 1; i <= farm::kSaleRows; ++i) new_field(cell("commodity_sale", i), kText, describedKind, -1, nullptr, chart);
+    for (int i = 1; i <= farm::kSaleRows; ++i) new_field(cell("commodity_sale_code", i), kText, 0, -1, nullptr, chart);
+    for (int i = 1; i <= farm::kSaleRows; ++i)
+        new_field(cell("commodity_sale_amount", i), kMoney, kWhole, 0, nullptr, chart);
     money(*this, "line9950");
     for (const char* f : kIncomeB) money(*this, f);
     for (int i = 1; i <= farm::kOtherIncomeRows; ++i) new_field(cell("other_farming_income", i), kText);
@@ -235,12 +243,21 @@ void FarmStatement::incomeFields() {
 
 void FarmStatement::expenseFields() {
     const bool more = additional();
-    // The point of sale adjustment (commodity code 575) heads the main statement's purchases.
-    new_field("commodity_purchase1", kText, 0, -1, more ? nullptr : "Point of Sale Adjustment");
-    for (int i = 2; i <= farm::kPurchaseRows; ++i) new_field(cell("commodity_purchase", i), kText);
+    // The point of sale adjustment (commodity code 575) heads the main
+    // statement's purchases; on the harmonized statement it is the preset
+    // row above the chart.
+    const bool chart = harmonized();
+    const int describedKind = chart ? kFreeText : 0;
+    new_field("commodity_purchase1", kText, 0, -1,
+              more ? nullptr : chart ? "Point of Sale Adjustments" : "Point of Sale Adjustment");
+    for (int i = 2; i <= farm::kPurchaseRows; ++i)
+        new_field(cell("commodity_purchase", i), kText, describedKind, -1, nullptr, chart);
     new_field("commodity_purchase_code1", kText, 0, -1, more ? nullptr : "575");
-    for (int i = 2; i <= farm::kPurchaseRows; ++i) new_field(cell("commodity_purchase_code", i), kText);
-    for (int i = 1; i <= farm::kPurchaseRows; ++i) money(*this, cell("commodity_purchase_amount", i));
+    for (int i = 2; i <= farm::kPurchaseRows; ++i)
+        new_field(cell("commodity_purchase_code", i), kText, 0, -1, nullptr, chart);
+    money(*this, "commodity_purchase_amount1");
+    for (int i = 2; i <= farm::kPurchaseRows; ++i)
+        new_field(cell("commodity_purchase_amount", i), kMoney, kWhole, 0, nullptr, chart);
     money(*this, "line9960");
     for (const char* f : kExpenseEntries) money(*this, f);
     const int a = farm::kOtherExpenseFirst, b = farm::kOtherExpenseLast;
@@ -454,29 +471,24 @@ void FarmStatement::netfileFlag() {
 
 // ---------------------------------------------------------------- T1163
 
-const business::LineSet& FormT1163::lineSet() {
-    static const business::LineSet set = [] {
-        static constexpr LineDecl kStart[] = {
-            {"", ""},
-#define START T1_LINE_ROW
-#define LINE(name, sources)
-#include "forms/farm/T1163Lines.inc"
-#undef LINE
-#undef START
-        };
-        static constexpr LineDecl kRest[] = {
+// T1163Lines.inc has no start-up rows of its own.
+std::span<const LineDecl> FormT1163::mainRows() {
+    static constexpr LineDecl kRest[] = {
 #define START(name, sources)
 #define LINE T1_LINE_ROW
 #include "forms/farm/T1163Lines.inc"
 #undef LINE
 #undef START
-        };
-        return makeLineSet(std::span(kStart).subspan(1), kRest);
-    }();
+    };
+    return kRest;
+}
+
+const business::LineSet& FormT1163::lineSet() {
+    static const business::LineSet set = makeLineSet({}, mainRows());
     return set;
 }
 
-const CalcTable& FormT1163::calcTable() const {
+const CalcTable& FormT1163::mainCalcs() {
     static const CalcTable t{{
 #define START(name, sources) CALC(name),
 #define LINE(name, sources) CALC(name),
@@ -488,6 +500,8 @@ const CalcTable& FormT1163::calcTable() const {
                              &sharedCalcs()};
     return t;
 }
+
+const CalcTable& FormT1163::calcTable() const { return mainCalcs(); }
 
 // The contact's address is filed in two lines of 30 characters.
 void FormT1163::contact_address1_cal() {

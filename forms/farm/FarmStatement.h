@@ -13,6 +13,7 @@
 #include "forms/slips/Getters.h"
 
 #include <string>
+#include <vector>
 
 namespace t1 {
 
@@ -34,6 +35,14 @@ inline constexpr int kPartners = 8;
 // The getters the filing of a farm statement calls by name (one fixed
 // table); nullptr for a form that is not a farm statement.
 const GetterTable* statementGetters(std::string_view formName);
+// The getters every AgriStability and AgriInvest statement answers alike,
+// from which each form's table is made.
+std::vector<GetterEntry> statementGetterEntries();
+// The harmonized statement's table (T1273.cpp).
+const GetterTable& t1273Getters();
+// The statement whose first copy holds the contact and program answers of
+// a statement of this form: T1163 for T1164, T1273 for T1274, else itself.
+std::string mainStatement(std::string_view formName);
 
 } // namespace farm
 
@@ -60,6 +69,9 @@ public:
 protected:
     // T1164 (an additional operation) or T1163.
     virtual bool additional() const = 0;
+    // T1273, the harmonized statement: its commodity descriptions are
+    // looked up from the codes, and its rows are chart cells.
+    virtual bool harmonized() const { return false; }
     void startFields() override;
     void internalFields() override;
     // The rows of a form: the identification rows, the shared start-up
@@ -84,6 +96,9 @@ public:
     using Self = FormT1163;
     static const business::LineSet& lineSet();
     const CalcTable& calcTable() const override;
+    // The table and rows of the main statement, which T1273 extends.
+    static const CalcTable& mainCalcs();
+    static std::span<const LineDecl> mainRows();
 
 #define START(name, sources) void name##_cal();
 #define LINE(name, sources) void name##_cal();

@@ -34,11 +34,13 @@ double ownNum(const FormData& c, std::string_view name) {
     const FieldData* f = c.field(name);
     return f ? f->numValue : 0;
 }
-// A field the main statement holds for every statement: the T1163 copy's
-// own, or for a T1164 the first T1163 copy's (empty while it is not built).
+// A field the main statement holds for every statement: the main
+// statement's own, or for an additional one (T1164, T1274) the first copy's
+// of its main statement (empty while that is not built).
 std::string mainField(const FormData& c, std::string_view name) {
-    if (c.formName() == "T1163") return own(c, name);
-    return getFieldValue(name, "T1163", 0, c.ownerIndex()).str();
+    const std::string main = mainStatement(c.formName());
+    if (c.formName() == main) return own(c, name);
+    return getFieldValue(name, main, 0, c.ownerIndex()).str();
 }
 bool ticked(const std::string& s) { return !s.empty(); }
 std::string cut30(std::string s) { return s.size() >= 30 ? s.substr(0, 30) : s; }
@@ -60,7 +62,7 @@ std::string phonePart(const FormData& c, const char* field, const char* what, bo
     const std::string v = mainField(c, field);
     if (v.size() == 10) return area ? v.substr(0, 3) : v.substr(3, 7);
     if (!v.empty() && area)
-        info("The " + std::string(what) + " on form T1163 has " + std::to_string(v.size()) +
+        info("The " + std::string(what) + " on form " + mainStatement(c.formName()) + " has " + std::to_string(v.size()) +
              " digits: enter its area code and number, 10 digits, before you file.");
     return {};
 }
@@ -128,8 +130,15 @@ void addPartner(std::vector<GetterEntry>& out) {
         localName, [](const FormData& c, int) { return text(phonePart(c, field, what, false)); }            \
     }
 
-const GetterTable& table() {
-    static const GetterTable t = [] {
+} // namespace
+
+std::string mainStatement(std::string_view formName) {
+    if (formName == "T1164") return "T1163";
+    if (formName == "T1274") return "T1273";
+    return std::string(formName);
+}
+
+std::vector<GetterEntry> statementGetterEntries() {
         std::vector<GetterEntry> g = {
             // The business, its period and partnership.
             {"BN", [](const FormData& c, int) { return text(own(c, "business_number")); }},
@@ -241,18 +250,16 @@ const GetterTable& table() {
         addPartner<6>(g);
         addPartner<7>(g);
         addPartner<8>(g);
-        return GetterTable(std::move(g));
-    }();
-    return t;
+        return g;
 }
 
 #undef PHONE
 #undef MAIN_TEST
 
-} // namespace
-
 const GetterTable* statementGetters(std::string_view formName) {
-    if (formName == "T1163" || formName == "T1164") return &table();
+    static const GetterTable main(statementGetterEntries());
+    if (formName == "T1163" || formName == "T1164") return &main;
+    if (formName == "T1273") return &t1273Getters();
     return nullptr;
 }
 
