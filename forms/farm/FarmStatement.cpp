@@ -19,8 +19,6 @@ namespace {
 
 // Statement amounts are whole dollars.
 constexpr int kWhole = 10;
-// Text the entry check of the field kind lets through whole.
-constexpr int kFreeText = 6;
 void money(FormData& c, const std::string& name, const char* init = nullptr) {
     c.new_field(name, kMoney, kWhole, 0, init);
 }
@@ -137,10 +135,9 @@ void FarmStatement::startFields() {
     addSubFormList("T2043CC");
     const bool more = additional();
     pageNum = 0;
-    const char* sudo = harmonized() ? "Make sure T1273 is saved and opened correctly as long as it is added to a return."
-                       : more       ? "Make sure T1164 is saved and opened correctly as long as it is added to a return."
-                                    : "Make sure T1163 is saved and opened correctly as long as it is added to a return.";
-    new_field("sudo_field", kText, 0, -1, sudo);
+    const std::string keep =
+        "Make sure " + std::string(formName()) + " is saved and opened correctly as long as it is added to a return.";
+    new_field("sudo_field", kText, 0, -1, keep.c_str());
     texts(*this, {"first_name_ID", "last_name_ID"});
     new_fields({{"deceased_year_ID", kYear}, {"deceased_month_ID", kMonth}, {"deceased_day_ID", kDay}});
     money(*this, "line9946_noCCA");
@@ -224,14 +221,11 @@ void FarmStatement::incomeFields() {
     static const std::string year = std::to_string(fed::kTaxYear);
     new_field("fiscal_to_year", kYear, 0, -1, year.c_str());
     texts(*this, {"member_of_feeder_association", "corp_share_landlord", "corp_share_tenant"});
-    // On the harmonized statement the rows are chart cells and the
-    // description is looked up from the code.
-    const bool chart = harmonized();
-    const int describedKind = chart ? kFreeText : 0;
-    for (int i = 1; i <= farm::kSaleRows; ++i) new_field(cell("commodity_sale", i), kText, describedKind, -1, nullptr, chart);
-    for (int i = 1; i <= farm::kSaleRows; ++i) new_field(cell("commodity_sale_code", i), kText, 0, -1, nullptr, chart);
+    const bool described = describesCommodities();
     for (int i = 1; i <= farm::kSaleRows; ++i)
-        new_field(cell("commodity_sale_amount", i), kMoney, kWhole, 0, nullptr, chart);
+        new_field(cell("commodity_sale", i), kText, described ? 6 : 0, -1, nullptr, described);
+    for (int i = 1; i <= farm::kSaleRows; ++i) new_field(cell("commodity_sale_code", i), kText);
+    for (int i = 1; i <= farm::kSaleRows; ++i) money(*this, cell("commodity_sale_amount", i));
     money(*this, "line9950");
     for (const char* f : kIncomeB) money(*this, f);
     for (int i = 1; i <= farm::kOtherIncomeRows; ++i) new_field(cell("other_farming_income", i), kText);
@@ -242,22 +236,15 @@ void FarmStatement::incomeFields() {
 }
 
 void FarmStatement::expenseFields() {
-    const bool more = additional();
-    // The point of sale adjustment (commodity code 575) heads the main
-    // statement's purchases; on the harmonized statement it is the preset
-    // row above the chart.
-    const bool chart = harmonized();
-    const int describedKind = chart ? kFreeText : 0;
-    new_field("commodity_purchase1", kText, 0, -1,
-              more ? nullptr : chart ? "Point of Sale Adjustments" : "Point of Sale Adjustment");
+    // The point of sale adjustment (commodity code 575) heads the purchases.
+    const bool pointOfSale = pointOfSaleRow();
+    const bool described = describesCommodities();
+    new_field("commodity_purchase1", kText, 0, -1, pointOfSale ? "Point of Sale Adjustment" : nullptr);
     for (int i = 2; i <= farm::kPurchaseRows; ++i)
-        new_field(cell("commodity_purchase", i), kText, describedKind, -1, nullptr, chart);
-    new_field("commodity_purchase_code1", kText, 0, -1, more ? nullptr : "575");
-    for (int i = 2; i <= farm::kPurchaseRows; ++i)
-        new_field(cell("commodity_purchase_code", i), kText, 0, -1, nullptr, chart);
-    money(*this, "commodity_purchase_amount1");
-    for (int i = 2; i <= farm::kPurchaseRows; ++i)
-        new_field(cell("commodity_purchase_amount", i), kMoney, kWhole, 0, nullptr, chart);
+        new_field(cell("commodity_purchase", i), kText, described ? 6 : 0, -1, nullptr, described);
+    new_field("commodity_purchase_code1", kText, 0, -1, pointOfSale ? "575" : nullptr);
+    for (int i = 2; i <= farm::kPurchaseRows; ++i) new_field(cell("commodity_purchase_code", i), kText);
+    for (int i = 1; i <= farm::kPurchaseRows; ++i) money(*this, cell("commodity_purchase_amount", i));
     money(*this, "line9960");
     for (const char* f : kExpenseEntries) money(*this, f);
     const int a = farm::kOtherExpenseFirst, b = farm::kOtherExpenseLast;

@@ -13,7 +13,6 @@
 #include "forms/slips/Getters.h"
 
 #include <string>
-#include <vector>
 
 namespace t1 {
 
@@ -35,14 +34,8 @@ inline constexpr int kPartners = 8;
 // The getters the filing of a farm statement calls by name (one fixed
 // table); nullptr for a form that is not a farm statement.
 const GetterTable* statementGetters(std::string_view formName);
-// The getters every AgriStability and AgriInvest statement answers alike,
-// from which each form's table is made.
-std::vector<GetterEntry> statementGetterEntries();
-// The harmonized statement's table (T1273.cpp).
+// The harmonized statement's table (T1273Getters.cpp).
 const GetterTable& t1273Getters();
-// The statement whose first copy holds the contact and program answers of
-// a statement of this form: T1163 for T1164, T1273 for T1274, else itself.
-std::string mainStatement(std::string_view formName);
 
 } // namespace farm
 
@@ -69,9 +62,6 @@ public:
 protected:
     // T1164 (an additional operation) or T1163.
     virtual bool additional() const = 0;
-    // T1273, the harmonized statement: its commodity descriptions are
-    // looked up from the codes, and its rows are chart cells.
-    virtual bool harmonized() const { return false; }
     void startFields() override;
     void internalFields() override;
     // The rows of a form: the identification rows, the shared start-up
@@ -80,11 +70,17 @@ protected:
     // The net (or reconciled) amount and what the loss rule lets through.
     static double farmAmount();
     static void netfileFlag();
+    // The commodity rows show the description of their code (the harmonized
+    // statements) instead of taking one typed in.
+    virtual bool describesCommodities() const { return false; }
+    // The purchases start with the point of sale adjustment row.
+    virtual bool pointOfSaleRow() const { return !additional(); }
 
-private:
     void incomeFields();      // identification of the farm, commodity sales, other income
     void expenseFields();     // commodity purchases, expenses
     void netIncomeFields();   // inventory adjustments, the net income, the partnership
+
+private:
     // The province warning is shown once, not at every entry.
     bool provinceWarned_ = false;
 };

@@ -11,6 +11,7 @@
 namespace t1 {
 
 using business::cell;
+using namespace farm::sections;
 
 namespace {
 
@@ -51,13 +52,13 @@ struct Counted {
     int rows;
 };
 constexpr Counted kCounted[] = {
-    {"section7_endofyear_price", farm::kFlaggedInventoryRows},
-    {"section8_endofyear_price", farm::kFlaggedInventoryRows},
-    {"section8_unseedable_acres", farm::kFlaggedInventoryRows},
-    {"section10_endofyear_amount", farm::kAmountRows},
-    {"section11_ending_receivable", farm::kAmountRows},
-    {"section12_endofyear_amount", farm::kAmountRows},
-    {"section9_number", farm::kCapacityRows},
+    {"section7_endofyear_price", kFlaggedInventoryRows},
+    {"section8_endofyear_price", kFlaggedInventoryRows},
+    {"section8_unseedable_acres", kFlaggedInventoryRows},
+    {"section10_endofyear_amount", kAmountRows},
+    {"section11_ending_receivable", kAmountRows},
+    {"section12_endofyear_amount", kAmountRows},
+    {"section9_number", kCapacityRows},
 };
 
 // The description cells: each reads the code of its row.
@@ -69,19 +70,19 @@ struct DescribedColumn {
 constexpr DescribedColumn kDescribed[] = {
     {"commodity_sale", "commodity_sale_code", 1, farm::kSaleRows},
     {"commodity_purchase", "commodity_purchase_code", 2, farm::kPurchaseRows},
-    {"section7_description", "section7_code", 1, farm::kInventoryRows},
-    {"section8_crop", "section8_code", 1, farm::kInventoryRows},
-    {"section9_description", "section9_code", 1, farm::kCapacityRows},
-    {"section9_unit", "section9_code", 1, farm::kCapacityRows},
-    {"section10_description", "section10_code", 1, farm::kAmountRows},
-    {"section11_description", "section11_code", 1, farm::kAmountRows},
-    {"section12_description", "section12_code", 1, farm::kAmountRows},
+    {"section7_description", "section7_code", 1, kInventoryRows},
+    {"section8_crop", "section8_code", 1, kInventoryRows},
+    {"section9_description", "section9_code", 1, kCapacityRows},
+    {"section9_unit", "section9_code", 1, kCapacityRows},
+    {"section10_description", "section10_code", 1, kAmountRows},
+    {"section11_description", "section11_code", 1, kAmountRows},
+    {"section12_description", "section12_code", 1, kAmountRows},
 };
 
 std::string flagSources() {
     std::string s = "netfile";
     for (const Counted& c : kCounted) s += " " + business::cells(c.column, 1, c.rows);
-    for (const char* code : farm::kCapacityLines) s += std::string(" section9_line") + code;
+    for (const char* code : kCapacityLines) s += std::string(" section9_line") + code;
     return s;
 }
 
@@ -198,7 +199,7 @@ void FormT1273::startFields() {
     pageNum = 0;
     new_field("CAIS", kText);
     pageNum = 5;
-    for (int i = 1; i <= farm::kContracts; ++i) new_field(cell("contract_number", i), kText);
+    for (int i = 1; i <= kContracts; ++i) new_field(cell("contract_number", i), kText);
 }
 
 void FormT1273::internalFields() {
@@ -224,8 +225,8 @@ void FormT1273::programFields() {
                              "section", "township", "range", "meridian", "combined_operation_yes",
                              "combined_operation_no", "no_longer_combin"})
         new_field(name, kText);
-    for (int i = 1; i <= farm::kOtherOperations; ++i) new_field(cell("other_PIN", i), kNisaPin);
-    for (int i = 1; i <= farm::kOtherOperations; ++i) {
+    for (int i = 1; i <= kOtherOperations; ++i) new_field(cell("other_PIN", i), kNisaPin);
+    for (int i = 1; i <= kOtherOperations; ++i) {
         new_field(cell("add", i), kText);
         new_field(cell("remove", i), kText);
     }
@@ -260,18 +261,18 @@ void FormT1273::supplementFields() {
     for (const char* name : {"disaster_decrease_crops_yes", "disaster_decrease_crops_no",
                              "disaster_decrease_livestock_yes", "disaster_decrease_livestock_no"})
         new_field(name, kText);
-    for (int r = 1; r <= farm::kFiledInventoryRows; ++r) livestockRow(r);
-    for (int r = 1; r <= farm::kFiledInventoryRows; ++r) cropRow(r);
+    for (int r = 1; r <= kFiledInventoryRows; ++r) livestockRow(r);
+    for (int r = 1; r <= kFiledInventoryRows; ++r) cropRow(r);
     for (const char* name : {"section8_summerfallow_acres", "section8_pasture_acres", "section8_wasteland_acres"})
         quantity(name, false);
-    for (const char* code : farm::kCapacityLines) quantity(std::string("section9_line") + code, false);
-    for (int r = 1; r <= farm::kCapacityRows; ++r) {
+    for (const char* code : kCapacityLines) quantity(std::string("section9_line") + code, false);
+    for (int r = 1; r <= kCapacityRows; ++r) {
         text(cell("section9_code", r));
         text(cell("section9_description", r));
         text(cell("section9_unit", r));
         quantity(cell("section9_number", r));
     }
-    for (int r = 1; r <= farm::kAmountRows; ++r) {
+    for (int r = 1; r <= kAmountRows; ++r) {
         for (const char* s : {"section10", "section11", "section12"}) {
             const std::string n = s;
             text(cell(n + "_code", r));
@@ -283,9 +284,9 @@ void FormT1273::supplementFields() {
         }
     }
     pageNum = 6;
-    for (int r = farm::kFiledInventoryRows + 1; r <= farm::kInventoryRows; ++r) cropRow(r);
+    for (int r = kFiledInventoryRows + 1; r <= kInventoryRows; ++r) cropRow(r);
     pageNum = 7;
-    for (int r = farm::kFiledInventoryRows + 1; r <= farm::kInventoryRows; ++r) livestockRow(r);
+    for (int r = kFiledInventoryRows + 1; r <= kInventoryRows; ++r) livestockRow(r);
 }
 
 // ---------------------------------------------------------------- rows and formulas
@@ -339,7 +340,7 @@ void FormT1273::CAIS_cal() {
     for (const Counted& c : kCounted)
         for (int r = 1; r <= c.rows; ++r)
             if (num(cell(c.column, r)) != 0) ++count;
-    for (const char* code : farm::kCapacityLines)
+    for (const char* code : kCapacityLines)
         if (num(std::string("section9_line") + code) != 0) ++count;
     resultText(count != 0 && text("netfile") == "1" ? "3" : "");
 }

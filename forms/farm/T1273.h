@@ -16,7 +16,7 @@
 
 namespace t1 {
 
-namespace farm {
+namespace farm::sections {
 
 // The rows of the supplementary sections.
 inline constexpr int kInventoryRows = 50;   // sections 7 and 8
@@ -29,6 +29,10 @@ inline constexpr int kContracts = 6;
 // The fixed lines of section 9, by their productive capacity code.
 inline constexpr const char* kCapacityLines[] = {"104", "123", "145", "105", "106", "125", "124",
                                                  "141", "142", "113", "108", "109", "143", "144"};
+
+} // namespace farm::sections
+
+namespace farm {
 
 // The entry check of a harmonized statement's field (T1273, T1274): the
 // section codes against the guide's code lists (the inventory codes for the
@@ -72,7 +76,7 @@ public:
     void section12_description_cal(int row);
 
 protected:
-    bool harmonized() const override { return true; }
+    bool describesCommodities() const override { return true; }
     void startFields() override;
     void internalFields() override;
 

@@ -4,6 +4,7 @@
 // the contract numbers and disaster answers, and the supplementary sections
 // 7 to 12. Row getters take the row ("IsSection7Code,3"); the fixed lines
 // of section 9 take their code ("section9_line,104").
+#include "forms/farm/FarmGetters.h"
 #include "forms/farm/IndustryCodes.h"
 #include "forms/farm/T1273.h"
 
@@ -22,34 +23,17 @@ namespace t1::farm {
 namespace {
 
 using business::cell;
+using namespace getters;
+using namespace sections;
 
-GetterAnswer text(std::string s) { return GetterAnswer::of(std::move(s)); }
-GetterAnswer yes(bool b) { return GetterAnswer::flag(b); }
-
-std::string own(const FormData& c, const std::string& name) {
-    const FieldData* f = c.field(name);
-    return f ? f->value : std::string();
-}
-double ownNum(const FormData& c, const std::string& name) {
-    const FieldData* f = c.field(name);
-    return f ? f->numValue : 0;
-}
-bool given(const FormData& c, const std::string& name) { return !own(c, name).empty(); }
+bool given(const FormData& c, const std::string& name) { return ticked(own(c, name)); }
 // A field of the main statement (the first T1273 copy of the return).
-std::string mainText(const FormData& c, const std::string& name) {
-    return getFieldValue(name, "T1273", 0, c.ownerIndex()).str();
-}
-bool mainGiven(const FormData& c, const std::string& name) { return !mainText(c, name).empty(); }
+std::string mainText(const FormData& c, const std::string& name) { return mainField(c, name); }
+bool mainGiven(const FormData& c, const std::string& name) { return ticked(mainField(c, name)); }
 std::string answer(bool first, bool second) { return first ? "1" : second ? "2" : ""; }
 std::string ownAnswer(const FormData& c, const std::string& pair) {
     return answer(given(c, pair + "_yes"), given(c, pair + "_no"));
 }
-std::string format(const char* fmt, double x) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, fmt, x);
-    return buf;
-}
-std::string cut(std::string s, size_t n) { return s.size() >= n ? s.substr(0, n) : s; }
 
 // Scaled whole numbers: quantities in thousandths, prices in cents.
 std::string scaled(const FormData& c, const std::string& name, double scale, const char* zero) {
@@ -122,8 +106,7 @@ void addPartnerPin(std::vector<GetterEntry>& out) {
     static const std::string name = "partner" + std::to_string(N) + "_PIN";
     out.push_back({name, [](const FormData& c, int) {
                        const std::string pin = own(c, "partner" + std::to_string(N) + "_PIN");
-                       const bool partnership = given(c, "partnership") && !given(c, "sole_proprietorship");
-                       return text(pin.empty() && !partnership ? "00000000" : pin);
+                       return text(pin.empty() && businessType(c) != "2" ? "00000000" : pin);
                    }});
 }
 
@@ -274,7 +257,7 @@ void addHarmonizedGetters(std::vector<GetterEntry>& g) {
 
 const GetterTable& t1273Getters() {
     static const GetterTable t = [] {
-        std::vector<GetterEntry> g = statementGetterEntries();
+        std::vector<GetterEntry> g = statementEntries();
         std::erase_if(g, [](const GetterEntry& e) {
             const std::string_view n = e.name;
             return n.starts_with("partner") && n.ends_with("_PIN") && n != "partner1_PIN";

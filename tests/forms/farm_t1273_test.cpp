@@ -29,7 +29,7 @@ protected:
 // reminder to use T1163 comes once and every amount is kept).
 // Income: commodity sales 90,000 + 30,000 = 120,000 (A, line 9950);
 // production insurance 5,000 (B). Gross income, line 9959: 125,000.
-// Allowable expenses: commodity purchases 1,000 (point of sale adjustments,
+// Allowable expenses: commodity purchases 1,000 (point of sale adjustment,
 // the preset row) + 8,000 = 9,000 (C, line 9960); fertilizer 12,000,
 // pesticides 6,000, fuel 7,000, arm's length salaries 10,000 = 35,000 (D).
 // Non-allowable: interest 4,000, property taxes 2,000, last year's
@@ -41,7 +41,7 @@ protected:
 // 9937) = 50,000; 50,000 x 2.29 / 1,000 = 114.50 (T1 line 47556).
 TEST_F(T1273Test, OntarioFarmWithAllowableAndEligibleExpenses) {
     FormData* s = statement();
-    EXPECT_EQ(s->field("commodity_purchase1")->value, "Point of Sale Adjustments");
+    EXPECT_EQ(s->field("commodity_purchase1")->value, "Point of Sale Adjustment");
     EXPECT_EQ(s->field("commodity_purchase_code1")->value, "575");
     const size_t before = ui->alertsShown.size();
     for (auto [name, text] : Entries{{"province_of_main_farmstead", "ON"},
