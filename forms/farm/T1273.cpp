@@ -36,11 +36,9 @@ int rowOf(std::string_view name, std::string_view column) {
 enum class Described { Commodity, Livestock, Crop, Capacity, CapacityUnit, Input, Receivable, Payable };
 
 // The description of a code shown beside it. The lists' texts belong with
-// the industry code tables; until they are there a code shows no description.
-std::string description(Described, const std::string& code) {
-    if (code.empty()) return {};
-    return {};
-}
+// the industry code tables, which do not hold them yet: until they do, a
+// code shows no description (an empty code never does).
+std::string description(Described, const std::string&) { return {}; }
 
 void describeRow(const char* codeColumn, int row, Described list) {
     FormData::resultText(description(list, FormData::text(cell(codeColumn, row))));
