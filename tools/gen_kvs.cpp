@@ -29,7 +29,7 @@ const Statement kStatements[] = {
     {"T776", "Statement of real estate rentals", {"T1139", "T1175", "MOTOR"}},
     {"T1163", "AgriStability and AgriInvest programs, farming activity", {"T1139", "T1175"}},
     {"T1164", "Additional AgriStability and AgriInvest programs, farming activity", {"T1139", "T1175"}},
-    {"T1273", "Harmonized AgriStability and AgriInvest programs, farming activity", {}},
+    {"T1273", "Harmonized AgriStability and AgriInvest programs, farming activity", {"T1139", "T1175"}},
     {"T1274", "Additional harmonized AgriStability and AgriInvest programs, farming activity", {}},
     {"T2042", "Statement of farming activities", {"T1139", "T1175", "MOTOR"}},
     {"T2121", "Statement of fishing activities", {"T1139", "T1175", "MOTOR"}},
@@ -39,7 +39,7 @@ const Statement kStatements[] = {
 // Slots the statement does not use get a header without fields.
 bool slotUsed(const Statement& s, const std::string& child) {
     std::string f = s.form;
-    if (child == "T1175") return f == "T1163" || f == "T1164";
+    if (child == "T1175") return f == "T1163" || f == "T1164" || f == "T1273";
     if (child == "T1139") return f == "T2042" || f == "T2121" || f == "T2125";
     if (child == "MOTOR") return f == "T776" || f == "T2042" || f == "T2125";
     return false;

@@ -34,6 +34,8 @@ inline constexpr int kPartners = 8;
 // The getters the filing of a farm statement calls by name (one fixed
 // table); nullptr for a form that is not a farm statement.
 const GetterTable* statementGetters(std::string_view formName);
+// The harmonized statement's table (T1273Getters.cpp).
+const GetterTable& t1273Getters();
 
 } // namespace farm
 
@@ -68,11 +70,17 @@ protected:
     // The net (or reconciled) amount and what the loss rule lets through.
     static double farmAmount();
     static void netfileFlag();
+    // The commodity rows show the description of their code (the harmonized
+    // statements) instead of taking one typed in.
+    virtual bool describesCommodities() const { return false; }
+    // The purchases start with the point of sale adjustment row.
+    virtual bool pointOfSaleRow() const { return !additional(); }
 
-private:
     void incomeFields();      // identification of the farm, commodity sales, other income
     void expenseFields();     // commodity purchases, expenses
     void netIncomeFields();   // inventory adjustments, the net income, the partnership
+
+private:
     // The province warning is shown once, not at every entry.
     bool provinceWarned_ = false;
 };
@@ -84,6 +92,9 @@ public:
     using Self = FormT1163;
     static const business::LineSet& lineSet();
     const CalcTable& calcTable() const override;
+    // The table and rows of the main statement, which T1273 extends.
+    static const CalcTable& mainCalcs();
+    static std::span<const LineDecl> mainRows();
 
 #define START(name, sources) void name##_cal();
 #define LINE(name, sources) void name##_cal();

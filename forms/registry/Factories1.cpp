@@ -12,6 +12,7 @@
 #include "forms/employment/T1198.h"
 #include "forms/employment/T1223.h"
 #include "forms/employment/T777.h"
+#include "forms/farm/T1273.h"
 #include "forms/farm/T2043.h"
 #include "forms/gains/S3A.h"
 #include "forms/info/ABIL.h"
@@ -56,6 +57,7 @@ std::unique_ptr<FormBase> makeFormS9s(const FormRegistration& r) { return makeFo
 std::unique_ptr<FormBase> makeFormT1198s(const FormRegistration& r) { return makeForm<FormT1198s>(r); }
 std::unique_ptr<FormBase> makeFormT1223s(const FormRegistration& r) { return makeForm<FormT1223s>(r); }
 std::unique_ptr<FormBase> makeFormT777s(const FormRegistration& r) { return makeForm<FormT777s>(r); }
+std::unique_ptr<FormBase> makeFormT1273s(const FormRegistration& r) { return makeForm<FormT1273s>(r); }
 std::unique_ptr<FormBase> makeFormT2043CCs(const FormRegistration& r) { return makeForm<FormT2043CCs>(r); }
 std::unique_ptr<FormBase> makeFormT2043s(const FormRegistration& r) { return makeForm<FormT2043s>(r); }
 std::unique_ptr<FormBase> makeFormS3As(const FormRegistration& r) { return makeForm<FormS3As>(r); }

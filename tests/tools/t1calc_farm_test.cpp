@@ -22,4 +22,14 @@ TEST(T1calcFarm, PrintsLine14100OfAnAgriStabilityStatement) {
               "T1.line14100=-6250.000000\n");
 }
 
+TEST(T1calcFarm, PrintsLine14100OfAHarmonizedStatement) {
+    // Manitoba: cattle sales 60,000 and program payments 4,000 (line 9614);
+    // feed bought 15,000 (commodity purchases) and veterinary fees 3,000:
+    // net farming income 60,000 + 4,000 - 15,000 - 3,000 = 46,000.
+    EXPECT_EQ(t1calc("--set 'T1273.province_of_main_farmstead=MB' --set 'T1273.commodity_sale_amount1=60000' "
+                     "--set 'T1273.line9614=4000' --set 'T1273.commodity_purchase_amount2=15000' "
+                     "--set 'T1273.line9713=3000' --get 'T1273.line9946' --get 'T1.line14100'"),
+              "T1273.line9946=46000.000000\nT1.line14100=46000.000000\n");
+}
+
 } // namespace

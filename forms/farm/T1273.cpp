@@ -1,0 +1,356 @@
+#include "forms/farm/T1273.h"
+
+#include "forms/farm/IndustryCodes.h"
+#include "model/FieldData.h"
+#include "model/Globals.h"
+#include "model/Messages.h"
+#include "model/Numbers.h"
+
+#include <string>
+
+namespace t1 {
+
+using business::cell;
+using namespace farm::sections;
+
+namespace {
+
+// Quantities (head, bushels, acres) keep three decimals; prices are dollars and cents.
+constexpr int kQuantityDecimals = 3;
+constexpr int kFreeText = 6;
+
+// The row of a chart cell of `column` ("section8_code12" of "section8_code" is 12); 0 for another field.
+int rowOf(std::string_view name, std::string_view column) {
+    if (name.size() <= column.size() || name.substr(0, column.size()) != column) return 0;
+    int row = 0;
+    for (char ch : name.substr(column.size())) {
+        if (ch < '0' || ch > '9') return 0;
+        row = row * 10 + (ch - '0');
+        if (row > 1000) return 0;
+    }
+    return row;
+}
+
+// The description lists of the charts: 1 the commodities, 7 to 12 the
+// codes of sections 7 to 12 (list 9 gives a description and a unit).
+enum class Described { Commodity, Livestock, Crop, Capacity, CapacityUnit, Input, Receivable, Payable };
+
+// The description of a code shown beside it. The lists' texts belong with
+// the industry code tables, which do not hold them yet: until they do, a
+// code shows no description (an empty code never does).
+std::string description(Described, const std::string&) { return {}; }
+
+void describeRow(const char* codeColumn, int row, Described list) {
+    FormData::resultText(description(list, FormData::text(cell(codeColumn, row))));
+}
+
+// The supplementary amounts the flag counts, column by column.
+struct Counted {
+    const char* column;
+    int rows;
+};
+constexpr Counted kCounted[] = {
+    {"section7_endofyear_price", kFlaggedInventoryRows},
+    {"section8_endofyear_price", kFlaggedInventoryRows},
+    {"section8_unseedable_acres", kFlaggedInventoryRows},
+    {"section10_endofyear_amount", kAmountRows},
+    {"section11_ending_receivable", kAmountRows},
+    {"section12_endofyear_amount", kAmountRows},
+    {"section9_number", kCapacityRows},
+};
+
+// The description cells: each reads the code of its row.
+struct DescribedColumn {
+    const char* column;
+    const char* codeColumn;
+    int first, last;
+};
+constexpr DescribedColumn kDescribed[] = {
+    {"commodity_sale", "commodity_sale_code", 1, farm::kSaleRows},
+    {"commodity_purchase", "commodity_purchase_code", 2, farm::kPurchaseRows},
+    {"section7_description", "section7_code", 1, kInventoryRows},
+    {"section8_crop", "section8_code", 1, kInventoryRows},
+    {"section9_description", "section9_code", 1, kCapacityRows},
+    {"section9_unit", "section9_code", 1, kCapacityRows},
+    {"section10_description", "section10_code", 1, kAmountRows},
+    {"section11_description", "section11_code", 1, kAmountRows},
+    {"section12_description", "section12_code", 1, kAmountRows},
+};
+
+std::string flagSources() {
+    std::string s = "netfile";
+    for (const Counted& c : kCounted) s += " " + business::cells(c.column, 1, c.rows);
+    for (const char* code : kCapacityLines) s += std::string(" section9_line") + code;
+    return s;
+}
+
+// The answer pairs the harmonized statement adds to the T1163's.
+constexpr const char* kPairs[][2] = {
+    {"letter2contact_yes", "letter2contact_no"},
+    {"combined_operation_yes", "combined_operation_no"},
+    {"add1", "remove1"},
+    {"add2", "remove2"},
+    {"add3", "remove3"},
+    {"add4", "remove4"},
+    {"disaster_decrease_crops_yes", "disaster_decrease_crops_no"},
+    {"disaster_decrease_livestock_yes", "disaster_decrease_livestock_no"},
+};
+
+// A code of a section and the lists that hold it: the exempt entries
+// (the guide's "other" codes) pass without a look-up.
+struct SectionCheck {
+    const char* column;
+    const char* exempt[2];
+    farm::CodeList first, second;
+    const char* message;
+};
+constexpr const char* kExpenseOrCommodity =
+    "Code can't be found in Expense Code List and Commodity List in Farming Income and the AgriStability and "
+    "AgriInvest Programs Harmonized Guide.";
+const SectionCheck kSectionChecks[] = {
+    {"section10_code", {"4002", nullptr}, farm::CodeList::Expense, farm::CodeList::Commodity, kExpenseOrCommodity},
+    {"section12_code", {"4004", nullptr}, farm::CodeList::Expense, farm::CodeList::Commodity, kExpenseOrCommodity},
+    {"section11_code",
+     {"4003", "4020"},
+     farm::CodeList::Commodity,
+     farm::CodeList::ProgramPayment,
+     "Code can't be found in Commodity List and Program Payment Lists in Farming Income and the AgriStability and "
+     "AgriInvest Programs Harmonized Guide."},
+    {"section9_code",
+     {"4005", nullptr},
+     farm::CodeList::ProductiveCapacity,
+     farm::CodeList::ProductiveCapacity,
+     "Code can't be found in Productive Capacity Inventory Codes List in Farming Income and the AgriStability and "
+     "AgriInvest Programs Harmonized Guide."},
+};
+
+} // namespace
+
+// ---------------------------------------------------------------- entry checks
+
+std::string farm::harmonizedEntryRefusal(const FormData& copy, std::string_view name, const std::string& entry) {
+    if (name == "province_of_main_farmstead") return {};
+    for (auto [column, exempt] : {std::pair{"section7_code", "4001"}, std::pair{"section8_code", "4000"}}) {
+        if (!rowOf(name, column) || entry == exempt) continue;
+        const FieldData* p = copy.field("province_of_main_farmstead");
+        if (inventoryCodeAllowed(entry, provinceMask(p ? p->value : std::string()))) return {};
+        return "Code can't be found in Inventory Code Lists A and B in Farming Income and the AgriStability and "
+               "AgriInvest Programs Harmonized Guide for current province.";
+    }
+    if (const int row = rowOf(name, "section8_ending_inventory")) {
+        const FieldData* code = copy.field(cell("section8_code", row));
+        if (code && perishableCrop(code->value))
+            return "Perishable crop inventory valuation codes can't have an ending inventory value.";
+        return {};
+    }
+    for (const SectionCheck& s : kSectionChecks) {
+        if (!rowOf(name, s.column)) continue;
+        for (const char* e : s.exempt)
+            if (e && entry == e) return {};
+        if (codeFound(s.first, entry) || codeFound(s.second, entry)) return {};
+        return s.message;
+    }
+    return {};
+}
+
+// The province of the main farmstead decides which inventory codes may be
+// entered. While it is not one of the harmonized provinces the user is
+// reminded once, and again after the province is entered anew; the entry
+// itself is kept.
+bool FormT1273::form_validate(FieldData& f) {
+    if (f.fieldName == "province_of_main_farmstead") {
+        provinceWarned_ = false;
+        return true;
+    }
+    const FieldData* p = field("province_of_main_farmstead");
+    if (!provinceWarned_ && farm::provinceMask(p ? p->value : std::string()) == 0) {
+        provinceWarned_ = true;
+        MsgBox("Designate your province/territory of main farmstead. Otherwise, you can't input inventory valuation "
+               "code for AgriStability and AgriInvest Programs.\nIf your province/territory of main farmstead is not "
+               "BC, MB, NB, NS, NL, NT or YT, use form T1163 instead of T1273.");
+    }
+    const std::string refusal = farm::harmonizedEntryRefusal(*this, f.fieldName, validValue);
+    if (refusal.empty()) return true;
+    setMsgBox(refusal);
+    return false;
+}
+
+// A perishable crop has no ending inventory: entering its code clears the row's.
+void FormT1273::Form_Change(FieldData& f) {
+    FarmStatement::Form_Change(f);
+    for (const auto& [first, second] : kPairs) optionBox(first, second, f);
+    if (const int row = rowOf(f.fieldName, "section8_code"); row && farm::perishableCrop(f.value))
+        if (FieldData* inventory = field(cell("section8_ending_inventory", row))) inventory->setFieldValue("0");
+}
+
+void FormT1273::init_value() {
+    FarmStatement::init_value();
+    if (!built()) return;
+    for (const char* name : {"participant_id", "PIN5"})
+        if (FieldData* f = field(name)) f->noAutoClear = true;
+}
+
+// ---------------------------------------------------------------- fields
+
+void FormT1273::startFields() {
+    FarmStatement::startFields();
+    pageNum = 0;
+    new_field("CAIS", kText);
+    pageNum = 5;
+    for (int i = 1; i <= kContracts; ++i) new_field(cell("contract_number", i), kText);
+}
+
+void FormT1273::internalFields() {
+    FarmStatement::internalFields();
+    if (FieldData* f = field("business_number")) f->pageNum = 1;
+    pageNum = 1;
+    programFields();
+    pageNum = 2;
+    new_field("operation_number2", kText);
+    pageNum = 3;
+    new_field("operation_number3", kText);
+    pageNum = 4;
+    new_field("operation_number4", kText);
+    new_field("PIN4", kNisaPin);
+    for (int i = 1; i <= farm::kPartners; ++i) new_field("partner" + std::to_string(i) + "_other", kText);
+    supplementFields();
+    for (const char* name : {"Dec31", "fiscalYearChange"})
+        if (FieldData* f = field(name)) f->pageNum = 5;
+}
+
+void FormT1273::programFields() {
+    for (const char* name : {"letter2contact_yes", "letter2contact_no", "district_name", "district_number", "quarter",
+                             "section", "township", "range", "meridian", "combined_operation_yes",
+                             "combined_operation_no", "no_longer_combin"})
+        new_field(name, kText);
+    for (int i = 1; i <= kOtherOperations; ++i) new_field(cell("other_PIN", i), kNisaPin);
+    for (int i = 1; i <= kOtherOperations; ++i) {
+        new_field(cell("add", i), kText);
+        new_field(cell("remove", i), kText);
+    }
+    new_field("receipts", kText);
+    for (int i = 1; i <= 5; ++i) new_field(cell("other_detail", i), kText);
+}
+
+void FormT1273::supplementFields() {
+    const auto quantity = [this](const std::string& name, bool chart = true) {
+        new_field(name, kNumber, 0, kQuantityDecimals, nullptr, chart);
+    };
+    const auto price = [this](const std::string& name) { new_field(name, kMoney, 0, 2, nullptr, true); };
+    const auto text = [this](const std::string& name, int kind = 0) { new_field(name, kText, kind, -1, nullptr, true); };
+    const auto livestockRow = [&](int r) {
+        text(cell("section7_code", r));
+        text(cell("section7_description", r));
+        quantity(cell("section7_ending_inventory", r));
+        price(cell("section7_endofyear_price", r));
+    };
+    const auto cropRow = [&](int r) {
+        text(cell("section8_code", r));
+        text(cell("section8_crop", r));
+        text(cell("section8_unit", r));
+        for (const char* c : {"section8_acres", "section8_unseedable_acres", "section8_quantity_produced",
+                              "section8_ending_inventory"})
+            quantity(cell(c, r));
+        price(cell("section8_endofyear_price", r));
+    };
+    pageNum = 5;
+    new_field("operation_number5", kText);
+    new_field("PIN5", kNisaPin);
+    for (const char* name : {"disaster_decrease_crops_yes", "disaster_decrease_crops_no",
+                             "disaster_decrease_livestock_yes", "disaster_decrease_livestock_no"})
+        new_field(name, kText);
+    for (int r = 1; r <= kFiledInventoryRows; ++r) livestockRow(r);
+    for (int r = 1; r <= kFiledInventoryRows; ++r) cropRow(r);
+    for (const char* name : {"section8_summerfallow_acres", "section8_pasture_acres", "section8_wasteland_acres"})
+        quantity(name, false);
+    for (const char* code : kCapacityLines) quantity(std::string("section9_line") + code, false);
+    for (int r = 1; r <= kCapacityRows; ++r) {
+        text(cell("section9_code", r));
+        text(cell("section9_description", r));
+        text(cell("section9_unit", r));
+        quantity(cell("section9_number", r));
+    }
+    for (int r = 1; r <= kAmountRows; ++r) {
+        for (const char* s : {"section10", "section11", "section12"}) {
+            const std::string n = s;
+            text(cell(n + "_code", r));
+            text(cell(n + "_description", r), kFreeText);
+            const char* amount = n == "section10"   ? "_endofyear_amount"
+                                 : n == "section11" ? "_ending_receivable"
+                                                    : "_endofyear_amount";
+            new_field(cell(n + amount, r), kMoney, 0, 2, nullptr, true);
+        }
+    }
+    pageNum = 6;
+    for (int r = kFiledInventoryRows + 1; r <= kInventoryRows; ++r) cropRow(r);
+    pageNum = 7;
+    for (int r = kFiledInventoryRows + 1; r <= kInventoryRows; ++r) livestockRow(r);
+}
+
+// ---------------------------------------------------------------- rows and formulas
+
+const business::LineSet& FormT1273::lineSet() {
+    static const business::LineSet set = [] {
+        business::LineSet s = makeLineSet({}, FormT1163::mainRows());
+        static constexpr LineDecl kOwn[] = {
+#define START T1_LINE_ROW
+#define LINE T1_LINE_ROW
+#include "forms/farm/T1273Lines.inc"
+#undef LINE
+#undef START
+        };
+        s.list.add(kOwn);
+        s.list.add("CAIS", flagSources());
+        for (const DescribedColumn& d : kDescribed)
+            for (int r = d.first; r <= d.last; ++r) s.list.add(cell(d.column, r), cell(d.codeColumn, r));
+        return s;
+    }();
+    return set;
+}
+
+const CalcTable& FormT1273::calcTable() const {
+    static const CalcTable t{{
+#define START(name, sources) CALC(name),
+#define LINE(name, sources) CALC(name),
+#include "forms/farm/T1273Lines.inc"
+#undef LINE
+#undef START
+                                 CALC(CAIS),
+                             },
+                             {CHART(commodity_sale), CHART(commodity_purchase), CHART(section7_description),
+                              CHART(section8_crop), CHART(section9_description), CHART(section9_unit),
+                              CHART(section10_description), CHART(section11_description),
+                              CHART(section12_description)},
+                             &FormT1163::mainCalcs()};
+    return t;
+}
+
+void FormT1273::operation_number3_cal() { resultText(text("operation_number2")); }
+void FormT1273::operation_number4_cal() { resultText(text("operation_number2")); }
+void FormT1273::operation_number5_cal() { resultText(text("operation_number2")); }
+void FormT1273::PIN4_cal() { resultText(text("participant_id")); }
+void FormT1273::PIN5_cal() { resultText(text("participant_id")); }
+
+// "3" when a filed statement carries supplementary amounts (the filing adds
+// their group), else empty.
+void FormT1273::CAIS_cal() {
+    int count = 0;
+    for (const Counted& c : kCounted)
+        for (int r = 1; r <= c.rows; ++r)
+            if (num(cell(c.column, r)) != 0) ++count;
+    for (const char* code : kCapacityLines)
+        if (num(std::string("section9_line") + code) != 0) ++count;
+    resultText(count != 0 && text("netfile") == "1" ? "3" : "");
+}
+
+void FormT1273::commodity_sale_cal(int row) { describeRow("commodity_sale_code", row, Described::Commodity); }
+void FormT1273::commodity_purchase_cal(int row) { describeRow("commodity_purchase_code", row, Described::Commodity); }
+void FormT1273::section7_description_cal(int row) { describeRow("section7_code", row, Described::Livestock); }
+void FormT1273::section8_crop_cal(int row) { describeRow("section8_code", row, Described::Crop); }
+void FormT1273::section9_description_cal(int row) { describeRow("section9_code", row, Described::Capacity); }
+void FormT1273::section9_unit_cal(int row) { describeRow("section9_code", row, Described::CapacityUnit); }
+void FormT1273::section10_description_cal(int row) { describeRow("section10_code", row, Described::Input); }
+void FormT1273::section11_description_cal(int row) { describeRow("section11_code", row, Described::Receivable); }
+void FormT1273::section12_description_cal(int row) { describeRow("section12_code", row, Described::Payable); }
+
+} // namespace t1
