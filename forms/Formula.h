@@ -28,6 +28,13 @@ inline bool entered(std::string_view name) {
 // a declared source).
 inline bool severalJurisdictions() { return FormData::text("self_employ_province", "ID") == "MJ"; }
 // The amount, or 0 when it is negative.
+// A date of death entered in full on the identification form (year, month
+// and day); a part of a date does not count.
+inline bool fullDateOfDeath() {
+    return FormData::num("deceased_year", "ID") != 0 && FormData::num("deceased_month", "ID") != 0 &&
+           FormData::num("deceased_day", "ID") != 0;
+}
+
 inline double floorZero(double x) { return x < 0 ? 0 : x; }
 // One line of the copy less another, or 0 when that is negative.
 inline double excess(std::string_view a, std::string_view b) { return floorZero(n(a) - n(b)); }

@@ -1,6 +1,7 @@
 #include "forms/mj/CreditBlocks.h"
 
 #include "forms/Formula.h"
+#include "forms/figures/Federal.h"
 #include "forms/figures/Provinces.h"
 #include "forms/figures/provinces/AB.h"
 #include "forms/figures/provinces/BC.h"
@@ -79,8 +80,8 @@ constexpr BlockSpec kBlocks[] = {
     {"AB", 5, ab::k428, "10", 0, "60", 0, "line11", "line5", false, false, true, false, true, Finish::kAlberta, nullptr},
     {"BC", 5, bc::k428, "5.06", 2, nullptr, 0, "line12", "line10", true, false, false, false, true, Finish::kBritishColumbia, "0"},
     {"YT", 6, yt::k428, "6.4", 2, "12.8", 2, "line13", "line12", true, false, false, true, false, Finish::kTwoRates, "0"},
-    {"NT", 6, nt::k428, "5.9", 1, "14.05", 2, "line12", "line13", true, false, false, false, false, Finish::kTwoRates, "0"},
-    {"NU", 6, nu::k428, "4", 0, "11.5", 1, "line13", "line17", true, false, false, true, false, Finish::kTwoRates, "0"},
+    {"NT", 6, nt::k428, "5.9", 1, "14.05", 2, "line12", "line13", false, false, false, false, false, Finish::kTwoRates, "0"},
+    {"NU", 6, nu::k428, "4", 0, "11.5", 1, "line13", "line17", false, false, false, true, false, Finish::kTwoRates, "0"},
 };
 
 // The unprefixed lines of a block (its row of the engine's table), "" where
@@ -362,8 +363,14 @@ void Builder::credits() {
     }
     if (X == "SK") {
         const double child = sk::kChildAmount.value;
-        line(p + "line58210", "line58209 ID:dec31_province_internal",
-             residentOnly([child] { result(FormData::num("line58209") * child); }));
+        // Not for a taxpayer whose date of death is entered in full.
+        line(p + "line58210",
+             "ID:dec31_province_internal ID:deceased_year ID:deceased_month ID:deceased_day line58209 ID:rate"
+             " APPENDIX:bankruptRate",
+             residentOnly([child] {
+                 if (formula::fullDateOfDeath()) return zero();
+                 result(FormData::num("line58209") * child * partYear() * bankrupt());
+             }));
         // The senior supplement, for a taxpayer who has the federal age amount.
         const double senior = sk::kSeniorSupplement.value;
         line(p + "line58220", "ID:dec31_province_internal T1WS:line30100_line1 ID:rate APPENDIX:bankruptRate",
@@ -395,8 +402,11 @@ void Builder::credits() {
              residentOnly([a, b] { result(fieldSumValue(partnered() ? a : b, "S5AMJ")); }), X == "AB" ? 2 : 0);
         dependentTerms_.push_back(p + "line58330");
     } else if (bc) {
-        copyOf(p + "line58330", "T1:line31300", 2);
+        line(p + "line58330", "ID:dec31_province_internal T1:line31300",
+             residentOnly([] { result(FormData::num("line31300", "T1")); }), 2);
         dependentTerms_.push_back(p + "line58330");
+        // Entered amounts of the block that no line of it adds.
+        for (const char* l : {"line5842", "line58326", "line5843"}) entry(p + l);
     }
     if (X == "YT") {
         // Yukon's own lines, for a resident: the Canada employment amount,
@@ -554,9 +564,14 @@ void Builder::credits() {
             src += " NU428MJ:child" + k + "_name NU428MJ:child" + k + "_year";
         }
         line(p + "line63710", src.substr(1), [] {
+            // A named child born in the six years before the tax year or later.
             int count = 0;
-            for (int i = 1; i <= 10; ++i)
-                if (!FormData::text("child" + std::to_string(i) + "_name", "NU428MJ").empty()) ++count;
+            for (int i = 1; i <= nu::kYoungChildRows; ++i) {
+                const std::string k = std::to_string(i);
+                if (FormData::text("child" + k + "_name", "NU428MJ").empty()) continue;
+                const int year = static_cast<int>(FormData::num("child" + k + "_year", "NU428MJ"));
+                if (year >= fed::kTaxYear - nu::kYoungChildYears) ++count;
+            }
             result(count);
         }, 0, 0);
         b_.fields.back().type = kNumber;

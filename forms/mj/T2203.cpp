@@ -16,6 +16,8 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
+#include <string_view>
 #include <vector>
 
 namespace t1 {
@@ -70,6 +72,13 @@ constexpr LineDecl kLines[] = {
 #include "forms/mj/T2203Lines.inc"
 #undef LINE
 };
+
+// Part 5's rows (the last of the form's own).
+std::span<const LineDecl> part5Lines() {
+    const auto first = std::find_if(std::begin(kLines), std::end(kLines),
+                                    [](const LineDecl& l) { return std::string_view(l.name) == "part5_line1"; });
+    return {first, std::end(kLines)};
+}
 
 // Every row: the form's own lines, then the credit blocks'.
 const std::vector<LineDecl>& allLines() {
@@ -170,6 +179,8 @@ void FormT2203::add_fields() {
 
 void FormT2203::init_value() {
     mj::seedBlocks(*this);
+    // Part 5 shows its lines from the start, not once a source changes.
+    workLinesOnce(*this, part5Lines());
     // An entered 0 in column 2 stays shown: the province then takes part.
     for (const char* c : kFieldOrder)
         if (FieldData* f = field(std::string("column2_") + c)) f->noAutoClear = true;

@@ -1,5 +1,6 @@
 #include "forms/provincial/SK428.h"
 
+#include "forms/Formula.h"
 #include "forms/figures/Provinces.h"
 #include "forms/provincial/West428.h"
 #include "model/FieldData.h"
@@ -78,9 +79,7 @@ void FormSK428::declareChildren(FormData& form) {
 void FormSK428::line58210_cal() {
     // Not on the return of a person who died in the year (a full date of
     // death).
-    const bool died = num("deceased_year", "ID") != 0 && num("deceased_month", "ID") != 0 &&
-                      num("deceased_day", "ID") != 0;
-    if (died) return resultWhole(0);
+    if (formula::fullDateOfDeath()) return resultWhole(0);
     result(num("line58209") * sk::kChildAmount * partYear() * bankrupt());
 }
 

@@ -9,6 +9,7 @@
 #include "tests/forms/FormCases.h"
 
 #include "forms/mj/T2203.h"
+#include "forms/stubs/StubForms.h"
 #include "model/Taxpayer.h"
 
 #include <fstream>
@@ -189,6 +190,29 @@ TEST_F(T2203Form, BlocksTakeEachProvincesAmountsAndRules) {
         // The same for an Ontario resident: BC gives nothing for it.
         {"ON resident volunteer", with("ON", {{"T1.line31220", "3000"}}),
          {{"T2203.BC_line58315", 0}, {"T2203.line57950", 636.55}}},
+        // BC's adoption line is a resident's only: 12,580 + 8,000 = 20,580
+        // x 5.06% = 1,041.348 -> 1,041.35. The block's entered lines add
+        // nothing to its total.
+        {"BC resident adoption", with("BC", {{"S5A.chart2_amount31300", "8000"}, {"T2203.BC_line5842", "1000"},
+                                            {"T2203.BC_line58326", "1000"}, {"T2203.BC_line5843", "1000"}}),
+         {{"T2203.BC_line58330", 8000}, {"T2203.line57950", 1041.35}}},
+        {"ON resident adoption", with("ON", {{"S5A.chart2_amount31300", "8000"}}),
+         {{"T2203.BC_line58330", 0}, {"T2203.line57950", 636.55}}},
+        // Saskatchewan (an entered 0 in its column 2): two dependent
+        // children for a resident, 2 x 7,015 = 14,030; none on the return
+        // of a person whose date of death is entered in full.
+        {"SK children", with("SK", {{"T2203.column2_SK", "0"}, {"T2203.line58209", "2"}}),
+         {{"T2203.SK_line58210", 14030}}},
+        {"SK children, died", with("SK", {{"T2203.column2_SK", "0"}, {"T2203.line58209", "2"},
+                                          {"ID.deceased_year", "2024"}, {"ID.deceased_month", "6"},
+                                          {"ID.deceased_day", "15"}}),
+         {{"T2203.SK_line58210", 0}}},
+        // Nunavut's young children are those born in 2018 or later with a
+        // name: one of the three rows. 1 x 1,200 for a resident.
+        {"NU young children", with("NU", {{"T2203.column2_NU", "0"}, {"NU428MJ.child1_name", "A"},
+                                          {"NU428MJ.child1_year", "2018"}, {"NU428MJ.child2_name", "B"},
+                                          {"NU428MJ.child2_year", "2017"}, {"NU428MJ.child3_year", "2020"}}),
+         {{"T2203.NU_line63710", 1}, {"T2203.NU_line58230", 1200}}},
     };
     for (const FormCase& c : cases) run(c);
 }
@@ -210,6 +234,47 @@ TEST_F(T2203Form, Part5AddsEachProvincesTaxAndReachesLine42800) {
                             {"T2203.part5_line8", 452.88},  {"T2203.part5_line9", 0},
                             {"T2203.part5_line13", 1948.27}, {"T1.line42800", 1948.27}};
     for (const auto& [ref, x] : expected) EXPECT_NEAR(value(ref), x, 0.005) << ref;
+}
+
+// Part 5 is worked on a new return, before any entry: each line holds its
+// amount (0, which the page shows blank as it does every zero), not the
+// empty text of a line never worked, which no later entry replaced while
+// its sources stayed 0.
+TEST_F(T2203Form, Part5IsWorkedOnANewReturn) {
+    for (int i = 1; i <= 13; ++i) {
+        const FieldData* f = at("T2203.part5_line" + std::to_string(i));
+        ASSERT_NE(f, nullptr);
+        EXPECT_FALSE(f->value.empty()) << f->fieldName;
+        EXPECT_EQ(f->numValue, 0) << f->fieldName;
+    }
+}
+
+// An Ontario resident with a permanent establishment in British Columbia
+// pays each province's tax on its share, and T1 line 42800 holds both.
+// Business income 40,000 (30,000 earned in Ontario, 10,000 in BC) and
+// 10,000 of other income allocated to Ontario: Ontario 80 %, BC 20 %;
+// taxable income 50,000, no credits but the basic amounts.
+//   Ontario: 50,000 x 5.05% = 2,525.00, less its block 12,399 x 5.05% =
+//   626.15, = 1,898.85; x 80% = 1,519.08. No surtax (1,898.85 is below
+//   5,554); the reduction 2 x 286 x 80% = 457.60 is below the tax: none.
+//   Health premium in full on 50,000 (48,600 to 72,000): 600.
+//   ON428MJ line 69 = 1,519.08 + 600 = 2,119.08.
+//   British Columbia: 47,937 x 5.06% = 2,425.61, plus (50,000 - 47,937) x
+//   7.70% = 158.85, = 2,584.46; less its block 12,580 x 5.06% = 636.55,
+//   = 1,947.91; x 20% = 389.582 -> 389.58. Not a resident: no reduction.
+//   T1 line 42800 = 2,119.08 + 389.58 = 2,508.66.
+TEST_F(T2203Form, Part5HoldsTheResidencesTaxAndTheOtherProvinces) {
+    ontario("40000", "10000");
+    EXPECT_TRUE(enter("T2203.column2_ON", "30000"));
+    EXPECT_TRUE(enter("T2203.column2_BC", "10000"));
+    EXPECT_TRUE(enter("T2203.column3_ON", "10000"));
+    const Expected shares = {{"ON428MJ.line13", 1519.08}, {"ON428MJ.line41", 0}, {"ON428MJ.line57", 0},
+                             {"ON428MJ.line68", 600},     {"ON428MJ.line69", 2119.08}, {"BC428MJ.line61", 389.58}};
+    for (const auto& [ref, x] : shares) EXPECT_NEAR(value(ref), x, 0.005) << ref;
+    const Expected part5 = {{"T2203.part5_line5", 2119.08}, {"T2203.part5_line9", 389.58},
+                            {"T2203.part5_line8", 0},       {"T2203.part5_line13", 2508.66},
+                            {"T1.line42800", 2508.66}};
+    for (const auto& [ref, x] : part5) EXPECT_NEAR(value(ref), x, 0.005) << ref;
 }
 
 // Switching: an entry in column 2 or 3 switches the province's forms on,
