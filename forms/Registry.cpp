@@ -65,9 +65,13 @@
 #include "forms/mj/BC428MJ.h"
 #include "forms/mj/NB428MJ.h"
 #include "forms/mj/NL428MJ.h"
+#include "forms/mj/NT428MJ.h"
+#include "forms/mj/NU428MJ.h"
 #include "forms/mj/ON428MJ.h"
 #include "forms/mj/ON428_AMJ.h"
+#include "forms/mj/PE428MJ.h"
 #include "forms/mj/T2203.h"
+#include "forms/mj/YT428MJ.h"
 #include "forms/plans/PRPP_R_.h"
 #include "forms/plans/RC210.h"
 #include "forms/plans/RC267.h"
@@ -393,11 +397,11 @@ const Registry& formRegistry() {
         {"NS(WS)MJ", "P", false, "Nova_Scotia_Worksheet_for_Multiple_Jurisdictions", true, &makeForm<FormNSWSMJs>, true, "9403-D", ""},
         {"NS(S2)MJ", "P", false, "Nova_Scotia_Provincial_Amounts_Transferred_from_Spouse_for_Multiple_Jurisdictions", true, &makeForm<FormNS_S2_MJs>, true, "9403-S2", ""},
         {"NS(S11)MJ", "P", false, "Nova_Scotia_Provincial_Tuition_and_Education_Amounts_for_Multiple_Jurisdictions", true, &makeForm<FormNS_S11_MJs>, true, "9403-S11", ""},
-        {"NT428MJ", "P", false, "Northwest_Territories_Tax_for_Multiple_Jurisdictions", false, &makeStubForm, true, "9412-C", ""},
+        {"NT428MJ", "P", false, "Northwest_Territories_Tax_for_Multiple_Jurisdictions", false, &makeForm<FormNT428MJs>, true, "9412-C", ""},
         {"NT(WS)MJ", "P", false, "Northwest_Territories_Worksheet_for_Multiple_Jurisdictions", true, &makeForm<FormNTWSMJs>, true, "9412-D", ""},
         {"NT(S2)MJ", "P", false, "Northwest_Territories_Provincial_Amounts_Transferred_from_Spouse_for_Multiple_Jurisdictions", true, &makeForm<FormNT_S2_MJs>, true, "9412-S2", ""},
         {"NT(S11)MJ", "P", false, "Northwest_Territories_Provincial_Tuition_and_Education_Amounts_for_Multiple_Jurisdictions", true, &makeForm<FormNT_S11_MJs>, true, "9412-S11", ""},
-        {"NU428MJ", "P", false, "Nunavut_Tax_for_Multiple_Jurisdictions", false, &makeStubForm, true, "9414-C", ""},
+        {"NU428MJ", "P", false, "Nunavut_Tax_for_Multiple_Jurisdictions", false, &makeForm<FormNU428MJs>, true, "9414-C", ""},
         {"NU(WS)MJ", "P", false, "Nunavut_Worksheet_for_Multiple_Jurisdictions", true, &makeForm<FormNUWSMJs>, true, "9414-D", ""},
         {"NU(S2)MJ", "P", false, "Nunavut_Provincial_Amounts_Transferred_from_Spouse_for_Multiple_Jurisdictions", true, &makeForm<FormNU_S2_MJs>, true, "9414-S2", ""},
         {"NU(S11)MJ", "P", false, "Nunavut_Provincial_Tuition_and_Education_Amounts_for_Multiple_Jurisdictions", true, &makeForm<FormNU_S11_MJs>, true, "9414-S11", ""},
@@ -405,7 +409,7 @@ const Registry& formRegistry() {
         {"ON428-AMJ", "P", false, "Ontario_Low-income_Individuals_and_Families_Tax_(LIFT)_Credit_for_Multiple_Jurisdictions", false, &makeForm<FormON428_AMJs>, true, "5406-A", ""},
         {"ON(WS)MJ", "P", false, "Ontario_Worksheet_for_Multiple_Jurisdictions", true, &makeForm<FormONWSMJs>, true, "9406-D", ""},
         {"ON(S2)MJ", "P", false, "Ontario_Provincial_Amounts_Transferred_from_Spouse_for_Multiple_Jurisdictions", true, &makeForm<FormON_S2_MJs>, true, "9406-S2", ""},
-        {"PE428MJ", "P", false, "Prince_Edward_Island_Tax_for_Multiple_Jurisdictions", false, &makeStubForm, true, "9402-C", ""},
+        {"PE428MJ", "P", false, "Prince_Edward_Island_Tax_for_Multiple_Jurisdictions", false, &makeForm<FormPE428MJs>, true, "9402-C", ""},
         {"PE(WS)MJ", "P", false, "Prince_Edward_Island_Worksheet_for_Multiple_Jurisdictions", true, &makeForm<FormPEWSMJs>, true, "9402-D", ""},
         {"PE(S2)MJ", "P", false, "Prince_Edward_Island_Provincial_Amounts_Transferred_from_Spouse_for_Multiple_Jurisdictions", true, &makeForm<FormPE_S2_MJs>, true, "9402-S2", ""},
         {"PE(S11)MJ", "P", false, "Prince_Edward_Island_Provincial_Tuition_and_Education_Amounts_for_Multiple_Jurisdictions", true, &makeForm<FormPE_S11_MJs>, true, "9402-S11", ""},
@@ -413,7 +417,7 @@ const Registry& formRegistry() {
         {"SK(WS)MJ", "P", false, "Saskatchewan_Worksheet_for_Multiple_Jurisdictions", false, &makeForm<FormSKWSMJs>, true, "9408-D", ""},
         {"SK(S2)MJ", "P", false, "Saskatchewan_Provincial_Amounts_Transferred_from_Spouse_for_Multiple_Jurisdictions", true, &makeForm<FormSK_S2_MJs>, true, "9408-S2", ""},
         {"SK(S11)MJ", "P", false, "Saskatchewan_Provincial_Tuition_and_Education_Amounts_for_Multiple_Jurisdictions", true, &makeForm<FormSK_S11_MJs>, true, "9408-S11", ""},
-        {"YT428MJ", "P", false, "Yukon_Tax_for_Multiple_Jurisdictions", false, &makeStubForm, true, "9411-C", ""},
+        {"YT428MJ", "P", false, "Yukon_Tax_for_Multiple_Jurisdictions", false, &makeForm<FormYT428MJs>, true, "9411-C", ""},
         {"YT(WS)MJ", "P", false, "Yukon_Worksheet_for_Multiple_Jurisdictions", true, &makeForm<FormYTWSMJs>, true, "9411-D", ""},
         {"YT(S2)MJ", "P", false, "Yukon_Provincial_Amounts_Transferred_from_Spouse_for_Multiple_Jurisdictions", true, &makeForm<FormYT_S2_MJs>, true, "9411-S2", ""},
         {"YT(S11)MJ", "P", false, "Yukon_Provincial_Tuition_and_Education_Amounts_for_Multiple_Jurisdictions", true, &makeForm<FormYT_S11_MJs>, true, "9411-S11", ""},
