@@ -70,6 +70,7 @@ std::unique_ptr<FormBase> makeFormNS_S11_MJs(const FormRegistration&);
 std::unique_ptr<FormBase> makeFormNS_S11s(const FormRegistration&);
 std::unique_ptr<FormBase> makeFormNS_S2_MJs(const FormRegistration&);
 std::unique_ptr<FormBase> makeFormNS_S2s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormNT428MJs(const FormRegistration&);
 std::unique_ptr<FormBase> makeFormNT428WSs(const FormRegistration&);
 std::unique_ptr<FormBase> makeFormNT428s(const FormRegistration&);
 std::unique_ptr<FormBase> makeFormNT479s(const FormRegistration&);
@@ -78,6 +79,7 @@ std::unique_ptr<FormBase> makeFormNT_S11_MJs(const FormRegistration&);
 std::unique_ptr<FormBase> makeFormNT_S11s(const FormRegistration&);
 std::unique_ptr<FormBase> makeFormNT_S2_MJs(const FormRegistration&);
 std::unique_ptr<FormBase> makeFormNT_S2s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormNU428MJs(const FormRegistration&);
 std::unique_ptr<FormBase> makeFormNU428WSs(const FormRegistration&);
 std::unique_ptr<FormBase> makeFormNU428s(const FormRegistration&);
 std::unique_ptr<FormBase> makeFormNU479s(const FormRegistration&);
@@ -100,6 +102,7 @@ std::unique_ptr<FormBase> makeFormON_S11s(const FormRegistration&);
 std::unique_ptr<FormBase> makeFormON_S2_MJs(const FormRegistration&);
 std::unique_ptr<FormBase> makeFormON_S2s(const FormRegistration&);
 std::unique_ptr<FormBase> makeFormON_WSAs(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormPE428MJs(const FormRegistration&);
 std::unique_ptr<FormBase> makeFormPE428WSs(const FormRegistration&);
 std::unique_ptr<FormBase> makeFormPE428s(const FormRegistration&);
 std::unique_ptr<FormBase> makeFormPEWSMJs(const FormRegistration&);
@@ -242,6 +245,7 @@ std::unique_ptr<FormBase> makeFormT929s(const FormRegistration&);
 std::unique_ptr<FormBase> makeFormT936s(const FormRegistration&);
 std::unique_ptr<FormBase> makeFormTL11ABCDs(const FormRegistration&);
 std::unique_ptr<FormBase> makeFormTL2s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormYT428MJs(const FormRegistration&);
 std::unique_ptr<FormBase> makeFormYT428WSs(const FormRegistration&);
 std::unique_ptr<FormBase> makeFormYT428s(const FormRegistration&);
 std::unique_ptr<FormBase> makeFormYT432s(const FormRegistration&);
@@ -477,11 +481,11 @@ const Registry& formRegistry() {
         {"NS(WS)MJ", "P", false, "Nova_Scotia_Worksheet_for_Multiple_Jurisdictions", true, &makeFormNSWSMJs, true, "9403-D", ""},
         {"NS(S2)MJ", "P", false, "Nova_Scotia_Provincial_Amounts_Transferred_from_Spouse_for_Multiple_Jurisdictions", true, &makeFormNS_S2_MJs, true, "9403-S2", ""},
         {"NS(S11)MJ", "P", false, "Nova_Scotia_Provincial_Tuition_and_Education_Amounts_for_Multiple_Jurisdictions", true, &makeFormNS_S11_MJs, true, "9403-S11", ""},
-        {"NT428MJ", "P", false, "Northwest_Territories_Tax_for_Multiple_Jurisdictions", false, &makeStubForm, true, "9412-C", ""},
+        {"NT428MJ", "P", false, "Northwest_Territories_Tax_for_Multiple_Jurisdictions", false, &makeFormNT428MJs, true, "9412-C", ""},
         {"NT(WS)MJ", "P", false, "Northwest_Territories_Worksheet_for_Multiple_Jurisdictions", true, &makeFormNTWSMJs, true, "9412-D", ""},
         {"NT(S2)MJ", "P", false, "Northwest_Territories_Provincial_Amounts_Transferred_from_Spouse_for_Multiple_Jurisdictions", true, &makeFormNT_S2_MJs, true, "9412-S2", ""},
         {"NT(S11)MJ", "P", false, "Northwest_Territories_Provincial_Tuition_and_Education_Amounts_for_Multiple_Jurisdictions", true, &makeFormNT_S11_MJs, true, "9412-S11", ""},
-        {"NU428MJ", "P", false, "Nunavut_Tax_for_Multiple_Jurisdictions", false, &makeStubForm, true, "9414-C", ""},
+        {"NU428MJ", "P", false, "Nunavut_Tax_for_Multiple_Jurisdictions", false, &makeFormNU428MJs, true, "9414-C", ""},
         {"NU(WS)MJ", "P", false, "Nunavut_Worksheet_for_Multiple_Jurisdictions", true, &makeFormNUWSMJs, true, "9414-D", ""},
         {"NU(S2)MJ", "P", false, "Nunavut_Provincial_Amounts_Transferred_from_Spouse_for_Multiple_Jurisdictions", true, &makeFormNU_S2_MJs, true, "9414-S2", ""},
         {"NU(S11)MJ", "P", false, "Nunavut_Provincial_Tuition_and_Education_Amounts_for_Multiple_Jurisdictions", true, &makeFormNU_S11_MJs, true, "9414-S11", ""},
@@ -489,7 +493,7 @@ const Registry& formRegistry() {
         {"ON428-AMJ", "P", false, "Ontario_Low-income_Individuals_and_Families_Tax_(LIFT)_Credit_for_Multiple_Jurisdictions", false, &makeFormON428_AMJs, true, "5406-A", ""},
         {"ON(WS)MJ", "P", false, "Ontario_Worksheet_for_Multiple_Jurisdictions", true, &makeFormONWSMJs, true, "9406-D", ""},
         {"ON(S2)MJ", "P", false, "Ontario_Provincial_Amounts_Transferred_from_Spouse_for_Multiple_Jurisdictions", true, &makeFormON_S2_MJs, true, "9406-S2", ""},
-        {"PE428MJ", "P", false, "Prince_Edward_Island_Tax_for_Multiple_Jurisdictions", false, &makeStubForm, true, "9402-C", ""},
+        {"PE428MJ", "P", false, "Prince_Edward_Island_Tax_for_Multiple_Jurisdictions", false, &makeFormPE428MJs, true, "9402-C", ""},
         {"PE(WS)MJ", "P", false, "Prince_Edward_Island_Worksheet_for_Multiple_Jurisdictions", true, &makeFormPEWSMJs, true, "9402-D", ""},
         {"PE(S2)MJ", "P", false, "Prince_Edward_Island_Provincial_Amounts_Transferred_from_Spouse_for_Multiple_Jurisdictions", true, &makeFormPE_S2_MJs, true, "9402-S2", ""},
         {"PE(S11)MJ", "P", false, "Prince_Edward_Island_Provincial_Tuition_and_Education_Amounts_for_Multiple_Jurisdictions", true, &makeFormPE_S11_MJs, true, "9402-S11", ""},
@@ -497,7 +501,7 @@ const Registry& formRegistry() {
         {"SK(WS)MJ", "P", false, "Saskatchewan_Worksheet_for_Multiple_Jurisdictions", false, &makeFormSKWSMJs, true, "9408-D", ""},
         {"SK(S2)MJ", "P", false, "Saskatchewan_Provincial_Amounts_Transferred_from_Spouse_for_Multiple_Jurisdictions", true, &makeFormSK_S2_MJs, true, "9408-S2", ""},
         {"SK(S11)MJ", "P", false, "Saskatchewan_Provincial_Tuition_and_Education_Amounts_for_Multiple_Jurisdictions", true, &makeFormSK_S11_MJs, true, "9408-S11", ""},
-        {"YT428MJ", "P", false, "Yukon_Tax_for_Multiple_Jurisdictions", false, &makeStubForm, true, "9411-C", ""},
+        {"YT428MJ", "P", false, "Yukon_Tax_for_Multiple_Jurisdictions", false, &makeFormYT428MJs, true, "9411-C", ""},
         {"YT(WS)MJ", "P", false, "Yukon_Worksheet_for_Multiple_Jurisdictions", true, &makeFormYTWSMJs, true, "9411-D", ""},
         {"YT(S2)MJ", "P", false, "Yukon_Provincial_Amounts_Transferred_from_Spouse_for_Multiple_Jurisdictions", true, &makeFormYT_S2_MJs, true, "9411-S2", ""},
         {"YT(S11)MJ", "P", false, "Yukon_Provincial_Tuition_and_Education_Amounts_for_Multiple_Jurisdictions", true, &makeFormYT_S11_MJs, true, "9411-S11", ""},

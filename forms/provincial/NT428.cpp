@@ -52,13 +52,12 @@ void FormNT428::add_fields() {
                     "line63", "line62550", "political", "line66"});
 }
 
-void FormNT428::political_cal() {
-    // The first 100 in full, the worksheet's share of the next 800, and
-    // the most the credit can be above that.
-    const double contribution = num("line62550");
-    if (contribution <= nt::kPoliticalFullUpTo) return result(std::max(0.0, contribution));
-    if (contribution > nt::kPoliticalFlatAbove) return result(nt::kPoliticalMax);
-    result(num("political_line7", "NT428WS"));
+double FormNT428::politicalCredit(double contribution, std::string_view worksheet, std::string_view line) {
+    if (contribution <= nt::kPoliticalFullUpTo) return std::max(0.0, contribution);
+    if (contribution > nt::kPoliticalFlatAbove) return nt::kPoliticalMax;
+    return num(line, worksheet);
 }
+
+void FormNT428::political_cal() { result(politicalCredit(num("line62550"), "NT428WS", "political_line7")); }
 
 } // namespace t1

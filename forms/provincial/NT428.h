@@ -17,6 +17,11 @@ public:
     void add_fields() override;
     const CalcTable& calcTable() const override;
 
+    // The political contribution tax credit: the first 100 in full, the
+    // worksheet's line (`line` of `worksheet`) for the next 800, and the
+    // most the credit can be above that.
+    static double politicalCredit(double contribution, std::string_view worksheet, std::string_view line);
+
 #include "forms/provincial/Form428Members.inc"
 #include "forms/provincial/NT428Lines.inc"
 #include "forms/provincial/Form428RowsUndef.inc"

@@ -54,13 +54,17 @@ void FormNU428::add_fields() {
     declareAmounts({"line53", "line61510", "line55", "line61500_1", "line61520", "line61540", "line61540_1",
                     "line59", "line59_1", "line60", "line61", "line61_1", "line62", "line63", "line64", "line62290",
                     "line66"});
+    declareChildren(*this);
+}
+
+void FormNU428::declareChildren(FormData& form) {
     for (int i = 1; i <= nu::kYoungChildRows; ++i) {
-        new_field(childField(i, "_name"), kText);
-        new_field(childField(i, "_relationship"), kText);
-        new_field(childField(i, "_year"), kYear);
-        new_field(childField(i, "_month"), kMonth);
-        new_field(childField(i, "_day"), kDay);
-        new_field(childField(i, "_SIN"), kSIN);
+        form.new_field(childField(i, "_name"), kText);
+        form.new_field(childField(i, "_relationship"), kText);
+        form.new_field(childField(i, "_year"), kYear);
+        form.new_field(childField(i, "_month"), kMonth);
+        form.new_field(childField(i, "_day"), kDay);
+        form.new_field(childField(i, "_SIN"), kSIN);
     }
 }
 

@@ -17,6 +17,10 @@ public:
     void add_fields() override;
     const CalcTable& calcTable() const override;
 
+    // Declares the list of young children on the page in progress of
+    // `form`: for each row its name, relationship, date of birth and SIN.
+    static void declareChildren(FormData& form);
+
 #include "forms/provincial/Form428Members.inc"
 #include "forms/provincial/NU428Lines.inc"
 #include "forms/provincial/Form428RowsUndef.inc"

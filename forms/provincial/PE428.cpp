@@ -106,35 +106,31 @@ void FormPE428::col2_line71_cal() {
 
 void FormPE428::line73_cal() { result(num("col1_line72") + (spouseInFamily() ? num("col2_line72") : 0)); }
 
-void FormPE428::line63380_cal() {
-    if (num("line63370") != 0 && num("line30100_line1", "T1WS") != 0) result(pe::kLowIncomeAgeReduction);
-    else resultWhole(0);
-}
+void FormPE428::line63380_cal() { reductionClaim("line63380"); }
+void FormPE428::line63390_cal() { reductionClaim("line63390"); }
+void FormPE428::line63400_cal() { reductionClaim("line63400"); }
+void FormPE428::line63410_cal() { reductionClaim("line63410"); }
+void FormPE428::line60999_1_cal() { reductionClaim("line60999_1"); }
 
-void FormPE428::line63390_cal() {
-    if (!filled("spouse_in_prison") && num("line63370") != 0 && partnered() && !filled("spouseNonResident", "APPENDIX") &&
-        spouseIncomeShown())
-        result(pe::kLowIncomeReduction);
-    else
-        resultWhole(0);
-}
-
-void FormPE428::line63400_cal() {
-    const double born = num("spouse_DOB_year", "ID");
-    if (num("line63390") != 0 && born != 0 && born <= currTaxYear - pe::kAgeReductionAge)
-        result(pe::kLowIncomeAgeReduction);
-    else
-        resultWhole(0);
-}
-
-void FormPE428::line63410_cal() {
-    if (num("line63370") != 0 && num("line63390") == 0 && num("line30400", "T1") != 0) result(pe::kLowIncomeReduction);
-    else resultWhole(0);
-}
-
-void FormPE428::line60999_1_cal() {
-    if (num("line63370") != 0) result(num("line60999") * pe::kLowIncomePerChild);
-    else resultWhole(0);
+void FormPE428::reductionClaim(std::string_view line) {
+    // Each claim reads only what its line declares.
+    const auto basic = [] { return num("line63370") != 0; };
+    if (line == "line63380") {
+        if (basic() && num("line30100_line1", "T1WS") != 0) return result(pe::kLowIncomeAgeReduction);
+    } else if (line == "line63390") {
+        if (!filled("spouse_in_prison") && basic() && partnered() && !filled("spouseNonResident", "APPENDIX") &&
+            spouseIncomeShown())
+            return result(pe::kLowIncomeReduction);
+    } else if (line == "line63400") {
+        const double born = num("spouse_DOB_year", "ID");
+        if (num("line63390") != 0 && born != 0 && born <= currTaxYear - pe::kAgeReductionAge)
+            return result(pe::kLowIncomeAgeReduction);
+    } else if (line == "line63410") {
+        if (basic() && num("line63390") == 0 && num("line30400", "T1") != 0) return result(pe::kLowIncomeReduction);
+    } else if (line == "line60999_1") {
+        if (basic()) return result(num("line60999") * pe::kLowIncomePerChild);
+    }
+    resultWhole(0);
 }
 
 // ---------------------------------------------------------------- credits after the tax
@@ -154,7 +150,13 @@ void FormPE428::line63510_cal() {
 
 // ---------------------------------------------------------------- entries
 
-bool FormPE428::form_validate(FieldData& f) {
+bool FormPE428::form_validate(FieldData& f) { return entryAccepted(*this, f); }
+
+bool FormPE428::entryAccepted(const FormData& form, FieldData& f) {
+    const auto stored = [&](const char* name) {
+        const FieldData* x = form.field(name);
+        return x ? x->numValue : 0;
+    };
     const std::string& n = f.fieldName;
     if (n == "line58500" && numberOf(validValue) > pe::kSchoolSupplyMax) {
         setMsgBox("Line 58500 can't be greater than $500.");
@@ -165,7 +167,7 @@ bool FormPE428::form_validate(FieldData& f) {
             setMsgBox("You can't claim both line 63370 and 63360.");
             return false;
         }
-        const int ret = ownerIndex();
+        const int ret = form.ownerIndex();
         if (getFieldValue("married", "ID", 0, ret).str().empty() && getFieldValue("common_law", "ID", 0, ret).str().empty()) {
             setMsgBox("You must be married or living common law to claim the credit. (form ID)");
             return false;

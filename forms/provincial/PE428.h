@@ -22,6 +22,14 @@ public:
     void Form_Change(FieldData& f) override;
     const CalcTable& calcTable() const override;
 
+    // The entries of `form` (PE428 or PE428MJ) the low-income tax reduction
+    // and the school supply amount allow.
+    static bool entryAccepted(const FormData& form, FieldData& f);
+    // The low-income tax reduction's claims of PE428 and PE428MJ (lines
+    // 63380 to 63410 and the children's 60999_1), each worked from the
+    // basic reduction (line 63370) as its line on the form says.
+    static void reductionClaim(std::string_view line);
+
 #include "forms/provincial/Form428Members.inc"
 #include "forms/provincial/PE428Lines.inc"
 #include "forms/provincial/Form428RowsUndef.inc"

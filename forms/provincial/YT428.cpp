@@ -89,10 +89,16 @@ void FormYT428::political_cal() {
 
 // ---------------------------------------------------------------- entries
 
-bool FormYT428::form_validate(FieldData& f) {
+bool FormYT428::form_validate(FieldData& f) { return entryAccepted(*this, f, "line70", "70"); }
+
+bool FormYT428::entryAccepted(const FormData& form, FieldData& f, const char* available, const char* availableLine) {
+    const auto stored = [&](const char* name) {
+        const FieldData* x = form.field(name);
+        return x ? x->numValue : 0;
+    };
     const std::string& n = f.fieldName;
     if (n == "line63810") {
-        const int born = static_cast<int>(getFieldValue("DOB_year", "ID", 0, ownerIndex()).num());
+        const int born = static_cast<int>(getFieldValue("DOB_year", "ID", 0, form.ownerIndex()).num());
         if (born == 0 || born > fed::kTaxYear - yt::kSmallBusinessMinAge) {
             setMsgBox("You must be 19 years or older to claim the credit. (form ID)");
             return false;
@@ -101,12 +107,12 @@ bool FormYT428::form_validate(FieldData& f) {
     }
     if (std::find(std::begin(kCarryBack), std::end(kCarryBack), n) != std::end(kCarryBack)) {
         // The three years' carry-back together, the entry in its own place,
-        // stay within what is available (line 70).
+        // stay within what is available.
         double total = numberOf(validValue);
         for (const char* other : kCarryBack)
             if (n != other) total += stored(other);
-        if (std::round(total * 100) > std::round(stored("line70") * 100)) {
-            setMsgBox("Check line 70 for the amount available to carry back.");
+        if (std::round(total * 100) > std::round(stored(available) * 100)) {
+            setMsgBox(std::string("Check line ") + availableLine + " for the amount available to carry back.");
             return false;
         }
     }

@@ -20,6 +20,12 @@ public:
     bool form_validate(FieldData& f) override;
     const CalcTable& calcTable() const override;
 
+    // The small business investment tax credit's entries on `form`: the
+    // credit needs an age of 19 at the end of the year, and the three
+    // years' carry-back together stay within what is available (the
+    // field `available`, line `availableLine` of the form).
+    static bool entryAccepted(const FormData& form, FieldData& f, const char* available, const char* availableLine);
+
 #include "forms/provincial/Form428Members.inc"
 #include "forms/provincial/YT428Lines.inc"
 #include "forms/provincial/Form428RowsUndef.inc"

@@ -24,6 +24,8 @@
 #include "forms/info/LOSS.h"
 #include "forms/mj/BC428MJ.h"
 #include "forms/mj/NL428MJ.h"
+#include "forms/mj/NU428MJ.h"
+#include "forms/mj/PE428MJ.h"
 #include "forms/plans/RC268.h"
 #include "forms/plans/RRSP_R_.h"
 #include "forms/provincial/NB428.h"
@@ -72,6 +74,8 @@ std::unique_ptr<FormBase> makeFormT936s(const FormRegistration& r) { return make
 std::unique_ptr<FormBase> makeFormLOSSs(const FormRegistration& r) { return makeForm<FormLOSSs>(r); }
 std::unique_ptr<FormBase> makeFormBC428MJs(const FormRegistration& r) { return makeForm<FormBC428MJs>(r); }
 std::unique_ptr<FormBase> makeFormNL428MJs(const FormRegistration& r) { return makeForm<FormNL428MJs>(r); }
+std::unique_ptr<FormBase> makeFormNU428MJs(const FormRegistration& r) { return makeForm<FormNU428MJs>(r); }
+std::unique_ptr<FormBase> makeFormPE428MJs(const FormRegistration& r) { return makeForm<FormPE428MJs>(r); }
 std::unique_ptr<FormBase> makeFormRC268s(const FormRegistration& r) { return makeForm<FormRC268s>(r); }
 std::unique_ptr<FormBase> makeFormRRSP_R_s(const FormRegistration& r) { return makeForm<FormRRSP_R_s>(r); }
 std::unique_ptr<FormBase> makeFormNB428s(const FormRegistration& r) { return makeForm<FormNB428s>(r); }

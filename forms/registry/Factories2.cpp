@@ -16,7 +16,9 @@
 #include "forms/info/APPENDIX.h"
 #include "forms/info/T1_M.h"
 #include "forms/mj/NB428MJ.h"
+#include "forms/mj/NT428MJ.h"
 #include "forms/mj/ON428MJ.h"
+#include "forms/mj/YT428MJ.h"
 #include "forms/plans/RC383.h"
 #include "forms/plans/S15.h"
 #include "forms/provincial/NS428.h"
@@ -57,7 +59,9 @@ std::unique_ptr<FormBase> makeFormT657s(const FormRegistration& r) { return make
 std::unique_ptr<FormBase> makeFormAPPENDIXs(const FormRegistration& r) { return makeForm<FormAPPENDIXs>(r); }
 std::unique_ptr<FormBase> makeFormT1_Ms(const FormRegistration& r) { return makeForm<FormT1_Ms>(r); }
 std::unique_ptr<FormBase> makeFormNB428MJs(const FormRegistration& r) { return makeForm<FormNB428MJs>(r); }
+std::unique_ptr<FormBase> makeFormNT428MJs(const FormRegistration& r) { return makeForm<FormNT428MJs>(r); }
 std::unique_ptr<FormBase> makeFormON428MJs(const FormRegistration& r) { return makeForm<FormON428MJs>(r); }
+std::unique_ptr<FormBase> makeFormYT428MJs(const FormRegistration& r) { return makeForm<FormYT428MJs>(r); }
 std::unique_ptr<FormBase> makeFormRC383s(const FormRegistration& r) { return makeForm<FormRC383s>(r); }
 std::unique_ptr<FormBase> makeFormS15s(const FormRegistration& r) { return makeForm<FormS15s>(r); }
 std::unique_ptr<FormBase> makeFormNS428s(const FormRegistration& r) { return makeForm<FormNS428s>(r); }

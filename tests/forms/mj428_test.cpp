@@ -10,6 +10,8 @@
 #include "model/Globals.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace t1::test {
 namespace {
@@ -308,6 +310,144 @@ TEST_F(MJ428, NewfoundlandReductionTheTaxCannotUseGoesToTheSpouse) {
     EXPECT_NEAR(value("NL428MJ.line61860", 0), 0, 0.005);
     EXPECT_FALSE(enter("NL428MJ.line61820", "75000.01", 0));
     EXPECT_FALSE(enter("NL428MJ.line61860", "100", 0));
+}
+
+// A resident of `residence` with interest income `income`, allocated to
+// `province` (its share and credit block total) and the rest to Ontario.
+// `before` are lines of the province's T2203 credit block (those a resident
+// gets back in full).
+struct NorthCase {
+    const char* what;
+    const char* residence;
+    const char* income;
+    Allocation province;
+    std::vector<std::pair<const char*, double>> before;
+    Entries entries;
+    Expected expected;
+};
+
+TEST_F(MJ428, TerritoriesAndIslandTaxOnTheirShare) {
+    const NorthCase cases[] = {
+        // Not a resident: 100,001 in bracket 2, (100,001 - 50,597) x 8.6% =
+        // 4,248.74 + 2,985.22 = 7,233.96; less 800 = 6,433.96; x 40% =
+        // 2,573.58 (2,573.584). Nothing comes back; political credit 50 (the
+        // first 100 in full): 2,523.58.
+        {"NT, not a resident", "ON", "100001", {"NT", "line52200", "line57980", 0.4, 800}, {},
+         {{"NT428MJ.line62550", "50"}},
+         {{"NT428MJ.line1", 100001}, {"NT428MJ.col2_line7", 7233.96}, {"NT428MJ.line16", 6433.96},
+          {"NT428MJ.line20", 2573.58}, {"NT428MJ.line27", 0}, {"NT428MJ.line28", 2573.58}, {"NT428MJ.line32", 50},
+          {"NT428MJ.line33", 2523.58}}},
+        // A resident, 70% in the territory: 30,000 x 5.9% = 1,770 less 1,200 =
+        // 570, x 70% = 399.00. The pension amount 1,000 x 5.9% = 59 comes back
+        // for the other 30%: 17.70; 381.30. Political credit on 500: 100 +
+        // (500 - 100) x 50% = 300; tax 81.30.
+        {"NT, a resident", "NT", "30000", {"NT", "line52200", "line57980", 0.7, 1200}, {{"NT_line58360", 1000}},
+         {{"NT428MJ.line62550", "500"}},
+         {{"NT428MJ.line9", 1770}, {"NT428MJ.line20", 399}, {"NT428MJ.line21", 59}, {"NT428MJ.line26", 0.3},
+          {"NT428MJ.line27", 17.70}, {"NT428MJ.line30", 381.30}, {"NT428MJ.line32", 300},
+          {"NT428MJ.line33", 81.30}}},
+        // A resident, 80% in Nunavut: (60,000 - 53,268) x 7% = 471.24 +
+        // 2,130.72 = 2,601.96; less 900 = 1,701.96; x 80% = 1,361.57
+        // (1,361.568). Young children 1,200 and pension 1,000 at 4% = 88, 20%
+        // of it 17.60 comes back: 1,343.97; less the firefighters' credit 100.
+        {"NU, a resident", "NU", "60000", {"NU", "line52230", "line57990", 0.8, 900},
+         {{"NU_line58230", 1200}, {"NU_line58360", 1000}},
+         {{"NU428MJ.line62290", "100"}},
+         {{"NU428MJ.col2_line7", 2601.96}, {"NU428MJ.line18", 1701.96}, {"NU428MJ.line20", 1361.57},
+          {"NU428MJ.line21", 88}, {"NU428MJ.line27", 17.60}, {"NU428MJ.line30", 1343.97},
+          {"NU428MJ.line32", 1243.97}}},
+        // A resident, 60% in Yukon: (120,000 - 111,733) x 10.9% = 901.10 +
+        // 8,603.43 = 9,504.53; less 1,500 = 8,004.53; x 60% = 4,802.72
+        // (4,802.718). Pension 1,000 x 6.4% = 64, 40% of it 25.60: 4,777.12.
+        // Small business credit 2,000, all of it used: 2,777.12; political
+        // credit on 300 at 75% = 225: 2,552.12.
+        {"YT, a resident", "YT", "120000", {"YT", "line52210", "line56950", 0.6, 1500}, {{"YT_line58360", 1000}},
+         {{"ID.DOB_year", "1980"}, {"YT428MJ.line63810", "2000"}, {"YT428MJ.line63850", "300"}},
+         {{"YT428MJ.col3_line7", 9504.53}, {"YT428MJ.line16", 8004.53}, {"YT428MJ.line20", 4802.72},
+          {"YT428MJ.line21", 64}, {"YT428MJ.line27", 25.60}, {"YT428MJ.line31", 4777.12}, {"YT428MJ.line36", 2000},
+          {"YT428MJ.line39", 0}, {"YT428MJ.line43", 2777.12}, {"YT428MJ.line47", 225}, {"YT428MJ.line48", 2552.12}}},
+        // A resident, 50% on the Island: 25,000 x 9.65% = 2,412.50 less 1,400
+        // = 1,012.50, x 50% = 506.25. Pension 1,000 x 9.65% = 96.50, half of
+        // it 48.25 comes back: 458.00. Reduction 350 less 5% x (25,000 -
+        // 21,500) = 175 is 175, x 50% = 87.50: 370.50. Political credit on 200:
+        // 75 + (200 - 100) x 50% = 125; equity credit 100: 145.50.
+        {"PE, a resident", "PE", "25000", {"PE", "line52110", "line57900", 0.5, 1400}, {{"PE_line58360", 1000}},
+         {{"PE428MJ.line63420", "200"}, {"PE428MJ.line63500", "100"}},
+         {{"PE428MJ.col1_line7", 2412.50}, {"PE428MJ.line16", 1012.50}, {"PE428MJ.line20", 506.25},
+          {"PE428MJ.line21", 96.50}, {"PE428MJ.line27", 48.25}, {"PE428MJ.line28", 458}, {"PE428MJ.line35", 25000},
+          {"PE428MJ.line43", 350}, {"PE428MJ.line48", 175}, {"PE428MJ.line49", 175}, {"PE428MJ.line52", 87.50},
+          {"PE428MJ.line53", 370.50}, {"PE428MJ.line57", 125}, {"PE428MJ.line61", 100}, {"PE428MJ.line62", 145.50},
+          {"PE428MJ.line66", 0}}},
+    };
+    for (const NorthCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        fresh();
+        ASSERT_TRUE(enter("ID.dec31_province", c.residence));
+        ASSERT_TRUE(enter("T5.box13", c.income));
+        const std::string code = c.province.code;
+        (void)at(code + "(WS)MJ.line13_line0");   // in use, as T2203 switches them on
+        allocate({c.province, {"ON", "line52150", "line57920", 1 - c.province.share, 0}}, std::stod(c.income));
+        // T2203 works the block's total again once its lines change: the
+        // total is put back as the case has it.
+        for (const auto& [line, x] : c.before) put(line, x);
+        put(c.province.creditTotal, c.province.credits);
+        for (const auto& [ref, text] : c.entries) EXPECT_TRUE(enter(ref, text)) << ref;
+        expect(c.expected);
+        EXPECT_EQ(copyOf(code + "428MJ")->printNum(), 0);
+    }
+}
+
+TEST_F(MJ428, TerritoriesAndIslandEntryChecks) {
+    // No income allocated: the forms are not printed.
+    fresh();
+    ASSERT_TRUE(enter("ID.dec31_province", "ON"));
+    ASSERT_TRUE(enter("T5.box13", "50000"));
+    for (const char* form : {"PE428MJ", "NT428MJ", "NU428MJ", "YT428MJ"}) {
+        EXPECT_EQ(copyOf(form)->printNum(), -1) << form;
+        EXPECT_NEAR(value(std::string(form) + ".line9"), 0, 0.005) << form;
+    }
+    // Nunavut's firefighters' credit is a resident's: set back to 0.
+    ASSERT_TRUE(enter("NU428MJ.line62290", "500"));
+    EXPECT_NEAR(value("NU428MJ.line62290"), 0, 0.005);
+    // The Yukon small business credit needs a date of birth 19 years back,
+    // and nothing can be carried back beyond line 39 (all of the 1,000 here:
+    // no income is allocated to Yukon, so no tax takes any of it).
+    EXPECT_FALSE(enter("YT428MJ.line63810", "1000"));
+    ASSERT_TRUE(enter("ID.DOB_year", "2006"));
+    EXPECT_FALSE(enter("YT428MJ.line63810", "1000"));
+    ASSERT_TRUE(enter("ID.DOB_year", "2005"));
+    EXPECT_TRUE(enter("YT428MJ.line63810", "1000"));
+    EXPECT_NEAR(value("YT428MJ.line39"), 1000, 0.005);
+    EXPECT_TRUE(enter("YT428MJ.line63811", "600"));
+    EXPECT_FALSE(enter("YT428MJ.line63812", "400.01"));
+    EXPECT_TRUE(enter("YT428MJ.line63812", "400"));
+    // The Island's basic reduction and the spouse's transfer exclude each other.
+    EXPECT_FALSE(enter("PE428MJ.line63360", "100"));
+    // Political contributions at the Northwest Territories' limits: 100 in
+    // full; 900 on the worksheet, 100 + (900 - 100) x 50% = 500; above 900
+    // the most, 500 (the worksheet works while the territory has income).
+    (void)at("NT(WS)MJ.line13_line0");
+    allocate({{"NT", "line52200", "line57980", 0.5, 0}, {"ON", "line52150", "line57920", 0.5, 0}}, 50000);
+    const std::pair<const char*, double> political[] = {{"100", 100}, {"900", 500}, {"900.01", 500}};
+    for (const auto& [entry, credit] : political) {
+        ASSERT_TRUE(enter("NT428MJ.line62550", entry));
+        EXPECT_NEAR(value("NT428MJ.line32"), credit, 0.005) << entry;
+    }
+}
+
+TEST_F(MJ428, IslandReductionTheTaxCannotUseGoesToTheSpouse) {
+    // The taxpayer has no income: the family income 21,000 is below 21,500,
+    // so the basic and spouse reductions 350 + 350 = 700 are left unused. The
+    // spouse's tax 21,000 x 9.65% = 2,026.50, at 50% 1,013.25, takes the 700
+    // at the Island's share, 350: 663.25.
+    coupleSharingReduction("PE", {"PE", "line52110", "line57900", 0.5, 0}, "21000", "PE428MJ.line63370");
+    expect({{"PE428MJ.line35", 21000}, {"PE428MJ.line63390", 350}, {"PE428MJ.line49", 700},
+            {"PE428MJ.line53", 0}, {"PE428MJ.line66", 700}});
+    EXPECT_NEAR(value("PE428MJ.line20", 1), 1013.25, 0.005);
+    EXPECT_NEAR(value("PE428MJ.line63360", 1), 700, 0.005);
+    EXPECT_NEAR(value("PE428MJ.line52", 1), 350, 0.005);
+    EXPECT_NEAR(value("PE428MJ.line53", 1), 663.25, 0.005);
+    EXPECT_NEAR(value("PE428MJ.line63360", 0), 0, 0.005);
 }
 
 } // namespace

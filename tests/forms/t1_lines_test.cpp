@@ -172,6 +172,9 @@ TEST_F(T1Lines, ProvincialRefundableCredits) {
     for (const Case& c : cases) {
         province(c.prov);
         put("ID", "self_employ_province", c.mj ? "MJ" : "");
+        // PE428MJ works its credit again when the residence changes: put
+        // back as this case has it.
+        put("PE428MJ", "line63510", "70");
         for (const char* f : t2203Fields) put("T2203", f, "");
         for (const auto& [f, v] : c.t2203) put("T2203", f, v);
         EXPECT_DOUBLE_EQ(line("line47900"), c.expected) << c.prov << (c.mj ? " MJ" : "");

@@ -103,4 +103,10 @@ inline constexpr Figure kS2AgeMaxOutside = fed::kAgeAmount;
 inline constexpr double kS11PartTimeMonthly = 120;
 inline constexpr double kS11FullTimeMonthly = 400;
 
+// ---------------------------------------------------------------- PE428MJ (9402-C)
+
+// The rows of the list of young children (their months for the amount for
+// young children of the Island's credit block on T2203).
+inline constexpr int kYoungChildRowsMJ = 5;
+
 } // namespace t1::pe
