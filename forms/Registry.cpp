@@ -41,6 +41,7 @@
 #include "forms/employment/TL2.h"
 #include "forms/farm/FarmStatement.h"
 #include "forms/farm/T1175.h"
+#include "forms/farm/T1274.h"
 #include "forms/farm/T2043.h"
 #include "forms/federal/BLANK.h"
 #include "forms/federal/ID.h"
@@ -348,7 +349,7 @@ const Registry& formRegistry() {
         {"T1258", "N", false, "New_Brunswick_Small_Business_Investor_Tax_Credit", true, &makeForm<FormT1258s>, true, "", ""},
         {"T1272", "N", false, "Newfoundland_and_Labrador_Direct_Equity_Tax_Credit", true, &makeForm<FormT1272s>, true, "", ""},
         {"T1273", "N", false, "Harmonized_AgriStability_and_AgriInvest_Programs_Farming_Activity", true, &makeStubForm, true, "", "Harmonized AgriStability and AgriInvest Programs Farming Activity"},
-        {"T1274", "N", true, "Additional_Harmonized_AgriStability_and_AgriInvest_Programs_Farming_Activity", true, &makeStubForm, true, "", "Additional Harmonized AgriStability and AgriInvest Programs Farming Activity"},
+        {"T1274", "N", true, "Additional_Harmonized_AgriStability_and_AgriInvest_Programs_Farming_Activity", true, &makeForm<FormT1274s>, true, "", "Additional Harmonized AgriStability and AgriInvest Programs Farming Activity"},
         {"T1279", "N", false, "Saskatchewan_Mineral_Exploration_Tax_Credit", false, &makeForm<FormT1279s>, true, "", ""},
         {"T1285", "N", false, "Nova_Scotia_Equity_Tax_Credit", true, &makeForm<FormT1285s>, true, "", ""},
         {"T1294", "N", false, "Manitoba_Green_Energy_Equipment_Tax_Credit", true, &makeForm<FormT1294s>, true, "", ""},

@@ -135,9 +135,9 @@ void FarmStatement::startFields() {
     addSubFormList("T2043CC");
     const bool more = additional();
     pageNum = 0;
-    new_field("sudo_field", kText, 0, -1,
-              more ? "Make sure T1164 is saved and opened correctly as long as it is added to a return."
-                   : "Make sure T1163 is saved and opened correctly as long as it is added to a return.");
+    const std::string keep =
+        "Make sure " + std::string(formName()) + " is saved and opened correctly as long as it is added to a return.";
+    new_field("sudo_field", kText, 0, -1, keep.c_str());
     texts(*this, {"first_name_ID", "last_name_ID"});
     new_fields({{"deceased_year_ID", kYear}, {"deceased_month_ID", kMonth}, {"deceased_day_ID", kDay}});
     money(*this, "line9946_noCCA");
@@ -221,7 +221,9 @@ void FarmStatement::incomeFields() {
     static const std::string year = std::to_string(fed::kTaxYear);
     new_field("fiscal_to_year", kYear, 0, -1, year.c_str());
     texts(*this, {"member_of_feeder_association", "corp_share_landlord", "corp_share_tenant"});
-    for (int i = 1; i <= farm::kSaleRows; ++i) new_field(cell("commodity_sale", i), kText);
+    const bool described = describesCommodities();
+    for (int i = 1; i <= farm::kSaleRows; ++i)
+        new_field(cell("commodity_sale", i), kText, described ? 6 : 0, -1, nullptr, described);
     for (int i = 1; i <= farm::kSaleRows; ++i) new_field(cell("commodity_sale_code", i), kText);
     for (int i = 1; i <= farm::kSaleRows; ++i) money(*this, cell("commodity_sale_amount", i));
     money(*this, "line9950");
@@ -234,11 +236,13 @@ void FarmStatement::incomeFields() {
 }
 
 void FarmStatement::expenseFields() {
-    const bool more = additional();
-    // The point of sale adjustment (commodity code 575) heads the main statement's purchases.
-    new_field("commodity_purchase1", kText, 0, -1, more ? nullptr : "Point of Sale Adjustment");
-    for (int i = 2; i <= farm::kPurchaseRows; ++i) new_field(cell("commodity_purchase", i), kText);
-    new_field("commodity_purchase_code1", kText, 0, -1, more ? nullptr : "575");
+    // The point of sale adjustment (commodity code 575) heads the purchases.
+    const bool pointOfSale = pointOfSaleRow();
+    const bool described = describesCommodities();
+    new_field("commodity_purchase1", kText, 0, -1, pointOfSale ? "Point of Sale Adjustment" : nullptr);
+    for (int i = 2; i <= farm::kPurchaseRows; ++i)
+        new_field(cell("commodity_purchase", i), kText, described ? 6 : 0, -1, nullptr, described);
+    new_field("commodity_purchase_code1", kText, 0, -1, pointOfSale ? "575" : nullptr);
     for (int i = 2; i <= farm::kPurchaseRows; ++i) new_field(cell("commodity_purchase_code", i), kText);
     for (int i = 1; i <= farm::kPurchaseRows; ++i) money(*this, cell("commodity_purchase_amount", i));
     money(*this, "line9960");

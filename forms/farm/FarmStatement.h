@@ -68,11 +68,17 @@ protected:
     // The net (or reconciled) amount and what the loss rule lets through.
     static double farmAmount();
     static void netfileFlag();
+    // The commodity rows show the description of their code (the harmonized
+    // statements) instead of taking one typed in.
+    virtual bool describesCommodities() const { return false; }
+    // The purchases start with the point of sale adjustment row.
+    virtual bool pointOfSaleRow() const { return !additional(); }
 
-private:
     void incomeFields();      // identification of the farm, commodity sales, other income
     void expenseFields();     // commodity purchases, expenses
     void netIncomeFields();   // inventory adjustments, the net income, the partnership
+
+private:
     // The province warning is shown once, not at every entry.
     bool provinceWarned_ = false;
 };

@@ -4,6 +4,7 @@
 // One fixed table per form. A T1164 takes the contact person, the
 // telephones, the accounting method and the program answers from the main
 // statement (the first T1163 copy).
+#include "forms/farm/FarmGetters.h"
 #include "forms/farm/FarmStatement.h"
 
 #include "forms/business/Getters.h"
@@ -21,10 +22,7 @@
 
 namespace t1::farm {
 
-namespace {
-
-GetterAnswer text(std::string s) { return GetterAnswer::of(std::move(s)); }
-GetterAnswer yes(bool b) { return GetterAnswer::flag(b); }
+namespace getters {
 
 std::string own(const FormData& c, std::string_view name) {
     const FieldData* f = c.field(name);
@@ -34,24 +32,35 @@ double ownNum(const FormData& c, std::string_view name) {
     const FieldData* f = c.field(name);
     return f ? f->numValue : 0;
 }
-// A field the main statement holds for every statement: the T1163 copy's
-// own, or for a T1164 the first T1163 copy's (empty while it is not built).
-std::string mainField(const FormData& c, std::string_view name) {
-    if (c.formName() == "T1163") return own(c, name);
-    return getFieldValue(name, "T1163", 0, c.ownerIndex()).str();
+const char* mainStatement(const FormData& c) {
+    return c.formName() == "T1163" || c.formName() == "T1164" ? "T1163" : "T1273";
 }
-bool ticked(const std::string& s) { return !s.empty(); }
-std::string cut30(std::string s) { return s.size() >= 30 ? s.substr(0, 30) : s; }
+std::string mainField(const FormData& c, std::string_view name) {
+    const char* main = mainStatement(c);
+    if (c.formName() == main) return own(c, name);
+    return getFieldValue(name, main, 0, c.ownerIndex()).str();
+}
+std::string cut(std::string s, size_t n) { return s.size() >= n ? s.substr(0, n) : s; }
 std::string pair(const std::string& first, const std::string& second) {
     if (ticked(first)) return "1";
     return ticked(second) ? "2" : "";
 }
 
-std::string format(const char* fmt, double a, double b = 0, double c = 0) {
+std::string format(const char* fmt, double a, double b, double c) {
     char buf[64];
     std::snprintf(buf, sizeof buf, fmt, a, b, c);
     return buf;
 }
+
+std::string businessType(const FormData& c) { return pair(own(c, "sole_proprietorship"), own(c, "partnership")); }
+
+} // namespace getters
+
+namespace {
+
+using namespace getters;
+
+std::string cut30(std::string s) { return cut(std::move(s), 30); }
 
 // A telephone number is filed as its area code and local number. A number
 // that is not ten digits (a file may hold one) can't be split: the filing
@@ -60,12 +69,10 @@ std::string phonePart(const FormData& c, const char* field, const char* what, bo
     const std::string v = mainField(c, field);
     if (v.size() == 10) return area ? v.substr(0, 3) : v.substr(3, 7);
     if (!v.empty() && area)
-        info("The " + std::string(what) + " on form T1163 has " + std::to_string(v.size()) +
+        info("The " + std::string(what) + " on form " + mainStatement(c) + " has " + std::to_string(v.size()) +
              " digits: enter its area code and number, 10 digits, before you file.");
     return {};
 }
-
-std::string businessType(const FormData& c) { return pair(own(c, "sole_proprietorship"), own(c, "partnership")); }
 
 // A key total: a total that rounds to nothing is filed as 1.
 std::string total(const FormData& c, const char* line) {
@@ -128,8 +135,9 @@ void addPartner(std::vector<GetterEntry>& out) {
         localName, [](const FormData& c, int) { return text(phonePart(c, field, what, false)); }            \
     }
 
-const GetterTable& table() {
-    static const GetterTable t = [] {
+} // namespace
+
+std::vector<GetterEntry> getters::statementEntries() {
         std::vector<GetterEntry> g = {
             // The business, its period and partnership.
             {"BN", [](const FormData& c, int) { return text(own(c, "business_number")); }},
@@ -241,18 +249,16 @@ const GetterTable& table() {
         addPartner<6>(g);
         addPartner<7>(g);
         addPartner<8>(g);
-        return GetterTable(std::move(g));
-    }();
-    return t;
+        return g;
 }
 
 #undef PHONE
 #undef MAIN_TEST
 
-} // namespace
-
 const GetterTable* statementGetters(std::string_view formName) {
-    if (formName == "T1163" || formName == "T1164") return &table();
+    static const GetterTable t(getters::statementEntries());
+    if (formName == "T1163" || formName == "T1164") return &t;
+    if (formName == "T1274") return &t1274Getters();
     return nullptr;
 }
 
