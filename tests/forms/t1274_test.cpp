@@ -219,6 +219,18 @@ TEST_F(T1274Test, ProgramInformationFiled) {
     EXPECT_EQ(getter(s, "section11_code,1"), "007");
     EXPECT_EQ(getter(s, "section11_ending_receivable,1"), "1235");
     EXPECT_EQ(getter(s, "IsSection11"), "YES");
+    // The other operations combined with this one are the main
+    // statement's; an answer of no counts too on a T1274.
+    FormData* main = slip("T1273", 0);
+    main->field("combined_operation_no")->setFieldValue("X");
+    main->field("other_PIN2")->setFieldValue("23456781");
+    EXPECT_EQ(getter(s, "IsCombinedOperation"), "YES");
+    EXPECT_EQ(getter(s, "IsOtherOperation,2"), "YES") << "no other operation listed beside it";
+    EXPECT_EQ(getter(s, "IsOtherOperation,1"), "NO") << "operation 2 is listed, 1 neither added nor removed";
+    main->field("add1")->setFieldValue("X");
+    EXPECT_EQ(getter(s, "IsOtherOperation,1"), "YES");
+    EXPECT_EQ(getter(s, "pin_indicator,1"), "1");
+    EXPECT_EQ(getter(s, "letter2contact"), "2");
     // The disaster answers are a pair.
     ASSERT_TRUE(enter("T1274.disaster_decrease_crops_no", "X"));
     ASSERT_TRUE(enter("T1274.disaster_decrease_crops_yes", "X"));
