@@ -2,314 +2,392 @@
 // Every form of a return, in registration order.
 #include "forms/Registry.h"
 #include "model/FormBase.h"
-#include "forms/business/Motor.h"
-#include "forms/business/T2042.h"
-#include "forms/business/T2121.h"
-#include "forms/business/T2125.h"
-#include "forms/business/T776.h"
-#include "forms/cpp/CPT20.h"
-#include "forms/cpp/RC381.h"
-#include "forms/cpp/S8.h"
-#include "forms/cpp/T2204.h"
-#include "forms/credits/DONATION.h"
-#include "forms/credits/MEDICAL.h"
-#include "forms/credits/RC360.h"
-#include "forms/credits/S10.h"
-#include "forms/credits/S11.h"
-#include "forms/credits/S12.h"
-#include "forms/credits/S13.h"
-#include "forms/credits/S2.h"
-#include "forms/credits/S5.h"
-#include "forms/credits/S5A.h"
-#include "forms/credits/S6.h"
-#include "forms/credits/S9.h"
-#include "forms/employment/GST370.h"
-#include "forms/employment/Refunds.h"
-#include "forms/employment/T1172.h"
-#include "forms/employment/T1198.h"
-#include "forms/employment/T1212.h"
-#include "forms/employment/T1223.h"
-#include "forms/employment/T1248.h"
-#include "forms/employment/T2048.h"
-#include "forms/employment/T2205.h"
-#include "forms/employment/T2222.h"
-#include "forms/employment/T777.h"
-#include "forms/employment/T777s1.h"
-#include "forms/employment/T778.h"
-#include "forms/employment/T90.h"
-#include "forms/employment/T929.h"
-#include "forms/employment/TL2.h"
-#include "forms/farm/FarmStatement.h"
-#include "forms/farm/T1175.h"
-#include "forms/farm/T1274.h"
-#include "forms/farm/T2043.h"
-#include "forms/federal/BLANK.h"
-#include "forms/federal/ID.h"
-#include "forms/federal/SUM.h"
-#include "forms/federal/T1.h"
-#include "forms/federal/T1WS.h"
-#include "forms/gains/S3.h"
-#include "forms/gains/S3A.h"
-#include "forms/gains/T1170.h"
-#include "forms/gains/T1A.h"
-#include "forms/gains/T2017.h"
-#include "forms/gains/T2091.h"
-#include "forms/gains/T657.h"
-#include "forms/gains/T936.h"
-#include "forms/info/ABIL.h"
-#include "forms/info/APPENDIX.h"
-#include "forms/info/CARRY.h"
-#include "forms/info/LOSS.h"
-#include "forms/info/T1_DD.h"
-#include "forms/info/T1_M.h"
-#include "forms/mj/AB428MJ.h"
-#include "forms/mj/BC428MJ.h"
-#include "forms/mj/NB428MJ.h"
-#include "forms/mj/NL428MJ.h"
-#include "forms/mj/ON428MJ.h"
-#include "forms/mj/ON428_AMJ.h"
-#include "forms/mj/T2203.h"
-#include "forms/plans/PRPP_R_.h"
-#include "forms/plans/RC210.h"
-#include "forms/plans/RC267.h"
-#include "forms/plans/RC268.h"
-#include "forms/plans/RC269.h"
-#include "forms/plans/RC359.h"
-#include "forms/plans/RC383.h"
-#include "forms/plans/RC62.h"
-#include "forms/plans/RENTASST.h"
-#include "forms/plans/RPP.h"
-#include "forms/plans/RRSPHIST.h"
-#include "forms/plans/RRSP_R_.h"
-#include "forms/plans/S15.h"
-#include "forms/plans/S7.h"
-#include "forms/provincial/AB428.h"
-#include "forms/provincial/BC428.h"
-#include "forms/provincial/MB428.h"
-#include "forms/provincial/NB428.h"
-#include "forms/provincial/NL428.h"
-#include "forms/provincial/NS428.h"
-#include "forms/provincial/NT428.h"
-#include "forms/provincial/NU428.h"
-#include "forms/provincial/ON428.h"
-#include "forms/provincial/ON428_A.h"
-#include "forms/provincial/PE428.h"
-#include "forms/provincial/SK428.h"
-#include "forms/provincial/YT428.h"
-#include "forms/provincial/credits/BC479.h"
-#include "forms/provincial/credits/EmployerTraining.h"
-#include "forms/provincial/credits/Mining.h"
-#include "forms/provincial/credits/NL479.h"
-#include "forms/provincial/credits/ON479.h"
-#include "forms/provincial/credits/ON479WS.h"
-#include "forms/provincial/credits/ON479_A.h"
-#include "forms/provincial/credits/ON_BEN.h"
-#include "forms/provincial/credits/ON_WSA.h"
-#include "forms/provincial/credits/Renovation.h"
-#include "forms/provincial/credits/SK479.h"
-#include "forms/provincial/credits/T1014.h"
-#include "forms/provincial/credits/T1129.h"
-#include "forms/provincial/credits/T1221.h"
-#include "forms/provincial/credits/T1237.h"
-#include "forms/provincial/credits/T1356.h"
-#include "forms/provincial/credits/T89.h"
-#include "forms/provincial/credits2/MB479.h"
-#include "forms/provincial/credits2/NS479.h"
-#include "forms/provincial/credits2/NT479.h"
-#include "forms/provincial/credits2/NU479.h"
-#include "forms/provincial/credits2/T1231.h"
-#include "forms/provincial/credits2/T1232.h"
-#include "forms/provincial/credits2/T1241.h"
-#include "forms/provincial/credits2/T1256.h"
-#include "forms/provincial/credits2/T12561.h"
-#include "forms/provincial/credits2/T12562.h"
-#include "forms/provincial/credits2/T1258.h"
-#include "forms/provincial/credits2/T1272.h"
-#include "forms/provincial/credits2/T1279.h"
-#include "forms/provincial/credits2/T1285.h"
-#include "forms/provincial/credits2/T1294.h"
-#include "forms/provincial/credits2/T1297.h"
-#include "forms/provincial/credits2/T1299.h"
-#include "forms/provincial/credits2/T224.h"
-#include "forms/provincial/credits2/T225.h"
-#include "forms/provincial/credits2/YT432.h"
-#include "forms/provincial/credits2/YT479.h"
-#include "forms/provincial/credits2/YT_S14.h"
-#include "forms/provincial/schedules/ProvS11.h"
-#include "forms/provincial/schedules/ProvS2.h"
-#include "forms/provincial/schedules/ProvS2MJ.h"
-#include "forms/provincial/worksheets/Worksheets.h"
-#include "forms/slips/RL_1.h"
-#include "forms/slips/T101.h"
-#include "forms/slips/T1204.h"
-#include "forms/slips/T2202.h"
-#include "forms/slips/T3.h"
-#include "forms/slips/T4.h"
-#include "forms/slips/T4A.h"
-#include "forms/slips/T4A_OAS_.h"
-#include "forms/slips/T4A_P_.h"
-#include "forms/slips/T4A_RCA.h"
-#include "forms/slips/T4E.h"
-#include "forms/slips/T4FHSA.h"
-#include "forms/slips/T4PS.h"
-#include "forms/slips/T4RIF.h"
-#include "forms/slips/T4RSP.h"
-#include "forms/slips/T5.h"
-#include "forms/slips/T5003.h"
-#include "forms/slips/T5004.h"
-#include "forms/slips/T5007.h"
-#include "forms/slips/T5008.h"
-#include "forms/slips/T5013.h"
-#include "forms/slips/TL11ABCD.h"
-#include "forms/tax/T1032.h"
-#include "forms/tax/T1229.h"
-#include "forms/tax/T2036.h"
-#include "forms/tax/T2038.h"
-#include "forms/tax/T2209.h"
-#include "forms/tax/T691.h"
 
 namespace t1 {
 
+std::unique_ptr<FormBase> makeFormAB428MJs(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormAB428WSs(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormAB428s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormABILs(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormABWSMJs(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormAB_S11_MJs(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormAB_S11s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormAB_S2_MJs(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormAB_S2s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormAPPENDIXs(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormBC428MJs(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormBC428WSs(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormBC428s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormBC479s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormBCWSMJs(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormBC_S11_MJs(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormBC_S11s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormBC_S12_s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormBC_S2_MJs(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormBC_S2s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormBLANKs(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormCARRYs(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormCPT20s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormDONATIONs(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormGST370s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormIDs(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormLOSSs(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormMB428WSs(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormMB428s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormMB479s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormMBWSMJs(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormMB_S11_MJs(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormMB_S11s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormMB_S2_MJs(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormMB_S2s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormMEDICALs(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormMotors(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormNB428MJs(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormNB428WSs(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormNB428s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormNBWSMJs(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormNB_S11_MJs(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormNB_S11s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormNB_S12_s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormNB_S2_MJs(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormNB_S2s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormNL428MJs(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormNL428WSs(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormNL428s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormNL479s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormNLWSMJs(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormNL_S11_MJs(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormNL_S11s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormNL_S2_MJs(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormNL_S2s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormNS428WSs(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormNS428s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormNS479s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormNSWSMJs(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormNS_S11_MJs(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormNS_S11s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormNS_S2_MJs(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormNS_S2s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormNT428WSs(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormNT428s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormNT479s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormNTWSMJs(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormNT_S11_MJs(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormNT_S11s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormNT_S2_MJs(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormNT_S2s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormNU428WSs(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormNU428s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormNU479s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormNUWSMJs(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormNU_S11_MJs(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormNU_S11s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormNU_S2_MJs(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormNU_S2s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormON428MJs(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormON428WSs(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormON428_AMJs(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormON428_As(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormON428s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormON479WSs(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormON479_As(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormON479s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormONWSMJs(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormON_BENs(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormON_S11s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormON_S2_MJs(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormON_S2s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormON_WSAs(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormPE428WSs(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormPE428s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormPEWSMJs(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormPE_S11_MJs(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormPE_S11s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormPE_S2_MJs(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormPE_S2s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormPRPP_R_s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormRC210s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormRC267s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormRC268s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormRC269s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormRC359s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormRC360s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormRC381s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormRC383s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormRC62s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormRENTASSTs(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormRL_1s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormRPPs(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormRRSPHISTs(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormRRSP_R_s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormS10s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormS11s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormS12s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormS13s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormS15s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormS2s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormS3As(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormS3s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormS5As(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormS5s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormS6s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormS7s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormS8s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormS9s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormSK428WSs(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormSK428s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormSK479s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormSKWSMJs(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormSK_S11_MJs(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormSK_S11s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormSK_S2_MJs(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormSK_S2s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormSUMs(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormT1014_1WSs(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormT1014_1s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormT1014_2WSs(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormT1014_2s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormT1014s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormT101s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormT1032s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormT1043s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormT1129s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormT1139s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormT1163s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormT1164s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormT1170s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormT1172s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormT1175s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormT1198s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormT1204s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormT1212s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormT1221s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormT1223s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormT1229s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormT1231s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormT1232s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormT1237s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormT1241s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormT1248s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormT1249s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormT1255s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormT1256_1s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormT1256_2s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormT1256s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormT1258s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormT1272s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormT1274s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormT1279s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormT1285s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormT1294s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormT1297s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormT1299s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormT1356s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormT1As(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormT1WSs(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormT1_DDs(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormT1_Ms(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormT1s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormT2017s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormT2036s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormT2038_IND_s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormT2042s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormT2043CCs(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormT2043s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormT2048s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormT2091_IND_s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormT2121s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormT2125s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormT2202s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormT2203s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormT2204s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormT2205s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormT2209s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormT2222s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormT224s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormT225s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormT3s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormT4A_OAS_s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormT4A_P_s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormT4A_RCAs(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormT4As(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormT4Es(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormT4FHSAs(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormT4PSs(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormT4RIFs(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormT4RSPs(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormT4s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormT5003s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormT5004s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormT5007s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormT5008s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormT5013s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormT5s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormT657s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormT691s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormT746s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormT776s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormT777s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormT777s1s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormT778s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormT88s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormT89s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormT90s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormT929s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormT936s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormTL11ABCDs(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormTL2s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormYT428WSs(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormYT428s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormYT432s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormYT479s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormYTWSMJs(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormYT_S11_MJs(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormYT_S11s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormYT_S14_s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormYT_S2_MJs(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormYT_S2s(const FormRegistration&);
+
 const Registry& formRegistry() {
     static const Registry reg = {
-        {"BLANK", "C", false, "Blank_Form", false, &makeForm<FormBLANKs>, false, "", ""},
-        {"ID", "D", false, "Identification", false, &makeForm<FormIDs>, true, "5000-R", ""},
-        {"T1", "D", false, "Income_Tax_and_Benefit_Return", false, &makeForm<FormT1s>, true, "5000-R", ""},
-        {"T1WS", "D", false, "Federal_Worksheet", false, &makeForm<FormT1WSs>, true, "5000-D1", ""},
-        {"S2", "D", false, "Federal_Amounts_Transferred_from_Your_Spouse_or_Common-law_Partner", false, &makeForm<FormS2s>, true, "5000-S2", ""},
-        {"S3", "D", true, "Capital_Gains_(or_Losses)_in_2024", false, &makeForm<FormS3s>, true, "5000-S3", "Capital Gain Calculation"},
-        {"S3A", "N", true, "Mutual_Funds/Stocks_Transactions", false, &makeForm<FormS3As>, true, "", "Mutual Funds/Stocks Transactions"},
-        {"S5", "D", false, "Amounts_for_Spouse_or_Common-law_Partner_and_Dependants", false, &makeForm<FormS5s>, true, "5000-S5", ""},
-        {"S5A", "N", true, "Dependant/Child's_Amounts", false, &makeForm<FormS5As>, true, "5000-S5", "Dependant/Child's Amounts"},
+        {"BLANK", "C", false, "Blank_Form", false, &makeFormBLANKs, false, "", ""},
+        {"ID", "D", false, "Identification", false, &makeFormIDs, true, "5000-R", ""},
+        {"T1", "D", false, "Income_Tax_and_Benefit_Return", false, &makeFormT1s, true, "5000-R", ""},
+        {"T1WS", "D", false, "Federal_Worksheet", false, &makeFormT1WSs, true, "5000-D1", ""},
+        {"S2", "D", false, "Federal_Amounts_Transferred_from_Your_Spouse_or_Common-law_Partner", false, &makeFormS2s, true, "5000-S2", ""},
+        {"S3", "D", true, "Capital_Gains_(or_Losses)_in_2024", false, &makeFormS3s, true, "5000-S3", "Capital Gain Calculation"},
+        {"S3A", "N", true, "Mutual_Funds/Stocks_Transactions", false, &makeFormS3As, true, "", "Mutual Funds/Stocks Transactions"},
+        {"S5", "D", false, "Amounts_for_Spouse_or_Common-law_Partner_and_Dependants", false, &makeFormS5s, true, "5000-S5", ""},
+        {"S5A", "N", true, "Dependant/Child's_Amounts", false, &makeFormS5As, true, "5000-S5", "Dependant/Child's Amounts"},
         {"S5AMJ", "N", true, "Dependant/Child's_Amounts_for_Multiple_Jurisdictions", false, &makeStubForm, true, "5000-S5", "Dependant/Child's Amounts"},
-        {"S6", "D", false, "Canada_Workers_Benefit", false, &makeForm<FormS6s>, true, "5000-S6", ""},
-        {"S7", "D", false, "RRSP_and_PRPP_Unused_Contributions,_Transfers,_and_HBP_or_LLP_Activities", false, &makeForm<FormS7s>, true, "5000-S7", ""},
-        {"S8", "D", false, "Canada_Pension_Plan_Contributions_and_Overpayment", false, &makeForm<FormS8s>, true, "5000-S8", ""},
-        {"S9", "D", false, "Donations_and_Gifts", false, &makeForm<FormS9s>, true, "5000-S9", ""},
-        {"S10", "P", false, "Employment_Insurance_Premiums_and_Provincial_Parental_Insurance_Plan_Premiums", false, &makeForm<FormS10s>, true, "5000-S10", ""},
-        {"S11", "D", false, "Federal_Tuition,_Education,_and_Textbook_Amounts_and_Canada_Training_Credit", false, &makeForm<FormS11s>, true, "5000-S11", ""},
-        {"S12", "D", true, "Multigenerational_Home_Renovation_Tax_Credit", false, &makeForm<FormS12s>, true, "5000-S12", "Multigenerational home renovation tax credit"},
-        {"S13", "D", false, "Employment_Insurance_Premiums_on_Self-Employment_and_Other_Eligible_Earnings", false, &makeForm<FormS13s>, true, "5000-S13", ""},
-        {"S15", "D", false, "FHSA_Contributions,_Transfers_and_Activities", false, &makeForm<FormS15s>, true, "5000-S15", ""},
-        {"AB428", "P", false, "Alberta_Tax_and_Credits", false, &makeForm<FormAB428s>, true, "5009-C", ""},
-        {"AB428WS", "P", false, "Alberta_Worksheet", true, &makeForm<FormAB428WSs>, true, "5009-D", ""},
-        {"AB(S2)", "P", false, "Alberta_Provincial_Amounts_Transferred_from_Your_Spouse_or_Common-law_Partner", true, &makeForm<FormAB_S2s>, true, "5009-S2", ""},
-        {"AB(S11)", "P", false, "Alberta_Provincial_Tuition_and_Education_Amounts", true, &makeForm<FormAB_S11s>, true, "5009-S11", ""},
-        {"BC428", "P", false, "British_Columbia_Tax_and_Credits", false, &makeForm<FormBC428s>, true, "5010-C", ""},
-        {"BC479", "P", false, "British_Columbia_Credits", true, &makeForm<FormBC479s>, true, "5010-TC", ""},
-        {"BC428WS", "P", false, "British_Columbia_Worksheet", true, &makeForm<FormBC428WSs>, true, "5010-D", ""},
-        {"BC(S2)", "P", false, "British_Columbia_Provincial_Amounts_Transferred_from_Your_Spouse_or_Common-law_Partner", true, &makeForm<FormBC_S2s>, true, "5010-S2", ""},
-        {"BC(S11)", "P", false, "British_Columbia_Provincial_Tuition_and_Education_Amounts", true, &makeForm<FormBC_S11s>, true, "5010-S11", ""},
-        {"BC(S12)", "P", false, "British_Columbia_Home_Renovation_Tax_Credit_for_Seniors_and_Persons_with_Disabilities", true, &makeForm<FormBC_S12_s>, true, "5010-S12", ""},
-        {"MB428", "P", false, "Manitoba_Tax_and_Credits", false, &makeForm<FormMB428s>, true, "5007-C", ""},
-        {"MB479", "P", false, "Manitoba_Credits", true, &makeForm<FormMB479s>, true, "5007-TC", ""},
-        {"MB428WS", "P", false, "Manitoba_Worksheet", true, &makeForm<FormMB428WSs>, true, "5007-D", ""},
-        {"MB(S2)", "P", false, "Manitoba_Provincial_Amounts_Transferred_from_Your_Spouse_or_Common-law_Partner", true, &makeForm<FormMB_S2s>, true, "5007-S2", ""},
-        {"MB(S11)", "P", false, "Manitoba_Provincial_Tuition_and_Education_Amounts", true, &makeForm<FormMB_S11s>, true, "5007-S11", ""},
-        {"NB428", "P", false, "New_Brunswick_Tax_and_Credits", false, &makeForm<FormNB428s>, true, "5004-C", ""},
-        {"NB428WS", "P", false, "New_Brunswick_Worksheet", true, &makeForm<FormNB428WSs>, true, "5004-D", ""},
-        {"NB(S2)", "P", false, "New_Brunswick_Provincial_Amounts_Transferred_from_Your_Spouse_or_Common-law_Partner", true, &makeForm<FormNB_S2s>, true, "5004-S2", ""},
-        {"NB(S11)", "P", false, "New_Brunswick_Provincial_Tuition_and_Education_Amounts", true, &makeForm<FormNB_S11s>, true, "5004-S11", ""},
-        {"NB(S12)", "P", false, "New_Brunswick_Seniors'_Home_Renovation_Tax_Credit", true, &makeForm<FormNB_S12_s>, true, "5004-S12", ""},
-        {"NL428", "P", false, "Newfoundland_and_Labrador_Tax_and_Credits", false, &makeForm<FormNL428s>, true, "5001-C", ""},
-        {"NL479", "P", false, "Newfoundland_and_Labrador_Credits", true, &makeForm<FormNL479s>, true, "5001-TC", ""},
-        {"NL428WS", "P", false, "Newfoundland_and_Labrador_Worksheet", true, &makeForm<FormNL428WSs>, true, "5001-D", ""},
-        {"NL(S2)", "P", false, "Newfoundland_and_Labrador_Provincial_Amounts_Transferred_from_Your_Spouse_or_Common-law_Partner", true, &makeForm<FormNL_S2s>, true, "5001-S2", ""},
-        {"NL(S11)", "P", false, "Newfoundland_and_Labrador_Provincial_Tuition_and_Education_Amounts", true, &makeForm<FormNL_S11s>, true, "5001-S11", ""},
-        {"NS428", "P", false, "Nova_Scotia_Tax_and_Credits", false, &makeForm<FormNS428s>, true, "5003-C", ""},
-        {"NS479", "P", false, "Nova_Scotia_Credits", false, &makeForm<FormNS479s>, true, "5003-TC", ""},
-        {"NS428WS", "P", false, "Nova_Scotia_Worksheet", true, &makeForm<FormNS428WSs>, true, "5003-D", ""},
-        {"NS(S2)", "P", false, "Nova_Scotia_Provincial_Amounts_Transferred_from_Your_Spouse_or_Common-law_Partner", true, &makeForm<FormNS_S2s>, true, "5003-S2", ""},
-        {"NS(S11)", "P", false, "Nova_Scotia_Provincial_Tuition_and_Education_Amounts", true, &makeForm<FormNS_S11s>, true, "5003-S11", ""},
-        {"NT428", "P", false, "Northwest_Territories_Tax_and_Credits", false, &makeForm<FormNT428s>, true, "5012-C", ""},
-        {"NT479", "P", false, "Northwest_Territories_Credits", true, &makeForm<FormNT479s>, true, "5012-TC", ""},
-        {"NT428WS", "P", false, "Northwest_Territories_Worksheet", true, &makeForm<FormNT428WSs>, true, "5012-D", ""},
-        {"NT(S2)", "P", false, "Northwest_Territories_Provincial_Amounts_Transferred_from_Your_Spouse_or_Common-law_Partner", true, &makeForm<FormNT_S2s>, true, "5012-S2", ""},
-        {"NT(S11)", "P", false, "Northwest_Territories_Provincial_Tuition_and_Education_Amounts", true, &makeForm<FormNT_S11s>, true, "5012-S11", ""},
-        {"NU428", "P", false, "Nunavut_Tax_and_Credits", false, &makeForm<FormNU428s>, true, "5014-C", ""},
-        {"NU479", "P", false, "Nunavut_Credits", true, &makeForm<FormNU479s>, true, "5014-TC", ""},
-        {"NU428WS", "P", false, "Nunavut_Worksheet", true, &makeForm<FormNU428WSs>, true, "5014-D", ""},
-        {"NU(S2)", "P", false, "Nunavut_Provincial_Amounts_Transferred_from_Your_Spouse_or_Common-law_Partner", true, &makeForm<FormNU_S2s>, true, "5014-S2", ""},
-        {"NU(S11)", "P", false, "Nunavut_Provincial_Tuition_and_Education_Amounts", true, &makeForm<FormNU_S11s>, true, "5014-S11", ""},
-        {"ON428", "P", false, "Ontario_Tax_and_Credits", false, &makeForm<FormON428s>, true, "5006-C", ""},
-        {"ON428-A", "P", false, "Ontario_Low-income_Individuals_and_Families_Tax_(LIFT)_Credit", false, &makeForm<FormON428_As>, true, "5006-A", ""},
-        {"ON-BEN", "P", false, "Application_for_the_Ontario_Trillium_Benefit_and_the_Ontario_Senior_Homeowners'_Property_Tax_Grant", false, &makeForm<FormON_BENs>, true, "5006-TG", ""},
-        {"ON479", "P", false, "Ontario_Credits", true, &makeForm<FormON479s>, true, "5006-TC", ""},
-        {"ON479-A", "P", false, "Ontario_Childcare_Access_and_Relief_from_Expenses_(CARE)_Tax_Credit", false, &makeForm<FormON479_As>, true, "5006-TCA", ""},
-        {"ON428WS", "P", false, "Ontario_Worksheet", true, &makeForm<FormON428WSs>, true, "5006-D", ""},
-        {"ON479WS", "P", false, "Ontario_Political_Contribution_Tax_Credit_Worksheet", true, &makeForm<FormON479WSs>, true, "5006-D1", ""},
-        {"ON-WSA", "P", true, "Worksheet_for_Co-operative_Education_Tax_Credits", true, &makeForm<FormON_WSAs>, true, "5006-D", "Worksheet for Co-operative Education Tax Credits"},
-        {"ON(S2)", "P", false, "Ontario_Provincial_Amounts_Transferred_from_Your_Spouse_or_Common-law_Partner", true, &makeForm<FormON_S2s>, true, "5006-S2", ""},
-        {"ON(S11)", "P", false, "Ontario_Provincial_Tuition_and_Education_Amounts", true, &makeForm<FormON_S11s>, true, "5006-S11", ""},
-        {"PE428", "P", false, "Prince_Edward_Island_Tax_and_Credits", false, &makeForm<FormPE428s>, true, "5002-C", ""},
-        {"PE428WS", "P", false, "Prince_Edward_Island_Worksheet", true, &makeForm<FormPE428WSs>, true, "5002-D", ""},
-        {"PE(S2)", "P", false, "Prince_Edward_Island_Provincial_Amounts_Transferred_from_Your_Spouse_or_Common-law_Partner", true, &makeForm<FormPE_S2s>, true, "5002-S2", ""},
-        {"PE(S11)", "P", false, "Prince_Edward_Island_Provincial_Tuition_and_Education_Amounts", true, &makeForm<FormPE_S11s>, true, "5002-S11", ""},
-        {"SK428", "P", false, "Saskatchewan_Tax_and_Credits", false, &makeForm<FormSK428s>, true, "5008-C", ""},
-        {"SK479", "P", false, "Saskatchewan_Credits", true, &makeForm<FormSK479s>, true, "5008-TC", ""},
-        {"SK428WS", "P", false, "Saskatchewan_Worksheet", false, &makeForm<FormSK428WSs>, true, "5008-D", ""},
-        {"SK(S2)", "P", false, "Saskatchewan_Provincial_Amounts_Transferred_from_Your_Spouse_or_Common-law_Partner", true, &makeForm<FormSK_S2s>, true, "5008-S2", ""},
-        {"SK(S11)", "P", false, "Saskatchewan_Provincial_Tuition_and_Education_Amounts", true, &makeForm<FormSK_S11s>, true, "5008-S11", ""},
-        {"YT428", "P", false, "Yukon_Tax_and_Credits", false, &makeForm<FormYT428s>, true, "5011-C", ""},
-        {"YT479", "P", false, "Yukon_Credits", false, &makeForm<FormYT479s>, true, "5011-TC", ""},
-        {"YT432", "P", false, "Yukon_First_Nations_Tax", true, &makeForm<FormYT432s>, true, "5011-C1", ""},
-        {"YT428WS", "P", false, "Yukon_Worksheet", true, &makeForm<FormYT428WSs>, true, "5011-D", ""},
-        {"YT(S2)", "P", false, "Yukon_Provincial_Amounts_Transferred_from_Your_Spouse_or_Common-law_Partner", true, &makeForm<FormYT_S2s>, true, "5011-S2", ""},
-        {"YT(S11)", "P", false, "Yukon_Provincial_Tuition_and_Education_Amounts", true, &makeForm<FormYT_S11s>, true, "5011-S11", ""},
-        {"YT(S14)", "P", false, "Yukon_Business_Carbon_Price_Rebate", false, &makeForm<FormYT_S14_s>, true, "5011-S14", ""},
-        {"ABIL", "N", false, "Allowable_Business_Investment_Loss", false, &makeForm<FormABILs>, true, "", ""},
-        {"APPENDIX", "N", false, "Supplementary_Information", false, &makeForm<FormAPPENDIXs>, true, "", ""},
-        {"CARRY", "N", false, "Carry-forward_Amounts", false, &makeForm<FormCARRYs>, true, "", ""},
-        {"DONATION", "N", false, "Donations_and_Gifts_Worksheet", false, &makeForm<FormDONATIONs>, true, "", ""},
-        {"LOSS", "N", false, "Losses_of_Other_Years", false, &makeForm<FormLOSSs>, true, "", ""},
-        {"MEDICAL", "N", true, "Medical_Expenses", true, &makeForm<FormMEDICALs>, true, "", "Medical Expenses"},
-        {"PRPP(R)", "N", true, "PRPP_Contribution_Receipt", false, &makeForm<FormPRPP_R_s>, true, "", ""},
-        {"RPP", "N", false, "Registered_Pension_Plan_Contributions_Worksheet", false, &makeForm<FormRPPs>, true, "", ""},
-        {"RRSP(R)", "N", true, "RRSP_Contribution_Receipt", false, &makeForm<FormRRSP_R_s>, true, "", ""},
-        {"RRSPHIST", "N", false, "RRSP_Contribution_History", false, &makeForm<FormRRSPHISTs>, true, "", ""},
-        {"CPT20", "N", false, "Election_to_Pay_Canada_Pension_Plan_Contributions", false, &makeForm<FormCPT20s>, true, "", ""},
-        {"GST370", "N", true, "Employee_GST/HST_Rebate_Application", false, &makeForm<FormGST370s>, true, "", ""},
-        {"RC210", "N", true, "Canada_Workers_Benefit_Advance_Payments_Statement", false, &makeForm<FormRC210s>, true, "", ""},
-        {"RC267", "N", false, "Employee_Contributions_to_a_United_States_Retirement_Plan_-_Temporary_Assignments", false, &makeForm<FormRC267s>, true, "", ""},
-        {"RC268", "N", false, "Employee_Contributions_to_a_United_States_Retirement_Plan_-_Cross-Border_Commuters", false, &makeForm<FormRC268s>, true, "", ""},
-        {"RC269", "N", false, "Employee_Contributions_to_a_Foreign_Pension_Plan_or_Social_Security_Arrangement_-_Non-United_States_Plans_or_Arrangements", false, &makeForm<FormRC269s>, true, "", ""},
-        {"RC359", "N", true, "Tax_on_Excess_Employees_Profit_Sharing_Plan_Amounts", false, &makeForm<FormRC359s>, true, "", ""},
-        {"RC360", "N", false, "Saskatchewan_Graduate_Retention_Program", false, &makeForm<FormRC360s>, true, "", ""},
-        {"RC381", "N", false, "Inter-provincial_Calculation_for_CPP_and_QPP_Contributions_and_Overpayments", false, &makeForm<FormRC381s>, true, "", ""},
-        {"RC383", "N", false, "Tax-Exempt_Earned_Income_and_Contributions_for_a_Pooled_Registered_Pension_Plan", false, &makeForm<FormRC383s>, true, "", ""},
-        {"RC62", "N", true, "Universal_Child_Care_Benefit_Statement", false, &makeForm<FormRC62s>, true, "", ""},
-        {"RENTASST", "N", true, "Manitoba_Rent_Assist_Statement", false, &makeForm<FormRENTASSTs>, true, "", ""},
-        {"RL-1", "N", true, "Quebec_Employment_and_Other_Income_(RL-1_slip)", false, &makeForm<FormRL_1s>, true, "", ""},
-        {"SUM", "N", false, "Summary", true, &makeForm<FormSUMs>, true, "", ""},
-        {"T101", "N", true, "Statement_of_Resource_Expenses", false, &makeForm<FormT101s>, true, "", ""},
-        {"TL11ABCD", "N", true, "Tuition_and_Enrolment_Certificate_(TL11A,_TL11B,_TL11C,_TL11D)", false, &makeForm<FormTL11ABCDs>, true, "", ""},
-        {"T2202", "N", true, "Tuition_and_Enrolment_Certificate", false, &makeForm<FormT2202s>, true, "", ""},
-        {"T4", "N", true, "Statement_of_Remuneration_Paid", false, &makeForm<FormT4s>, true, "", ""},
-        {"T3", "N", true, "Statement_of_Trust_Income_Allocations_and_Designations", false, &makeForm<FormT3s>, true, "", ""},
-        {"T4A", "N", true, "Statement_of_Pension,_Retirement,_Annuity,_and_Other_Income", false, &makeForm<FormT4As>, true, "", ""},
-        {"T4A(OAS)", "N", true, "Statement_of_Old_Age_Security", false, &makeForm<FormT4A_OAS_s>, true, "", ""},
-        {"T4A(P)", "N", true, "Statement_of_Canada_Pension_Plan_Benefits", false, &makeForm<FormT4A_P_s>, true, "", ""},
-        {"T4A-RCA", "N", true, "Statement_of_Distributions_from_a_Retirement_Compensation_Arrangement_(RCA)", false, &makeForm<FormT4A_RCAs>, true, "", ""},
-        {"T4E", "N", true, "Statement_of_Employment_Insurance_and_Other_Benefits", false, &makeForm<FormT4Es>, true, "", ""},
-        {"T4FHSA", "N", true, "First_Home_Savings_Account_Statement", false, &makeForm<FormT4FHSAs>, true, "", ""},
-        {"T4PS", "N", true, "Statement_of_Employees_Profit_Sharing_Plan_Allocations_and_Payments", false, &makeForm<FormT4PSs>, true, "", ""},
-        {"T4RIF", "N", true, "Statement_of_Income_from_a_Registered_Retirement_Income_Fund", false, &makeForm<FormT4RIFs>, true, "", ""},
-        {"T4RSP", "N", true, "Statement_of_RRSP_Income", false, &makeForm<FormT4RSPs>, true, "", ""},
-        {"T5", "N", true, "Statement_of_Investment_Income", false, &makeForm<FormT5s>, true, "", ""},
-        {"T5003", "N", true, "Statement_of_Tax_Shelter_Information", false, &makeForm<FormT5003s>, true, "", ""},
-        {"T5007", "N", true, "Statement_of_Benefits", false, &makeForm<FormT5007s>, true, "", ""},
-        {"T5008", "N", true, "Statement_of_Securities_Transactions", false, &makeForm<FormT5008s>, true, "", ""},
-        {"T5013", "N", true, "Statement_of_Partnership_Income", false, &makeForm<FormT5013s>, true, "", "Statement of Partnership Income"},
-        {"T224", "N", false, "Nova_Scotia_Venture_Capital_Tax_Credit", true, &makeForm<FormT224s>, true, "", ""},
-        {"T225", "N", false, "Nova_Scotia_Innovation_Equity_Tax_Credit", true, &makeForm<FormT225s>, true, "", ""},
-        {"T1014", "N", false, "British_Columbia_Training_Tax_Credit_(Individuals)", true, &makeForm<FormT1014s>, true, "", ""},
-        {"T10141", "N", false, "British_Columbia_Training_Tax_Credit_(Employers)", false, &makeForm<FormT1014_1s>, true, "T1014-1", ""},
-        {"T10141WS", "N", true, "Worksheet_for_British_Columbia_Training_Tax_Credit", true, &makeForm<FormT1014_1WSs>, true, "T1014-1", "Worksheet for British Columbia Training Tax Credit"},
-        {"T10142", "N", false, "British_Columbia_Shipbuilding_and_Ship_Repair_Industry_Tax_Credit_(Employers)", false, &makeForm<FormT1014_2s>, true, "T1014-2", ""},
-        {"T10142WS", "N", true, "Worksheet_for_British_Columbia_Shipbuilding_and_Ship_Repair_Industry_Tax_Credit", true, &makeForm<FormT1014_2WSs>, true, "T1014-2", "Worksheet for British Columbia Shipbuilding and Ship Repair Industry Tax Credit"},
-        {"T1032", "N", false, "Joint_Election_to_Split_Pension_Income", true, &makeForm<FormT1032s>, true, "", ""},
-        {"T1043", "N", true, "Deduction_for_Excess_RRSP_Transfers_You_Withdrew_from_a_RRIF", true, &makeForm<FormT1043s>, true, "", ""},
-        {"T1129", "N", false, "Newfoundland_and_Labrador_Research_and_Development_Tax_Credit", true, &makeForm<FormT1129s>, true, "", ""},
+        {"S6", "D", false, "Canada_Workers_Benefit", false, &makeFormS6s, true, "5000-S6", ""},
+        {"S7", "D", false, "RRSP_and_PRPP_Unused_Contributions,_Transfers,_and_HBP_or_LLP_Activities", false, &makeFormS7s, true, "5000-S7", ""},
+        {"S8", "D", false, "Canada_Pension_Plan_Contributions_and_Overpayment", false, &makeFormS8s, true, "5000-S8", ""},
+        {"S9", "D", false, "Donations_and_Gifts", false, &makeFormS9s, true, "5000-S9", ""},
+        {"S10", "P", false, "Employment_Insurance_Premiums_and_Provincial_Parental_Insurance_Plan_Premiums", false, &makeFormS10s, true, "5000-S10", ""},
+        {"S11", "D", false, "Federal_Tuition,_Education,_and_Textbook_Amounts_and_Canada_Training_Credit", false, &makeFormS11s, true, "5000-S11", ""},
+        {"S12", "D", true, "Multigenerational_Home_Renovation_Tax_Credit", false, &makeFormS12s, true, "5000-S12", "Multigenerational home renovation tax credit"},
+        {"S13", "D", false, "Employment_Insurance_Premiums_on_Self-Employment_and_Other_Eligible_Earnings", false, &makeFormS13s, true, "5000-S13", ""},
+        {"S15", "D", false, "FHSA_Contributions,_Transfers_and_Activities", false, &makeFormS15s, true, "5000-S15", ""},
+        {"AB428", "P", false, "Alberta_Tax_and_Credits", false, &makeFormAB428s, true, "5009-C", ""},
+        {"AB428WS", "P", false, "Alberta_Worksheet", true, &makeFormAB428WSs, true, "5009-D", ""},
+        {"AB(S2)", "P", false, "Alberta_Provincial_Amounts_Transferred_from_Your_Spouse_or_Common-law_Partner", true, &makeFormAB_S2s, true, "5009-S2", ""},
+        {"AB(S11)", "P", false, "Alberta_Provincial_Tuition_and_Education_Amounts", true, &makeFormAB_S11s, true, "5009-S11", ""},
+        {"BC428", "P", false, "British_Columbia_Tax_and_Credits", false, &makeFormBC428s, true, "5010-C", ""},
+        {"BC479", "P", false, "British_Columbia_Credits", true, &makeFormBC479s, true, "5010-TC", ""},
+        {"BC428WS", "P", false, "British_Columbia_Worksheet", true, &makeFormBC428WSs, true, "5010-D", ""},
+        {"BC(S2)", "P", false, "British_Columbia_Provincial_Amounts_Transferred_from_Your_Spouse_or_Common-law_Partner", true, &makeFormBC_S2s, true, "5010-S2", ""},
+        {"BC(S11)", "P", false, "British_Columbia_Provincial_Tuition_and_Education_Amounts", true, &makeFormBC_S11s, true, "5010-S11", ""},
+        {"BC(S12)", "P", false, "British_Columbia_Home_Renovation_Tax_Credit_for_Seniors_and_Persons_with_Disabilities", true, &makeFormBC_S12_s, true, "5010-S12", ""},
+        {"MB428", "P", false, "Manitoba_Tax_and_Credits", false, &makeFormMB428s, true, "5007-C", ""},
+        {"MB479", "P", false, "Manitoba_Credits", true, &makeFormMB479s, true, "5007-TC", ""},
+        {"MB428WS", "P", false, "Manitoba_Worksheet", true, &makeFormMB428WSs, true, "5007-D", ""},
+        {"MB(S2)", "P", false, "Manitoba_Provincial_Amounts_Transferred_from_Your_Spouse_or_Common-law_Partner", true, &makeFormMB_S2s, true, "5007-S2", ""},
+        {"MB(S11)", "P", false, "Manitoba_Provincial_Tuition_and_Education_Amounts", true, &makeFormMB_S11s, true, "5007-S11", ""},
+        {"NB428", "P", false, "New_Brunswick_Tax_and_Credits", false, &makeFormNB428s, true, "5004-C", ""},
+        {"NB428WS", "P", false, "New_Brunswick_Worksheet", true, &makeFormNB428WSs, true, "5004-D", ""},
+        {"NB(S2)", "P", false, "New_Brunswick_Provincial_Amounts_Transferred_from_Your_Spouse_or_Common-law_Partner", true, &makeFormNB_S2s, true, "5004-S2", ""},
+        {"NB(S11)", "P", false, "New_Brunswick_Provincial_Tuition_and_Education_Amounts", true, &makeFormNB_S11s, true, "5004-S11", ""},
+        {"NB(S12)", "P", false, "New_Brunswick_Seniors'_Home_Renovation_Tax_Credit", true, &makeFormNB_S12_s, true, "5004-S12", ""},
+        {"NL428", "P", false, "Newfoundland_and_Labrador_Tax_and_Credits", false, &makeFormNL428s, true, "5001-C", ""},
+        {"NL479", "P", false, "Newfoundland_and_Labrador_Credits", true, &makeFormNL479s, true, "5001-TC", ""},
+        {"NL428WS", "P", false, "Newfoundland_and_Labrador_Worksheet", true, &makeFormNL428WSs, true, "5001-D", ""},
+        {"NL(S2)", "P", false, "Newfoundland_and_Labrador_Provincial_Amounts_Transferred_from_Your_Spouse_or_Common-law_Partner", true, &makeFormNL_S2s, true, "5001-S2", ""},
+        {"NL(S11)", "P", false, "Newfoundland_and_Labrador_Provincial_Tuition_and_Education_Amounts", true, &makeFormNL_S11s, true, "5001-S11", ""},
+        {"NS428", "P", false, "Nova_Scotia_Tax_and_Credits", false, &makeFormNS428s, true, "5003-C", ""},
+        {"NS479", "P", false, "Nova_Scotia_Credits", false, &makeFormNS479s, true, "5003-TC", ""},
+        {"NS428WS", "P", false, "Nova_Scotia_Worksheet", true, &makeFormNS428WSs, true, "5003-D", ""},
+        {"NS(S2)", "P", false, "Nova_Scotia_Provincial_Amounts_Transferred_from_Your_Spouse_or_Common-law_Partner", true, &makeFormNS_S2s, true, "5003-S2", ""},
+        {"NS(S11)", "P", false, "Nova_Scotia_Provincial_Tuition_and_Education_Amounts", true, &makeFormNS_S11s, true, "5003-S11", ""},
+        {"NT428", "P", false, "Northwest_Territories_Tax_and_Credits", false, &makeFormNT428s, true, "5012-C", ""},
+        {"NT479", "P", false, "Northwest_Territories_Credits", true, &makeFormNT479s, true, "5012-TC", ""},
+        {"NT428WS", "P", false, "Northwest_Territories_Worksheet", true, &makeFormNT428WSs, true, "5012-D", ""},
+        {"NT(S2)", "P", false, "Northwest_Territories_Provincial_Amounts_Transferred_from_Your_Spouse_or_Common-law_Partner", true, &makeFormNT_S2s, true, "5012-S2", ""},
+        {"NT(S11)", "P", false, "Northwest_Territories_Provincial_Tuition_and_Education_Amounts", true, &makeFormNT_S11s, true, "5012-S11", ""},
+        {"NU428", "P", false, "Nunavut_Tax_and_Credits", false, &makeFormNU428s, true, "5014-C", ""},
+        {"NU479", "P", false, "Nunavut_Credits", true, &makeFormNU479s, true, "5014-TC", ""},
+        {"NU428WS", "P", false, "Nunavut_Worksheet", true, &makeFormNU428WSs, true, "5014-D", ""},
+        {"NU(S2)", "P", false, "Nunavut_Provincial_Amounts_Transferred_from_Your_Spouse_or_Common-law_Partner", true, &makeFormNU_S2s, true, "5014-S2", ""},
+        {"NU(S11)", "P", false, "Nunavut_Provincial_Tuition_and_Education_Amounts", true, &makeFormNU_S11s, true, "5014-S11", ""},
+        {"ON428", "P", false, "Ontario_Tax_and_Credits", false, &makeFormON428s, true, "5006-C", ""},
+        {"ON428-A", "P", false, "Ontario_Low-income_Individuals_and_Families_Tax_(LIFT)_Credit", false, &makeFormON428_As, true, "5006-A", ""},
+        {"ON-BEN", "P", false, "Application_for_the_Ontario_Trillium_Benefit_and_the_Ontario_Senior_Homeowners'_Property_Tax_Grant", false, &makeFormON_BENs, true, "5006-TG", ""},
+        {"ON479", "P", false, "Ontario_Credits", true, &makeFormON479s, true, "5006-TC", ""},
+        {"ON479-A", "P", false, "Ontario_Childcare_Access_and_Relief_from_Expenses_(CARE)_Tax_Credit", false, &makeFormON479_As, true, "5006-TCA", ""},
+        {"ON428WS", "P", false, "Ontario_Worksheet", true, &makeFormON428WSs, true, "5006-D", ""},
+        {"ON479WS", "P", false, "Ontario_Political_Contribution_Tax_Credit_Worksheet", true, &makeFormON479WSs, true, "5006-D1", ""},
+        {"ON-WSA", "P", true, "Worksheet_for_Co-operative_Education_Tax_Credits", true, &makeFormON_WSAs, true, "5006-D", "Worksheet for Co-operative Education Tax Credits"},
+        {"ON(S2)", "P", false, "Ontario_Provincial_Amounts_Transferred_from_Your_Spouse_or_Common-law_Partner", true, &makeFormON_S2s, true, "5006-S2", ""},
+        {"ON(S11)", "P", false, "Ontario_Provincial_Tuition_and_Education_Amounts", true, &makeFormON_S11s, true, "5006-S11", ""},
+        {"PE428", "P", false, "Prince_Edward_Island_Tax_and_Credits", false, &makeFormPE428s, true, "5002-C", ""},
+        {"PE428WS", "P", false, "Prince_Edward_Island_Worksheet", true, &makeFormPE428WSs, true, "5002-D", ""},
+        {"PE(S2)", "P", false, "Prince_Edward_Island_Provincial_Amounts_Transferred_from_Your_Spouse_or_Common-law_Partner", true, &makeFormPE_S2s, true, "5002-S2", ""},
+        {"PE(S11)", "P", false, "Prince_Edward_Island_Provincial_Tuition_and_Education_Amounts", true, &makeFormPE_S11s, true, "5002-S11", ""},
+        {"SK428", "P", false, "Saskatchewan_Tax_and_Credits", false, &makeFormSK428s, true, "5008-C", ""},
+        {"SK479", "P", false, "Saskatchewan_Credits", true, &makeFormSK479s, true, "5008-TC", ""},
+        {"SK428WS", "P", false, "Saskatchewan_Worksheet", false, &makeFormSK428WSs, true, "5008-D", ""},
+        {"SK(S2)", "P", false, "Saskatchewan_Provincial_Amounts_Transferred_from_Your_Spouse_or_Common-law_Partner", true, &makeFormSK_S2s, true, "5008-S2", ""},
+        {"SK(S11)", "P", false, "Saskatchewan_Provincial_Tuition_and_Education_Amounts", true, &makeFormSK_S11s, true, "5008-S11", ""},
+        {"YT428", "P", false, "Yukon_Tax_and_Credits", false, &makeFormYT428s, true, "5011-C", ""},
+        {"YT479", "P", false, "Yukon_Credits", false, &makeFormYT479s, true, "5011-TC", ""},
+        {"YT432", "P", false, "Yukon_First_Nations_Tax", true, &makeFormYT432s, true, "5011-C1", ""},
+        {"YT428WS", "P", false, "Yukon_Worksheet", true, &makeFormYT428WSs, true, "5011-D", ""},
+        {"YT(S2)", "P", false, "Yukon_Provincial_Amounts_Transferred_from_Your_Spouse_or_Common-law_Partner", true, &makeFormYT_S2s, true, "5011-S2", ""},
+        {"YT(S11)", "P", false, "Yukon_Provincial_Tuition_and_Education_Amounts", true, &makeFormYT_S11s, true, "5011-S11", ""},
+        {"YT(S14)", "P", false, "Yukon_Business_Carbon_Price_Rebate", false, &makeFormYT_S14_s, true, "5011-S14", ""},
+        {"ABIL", "N", false, "Allowable_Business_Investment_Loss", false, &makeFormABILs, true, "", ""},
+        {"APPENDIX", "N", false, "Supplementary_Information", false, &makeFormAPPENDIXs, true, "", ""},
+        {"CARRY", "N", false, "Carry-forward_Amounts", false, &makeFormCARRYs, true, "", ""},
+        {"DONATION", "N", false, "Donations_and_Gifts_Worksheet", false, &makeFormDONATIONs, true, "", ""},
+        {"LOSS", "N", false, "Losses_of_Other_Years", false, &makeFormLOSSs, true, "", ""},
+        {"MEDICAL", "N", true, "Medical_Expenses", true, &makeFormMEDICALs, true, "", "Medical Expenses"},
+        {"PRPP(R)", "N", true, "PRPP_Contribution_Receipt", false, &makeFormPRPP_R_s, true, "", ""},
+        {"RPP", "N", false, "Registered_Pension_Plan_Contributions_Worksheet", false, &makeFormRPPs, true, "", ""},
+        {"RRSP(R)", "N", true, "RRSP_Contribution_Receipt", false, &makeFormRRSP_R_s, true, "", ""},
+        {"RRSPHIST", "N", false, "RRSP_Contribution_History", false, &makeFormRRSPHISTs, true, "", ""},
+        {"CPT20", "N", false, "Election_to_Pay_Canada_Pension_Plan_Contributions", false, &makeFormCPT20s, true, "", ""},
+        {"GST370", "N", true, "Employee_GST/HST_Rebate_Application", false, &makeFormGST370s, true, "", ""},
+        {"RC210", "N", true, "Canada_Workers_Benefit_Advance_Payments_Statement", false, &makeFormRC210s, true, "", ""},
+        {"RC267", "N", false, "Employee_Contributions_to_a_United_States_Retirement_Plan_-_Temporary_Assignments", false, &makeFormRC267s, true, "", ""},
+        {"RC268", "N", false, "Employee_Contributions_to_a_United_States_Retirement_Plan_-_Cross-Border_Commuters", false, &makeFormRC268s, true, "", ""},
+        {"RC269", "N", false, "Employee_Contributions_to_a_Foreign_Pension_Plan_or_Social_Security_Arrangement_-_Non-United_States_Plans_or_Arrangements", false, &makeFormRC269s, true, "", ""},
+        {"RC359", "N", true, "Tax_on_Excess_Employees_Profit_Sharing_Plan_Amounts", false, &makeFormRC359s, true, "", ""},
+        {"RC360", "N", false, "Saskatchewan_Graduate_Retention_Program", false, &makeFormRC360s, true, "", ""},
+        {"RC381", "N", false, "Inter-provincial_Calculation_for_CPP_and_QPP_Contributions_and_Overpayments", false, &makeFormRC381s, true, "", ""},
+        {"RC383", "N", false, "Tax-Exempt_Earned_Income_and_Contributions_for_a_Pooled_Registered_Pension_Plan", false, &makeFormRC383s, true, "", ""},
+        {"RC62", "N", true, "Universal_Child_Care_Benefit_Statement", false, &makeFormRC62s, true, "", ""},
+        {"RENTASST", "N", true, "Manitoba_Rent_Assist_Statement", false, &makeFormRENTASSTs, true, "", ""},
+        {"RL-1", "N", true, "Quebec_Employment_and_Other_Income_(RL-1_slip)", false, &makeFormRL_1s, true, "", ""},
+        {"SUM", "N", false, "Summary", true, &makeFormSUMs, true, "", ""},
+        {"T101", "N", true, "Statement_of_Resource_Expenses", false, &makeFormT101s, true, "", ""},
+        {"TL11ABCD", "N", true, "Tuition_and_Enrolment_Certificate_(TL11A,_TL11B,_TL11C,_TL11D)", false, &makeFormTL11ABCDs, true, "", ""},
+        {"T2202", "N", true, "Tuition_and_Enrolment_Certificate", false, &makeFormT2202s, true, "", ""},
+        {"T4", "N", true, "Statement_of_Remuneration_Paid", false, &makeFormT4s, true, "", ""},
+        {"T3", "N", true, "Statement_of_Trust_Income_Allocations_and_Designations", false, &makeFormT3s, true, "", ""},
+        {"T4A", "N", true, "Statement_of_Pension,_Retirement,_Annuity,_and_Other_Income", false, &makeFormT4As, true, "", ""},
+        {"T4A(OAS)", "N", true, "Statement_of_Old_Age_Security", false, &makeFormT4A_OAS_s, true, "", ""},
+        {"T4A(P)", "N", true, "Statement_of_Canada_Pension_Plan_Benefits", false, &makeFormT4A_P_s, true, "", ""},
+        {"T4A-RCA", "N", true, "Statement_of_Distributions_from_a_Retirement_Compensation_Arrangement_(RCA)", false, &makeFormT4A_RCAs, true, "", ""},
+        {"T4E", "N", true, "Statement_of_Employment_Insurance_and_Other_Benefits", false, &makeFormT4Es, true, "", ""},
+        {"T4FHSA", "N", true, "First_Home_Savings_Account_Statement", false, &makeFormT4FHSAs, true, "", ""},
+        {"T4PS", "N", true, "Statement_of_Employees_Profit_Sharing_Plan_Allocations_and_Payments", false, &makeFormT4PSs, true, "", ""},
+        {"T4RIF", "N", true, "Statement_of_Income_from_a_Registered_Retirement_Income_Fund", false, &makeFormT4RIFs, true, "", ""},
+        {"T4RSP", "N", true, "Statement_of_RRSP_Income", false, &makeFormT4RSPs, true, "", ""},
+        {"T5", "N", true, "Statement_of_Investment_Income", false, &makeFormT5s, true, "", ""},
+        {"T5003", "N", true, "Statement_of_Tax_Shelter_Information", false, &makeFormT5003s, true, "", ""},
+        {"T5007", "N", true, "Statement_of_Benefits", false, &makeFormT5007s, true, "", ""},
+        {"T5008", "N", true, "Statement_of_Securities_Transactions", false, &makeFormT5008s, true, "", ""},
+        {"T5013", "N", true, "Statement_of_Partnership_Income", false, &makeFormT5013s, true, "", "Statement of Partnership Income"},
+        {"T224", "N", false, "Nova_Scotia_Venture_Capital_Tax_Credit", true, &makeFormT224s, true, "", ""},
+        {"T225", "N", false, "Nova_Scotia_Innovation_Equity_Tax_Credit", true, &makeFormT225s, true, "", ""},
+        {"T1014", "N", false, "British_Columbia_Training_Tax_Credit_(Individuals)", true, &makeFormT1014s, true, "", ""},
+        {"T10141", "N", false, "British_Columbia_Training_Tax_Credit_(Employers)", false, &makeFormT1014_1s, true, "T1014-1", ""},
+        {"T10141WS", "N", true, "Worksheet_for_British_Columbia_Training_Tax_Credit", true, &makeFormT1014_1WSs, true, "T1014-1", "Worksheet for British Columbia Training Tax Credit"},
+        {"T10142", "N", false, "British_Columbia_Shipbuilding_and_Ship_Repair_Industry_Tax_Credit_(Employers)", false, &makeFormT1014_2s, true, "T1014-2", ""},
+        {"T10142WS", "N", true, "Worksheet_for_British_Columbia_Shipbuilding_and_Ship_Repair_Industry_Tax_Credit", true, &makeFormT1014_2WSs, true, "T1014-2", "Worksheet for British Columbia Shipbuilding and Ship Repair Industry Tax Credit"},
+        {"T1032", "N", false, "Joint_Election_to_Split_Pension_Income", true, &makeFormT1032s, true, "", ""},
+        {"T1043", "N", true, "Deduction_for_Excess_RRSP_Transfers_You_Withdrew_from_a_RRIF", true, &makeFormT1043s, true, "", ""},
+        {"T1129", "N", false, "Newfoundland_and_Labrador_Research_and_Development_Tax_Credit", true, &makeFormT1129s, true, "", ""},
         {"T1134KEY", "N", true, "T1134_Key_Table_of_Reporting_Entities_and_Foreign_Affiliates", true, &makeStubForm, true, "", ""},
         {"T1134", "N", false, "T1134_Summary_-_Information_Return_Relating_to_Controlled_and_Not-Controlled_Foreign_Affiliates", true, &makeStubForm, true, "T1134 E (%@)", "T1134 Summary"},
         {"T1134s1", "N", true, "T1134_Summary_Part_I_Sections_3.A_and_3.B_Reporting_Entities", true, &makeStubForm, true, "T1134 E (%@)", ""},
@@ -323,120 +401,120 @@ const Registry& formRegistry() {
         {"T11341s5", "N", true, "T1134_Supplement_Part_III_Participating_Percentages", true, &makeStubForm, true, "T1134-1 E (%@)", ""},
         {"T1135", "N", false, "Foreign_Income_Verification_Statement", true, &makeStubForm, true, "T1135 E (%@)", ""},
         {"T1135A", "N", true, "Additional_Worksheet_for_Foreign_Income_Verification_Statement", true, &makeStubForm, true, "", "Additional Worksheet for Foreign Income Verification Statement"},
-        {"T1139", "C", true, "Reconciliation_of_Business_Income_for_Tax_Purposes", false, &makeForm<FormT1139s>, true, "", ""},
-        {"T1163", "N", false, "AgriStability_and_AgriInvest_Programs_Farming_Activity", true, &makeForm<FormT1163s>, true, "", "AgriStability and AgriInvest Programs Farming Activity"},
-        {"T1164", "N", true, "Additional_AgriStability_and_AgriInvest_Programs_Farming_Activity", true, &makeForm<FormT1164s>, true, "", "Additional AgriStability and AgriInvest Programs Farming Activity"},
-        {"T1170", "N", false, "Capital_Gains_on_Gifts_of_Certain_Capital_Property", false, &makeForm<FormT1170s>, true, "", ""},
-        {"T1172", "N", false, "Additional_Tax_on_Accumulated_Income_Payments_from_RESPs", false, &makeForm<FormT1172s>, true, "", ""},
-        {"T1175", "C", true, "Farming_-_Calculation_of_Capital_Cost_Allowance_(CCA)_and_Business-use-of-home_Expenses", false, &makeForm<FormT1175s>, true, "", ""},
-        {"T1198", "N", true, "Statement_of_Qualifying_Retroactive_Lump-Sum_Payment", false, &makeForm<FormT1198s>, true, "", ""},
-        {"T1204", "N", true, "Government_Service_Contract_Payments", false, &makeForm<FormT1204s>, true, "", ""},
+        {"T1139", "C", true, "Reconciliation_of_Business_Income_for_Tax_Purposes", false, &makeFormT1139s, true, "", ""},
+        {"T1163", "N", false, "AgriStability_and_AgriInvest_Programs_Farming_Activity", true, &makeFormT1163s, true, "", "AgriStability and AgriInvest Programs Farming Activity"},
+        {"T1164", "N", true, "Additional_AgriStability_and_AgriInvest_Programs_Farming_Activity", true, &makeFormT1164s, true, "", "Additional AgriStability and AgriInvest Programs Farming Activity"},
+        {"T1170", "N", false, "Capital_Gains_on_Gifts_of_Certain_Capital_Property", false, &makeFormT1170s, true, "", ""},
+        {"T1172", "N", false, "Additional_Tax_on_Accumulated_Income_Payments_from_RESPs", false, &makeFormT1172s, true, "", ""},
+        {"T1175", "C", true, "Farming_-_Calculation_of_Capital_Cost_Allowance_(CCA)_and_Business-use-of-home_Expenses", false, &makeFormT1175s, true, "", ""},
+        {"T1198", "N", true, "Statement_of_Qualifying_Retroactive_Lump-Sum_Payment", false, &makeFormT1198s, true, "", ""},
+        {"T1204", "N", true, "Government_Service_Contract_Payments", false, &makeFormT1204s, true, "", ""},
         {"T1206", "N", false, "Tax_on_Split_Income", false, &makeStubForm, true, "", ""},
-        {"T1212", "N", false, "Statement_of_Deferred_Security_Options_Benefits", false, &makeForm<FormT1212s>, true, "", ""},
-        {"T1221", "N", false, "Ontario_Focused_Flow-Through_Share_Resource_Expenses", false, &makeForm<FormT1221s>, true, "", ""},
-        {"T1223", "N", false, "Clergy_Residence_Deduction", true, &makeForm<FormT1223s>, true, "", ""},
-        {"T1229", "N", false, "Statement_of_Exploration_and_Development_Expenses_and_Depletion_Allowance", false, &makeForm<FormT1229s>, true, "", ""},
-        {"T1231", "N", false, "British_Columbia_Mining_Flow-Through_Share_Tax_Credit", false, &makeForm<FormT1231s>, true, "", ""},
-        {"T1232", "N", false, "Yukon_Research_and_Development_Tax_Credit_(Individuals)", true, &makeForm<FormT1232s>, true, "", ""},
-        {"T1237", "N", false, "Saskatchewan_Capital_Gains_Tax_Credit", false, &makeForm<FormT1237s>, true, "", ""},
-        {"T1241", "N", false, "Manitoba_Mineral_Exploration_Tax_Credit", false, &makeForm<FormT1241s>, true, "", ""},
-        {"T1248", "N", false, "Residency_Status", false, &makeForm<FormT1248s>, true, "", ""},
-        {"T1249", "N", false, "British_Columbia_Mining_Exploration_Tax_Credit_Partnership_Schedule", true, &makeForm<FormT1249s>, true, "", ""},
-        {"T1255", "N", true, "Designation_of_a_Property_as_a_Principal_Residence_by_the_Legal_Representative_of_a_Deceased_Individual", false, &makeForm<FormT1255s>, true, "", ""},
-        {"T1256", "N", false, "Manitoba_Community_Enterprise_Development_Tax_Credit", true, &makeForm<FormT1256s>, true, "", ""},
-        {"T12561", "N", false, "Manitoba_Small_Business_Venture_Capital_Tax_Credit", true, &makeForm<FormT1256_1s>, true, "T1256-1", ""},
-        {"T12562", "N", false, "Manitoba_Employee_Share_Purchase_Tax_Credit", true, &makeForm<FormT1256_2s>, true, "T1256-2", ""},
-        {"T1258", "N", false, "New_Brunswick_Small_Business_Investor_Tax_Credit", true, &makeForm<FormT1258s>, true, "", ""},
-        {"T1272", "N", false, "Newfoundland_and_Labrador_Direct_Equity_Tax_Credit", true, &makeForm<FormT1272s>, true, "", ""},
+        {"T1212", "N", false, "Statement_of_Deferred_Security_Options_Benefits", false, &makeFormT1212s, true, "", ""},
+        {"T1221", "N", false, "Ontario_Focused_Flow-Through_Share_Resource_Expenses", false, &makeFormT1221s, true, "", ""},
+        {"T1223", "N", false, "Clergy_Residence_Deduction", true, &makeFormT1223s, true, "", ""},
+        {"T1229", "N", false, "Statement_of_Exploration_and_Development_Expenses_and_Depletion_Allowance", false, &makeFormT1229s, true, "", ""},
+        {"T1231", "N", false, "British_Columbia_Mining_Flow-Through_Share_Tax_Credit", false, &makeFormT1231s, true, "", ""},
+        {"T1232", "N", false, "Yukon_Research_and_Development_Tax_Credit_(Individuals)", true, &makeFormT1232s, true, "", ""},
+        {"T1237", "N", false, "Saskatchewan_Capital_Gains_Tax_Credit", false, &makeFormT1237s, true, "", ""},
+        {"T1241", "N", false, "Manitoba_Mineral_Exploration_Tax_Credit", false, &makeFormT1241s, true, "", ""},
+        {"T1248", "N", false, "Residency_Status", false, &makeFormT1248s, true, "", ""},
+        {"T1249", "N", false, "British_Columbia_Mining_Exploration_Tax_Credit_Partnership_Schedule", true, &makeFormT1249s, true, "", ""},
+        {"T1255", "N", true, "Designation_of_a_Property_as_a_Principal_Residence_by_the_Legal_Representative_of_a_Deceased_Individual", false, &makeFormT1255s, true, "", ""},
+        {"T1256", "N", false, "Manitoba_Community_Enterprise_Development_Tax_Credit", true, &makeFormT1256s, true, "", ""},
+        {"T12561", "N", false, "Manitoba_Small_Business_Venture_Capital_Tax_Credit", true, &makeFormT1256_1s, true, "T1256-1", ""},
+        {"T12562", "N", false, "Manitoba_Employee_Share_Purchase_Tax_Credit", true, &makeFormT1256_2s, true, "T1256-2", ""},
+        {"T1258", "N", false, "New_Brunswick_Small_Business_Investor_Tax_Credit", true, &makeFormT1258s, true, "", ""},
+        {"T1272", "N", false, "Newfoundland_and_Labrador_Direct_Equity_Tax_Credit", true, &makeFormT1272s, true, "", ""},
         {"T1273", "N", false, "Harmonized_AgriStability_and_AgriInvest_Programs_Farming_Activity", true, &makeStubForm, true, "", "Harmonized AgriStability and AgriInvest Programs Farming Activity"},
-        {"T1274", "N", true, "Additional_Harmonized_AgriStability_and_AgriInvest_Programs_Farming_Activity", true, &makeForm<FormT1274s>, true, "", "Additional Harmonized AgriStability and AgriInvest Programs Farming Activity"},
-        {"T1279", "N", false, "Saskatchewan_Mineral_Exploration_Tax_Credit", false, &makeForm<FormT1279s>, true, "", ""},
-        {"T1285", "N", false, "Nova_Scotia_Equity_Tax_Credit", true, &makeForm<FormT1285s>, true, "", ""},
-        {"T1294", "N", false, "Manitoba_Green_Energy_Equipment_Tax_Credit", true, &makeForm<FormT1294s>, true, "", ""},
-        {"T1297", "N", false, "Newfoundland_and_Labrador_Resort_Property_Investment_Tax_Credit", true, &makeForm<FormT1297s>, true, "", ""},
-        {"T1299", "N", false, "Manitoba_Book_Publishing_Tax_Credit", true, &makeForm<FormT1299s>, true, "", ""},
-        {"T1356", "N", false, "British_Columbia_Clean_Buildings_Tax_Credit", true, &makeForm<FormT1356s>, true, "", ""},
-        {"T1A", "N", false, "Request_for_Loss_Carryback", false, &makeForm<FormT1As>, true, "", ""},
-        {"T1-DD", "N", false, "Direct_Deposit_Request", true, &makeForm<FormT1_DDs>, true, "", ""},
-        {"T1-M", "N", true, "Moving_Expenses_Deduction", true, &makeForm<FormT1_Ms>, true, "", "Move"},
-        {"T2017", "N", true, "Summary_of_Reserves_on_Dispositions_of_Capital_Property", false, &makeForm<FormT2017s>, true, "", ""},
-        {"T2036", "N", true, "Provincial_or_Territorial_Foreign_Tax_Credit", false, &makeForm<FormT2036s>, true, "", "Foreign Country - provincial"},
-        {"T2038(IND)", "N", false, "Investment_Tax_Credit_(Individuals)", true, &makeForm<FormT2038_IND_s>, true, "", ""},
-        {"T2042", "N", true, "Statement_of_Farming_Activities", true, &makeForm<FormT2042s>, true, "", "Farming Activity"},
-        {"T2043", "N", false, "Return_of_Fuel_Charge_Proceeds_to_Farmers_Tax_Credit", true, &makeForm<FormT2043s>, true, "", ""},
-        {"T2043CC", "N", false, "Return_of_Fuel_Charge_Proceeds_to_Farmers_Tax_Credit_(calculation_charts)", false, &makeForm<FormT2043CCs>, true, "T2043 E (%@)", "Return of Fuel Charge Proceeds to Farmers Tax Credit (calculation charts)"},
-        {"T2048", "N", true, "Capital_Gains_Deduction_for_Qualifying_Business_Transfers", false, &makeForm<FormT2048s>, true, "", ""},
-        {"T2091(IND)", "N", true, "Designation_of_a_Property_as_a_Principal_Residence_by_an_Individual", false, &makeForm<FormT2091_IND_s>, true, "T2091(IND)", ""},
-        {"T2121", "N", true, "Statement_of_Fishing_Activities", true, &makeForm<FormT2121s>, true, "", "Fishing Activity"},
-        {"T2125", "N", true, "Statement_of_Business_or_Professional_Activities", true, &makeForm<FormT2125s>, true, "", "Business/Commission or Professional Activity"},
-        {"T2203", "N", false, "Provincial_and_Territorial_Taxes_-_Multiple_Jurisdictions", false, &makeForm<FormT2203s>, true, "T2203", ""},
-        {"AB428MJ", "P", false, "Alberta_Tax_for_Multiple_Jurisdictions", false, &makeForm<FormAB428MJs>, true, "9409-C", ""},
-        {"AB(WS)MJ", "P", false, "Alberta_Worksheet_for_Multiple_Jurisdictions", true, &makeForm<FormABWSMJs>, true, "9409-D", ""},
-        {"AB(S2)MJ", "P", false, "Alberta_Provincial_Amounts_Transferred_from_Spouse_for_Multiple_Jurisdictions", true, &makeForm<FormAB_S2_MJs>, true, "9409-S2", ""},
-        {"AB(S11)MJ", "P", false, "Alberta_Provincial_Tuition_and_Education_Amounts_for_Multiple_Jurisdictions", true, &makeForm<FormAB_S11_MJs>, true, "9409-S11", ""},
-        {"BC428MJ", "P", false, "British_Columbia_Tax_for_Multiple_Jurisdictions", false, &makeForm<FormBC428MJs>, true, "9410-C", ""},
-        {"BC(WS)MJ", "P", false, "British_Columbia_Worksheet_for_Multiple_Jurisdictions", true, &makeForm<FormBCWSMJs>, true, "9410-D", ""},
-        {"BC(S2)MJ", "P", false, "British_Columbia_Provincial_Amounts_Transferred_from_Spouse_for_Multiple_Jurisdictions", true, &makeForm<FormBC_S2_MJs>, true, "9410-S2", ""},
-        {"BC(S11)MJ", "P", false, "British_Columbia_Provincial_Tuition_and_Education_Amounts_for_Multiple_Jurisdictions", true, &makeForm<FormBC_S11_MJs>, true, "9410-S11", ""},
+        {"T1274", "N", true, "Additional_Harmonized_AgriStability_and_AgriInvest_Programs_Farming_Activity", true, &makeFormT1274s, true, "", "Additional Harmonized AgriStability and AgriInvest Programs Farming Activity"},
+        {"T1279", "N", false, "Saskatchewan_Mineral_Exploration_Tax_Credit", false, &makeFormT1279s, true, "", ""},
+        {"T1285", "N", false, "Nova_Scotia_Equity_Tax_Credit", true, &makeFormT1285s, true, "", ""},
+        {"T1294", "N", false, "Manitoba_Green_Energy_Equipment_Tax_Credit", true, &makeFormT1294s, true, "", ""},
+        {"T1297", "N", false, "Newfoundland_and_Labrador_Resort_Property_Investment_Tax_Credit", true, &makeFormT1297s, true, "", ""},
+        {"T1299", "N", false, "Manitoba_Book_Publishing_Tax_Credit", true, &makeFormT1299s, true, "", ""},
+        {"T1356", "N", false, "British_Columbia_Clean_Buildings_Tax_Credit", true, &makeFormT1356s, true, "", ""},
+        {"T1A", "N", false, "Request_for_Loss_Carryback", false, &makeFormT1As, true, "", ""},
+        {"T1-DD", "N", false, "Direct_Deposit_Request", true, &makeFormT1_DDs, true, "", ""},
+        {"T1-M", "N", true, "Moving_Expenses_Deduction", true, &makeFormT1_Ms, true, "", "Move"},
+        {"T2017", "N", true, "Summary_of_Reserves_on_Dispositions_of_Capital_Property", false, &makeFormT2017s, true, "", ""},
+        {"T2036", "N", true, "Provincial_or_Territorial_Foreign_Tax_Credit", false, &makeFormT2036s, true, "", "Foreign Country - provincial"},
+        {"T2038(IND)", "N", false, "Investment_Tax_Credit_(Individuals)", true, &makeFormT2038_IND_s, true, "", ""},
+        {"T2042", "N", true, "Statement_of_Farming_Activities", true, &makeFormT2042s, true, "", "Farming Activity"},
+        {"T2043", "N", false, "Return_of_Fuel_Charge_Proceeds_to_Farmers_Tax_Credit", true, &makeFormT2043s, true, "", ""},
+        {"T2043CC", "N", false, "Return_of_Fuel_Charge_Proceeds_to_Farmers_Tax_Credit_(calculation_charts)", false, &makeFormT2043CCs, true, "T2043 E (%@)", "Return of Fuel Charge Proceeds to Farmers Tax Credit (calculation charts)"},
+        {"T2048", "N", true, "Capital_Gains_Deduction_for_Qualifying_Business_Transfers", false, &makeFormT2048s, true, "", ""},
+        {"T2091(IND)", "N", true, "Designation_of_a_Property_as_a_Principal_Residence_by_an_Individual", false, &makeFormT2091_IND_s, true, "T2091(IND)", ""},
+        {"T2121", "N", true, "Statement_of_Fishing_Activities", true, &makeFormT2121s, true, "", "Fishing Activity"},
+        {"T2125", "N", true, "Statement_of_Business_or_Professional_Activities", true, &makeFormT2125s, true, "", "Business/Commission or Professional Activity"},
+        {"T2203", "N", false, "Provincial_and_Territorial_Taxes_-_Multiple_Jurisdictions", false, &makeFormT2203s, true, "T2203", ""},
+        {"AB428MJ", "P", false, "Alberta_Tax_for_Multiple_Jurisdictions", false, &makeFormAB428MJs, true, "9409-C", ""},
+        {"AB(WS)MJ", "P", false, "Alberta_Worksheet_for_Multiple_Jurisdictions", true, &makeFormABWSMJs, true, "9409-D", ""},
+        {"AB(S2)MJ", "P", false, "Alberta_Provincial_Amounts_Transferred_from_Spouse_for_Multiple_Jurisdictions", true, &makeFormAB_S2_MJs, true, "9409-S2", ""},
+        {"AB(S11)MJ", "P", false, "Alberta_Provincial_Tuition_and_Education_Amounts_for_Multiple_Jurisdictions", true, &makeFormAB_S11_MJs, true, "9409-S11", ""},
+        {"BC428MJ", "P", false, "British_Columbia_Tax_for_Multiple_Jurisdictions", false, &makeFormBC428MJs, true, "9410-C", ""},
+        {"BC(WS)MJ", "P", false, "British_Columbia_Worksheet_for_Multiple_Jurisdictions", true, &makeFormBCWSMJs, true, "9410-D", ""},
+        {"BC(S2)MJ", "P", false, "British_Columbia_Provincial_Amounts_Transferred_from_Spouse_for_Multiple_Jurisdictions", true, &makeFormBC_S2_MJs, true, "9410-S2", ""},
+        {"BC(S11)MJ", "P", false, "British_Columbia_Provincial_Tuition_and_Education_Amounts_for_Multiple_Jurisdictions", true, &makeFormBC_S11_MJs, true, "9410-S11", ""},
         {"MB428MJ", "P", false, "Manitoba_Tax_for_Multiple_Jurisdictions", false, &makeStubForm, true, "9407-C", ""},
-        {"MB(WS)MJ", "P", false, "Manitoba_Worksheet_for_Multiple_Jurisdictions", true, &makeForm<FormMBWSMJs>, true, "9407-D", ""},
-        {"MB(S2)MJ", "P", false, "Manitoba_Provincial_Amounts_Transferred_from_Spouse_for_Multiple_Jurisdictions", true, &makeForm<FormMB_S2_MJs>, true, "9407-S2", ""},
-        {"MB(S11)MJ", "P", false, "Manitoba_Provincial_Tuition_and_Education_Amounts_for_Multiple_Jurisdictions", true, &makeForm<FormMB_S11_MJs>, true, "9407-S11", ""},
-        {"NB428MJ", "P", false, "New_Brunswick_Tax_for_Multiple_Jurisdictions", false, &makeForm<FormNB428MJs>, true, "9404-C", ""},
-        {"NB(WS)MJ", "P", false, "New_Brunswick_Worksheet_for_Multiple_Jurisdictions", true, &makeForm<FormNBWSMJs>, true, "9404-D", ""},
-        {"NB(S2)MJ", "P", false, "New_Brunswick_Provincial_Amounts_Transferred_from_Spouse_for_Multiple_Jurisdictions", true, &makeForm<FormNB_S2_MJs>, true, "9404-S2", ""},
-        {"NB(S11)MJ", "P", false, "New_Brunswick_Provincial_Tuition_and_Education_Amounts_for_Multiple_Jurisdictions", true, &makeForm<FormNB_S11_MJs>, true, "9404-S11", ""},
-        {"NL428MJ", "P", false, "Newfoundland_and_Labrador_Tax_for_Multiple_Jurisdictions", false, &makeForm<FormNL428MJs>, true, "9401-C", ""},
-        {"NL(WS)MJ", "P", false, "Newfoundland_and_Labrador_Worksheet_for_Multiple_Jurisdictions", true, &makeForm<FormNLWSMJs>, true, "9401-D", ""},
-        {"NL(S2)MJ", "P", false, "Newfoundland_and_Labrador_Provincial_Amounts_Transferred_from_Spouse_for_Multiple_Jurisdictions", true, &makeForm<FormNL_S2_MJs>, true, "9401-S2", ""},
-        {"NL(S11)MJ", "P", false, "Newfoundland_and_Labrador_Provincial_Tuition_and_Education_Amounts_for_Multiple_Jurisdictions", true, &makeForm<FormNL_S11_MJs>, true, "9401-S11", ""},
+        {"MB(WS)MJ", "P", false, "Manitoba_Worksheet_for_Multiple_Jurisdictions", true, &makeFormMBWSMJs, true, "9407-D", ""},
+        {"MB(S2)MJ", "P", false, "Manitoba_Provincial_Amounts_Transferred_from_Spouse_for_Multiple_Jurisdictions", true, &makeFormMB_S2_MJs, true, "9407-S2", ""},
+        {"MB(S11)MJ", "P", false, "Manitoba_Provincial_Tuition_and_Education_Amounts_for_Multiple_Jurisdictions", true, &makeFormMB_S11_MJs, true, "9407-S11", ""},
+        {"NB428MJ", "P", false, "New_Brunswick_Tax_for_Multiple_Jurisdictions", false, &makeFormNB428MJs, true, "9404-C", ""},
+        {"NB(WS)MJ", "P", false, "New_Brunswick_Worksheet_for_Multiple_Jurisdictions", true, &makeFormNBWSMJs, true, "9404-D", ""},
+        {"NB(S2)MJ", "P", false, "New_Brunswick_Provincial_Amounts_Transferred_from_Spouse_for_Multiple_Jurisdictions", true, &makeFormNB_S2_MJs, true, "9404-S2", ""},
+        {"NB(S11)MJ", "P", false, "New_Brunswick_Provincial_Tuition_and_Education_Amounts_for_Multiple_Jurisdictions", true, &makeFormNB_S11_MJs, true, "9404-S11", ""},
+        {"NL428MJ", "P", false, "Newfoundland_and_Labrador_Tax_for_Multiple_Jurisdictions", false, &makeFormNL428MJs, true, "9401-C", ""},
+        {"NL(WS)MJ", "P", false, "Newfoundland_and_Labrador_Worksheet_for_Multiple_Jurisdictions", true, &makeFormNLWSMJs, true, "9401-D", ""},
+        {"NL(S2)MJ", "P", false, "Newfoundland_and_Labrador_Provincial_Amounts_Transferred_from_Spouse_for_Multiple_Jurisdictions", true, &makeFormNL_S2_MJs, true, "9401-S2", ""},
+        {"NL(S11)MJ", "P", false, "Newfoundland_and_Labrador_Provincial_Tuition_and_Education_Amounts_for_Multiple_Jurisdictions", true, &makeFormNL_S11_MJs, true, "9401-S11", ""},
         {"NS428MJ", "P", false, "Nova_Scotia_Tax_for_Multiple_Jurisdictions", false, &makeStubForm, true, "9403-C", ""},
-        {"NS(WS)MJ", "P", false, "Nova_Scotia_Worksheet_for_Multiple_Jurisdictions", true, &makeForm<FormNSWSMJs>, true, "9403-D", ""},
-        {"NS(S2)MJ", "P", false, "Nova_Scotia_Provincial_Amounts_Transferred_from_Spouse_for_Multiple_Jurisdictions", true, &makeForm<FormNS_S2_MJs>, true, "9403-S2", ""},
-        {"NS(S11)MJ", "P", false, "Nova_Scotia_Provincial_Tuition_and_Education_Amounts_for_Multiple_Jurisdictions", true, &makeForm<FormNS_S11_MJs>, true, "9403-S11", ""},
+        {"NS(WS)MJ", "P", false, "Nova_Scotia_Worksheet_for_Multiple_Jurisdictions", true, &makeFormNSWSMJs, true, "9403-D", ""},
+        {"NS(S2)MJ", "P", false, "Nova_Scotia_Provincial_Amounts_Transferred_from_Spouse_for_Multiple_Jurisdictions", true, &makeFormNS_S2_MJs, true, "9403-S2", ""},
+        {"NS(S11)MJ", "P", false, "Nova_Scotia_Provincial_Tuition_and_Education_Amounts_for_Multiple_Jurisdictions", true, &makeFormNS_S11_MJs, true, "9403-S11", ""},
         {"NT428MJ", "P", false, "Northwest_Territories_Tax_for_Multiple_Jurisdictions", false, &makeStubForm, true, "9412-C", ""},
-        {"NT(WS)MJ", "P", false, "Northwest_Territories_Worksheet_for_Multiple_Jurisdictions", true, &makeForm<FormNTWSMJs>, true, "9412-D", ""},
-        {"NT(S2)MJ", "P", false, "Northwest_Territories_Provincial_Amounts_Transferred_from_Spouse_for_Multiple_Jurisdictions", true, &makeForm<FormNT_S2_MJs>, true, "9412-S2", ""},
-        {"NT(S11)MJ", "P", false, "Northwest_Territories_Provincial_Tuition_and_Education_Amounts_for_Multiple_Jurisdictions", true, &makeForm<FormNT_S11_MJs>, true, "9412-S11", ""},
+        {"NT(WS)MJ", "P", false, "Northwest_Territories_Worksheet_for_Multiple_Jurisdictions", true, &makeFormNTWSMJs, true, "9412-D", ""},
+        {"NT(S2)MJ", "P", false, "Northwest_Territories_Provincial_Amounts_Transferred_from_Spouse_for_Multiple_Jurisdictions", true, &makeFormNT_S2_MJs, true, "9412-S2", ""},
+        {"NT(S11)MJ", "P", false, "Northwest_Territories_Provincial_Tuition_and_Education_Amounts_for_Multiple_Jurisdictions", true, &makeFormNT_S11_MJs, true, "9412-S11", ""},
         {"NU428MJ", "P", false, "Nunavut_Tax_for_Multiple_Jurisdictions", false, &makeStubForm, true, "9414-C", ""},
-        {"NU(WS)MJ", "P", false, "Nunavut_Worksheet_for_Multiple_Jurisdictions", true, &makeForm<FormNUWSMJs>, true, "9414-D", ""},
-        {"NU(S2)MJ", "P", false, "Nunavut_Provincial_Amounts_Transferred_from_Spouse_for_Multiple_Jurisdictions", true, &makeForm<FormNU_S2_MJs>, true, "9414-S2", ""},
-        {"NU(S11)MJ", "P", false, "Nunavut_Provincial_Tuition_and_Education_Amounts_for_Multiple_Jurisdictions", true, &makeForm<FormNU_S11_MJs>, true, "9414-S11", ""},
-        {"ON428MJ", "P", false, "Ontario_Tax_for_Multiple_Jurisdictions", false, &makeForm<FormON428MJs>, true, "9406-C", ""},
-        {"ON428-AMJ", "P", false, "Ontario_Low-income_Individuals_and_Families_Tax_(LIFT)_Credit_for_Multiple_Jurisdictions", false, &makeForm<FormON428_AMJs>, true, "5406-A", ""},
-        {"ON(WS)MJ", "P", false, "Ontario_Worksheet_for_Multiple_Jurisdictions", true, &makeForm<FormONWSMJs>, true, "9406-D", ""},
-        {"ON(S2)MJ", "P", false, "Ontario_Provincial_Amounts_Transferred_from_Spouse_for_Multiple_Jurisdictions", true, &makeForm<FormON_S2_MJs>, true, "9406-S2", ""},
+        {"NU(WS)MJ", "P", false, "Nunavut_Worksheet_for_Multiple_Jurisdictions", true, &makeFormNUWSMJs, true, "9414-D", ""},
+        {"NU(S2)MJ", "P", false, "Nunavut_Provincial_Amounts_Transferred_from_Spouse_for_Multiple_Jurisdictions", true, &makeFormNU_S2_MJs, true, "9414-S2", ""},
+        {"NU(S11)MJ", "P", false, "Nunavut_Provincial_Tuition_and_Education_Amounts_for_Multiple_Jurisdictions", true, &makeFormNU_S11_MJs, true, "9414-S11", ""},
+        {"ON428MJ", "P", false, "Ontario_Tax_for_Multiple_Jurisdictions", false, &makeFormON428MJs, true, "9406-C", ""},
+        {"ON428-AMJ", "P", false, "Ontario_Low-income_Individuals_and_Families_Tax_(LIFT)_Credit_for_Multiple_Jurisdictions", false, &makeFormON428_AMJs, true, "5406-A", ""},
+        {"ON(WS)MJ", "P", false, "Ontario_Worksheet_for_Multiple_Jurisdictions", true, &makeFormONWSMJs, true, "9406-D", ""},
+        {"ON(S2)MJ", "P", false, "Ontario_Provincial_Amounts_Transferred_from_Spouse_for_Multiple_Jurisdictions", true, &makeFormON_S2_MJs, true, "9406-S2", ""},
         {"PE428MJ", "P", false, "Prince_Edward_Island_Tax_for_Multiple_Jurisdictions", false, &makeStubForm, true, "9402-C", ""},
-        {"PE(WS)MJ", "P", false, "Prince_Edward_Island_Worksheet_for_Multiple_Jurisdictions", true, &makeForm<FormPEWSMJs>, true, "9402-D", ""},
-        {"PE(S2)MJ", "P", false, "Prince_Edward_Island_Provincial_Amounts_Transferred_from_Spouse_for_Multiple_Jurisdictions", true, &makeForm<FormPE_S2_MJs>, true, "9402-S2", ""},
-        {"PE(S11)MJ", "P", false, "Prince_Edward_Island_Provincial_Tuition_and_Education_Amounts_for_Multiple_Jurisdictions", true, &makeForm<FormPE_S11_MJs>, true, "9402-S11", ""},
+        {"PE(WS)MJ", "P", false, "Prince_Edward_Island_Worksheet_for_Multiple_Jurisdictions", true, &makeFormPEWSMJs, true, "9402-D", ""},
+        {"PE(S2)MJ", "P", false, "Prince_Edward_Island_Provincial_Amounts_Transferred_from_Spouse_for_Multiple_Jurisdictions", true, &makeFormPE_S2_MJs, true, "9402-S2", ""},
+        {"PE(S11)MJ", "P", false, "Prince_Edward_Island_Provincial_Tuition_and_Education_Amounts_for_Multiple_Jurisdictions", true, &makeFormPE_S11_MJs, true, "9402-S11", ""},
         {"SK428MJ", "P", false, "Saskatchewan_Tax_for_Multiple_Jurisdictions", false, &makeStubForm, true, "9408-C", ""},
-        {"SK(WS)MJ", "P", false, "Saskatchewan_Worksheet_for_Multiple_Jurisdictions", false, &makeForm<FormSKWSMJs>, true, "9408-D", ""},
-        {"SK(S2)MJ", "P", false, "Saskatchewan_Provincial_Amounts_Transferred_from_Spouse_for_Multiple_Jurisdictions", true, &makeForm<FormSK_S2_MJs>, true, "9408-S2", ""},
-        {"SK(S11)MJ", "P", false, "Saskatchewan_Provincial_Tuition_and_Education_Amounts_for_Multiple_Jurisdictions", true, &makeForm<FormSK_S11_MJs>, true, "9408-S11", ""},
+        {"SK(WS)MJ", "P", false, "Saskatchewan_Worksheet_for_Multiple_Jurisdictions", false, &makeFormSKWSMJs, true, "9408-D", ""},
+        {"SK(S2)MJ", "P", false, "Saskatchewan_Provincial_Amounts_Transferred_from_Spouse_for_Multiple_Jurisdictions", true, &makeFormSK_S2_MJs, true, "9408-S2", ""},
+        {"SK(S11)MJ", "P", false, "Saskatchewan_Provincial_Tuition_and_Education_Amounts_for_Multiple_Jurisdictions", true, &makeFormSK_S11_MJs, true, "9408-S11", ""},
         {"YT428MJ", "P", false, "Yukon_Tax_for_Multiple_Jurisdictions", false, &makeStubForm, true, "9411-C", ""},
-        {"YT(WS)MJ", "P", false, "Yukon_Worksheet_for_Multiple_Jurisdictions", true, &makeForm<FormYTWSMJs>, true, "9411-D", ""},
-        {"YT(S2)MJ", "P", false, "Yukon_Provincial_Amounts_Transferred_from_Spouse_for_Multiple_Jurisdictions", true, &makeForm<FormYT_S2_MJs>, true, "9411-S2", ""},
-        {"YT(S11)MJ", "P", false, "Yukon_Provincial_Tuition_and_Education_Amounts_for_Multiple_Jurisdictions", true, &makeForm<FormYT_S11_MJs>, true, "9411-S11", ""},
-        {"T2204", "N", false, "Employee_Overpayment_of_Employment_Insurance_Premiums", false, &makeForm<FormT2204s>, true, "", ""},
-        {"T2205", "N", true, "Amounts_from_a_Spousal_or_Common-law_Partner_RRSP,_RRIF_or_SPP_to_Include_in_Income", false, &makeForm<FormT2205s>, true, "", ""},
-        {"T2209", "N", true, "Federal_Foreign_Tax_Credits", false, &makeForm<FormT2209s>, true, "", "Foreign Country - federal"},
-        {"T2222", "N", false, "Northern_Residents_Deductions", false, &makeForm<FormT2222s>, true, "", ""},
-        {"T5004", "N", false, "Claim_for_Tax_Shelter_Loss_or_Deduction", false, &makeForm<FormT5004s>, true, "", ""},
-        {"T657", "N", false, "Calculation_of_Capital_Gains_Deduction", false, &makeForm<FormT657s>, true, "", ""},
-        {"T691", "N", false, "Alternative_Minimum_Tax", false, &makeForm<FormT691s>, true, "", ""},
-        {"T746", "N", false, "Calculating_Your_Deduction_for_Refund_of_Unused_RRSP,_PRPP,_and_SPP_Contributions", true, &makeForm<FormT746s>, true, "", ""},
-        {"T776", "N", true, "Statement_of_Real_Estate_Rentals", true, &makeForm<FormT776s>, true, "", "Rental Property"},
-        {"T777", "N", true, "Statement_of_Employment_Expenses", true, &makeForm<FormT777s>, true, "", "Employer"},
-        {"T777s1", "N", false, "Calculation_of_Labour_Mobility_Deduction", false, &makeForm<FormT777s1s>, true, "T777 E (%@)", "Employer (Calculation of labour mobility deduction)"},
-        {"T778", "N", false, "Child_Care_Expenses_Deduction", true, &makeForm<FormT778s>, true, "", ""},
-        {"T88", "N", false, "British_Columbia_Mining_Exploration_Tax_Credit", true, &makeForm<FormT88s>, true, "", ""},
-        {"T89", "N", false, "Alberta_Stock_Savings_Plan_Tax_Credit", true, &makeForm<FormT89s>, true, "", ""},
-        {"T90", "N", false, "Income_Exempt_from_Tax_under_the_Indian_Act", false, &makeForm<FormT90s>, true, "", ""},
-        {"T929", "N", false, "Disability_Supports_Deduction", true, &makeForm<FormT929s>, true, "", ""},
-        {"T936", "N", false, "Calculation_of_Cumulative_Net_Investment_Loss_(CNIL)", false, &makeForm<FormT936s>, true, "", ""},
-        {"TL2", "N", true, "Claim_for_Meals_and_Lodging_Expenses", false, &makeForm<FormTL2s>, true, "", "Transport Employer"},
-        {"MOTOR", "C", true, "Motor_Vehicle_Expenses", false, &makeForm<FormMotors>, true, "", ""},
+        {"YT(WS)MJ", "P", false, "Yukon_Worksheet_for_Multiple_Jurisdictions", true, &makeFormYTWSMJs, true, "9411-D", ""},
+        {"YT(S2)MJ", "P", false, "Yukon_Provincial_Amounts_Transferred_from_Spouse_for_Multiple_Jurisdictions", true, &makeFormYT_S2_MJs, true, "9411-S2", ""},
+        {"YT(S11)MJ", "P", false, "Yukon_Provincial_Tuition_and_Education_Amounts_for_Multiple_Jurisdictions", true, &makeFormYT_S11_MJs, true, "9411-S11", ""},
+        {"T2204", "N", false, "Employee_Overpayment_of_Employment_Insurance_Premiums", false, &makeFormT2204s, true, "", ""},
+        {"T2205", "N", true, "Amounts_from_a_Spousal_or_Common-law_Partner_RRSP,_RRIF_or_SPP_to_Include_in_Income", false, &makeFormT2205s, true, "", ""},
+        {"T2209", "N", true, "Federal_Foreign_Tax_Credits", false, &makeFormT2209s, true, "", "Foreign Country - federal"},
+        {"T2222", "N", false, "Northern_Residents_Deductions", false, &makeFormT2222s, true, "", ""},
+        {"T5004", "N", false, "Claim_for_Tax_Shelter_Loss_or_Deduction", false, &makeFormT5004s, true, "", ""},
+        {"T657", "N", false, "Calculation_of_Capital_Gains_Deduction", false, &makeFormT657s, true, "", ""},
+        {"T691", "N", false, "Alternative_Minimum_Tax", false, &makeFormT691s, true, "", ""},
+        {"T746", "N", false, "Calculating_Your_Deduction_for_Refund_of_Unused_RRSP,_PRPP,_and_SPP_Contributions", true, &makeFormT746s, true, "", ""},
+        {"T776", "N", true, "Statement_of_Real_Estate_Rentals", true, &makeFormT776s, true, "", "Rental Property"},
+        {"T777", "N", true, "Statement_of_Employment_Expenses", true, &makeFormT777s, true, "", "Employer"},
+        {"T777s1", "N", false, "Calculation_of_Labour_Mobility_Deduction", false, &makeFormT777s1s, true, "T777 E (%@)", "Employer (Calculation of labour mobility deduction)"},
+        {"T778", "N", false, "Child_Care_Expenses_Deduction", true, &makeFormT778s, true, "", ""},
+        {"T88", "N", false, "British_Columbia_Mining_Exploration_Tax_Credit", true, &makeFormT88s, true, "", ""},
+        {"T89", "N", false, "Alberta_Stock_Savings_Plan_Tax_Credit", true, &makeFormT89s, true, "", ""},
+        {"T90", "N", false, "Income_Exempt_from_Tax_under_the_Indian_Act", false, &makeFormT90s, true, "", ""},
+        {"T929", "N", false, "Disability_Supports_Deduction", true, &makeFormT929s, true, "", ""},
+        {"T936", "N", false, "Calculation_of_Cumulative_Net_Investment_Loss_(CNIL)", false, &makeFormT936s, true, "", ""},
+        {"TL2", "N", true, "Claim_for_Meals_and_Lodging_Expenses", false, &makeFormTL2s, true, "", "Transport Employer"},
+        {"MOTOR", "C", true, "Motor_Vehicle_Expenses", false, &makeFormMotors, true, "", ""},
         {"Field", "C", false, "Federal_Line_Map", false, &makeStubForm, false, "", ""},
         {"Sfield", "N", false, "Schedule_and_Provincial_Line_Map", false, &makeStubForm, false, "", ""},
         {"Condense", "C", false, "Condensed_Return_Line_Map", false, &makeStubForm, false, "", ""},
