@@ -185,6 +185,7 @@ std::unique_ptr<FormBase> makeFormT1256s(const FormRegistration&);
 std::unique_ptr<FormBase> makeFormT1258s(const FormRegistration&);
 std::unique_ptr<FormBase> makeFormT1272s(const FormRegistration&);
 std::unique_ptr<FormBase> makeFormT1273s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormT1274s(const FormRegistration&);
 std::unique_ptr<FormBase> makeFormT1279s(const FormRegistration&);
 std::unique_ptr<FormBase> makeFormT1285s(const FormRegistration&);
 std::unique_ptr<FormBase> makeFormT1294s(const FormRegistration&);
@@ -436,7 +437,7 @@ const Registry& formRegistry() {
         {"T1258", "N", false, "New_Brunswick_Small_Business_Investor_Tax_Credit", true, &makeFormT1258s, true, "", ""},
         {"T1272", "N", false, "Newfoundland_and_Labrador_Direct_Equity_Tax_Credit", true, &makeFormT1272s, true, "", ""},
         {"T1273", "N", false, "Harmonized_AgriStability_and_AgriInvest_Programs_Farming_Activity", true, &makeFormT1273s, true, "", "Harmonized AgriStability and AgriInvest Programs Farming Activity"},
-        {"T1274", "N", true, "Additional_Harmonized_AgriStability_and_AgriInvest_Programs_Farming_Activity", true, &makeStubForm, true, "", "Additional Harmonized AgriStability and AgriInvest Programs Farming Activity"},
+        {"T1274", "N", true, "Additional_Harmonized_AgriStability_and_AgriInvest_Programs_Farming_Activity", true, &makeFormT1274s, true, "", "Additional Harmonized AgriStability and AgriInvest Programs Farming Activity"},
         {"T1279", "N", false, "Saskatchewan_Mineral_Exploration_Tax_Credit", false, &makeFormT1279s, true, "", ""},
         {"T1285", "N", false, "Nova_Scotia_Equity_Tax_Credit", true, &makeFormT1285s, true, "", ""},
         {"T1294", "N", false, "Manitoba_Green_Energy_Equipment_Tax_Credit", true, &makeFormT1294s, true, "", ""},

@@ -259,6 +259,7 @@ const GetterTable* statementGetters(std::string_view formName) {
     static const GetterTable t(getters::statementEntries());
     if (formName == "T1163" || formName == "T1164") return &t;
     if (formName == "T1273") return &t1273Getters();
+    if (formName == "T1274") return &t1274Getters();
     return nullptr;
 }
 

@@ -8,6 +8,11 @@
 
 namespace t1::farm {
 
+namespace detail {
+// The option text of a description list (IndustryCodesDescriptions.cpp).
+std::string_view descriptionOptions(DescriptionList list);
+} // namespace detail
+
 namespace {
 
 // The codes of a list written as ranges: "002-004, 030" stands for 002,
@@ -231,6 +236,104 @@ bool inventoryCodeAllowed(std::string_view code, int mask) {
 bool perishableCrop(std::string_view code) {
     const auto& p = tables().perishable;
     return std::binary_search(p.begin(), p.end(), code, std::less<>());
+}
+
+// ---------------------------------------------------------------- the statements' code cells
+
+namespace {
+
+constexpr const char* kGuide = " in Farming Income and the AgriStability and AgriInvest Programs Harmonized Guide";
+
+struct CodeColumn {
+    std::string_view column;
+    std::string_view free1, free2;   // codes that need no list
+    CodeList first, second;
+    bool inventory;                  // the inventory lists, by province
+    const char* lists;               // the lists named in the refusal
+};
+const CodeColumn kCodeColumns[] = {
+    {"section7_code", "4001", {}, CodeList::InventoryA, CodeList::InventoryB, true,
+     "Inventory Code Lists A and B"},
+    {"section8_code", "4000", {}, CodeList::InventoryA, CodeList::InventoryB, true,
+     "Inventory Code Lists A and B"},
+    {"section10_code", "4002", {}, CodeList::Expense, CodeList::Commodity, false,
+     "Expense Code List and Commodity List"},
+    {"section12_code", "4004", {}, CodeList::Expense, CodeList::Commodity, false,
+     "Expense Code List and Commodity List"},
+    {"section11_code", "4003", "4020", CodeList::Commodity, CodeList::ProgramPayment, false,
+     "Commodity List and Program Payment Lists"},
+    {"section9_code", "4005", {}, CodeList::ProductiveCapacity, CodeList::ProductiveCapacity, false,
+     "Productive Capacity Inventory Codes List"},
+};
+
+} // namespace
+
+std::optional<std::string> sectionCodeRefusal(std::string_view column, std::string_view code, int provinceMask) {
+    for (const CodeColumn& c : kCodeColumns) {
+        if (c.column != column) continue;
+        if (code == c.free1 || (!c.free2.empty() && code == c.free2)) return std::nullopt;
+        if (c.inventory) {
+            if (inventoryCodeAllowed(code, provinceMask)) return std::nullopt;
+            return "Code can't be found in " + std::string(c.lists) + kGuide + " for current province.";
+        }
+        if (codeFound(c.first, code) || codeFound(c.second, code)) return std::nullopt;
+        return "Code can't be found in " + std::string(c.lists) + kGuide + ".";
+    }
+    return std::nullopt;
+}
+
+// ---------------------------------------------------------------- descriptions
+
+Descriptions Descriptions::parse(std::string_view options) {
+    static constexpr std::string_view kOpen = "<option value=''>";
+    static constexpr std::string_view kClose = "</option>";
+    Descriptions d;
+    size_t at = 0;
+    while ((at = options.find(kOpen, at)) != std::string_view::npos) {
+        at += kOpen.size();
+        size_t end = options.find(kClose, at);
+        if (end == std::string_view::npos) end = options.size();
+        const std::string_view entry = options.substr(at, end - at);
+        at = end;
+        // The code is the run of digits; one separator follows it.
+        size_t digits = 0;
+        while (digits < entry.size() && entry[digits] >= '0' && entry[digits] <= '9') ++digits;
+        if (digits == 0) continue;
+        const std::string_view text = digits < entry.size() ? entry.substr(digits + 1) : std::string_view();
+        d.byCode_.try_emplace(std::string(entry.substr(0, digits)), text);
+    }
+    return d;
+}
+
+std::string_view Descriptions::find(std::string_view code) const {
+    if (code.empty()) return {};
+    auto it = byCode_.find(code);
+    return it == byCode_.end() ? std::string_view() : std::string_view(it->second);
+}
+
+const Descriptions& descriptions(DescriptionList list) {
+    static const std::map<DescriptionList, Descriptions> all = [] {
+        std::map<DescriptionList, Descriptions> m;
+        for (DescriptionList l : {DescriptionList::Commodity, DescriptionList::Livestock, DescriptionList::Crop,
+                                  DescriptionList::ProductiveCapacity, DescriptionList::PurchaseInput,
+                                  DescriptionList::Receivable, DescriptionList::Payable})
+            m.emplace(l, Descriptions::parse(detail::descriptionOptions(l)));
+        return m;
+    }();
+    static const Descriptions none;
+    auto it = all.find(list);
+    return it == all.end() ? none : it->second;
+}
+
+std::string_view describe(DescriptionList list, std::string_view code) { return descriptions(list).find(code); }
+
+std::string_view descriptionPart(std::string_view entry) { return entry.substr(0, entry.find('\t')); }
+
+std::string_view unitPart(std::string_view entry) {
+    const size_t tab = entry.find('\t');
+    if (tab == std::string_view::npos) return {};
+    const std::string_view rest = entry.substr(tab + 1);
+    return rest.substr(0, rest.find('\t'));
 }
 
 } // namespace t1::farm

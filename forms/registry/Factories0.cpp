@@ -18,6 +18,7 @@
 #include "forms/employment/T2222.h"
 #include "forms/employment/T778.h"
 #include "forms/employment/T929.h"
+#include "forms/farm/T1274.h"
 #include "forms/federal/BLANK.h"
 #include "forms/gains/T1170.h"
 #include "forms/gains/T936.h"
@@ -68,6 +69,7 @@ std::unique_ptr<FormBase> makeFormT1248s(const FormRegistration& r) { return mak
 std::unique_ptr<FormBase> makeFormT2222s(const FormRegistration& r) { return makeForm<FormT2222s>(r); }
 std::unique_ptr<FormBase> makeFormT778s(const FormRegistration& r) { return makeForm<FormT778s>(r); }
 std::unique_ptr<FormBase> makeFormT929s(const FormRegistration& r) { return makeForm<FormT929s>(r); }
+std::unique_ptr<FormBase> makeFormT1274s(const FormRegistration& r) { return makeForm<FormT1274s>(r); }
 std::unique_ptr<FormBase> makeFormBLANKs(const FormRegistration& r) { return makeForm<FormBLANKs>(r); }
 std::unique_ptr<FormBase> makeFormT1170s(const FormRegistration& r) { return makeForm<FormT1170s>(r); }
 std::unique_ptr<FormBase> makeFormT936s(const FormRegistration& r) { return makeForm<FormT936s>(r); }

@@ -62,5 +62,40 @@ TEST(IndustryCodes, PerishableCrops) {
     EXPECT_FALSE(perishableCrop("7502"));
 }
 
+// A description is found by its whole code: the entry of "101" listed
+// first is not the description of "10".
+TEST(IndustryCodes, DescriptionOfTheWholeCode) {
+    const Descriptions d = Descriptions::parse("<option value=''>101 Long code</option>"
+                                               "<option value=''>10 Short code</option>"
+                                               "<option value=''>120 Bison\thead</option>");
+    EXPECT_EQ(d.find("10"), "Short code");
+    EXPECT_EQ(d.find("101"), "Long code");
+    EXPECT_EQ(d.find("1"), "");
+    EXPECT_EQ(d.find(""), "");
+    EXPECT_EQ(descriptionPart(d.find("120")), "Bison");
+    EXPECT_EQ(unitPart(d.find("120")), "head");
+    EXPECT_EQ(unitPart(d.find("10")), "");
+    // The lists the statements show are built once.
+    EXPECT_EQ(&descriptions(DescriptionList::Payable), &descriptions(DescriptionList::Payable));
+    EXPECT_EQ(describe(DescriptionList::Payable, "9662"), "Fertilizers and lime");
+    EXPECT_EQ(describe(DescriptionList::Payable, "966"), "");
+}
+
+TEST(IndustryCodes, SectionCodeRefusals) {
+    const int bc = provinceMask("BC");
+    EXPECT_FALSE(sectionCodeRefusal("section7_code", "4001", 0)) << "needs no list, whatever the province";
+    EXPECT_TRUE(sectionCodeRefusal("section7_code", "4000", bc)) << "section 8's own code";
+    EXPECT_FALSE(sectionCodeRefusal("section11_code", "4003", 0));
+    EXPECT_FALSE(sectionCodeRefusal("section11_code", "4020", 0));
+    EXPECT_FALSE(sectionCodeRefusal("section12_code", "9953", 0));
+    EXPECT_FALSE(sectionCodeRefusal("line9540", "anything", 0)) << "no list for the column";
+    EXPECT_EQ(sectionCodeRefusal("section9_code", "200", bc).value_or(""),
+              "Code can't be found in Productive Capacity Inventory Codes List in Farming Income and the "
+              "AgriStability and AgriInvest Programs Harmonized Guide.");
+    EXPECT_EQ(sectionCodeRefusal("section11_code", "9662", bc).value_or(""),
+              "Code can't be found in Commodity List and Program Payment Lists in Farming Income and the "
+              "AgriStability and AgriInvest Programs Harmonized Guide.");
+}
+
 } // namespace
 } // namespace t1::farm

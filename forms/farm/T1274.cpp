@@ -1,0 +1,303 @@
+#include "forms/farm/T1274.h"
+
+#include "forms/farm/IndustryCodes.h"
+#include "model/FieldData.h"
+#include "model/Globals.h"
+#include "model/Messages.h"
+
+#include <charconv>
+#include <string>
+
+namespace t1 {
+
+using business::cell;
+using business::cells;
+
+namespace {
+
+// Statement amounts are whole dollars; quantities, acres and numbers keep
+// three decimals.
+constexpr int kWhole = 10;
+constexpr int kFreeText = 6;
+
+// The row of a chart cell of `column` ("section7_code12" is row 12), or 0.
+int rowOf(std::string_view name, std::string_view column) {
+    if (name.size() <= column.size() || name.substr(0, column.size()) != column) return 0;
+    const std::string_view digits = name.substr(column.size());
+    int row = 0;
+    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), row);
+    return ec == std::errc() && end == digits.data() + digits.size() && row > 0 ? row : 0;
+}
+
+// The columns whose codes are checked against the guide's lists.
+constexpr const char* kCodeColumns[] = {"section7_code",  "section8_code",  "section9_code",
+                                        "section10_code", "section11_code", "section12_code"};
+
+// The amounts that make the program information (filed when any is not 0).
+std::string programInformationCells() {
+    std::string s = cells("section7_endofyear_price", 1, farm::kPriceRowsCounted);
+    s += ' ' + cells("section8_endofyear_price", 1, farm::kPriceRowsCounted);
+    s += ' ' + cells("section8_unseedable_acres", 1, farm::kPriceRowsCounted);
+    s += ' ' + cells("section10_endofyear_amount", 1, farm::kYearEndRows);
+    s += ' ' + cells("section11_ending_receivable", 1, farm::kYearEndRows);
+    s += ' ' + cells("section12_endofyear_amount", 1, farm::kYearEndRows);
+    for (const char* line : farm::kCapacityLines) s += " section9_line" + std::string(line);
+    s += ' ' + cells("section9_number", 1, farm::kCapacityRows);
+    return s;
+}
+
+const char* const kProvinceReminder =
+    "Designate your province/territory of main farmstead. Otherwise, you can't input inventory valuation code for "
+    "AgriStability and AgriInvest Programs.\nIf your province/territory of main farmstead is not BC, MB, NB, NS, NL, "
+    "NT or YT, use form T1163 instead of T1273.";
+
+} // namespace
+
+// ---------------------------------------------------------------- lines
+
+const business::LineSet& FormT1274::lineSet() {
+    static const business::LineSet set = [] {
+        static constexpr LineDecl kStart[] = {
+#define START T1_LINE_ROW
+#define LINE(name, sources)
+#include "forms/farm/T1274Lines.inc"
+#undef LINE
+#undef START
+        };
+        static constexpr LineDecl kRest[] = {
+#define START(name, sources)
+#define LINE T1_LINE_ROW
+#include "forms/farm/T1274Lines.inc"
+#undef LINE
+#undef START
+        };
+        business::LineSet s = makeLineSet(kStart, kRest);
+        s.list.add("CAIS", "netfile " + programInformationCells());
+        // Each description follows the code of its row.
+        auto describe = [&s](const char* column, const char* codeColumn, int first, int last) {
+            for (int r = first; r <= last; ++r) s.list.add(cell(column, r), cell(codeColumn, r));
+        };
+        describe("commodity_sale", "commodity_sale_code", 1, farm::kSaleRows);
+        describe("commodity_purchase", "commodity_purchase_code", 2, farm::kPurchaseRows);
+        describe("section7_description", "section7_code", 1, farm::kInventoryRows);
+        describe("section8_crop", "section8_code", 1, farm::kInventoryRows);
+        describe("section9_description", "section9_code", 1, farm::kCapacityRows);
+        describe("section9_unit", "section9_code", 1, farm::kCapacityRows);
+        describe("section10_description", "section10_code", 1, farm::kYearEndRows);
+        describe("section11_description", "section11_code", 1, farm::kYearEndRows);
+        describe("section12_description", "section12_code", 1, farm::kYearEndRows);
+        return s;
+    }();
+    return set;
+}
+
+const CalcTable& FormT1274::calcTable() const {
+    static const CalcTable t{{
+#define START(name, sources) CALC(name),
+#define LINE(name, sources) CALC(name),
+#include "forms/farm/T1274Lines.inc"
+#undef LINE
+#undef START
+                                 CALC(CAIS),
+                             },
+                             {CHART(commodity_sale), CHART(commodity_purchase), CHART(section7_description),
+                              CHART(section8_crop), CHART(section9_description), CHART(section9_unit),
+                              CHART(section10_description), CHART(section11_description),
+                              CHART(section12_description)},
+                             &sharedCalcs()};
+    return t;
+}
+
+// ---------------------------------------------------------------- fields
+
+void FormT1274::startFields() {
+    FarmStatement::startFields();
+    pageNum = 0;
+    new_field("CAIS", kText);
+    pageNum = 4;
+    for (int i = 1; i <= farm::kContractNumbers; ++i) new_field(cell("contract_number", i), kText);
+}
+
+void FormT1274::internalFields() {
+    FarmStatement::internalFields();
+    // The operation number heads every page.
+    for (int page = 1; page <= 4; ++page) {
+        pageNum = page;
+        new_field(cell("operation_num", page + 1), kText);
+        if (page == 4) new_field("operation_number5", kText);
+    }
+    pageNum = 3;
+    new_field("PIN4", kNisaPin);
+    for (int i = 1; i <= farm::kPartners; ++i) new_field("partner" + std::to_string(i) + "_other", kText);
+    pageNum = 4;
+    new_field("PIN5", kNisaPin);
+    programFields();
+}
+
+void FormT1274::programFields() {
+    auto number = [this](const std::string& name, bool chart) { new_field(name, kNumber, 0, 3, nullptr, chart); };
+    auto price = [this](const std::string& name) { new_field(name, kMoney, 0, 2, nullptr, true); };
+    auto amount = [this](const std::string& name) { new_field(name, kMoney, kWhole, 0, nullptr, true); };
+    auto chartText = [this](const std::string& name, int subType = 0) {
+        new_field(name, kText, subType, -1, nullptr, true);
+    };
+    auto section7Row = [&](int r) {
+        chartText(cell("section7_code", r));
+        chartText(cell("section7_description", r));
+        number(cell("section7_ending_inventory", r), true);
+        price(cell("section7_endofyear_price", r));
+    };
+    auto section8Row = [&](int r) {
+        chartText(cell("section8_code", r));
+        chartText(cell("section8_crop", r));
+        chartText(cell("section8_unit", r));
+        for (const char* col : {"section8_acres", "section8_unseedable_acres", "section8_quantity_produced",
+                                "section8_ending_inventory"})
+            number(cell(col, r), true);
+        price(cell("section8_endofyear_price", r));
+    };
+
+    pageNum = 4;
+    for (const char* f : {"disaster_decrease_crops_yes", "disaster_decrease_crops_no", "disaster_decrease_livestock_yes",
+                          "disaster_decrease_livestock_no"})
+        new_field(f, kText);
+    for (int r = 1; r <= farm::kFiledInventoryRows; ++r) section7Row(r);
+    for (int r = 1; r <= farm::kFiledInventoryRows; ++r) section8Row(r);
+    for (const char* f : {"section8_summerfallow_acres", "section8_pasture_acres", "section8_wasteland_acres"})
+        number(f, false);
+    for (const char* line : farm::kCapacityLines) number("section9_line" + std::string(line), false);
+    for (int r = 1; r <= farm::kCapacityRows; ++r) {
+        chartText(cell("section9_code", r));
+        chartText(cell("section9_description", r));
+        chartText(cell("section9_unit", r));
+        number(cell("section9_number", r), true);
+    }
+    for (int r = 1; r <= farm::kYearEndRows; ++r) {
+        chartText(cell("section10_code", r));
+        chartText(cell("section10_description", r), kFreeText);
+        amount(cell("section10_endofyear_amount", r));
+        chartText(cell("section11_code", r));
+        chartText(cell("section11_description", r), kFreeText);
+        amount(cell("section11_ending_receivable", r));
+        chartText(cell("section12_code", r));
+        chartText(cell("section12_description", r), kFreeText);
+        amount(cell("section12_endofyear_amount", r));
+    }
+    pageNum = 5;
+    for (int r = farm::kFiledInventoryRows + 1; r <= farm::kInventoryRows; ++r) section8Row(r);
+    pageNum = 6;
+    for (int r = farm::kFiledInventoryRows + 1; r <= farm::kInventoryRows; ++r) section7Row(r);
+}
+
+// ---------------------------------------------------------------- entries and edits
+
+// The program codes are checked against the guide's lists; the inventory
+// codes also against the province of the main farmstead (T1273's). While
+// that province is not one the harmonized statements serve, the farmer is
+// reminded once, and no inventory code but the two that need no list is
+// taken.
+bool FormT1274::form_validate(FieldData& f) {
+    const std::string& name = f.fieldName;
+    int mask = 0;
+    if (name != "province_of_main_farmstead") {
+        const FieldData* p = field("province_of_main_farmstead");
+        const std::string province = p ? p->value : std::string();
+        mask = farm::provinceMask(province);
+        if (mask != 0) {
+            remindedFor_.reset();
+        } else if (remindedFor_ != province) {
+            remindedFor_ = province;
+            MsgBox(kProvinceReminder);
+        }
+    }
+    if (validValue.empty()) return true;
+    if (const int row = rowOf(name, "section8_ending_inventory")) {
+        const FieldData* code = field(cell("section8_code", row));
+        if (code && farm::perishableCrop(code->value)) {
+            setMsgBox(farm::kPerishableInventoryRefusal);
+            return false;
+        }
+        return true;
+    }
+    for (const char* column : kCodeColumns) {
+        if (!rowOf(name, column)) continue;
+        if (auto why = farm::sectionCodeRefusal(column, validValue, mask)) {
+            setMsgBox(*why);
+            return false;
+        }
+        return true;
+    }
+    return true;
+}
+
+void FormT1274::Form_Change(FieldData& f) {
+    FarmStatement::Form_Change(f);
+    optionBox("disaster_decrease_crops_yes", "disaster_decrease_crops_no", f);
+    optionBox("disaster_decrease_livestock_yes", "disaster_decrease_livestock_no", f);
+    // A perishable crop has no ending inventory.
+    if (const int row = rowOf(f.fieldName, "section8_code"); row && farm::perishableCrop(f.value))
+        if (FieldData* inventory = field(cell("section8_ending_inventory", row))) inventory->setFieldValue("0");
+}
+
+// ---------------------------------------------------------------- formulas
+
+void FormT1274::province_of_main_farmstead_cal() { resultText(text("province_of_main_farmstead", "T1273")); }
+void FormT1274::operation_num3_cal() { resultText(text("operation_num2")); }
+void FormT1274::operation_num4_cal() { resultText(text("operation_num2")); }
+void FormT1274::operation_num5_cal() { resultText(text("operation_num2")); }
+void FormT1274::operation_number3_cal() { resultText(text("operation_number2")); }
+void FormT1274::operation_number4_cal() { resultText(text("operation_number2")); }
+void FormT1274::operation_number5_cal() { resultText(text("operation_number2")); }
+void FormT1274::PIN4_cal() { resultText(text("participant_id", "T1273")); }
+void FormT1274::PIN5_cal() { resultText(text("participant_id", "T1273")); }
+void FormT1274::your_PIN_cal() { resultText(text("participant_id", "T1273")); }
+void FormT1274::netfile1_cal() { netfileFlag(); }
+void FormT1274::netfile_cal() { flag(!text("netfile", "T1273").empty() && !text("netfile1").empty()); }
+
+void FormT1274::CAIS_cal() {
+    bool any = false;
+    auto count = [&any](std::string_view column, int rows) {
+        for (int r = 1; r <= rows; ++r) any = num(cell(column, r)) != 0 || any;
+    };
+    count("section7_endofyear_price", farm::kPriceRowsCounted);
+    count("section8_endofyear_price", farm::kPriceRowsCounted);
+    count("section8_unseedable_acres", farm::kPriceRowsCounted);
+    count("section10_endofyear_amount", farm::kYearEndRows);
+    count("section11_ending_receivable", farm::kYearEndRows);
+    count("section12_endofyear_amount", farm::kYearEndRows);
+    for (const char* line : farm::kCapacityLines) any = num("section9_line" + std::string(line)) != 0 || any;
+    count("section9_number", farm::kCapacityRows);
+    resultText(any && text("netfile") == "1" ? "3" : "");
+}
+
+void FormT1274::commodity_sale_cal(int row) {
+    resultText(farm::describe(farm::DescriptionList::Commodity, text(cell("commodity_sale_code", row))));
+}
+void FormT1274::commodity_purchase_cal(int row) {
+    resultText(farm::describe(farm::DescriptionList::Commodity, text(cell("commodity_purchase_code", row))));
+}
+void FormT1274::section7_description_cal(int row) {
+    resultText(farm::describe(farm::DescriptionList::Livestock, text(cell("section7_code", row))));
+}
+void FormT1274::section8_crop_cal(int row) {
+    resultText(farm::describe(farm::DescriptionList::Crop, text(cell("section8_code", row))));
+}
+void FormT1274::section9_description_cal(int row) {
+    resultText(farm::descriptionPart(
+        farm::describe(farm::DescriptionList::ProductiveCapacity, text(cell("section9_code", row)))));
+}
+void FormT1274::section9_unit_cal(int row) {
+    resultText(
+        farm::unitPart(farm::describe(farm::DescriptionList::ProductiveCapacity, text(cell("section9_code", row)))));
+}
+void FormT1274::section10_description_cal(int row) {
+    resultText(farm::describe(farm::DescriptionList::PurchaseInput, text(cell("section10_code", row))));
+}
+void FormT1274::section11_description_cal(int row) {
+    resultText(farm::describe(farm::DescriptionList::Receivable, text(cell("section11_code", row))));
+}
+void FormT1274::section12_description_cal(int row) {
+    resultText(farm::describe(farm::DescriptionList::Payable, text(cell("section12_code", row))));
+}
+
+} // namespace t1

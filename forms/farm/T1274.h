@@ -1,0 +1,77 @@
+// T1274: Additional Harmonized AgriStability and AgriInvest Programs
+// Farming Activity, one copy per additional farming operation of a farmer
+// whose main farmstead is in British Columbia, Manitoba, New Brunswick,
+// Nova Scotia, Newfoundland and Labrador, the Northwest Territories or
+// Yukon (the main operation is on T1273). Its statement is the one every
+// AgriStability statement works (FarmStatement); it adds the program
+// information of sections 7 to 12, whose codes are checked against the
+// harmonized guide's lists (IndustryCodes.h) and shown with their
+// descriptions.
+#pragma once
+
+#include "forms/farm/FarmStatement.h"
+
+#include <optional>
+#include <string>
+
+namespace t1 {
+
+namespace farm {
+// The chart sizes of the program information.
+inline constexpr int kInventoryRows = 50;     // sections 7 and 8
+inline constexpr int kFiledInventoryRows = 10;   // the rows filed electronically
+inline constexpr int kPriceRowsCounted = 15;  // the rows that make the program information
+inline constexpr int kCapacityRows = 6;       // section 9, other codes
+inline constexpr int kYearEndRows = 8;        // sections 10 to 12
+inline constexpr int kContractNumbers = 6;
+// The fixed lines of section 9 (productive capacity), by line code.
+inline constexpr const char* kCapacityLines[] = {"104", "123", "145", "105", "106", "125", "124",
+                                                 "141", "142", "113", "108", "109", "143", "144"};
+} // namespace farm
+
+class FormT1274 : public FarmStatement {
+public:
+    static constexpr const char* kName = "T1274";
+    static constexpr const char* kAlias = "Additional Harmonized AgriStability and AgriInvest Programs Farming Activity";
+    using Self = FormT1274;
+    static const business::LineSet& lineSet();
+    const CalcTable& calcTable() const override;
+
+    bool form_validate(FieldData& f) override;
+    void Form_Change(FieldData& f) override;
+
+#define START(name, sources) void name##_cal();
+#define LINE(name, sources) void name##_cal();
+#include "forms/farm/T1274Lines.inc"
+#undef LINE
+#undef START
+    // Filed with the program information when any of it is filled.
+    void CAIS_cal();
+    // The descriptions of the codes, row by row.
+    void commodity_sale_cal(int row);
+    void commodity_purchase_cal(int row);
+    void section7_description_cal(int row);
+    void section8_crop_cal(int row);
+    void section9_description_cal(int row);
+    void section9_unit_cal(int row);
+    void section10_description_cal(int row);
+    void section11_description_cal(int row);
+    void section12_description_cal(int row);
+
+protected:
+    bool additional() const override { return true; }
+    bool describesCommodities() const override { return true; }
+    bool pointOfSaleRow() const override { return true; }
+    void startFields() override;
+    void internalFields() override;
+
+private:
+    void programFields();   // sections 7 to 12
+    // The province reminder is shown once for each province read that the
+    // harmonized statements do not serve.
+    std::optional<std::string> remindedFor_;
+};
+
+class FormT1274s final : public business::StatementDef<FormT1274> {};
+
+} // namespace t1
