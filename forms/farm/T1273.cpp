@@ -35,10 +35,23 @@ int rowOf(std::string_view name, std::string_view column) {
 // codes of sections 7 to 12 (list 9 gives a description and a unit).
 enum class Described { Commodity, Livestock, Crop, Capacity, CapacityUnit, Input, Receivable, Payable };
 
-// The description of a code shown beside it. The lists' texts belong with
-// the industry code tables, which do not hold them yet: until they do, a
-// code shows no description (an empty code never does).
-std::string description(Described, const std::string&) { return {}; }
+// The description of a code shown beside it, from the industry code
+// tables' lists (read once and kept); a code a list does not hold, or an
+// empty one, shows none.
+std::string description(Described list, const std::string& code) {
+    using L = farm::DescriptionList;
+    switch (list) {
+    case Described::Commodity: return std::string(farm::describe(L::Commodity, code));
+    case Described::Livestock: return std::string(farm::describe(L::Livestock, code));
+    case Described::Crop: return std::string(farm::describe(L::Crop, code));
+    case Described::Capacity: return std::string(farm::descriptionPart(farm::describe(L::ProductiveCapacity, code)));
+    case Described::CapacityUnit: return std::string(farm::unitPart(farm::describe(L::ProductiveCapacity, code)));
+    case Described::Input: return std::string(farm::describe(L::PurchaseInput, code));
+    case Described::Receivable: return std::string(farm::describe(L::Receivable, code));
+    case Described::Payable: return std::string(farm::describe(L::Payable, code));
+    }
+    return {};
+}
 
 void describeRow(const char* codeColumn, int row, Described list) {
     FormData::resultText(description(list, FormData::text(cell(codeColumn, row))));
@@ -96,59 +109,22 @@ constexpr const char* kPairs[][2] = {
     {"disaster_decrease_livestock_yes", "disaster_decrease_livestock_no"},
 };
 
-// A code of a section and the lists that hold it: the exempt entries
-// (the guide's "other" codes) pass without a look-up.
-struct SectionCheck {
-    const char* column;
-    const char* exempt[2];
-    farm::CodeList first, second;
-    const char* message;
-};
-constexpr const char* kExpenseOrCommodity =
-    "Code can't be found in Expense Code List and Commodity List in Farming Income and the AgriStability and "
-    "AgriInvest Programs Harmonized Guide.";
-const SectionCheck kSectionChecks[] = {
-    {"section10_code", {"4002", nullptr}, farm::CodeList::Expense, farm::CodeList::Commodity, kExpenseOrCommodity},
-    {"section12_code", {"4004", nullptr}, farm::CodeList::Expense, farm::CodeList::Commodity, kExpenseOrCommodity},
-    {"section11_code",
-     {"4003", "4020"},
-     farm::CodeList::Commodity,
-     farm::CodeList::ProgramPayment,
-     "Code can't be found in Commodity List and Program Payment Lists in Farming Income and the AgriStability and "
-     "AgriInvest Programs Harmonized Guide."},
-    {"section9_code",
-     {"4005", nullptr},
-     farm::CodeList::ProductiveCapacity,
-     farm::CodeList::ProductiveCapacity,
-     "Code can't be found in Productive Capacity Inventory Codes List in Farming Income and the AgriStability and "
-     "AgriInvest Programs Harmonized Guide."},
-};
-
 } // namespace
 
 // ---------------------------------------------------------------- entry checks
 
 std::string farm::harmonizedEntryRefusal(const FormData& copy, std::string_view name, const std::string& entry) {
-    if (name == "province_of_main_farmstead") return {};
-    for (auto [column, exempt] : {std::pair{"section7_code", "4001"}, std::pair{"section8_code", "4000"}}) {
-        if (!rowOf(name, column) || entry == exempt) continue;
-        const FieldData* p = copy.field("province_of_main_farmstead");
-        if (inventoryCodeAllowed(entry, provinceMask(p ? p->value : std::string()))) return {};
-        return "Code can't be found in Inventory Code Lists A and B in Farming Income and the AgriStability and "
-               "AgriInvest Programs Harmonized Guide for current province.";
-    }
+    if (name == "province_of_main_farmstead" || entry.empty()) return {};
     if (const int row = rowOf(name, "section8_ending_inventory")) {
         const FieldData* code = copy.field(cell("section8_code", row));
-        if (code && perishableCrop(code->value))
-            return "Perishable crop inventory valuation codes can't have an ending inventory value.";
+        if (code && perishableCrop(code->value)) return farm::kPerishableInventoryRefusal;
         return {};
     }
-    for (const SectionCheck& s : kSectionChecks) {
-        if (!rowOf(name, s.column)) continue;
-        for (const char* e : s.exempt)
-            if (e && entry == e) return {};
-        if (codeFound(s.first, entry) || codeFound(s.second, entry)) return {};
-        return s.message;
+    for (const char* column :
+         {"section7_code", "section8_code", "section9_code", "section10_code", "section11_code", "section12_code"}) {
+        if (!rowOf(name, column)) continue;
+        const FieldData* p = copy.field("province_of_main_farmstead");
+        return farm::sectionCodeRefusal(column, entry, provinceMask(p ? p->value : std::string())).value_or("");
     }
     return {};
 }
