@@ -43,6 +43,9 @@ std::string harmonizedEntryRefusal(const FormData& copy, std::string_view field,
 // The filing getters of the supplementary sections, the program questions
 // the harmonized statements add and the livestock disaster answer.
 void addHarmonizedGetters(std::vector<GetterEntry>& out);
+// The getters of sections 7 to 12 alone, the same on both harmonized
+// statements (T1274 files them too).
+void addSectionGetters(std::vector<GetterEntry>& out);
 
 } // namespace farm
 

@@ -144,6 +144,13 @@ void addHarmonizedGetters(std::vector<GetterEntry>& g) {
          }},
         {"IsReceipts", [](const FormData& c, int) { return yes(mainGiven(c, "receipts")); }},
         {"receipts", [](const FormData& c, int) { return text(mainGiven(c, "receipts") ? "1" : ""); }},
+    };
+    g.insert(g.end(), entries.begin(), entries.end());
+    addSectionGetters(g);
+}
+
+void addSectionGetters(std::vector<GetterEntry>& g) {
+    const std::vector<GetterEntry> entries = {
         // Section 7: livestock inventory.
         {"IsSection7", [](const FormData& c, int) { return yes(anyRow(c, kFiledInventoryRows, section7Code)); }},
         {"IsSection7Code", [](const FormData& c, int r) { return yes(section7Code(c, r)); }},

@@ -6,6 +6,7 @@
 // Sections 7 and 8 are filed for rows 1 to 10. Quantities, acres and
 // numbers are filed in thousandths and prices in cents, as whole numbers.
 #include "forms/farm/FarmGetters.h"
+#include "forms/farm/T1273.h"
 #include "forms/farm/T1274.h"
 
 #include "forms/business/Getters.h"
@@ -22,58 +23,12 @@ namespace {
 using namespace getters;
 using business::cell;
 
-std::string row(const FormData& c, const char* column, int r) { return own(c, cell(column, r)); }
-double rowNum(const FormData& c, const char* column, int r) { return ownNum(c, cell(column, r)); }
-std::string scaled(double v, double scale, const char* zero) {
-    return v == 0 ? std::string(zero) : format("%.0f", v * scale);
-}
-std::string whole(double v) {
-    const double r = roundWhole(v);
-    return r == 0 ? "0" : format("%.0f", r);
-}
-
-// ---------------------------------------------------------------- sections 7 to 12
-
-bool section7Code(const FormData& c, int r) { return ticked(row(c, "section7_code", r)); }
-bool section8Code(const FormData& c, int r) {
-    return ticked(row(c, "section8_code", r)) || rowNum(c, "section8_unseedable_acres", r) != 0;
-}
-bool section9Other(const FormData& c, int r) {
-    return ticked(row(c, "section9_code", r)) && rowNum(c, "section9_number", r) != 0;
-}
-template <int Section>
-bool yearEndLine(const FormData& c, int r) {
-    static const std::string code = "section" + std::to_string(Section) + "_code";
-    static const char* const amount = Section == 10   ? "section10_endofyear_amount"
-                                      : Section == 11 ? "section11_ending_receivable"
-                                                      : "section12_endofyear_amount";
-    return ticked(row(c, code.c_str(), r)) && rowNum(c, amount, r) != 0;
-}
 bool contractNumber(const FormData& c, int n) { return ticked(own(c, cell("contract_number", n))); }
 bool disasterCrops(const FormData& c) {
     return ticked(own(c, "disaster_decrease_crops_yes")) || ticked(own(c, "disaster_decrease_crops_no"));
 }
 bool disasterLivestock(const FormData& c) {
     return ticked(own(c, "disaster_decrease_livestock_yes")) || ticked(own(c, "disaster_decrease_livestock_no"));
-}
-template <class Fn>
-bool anyRow(const FormData& c, int rows, Fn fn) {
-    for (int r = 1; r <= rows; ++r)
-        if (fn(c, r)) return true;
-    return false;
-}
-bool section8(const FormData& c) {
-    return anyRow(c, kFiledInventoryRows, section8Code) || anyRow(c, kContractNumbers, contractNumber) ||
-           disasterCrops(c) || disasterLivestock(c);
-}
-bool section9(const FormData& c) {
-    for (const char* line : kCapacityLines)
-        if (ownNum(c, "section9_line" + std::string(line)) != 0) return true;
-    return anyRow(c, kCapacityRows, section9Other);
-}
-std::string yearEndCode(const FormData& c, const char* column, int r) {
-    const std::string code = row(c, column, r);
-    return code.empty() ? "000" : format("%03.0f", numberOf(code));
 }
 
 // ---------------------------------------------------------------- the main statement's program answers
@@ -160,67 +115,12 @@ std::vector<GetterEntry> entries() {
          }},
         {"disaster_decrease_livestockXML",
          [](const FormData& c, int) { return text(ticked(own(c, "disaster_decrease_livestock_yes")) ? "1" : "2"); }},
-        // Section 7: livestock inventory.
-        {"IsSection7", [](const FormData& c, int) { return yes(anyRow(c, kFiledInventoryRows, section7Code)); }},
-        OWN_ROW("IsSection7Code", section7Code),
-        ARG("IsSection7EndingInventory",
-            yes(section7Code(c, r) && rowNum(c, "section7_ending_inventory", r) != 0)),
-        ARG("IsSection7EndofyearPrice", yes(section7Code(c, r) && rowNum(c, "section7_endofyear_price", r) != 0)),
-        ARG("section7_code", text(row(c, "section7_code", r))),
-        ARG("section7_ending_inventory", text(scaled(rowNum(c, "section7_ending_inventory", r), 1000, "0"))),
-        ARG("section7_endofyear_price", text(scaled(rowNum(c, "section7_endofyear_price", r), 100, "0"))),
-        // Section 8: crop inventory (an ending inventory is told with its price).
-        {"IsSection8", [](const FormData& c, int) { return yes(section8(c)); }},
-        OWN_ROW("IsSection8Code", section8Code),
-        ARG("IsSection8Unit", yes(section8Code(c, r) && numberOf(row(c, "section8_unit", r)) != 0)),
-        ARG("IsSection8Acres", yes(section8Code(c, r) && rowNum(c, "section8_acres", r) != 0)),
-        ARG("IsSection8QuantityProduced",
-            yes(section8Code(c, r) && rowNum(c, "section8_quantity_produced", r) != 0)),
-        ARG("IsSection8EndingInventory", yes(section8Code(c, r) && rowNum(c, "section8_endofyear_price", r) != 0)),
-        ARG("IsSection8EndofyearPrice", yes(section8Code(c, r) && rowNum(c, "section8_endofyear_price", r) != 0)),
-        ARG("section8_code", text(row(c, "section8_code", r))),
-        ARG("section8_unit",
-            text(numberOf(row(c, "section8_unit", r)) == 0 ? std::string("0") : row(c, "section8_unit", r))),
-        ARG("section8_unitXML", text(numberOf(row(c, "section8_unit", r)) == 0
-                                         ? std::string("00")
-                                         : format("%02.0f", numberOf(row(c, "section8_unit", r))))),
-        ARG("section8_acres", text(scaled(rowNum(c, "section8_acres", r), 1000, "0"))),
-        ARG("section8_unseedable_acres", text(scaled(rowNum(c, "section8_unseedable_acres", r), 1000, "0000"))),
-        ARG("section8_quantity_produced", text(scaled(rowNum(c, "section8_quantity_produced", r), 1000, "0"))),
-        ARG("section8_ending_inventory", text(scaled(rowNum(c, "section8_ending_inventory", r), 1000, "000"))),
-        ARG("section8_endofyear_price", text(scaled(rowNum(c, "section8_endofyear_price", r), 100, "0"))),
-        {"IsSection8SummerfallowAcres",
-         [](const FormData& c, int) { return yes(ownNum(c, "section8_summerfallow_acres") != 0); }},
-        {"IsSection8PastureAcres", [](const FormData& c, int) { return yes(ownNum(c, "section8_pasture_acres") != 0); }},
-        {"IsSection8WastelandAcres",
-         [](const FormData& c, int) { return yes(ownNum(c, "section8_wasteland_acres") != 0); }},
-        {"section8_summerfallow_acres",
-         [](const FormData& c, int) { return text(scaled(ownNum(c, "section8_summerfallow_acres"), 1000, "0")); }},
-        {"section8_pasture_acres",
-         [](const FormData& c, int) { return text(scaled(ownNum(c, "section8_pasture_acres"), 1000, "0")); }},
-        {"section8_wasteland_acres",
-         [](const FormData& c, int) { return text(scaled(ownNum(c, "section8_wasteland_acres"), 1000, "0")); }},
-        // Section 9: productive capacity, the fixed lines by their code.
-        {"IsSection9", [](const FormData& c, int) { return yes(section9(c)); }},
-        ARG("IsSection9Line", yes(ownNum(c, "section9_line" + std::to_string(r)) != 0)),
-        OWN_ROW("IsSection9Other", section9Other),
-        ARG("section9_line", text(scaled(ownNum(c, "section9_line" + std::to_string(r)), 1000, "0"))),
-        ARG("section9_number", text(scaled(rowNum(c, "section9_number", r), 1000, "0"))),
-        // Sections 10 to 12: year-end amounts by code.
-        {"IsSection10", [](const FormData& c, int) { return yes(anyRow(c, kYearEndRows, yearEndLine<10>)); }},
-        {"IsSection11", [](const FormData& c, int) { return yes(anyRow(c, kYearEndRows, yearEndLine<11>)); }},
-        {"IsSection12", [](const FormData& c, int) { return yes(anyRow(c, kYearEndRows, yearEndLine<12>)); }},
-        OWN_ROW("IsSection10Line", yearEndLine<10>),
-        OWN_ROW("IsSection11Line", yearEndLine<11>),
-        OWN_ROW("IsSection12Line", yearEndLine<12>),
-        ARG("section10_code", text(yearEndCode(c, "section10_code", r))),
-        ARG("section11_code", text(yearEndCode(c, "section11_code", r))),
-        ARG("section12_code", text(yearEndCode(c, "section12_code", r))),
-        ARG("section10_endofyear_amount", text(whole(rowNum(c, "section10_endofyear_amount", r)))),
-        ARG("section11_ending_receivable", text(whole(rowNum(c, "section11_ending_receivable", r)))),
-        ARG("section12_endofyear_amount", text(whole(rowNum(c, "section12_endofyear_amount", r)))),
     };
     for (const GetterEntry& e : more) replace(e);
+    // Sections 7 to 12 are filed as on the T1273.
+    std::vector<GetterEntry> sections;
+    addSectionGetters(sections);
+    for (const GetterEntry& e : sections) replace(e);
     return g;
 }
 
