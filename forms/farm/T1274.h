@@ -9,6 +9,7 @@
 // descriptions.
 #pragma once
 
+#include "forms/farm/T1273.h"
 #include "forms/farm/FarmStatement.h"
 
 #include <optional>
@@ -17,16 +18,14 @@
 namespace t1 {
 
 namespace farm {
-// The chart sizes of the program information.
-inline constexpr int kInventoryRows = 50;     // sections 7 and 8
-inline constexpr int kFiledInventoryRows = 10;   // the rows filed electronically
-inline constexpr int kPriceRowsCounted = 15;  // the rows that make the program information
-inline constexpr int kCapacityRows = 6;       // section 9, other codes
-inline constexpr int kYearEndRows = 8;        // sections 10 to 12
-inline constexpr int kContractNumbers = 6;
-// The fixed lines of section 9 (productive capacity), by line code.
-inline constexpr const char* kCapacityLines[] = {"104", "123", "145", "105", "106", "125", "124",
-                                                 "141", "142", "113", "108", "109", "143", "144"};
+// The chart sizes of the program information: the sections of the T1273.
+using sections::kCapacityLines;
+using sections::kCapacityRows;
+using sections::kFiledInventoryRows;
+using sections::kInventoryRows;
+inline constexpr int kPriceRowsCounted = sections::kFlaggedInventoryRows;  // the rows that make the program information
+inline constexpr int kYearEndRows = sections::kAmountRows;                  // sections 10 to 12
+inline constexpr int kContractNumbers = sections::kContracts;
 } // namespace farm
 
 class FormT1274 : public FarmStatement {
