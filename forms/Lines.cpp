@@ -57,21 +57,21 @@ void declareLines(FormBase& def, std::span<const LineDecl> lines, std::span<cons
     registry()[def.formName] = all;
     FormData* copy = def.copy(static_cast<size_t>(std::max(0, calculationFormIndex)));
     for (const LineDecl& line : lines) {
+        FieldData* d = copy ? copy->field(line.name) : nullptr;
+        if (!d) {
+            // Logged as a missing dependant, once per source as declared.
+            forEachSource(line.sources, [&](const SourceRef& s) {
+                if (s.kind != SourceRef::kUntracked) def.add_field_src(line.name, s.field);
+            });
+            continue;
+        }
         // The line's links are known here: its list of sources takes them
         // in one allocation, not one growth after another.
-        if (FieldData* d = copy ? copy->field(line.name) : nullptr) {
-            size_t n = 0;
-            forEachSource(line.sources, [&](const SourceRef& s) { n += s.kind != SourceRef::kUntracked; });
-            d->calculationLocal.srcField.reserve(d->calculationLocal.srcField.size() + n);
-        }
+        size_t n = 0;
+        forEachSource(line.sources, [&](const SourceRef& s) { n += s.kind != SourceRef::kUntracked; });
+        d->calculationLocal.srcField.reserve(d->calculationLocal.srcField.size() + n);
         forEachSource(line.sources, [&](const SourceRef& s) {
-            if (s.kind == SourceRef::kUntracked) return;
-            if (s.form.empty()) {
-                def.add_field_src(line.name, s.field);
-            } else {
-                const std::string form(s.form);
-                def.add_field_src(line.name, s.field, form.c_str());
-            }
+            if (s.kind != SourceRef::kUntracked) def.linkSource(*d, s.field, s.form);
         });
     }
 }

@@ -12,6 +12,8 @@
 // calls x_cal(int row). The class must declare `using Self = ThisClass;`.
 #pragma once
 
+#include "model/FlatIndex.h"
+
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -48,7 +50,11 @@ public:
     std::vector<std::string_view> chartNames() const;
 
 private:
+    void buildIndex() const;
     std::vector<CalcEntry> calcs_;   // sorted by name
+    // Every name this table and its bases resolve, built on the first find.
+    mutable FlatIndex<CalcFn> index_;
+    mutable bool indexed_ = false;
     std::vector<ChartEntry> charts_; // sorted by name
     const CalcTable* base_ = nullptr;
 };

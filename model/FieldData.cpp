@@ -4,10 +4,12 @@
 #include "model/Context.h"
 #include "model/FormBase.h"
 #include "model/FormData.h"
+#include "model/FlatIndex.h"
 #include "model/Globals.h"
 #include "model/Helpers.h"
 #include "model/Messages.h"
 #include "model/Numbers.h"
+#include "model/NumberText.h"
 #include "model/Store.h"
 #include "model/Taxpayer.h"
 #include "model/Validation.h"
@@ -16,6 +18,7 @@
 #include <cctype>
 #include <cstdio>
 #include <exception>
+#include <memory>
 
 namespace t1 {
 
@@ -26,6 +29,14 @@ int counter = 0;   // store nesting depth
 const double* knownNumber = nullptr;
 const double* normalisingNumber = nullptr;
 double readNumber(const std::string& text) { return normalisingNumber ? *normalisingNumber : numberOf(text); }
+
+// value = removeChars(t, chars) for separators that are not letters,
+// reusing the field's storage when the text holds none of them (the text
+// may view the field's own value).
+void assignWithout(std::string& out, std::string_view t, std::string_view chars) {
+    if (t.find_first_of(chars) == std::string_view::npos) out.assign(t.data(), t.size());
+    else out = removeChars(t, chars);
+}
 std::vector<std::function<void()>> settledQueue;
 bool draining = false;
 
@@ -49,7 +60,7 @@ bool textCompared(int t) {
     return t == 0 || t == 4 || t == 12 || t == 13 || t == 14 || t == 15 || t == 16 || t == 17 || t == 18;
 }
 
-bool keyMatches(const std::string& key, std::string_view name, std::string_view form) {
+bool keyMatches(std::string_view key, std::string_view name, std::string_view form) {
     if (form.empty()) return key == name;
     return key.size() == form.size() + 1 + name.size() && key.compare(0, form.size(), form) == 0 &&
            key[form.size()] == '+' && key.compare(form.size() + 1, name.size(), name) == 0;
@@ -134,11 +145,64 @@ EngineFaults& engineFaults() {
 
 // ---------------------------------------------------------------- SrcFields
 
-void SrcFields::put(std::vector<SrcEntry>& v, std::string key, FieldData* f) {
+namespace {
+// The keys' texts: blocks that are never freed (a model rebuilt spells the
+// same keys again), and their lookup.
+struct KeyTexts {
+    std::vector<std::unique_ptr<char[]>> blocks;
+    size_t left = 0;
+    char* next = nullptr;
+    FlatIndex<bool> index;
+
+    std::string_view keep(std::string_view key) {
+        if (key.size() > left) {
+            const size_t size = std::max<size_t>(64 * 1024, key.size());
+            blocks.push_back(std::make_unique<char[]>(size));
+            next = blocks.back().get();
+            left = size;
+        }
+        std::copy(key.begin(), key.end(), next);
+        std::string_view kept(next, key.size());
+        next += key.size();
+        left -= key.size();
+        return kept;
+    }
+};
+KeyTexts& keyTexts() {
+    static KeyTexts* k = new KeyTexts;   // lives to the end: keys may be read at exit
+    return *k;
+}
+} // namespace
+
+std::string_view internKey(std::string_view key) {
+    KeyTexts& k = keyTexts();
+    std::string_view kept;
+    if (k.index.findKey(key, kept)) return kept;
+    kept = k.keep(key);
+    k.index.tryEmplace(kept, true);
+    return kept;
+}
+
+std::string_view internKey(std::string_view form, std::string_view name) {
+    if (form.empty()) return internKey(name);
+    char buf[256];
+    const size_t n = form.size() + 1 + name.size();
+    if (n > sizeof buf) return internKey(std::string(form) + "+" + std::string(name));
+    std::copy(form.begin(), form.end(), buf);
+    buf[form.size()] = '+';
+    std::copy(name.begin(), name.end(), buf + form.size() + 1);
+    return internKey(std::string_view(buf, n));
+}
+
+void SrcFields::put(std::vector<SrcEntry>& v, std::string_view key, FieldData* f) {
     linksChanged();
+    // Keys are interned: the same key is the same text.
     for (auto& e : v)
-        if (e.key == key) { e.field = f; return; }
-    v.push_back({std::move(key), f});
+        if (e.key.data() == key.data() && e.key.size() == key.size()) {
+            e.field = f;
+            return;
+        }
+    v.push_back({key, f});
 }
 
 FieldData* SrcFields::findSrc(std::string_view name, std::string_view form) const {
@@ -192,9 +256,10 @@ void FieldData::setNumber(double x) { storeNumber(*this, x); }
 
 void storeNumber(FieldData& f, double x) {
     double written = 0;
-    const std::string text = fmtF(x, written);
+    char text[400];
+    const char* end = writeF(x, text, written);
     knownNumber = &written;
-    f.setFieldValue(text);
+    f.setFieldValue(std::string_view(text, static_cast<size_t>(end - text)));
 }
 
 bool FieldData::validate() { return validate_call(*this); }
@@ -215,12 +280,12 @@ void FieldData::normalise(std::string_view t) {
         break;
     }
     case kMoney: {
-        value = removeChars(t, ",$");
+        assignWithout(value, t, ",$");
         double x = readNumber(value);
         numValue = roundTo(x, 2);
         roundValue = fieldDec == 2 ? numValue : roundTo(x, fieldDec);
-        if (fieldSubType == 10 || fieldSubType == 11) dispValue = fmtGroupedRounded(roundValue, fieldDec);
-        else dispValue = fmtGroupedRounded(numValue, 2);
+        if (fieldSubType == 10 || fieldSubType == 11) assignGroupedRounded(dispValue, roundValue, fieldDec);
+        else assignGroupedRounded(dispValue, numValue, 2);
         if (fieldSubType == 8 || fieldSubType == 9) {
             double p = 0;
             if (parent)
@@ -231,7 +296,7 @@ void FieldData::normalise(std::string_view t) {
         break;
     }
     case kNumber: {
-        value = removeChars(t, ",");
+        assignWithout(value, t, ",");
         double x = readNumber(value);
         numValue = roundTo(x, fieldDec);
         roundValue = numValue;

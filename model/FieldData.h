@@ -39,10 +39,16 @@ enum FieldType : int {
     kBusinessNumber18 = 18,
 };
 
+// The text of a link's key, kept once for the run of the program: equal keys
+// give the same text, at the same address, so links compare keys by address.
+std::string_view internKey(std::string_view key);
+// "form+name" (the name alone when `form` is empty), kept the same way.
+std::string_view internKey(std::string_view form, std::string_view name);
+
 // One link of a dependency node: the key names the other field as the
 // declaration spelled it ("line23600", "T4+box14_1", "parent+first_name_ID").
 struct SrcEntry {
-    std::string key;
+    std::string_view key;   // from internKey
     FieldData* field;
 };
 
@@ -54,13 +60,16 @@ public:
     std::vector<SrcEntry> srcField;
     std::vector<SrcEntry> destField;
 
-    void setSrc(std::string key, FieldData* f) { put(srcField, std::move(key), f); }
-    void setDest(std::string key, FieldData* f) { put(destField, std::move(key), f); }
+    void setSrc(std::string_view key, FieldData* f) { put(srcField, internKey(key), f); }
+    void setDest(std::string_view key, FieldData* f) { put(destField, internKey(key), f); }
+    // The same with a key internKey gave.
+    void setSrcKey(std::string_view interned, FieldData* f) { put(srcField, interned, f); }
+    void setDestKey(std::string_view interned, FieldData* f) { put(destField, interned, f); }
     // The source under "name" (no form) or "form+name".
     FieldData* findSrc(std::string_view name, std::string_view form = {}) const;
 
 private:
-    static void put(std::vector<SrcEntry>& v, std::string key, FieldData* f);
+    static void put(std::vector<SrcEntry>& v, std::string_view interned, FieldData* f);
 };
 
 class FieldData {

@@ -11,6 +11,20 @@ namespace t1 {
 
 FormBase::~FormBase() = default;
 
+namespace {
+// The field count of each form's first copy, from the last model built: the
+// next build sizes its tables at once.
+std::unordered_map<std::string, size_t>& fieldCounts() {
+    static std::unordered_map<std::string, size_t> m;
+    return m;
+}
+} // namespace
+
+size_t fieldCountSeen(const std::string& form) {
+    auto it = fieldCounts().find(form);
+    return it == fieldCounts().end() ? 0 : it->second;
+}
+
 FormData* FormBase::buildTmp(std::vector<FormData*>& into) {
     std::unique_ptr<FormData> c = newCopy();
     FormData* raw = c.get();
@@ -20,6 +34,7 @@ FormData* FormBase::buildTmp(std::vector<FormData*>& into) {
     currInitForm = raw;
     raw->add_fields();
     currInitForm = savedInit;
+    if (fieldsPerCopy == 0) fieldCounts()[formName] = raw->fieldDatas.size();
     fieldsPerCopy = raw->fieldDatas.size();
     allCopies_.push_back(std::move(c));
     into.push_back(raw);
@@ -63,56 +78,51 @@ void FormBase::add_field_src(std::string_view n, std::string_view m, const char*
         ++engineFaults().missingSource;
         return;
     }
-    std::string_view f = fcs ? std::string_view(fcs) : std::string_view();
+    linkSource(*d, m, fcs ? std::string_view(fcs) : std::string_view());
+}
+
+void FormBase::linkSource(FieldData& d, std::string_view m, std::string_view f) {
     FieldData* s = nullptr;
-    std::string srcKey, depKey, pctKey;
     if (f == "parent") {
-        auto* child = dynamic_cast<FormDataChild*>(D);
+        auto* child = dynamic_cast<FormDataChild*>(d.parent);
         if (child && child->parentForm) s = child->parentForm->field(m);
-        srcKey = "parent+" + std::string(m);
-        depKey = formName + "+" + std::string(n);
-        pctKey = "parent+percentage_internal";
     } else if (!f.empty()) {
-        Taxpayer* tp = d->spouse_field ? taxpayerAt(parent ? 1 - parent->index() : getSpouse()) : parent;
+        Taxpayer* tp = d.spouse_field ? taxpayerAt(parent ? 1 - parent->index() : getSpouse()) : parent;
         if (tp)
             if (FormBase* sd = tp->form(f))
                 if (FormData* c0 = sd->copy(0)) s = c0->field(m);
-        srcKey = std::string(f) + "+" + std::string(m);
-        depKey = formName + "+" + std::string(n);
-        pctKey = std::string(f) + "+percentage_internal";
+    } else if (d.spouse_field) {
+        Taxpayer* tp = taxpayerAt(parent ? 1 - parent->index() : getSpouse());
+        if (tp)
+            if (FormBase* sd = tp->form(formName))
+                if (FormData* c0 = sd->copy(0)) s = c0->field(m);
     } else {
-        if (d->spouse_field) {
-            Taxpayer* tp = taxpayerAt(parent ? 1 - parent->index() : getSpouse());
-            if (tp)
-                if (FormBase* sd = tp->form(formName))
-                    if (FormData* c0 = sd->copy(0)) s = c0->field(m);
-        } else {
-            s = D->field(m);
-        }
-        srcKey = std::string(m);
-        depKey = std::string(n);
-        pctKey = "percentage_internal";
+        s = d.parent->field(m);
     }
-    if (dumpCalSrcFld) logLine("declare " + formName + "." + std::string(n) + " <- " + srcKey);
+    // The keys spell the link as declared: the name alone within the copy,
+    // "form+name" (or "parent+name") across copies.
+    const std::string_view srcKey = internKey(f, m);
+    if (dumpCalSrcFld) logLine("declare " + formName + "." + d.fieldName + " <- " + std::string(srcKey));
     if (!s) {
-        logLine("No object found for key: " + srcKey);
+        logLine("No object found for key: " + std::string(srcKey));
         ++engineFaults().missingSource;
         return;
     }
-    d->calculationLocal.setSrc(srcKey, s);
+    d.calculationLocal.setSrcKey(srcKey, s);
 
-    FormBase* sdef = s->definition();
+    auto depKey = [&] { return f.empty() ? internKey(d.fieldName) : internKey(formName, d.fieldName); };
     if (!calculation_inited || internalField) {
-        if (s->calculation) s->calculation->setDest(depKey, d);
+        if (s->calculation) s->calculation->setDestKey(depKey(), &d);
         if (s->fieldType == kMoney && (s->fieldSubType == 8 || s->fieldSubType == 9))
-            addPercentSrcDest(d, s, s->parent ? s->parent->field("percentage_internal") : nullptr, depKey, pctKey);
-    } else if (f == "parent" || (f.empty() && sdef && sdef->typeC())) {
-        if (s->calculation) s->calculation->setDest(depKey, d);
+            addPercentSrcDest(&d, s, s->parent ? s->parent->field("percentage_internal") : nullptr, depKey(),
+                              internKey(f, "percentage_internal"));
+    } else if (f == "parent" || (f.empty() && s->definition() && s->definition()->typeC())) {
+        if (s->calculation) s->calculation->setDestKey(depKey(), &d);
     }
 }
 
-void FormBase::addPercentSrcDest(FieldData* d, FieldData* s, FieldData* p, const std::string& depKey,
-                                 const std::string& pctKey) {
+void FormBase::addPercentSrcDest(FieldData* d, FieldData* s, FieldData* p, std::string_view depKey,
+                                 std::string_view pctKey) {
     if (!p) return;
     d->calculationLocal.setSrc(pctKey, p);
     if (p->calculation) {

@@ -5,6 +5,7 @@
 #include "model/FieldData.h"
 #include "model/FormData.h"
 
+#include <deque>
 #include <memory>
 #include <span>
 #include <string>
@@ -15,6 +16,38 @@
 namespace t1 {
 
 class Taxpayer;
+
+// The dependency node of each field name of a form. Most forms only ever
+// make nodes (their first copy); the lookup is built when a later copy first
+// asks for one.
+class NodeIndex {
+public:
+    // Records the node made for `name`: the newest of a name is the one found.
+    void made(std::string_view name, SrcFields* node) { made_.emplace_back(name, node); }
+    SrcFields* find(std::string_view name) {
+        catchUp();
+        SrcFields* const* n = index_.find(name);
+        return n ? *n : nullptr;
+    }
+    void reserve(size_t n) { made_.reserve(made_.size() + n); }
+
+private:
+    void catchUp() {
+        if (indexed_ == made_.size()) return;
+        index_.reserve(made_.size());
+        for (; indexed_ < made_.size(); ++indexed_) {
+            auto [slot, added] = index_.tryEmplace(made_[indexed_].first, made_[indexed_].second);
+            if (!added) *slot = made_[indexed_].second;
+        }
+    }
+    std::vector<std::pair<std::string_view, SrcFields*>> made_;
+    FlatIndex<SrcFields*> index_;
+    size_t indexed_ = 0;
+};
+
+// How many fields the first copy of `form` had when a model was last built
+// (0: none yet), a size hint.
+size_t fieldCountSeen(const std::string& form);
 
 // A dependency declaration row: the dependant field reads `src` of `form`
 // ("parent" for the parent copy, nullptr for the same copy).
@@ -41,10 +74,13 @@ public:
     bool calculationInited = false;
     bool internalField = false;          // built on first use and not built yet
     std::vector<FormData*> formDatas;    // visible copies, in order
-    std::unordered_map<std::string, std::unique_ptr<SrcFields>> calculation;
-    // Nodes replaced by a later declaration of the same name: fields may
-    // still point to them, so they are kept, not freed.
-    std::vector<std::unique_ptr<SrcFields>> retiredNodes;
+    // The dependency node of each field name, shared by the copies (a form
+    // built on first use gives each copy its own). The key views the name
+    // held by the field that made the node; copies live as long as this.
+    NodeIndex calculation;
+    // Every node made, at fixed addresses: one replaced by a later
+    // declaration of the same name may still be pointed to, so none is freed.
+    std::deque<SrcFields> nodes;
     FormData* tmpForm = nullptr;
     size_t fieldsPerCopy = 0;            // of the last copy built (a size hint)
     FormData* calculationForm = nullptr;
@@ -61,10 +97,13 @@ public:
     virtual void add_internal_srcs() {}
 
     void add_field_src(std::string_view field, std::string_view src, const char* form = nullptr);
+    // The same for a dependant already found on the copy being declared
+    // (`form`: "" for the same copy, "parent", or a form's name).
+    void linkSource(FieldData& dependant, std::string_view src, std::string_view form);
     void declare(std::span<const SrcDecl> rows);
     void declare(std::initializer_list<SrcDecl> rows) { declare(std::span<const SrcDecl>(rows.begin(), rows.size())); }
-    void addPercentSrcDest(FieldData* dep, FieldData* src, FieldData* pct, const std::string& depKey,
-                           const std::string& pctKey);
+    void addPercentSrcDest(FieldData* dep, FieldData* src, FieldData* pct, std::string_view depKey,
+                           std::string_view pctKey);
 
     bool isChild() const { return isChildForm_; }
     bool typeC() const { return formType == "C"; }

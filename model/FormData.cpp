@@ -13,23 +13,42 @@
 #include "platform/Platform.h"
 
 #include <algorithm>
+#include <new>
 
 namespace t1 {
 
 // ---------------------------------------------------------------- FieldTable
 
-FieldData* FieldTable::put(std::unique_ptr<FieldData> f) {
-    FieldData* raw = f.get();
-    auto [it, added] = index_.try_emplace(std::string_view(raw->fieldName), raw);
+FieldTable::~FieldTable() {
+    for (Block& b : blocks_) {
+        for (size_t i = 0; i < b.used; ++i) b.data[i].~FieldData();
+        ::operator delete(static_cast<void*>(b.data), std::align_val_t(alignof(FieldData)));
+    }
+}
+
+FieldData* FieldTable::make() {
+    if (blocks_.empty() || blocks_.back().used == blocks_.back().cap) {
+        const size_t cap = nextBlock_;
+        void* raw = ::operator new(cap * sizeof(FieldData), std::align_val_t(alignof(FieldData)));
+        blocks_.push_back({static_cast<FieldData*>(raw), 0, cap});
+        nextBlock_ = cap * 2;
+    }
+    Block& b = blocks_.back();
+    FieldData* f = new (b.data + b.used) FieldData();
+    ++b.used;
+    return f;
+}
+
+FieldData* FieldTable::put(FieldData* f) {
+    auto [slot, added] = index_.tryEmplace(std::string_view(f->fieldName), f);
     if (added) {
-        order_.push_back(raw);
+        order_.push_back(f);
     } else {
         // The key keeps viewing the first field's name: it stays alive.
-        std::replace(order_.begin(), order_.end(), it->second, raw);
-        it->second = raw;
+        std::replace(order_.begin(), order_.end(), *slot, f);
+        *slot = f;
     }
-    owned_.push_back(std::move(f));
-    return raw;
+    return f;
 }
 
 // ---------------------------------------------------------------- CalcTable
@@ -49,11 +68,20 @@ CalcTable::CalcTable(std::vector<CalcEntry> calcs, std::vector<ChartEntry> chart
     std::sort(charts_.begin(), charts_.end(), [](auto& a, auto& b) { return a.name < b.name; });
 }
 
+void CalcTable::buildIndex() const {
+    size_t n = 0;
+    for (const CalcTable* t = this; t; t = t->base_) n += t->calcs_.size();
+    index_.reserve(n);
+    // The first of a name wins: this table's own before its bases'.
+    for (const CalcTable* t = this; t; t = t->base_)
+        for (const CalcEntry& e : t->calcs_) index_.tryEmplace(e.name, e.fn);
+    indexed_ = true;
+}
+
 CalcFn CalcTable::find(std::string_view name) const {
-    auto it = std::lower_bound(calcs_.begin(), calcs_.end(), name,
-                               [](const CalcEntry& e, std::string_view n) { return e.name < n; });
-    if (it != calcs_.end() && it->name == name) return it->fn;
-    return base_ ? base_->find(name) : nullptr;
+    if (!indexed_) buildIndex();
+    CalcFn const* fn = index_.find(name);
+    return fn ? *fn : nullptr;
 }
 
 ChartFn CalcTable::findChart(std::string_view name) const {
@@ -91,8 +119,13 @@ const CalcTable& FormData::calcTable() const { return emptyCalcTable(); }
 void FormData::add_fields() {
     hasChildForm = false;
     fieldDatas = FieldTable();
-    // A copy has as many fields as the copies built before it.
-    if (parent) fieldDatas.reserve(parent->fieldsPerCopy);
+    // A copy has as many fields as the copies built before it, or as the
+    // first copy of the form had when a model was last built.
+    if (parent) {
+        const size_t hint = parent->fieldsPerCopy ? parent->fieldsPerCopy : fieldCountSeen(parent->formName);
+        fieldDatas.reserve(hint);
+        if (!parent->calculationInited) parent->calculation.reserve(hint);
+    }
     fields4ReFile.clear();
     spouse_fields4ReFile.clear();
 }
@@ -112,8 +145,7 @@ int FormData::ownerIndex() const {
 FieldData* FormData::new_field(std::string_view name, int type, int subType, int decimals, const char* init,
                                bool inChart, bool spouse) {
     FormData* target = currInitForm ? currInitForm : this;
-    auto f = std::make_unique<FieldData>();
-    FieldData* fd = f.get();
+    FieldData* fd = target->fieldDatas.make();
     fd->parent = target;
     fd->pageNum = target->pageNum;
     fd->fieldName = std::string(name);
@@ -145,15 +177,16 @@ FieldData* FormData::new_field(std::string_view name, int type, int subType, int
     FormBase* def = target->parent;
     if (def && def->formType != "C") {
         if (!def->calculationInited || def->internalField) {
-            auto node = std::make_unique<SrcFields>();
-            fd->calculation = node.get();
-            auto& slot = def->calculation[fd->fieldName];
-            if (slot) def->retiredNodes.push_back(std::move(slot));
-            slot = std::move(node);
+            SrcFields* node = &def->nodes.emplace_back();
+            fd->calculation = node;
+            def->calculation.made(fd->fieldName, node);
         } else {
-            auto& slot = def->calculation[fd->fieldName];
-            if (!slot) slot = std::make_unique<SrcFields>();
-            fd->calculation = slot.get();
+            SrcFields* node = def->calculation.find(fd->fieldName);
+            if (!node) {
+                node = &def->nodes.emplace_back();
+                def->calculation.made(fd->fieldName, node);
+            }
+            fd->calculation = node;
         }
     }
     if (init) {
@@ -161,7 +194,7 @@ FieldData* FormData::new_field(std::string_view name, int type, int subType, int
         fd->valueType = 2;
     }
     if (!fd->calculation) fd->calculation = &fd->calculationLocal;
-    return target->fieldDatas.put(std::move(f));
+    return target->fieldDatas.put(fd);
 }
 
 void FormData::new_fields(std::initializer_list<FieldDecl> decls) {

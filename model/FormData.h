@@ -4,6 +4,7 @@
 
 #include "model/Calc.h"
 #include "model/FieldData.h"
+#include "model/FlatIndex.h"
 #include "model/Value.h"
 
 #include <functional>
@@ -32,34 +33,58 @@ struct FieldDecl {
     bool spouse = false;
 };
 
-// The copy's fields: by name, and in declaration order.
+// The copy's fields: by name, and in declaration order. The table owns them
+// and keeps them in blocks (a copy's fields come in one allocation when its
+// size is known), at fixed addresses for the copy's life.
 class FieldTable {
 public:
-    FieldData* find(std::string_view name) const {
-        auto it = index_.find(name);
-        return it == index_.end() ? nullptr : it->second;
+    FieldTable() = default;
+    FieldTable(FieldTable&& o) noexcept { swap(o); }
+    FieldTable& operator=(FieldTable&& o) noexcept {
+        FieldTable gone(std::move(o));
+        swap(gone);
+        return *this;
     }
-    // Takes the field; a second field of the same name replaces the first in
-    // the lookup and in the order (the first is kept alive, unreachable).
-    FieldData* put(std::unique_ptr<FieldData> f);
+    FieldTable(const FieldTable&) = delete;
+    FieldTable& operator=(const FieldTable&) = delete;
+    ~FieldTable();
+
+    FieldData* find(std::string_view name) const {
+        FieldData* const* f = index_.find(name);
+        return f ? *f : nullptr;
+    }
+    // A new field owned by the table, not yet entered (see put).
+    FieldData* make();
+    // Enters a field made by make(); a second field of the same name replaces
+    // the first in the lookup and in the order (the first is kept alive,
+    // unreachable).
+    FieldData* put(FieldData* f);
     size_t size() const { return order_.size(); }
     bool empty() const { return order_.empty(); }
     auto begin() const { return order_.begin(); }
     auto end() const { return order_.end(); }
     void reserve(size_t n) {
         order_.reserve(n);
-        owned_.reserve(n);
         index_.reserve(n);
+        if (n > nextBlock_) nextBlock_ = n;
     }
 
 private:
-    struct Hash {
-        using is_transparent = void;
-        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    struct Block {
+        FieldData* data;
+        size_t used;
+        size_t cap;
     };
+    void swap(FieldTable& o) noexcept {
+        order_.swap(o.order_);
+        std::swap(index_, o.index_);
+        blocks_.swap(o.blocks_);
+        std::swap(nextBlock_, o.nextBlock_);
+    }
     std::vector<FieldData*> order_;
-    std::vector<std::unique_ptr<FieldData>> owned_;
-    std::unordered_map<std::string_view, FieldData*, Hash, std::equal_to<>> index_;
+    FlatIndex<FieldData*> index_;
+    std::vector<Block> blocks_;
+    size_t nextBlock_ = 16;
 };
 
 class FormData {

@@ -1,5 +1,7 @@
 #include "model/Numbers.h"
+#include "model/NumberText.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -190,6 +192,25 @@ std::string fmtF(double x, double& written) {
     std::string s = fmtF(x);
     written = numberOf(s);
     return s;
+}
+
+char* writeF(double x, char* out, double& written) {
+    if (x == 0) x = 0;
+    if (char* e = quickFixed(x, 6, false, out, &written)) return e;
+    const std::string s = fmtF(x);
+    written = numberOf(s);
+    return std::copy(s.begin(), s.end(), out);
+}
+
+void assignGroupedRounded(std::string& out, double r, int decimals) {
+    if (decimals < 0) decimals = 0;
+    if (r == 0) r = 0;
+    char buf[64];
+    if (char* e = quickFixed(r, decimals, true, buf)) {
+        out.assign(buf, e);
+        return;
+    }
+    out = fmtGroupedRounded(r, decimals);
 }
 
 std::string fmtWhole(double x) { return fmtFixed(x, 0); }

@@ -1,0 +1,100 @@
+// A lookup by name for the model's tables (a copy's fields, a form's
+// dependency nodes): open addressing in one array, the hash kept beside each
+// key so that a probe touches the key's text only when the hashes agree.
+// Keys are views: the text must outlive the index (it is the name held by the
+// entry itself, or text the owner keeps). Entries are never removed.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace t1 {
+
+// FNV-1a: names are short, and this hashes them in a few cycles inline.
+// Never 0 (an empty slot).
+inline uint32_t hashName(std::string_view s) {
+    uint64_t h = 1469598103934665603ull;
+    for (unsigned char c : s) {
+        h ^= c;
+        h *= 1099511628211ull;
+    }
+    return static_cast<uint32_t>(h ^ (h >> 32)) | 0x80000000u;
+}
+
+template <class V>
+class FlatIndex {
+public:
+    // The value under `key`, or nullptr.
+    V* find(std::string_view key) const {
+        if (size_ == 0) return nullptr;
+        const uint32_t tag = hashName(key);
+        for (size_t i = tag & mask_;; i = (i + 1) & mask_) {
+            const Slot& s = slots_[i];
+            if (s.tag == 0) return nullptr;
+            if (s.tag == tag && std::string_view(s.key, s.len) == key) return const_cast<V*>(&s.value);
+        }
+    }
+    // Whether `key` is there; if so `stored` views the text it was entered with.
+    bool findKey(std::string_view key, std::string_view& stored) const {
+        if (size_ == 0) return false;
+        const uint32_t tag = hashName(key);
+        for (size_t i = tag & mask_;; i = (i + 1) & mask_) {
+            const Slot& s = slots_[i];
+            if (s.tag == 0) return false;
+            if (s.tag == tag && std::string_view(s.key, s.len) == key) {
+                stored = std::string_view(s.key, s.len);
+                return true;
+            }
+        }
+    }
+    // Enters `key` with `value` unless the key is there: the entry's value,
+    // and whether it was added.
+    std::pair<V*, bool> tryEmplace(std::string_view key, V value) {
+        if ((size_ + 1) * 2 > slots_.size()) grow(size_ + 1);
+        const uint32_t tag = hashName(key);
+        for (size_t i = tag & mask_;; i = (i + 1) & mask_) {
+            Slot& s = slots_[i];
+            if (s.tag == 0) {
+                s = Slot{key.data(), static_cast<uint32_t>(key.size()), tag, std::move(value)};
+                ++size_;
+                return {&s.value, true};
+            }
+            if (s.tag == tag && std::string_view(s.key, s.len) == key) return {&s.value, false};
+        }
+    }
+    void reserve(size_t n) {
+        if (n * 2 > slots_.size()) grow(n);
+    }
+    size_t size() const { return size_; }
+
+private:
+    struct Slot {
+        const char* key = nullptr;
+        uint32_t len = 0;
+        uint32_t tag = 0;   // the key's hash; 0: empty
+        V value{};
+    };
+    void grow(size_t n) {
+        size_t cap = 8;
+        while (cap < n * 2) cap *= 2;
+        std::vector<Slot> old;
+        old.swap(slots_);
+        slots_.assign(cap, Slot{});
+        mask_ = cap - 1;
+        for (Slot& s : old) {
+            if (s.tag == 0) continue;
+            size_t i = s.tag & mask_;
+            while (slots_[i].tag != 0) i = (i + 1) & mask_;
+            slots_[i] = std::move(s);
+        }
+    }
+
+    std::vector<Slot> slots_;
+    size_t size_ = 0;
+    size_t mask_ = 0;
+};
+
+} // namespace t1
