@@ -6,6 +6,7 @@
 #include "app/MainWindow.h"
 #include "app/QtPlatform.h"
 #include "model/Messages.h"
+#include "platform/HeapSteps.h"
 
 #include "app/ViewEdit.h"
 
@@ -19,6 +20,7 @@
 #include <cstdlib>
 
 int main(int argc, char** argv) {
+    platform::growHeapInLargeSteps();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Vantorelle"));

@@ -110,7 +110,22 @@ void FormBase::linkSource(FieldData& d, std::string_view m, std::string_view f) 
     }
     d.calculationLocal.setSrcKey(srcKey, s);
 
-    auto depKey = [&] { return f.empty() ? internKey(d.fieldName) : internKey(formName, d.fieldName); };
+    // A line declares its sources one after another: its own key, plain or
+    // qualified, is looked up once for all of them (the texts are checked:
+    // a later model may put another field at the same address).
+    static std::string_view lastPlain, lastQualified;
+    auto depKey = [&] {
+        const std::string& n = d.fieldName;
+        if (f.empty()) {
+            if (lastPlain != n) lastPlain = internKey(n);
+            return lastPlain;
+        }
+        const std::string_view q = lastQualified;
+        if (!(q.size() == formName.size() + 1 + n.size() && q.substr(formName.size() + 1) == n &&
+              q.substr(0, formName.size()) == formName && q[formName.size()] == '+'))
+            lastQualified = internKey(formName, n);
+        return lastQualified;
+    };
     if (!calculation_inited || internalField) {
         if (s->calculation) s->calculation->setDestKey(depKey(), &d);
         if (s->fieldType == kMoney && (s->fieldSubType == 8 || s->fieldSubType == 9))

@@ -7,6 +7,7 @@
 #include "model/FormBase.h"
 #include "model/Globals.h"
 #include "model/Taxpayer.h"
+#include "platform/HeapSteps.h"
 #include "platform/testing/ScriptedPlatform.h"
 #include "tests/support/TestForms.h"
 
@@ -271,4 +272,13 @@ void BM_SharedSourceEditTwoProvinces(benchmark::State& state) {
 }
 BENCHMARK(BM_SharedSourceEditTwoProvinces)->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_MAIN();
+// The heap is grown as the programs that hold a model grow it (t1calc, the
+// desktop): in large steps, kept between one model and the next.
+int main(int argc, char** argv) {
+    platform::growHeapInLargeSteps();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
