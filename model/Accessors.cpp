@@ -47,7 +47,10 @@ std::vector<int> localStack;
 
 } // namespace
 
-Value fieldValue(std::string_view name, std::string_view form) {
+namespace {
+// The declared source `form+name` of the field being calculated; an
+// undeclared one is a fault, counted and logged.
+FieldData* declaredSource(std::string_view name, std::string_view form) {
     traceRead(currCalculationField, name, form);
     FieldData* cur = currCalculationField;
     FieldData* s = cur ? cur->calculationLocal.findSrc(name, form) : nullptr;
@@ -58,10 +61,22 @@ Value fieldValue(std::string_view name, std::string_view form) {
 #ifdef T1_STRICT_SOURCES
         assert(!"a formula read a source it did not declare");
 #endif
-        return {};
     }
+    return s;
+}
+} // namespace
+
+Value fieldValue(std::string_view name, std::string_view form) {
+    FieldData* s = declaredSource(name, form);
+    if (!s) return {};
     if (s->isTextKind()) return Value::text(s->value);
     return Value::number(s->numValue);
+}
+
+double fieldNumber(std::string_view name, std::string_view form) {
+    FieldData* s = declaredSource(name, form);
+    if (!s) return 0;
+    return s->isTextKind() ? numberOf(s->value) : s->numValue;
 }
 
 double fieldSumValue(std::string_view name, std::string_view form) {

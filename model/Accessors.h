@@ -14,6 +14,8 @@ class FormData;
 // --- inside a calculation: relative to currCalculationField ---
 // A declared source of the field being calculated ("parent" for the parent copy).
 Value fieldValue(std::string_view name, std::string_view form = {});
+// fieldValue(name, form).num() without making the value.
+double fieldNumber(std::string_view name, std::string_view form = {});
 double fieldSumValue(std::string_view name, std::string_view form = {});
 double fieldSumValueSubForm(std::string_view name, std::string_view subForm, FormData* owner);
 double fieldCountValue(std::string_view name, std::string_view form = {});

@@ -34,8 +34,13 @@ double readNumber(const std::string& text) { return normalisingNumber ? *normali
 // reusing the field's storage when the text holds none of them (the text
 // may view the field's own value).
 void assignWithout(std::string& out, std::string_view t, std::string_view chars) {
-    if (t.find_first_of(chars) == std::string_view::npos) out.assign(t.data(), t.size());
-    else out = removeChars(t, chars);
+    for (char c : t)
+        for (char k : chars)
+            if (c == k) {
+                out = removeChars(t, chars);
+                return;
+            }
+    out.assign(t.data(), t.size());
 }
 std::vector<std::function<void()>> settledQueue;
 bool draining = false;
@@ -194,8 +199,19 @@ std::string_view internKey(std::string_view form, std::string_view name) {
     return internKey(std::string_view(buf, n));
 }
 
-void SrcFields::put(std::vector<SrcEntry>& v, std::string_view key, FieldData* f) {
+void SrcFields::setSrc(std::string_view key, FieldData* f) {
+    put(srcField, internKey(key), f);
     linksChanged();
+}
+
+void SrcFields::setSrcKey(std::string_view interned, FieldData* f, const FieldData& reader) {
+    put(srcField, interned, f);
+    // No level was worked out through the reader since the last change: none
+    // depends on its sources yet.
+    if (reader.batchEpoch == currentEpoch) linksChanged();
+}
+
+void SrcFields::put(std::vector<SrcEntry>& v, std::string_view key, FieldData* f) {
     // Keys are interned: the same key is the same text.
     for (auto& e : v)
         if (e.key.data() == key.data() && e.key.size() == key.size()) {

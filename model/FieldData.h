@@ -60,10 +60,14 @@ public:
     std::vector<SrcEntry> srcField;
     std::vector<SrcEntry> destField;
 
-    void setSrc(std::string_view key, FieldData* f) { put(srcField, internKey(key), f); }
+    // A source counts as a change of links (the batch's levels follow the
+    // sources); a dependant does not.
+    void setSrc(std::string_view key, FieldData* f);
     void setDest(std::string_view key, FieldData* f) { put(destField, internKey(key), f); }
-    // The same with a key internKey gave.
-    void setSrcKey(std::string_view interned, FieldData* f) { put(srcField, interned, f); }
+    // The same with a key internKey gave, on the node of `reader` (its own
+    // calculationLocal): a change of links only where a level was worked
+    // out through the reader since the links last changed.
+    void setSrcKey(std::string_view interned, FieldData* f, const FieldData& reader);
     void setDestKey(std::string_view interned, FieldData* f) { put(destField, interned, f); }
     // The source under "name" (no form) or "form+name".
     FieldData* findSrc(std::string_view name, std::string_view form = {}) const;
@@ -84,23 +88,24 @@ public:
     double numValue = 0;
     double roundValue = 0;
     FormData* parent = nullptr;
-    bool inChart = false;
-    int pageNum = 0;
-    bool noAutoClear = false;
     SrcFields* calculation = nullptr;   // shared node: who reads this field
     SrcFields calculationLocal;         // own node: what this field reads
-    bool spouse_field = false;
     std::string helpFile;
     // Resolved at declaration from the copy class's table.
     CalcFn calc = nullptr;
     ChartFn chartCalc = nullptr;
     int chartRow = 0;
+    int pageNum = 0;
     // The batch recalculation's bookkeeping (see BatchRecalc).
-    bool batchQueued = false;
-    bool batchCopiesQueued = false;   // queued for every copy of its form
     unsigned batchEpoch = 0;    // the settle that worked out batchLevel and counts batchRuns
     int batchLevel = 0;         // how many sources deep the field sits
     int batchRuns = 0;          // its calculations in that settle
+    bool batchQueued = false;
+    bool batchCopiesQueued = false;   // queued for every copy of its form
+    // (The flags last: together they fill one word.)
+    bool inChart = false;
+    bool noAutoClear = false;
+    bool spouse_field = false;
 
     // Stores a value: normalises by type, and pushes to the dependants when
     // the value changed. The only way a value changes.

@@ -108,7 +108,7 @@ void FormBase::linkSource(FieldData& d, std::string_view m, std::string_view f) 
         ++engineFaults().missingSource;
         return;
     }
-    d.calculationLocal.setSrcKey(srcKey, s);
+    d.calculationLocal.setSrcKey(srcKey, s, d);
 
     // A line declares its sources one after another: its own key, plain or
     // qualified, is looked up once for all of them (the texts are checked:

@@ -204,7 +204,7 @@ void FormData::new_fields(std::initializer_list<FieldDecl> decls) {
 // ---------------------------------------------------------------- reading inside a calculation
 
 Value FormData::fv(std::string_view name, std::string_view form) { return fieldValue(name, form); }
-double FormData::num(std::string_view name, std::string_view form) { return fieldValue(name, form).num(); }
+double FormData::num(std::string_view name, std::string_view form) { return fieldNumber(name, form); }
 double FormData::numSum(std::initializer_list<const char*> names) {
     double s = 0;
     for (const char* n : names) s += num(n);

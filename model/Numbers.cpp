@@ -72,6 +72,12 @@ double roundDecimalText(double x, int d) {
 }
 
 const uint64_t kPow10i[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
+// 2^53 / 10^d: below it, a whole part with d decimals is an exact integer.
+constexpr uint64_t kExactWhole[] = {
+    (uint64_t{1} << 53) / 1,          (uint64_t{1} << 53) / 10,         (uint64_t{1} << 53) / 100,
+    (uint64_t{1} << 53) / 1000,       (uint64_t{1} << 53) / 10000,      (uint64_t{1} << 53) / 100000,
+    (uint64_t{1} << 53) / 1000000,    (uint64_t{1} << 53) / 10000000,   (uint64_t{1} << 53) / 100000000,
+    (uint64_t{1} << 53) / 1000000000};
 
 // Writes x with `d` decimals as std::to_chars(x, fixed, d) does (grouped
 // with "," when asked) without its general algorithm: the whole part and
@@ -80,16 +86,16 @@ const uint64_t kPow10i[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 
 // value, more than nine decimals); the caller then uses to_chars.
 char* quickFixed(double x, int d, bool grouped, char* out, double* written = nullptr) {
     if (d < 0 || d > 9 || !(std::fabs(x) < 9e15)) return nullptr;
+    // Truncating conversions stand for trunc and floor: the values are not
+    // negative and below 2^63.
     const double a = std::fabs(x);
-    const double ip = std::trunc(a);
-    const double fp = a - ip;   // exact: ip is within a factor two of a, or 0
-    uint64_t whole = static_cast<uint64_t>(ip);
-    uint64_t frac = 0;
+    uint64_t whole = static_cast<uint64_t>(a);
+    const double fp = a - static_cast<double>(whole);   // exact: within a factor two of a, or 0
     const double y = fp * kPow10[d];   // below 10^d: an error far under 1e-6
-    const double f = std::floor(y);
-    const double rest = y - f;
+    const uint64_t fi = static_cast<uint64_t>(y);
+    const double rest = y - static_cast<double>(fi);
     if (std::fabs(rest - 0.5) < 1e-6) return nullptr;
-    frac = static_cast<uint64_t>(f) + (rest > 0.5 ? 1 : 0);
+    uint64_t frac = fi + (rest > 0.5 ? 1 : 0);
     if (frac >= kPow10i[d]) {
         frac -= kPow10i[d];
         ++whole;
@@ -97,8 +103,10 @@ char* quickFixed(double x, int d, bool grouped, char* out, double* written = nul
     if (written) {
         // The number the text reads as: its digits are an exact integer
         // below 2^53, so one division rounds it as reading the text does.
-        if (whole >= (uint64_t{1} << 53) / kPow10i[d]) return nullptr;
-        const double v = static_cast<double>(whole * kPow10i[d] + frac) / kPow10[d];
+        if (whole >= kExactWhole[d]) return nullptr;
+        // A whole number needs no division (and reads as itself exactly).
+        const double v = frac == 0 ? static_cast<double>(whole)
+                                   : static_cast<double>(whole * kPow10i[d] + frac) / kPow10[d];
         *written = std::signbit(x) ? -v : v;
     }
     char digits[24];
@@ -152,7 +160,7 @@ double roundTo(double x, int d) {
     double m = pow10(d);
     double y = std::fabs(x) * m;
     if (y < 1e15) {
-        double f = std::floor(y);
+        double f = static_cast<double>(static_cast<uint64_t>(y));   // floor: y is not negative
         double frac = y - f;
         if (std::fabs(frac - 0.5) > 1e-7) {
             double r = (frac > 0.5 ? f + 1 : f) / m;

@@ -4,6 +4,9 @@
 #include "model/FormBase.h"
 #include "model/Globals.h"
 
+#include <string>
+#include <vector>
+
 namespace t1::test {
 
 namespace {
@@ -194,8 +197,13 @@ public:
     }
     // a_line<row> = the cell before + 1 (f0 before row 1); last = a_line99 + 1.
     void a_line_cal(int row) {
-        std::string prev = row == 1 ? std::string("f0") : "a_line" + std::to_string(row - 1);
-        result(num(prev) + 1);
+        // The names are made once, as a form's own names are written once.
+        static const std::vector<std::string> names = [] {
+            std::vector<std::string> v{"f0"};
+            for (int r = 1; r < 99; ++r) v.push_back("a_line" + std::to_string(r));
+            return v;
+        }();
+        result(num(names[static_cast<size_t>(row - 1)]) + 1);
     }
     void last_cal() { result(num("a_line99") + 1); }
 };
