@@ -40,7 +40,7 @@ void assignWithout(std::string& out, std::string_view t, std::string_view chars)
                 out = removeChars(t, chars);
                 return;
             }
-    out.assign(t.data(), t.size());
+    assignText(out, t.data(), t.size());
 }
 std::vector<std::function<void()>> settledQueue;
 bool draining = false;

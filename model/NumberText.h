@@ -5,6 +5,17 @@
 
 namespace t1 {
 
+// out = [b, b + n): a text of the same length (a number stored again) is
+// written over in place.
+inline void assignText(std::string& out, const char* b, size_t n) {
+    if (out.size() != n) {
+        out.assign(b, n);
+        return;
+    }
+    char* d = out.data();
+    for (size_t i = 0; i < n; ++i) d[i] = b[i];
+}
+
 // "%f" of x into `out` (room for 400 characters), returning its end; sets
 // `written` to the number the text reads as.
 char* writeF(double x, char* out, double& written);

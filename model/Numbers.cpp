@@ -79,6 +79,14 @@ constexpr uint64_t kExactWhole[] = {
     (uint64_t{1} << 53) / 1000000,    (uint64_t{1} << 53) / 10000000,   (uint64_t{1} << 53) / 100000000,
     (uint64_t{1} << 53) / 1000000000};
 
+// "00" to "99".
+constexpr char kPairs[] =
+    "0001020304050607080910111213141516171819"
+    "2021222324252627282930313233343536373839"
+    "4041424344454647484950515253545556575859"
+    "6061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
 // Writes x with `d` decimals as std::to_chars(x, fixed, d) does (grouped
 // with "," when asked) without its general algorithm: the whole part and
 // the decimals are worked apart, each exactly. Answers nullptr where that
@@ -109,24 +117,49 @@ char* quickFixed(double x, int d, bool grouped, char* out, double* written = nul
                                    : static_cast<double>(whole * kPow10i[d] + frac) / kPow10[d];
         *written = std::signbit(x) ? -v : v;
     }
-    char digits[24];
-    int n = 0;
-    do {
-        digits[n++] = static_cast<char>('0' + whole % 10);
-        whole /= 10;
-    } while (whole);
     char* o = out;
     if (std::signbit(x)) *o++ = '-';
-    for (int i = n - 1; i >= 0; --i) {
-        *o++ = digits[i];
-        if (grouped && i > 0 && i % 3 == 0) *o++ = ',';
+    // The digits two at a time, from the right.
+    char digits[24];
+    char* p = digits + sizeof digits;
+    while (whole >= 100) {
+        const uint64_t q = whole / 100;
+        p -= 2;
+        std::memcpy(p, kPairs + 2 * (whole - q * 100), 2);
+        whole = q;
+    }
+    if (whole >= 10) {
+        p -= 2;
+        std::memcpy(p, kPairs + 2 * whole, 2);
+    } else {
+        *--p = static_cast<char>('0' + whole);
+    }
+    const int n = static_cast<int>(digits + sizeof digits - p);
+    if (!grouped || n <= 3) {
+        for (int i = 0; i < n; ++i) *o++ = p[i];
+    } else {
+        // A comma before each group of three.
+        const int first = n % 3 == 0 ? 3 : n % 3;
+        for (int i = 0; i < first; ++i) *o++ = *p++;
+        for (int left = n - first; left > 0; left -= 3) {
+            *o++ = ',';
+            std::memcpy(o, p, 3);
+            o += 3;
+            p += 3;
+        }
     }
     if (d > 0) {
         *o++ = '.';
-        for (int i = d - 1; i >= 0; --i) {
-            o[i] = static_cast<char>('0' + frac % 10);
-            frac /= 10;
+        char* q = o + d;
+        int k = d;
+        while (k >= 2) {
+            const uint64_t t = frac / 100;
+            q -= 2;
+            std::memcpy(q, kPairs + 2 * (frac - t * 100), 2);
+            frac = t;
+            k -= 2;
         }
+        if (k) *--q = static_cast<char>('0' + frac % 10);
         o += d;
     }
     return o;
@@ -156,6 +189,8 @@ bool hasNumber(std::string_view text) {
 
 double roundTo(double x, int d) {
     if (!std::isfinite(x)) return x;
+    // A whole number rounds to itself (a zero to +0, as below).
+    if (std::fabs(x) < 1e15 && static_cast<double>(static_cast<int64_t>(x)) == x) return x == 0 ? 0.0 : x;
     if (d < 0) d = 0;
     double m = pow10(d);
     double y = std::fabs(x) * m;
@@ -215,7 +250,7 @@ void assignGroupedRounded(std::string& out, double r, int decimals) {
     if (r == 0) r = 0;
     char buf[64];
     if (char* e = quickFixed(r, decimals, true, buf)) {
-        out.assign(buf, e);
+        assignText(out, buf, static_cast<size_t>(e - buf));
         return;
     }
     out = fmtGroupedRounded(r, decimals);
