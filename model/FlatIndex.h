@@ -53,7 +53,7 @@ public:
     // Enters `key` with `value` unless the key is there: the entry's value,
     // and whether it was added.
     std::pair<V*, bool> tryEmplace(std::string_view key, V value) {
-        if ((size_ + 1) * 2 > slots_.size()) grow(size_ + 1);
+        if ((size_ + 1) * 4 > slots_.size() * 3) grow(size_ + 1);
         const uint32_t tag = hashName(key);
         for (size_t i = tag & mask_;; i = (i + 1) & mask_) {
             Slot& s = slots_[i];
@@ -66,7 +66,7 @@ public:
         }
     }
     void reserve(size_t n) {
-        if (n * 2 > slots_.size()) grow(n);
+        if (n * 4 > slots_.size() * 3) grow(n);
     }
     size_t size() const { return size_; }
 
@@ -79,7 +79,7 @@ private:
     };
     void grow(size_t n) {
         size_t cap = 8;
-        while (cap < n * 2) cap *= 2;
+        while (cap * 3 < n * 4) cap *= 2;   // at most three quarters full
         std::vector<Slot> old;
         old.swap(slots_);
         slots_.assign(cap, Slot{});
