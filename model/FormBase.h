@@ -41,6 +41,9 @@ public:
     bool calculationInited = false;
     bool internalField = false;          // built on first use and not built yet
     std::vector<FormData*> formDatas;    // visible copies, in order
+    // Moves on whenever formDatas changes other than by a copy added at its
+    // end, and when a copy already built declares a field.
+    unsigned long copiesGeneration = 0;
     std::unordered_map<std::string, std::unique_ptr<SrcFields>> calculation;
     // Nodes replaced by a later declaration of the same name: fields may
     // still point to them, so they are kept, not freed.
