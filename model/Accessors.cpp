@@ -45,6 +45,47 @@ FormData* addressedCopy(std::string_view form, int copy, int ret) {
 
 std::vector<int> localStack;
 
+// A figure over the field `name` of every copy of `d`, `step` adding one
+// copy's field to it, from `start`. Copies whose fields of that name all
+// share one dependency node keep the figure in it: asking again before one
+// of them changes its number or a copy goes is one lookup, and after copies
+// were added at the end it walks only those.
+template <class Step>
+double overCopies(FormBase& d, std::string_view name, CopiesFigures::Kind kind, double start, Step step) {
+    const std::vector<FormData*>& copies = d.formDatas;
+    if (copies.empty()) return start;
+    FieldData* first = copies.front()->field(name);
+    SrcFields* node = first ? first->calculation : nullptr;
+    CopiesFigures* kept = node ? node->copiesFigures.get() : nullptr;
+    const bool sameCopies = kept && kept->form == &d && kept->first == first && kept->generation == d.copiesGeneration;
+    size_t from = 0;
+    double x = start;
+    if (sameCopies && kept->copies[kind] != 0 && kept->copies[kind] <= copies.size()) {
+        from = kept->copies[kind];
+        x = kept->value[kind];
+        if (from == copies.size()) return x;
+    }
+    bool shared = node != nullptr;
+    for (size_t i = from; i < copies.size(); ++i) {
+        FieldData* f = copies[i]->field(name);
+        if (!f) {
+            shared = false;
+            continue;
+        }
+        shared = shared && f->calculation == node;
+        x = step(x, *f);
+    }
+    if (!shared) return x;
+    if (!kept) {
+        node->copiesFigures = std::make_unique<CopiesFigures>();
+        kept = node->copiesFigures.get();
+    }
+    if (!sameCopies) *kept = CopiesFigures{&d, first, d.copiesGeneration};
+    kept->value[kind] = x;
+    kept->copies[kind] = copies.size();
+    return x;
+}
+
 } // namespace
 
 namespace {
@@ -83,10 +124,8 @@ double fieldSumValue(std::string_view name, std::string_view form) {
     traceRead(currCalculationField, name, form);
     FormBase* d = walkForm(form);
     if (!d) return 0;
-    double sum = 0;
-    for (FormData* c : d->formDatas)
-        if (FieldData* f = c->field(name)) sum += roundTo(f->numValue, f->fieldDec);
-    return sum;
+    return overCopies(*d, name, CopiesFigures::kSum, 0.0,
+                      [](double sum, const FieldData& f) { return sum + roundTo(f.numValue, f.fieldDec); });
 }
 
 double fieldSumValueSubForm(std::string_view name, std::string_view subForm, FormData* owner) {
@@ -115,12 +154,9 @@ double fieldCountValue(std::string_view name, std::string_view form) {
 double fieldMaxValue(std::string_view name, std::string_view form) {
     traceRead(currCalculationField, name, form);
     FormBase* d = walkForm(form);
-    double m = 0;
-    if (!d) return m;
-    for (FormData* c : d->formDatas)
-        if (FieldData* f = c->field(name))
-            if (f->numValue > m) m = f->numValue;
-    return m;
+    if (!d) return 0;
+    return overCopies(*d, name, CopiesFigures::kMax, 0.0,
+                      [](double m, const FieldData& f) { return f.numValue > m ? f.numValue : m; });
 }
 
 double fieldMinValue(std::string_view name, std::string_view form) {

@@ -410,6 +410,7 @@ void FieldData::setFieldValue(std::string_view t) {
         normalisingNumber = known;
         normalise(t);
         normalisingNumber = nullptr;
+        if (numValue != oldNum && calculation) calculation->numberChanged();
 
         // Blank display.
         bool zeroBlank = (fieldType == 1 || fieldType == 2 || fieldType == 3 || fieldType == 6 ||

@@ -5,6 +5,7 @@
 #include "model/Value.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,6 +53,21 @@ struct SrcEntry {
     FieldData* field;
 };
 
+// What the last walk over every copy of a form found for the field a node
+// stands for (see fieldSumValue): one figure of each kind, with the number
+// of copies it covers (0: none kept), each dropped when a field linked to
+// the node changes its number. The copies it covers are still the first
+// ones of `form` while its copiesGeneration and copy 0's field `first` are
+// the ones it was taken with.
+struct CopiesFigures {
+    enum Kind { kSum, kMax, kKinds };
+    const FormBase* form = nullptr;
+    const FieldData* first = nullptr;
+    unsigned long generation = 0;
+    double value[kKinds] = {};
+    size_t copies[kKinds] = {};
+};
+
 // A dependency node. srcField: what the owner reads; destField: what reads
 // the owner, walked in declaration order (a later link under a key already
 // present replaces that link in place).
@@ -59,6 +75,14 @@ class SrcFields {
 public:
     std::vector<SrcEntry> srcField;
     std::vector<SrcEntry> destField;
+    // Set once a walk over copies whose fields all link here kept a figure.
+    std::unique_ptr<CopiesFigures> copiesFigures;
+
+    // A field linked here changed its number: the kept figures are stale.
+    void numberChanged() {
+        if (copiesFigures)
+            for (size_t& n : copiesFigures->copies) n = 0;
+    }
 
     // A source counts as a change of links (the batch's levels follow the
     // sources); a dependant does not.

@@ -63,6 +63,7 @@ int FormBase::indexOf(const FormData* c) const {
 
 void FormBase::removeCopy(FormData* c) {
     formDatas.erase(std::remove(formDatas.begin(), formDatas.end(), c), formDatas.end());
+    ++copiesGeneration;
 }
 
 void FormBase::declare(std::span<const SrcDecl> rows) {

@@ -74,6 +74,9 @@ public:
     bool calculationInited = false;
     bool internalField = false;          // built on first use and not built yet
     std::vector<FormData*> formDatas;    // visible copies, in order
+    // Moves on whenever formDatas changes other than by a copy added at its
+    // end, and when a copy already built declares a field.
+    unsigned long copiesGeneration = 0;
     // The dependency node of each field name, shared by the copies (a form
     // built on first use gives each copy its own). The key views the name
     // held by the field that made the node; copies live as long as this.

@@ -194,6 +194,7 @@ FieldData* FormData::new_field(std::string_view name, int type, int subType, int
         fd->valueType = 2;
     }
     if (!fd->calculation) fd->calculation = &fd->calculationLocal;
+    if (def && target != def->tmpForm) ++def->copiesGeneration;   // a copy already built changes
     return target->fieldDatas.put(fd);
 }
 

@@ -185,7 +185,9 @@ protected:
                 put(r, "T5", i, "box25", std::to_string(27.6 * i));
             }
             for (int i = 0; i < 4; ++i) {
-                put(r, "T4", i, "box14", std::to_string(10000 + 1000 * i + r));
+                put(r, "T4", i, "box14", std::to_string(20000 + 1000 * i + r));
+                put(r, "T4", i, "box16", std::to_string(1100 + 10 * i));
+                put(r, "T4", i, "box16A", std::to_string(100 + 10 * i));
                 put(r, "T4", i, "box22", std::to_string(1500 + 10 * i));
                 put(r, "T4", i, "box18", std::to_string(150 + i));
             }
@@ -280,6 +282,10 @@ TEST_F(ReturnFiles, BatchLoadAgreesWithThePush) {
         expectSame(pushed, batch);
         EXPECT_EQ(engineFaults().notSettled, 0);
     }
+    // The slips' pensionable earnings together, 20,000 + 21,000 + 22,000 +
+    // 23,000 = 86,000, pass the 68,500 maximum by 17,500: more than each
+    // slip's box 16A, which each slip's line 50341 then takes (100 + 10 i).
+    for (int i = 0; i < 4; ++i) EXPECT_DOUBLE_EQ(field("T4", "line50341", i)->numValue, 100 + 10 * i) << "slip " << i;
     std::remove(many.c_str());
 }
 

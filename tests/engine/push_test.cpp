@@ -4,6 +4,7 @@
 #include "document/WorkBook.h"
 #include "model/Messages.h"
 
+#include <functional>
 #include <limits>
 
 namespace t1::test {
@@ -238,6 +239,56 @@ TEST_F(TestModel, CopyWalkingAccessors) {
     field("M", "box1", 2)->setFieldValue("0");
     EXPECT_DOUBLE_EQ(getFieldCountValue("box1", "M"), 2) << "a money zero counts as empty";
     EXPECT_DOUBLE_EQ(getFieldCountValue("name", "M"), 1);
+}
+
+// A sum or largest value over the copies is kept between walks: each step
+// reads it once (so it is kept), changes one thing, and reads it again.
+TEST_F(TestModel, KeptCopyFiguresFollowEveryChange) {
+    for (int k = 0; k < 3; ++k) taxpayers[0]->addForm("M");
+    for (int k = 0; k < 3; ++k) field("M", "box1", k)->setFieldValue(std::to_string(10 * (k + 1)));
+    taxpayers[0]->addForm("CC");
+    field("CC", "in")->setFieldValue("4");
+    struct Reading {
+        ~Reading() { currCalculationField = nullptr; }
+    } reading;
+    currCalculationField = field("A", "z");
+    auto copy = [&](const char* form, int k) { return def(form)->copy(static_cast<size_t>(k)); };
+    const struct {
+        const char* step;
+        std::function<void()> change;
+        const char* form;
+        double sum, max;
+    } steps[] = {
+        // M holds 10, 20, 30.
+        {"a value changed in one copy", [&] { field("M", "box1", 1)->setFieldValue("25"); }, "M", 65, 30},
+        {"the largest value lowered", [&] { field("M", "box1", 2)->setFieldValue("-30"); }, "M", 5, 25},
+        {"a copy added", [&] { taxpayers[0]->addForm("M"); }, "M", 5, 25},
+        {"the added copy's value", [&] { field("M", "box1", 3)->setFieldValue("40"); }, "M", 45, 40},
+        // 10, 25, -30, 40: the copy with 25 goes (and an empty one comes:
+        // as many copies as before), then the one with 40.
+        {"a copy removed, another added",
+         [&] {
+             def("M")->removeCopy(copy("M", 1));
+             taxpayers[0]->addForm("M");
+         },
+         "M", 20, 40},
+        {"the largest copy removed", [&] { def("M")->removeCopy(copy("M", 2)); }, "M", -20, 10},
+        {"the first copy removed", [&] { def("M")->removeCopy(copy("M", 0)); }, "M", -30, 0},
+        // CC: each copy has its own dependency node.
+        {"a copy with its own node added", [&] { taxpayers[0]->addForm("CC"); }, "CC", 4, 4},
+        {"its value", [&] { field("CC", "in", 1)->setFieldValue("7"); }, "CC", 11, 7},
+        {"the other copy's value", [&] { field("CC", "in", 0)->setFieldValue("9"); }, "CC", 16, 9},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.step);
+        const char* name = std::string_view(s.form) == "M" ? "box1" : "in";
+        fieldSumValue(name, s.form);
+        fieldMaxValue(name, s.form);
+        s.change();
+        EXPECT_DOUBLE_EQ(fieldSumValue(name, s.form), s.sum);
+        EXPECT_DOUBLE_EQ(fieldMaxValue(name, s.form), s.max);
+        EXPECT_DOUBLE_EQ(fieldSumValue(name, s.form), s.sum) << "read again";
+    }
 }
 
 TEST_F(TestModel, CrossFormAccessorsAddressCopiesAndReturns) {
