@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Runs the engine benchmarks and t1calc of a Release build and prints each
 figure beside its target and, where one was measured before the engine's
-speed work, as a ratio to that baseline.
+speed work, as a ratio to that baseline. Each benchmark runs three times
+in one process (the first time also fills a fresh heap) and the median is
+printed, unless the arguments name another number of repetitions.
 
     tools/bench_report.py BUILD_DIR [extra t1bench arguments]
 """
@@ -15,6 +17,8 @@ import time
 
 build = sys.argv[1]
 extra = sys.argv[2:]
+if not any(a.startswith("--benchmark_repetitions") for a in extra):
+    extra.append("--benchmark_repetitions=3")
 
 # name: (label, target, unit, baseline) -- targets and baselines in the unit.
 ROWS = [
@@ -44,7 +48,13 @@ with tempfile.TemporaryDirectory() as tmp:
     subprocess.run([os.path.join(build, "tests", "bench", "t1bench"), "--benchmark_out=" + out,
                     "--benchmark_out_format=json"] + extra, check=True, stdout=subprocess.DEVNULL)
     with open(out) as f:
-        results = {b["name"]: b for b in json.load(f)["benchmarks"]}
+        runs = json.load(f)["benchmarks"]
+    # With repetitions, each figure is the median of the repetitions (the
+    # "_median" aggregate); a single run stands for itself.
+    results = {b["name"]: b for b in runs if b.get("run_type") != "aggregate"}
+    for b in runs:
+        if b.get("aggregate_name") == "median":
+            results[b["run_name"]] = b
 
     print()
     for name, label, target, unit, baseline in ROWS:
