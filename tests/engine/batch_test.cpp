@@ -41,6 +41,28 @@ TEST_F(TestModel, BatchSettlesAChainWhenItCloses) {
     EXPECT_EQ(engineFaults().notSettled, 0);
 }
 
+TEST_F(TestModel, BatchLevelFollowsASourceAddedAfterASettle) {
+    // y reads x: one level above it once a batch has worked it out.
+    {
+        BatchRecalc batch;
+        field("A", "x")->setFieldValue("1");
+    }
+    EXPECT_EQ(field("A", "y")->batchLevel, 1);
+    // y now reads the chain's last cell as well (f0 at level 0, a_line1 to
+    // a_line99, last at 100): the next batch puts it above, at 101, and a
+    // field that only gained a reader (last) keeps its level.
+    taxpayerAt(0)->form("A")->add_field_src("y", "last", "CHAIN");
+    {
+        BatchRecalc batch;
+        field("A", "x")->setFieldValue("2");
+        field("CHAIN", "f0")->setFieldValue("3");
+    }
+    EXPECT_EQ(field("A", "y")->batchLevel, 101);
+    EXPECT_EQ(field("CHAIN", "last")->batchLevel, 100);
+    EXPECT_DOUBLE_EQ(num(field("A", "y")), 4);
+    EXPECT_DOUBLE_EQ(num(field("CHAIN", "last")), 103);
+}
+
 TEST_F(TestModel, BatchEndsWhereThePushEnds) {
     // The same stores, once pushed one by one and once in a batch.
     auto stores = [&] {

@@ -6,11 +6,57 @@
 
 #include <functional>
 #include <limits>
+#include <string>
+#include <vector>
 
 namespace t1::test {
 namespace {
 
 double num(FieldData* f) { return f ? f->numValue : -999; }
+
+// A link's key spelled again (from another buffer) names the same link: the
+// later one replaces it where it stood. A field declared twice under one name
+// is found, and listed, as the later one.
+TEST(Links, AKeySpelledAgainReplacesTheLinkInPlace) {
+    FieldData a, b, c;
+    SrcFields node;
+    const std::string first = "T4+box14";
+    node.setSrc(first, &a);
+    node.setSrc("line1", &b);
+    node.setSrc(std::string("T4+") + "box14", &c);
+    ASSERT_EQ(node.srcField.size(), 2u);
+    EXPECT_EQ(node.srcField[0].key, "T4+box14");
+    EXPECT_EQ(node.srcField[0].field, &c);
+    EXPECT_EQ(node.findSrc("box14", "T4"), &c);
+    EXPECT_EQ(node.findSrc("line1"), &b);
+    EXPECT_EQ(internKey("T4", "box14").data(), internKey(first).data());
+
+    FieldTable table;
+    FieldData* one = table.make();
+    one->fieldName = "line1";
+    table.put(one);
+    FieldData* other = table.make();
+    other->fieldName = "line2";
+    table.put(other);
+    FieldData* again = table.make();
+    again->fieldName = "line1";
+    table.put(again);
+    EXPECT_EQ(table.find("line1"), again);
+    EXPECT_EQ(table.find("line3"), nullptr);
+    ASSERT_EQ(table.size(), 2u);
+    EXPECT_EQ(*table.begin(), again);
+    // Growing past its first block keeps every field where it is.
+    std::vector<std::string> names;
+    for (int i = 0; i < 200; ++i) names.push_back("f" + std::to_string(i));
+    for (const auto& n : names) {
+        FieldData* f = table.make();
+        f->fieldName = n;
+        table.put(f);
+    }
+    EXPECT_EQ(table.find("line1"), again);
+    EXPECT_EQ(table.find("f199")->fieldName, "f199");
+    EXPECT_EQ(table.size(), 202u);
+}
 
 TEST_F(TestModel, SameCopyDependantFollowsAndEqualStoreDoesNotPush) {
     field("A", "x")->setFieldValue("5");
