@@ -33,30 +33,6 @@ int rowOf(std::string_view name, std::string_view column) {
 
 // The description lists of the charts: 1 the commodities, 7 to 12 the
 // codes of sections 7 to 12 (list 9 gives a description and a unit).
-enum class Described { Commodity, Livestock, Crop, Capacity, CapacityUnit, Input, Receivable, Payable };
-
-// The description of a code shown beside it, from the industry code
-// tables' lists (read once and kept); a code a list does not hold, or an
-// empty one, shows none.
-std::string description(Described list, const std::string& code) {
-    using L = farm::DescriptionList;
-    switch (list) {
-    case Described::Commodity: return std::string(farm::describe(L::Commodity, code));
-    case Described::Livestock: return std::string(farm::describe(L::Livestock, code));
-    case Described::Crop: return std::string(farm::describe(L::Crop, code));
-    case Described::Capacity: return std::string(farm::descriptionPart(farm::describe(L::ProductiveCapacity, code)));
-    case Described::CapacityUnit: return std::string(farm::unitPart(farm::describe(L::ProductiveCapacity, code)));
-    case Described::Input: return std::string(farm::describe(L::PurchaseInput, code));
-    case Described::Receivable: return std::string(farm::describe(L::Receivable, code));
-    case Described::Payable: return std::string(farm::describe(L::Payable, code));
-    }
-    return {};
-}
-
-void describeRow(const char* codeColumn, int row, Described list) {
-    FormData::resultText(description(list, FormData::text(cell(codeColumn, row))));
-}
-
 // The supplementary amounts the flag counts, column by column.
 struct Counted {
     const char* column;
@@ -90,13 +66,6 @@ constexpr DescribedColumn kDescribed[] = {
     {"section12_description", "section12_code", 1, kAmountRows},
 };
 
-std::string flagSources() {
-    std::string s = "netfile";
-    for (const Counted& c : kCounted) s += " " + business::cells(c.column, 1, c.rows);
-    for (const char* code : kCapacityLines) s += std::string(" section9_line") + code;
-    return s;
-}
-
 // The answer pairs the harmonized statement adds to the T1163's.
 constexpr const char* kPairs[][2] = {
     {"letter2contact_yes", "letter2contact_no"},
@@ -110,6 +79,55 @@ constexpr const char* kPairs[][2] = {
 };
 
 } // namespace
+
+namespace farm {
+
+namespace {
+// The description of a code shown beside it, from the industry code
+// tables' lists (read once and kept); a code a list does not hold, or an
+// empty one, shows none.
+std::string description(Described list, const std::string& code) {
+    using L = DescriptionList;
+    switch (list) {
+    case Described::Commodity: return std::string(describe(L::Commodity, code));
+    case Described::Livestock: return std::string(describe(L::Livestock, code));
+    case Described::Crop: return std::string(describe(L::Crop, code));
+    case Described::Capacity: return std::string(descriptionPart(describe(L::ProductiveCapacity, code)));
+    case Described::CapacityUnit: return std::string(unitPart(describe(L::ProductiveCapacity, code)));
+    case Described::Input: return std::string(describe(L::PurchaseInput, code));
+    case Described::Receivable: return std::string(describe(L::Receivable, code));
+    case Described::Payable: return std::string(describe(L::Payable, code));
+    }
+    return {};
+}
+} // namespace
+
+void describeRow(const char* codeColumn, int row, Described list) {
+    FormData::resultText(description(list, FormData::text(cell(codeColumn, row))));
+}
+
+void addDescriptionLinks(business::LineSet& set) {
+    for (const DescribedColumn& d : kDescribed)
+        for (int r = d.first; r <= d.last; ++r) set.list.add(cell(d.column, r), cell(d.codeColumn, r));
+}
+
+std::string supplementaryFlagSources() {
+    std::string s = "netfile";
+    for (const Counted& c : kCounted) s += " " + business::cells(c.column, 1, c.rows);
+    for (const char* code : kCapacityLines) s += std::string(" section9_line") + code;
+    return s;
+}
+
+void supplementaryFlag() {
+    bool any = false;
+    for (const Counted& c : kCounted)
+        for (int r = 1; r <= c.rows; ++r) any = FormData::num(cell(c.column, r)) != 0 || any;
+    for (const char* code : kCapacityLines) any = FormData::num(std::string("section9_line") + code) != 0 || any;
+    FormData::resultText(any && FormData::text("netfile") == "1" ? "3" : "");
+}
+
+} // namespace farm
+
 
 // ---------------------------------------------------------------- entry checks
 
@@ -276,9 +294,8 @@ const business::LineSet& FormT1273::lineSet() {
 #undef START
         };
         s.list.add(kOwn);
-        s.list.add("CAIS", flagSources());
-        for (const DescribedColumn& d : kDescribed)
-            for (int r = d.first; r <= d.last; ++r) s.list.add(cell(d.column, r), cell(d.codeColumn, r));
+        s.list.add("CAIS", farm::supplementaryFlagSources());
+        farm::addDescriptionLinks(s);
         return s;
     }();
     return set;
@@ -307,26 +324,16 @@ void FormT1273::operation_number5_cal() { resultText(text("operation_number2"));
 void FormT1273::PIN4_cal() { resultText(text("participant_id")); }
 void FormT1273::PIN5_cal() { resultText(text("participant_id")); }
 
-// "3" when a filed statement carries supplementary amounts (the filing adds
-// their group), else empty.
-void FormT1273::CAIS_cal() {
-    int count = 0;
-    for (const Counted& c : kCounted)
-        for (int r = 1; r <= c.rows; ++r)
-            if (num(cell(c.column, r)) != 0) ++count;
-    for (const char* code : kCapacityLines)
-        if (num(std::string("section9_line") + code) != 0) ++count;
-    resultText(count != 0 && text("netfile") == "1" ? "3" : "");
-}
+void FormT1273::CAIS_cal() { farm::supplementaryFlag(); }
 
-void FormT1273::commodity_sale_cal(int row) { describeRow("commodity_sale_code", row, Described::Commodity); }
-void FormT1273::commodity_purchase_cal(int row) { describeRow("commodity_purchase_code", row, Described::Commodity); }
-void FormT1273::section7_description_cal(int row) { describeRow("section7_code", row, Described::Livestock); }
-void FormT1273::section8_crop_cal(int row) { describeRow("section8_code", row, Described::Crop); }
-void FormT1273::section9_description_cal(int row) { describeRow("section9_code", row, Described::Capacity); }
-void FormT1273::section9_unit_cal(int row) { describeRow("section9_code", row, Described::CapacityUnit); }
-void FormT1273::section10_description_cal(int row) { describeRow("section10_code", row, Described::Input); }
-void FormT1273::section11_description_cal(int row) { describeRow("section11_code", row, Described::Receivable); }
-void FormT1273::section12_description_cal(int row) { describeRow("section12_code", row, Described::Payable); }
+void FormT1273::commodity_sale_cal(int row) { farm::describeRow("commodity_sale_code", row, farm::Described::Commodity); }
+void FormT1273::commodity_purchase_cal(int row) { farm::describeRow("commodity_purchase_code", row, farm::Described::Commodity); }
+void FormT1273::section7_description_cal(int row) { farm::describeRow("section7_code", row, farm::Described::Livestock); }
+void FormT1273::section8_crop_cal(int row) { farm::describeRow("section8_code", row, farm::Described::Crop); }
+void FormT1273::section9_description_cal(int row) { farm::describeRow("section9_code", row, farm::Described::Capacity); }
+void FormT1273::section9_unit_cal(int row) { farm::describeRow("section9_code", row, farm::Described::CapacityUnit); }
+void FormT1273::section10_description_cal(int row) { farm::describeRow("section10_code", row, farm::Described::Input); }
+void FormT1273::section11_description_cal(int row) { farm::describeRow("section11_code", row, farm::Described::Receivable); }
+void FormT1273::section12_description_cal(int row) { farm::describeRow("section12_code", row, farm::Described::Payable); }
 
 } // namespace t1

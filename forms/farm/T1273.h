@@ -47,6 +47,19 @@ void addHarmonizedGetters(std::vector<GetterEntry>& out);
 // statements (T1274 files them too).
 void addSectionGetters(std::vector<GetterEntry>& out);
 
+// The description lists a chart's description cell reads its row's code in.
+enum class Described { Commodity, Livestock, Crop, Capacity, CapacityUnit, Input, Receivable, Payable };
+// The description cell of `row` on the copy being calculated, from the code
+// in `codeColumn` of that row.
+void describeRow(const char* codeColumn, int row, Described list);
+// Links each description cell of a harmonized statement to its row's code.
+void addDescriptionLinks(business::LineSet& set);
+// The supplementary flag of a harmonized statement ("CAIS"): "3" when a
+// statement filed electronically carries an amount of sections 7 to 12,
+// else empty; worked on the copy being calculated. Its sources:
+void supplementaryFlag();
+std::string supplementaryFlagSources();
+
 } // namespace farm
 
 class FormT1273 : public FormT1163 {

@@ -33,19 +33,6 @@ int rowOf(std::string_view name, std::string_view column) {
 constexpr const char* kCodeColumns[] = {"section7_code",  "section8_code",  "section9_code",
                                         "section10_code", "section11_code", "section12_code"};
 
-// The amounts that make the program information (filed when any is not 0).
-std::string programInformationCells() {
-    std::string s = cells("section7_endofyear_price", 1, farm::kPriceRowsCounted);
-    s += ' ' + cells("section8_endofyear_price", 1, farm::kPriceRowsCounted);
-    s += ' ' + cells("section8_unseedable_acres", 1, farm::kPriceRowsCounted);
-    s += ' ' + cells("section10_endofyear_amount", 1, farm::kYearEndRows);
-    s += ' ' + cells("section11_ending_receivable", 1, farm::kYearEndRows);
-    s += ' ' + cells("section12_endofyear_amount", 1, farm::kYearEndRows);
-    for (const char* line : farm::kCapacityLines) s += " section9_line" + std::string(line);
-    s += ' ' + cells("section9_number", 1, farm::kCapacityRows);
-    return s;
-}
-
 const char* const kProvinceReminder =
     "Designate your province/territory of main farmstead. Otherwise, you can't input inventory valuation code for "
     "AgriStability and AgriInvest Programs.\nIf your province/territory of main farmstead is not BC, MB, NB, NS, NL, "
@@ -72,20 +59,8 @@ const business::LineSet& FormT1274::lineSet() {
 #undef START
         };
         business::LineSet s = makeLineSet(kStart, kRest);
-        s.list.add("CAIS", "netfile " + programInformationCells());
-        // Each description follows the code of its row.
-        auto describe = [&s](const char* column, const char* codeColumn, int first, int last) {
-            for (int r = first; r <= last; ++r) s.list.add(cell(column, r), cell(codeColumn, r));
-        };
-        describe("commodity_sale", "commodity_sale_code", 1, farm::kSaleRows);
-        describe("commodity_purchase", "commodity_purchase_code", 2, farm::kPurchaseRows);
-        describe("section7_description", "section7_code", 1, farm::kInventoryRows);
-        describe("section8_crop", "section8_code", 1, farm::kInventoryRows);
-        describe("section9_description", "section9_code", 1, farm::kCapacityRows);
-        describe("section9_unit", "section9_code", 1, farm::kCapacityRows);
-        describe("section10_description", "section10_code", 1, farm::kYearEndRows);
-        describe("section11_description", "section11_code", 1, farm::kYearEndRows);
-        describe("section12_description", "section12_code", 1, farm::kYearEndRows);
+        s.list.add("CAIS", farm::supplementaryFlagSources());
+        farm::addDescriptionLinks(s);
         return s;
     }();
     return set;
@@ -254,50 +229,24 @@ void FormT1274::your_PIN_cal() { resultText(text("participant_id", "T1273")); }
 void FormT1274::netfile1_cal() { netfileFlag(); }
 void FormT1274::netfile_cal() { flag(!text("netfile", "T1273").empty() && !text("netfile1").empty()); }
 
-void FormT1274::CAIS_cal() {
-    bool any = false;
-    auto count = [&any](std::string_view column, int rows) {
-        for (int r = 1; r <= rows; ++r) any = num(cell(column, r)) != 0 || any;
-    };
-    count("section7_endofyear_price", farm::kPriceRowsCounted);
-    count("section8_endofyear_price", farm::kPriceRowsCounted);
-    count("section8_unseedable_acres", farm::kPriceRowsCounted);
-    count("section10_endofyear_amount", farm::kYearEndRows);
-    count("section11_ending_receivable", farm::kYearEndRows);
-    count("section12_endofyear_amount", farm::kYearEndRows);
-    for (const char* line : farm::kCapacityLines) any = num("section9_line" + std::string(line)) != 0 || any;
-    count("section9_number", farm::kCapacityRows);
-    resultText(any && text("netfile") == "1" ? "3" : "");
-}
+void FormT1274::CAIS_cal() { farm::supplementaryFlag(); }
 
-void FormT1274::commodity_sale_cal(int row) {
-    resultText(farm::describe(farm::DescriptionList::Commodity, text(cell("commodity_sale_code", row))));
-}
+void FormT1274::commodity_sale_cal(int row) { farm::describeRow("commodity_sale_code", row, farm::Described::Commodity); }
 void FormT1274::commodity_purchase_cal(int row) {
-    resultText(farm::describe(farm::DescriptionList::Commodity, text(cell("commodity_purchase_code", row))));
+    farm::describeRow("commodity_purchase_code", row, farm::Described::Commodity);
 }
-void FormT1274::section7_description_cal(int row) {
-    resultText(farm::describe(farm::DescriptionList::Livestock, text(cell("section7_code", row))));
-}
-void FormT1274::section8_crop_cal(int row) {
-    resultText(farm::describe(farm::DescriptionList::Crop, text(cell("section8_code", row))));
-}
+void FormT1274::section7_description_cal(int row) { farm::describeRow("section7_code", row, farm::Described::Livestock); }
+void FormT1274::section8_crop_cal(int row) { farm::describeRow("section8_code", row, farm::Described::Crop); }
 void FormT1274::section9_description_cal(int row) {
-    resultText(farm::descriptionPart(
-        farm::describe(farm::DescriptionList::ProductiveCapacity, text(cell("section9_code", row)))));
+    farm::describeRow("section9_code", row, farm::Described::Capacity);
 }
-void FormT1274::section9_unit_cal(int row) {
-    resultText(
-        farm::unitPart(farm::describe(farm::DescriptionList::ProductiveCapacity, text(cell("section9_code", row)))));
-}
-void FormT1274::section10_description_cal(int row) {
-    resultText(farm::describe(farm::DescriptionList::PurchaseInput, text(cell("section10_code", row))));
-}
+void FormT1274::section9_unit_cal(int row) { farm::describeRow("section9_code", row, farm::Described::CapacityUnit); }
+void FormT1274::section10_description_cal(int row) { farm::describeRow("section10_code", row, farm::Described::Input); }
 void FormT1274::section11_description_cal(int row) {
-    resultText(farm::describe(farm::DescriptionList::Receivable, text(cell("section11_code", row))));
+    farm::describeRow("section11_code", row, farm::Described::Receivable);
 }
 void FormT1274::section12_description_cal(int row) {
-    resultText(farm::describe(farm::DescriptionList::Payable, text(cell("section12_code", row))));
+    farm::describeRow("section12_code", row, farm::Described::Payable);
 }
 
 } // namespace t1

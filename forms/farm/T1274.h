@@ -23,7 +23,6 @@ using sections::kCapacityLines;
 using sections::kCapacityRows;
 using sections::kFiledInventoryRows;
 using sections::kInventoryRows;
-inline constexpr int kPriceRowsCounted = sections::kFlaggedInventoryRows;  // the rows that make the program information
 inline constexpr int kYearEndRows = sections::kAmountRows;                  // sections 10 to 12
 inline constexpr int kContractNumbers = sections::kContracts;
 } // namespace farm
