@@ -59,18 +59,6 @@ void FormAB428MJ::line13_cal() {
     result(num(num("line12010", "T1WS") != 0 ? "line13_line6" : "line13_line0", "AB(WS)MJ"));
 }
 
-void FormAB428MJ::line25_cal() {
-    residentOnly(num("line19") * 100);
-}
-
-void FormAB428MJ::line26_1_cal() {
-    residentOnly((num("line24") - num("line25")) * 100);
-}
-
-void FormAB428MJ::line27_1_cal() {
-    residentOnly(num("line23") * num("line26"));
-}
-
 void FormAB428MJ::line33_cal() {
     residentOnly(foreignTaxCredit());
 }

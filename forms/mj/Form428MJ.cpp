@@ -21,4 +21,8 @@ double Form428MJ::foreignTaxCredit() {
 
 int Form428MJ::printNum() { return getFieldValue(allocationLine(), "T2203", 0, ownerIndex()).num() == 0 ? -1 : printNumber(); }
 
+void Form428MJ::line25_cal() { residentOnly(num("line19") * 100); }
+void Form428MJ::line26_1_cal() { residentOnly((num("line24") - num("line25")) * 100); }
+void Form428MJ::line27_1_cal() { residentOnly(num("line23") * num("line26")); }
+
 } // namespace t1

@@ -27,6 +27,14 @@ protected:
     // The provincial foreign tax credit: the largest amount of each of the
     // five T2036 countries over the copies, added up.
     static double foreignTaxCredit();
+
+public:
+    // The resident's dividend ratio lines, the same on every form that has
+    // them (MJLINE rows): line 25 = line 19 x 100, line 26 = (line 24 -
+    // line 25) x 100, line 27 = line 23 x line 26.
+    void line25_cal();
+    void line26_1_cal();
+    void line27_1_cal();
 };
 
 } // namespace t1

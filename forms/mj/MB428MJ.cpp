@@ -93,12 +93,6 @@ void FormMB428MJ::line21_1_cal() {
     result(s);
 }
 
-void FormMB428MJ::line25_cal() { residentOnly(num("line19") * 100); }
-
-void FormMB428MJ::line26_1_cal() { residentOnly((num("line24") - num("line25")) * 100); }
-
-void FormMB428MJ::line27_1_cal() { residentOnly(num("line23") * num("line26")); }
-
 // ---------------------------------------------------------------- Manitoba credits
 
 void FormMB428MJ::line31_cal() {

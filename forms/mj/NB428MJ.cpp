@@ -78,18 +78,6 @@ void FormNB428MJ::line21_1_cal() {
     residentOnly(num("NB_line58360", "T2203"));
 }
 
-void FormNB428MJ::line25_cal() {
-    residentOnly(num("line19") * 100);
-}
-
-void FormNB428MJ::line26_1_cal() {
-    residentOnly((num("line24") - num("line25")) * 100);
-}
-
-void FormNB428MJ::line27_1_cal() {
-    residentOnly(num("line23") * num("line26"));
-}
-
 void FormNB428MJ::line29_cal() {
     residentOnly(foreignTaxCredit());
 }

@@ -78,12 +78,6 @@ void FormNS428MJ::line13_cal() {
 
 void FormNS428MJ::line21_1_cal() { residentOnly(num("NS_line58230", "T2203") + num("NS_line58360", "T2203")); }
 
-void FormNS428MJ::line25_cal() { residentOnly(num("line19") * 100); }
-
-void FormNS428MJ::line26_1_cal() { residentOnly((num("line24") - num("line25")) * 100); }
-
-void FormNS428MJ::line27_1_cal() { residentOnly(num("line23") * num("line26")); }
-
 void FormNS428MJ::line30_cal() { residentOnly(foreignTaxCredit()); }
 
 // ---------------------------------------------------------------- the low-income tax reduction

@@ -55,18 +55,6 @@ void FormNT428MJ::line21_1_cal() {
     residentOnly(num("NT_line58360", "T2203"));
 }
 
-void FormNT428MJ::line25_cal() {
-    residentOnly(num("line19") * 100);
-}
-
-void FormNT428MJ::line26_1_cal() {
-    residentOnly((num("line24") - num("line25")) * 100);
-}
-
-void FormNT428MJ::line27_1_cal() {
-    residentOnly(num("line23") * num("line26"));
-}
-
 void FormNT428MJ::line29_cal() {
     residentOnly(foreignTaxCredit());
 }

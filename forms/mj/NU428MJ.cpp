@@ -60,18 +60,6 @@ void FormNU428MJ::line21_1_cal() {
     residentOnly(num("NU_line58230", "T2203") + num("NU_line58360", "T2203"));
 }
 
-void FormNU428MJ::line25_cal() {
-    residentOnly(num("line19") * 100);
-}
-
-void FormNU428MJ::line26_1_cal() {
-    residentOnly((num("line24") - num("line25")) * 100);
-}
-
-void FormNU428MJ::line27_1_cal() {
-    residentOnly(num("line23") * num("line26"));
-}
-
 void FormNU428MJ::line29_cal() {
     residentOnly(foreignTaxCredit());
 }

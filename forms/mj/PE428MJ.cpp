@@ -102,18 +102,6 @@ void FormPE428MJ::line21_1_cal() {
     result(s);
 }
 
-void FormPE428MJ::line25_cal() {
-    residentOnly(num("line19") * 100);
-}
-
-void FormPE428MJ::line26_1_cal() {
-    residentOnly((num("line24") - num("line25")) * 100);
-}
-
-void FormPE428MJ::line27_1_cal() {
-    residentOnly(num("line23") * num("line26"));
-}
-
 // ---------------------------------------------------------------- the low-income tax reduction
 
 void FormPE428MJ::col2_line33_cal() {

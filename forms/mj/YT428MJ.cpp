@@ -69,18 +69,6 @@ void FormYT428MJ::line21_1_cal() {
     result(s);
 }
 
-void FormYT428MJ::line25_cal() {
-    residentOnly(num("line19") * 100);
-}
-
-void FormYT428MJ::line26_1_cal() {
-    residentOnly((num("line24") - num("line25")) * 100);
-}
-
-void FormYT428MJ::line27_1_cal() {
-    residentOnly(num("line23") * num("line26"));
-}
-
 void FormYT428MJ::line29_cal() {
     residentOnly(foreignTaxCredit());
 }

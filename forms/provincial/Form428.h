@@ -20,6 +20,9 @@
 //                           credit from the T2036 countries)
 //   GUARD(name, sources)    the second source while the first is not 0, else 0
 //   SHARE(name, sources)    a percent field given the fraction its source holds
+//   MJLINE(name, sources)   a formula of its own written once for every 428MJ
+//                           form that has the row, the member name_cal() of
+//                           Form428MJ
 //
 // A form whose name ends in "MJ" (the tax of a province on its share of a
 // return whose income is allocated over several jurisdictions, T2203) has
