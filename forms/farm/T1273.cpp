@@ -83,6 +83,9 @@ constexpr const char* kPairs[][2] = {
 namespace farm {
 
 namespace {
+// The description lists a chart's description cell reads its row's code in.
+enum class Described { Commodity, Livestock, Crop, Capacity, CapacityUnit, Input, Receivable, Payable };
+
 // The description of a code shown beside it, from the industry code
 // tables' lists (read once and kept); a code a list does not hold, or an
 // empty one, shows none.
@@ -100,10 +103,28 @@ std::string description(Described list, const std::string& code) {
     }
     return {};
 }
-} // namespace
 
+// The description cell of `row` on the copy being calculated, from the code
+// in `codeColumn` of that row.
 void describeRow(const char* codeColumn, int row, Described list) {
     FormData::resultText(description(list, FormData::text(cell(codeColumn, row))));
+}
+} // namespace
+
+std::vector<ChartEntry> descriptionCharts() {
+    // One column of cells: its list and the column of the codes it reads.
+#define DESCRIBED(column, codeColumn, list) \
+    ChartEntry{column, [](FormData&, int row) { describeRow(codeColumn, row, Described::list); }}
+    return {DESCRIBED("commodity_sale", "commodity_sale_code", Commodity),
+            DESCRIBED("commodity_purchase", "commodity_purchase_code", Commodity),
+            DESCRIBED("section7_description", "section7_code", Livestock),
+            DESCRIBED("section8_crop", "section8_code", Crop),
+            DESCRIBED("section9_description", "section9_code", Capacity),
+            DESCRIBED("section9_unit", "section9_code", CapacityUnit),
+            DESCRIBED("section10_description", "section10_code", Input),
+            DESCRIBED("section11_description", "section11_code", Receivable),
+            DESCRIBED("section12_description", "section12_code", Payable)};
+#undef DESCRIBED
 }
 
 void addDescriptionLinks(business::LineSet& set) {
@@ -302,7 +323,7 @@ const business::LineSet& FormT1273::lineSet() {
 }
 
 const CalcTable& FormT1273::calcTable() const {
-    static const CalcTable t{{
+    static const CalcTable t{std::vector<CalcEntry>{
 #define START(name, sources) CALC(name),
 #define LINE(name, sources) CALC(name),
 #include "forms/farm/T1273Lines.inc"
@@ -310,10 +331,7 @@ const CalcTable& FormT1273::calcTable() const {
 #undef START
                                  CALC(CAIS),
                              },
-                             {CHART(commodity_sale), CHART(commodity_purchase), CHART(section7_description),
-                              CHART(section8_crop), CHART(section9_description), CHART(section9_unit),
-                              CHART(section10_description), CHART(section11_description),
-                              CHART(section12_description)},
+                             farm::descriptionCharts(),
                              &FormT1163::mainCalcs()};
     return t;
 }
@@ -326,14 +344,5 @@ void FormT1273::PIN5_cal() { resultText(text("participant_id")); }
 
 void FormT1273::CAIS_cal() { farm::supplementaryFlag(); }
 
-void FormT1273::commodity_sale_cal(int row) { farm::describeRow("commodity_sale_code", row, farm::Described::Commodity); }
-void FormT1273::commodity_purchase_cal(int row) { farm::describeRow("commodity_purchase_code", row, farm::Described::Commodity); }
-void FormT1273::section7_description_cal(int row) { farm::describeRow("section7_code", row, farm::Described::Livestock); }
-void FormT1273::section8_crop_cal(int row) { farm::describeRow("section8_code", row, farm::Described::Crop); }
-void FormT1273::section9_description_cal(int row) { farm::describeRow("section9_code", row, farm::Described::Capacity); }
-void FormT1273::section9_unit_cal(int row) { farm::describeRow("section9_code", row, farm::Described::CapacityUnit); }
-void FormT1273::section10_description_cal(int row) { farm::describeRow("section10_code", row, farm::Described::Input); }
-void FormT1273::section11_description_cal(int row) { farm::describeRow("section11_code", row, farm::Described::Receivable); }
-void FormT1273::section12_description_cal(int row) { farm::describeRow("section12_code", row, farm::Described::Payable); }
 
 } // namespace t1

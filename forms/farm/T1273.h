@@ -13,6 +13,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace t1 {
 
@@ -47,13 +48,10 @@ void addHarmonizedGetters(std::vector<GetterEntry>& out);
 // statements (T1274 files them too).
 void addSectionGetters(std::vector<GetterEntry>& out);
 
-// The description lists a chart's description cell reads its row's code in.
-enum class Described { Commodity, Livestock, Crop, Capacity, CapacityUnit, Input, Receivable, Payable };
-// The description cell of `row` on the copy being calculated, from the code
-// in `codeColumn` of that row.
-void describeRow(const char* codeColumn, int row, Described list);
 // Links each description cell of a harmonized statement to its row's code.
 void addDescriptionLinks(business::LineSet& set);
+// The calculations of those cells (chart columns), for a statement's table.
+std::vector<ChartEntry> descriptionCharts();
 // The supplementary flag of a harmonized statement ("CAIS"): "3" when a
 // statement filed electronically carries an amount of sections 7 to 12,
 // else empty; worked on the copy being calculated. Its sources:
@@ -80,16 +78,6 @@ public:
 #undef LINE
 #undef START
     void CAIS_cal();
-    // The description columns, each worked from the code of its row.
-    void commodity_sale_cal(int row);
-    void commodity_purchase_cal(int row);
-    void section7_description_cal(int row);
-    void section8_crop_cal(int row);
-    void section9_description_cal(int row);
-    void section9_unit_cal(int row);
-    void section10_description_cal(int row);
-    void section11_description_cal(int row);
-    void section12_description_cal(int row);
 
 protected:
     bool describesCommodities() const override { return true; }

@@ -67,7 +67,7 @@ const business::LineSet& FormT1274::lineSet() {
 }
 
 const CalcTable& FormT1274::calcTable() const {
-    static const CalcTable t{{
+    static const CalcTable t{std::vector<CalcEntry>{
 #define START(name, sources) CALC(name),
 #define LINE(name, sources) CALC(name),
 #include "forms/farm/T1274Lines.inc"
@@ -75,10 +75,7 @@ const CalcTable& FormT1274::calcTable() const {
 #undef START
                                  CALC(CAIS),
                              },
-                             {CHART(commodity_sale), CHART(commodity_purchase), CHART(section7_description),
-                              CHART(section8_crop), CHART(section9_description), CHART(section9_unit),
-                              CHART(section10_description), CHART(section11_description),
-                              CHART(section12_description)},
+                             farm::descriptionCharts(),
                              &sharedCalcs()};
     return t;
 }
@@ -231,22 +228,5 @@ void FormT1274::netfile_cal() { flag(!text("netfile", "T1273").empty() && !text(
 
 void FormT1274::CAIS_cal() { farm::supplementaryFlag(); }
 
-void FormT1274::commodity_sale_cal(int row) { farm::describeRow("commodity_sale_code", row, farm::Described::Commodity); }
-void FormT1274::commodity_purchase_cal(int row) {
-    farm::describeRow("commodity_purchase_code", row, farm::Described::Commodity);
-}
-void FormT1274::section7_description_cal(int row) { farm::describeRow("section7_code", row, farm::Described::Livestock); }
-void FormT1274::section8_crop_cal(int row) { farm::describeRow("section8_code", row, farm::Described::Crop); }
-void FormT1274::section9_description_cal(int row) {
-    farm::describeRow("section9_code", row, farm::Described::Capacity);
-}
-void FormT1274::section9_unit_cal(int row) { farm::describeRow("section9_code", row, farm::Described::CapacityUnit); }
-void FormT1274::section10_description_cal(int row) { farm::describeRow("section10_code", row, farm::Described::Input); }
-void FormT1274::section11_description_cal(int row) {
-    farm::describeRow("section11_code", row, farm::Described::Receivable);
-}
-void FormT1274::section12_description_cal(int row) {
-    farm::describeRow("section12_code", row, farm::Described::Payable);
-}
 
 } // namespace t1

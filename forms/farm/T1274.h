@@ -45,16 +45,6 @@ public:
 #undef START
     // Filed with the program information when any of it is filled.
     void CAIS_cal();
-    // The descriptions of the codes, row by row.
-    void commodity_sale_cal(int row);
-    void commodity_purchase_cal(int row);
-    void section7_description_cal(int row);
-    void section8_crop_cal(int row);
-    void section9_description_cal(int row);
-    void section9_unit_cal(int row);
-    void section10_description_cal(int row);
-    void section11_description_cal(int row);
-    void section12_description_cal(int row);
 
 protected:
     bool additional() const override { return true; }
