@@ -312,7 +312,7 @@ void ViewSource::gotoSource() {
             t1::interview::viewState().srcFieldSpouse = true;
             switchReturns();
         }
-        jumpTo(form, copy, std::max(1, F->pageNum), F->fieldName, highlightKind(*F), switched, false);
+        jumpTo(form, copy, std::max<int>(1, F->pageNum), F->fieldName, highlightKind(*F), switched, false);
         return;
     }
     const std::string& line = textLines_[static_cast<size_t>(row)];
@@ -352,7 +352,7 @@ void ViewSource::gotoSource() {
             jumpTo(form, copy, 1, "", 0, switched, true);
             return;
         }
-        jumpTo(form, copy, std::max(1, f->pageNum), f->fieldName, highlightKind(*f), switched, true);
+        jumpTo(form, copy, std::max<int>(1, f->pageNum), f->fieldName, highlightKind(*f), switched, true);
     }
 }
 

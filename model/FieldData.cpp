@@ -17,7 +17,12 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstdint>
+#include <cstdlib>
 #include <exception>
+#include <new>
+#include <stdexcept>
+#include <type_traits>
 #include <memory>
 
 namespace t1 {
@@ -199,6 +204,32 @@ std::string_view internKey(std::string_view form, std::string_view name) {
     return internKey(std::string_view(buf, n));
 }
 
+LinkList& LinkList::operator=(const LinkList& o) {
+    if (this == &o) return *this;
+    size_ = 0;
+    reserve(o.size_);
+    std::copy(o.begin(), o.end(), data_);
+    size_ = o.size_;
+    return *this;
+}
+
+LinkList::~LinkList() { std::free(data_); }
+
+void LinkList::regrow(size_t n) {
+    static_assert(std::is_trivially_copyable_v<SrcEntry>);
+    if (n > UINT32_MAX) throw std::length_error("too many links");
+    auto* p = static_cast<SrcEntry*>(std::realloc(data_, n * sizeof(SrcEntry)));
+    if (!p) throw std::bad_alloc();
+    data_ = p;
+    cap_ = static_cast<uint32_t>(n);
+}
+
+SrcEntry* LinkList::erase(SrcEntry* first, SrcEntry* last) {
+    SrcEntry* out = std::copy(last, end(), first);
+    size_ = static_cast<uint32_t>(out - data_);
+    return first;
+}
+
 void SrcFields::setSrc(std::string_view key, FieldData* f) {
     put(srcField, internKey(key), f);
     linksChanged();
@@ -211,7 +242,7 @@ void SrcFields::setSrcKey(std::string_view interned, FieldData* f, const FieldDa
     if (reader.batchEpoch == currentEpoch) linksChanged();
 }
 
-void SrcFields::put(std::vector<SrcEntry>& v, std::string_view key, FieldData* f) {
+void SrcFields::put(LinkList& v, std::string_view key, FieldData* f) {
     // Keys are interned: the same key is the same text.
     for (auto& e : v)
         if (e.key.data() == key.data() && e.key.size() == key.size()) {

@@ -4,7 +4,9 @@
 #include "model/Calc.h"
 #include "model/Value.h"
 
+#include <cstdint>
 #include <functional>
+#include <utility>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -68,13 +70,54 @@ struct CopiesFigures {
     size_t copies[kKinds] = {};
 };
 
+// A node's links in order: a vector in two words instead of three (every
+// field record holds two of these, and a model has tens of thousands).
+class LinkList {
+public:
+    LinkList() = default;
+    LinkList(const LinkList& o) { *this = o; }
+    LinkList(LinkList&& o) noexcept : data_(o.data_), size_(o.size_), cap_(o.cap_) { o.data_ = nullptr, o.size_ = o.cap_ = 0; }
+    LinkList& operator=(const LinkList& o);
+    LinkList& operator=(LinkList&& o) noexcept {
+        std::swap(data_, o.data_);
+        std::swap(size_, o.size_);
+        std::swap(cap_, o.cap_);
+        return *this;
+    }
+    ~LinkList();
+
+    SrcEntry* begin() { return data_; }
+    SrcEntry* end() { return data_ + size_; }
+    const SrcEntry* begin() const { return data_; }
+    const SrcEntry* end() const { return data_ + size_; }
+    size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    SrcEntry& operator[](size_t i) { return data_[i]; }
+    const SrcEntry& operator[](size_t i) const { return data_[i]; }
+    void reserve(size_t n) {
+        if (n > cap_) regrow(n);
+    }
+    void push_back(SrcEntry e) {   // by value: `e` may be one of ours
+        if (size_ == cap_) regrow(cap_ ? 2 * size_t{cap_} : 1);
+        data_[size_++] = e;
+    }
+    // Drops [first, last), keeping the order of the rest.
+    SrcEntry* erase(SrcEntry* first, SrcEntry* last);
+
+private:
+    void regrow(size_t n);
+    SrcEntry* data_ = nullptr;
+    uint32_t size_ = 0;
+    uint32_t cap_ = 0;
+};
+
 // A dependency node. srcField: what the owner reads; destField: what reads
 // the owner, walked in declaration order (a later link under a key already
 // present replaces that link in place).
 class SrcFields {
 public:
-    std::vector<SrcEntry> srcField;
-    std::vector<SrcEntry> destField;
+    LinkList srcField;
+    LinkList destField;
     // Set once a walk over copies whose fields all link here kept a figure.
     std::unique_ptr<CopiesFigures> copiesFigures;
 
@@ -97,16 +140,12 @@ public:
     FieldData* findSrc(std::string_view name, std::string_view form = {}) const;
 
 private:
-    static void put(std::vector<SrcEntry>& v, std::string_view interned, FieldData* f);
+    static void put(LinkList& v, std::string_view interned, FieldData* f);
 };
 
 class FieldData {
 public:
     std::string fieldName;
-    int fieldType = 0;
-    int valueType = 0;      // 2 for a field declared with a preset value
-    int fieldSubType = 0;
-    int fieldDec = 0;
     std::string value;      // normalised text, C form
     std::string dispValue;  // display text (C separators; the view localises)
     double numValue = 0;
@@ -114,19 +153,23 @@ public:
     FormData* parent = nullptr;
     SrcFields* calculation = nullptr;   // shared node: who reads this field
     SrcFields calculationLocal;         // own node: what this field reads
-    std::string helpFile;
+    std::string_view helpFile;          // kept for the run (internKey)
     // Resolved at declaration from the copy class's table.
     CalcFn calc = nullptr;
     ChartFn chartCalc = nullptr;
-    int chartRow = 0;
-    int pageNum = 0;
+    // (Small numbers: a field's record is made tens of thousands of times.)
+    int16_t fieldType = 0;
+    int16_t valueType = 0;      // 2 for a field declared with a preset value
+    int16_t fieldSubType = 0;
+    int16_t fieldDec = 0;
+    int16_t chartRow = 0;
+    int16_t pageNum = 0;
     // The batch recalculation's bookkeeping (see BatchRecalc).
     unsigned batchEpoch = 0;    // the settle that worked out batchLevel and counts batchRuns
     int batchLevel = 0;         // how many sources deep the field sits
-    int batchRuns = 0;          // its calculations in that settle
+    int16_t batchRuns = 0;      // its calculations in that settle (at most kMaxBatchRuns)
     bool batchQueued = false;
     bool batchCopiesQueued = false;   // queued for every copy of its form
-    // (The flags last: together they fill one word.)
     bool inChart = false;
     bool noAutoClear = false;
     bool spouse_field = false;

@@ -19,23 +19,59 @@ namespace t1 {
 
 // ---------------------------------------------------------------- FieldTable
 
+// A chunk holds the fields of many tables, made one after another; the
+// newest chunk is the one fields are made in. A chunk is freed once the last
+// table with fields in it is gone and a newer chunk has taken over; the
+// newest one, left empty, starts again from its beginning.
+struct FieldChunk {
+    static constexpr size_t kFields = 240;   // about 64 KiB
+    size_t used = 0;    // fields made in it
+    size_t tables = 0;  // runs still alive in it
+    FieldData* data() { return reinterpret_cast<FieldData*>(this + 1); }
+};
+static_assert(sizeof(FieldChunk) % alignof(FieldData) == 0);
+
+namespace {
+FieldChunk* newestChunk = nullptr;
+
+void freeChunk(FieldChunk* c) {
+    c->~FieldChunk();
+    ::operator delete(static_cast<void*>(c), std::align_val_t(alignof(FieldData)));
+}
+
+FieldChunk* takeChunk() {
+    void* raw = ::operator new(sizeof(FieldChunk) + FieldChunk::kFields * sizeof(FieldData),
+                               std::align_val_t(alignof(FieldData)));
+    return new (raw) FieldChunk();
+}
+} // namespace
+
 FieldTable::~FieldTable() {
-    for (Block& b : blocks_) {
-        for (size_t i = 0; i < b.used; ++i) b.data[i].~FieldData();
-        ::operator delete(static_cast<void*>(b.data), std::align_val_t(alignof(FieldData)));
+    for (Run& r : runs_) {
+        for (size_t i = 0; i < r.used; ++i) r.data[i].~FieldData();
+        FieldChunk* c = r.chunk;
+        if (--c->tables > 0) continue;
+        if (c != newestChunk) freeChunk(c);
+        else c->used = 0;
     }
 }
 
 FieldData* FieldTable::make() {
-    if (blocks_.empty() || blocks_.back().used == blocks_.back().cap) {
-        const size_t cap = nextBlock_;
-        void* raw = ::operator new(cap * sizeof(FieldData), std::align_val_t(alignof(FieldData)));
-        blocks_.push_back({static_cast<FieldData*>(raw), 0, cap});
-        nextBlock_ = cap * 2;
+    FieldChunk* c = newestChunk;
+    Run* r = runs_.empty() ? nullptr : &runs_.back();
+    // The field goes on the end of this table's last run when nothing was
+    // made in the chunk since; otherwise it starts a run.
+    if (!r || r->chunk != c || c->used == FieldChunk::kFields || r->data + r->used != c->data() + c->used) {
+        if (!c || c->used == FieldChunk::kFields) {
+            if (c && c->tables == 0) freeChunk(c);
+            c = newestChunk = takeChunk();
+        }
+        r = &runs_.emplace_back(Run{c, c->data() + c->used, 0});
+        ++c->tables;
     }
-    Block& b = blocks_.back();
-    FieldData* f = new (b.data + b.used) FieldData();
-    ++b.used;
+    FieldData* f = new (r->data + r->used) FieldData();
+    ++r->used;
+    ++c->used;
     return f;
 }
 

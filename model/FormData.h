@@ -33,9 +33,11 @@ struct FieldDecl {
     bool spouse = false;
 };
 
-// The copy's fields: by name, and in declaration order. The table owns them
-// and keeps them in blocks (a copy's fields come in one allocation when its
-// size is known), at fixed addresses for the copy's life.
+// The copy's fields: by name, and in declaration order. The table owns them,
+// at fixed addresses for the copy's life; they are made in runs inside large
+// chunks that every table shares (a copy's fields mostly lie side by side,
+// and no table keeps room it does not use).
+struct FieldChunk;
 class FieldTable {
 public:
     FieldTable() = default;
@@ -66,25 +68,23 @@ public:
     void reserve(size_t n) {
         order_.reserve(n);
         index_.reserve(n);
-        if (n > nextBlock_) nextBlock_ = n;
     }
 
 private:
-    struct Block {
+    // Fields made one after another in one chunk.
+    struct Run {
+        FieldChunk* chunk;
         FieldData* data;
         size_t used;
-        size_t cap;
     };
     void swap(FieldTable& o) noexcept {
         order_.swap(o.order_);
         std::swap(index_, o.index_);
-        blocks_.swap(o.blocks_);
-        std::swap(nextBlock_, o.nextBlock_);
+        runs_.swap(o.runs_);
     }
     std::vector<FieldData*> order_;
     FlatIndex<FieldData*> index_;
-    std::vector<Block> blocks_;
-    size_t nextBlock_ = 16;
+    std::vector<Run> runs_;
 };
 
 class FormData {
