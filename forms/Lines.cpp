@@ -5,10 +5,13 @@
 #include "model/FormData.h"
 #include "model/Context.h"
 #include "model/Globals.h"
+#include "model/Messages.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <string>
+#include <unordered_map>
 
 namespace t1 {
 
@@ -53,26 +56,87 @@ std::vector<SourceRef> parseSources(std::string_view list) {
 
 void declareLines(FormBase& def, std::span<const LineDecl> lines) { declareLines(def, lines, lines); }
 
+namespace {
+
+// A list of rows parsed once for the run of the program (the rows are kept
+// that long: the registry above holds them), for every form and copy that
+// declares it: each line's name, and the key of each source it links.
+struct PlannedLine {
+    std::string_view name;
+    uint32_t first = 0;   // its linked sources in LinePlan::sources
+    uint32_t count = 0;
+};
+// A source as its key, interned: "field" or "form+field" (a form's name
+// holds no "+").
+struct PlannedSource {
+    LinkKey key;
+    std::string_view form() const {
+        const std::string_view k = key.view();
+        const size_t plus = k.find('+');
+        return plus == std::string_view::npos ? std::string_view() : k.substr(0, plus);
+    }
+    std::string_view field() const {
+        const std::string_view k = key.view();
+        const size_t plus = k.find('+');
+        return plus == std::string_view::npos ? k : k.substr(plus + 1);
+    }
+};
+struct LinePlan {
+    std::vector<PlannedLine> lines;
+    std::vector<PlannedSource> sources;
+};
+
+struct SpanKey {
+    const LineDecl* data;
+    size_t size;
+    bool operator==(const SpanKey&) const = default;
+};
+struct SpanKeyHash {
+    size_t operator()(const SpanKey& k) const {
+        return std::hash<const void*>()(k.data) ^ (k.size * 0x9E3779B97F4A7C15ull);
+    }
+};
+
+const LinePlan& planOf(std::span<const LineDecl> lines) {
+    static std::unordered_map<SpanKey, LinePlan, SpanKeyHash> plans;
+    auto [it, added] = plans.try_emplace(SpanKey{lines.data(), lines.size()});
+    LinePlan& plan = it->second;
+    if (!added) return plan;
+    plan.lines.reserve(lines.size());
+    for (const LineDecl& line : lines) {
+        PlannedLine& l = plan.lines.emplace_back();
+        l.name = line.name;
+        l.first = static_cast<uint32_t>(plan.sources.size());
+        forEachSource(line.sources, [&](const SourceRef& s) {
+            if (s.kind != SourceRef::kUntracked) plan.sources.push_back({LinkKey(internKey(s.form, s.field))});
+            if (plan.sources.back().form() != s.form) {
+                logLine("A form's name holds a '+': " + std::string(s.form));
+                ++engineFaults().missingSource;
+            }
+        });
+        l.count = static_cast<uint32_t>(plan.sources.size()) - l.first;
+    }
+    return plan;
+}
+
+} // namespace
+
 void declareLines(FormBase& def, std::span<const LineDecl> lines, std::span<const LineDecl> all) {
     registry()[def.formName] = all;
+    const LinePlan& plan = planOf(lines);
     FormData* copy = def.copy(static_cast<size_t>(std::max(0, calculationFormIndex)));
-    for (const LineDecl& line : lines) {
+    for (const PlannedLine& line : plan.lines) {
+        const PlannedSource* src = plan.sources.data() + line.first;
         FieldData* d = copy ? copy->field(line.name) : nullptr;
         if (!d) {
             // Logged as a missing dependant, once per source as declared.
-            forEachSource(line.sources, [&](const SourceRef& s) {
-                if (s.kind != SourceRef::kUntracked) def.add_field_src(line.name, s.field);
-            });
+            for (uint32_t i = 0; i < line.count; ++i) def.add_field_src(line.name, src[i].field());
             continue;
         }
         // The line's links are known here: its list of sources takes them
         // in one allocation, not one growth after another.
-        size_t n = 0;
-        forEachSource(line.sources, [&](const SourceRef& s) { n += s.kind != SourceRef::kUntracked; });
-        d->calculationLocal.srcField.reserve(d->calculationLocal.srcField.size() + n);
-        forEachSource(line.sources, [&](const SourceRef& s) {
-            if (s.kind != SourceRef::kUntracked) def.linkSource(*d, s.field, s.form);
-        });
+        d->calculationLocal.srcField.reserve(d->calculationLocal.srcField.size() + line.count);
+        for (uint32_t i = 0; i < line.count; ++i) def.linkSource(*d, src[i].field(), src[i].form(), src[i].key.view());
     }
 }
 

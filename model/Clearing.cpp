@@ -81,7 +81,7 @@ void clearDest(FormBase* def, int index) {
             FieldData* s = e.field;
             if (!s || s->parent == c || !s->calculation) continue;
             auto& dests = s->calculation->destField;
-            dests.erase(std::remove_if(dests.begin(), dests.end(), [&](const SrcEntry& d) { return d.key == key; }),
+            dests.erase(std::remove_if(dests.begin(), dests.end(), [&](const SrcEntry& d) { return d.key.view() == key; }),
                         dests.end());
             linksChanged();
         }
@@ -214,7 +214,7 @@ void resetSrcFields(std::string_view form) {
                 FieldData* XF = X->field(D->fieldName);
                 if (!XF) continue;
                 for (SrcEntry& s : XF->calculationLocal.srcField)
-                    if (s.key == key) {
+                    if (s.key.view() == key) {
                         s.field = G;
                         linksChanged();
                     }

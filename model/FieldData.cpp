@@ -19,6 +19,8 @@
 #include <cstdio>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <iterator>
 #include <exception>
 #include <new>
 #include <stdexcept>
@@ -158,23 +160,34 @@ EngineFaults& engineFaults() {
 namespace {
 // The keys' texts: blocks that are never freed (a model rebuilt spells the
 // same keys again), and their lookup.
+struct KeptText {
+    std::string_view operator()(const char* text) const {
+        uint32_t n;
+        std::memcpy(&n, text - sizeof n, sizeof n);
+        return {text, n};
+    }
+};
 struct KeyTexts {
     std::vector<std::unique_ptr<char[]>> blocks;
     size_t left = 0;
     char* next = nullptr;
-    FlatIndex<bool> index;
+    FlatIndex<const char*, KeptText> index;
 
+    // Each text is kept after its length (see LinkKey).
     std::string_view keep(std::string_view key) {
-        if (key.size() > left) {
-            const size_t size = std::max<size_t>(64 * 1024, key.size());
+        const uint32_t n = static_cast<uint32_t>(key.size());
+        const size_t need = sizeof n + key.size();
+        if (need > left) {
+            const size_t size = std::max<size_t>(64 * 1024, need);
             blocks.push_back(std::make_unique<char[]>(size));
             next = blocks.back().get();
             left = size;
         }
-        std::copy(key.begin(), key.end(), next);
-        std::string_view kept(next, key.size());
-        next += key.size();
-        left -= key.size();
+        std::memcpy(next, &n, sizeof n);
+        std::copy(key.begin(), key.end(), next + sizeof n);
+        std::string_view kept(next + sizeof n, key.size());
+        next += need;
+        left -= need;
         return kept;
     }
 };
@@ -189,7 +202,7 @@ std::string_view internKey(std::string_view key) {
     std::string_view kept;
     if (k.index.findKey(key, kept)) return kept;
     kept = k.keep(key);
-    k.index.tryEmplace(kept, true);
+    k.index.tryEmplace(kept, kept.data());
     return kept;
 }
 
@@ -204,6 +217,60 @@ std::string_view internKey(std::string_view form, std::string_view name) {
     return internKey(std::string_view(buf, n));
 }
 
+namespace {
+// Link lists' storage. Lists of up to kPooled entries take sizes of a few
+// classes from large blocks kept for the run, each class with a list of the
+// pieces given back; a model rebuilt takes them again. Longer lists come from
+// the heap. A list grows about half again at each step.
+constexpr uint32_t kClasses[] = {1, 2, 3, 4, 6, 8, 12, 16, 24, 32, 48, 64, 96, 128, 192, 256};
+constexpr uint32_t kPooled = 256;
+
+struct LinkPool {
+    SrcEntry* freed[std::size(kClasses)] = {};
+    char* next = nullptr;
+    size_t left = 0;
+
+    static size_t classOf(uint32_t cap) {
+        size_t c = 0;
+        while (kClasses[c] != cap) ++c;
+        return c;
+    }
+    SrcEntry* take(uint32_t cap) {
+        SrcEntry*& head = freed[classOf(cap)];
+        if (SrcEntry* p = head) {
+            std::memcpy(&head, p, sizeof head);
+            return p;
+        }
+        const size_t bytes = cap * sizeof(SrcEntry);
+        if (bytes > left) {
+            left = 64 * 1024;
+            next = static_cast<char*>(::operator new(left));   // kept for the run
+        }
+        auto* p = reinterpret_cast<SrcEntry*>(next);
+        next += bytes;
+        left -= bytes;
+        return p;
+    }
+    void give(SrcEntry* p, uint32_t cap) {
+        SrcEntry*& head = freed[classOf(cap)];
+        std::memcpy(p, &head, sizeof head);
+        head = p;
+    }
+};
+static_assert(sizeof(SrcEntry) % alignof(SrcEntry*) == 0 && sizeof(SrcEntry) >= sizeof(SrcEntry*));
+
+LinkPool& linkPool() {
+    static LinkPool* p = new LinkPool;   // lives to the end, like the blocks
+    return *p;
+}
+
+void releaseLinks(SrcEntry* p, uint32_t cap) {
+    if (!p) return;
+    if (cap <= kPooled) linkPool().give(p, cap);
+    else std::free(p);
+}
+} // namespace
+
 LinkList& LinkList::operator=(const LinkList& o) {
     if (this == &o) return *this;
     size_ = 0;
@@ -213,15 +280,26 @@ LinkList& LinkList::operator=(const LinkList& o) {
     return *this;
 }
 
-LinkList::~LinkList() { std::free(data_); }
+LinkList::~LinkList() { releaseLinks(data_, cap_); }
 
 void LinkList::regrow(size_t n) {
     static_assert(std::is_trivially_copyable_v<SrcEntry>);
-    if (n > UINT32_MAX) throw std::length_error("too many links");
-    auto* p = static_cast<SrcEntry*>(std::realloc(data_, n * sizeof(SrcEntry)));
-    if (!p) throw std::bad_alloc();
+    n = std::max<size_t>(n, size_t{cap_} + cap_ / 2);
+    SrcEntry* p;
+    uint32_t cap;
+    if (n <= kPooled) {
+        cap = *std::lower_bound(std::begin(kClasses), std::end(kClasses), static_cast<uint32_t>(n));
+        p = linkPool().take(cap);
+    } else {
+        if (n > UINT32_MAX) throw std::length_error("too many links");
+        cap = static_cast<uint32_t>(n);
+        p = static_cast<SrcEntry*>(std::malloc(n * sizeof(SrcEntry)));
+        if (!p) throw std::bad_alloc();
+    }
+    if (size_) std::memcpy(static_cast<void*>(p), data_, size_ * sizeof(SrcEntry));
+    releaseLinks(data_, cap_);
     data_ = p;
-    cap_ = static_cast<uint32_t>(n);
+    cap_ = cap;
 }
 
 SrcEntry* LinkList::erase(SrcEntry* first, SrcEntry* last) {
@@ -245,11 +323,11 @@ void SrcFields::setSrcKey(std::string_view interned, FieldData* f, const FieldDa
 void SrcFields::put(LinkList& v, std::string_view key, FieldData* f) {
     // Keys are interned: the same key is the same text.
     for (auto& e : v)
-        if (e.key.data() == key.data() && e.key.size() == key.size()) {
+        if (e.key.data() == key.data()) {
             e.field = f;
             return;
         }
-    v.push_back({key, f});
+    v.push_back({LinkKey(key), f});
 }
 
 FieldData* SrcFields::findSrc(std::string_view name, std::string_view form) const {

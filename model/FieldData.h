@@ -5,6 +5,7 @@
 #include "model/Value.h"
 
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <utility>
 #include <memory>
@@ -48,10 +49,31 @@ std::string_view internKey(std::string_view key);
 // "form+name" (the name alone when `form` is empty), kept the same way.
 std::string_view internKey(std::string_view form, std::string_view name);
 
+// A key internKey kept, as one pointer: the text's length is kept just
+// before it. Equal keys are the same pointer.
+class LinkKey {
+public:
+    LinkKey() = default;
+    // `interned` must come from internKey.
+    explicit LinkKey(std::string_view interned) : text_(interned.data()) {}
+    std::string_view view() const {
+        if (!text_) return {};
+        uint32_t n;
+        std::memcpy(&n, text_ - sizeof n, sizeof n);
+        return {text_, n};
+    }
+    operator std::string_view() const { return view(); }
+    bool operator==(const LinkKey& o) const { return text_ == o.text_; }
+    const char* data() const { return text_; }
+
+private:
+    const char* text_ = nullptr;
+};
+
 // One link of a dependency node: the key names the other field as the
 // declaration spelled it ("line23600", "T4+box14_1", "parent+first_name_ID").
 struct SrcEntry {
-    std::string_view key;   // from internKey
+    LinkKey key;
     FieldData* field;
 };
 
@@ -71,7 +93,8 @@ struct CopiesFigures {
 };
 
 // A node's links in order: a vector in two words instead of three (every
-// field record holds two of these, and a model has tens of thousands).
+// field record holds two of these, and a model has tens of thousands), whose
+// short lists come from a pool of sizes (see LinkList::regrow).
 class LinkList {
 public:
     LinkList() = default;
@@ -98,7 +121,7 @@ public:
         if (n > cap_) regrow(n);
     }
     void push_back(SrcEntry e) {   // by value: `e` may be one of ours
-        if (size_ == cap_) regrow(cap_ ? 2 * size_t{cap_} : 1);
+        if (size_ == cap_) regrow(size_t{size_} + 1);
         data_[size_++] = e;
     }
     // Drops [first, last), keeping the order of the rest.

@@ -3,11 +3,14 @@
 // key so that a probe touches the key's text only when the hashes agree.
 // Keys are views: the text must outlive the index (it is the name held by the
 // entry itself, or text the owner keeps). Entries are never removed.
+// With a KeyOf (a function object giving an entry's key from its value, such
+// as a pointer to a record holding its own name) a slot keeps no key at all.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -24,7 +27,7 @@ inline uint32_t hashName(std::string_view s) {
     return static_cast<uint32_t>(h ^ (h >> 32)) | 0x80000000u;
 }
 
-template <class V>
+template <class V, class KeyOf = void>
 class FlatIndex {
 public:
     // The value under `key`, or nullptr.
@@ -34,7 +37,7 @@ public:
         for (size_t i = tag & mask_;; i = (i + 1) & mask_) {
             const Slot& s = slots_[i];
             if (s.tag == 0) return nullptr;
-            if (s.tag == tag && std::string_view(s.key, s.len) == key) return const_cast<V*>(&s.value);
+            if (s.tag == tag && keyOf(s) == key) return const_cast<V*>(&s.value);
         }
     }
     // Whether `key` is there; if so `stored` views the text it was entered with.
@@ -44,8 +47,8 @@ public:
         for (size_t i = tag & mask_;; i = (i + 1) & mask_) {
             const Slot& s = slots_[i];
             if (s.tag == 0) return false;
-            if (s.tag == tag && std::string_view(s.key, s.len) == key) {
-                stored = std::string_view(s.key, s.len);
+            if (s.tag == tag && keyOf(s) == key) {
+                stored = keyOf(s);
                 return true;
             }
         }
@@ -58,11 +61,16 @@ public:
         for (size_t i = tag & mask_;; i = (i + 1) & mask_) {
             Slot& s = slots_[i];
             if (s.tag == 0) {
-                s = Slot{key.data(), static_cast<uint32_t>(key.size()), tag, std::move(value)};
+                s.tag = tag;
+                s.value = std::move(value);
+                if constexpr (kKeyed) {
+                    s.key = key.data();
+                    s.len = static_cast<uint32_t>(key.size());
+                }
                 ++size_;
                 return {&s.value, true};
             }
-            if (s.tag == tag && std::string_view(s.key, s.len) == key) return {&s.value, false};
+            if (s.tag == tag && keyOf(s) == key) return {&s.value, false};
         }
     }
     void reserve(size_t n) {
@@ -71,12 +79,22 @@ public:
     size_t size() const { return size_; }
 
 private:
-    struct Slot {
+    static constexpr bool kKeyed = std::is_void_v<KeyOf>;
+    struct KeyedSlot {
         const char* key = nullptr;
         uint32_t len = 0;
         uint32_t tag = 0;   // the key's hash; 0: empty
         V value{};
     };
+    struct ValueSlot {
+        uint32_t tag = 0;
+        V value{};
+    };
+    using Slot = std::conditional_t<kKeyed, KeyedSlot, ValueSlot>;
+    static std::string_view keyOf(const Slot& s) {
+        if constexpr (kKeyed) return std::string_view(s.key, s.len);
+        else return KeyOf{}(s.value);
+    }
     void grow(size_t n) {
         size_t cap = 8;
         while (cap * 3 < n * 4) cap *= 2;   // at most three quarters full

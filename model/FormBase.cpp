@@ -83,6 +83,10 @@ void FormBase::add_field_src(std::string_view n, std::string_view m, const char*
 }
 
 void FormBase::linkSource(FieldData& d, std::string_view m, std::string_view f) {
+    linkSource(d, m, f, internKey(f, m));
+}
+
+void FormBase::linkSource(FieldData& d, std::string_view m, std::string_view f, std::string_view srcKey) {
     FieldData* s = nullptr;
     if (f == "parent") {
         auto* child = dynamic_cast<FormDataChild*>(d.parent);
@@ -102,7 +106,6 @@ void FormBase::linkSource(FieldData& d, std::string_view m, std::string_view f) 
     }
     // The keys spell the link as declared: the name alone within the copy,
     // "form+name" (or "parent+name") across copies.
-    const std::string_view srcKey = internKey(f, m);
     if (dumpCalSrcFld) logLine("declare " + formName + "." + d.fieldName + " <- " + std::string(srcKey));
     if (!s) {
         logLine("No object found for key: " + std::string(srcKey));

@@ -103,6 +103,8 @@ public:
     // The same for a dependant already found on the copy being declared
     // (`form`: "" for the same copy, "parent", or a form's name).
     void linkSource(FieldData& dependant, std::string_view src, std::string_view form);
+    // The same with the link's key as internKey(form, src) gave it.
+    void linkSource(FieldData& dependant, std::string_view src, std::string_view form, std::string_view srcKey);
     void declare(std::span<const SrcDecl> rows);
     void declare(std::initializer_list<SrcDecl> rows) { declare(std::span<const SrcDecl>(rows.begin(), rows.size())); }
     void addPercentSrcDest(FieldData* dep, FieldData* src, FieldData* pct, std::string_view depKey,

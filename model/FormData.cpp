@@ -80,7 +80,6 @@ FieldData* FieldTable::put(FieldData* f) {
     if (added) {
         order_.push_back(f);
     } else {
-        // The key keeps viewing the first field's name: it stays alive.
         std::replace(order_.begin(), order_.end(), *slot, f);
         *slot = f;
     }

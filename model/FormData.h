@@ -38,6 +38,9 @@ struct FieldDecl {
 // chunks that every table shares (a copy's fields mostly lie side by side,
 // and no table keeps room it does not use).
 struct FieldChunk;
+struct FieldNameOf {
+    std::string_view operator()(const FieldData* f) const { return f->fieldName; }
+};
 class FieldTable {
 public:
     FieldTable() = default;
@@ -83,7 +86,7 @@ private:
         runs_.swap(o.runs_);
     }
     std::vector<FieldData*> order_;
-    FlatIndex<FieldData*> index_;
+    FlatIndex<FieldData*, FieldNameOf> index_;
     std::vector<Run> runs_;
 };
 

@@ -168,6 +168,9 @@ bool isDate(int y, int m, int d) {
 // ---------------------------------------------------------------- text helpers
 
 bool isNumeric(std::string_view text) {
+    // Digits alone (short enough to be exact) always read back as themselves.
+    if (text.size() <= 15 && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return true;
     char buf[64];
     std::snprintf(buf, sizeof buf, "%f", numberOf(text));
     std::string R = buf;

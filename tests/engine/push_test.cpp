@@ -25,7 +25,7 @@ TEST(Links, AKeySpelledAgainReplacesTheLinkInPlace) {
     node.setSrc("line1", &b);
     node.setSrc(std::string("T4+") + "box14", &c);
     ASSERT_EQ(node.srcField.size(), 2u);
-    EXPECT_EQ(node.srcField[0].key, "T4+box14");
+    EXPECT_EQ(node.srcField[0].key.view(), "T4+box14");
     EXPECT_EQ(node.srcField[0].field, &c);
     EXPECT_EQ(node.findSrc("box14", "T4"), &c);
     EXPECT_EQ(node.findSrc("line1"), &b);
@@ -56,6 +56,66 @@ TEST(Links, AKeySpelledAgainReplacesTheLinkInPlace) {
     EXPECT_EQ(table.find("line1"), again);
     EXPECT_EQ(table.find("f199")->fieldName, "f199");
     EXPECT_EQ(table.size(), 202u);
+}
+
+// Tables made side by side share chunks of fields: each keeps its own fields
+// in place and in order past many chunks, and one taken apart leaves the
+// other whole (the address sanitizer build reads every field after it).
+TEST(Links, TablesMadeSideBySideKeepTheirFields) {
+    auto fill = [](FieldTable& t, const std::string& prefix, int i) {
+        FieldData* f = t.make();
+        f->fieldName = prefix + std::to_string(i);
+        f->value = std::string(40, 'x');   // on the heap: a freed field shows
+        t.put(f);
+    };
+    FieldTable kept;
+    {
+        FieldTable gone;
+        for (int i = 0; i < 1000; ++i) {
+            fill(kept, "k", i);
+            fill(gone, "g", i);
+            if (i % 7 == 0) fill(gone, "g", i);   // a name declared again
+        }
+        EXPECT_EQ(gone.size(), 1000u);
+    }
+    FieldTable later;
+    for (int i = 0; i < 600; ++i) fill(later, "l", i);
+    ASSERT_EQ(kept.size(), 1000u);
+    int i = 0;
+    for (FieldData* f : kept) {
+        EXPECT_EQ(f->fieldName, "k" + std::to_string(i++));
+        EXPECT_EQ(f->value.size(), 40u);
+    }
+    EXPECT_EQ(later.find("l599")->fieldName, "l599");
+}
+
+// A node's list of links: grows past every size of the pool and beyond,
+// keeps its order, erases a range, copies, and takes one of its own entries.
+TEST(Links, LinkListsKeepTheirOrderAsTheyGrow) {
+    std::vector<FieldData> fields(600);
+    LinkList l;
+    for (size_t i = 0; i < fields.size(); ++i)
+        l.push_back({LinkKey(internKey("k" + std::to_string(i))), &fields[i]});
+    ASSERT_EQ(l.size(), 600u);
+    for (size_t i = 0; i < l.size(); ++i) {
+        EXPECT_EQ(l[i].field, &fields[i]);
+        EXPECT_EQ(l[i].key.view(), "k" + std::to_string(i));
+    }
+    l.erase(l.begin() + 10, l.begin() + 590);
+    ASSERT_EQ(l.size(), 20u);
+    EXPECT_EQ(l[9].field, &fields[9]);
+    EXPECT_EQ(l[10].field, &fields[590]);
+    LinkList copy = l;
+    l.erase(l.begin(), l.end());
+    EXPECT_TRUE(l.empty());
+    ASSERT_EQ(copy.size(), 20u);
+    EXPECT_EQ(copy[19].field, &fields[599]);
+    LinkList small;
+    small.push_back(copy[0]);
+    small.push_back(small[0]);   // the list grows while reading it
+    EXPECT_EQ(small[1].field, &fields[0]);
+    EXPECT_EQ(small[1].key, copy[0].key);
+    EXPECT_EQ(LinkKey().view(), "");
 }
 
 TEST_F(TestModel, SameCopyDependantFollowsAndEqualStoreDoesNotPush) {
@@ -436,7 +496,7 @@ TEST_F(TestModel, EngineStartsCleanAndLinksBindCopyZero) {
     EXPECT_EQ(z->calculationLocal.findSrc("box1", "M"), field("M", "box1"));
     bool registered = false;
     for (auto& e : field("M", "box1")->calculation->destField)
-        if (e.key == "A+z" && e.field == z) registered = true;
+        if (e.key.view() == "A+z" && e.field == z) registered = true;
     EXPECT_TRUE(registered);
     EXPECT_EQ(versionFolderName(), "01.01.04.0001");
 }

@@ -138,7 +138,7 @@ TEST_F(T1Form, EveryLinkFindsItsField) {
     for (FieldData* f : t1()->fieldDatas) {
         EXPECT_EQ(f->calc != nullptr, !f->calculationLocal.srcField.empty()) << f->fieldName;
         for (const auto& e : f->calculationLocal.srcField)
-            if (e.key.find("percentage_internal") == std::string::npos) ++links;   // a slip's share, not a link
+            if (e.key.view().find("percentage_internal") == std::string::npos) ++links;   // a slip's share, not a link
         if (f->spouse_field)
             for (const auto& e : f->calculationLocal.srcField) EXPECT_EQ(e.field->ownerIndex(), 1) << f->fieldName;
     }
