@@ -171,6 +171,12 @@ bool isNumeric(std::string_view text) {
     // Digits alone (short enough to be exact) always read back as themselves.
     if (text.size() <= 15 && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return true;
+    // Two characters one of which a number's text never holds ("_1", "a2"):
+    // neither text can begin the other.
+    if (text.size() <= 2 && std::any_of(text.begin(), text.end(), [](char c) {
+            return !((c >= '0' && c <= '9') || c == '.' || c == '-' || c == 'i' || c == 'n' || c == 'f' || c == 'a');
+        }))
+        return false;
     char buf[64];
     std::snprintf(buf, sizeof buf, "%f", numberOf(text));
     std::string R = buf;

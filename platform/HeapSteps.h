@@ -27,13 +27,28 @@ inline void growHeapInLargeSteps() {
     mallopt(M_MMAP_THRESHOLD, 4 << 20);
     mallopt(M_TRIM_THRESHOLD, static_cast<int>(2 * kStep));
     mallopt(M_TOP_PAD, static_cast<int>(kStep));
-    const auto before = reinterpret_cast<uintptr_t>(sbrk(0));
     void* volatile first = std::malloc(size_t{1} << 20);   // the heap takes the step now
+    const auto top = reinterpret_cast<uintptr_t>(static_cast<void*>(first));
     std::free(first);
+    // From `top` on the heap is free: its only record is the header just
+    // below `top`. Huge pages from the first boundary above it on, with the
+    // small pages the step touched there dropped (a range a small page
+    // already serves takes no huge page).
     const auto after = reinterpret_cast<uintptr_t>(sbrk(0));
-    const uintptr_t b = (before + kHuge - 1) & ~(kHuge - 1);
+    const uintptr_t boundary = (top + kHuge - 1) & ~(kHuge - 1);
     const uintptr_t e = after & ~(kHuge - 1);
-    if (e > b) madvise(reinterpret_cast<void*>(b), e - b, MADV_HUGEPAGE);
+    if (top == 0 || e <= boundary) return;
+    madvise(reinterpret_cast<void*>(boundary), e - boundary, MADV_HUGEPAGE);
+    madvise(reinterpret_cast<void*>(boundary), e - boundary, MADV_DONTNEED);
+    // Below the boundary what is made would take small pages, a fault each: a
+    // block that is never touched fills that part, so that what follows
+    // starts on the boundary. (A block the heap did not carve from there is
+    // given back.)
+    if (boundary - top >= 4096) {
+        static void* fill = nullptr;   // kept for the run
+        fill = std::malloc(boundary - top - 8);   // a chunk of exactly boundary - top bytes
+        if (reinterpret_cast<uintptr_t>(fill) != top) std::free(fill), fill = nullptr;
+    }
 #endif
 }
 

@@ -18,6 +18,7 @@
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace t1 {
 
@@ -81,9 +82,9 @@ const Made& made(const Layout428& layout) {
     auto [it, fresh] = all.try_emplace(&layout);
     Made& m = it->second;
     if (!fresh) return m;
-    auto own = [&](std::string_view name) {
-        return std::any_of(layout.rows.begin(), layout.rows.end(), [&](const LineRow428& r) { return name == r.name; });
-    };
+    std::unordered_set<std::string_view> ownNames;
+    for (const LineRow428& r : layout.rows) ownNames.insert(r.name);
+    auto own = [&](std::string_view name) { return ownNames.count(name) > 0; };
     auto omitted = [&](std::string_view name) {
         return std::find(layout.omitted.begin(), layout.omitted.end(), name) != layout.omitted.end();
     };
@@ -230,16 +231,18 @@ std::span<const LineDecl> Form428::linesOf(const Layout428& layout) { return mad
 
 CalcTable Form428::tableOf(const Layout428& layout, std::span<const CalcEntry> own) {
     const Made& m = made(layout);
-    auto find = [](std::span<const CalcEntry> in, std::string_view name) -> CalcFn {
-        for (const CalcEntry& e : in)
-            if (e.name == name) return e.fn;
-        return nullptr;
-    };
+    // The form's own formulas first, then the frame's, by name.
+    std::unordered_map<std::string_view, CalcFn> byName;
+    byName.reserve(own.size() + frameCalcs().size());
+    for (const CalcEntry& e : own) byName.try_emplace(e.name, e.fn);
+    for (const CalcEntry& e : frameCalcs()) byName.try_emplace(e.name, e.fn);
     std::vector<CalcEntry> out;
+    out.reserve(m.lines.size());
     for (const LineDecl& l : m.lines) {
         Row428 kind = m.kinds.at(l.name);
-        CalcFn fn = kind == Row428::kOwn ? find(own, l.name) : shared(kind);
-        if (!fn && kind == Row428::kOwn) fn = find(frameCalcs(), l.name);
+        CalcFn fn = nullptr;
+        if (kind != Row428::kOwn) fn = shared(kind);
+        else if (auto it = byName.find(l.name); it != byName.end()) fn = it->second;
         if (fn) out.push_back({l.name, fn});
     }
     return CalcTable::of(std::move(out));

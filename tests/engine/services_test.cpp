@@ -123,7 +123,10 @@ TEST(Helpers, IsNumeric) {
     struct Case { const char* t; bool want; };
     const Case cases[] = {{"12.5", true}, {"007", true}, {"-3", true}, {"0.25", true}, {".5", true},
                           {"12.", true},  {"0", true},   {"", true},   {"abc", false}, {"1,000", false},
-                          {"1e3", false}, {" 5", false}, {"+5", false}, {"1.2345678", false}, {"05", true}};
+                          {"1e3", false}, {" 5", false}, {"+5", false}, {"1.2345678", false}, {"05", true},
+                          // a chart cell's last two characters, and digits too long to be exact
+                          {"00", true},    {"_1", false}, {"a2", false}, {"1.", true},  {"-1", true},
+                          {"B", false},    {"1234567890123456789012", false}, {"123456789012345", true}};
     for (const auto& c : cases) EXPECT_EQ(isNumeric(c.t), c.want) << "'" << c.t << "'";
 }
 
