@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -16,15 +17,34 @@
 
 namespace t1 {
 
-// FNV-1a: names are short, and this hashes them in a few cycles inline.
-// Never 0 (an empty slot).
+// Names are short: this reads them eight bytes at a time (the last four to
+// eight bytes, or up to three single ones, as one word) and mixes the words
+// with multiplies, a few cycles a name. Never 0 (an empty slot).
 inline uint32_t hashName(std::string_view s) {
-    uint64_t h = 1469598103934665603ull;
-    for (unsigned char c : s) {
-        h ^= c;
-        h *= 1099511628211ull;
+    const char* p = s.data();
+    size_t n = s.size();
+    uint64_t h = 0x9E3779B97F4A7C15ull ^ n;
+    for (; n > 8; p += 8, n -= 8) {
+        uint64_t w;
+        std::memcpy(&w, p, 8);
+        h = (h ^ w) * 0xBF58476D1CE4E5B9ull;
+        h ^= h >> 31;
     }
-    return static_cast<uint32_t>(h ^ (h >> 32)) | 0x80000000u;
+    uint64_t last = 0;
+    if (n >= 4) {
+        uint32_t a, b;
+        std::memcpy(&a, p, 4);
+        std::memcpy(&b, p + n - 4, 4);
+        last = (uint64_t{a} << 32) | b;
+    } else if (n > 0) {
+        last = (uint64_t{static_cast<unsigned char>(p[0])} << 16) |
+               (uint64_t{static_cast<unsigned char>(p[n / 2])} << 8) | static_cast<unsigned char>(p[n - 1]);
+    }
+    h = (h ^ last) * 0x94D049BB133111EBull;
+    h ^= h >> 29;
+    h *= 0xBF58476D1CE4E5B9ull;
+    h ^= h >> 32;
+    return static_cast<uint32_t>(h) | 0x80000000u;
 }
 
 template <class V, class KeyOf = void>
