@@ -70,15 +70,12 @@ struct PlannedLine {
 // holds no "+").
 struct PlannedSource {
     LinkKey key;
-    std::string_view form() const {
+    // The key's form ("" within the copy) and field.
+    void split(std::string_view& form, std::string_view& field) const {
         const std::string_view k = key.view();
         const size_t plus = k.find('+');
-        return plus == std::string_view::npos ? std::string_view() : k.substr(0, plus);
-    }
-    std::string_view field() const {
-        const std::string_view k = key.view();
-        const size_t plus = k.find('+');
-        return plus == std::string_view::npos ? k : k.substr(plus + 1);
+        form = plus == std::string_view::npos ? std::string_view() : k.substr(0, plus);
+        field = plus == std::string_view::npos ? k : k.substr(plus + 1);
     }
 };
 struct LinePlan {
@@ -108,8 +105,11 @@ const LinePlan& planOf(std::span<const LineDecl> lines) {
         l.name = line.name;
         l.first = static_cast<uint32_t>(plan.sources.size());
         forEachSource(line.sources, [&](const SourceRef& s) {
-            if (s.kind != SourceRef::kUntracked) plan.sources.push_back({LinkKey(internKey(s.form, s.field))});
-            if (plan.sources.back().form() != s.form) {
+            if (s.kind == SourceRef::kUntracked) return;
+            const PlannedSource& p = plan.sources.emplace_back(PlannedSource{LinkKey(internKey(s.form, s.field))});
+            std::string_view form, field;
+            p.split(form, field);
+            if (form != s.form) {
                 logLine("A form's name holds a '+': " + std::string(s.form));
                 ++engineFaults().missingSource;
             }
@@ -130,13 +130,21 @@ void declareLines(FormBase& def, std::span<const LineDecl> lines, std::span<cons
         FieldData* d = copy ? copy->field(line.name) : nullptr;
         if (!d) {
             // Logged as a missing dependant, once per source as declared.
-            for (uint32_t i = 0; i < line.count; ++i) def.add_field_src(line.name, src[i].field());
+            for (uint32_t i = 0; i < line.count; ++i) {
+                std::string_view form, field;
+                src[i].split(form, field);
+                def.add_field_src(line.name, field);
+            }
             continue;
         }
         // The line's links are known here: its list of sources takes them
         // in one allocation, not one growth after another.
         d->calculationLocal.srcField.reserve(d->calculationLocal.srcField.size() + line.count);
-        for (uint32_t i = 0; i < line.count; ++i) def.linkSource(*d, src[i].field(), src[i].form(), src[i].key.view());
+        for (uint32_t i = 0; i < line.count; ++i) {
+            std::string_view form, field;
+            src[i].split(form, field);
+            def.linkSource(*d, field, form, src[i].key.view());
+        }
     }
 }
 

@@ -43,7 +43,8 @@ public:
     static CalcTable of(std::vector<CalcEntry> calcs);
     // A table put together at run time (forms that share blocks of formulas).
     CalcTable(std::vector<CalcEntry> calcs, std::vector<ChartEntry> charts, const CalcTable* base = nullptr);
-    CalcFn find(std::string_view name) const;
+    CalcFn find(std::string_view name) const { return find(name, hashName(name)); }
+    CalcFn find(std::string_view name, uint32_t hash) const;   // hash: hashName(name)
     ChartFn findChart(std::string_view base) const;
     // Every name this table (and its base) resolves, for the vocabulary check.
     std::vector<std::string_view> names() const;

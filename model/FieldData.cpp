@@ -18,6 +18,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdint>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
@@ -199,10 +200,11 @@ KeyTexts& keyTexts() {
 
 std::string_view internKey(std::string_view key) {
     KeyTexts& k = keyTexts();
+    const uint32_t tag = hashName(key);
     std::string_view kept;
-    if (k.index.findKey(key, kept)) return kept;
+    if (k.index.findKey(key, tag, kept)) return kept;
     kept = k.keep(key);
-    k.index.tryEmplace(kept, kept.data());
+    k.index.tryEmplace(kept, kept.data(), tag);
     return kept;
 }
 
@@ -224,17 +226,23 @@ namespace {
 // the heap. A list grows about half again at each step.
 constexpr uint32_t kClasses[] = {1, 2, 3, 4, 6, 8, 12, 16, 24, 32, 48, 64, 96, 128, 192, 256};
 constexpr uint32_t kPooled = 256;
+// The smallest class holding n entries, for n up to kPooled.
+constexpr auto kClassFor = [] {
+    std::array<uint8_t, kPooled + 1> t{};
+    uint8_t c = 0;
+    for (uint32_t n = 0; n <= kPooled; ++n) {
+        while (kClasses[c] < n) ++c;
+        t[n] = c;
+    }
+    return t;
+}();
 
 struct LinkPool {
     SrcEntry* freed[std::size(kClasses)] = {};
     char* next = nullptr;
     size_t left = 0;
 
-    static size_t classOf(uint32_t cap) {
-        size_t c = 0;
-        while (kClasses[c] != cap) ++c;
-        return c;
-    }
+    static size_t classOf(uint32_t cap) { return kClassFor[cap]; }   // cap: a class's size
     SrcEntry* take(uint32_t cap) {
         SrcEntry*& head = freed[classOf(cap)];
         if (SrcEntry* p = head) {
@@ -288,7 +296,7 @@ void LinkList::regrow(size_t n) {
     SrcEntry* p;
     uint32_t cap;
     if (n <= kPooled) {
-        cap = *std::lower_bound(std::begin(kClasses), std::end(kClasses), static_cast<uint32_t>(n));
+        cap = kClasses[kClassFor[n]];
         p = linkPool().take(cap);
     } else {
         if (n > UINT32_MAX) throw std::length_error("too many links");

@@ -50,10 +50,11 @@ inline uint32_t hashName(std::string_view s) {
 template <class V, class KeyOf = void>
 class FlatIndex {
 public:
-    // The value under `key`, or nullptr.
-    V* find(std::string_view key) const {
+    // The value under `key`, or nullptr. (Each lookup also takes the key's
+    // hashName when the caller has it already.)
+    V* find(std::string_view key) const { return find(key, hashName(key)); }
+    V* find(std::string_view key, uint32_t tag) const {
         if (size_ == 0) return nullptr;
-        const uint32_t tag = hashName(key);
         for (size_t i = tag & mask_;; i = (i + 1) & mask_) {
             const Slot& s = slots_[i];
             if (s.tag == 0) return nullptr;
@@ -62,8 +63,10 @@ public:
     }
     // Whether `key` is there; if so `stored` views the text it was entered with.
     bool findKey(std::string_view key, std::string_view& stored) const {
+        return findKey(key, hashName(key), stored);
+    }
+    bool findKey(std::string_view key, uint32_t tag, std::string_view& stored) const {
         if (size_ == 0) return false;
-        const uint32_t tag = hashName(key);
         for (size_t i = tag & mask_;; i = (i + 1) & mask_) {
             const Slot& s = slots_[i];
             if (s.tag == 0) return false;
@@ -76,8 +79,10 @@ public:
     // Enters `key` with `value` unless the key is there: the entry's value,
     // and whether it was added.
     std::pair<V*, bool> tryEmplace(std::string_view key, V value) {
+        return tryEmplace(key, std::move(value), hashName(key));
+    }
+    std::pair<V*, bool> tryEmplace(std::string_view key, V value, uint32_t tag) {
         if ((size_ + 1) * 4 > slots_.size() * 3) grow(size_ + 1);
-        const uint32_t tag = hashName(key);
         for (size_t i = tag & mask_;; i = (i + 1) & mask_) {
             Slot& s = slots_[i];
             if (s.tag == 0) {

@@ -24,9 +24,10 @@ class NodeIndex {
 public:
     // Records the node made for `name`: the newest of a name is the one found.
     void made(std::string_view name, SrcFields* node) { made_.emplace_back(name, node); }
-    SrcFields* find(std::string_view name) {
+    SrcFields* find(std::string_view name) { return find(name, hashName(name)); }
+    SrcFields* find(std::string_view name, uint32_t hash) {   // hash: hashName(name)
         catchUp();
-        SrcFields* const* n = index_.find(name);
+        SrcFields* const* n = index_.find(name, hash);
         return n ? *n : nullptr;
     }
     void reserve(size_t n) { made_.reserve(made_.size() + n); }

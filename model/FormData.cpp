@@ -75,8 +75,8 @@ FieldData* FieldTable::make() {
     return f;
 }
 
-FieldData* FieldTable::put(FieldData* f) {
-    auto [slot, added] = index_.tryEmplace(std::string_view(f->fieldName), f);
+FieldData* FieldTable::put(FieldData* f, uint32_t hash) {
+    auto [slot, added] = index_.tryEmplace(std::string_view(f->fieldName), f, hash);
     if (added) {
         order_.push_back(f);
     } else {
@@ -113,9 +113,9 @@ void CalcTable::buildIndex() const {
     indexed_ = true;
 }
 
-CalcFn CalcTable::find(std::string_view name) const {
+CalcFn CalcTable::find(std::string_view name, uint32_t hash) const {
     if (!indexed_) buildIndex();
-    CalcFn const* fn = index_.find(name);
+    CalcFn const* fn = index_.find(name, hash);
     return fn ? *fn : nullptr;
 }
 
@@ -184,6 +184,7 @@ FieldData* FormData::new_field(std::string_view name, int type, int subType, int
     fd->parent = target;
     fd->pageNum = target->pageNum;
     fd->fieldName = std::string(name);
+    const uint32_t hash = hashName(name);   // for every lookup of the name below
     fd->fieldType = type;
     fd->fieldSubType = subType;
     fd->fieldDec = decimals >= 0 ? decimals : (type == kMoney ? 2 : 0);
@@ -206,7 +207,7 @@ FieldData* FormData::new_field(std::string_view name, int type, int subType, int
         fd->chartRow = static_cast<int>(numberOf(row));
         fd->chartCalc = tbl.findChart(base);
     } else {
-        fd->calc = tbl.find(fd->fieldName);
+        fd->calc = tbl.find(fd->fieldName, hash);
     }
 
     FormBase* def = target->parent;
@@ -216,7 +217,7 @@ FieldData* FormData::new_field(std::string_view name, int type, int subType, int
             fd->calculation = node;
             def->calculation.made(fd->fieldName, node);
         } else {
-            SrcFields* node = def->calculation.find(fd->fieldName);
+            SrcFields* node = def->calculation.find(fd->fieldName, hash);
             if (!node) {
                 node = &def->nodes.emplace_back();
                 def->calculation.made(fd->fieldName, node);
@@ -230,7 +231,7 @@ FieldData* FormData::new_field(std::string_view name, int type, int subType, int
     }
     if (!fd->calculation) fd->calculation = &fd->calculationLocal;
     if (def && target != def->tmpForm) ++def->copiesGeneration;   // a copy already built changes
-    return target->fieldDatas.put(fd);
+    return target->fieldDatas.put(fd, hash);
 }
 
 void FormData::new_fields(std::initializer_list<FieldDecl> decls) {

@@ -54,8 +54,9 @@ public:
     FieldTable& operator=(const FieldTable&) = delete;
     ~FieldTable();
 
-    FieldData* find(std::string_view name) const {
-        FieldData* const* f = index_.find(name);
+    FieldData* find(std::string_view name) const { return find(name, hashName(name)); }
+    FieldData* find(std::string_view name, uint32_t hash) const {   // hash: hashName(name)
+        FieldData* const* f = index_.find(name, hash);
         return f ? *f : nullptr;
     }
     // A new field owned by the table, not yet entered (see put).
@@ -63,7 +64,8 @@ public:
     // Enters a field made by make(); a second field of the same name replaces
     // the first in the lookup and in the order (the first is kept alive,
     // unreachable).
-    FieldData* put(FieldData* f);
+    FieldData* put(FieldData* f) { return put(f, hashName(f->fieldName)); }
+    FieldData* put(FieldData* f, uint32_t hash);
     size_t size() const { return order_.size(); }
     bool empty() const { return order_.empty(); }
     auto begin() const { return order_.begin(); }
