@@ -60,6 +60,7 @@ std::deque<std::string>& storage() {
 const char* keep(std::string s) { return storage().emplace_back(std::move(s)).c_str(); }
 
 std::string fill(std::string_view text, const Layout428& layout) {
+    if (text.find('$') == std::string_view::npos) return std::string(text);
     std::string out;
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '$') {
@@ -97,6 +98,10 @@ const Made& made(const Layout428& layout) {
     };
     std::span<const LineRow428> frame = kFrameRows;
     if (multipleJurisdictions(layout)) frame = kFrameRowsMJ;
+    const size_t rows = frame.size() + 4 * layout.figures.brackets.size() + layout.rows.size();
+    m.lines.reserve(rows);
+    m.kinds.reserve(rows);
+    m.sources.reserve(rows);
     for (const LineRow428& r : frame)
         if (!own(r.name) && !omitted(r.name)) add(r.name, r.sources, r.kind);
     // The bracket chart: the income falls in one column; above the column's
