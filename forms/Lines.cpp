@@ -98,7 +98,12 @@ const LinePlan& planOf(std::span<const LineDecl> lines) {
     static std::unordered_map<SpanKey, LinePlan, SpanKeyHash> plans;
     auto [it, added] = plans.try_emplace(SpanKey{lines.data(), lines.size()});
     LinePlan& plan = it->second;
-    if (!added) return plan;
+    // Rows are kept for the run; a list made again at the same place names
+    // other texts, and is planned again.
+    if (!added && std::equal(lines.begin(), lines.end(), plan.lines.begin(), plan.lines.end(),
+                             [](const LineDecl& l, const PlannedLine& p) { return l.name == p.name.data(); }))
+        return plan;
+    plan = LinePlan();
     plan.lines.reserve(lines.size());
     for (const LineDecl& line : lines) {
         PlannedLine& l = plan.lines.emplace_back();

@@ -57,7 +57,9 @@ struct SourceRef {
 std::vector<SourceRef> parseSources(std::string_view sources);
 
 // Declares the links of every line on the definition (inside add_cal_srcs)
-// and records the rows under the form's name for the tracing test.
+// and records the rows under the form's name for the tracing test. The rows
+// must stay for the run of the program (a static list): they are parsed
+// once, and later declarations of the same list reuse that.
 void declareLines(FormBase& def, std::span<const LineDecl> lines);
 // The same for a form built on first use, whose links come in two groups
 // (the start-up fields', then the rest): declares the links of `lines` and
