@@ -46,11 +46,16 @@ std::string creditTotalMJ(std::string_view code) {
 }
 
 // A province's lines, made once: the rows the engine declares, and the
-// kind and parsed sources of each by name for the shared formulas.
+// kind and sources of each by name for the shared formulas (a row's sources
+// are parsed when a formula first asks for them).
+struct Row {
+    Row428 kind;
+    const char* sources;
+};
 struct Made {
     std::vector<LineDecl> lines;
-    std::unordered_map<std::string_view, Row428> kinds;
-    ParsedRows sources;
+    std::unordered_map<std::string_view, Row> rows;
+    mutable ParsedRows sources;   // filled as formulas ask
 };
 
 std::deque<std::string>& storage() {
@@ -93,15 +98,13 @@ const Made& made(const Layout428& layout) {
         const char* n = keep(name);
         const char* s = keep(fill(sources, layout));
         m.lines.push_back({n, s});
-        m.kinds[n] = kind;
-        m.sources[n] = parseSources(s);
+        m.rows[n] = Row{kind, s};
     };
     std::span<const LineRow428> frame = kFrameRows;
     if (multipleJurisdictions(layout)) frame = kFrameRowsMJ;
     const size_t rows = frame.size() + 4 * layout.figures.brackets.size() + layout.rows.size();
     m.lines.reserve(rows);
-    m.kinds.reserve(rows);
-    m.sources.reserve(rows);
+    m.rows.reserve(rows);
     for (const LineRow428& r : frame)
         if (!own(r.name) && !omitted(r.name)) add(r.name, r.sources, r.kind);
     // The bracket chart: the income falls in one column; above the column's
@@ -123,7 +126,16 @@ const Made& made(const Layout428& layout) {
 const Layout428& layoutOf(FormData& f) { return static_cast<Form428&>(f).layout(); }
 
 // The sources of the line being calculated, as its row names them.
-const std::vector<SourceRef>& rowSources(FormData& f) { return sourcesOfCalc(made(layoutOf(f)).sources); }
+const std::vector<SourceRef>& rowSources(FormData& f) {
+    static const std::vector<SourceRef> none;
+    const FieldData* c = calcField();
+    if (!c) return none;
+    const Made& m = made(layoutOf(f));
+    if (auto it = m.sources.find(c->fieldName); it != m.sources.end()) return it->second;
+    auto row = m.rows.find(c->fieldName);
+    if (row == m.rows.end()) return none;
+    return m.sources.emplace(row->first, parseSources(row->second.sources)).first->second;
+}
 
 double read(const SourceRef& s) { return FormData::num(s.field, s.form); }
 
@@ -244,7 +256,7 @@ CalcTable Form428::tableOf(const Layout428& layout, std::span<const CalcEntry> o
     std::vector<CalcEntry> out;
     out.reserve(m.lines.size());
     for (const LineDecl& l : m.lines) {
-        Row428 kind = m.kinds.at(l.name);
+        Row428 kind = m.rows.at(l.name).kind;
         CalcFn fn = nullptr;
         if (kind != Row428::kOwn) fn = shared(kind);
         else if (auto it = byName.find(l.name); it != byName.end()) fn = it->second;
