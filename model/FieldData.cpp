@@ -15,18 +15,18 @@
 #include "model/Validation.h"
 
 #include <algorithm>
-#include <cctype>
-#include <cstdio>
-#include <cstdint>
 #include <array>
+#include <cctype>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <iterator>
 #include <exception>
+#include <iterator>
+#include <memory>
 #include <new>
 #include <stdexcept>
 #include <type_traits>
-#include <memory>
 
 namespace t1 {
 
@@ -159,37 +159,39 @@ EngineFaults& engineFaults() {
 // ---------------------------------------------------------------- SrcFields
 
 namespace {
-// The keys' texts: blocks that are never freed (a model rebuilt spells the
-// same keys again), and their lookup.
-struct KeptText {
-    std::string_view operator()(const char* text) const {
-        uint32_t n;
-        std::memcpy(&n, text - sizeof n, sizeof n);
-        return {text, n};
+// Room taken in 64 KiB blocks that are never given back (what is kept in them
+// is kept for the run of the program).
+struct KeptBlocks {
+    char* next = nullptr;
+    size_t left = 0;
+    char* take(size_t bytes) {
+        if (bytes > left) {
+            left = std::max<size_t>(64 * 1024, bytes);
+            next = static_cast<char*>(::operator new(left));
+        }
+        char* p = next;
+        next += bytes;
+        left -= bytes;
+        return p;
     }
 };
+
+// The keys' texts (a model rebuilt spells the same keys again), and their
+// lookup.
+struct KeptText {
+    std::string_view operator()(const char* text) const { return LinkKey::keptText(text); }
+};
 struct KeyTexts {
-    std::vector<std::unique_ptr<char[]>> blocks;
-    size_t left = 0;
-    char* next = nullptr;
+    KeptBlocks blocks;
     FlatIndex<const char*, KeptText> index;
 
     // Each text is kept after its length (see LinkKey).
     std::string_view keep(std::string_view key) {
         const uint32_t n = static_cast<uint32_t>(key.size());
-        const size_t need = sizeof n + key.size();
-        if (need > left) {
-            const size_t size = std::max<size_t>(64 * 1024, need);
-            blocks.push_back(std::make_unique<char[]>(size));
-            next = blocks.back().get();
-            left = size;
-        }
-        std::memcpy(next, &n, sizeof n);
-        std::copy(key.begin(), key.end(), next + sizeof n);
-        std::string_view kept(next + sizeof n, key.size());
-        next += need;
-        left -= need;
-        return kept;
+        char* p = blocks.take(sizeof n + key.size());
+        std::memcpy(p, &n, sizeof n);
+        std::copy(key.begin(), key.end(), p + sizeof n);
+        return {p + sizeof n, key.size()};
     }
 };
 KeyTexts& keyTexts() {
@@ -239,8 +241,7 @@ constexpr auto kClassFor = [] {
 
 struct LinkPool {
     SrcEntry* freed[std::size(kClasses)] = {};
-    char* next = nullptr;
-    size_t left = 0;
+    KeptBlocks blocks;
 
     static size_t classOf(uint32_t cap) { return kClassFor[cap]; }   // cap: a class's size
     SrcEntry* take(uint32_t cap) {
@@ -249,15 +250,8 @@ struct LinkPool {
             std::memcpy(&head, p, sizeof head);
             return p;
         }
-        const size_t bytes = cap * sizeof(SrcEntry);
-        if (bytes > left) {
-            left = 64 * 1024;
-            next = static_cast<char*>(::operator new(left));   // kept for the run
-        }
-        auto* p = reinterpret_cast<SrcEntry*>(next);
-        next += bytes;
-        left -= bytes;
-        return p;
+        // Every size is a multiple of an entry, so each piece stays aligned.
+        return reinterpret_cast<SrcEntry*>(blocks.take(cap * sizeof(SrcEntry)));
     }
     void give(SrcEntry* p, uint32_t cap) {
         SrcEntry*& head = freed[classOf(cap)];

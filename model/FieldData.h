@@ -56,11 +56,12 @@ public:
     LinkKey() = default;
     // `interned` must come from internKey.
     explicit LinkKey(std::string_view interned) : text_(interned.data()) {}
-    std::string_view view() const {
-        if (!text_) return {};
+    std::string_view view() const { return text_ ? keptText(text_) : std::string_view(); }
+    // The whole key starting at `text`, a text internKey kept.
+    static std::string_view keptText(const char* text) {
         uint32_t n;
-        std::memcpy(&n, text_ - sizeof n, sizeof n);
-        return {text_, n};
+        std::memcpy(&n, text - sizeof n, sizeof n);
+        return {text, n};
     }
     operator std::string_view() const { return view(); }
     bool operator==(const LinkKey& o) const { return text_ == o.text_; }
