@@ -6,6 +6,7 @@ what=${1:-all}
 core=(build-essential cmake ninja-build pkg-config
       libgtest-dev libgmock-dev libbenchmark-dev
       libxml2-dev libxslt1-dev libssl-dev python3
+      libicu-dev liblzma-dev zlib1g-dev
       clang-14 libclang-rt-14-dev)
 desktop=(qt6-base-dev qt6-webengine-dev qt6-webchannel-dev qt6-pdf-dev libqpdf-dev libgl-dev
          xvfb xauth)
