@@ -6,6 +6,7 @@
 #include "model/Context.h"
 #include "model/Globals.h"
 #include "model/Messages.h"
+#include "model/Taxpayer.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -78,9 +79,39 @@ struct PlannedSource {
         field = plus == std::string_view::npos ? k : k.substr(plus + 1);
     }
 };
+// Where the rows' fields were found the last time a form of one name
+// declared them: a later return, or a later model, tries the same places
+// first (each checked by name) instead of looking every name up.
+constexpr uint32_t kNowhere = UINT32_MAX;
+struct FoundLine {
+    uint32_t field = kNowhere;   // the dependant's place in the declaring copy
+    // The dependant's own key as its sources' lists spell it: the name alone
+    // for a source of the same copy, "form+name" for one across copies.
+    LinkKey plainKey, qualifiedKey;
+};
+struct FoundSource {
+    uint32_t form = kNowhere;    // the form's place in the return (kNowhere: the same copy)
+    uint32_t field = kNowhere;   // the field's place in its copy
+};
+struct FoundPlaces {
+    std::string formName;
+    std::vector<FoundLine> lines;       // beside LinePlan::lines
+    std::vector<FoundSource> sources;   // beside LinePlan::sources
+};
 struct LinePlan {
     std::vector<PlannedLine> lines;
     std::vector<PlannedSource> sources;
+    std::vector<FoundPlaces> found;    // one per form name declaring the rows
+
+    FoundPlaces& foundFor(const std::string& formName) {
+        for (FoundPlaces& f : found)
+            if (f.formName == formName) return f;
+        FoundPlaces& f = found.emplace_back();
+        f.formName = formName;
+        f.lines.resize(lines.size());
+        f.sources.resize(sources.size());
+        return f;
+    }
 };
 
 struct SpanKey {
@@ -94,7 +125,7 @@ struct SpanKeyHash {
     }
 };
 
-const LinePlan& planOf(std::span<const LineDecl> lines) {
+LinePlan& planOf(std::span<const LineDecl> lines) {
     static std::unordered_map<SpanKey, LinePlan, SpanKeyHash> plans;
     auto [it, added] = plans.try_emplace(SpanKey{lines.data(), lines.size()});
     LinePlan& plan = it->second;
@@ -126,13 +157,31 @@ const LinePlan& planOf(std::span<const LineDecl> lines) {
 
 } // namespace
 
+namespace {
+// The field at `place` in `copy` when it is still the one named `name`.
+FieldData* fieldAt(const FormData* copy, uint32_t place, std::string_view name) {
+    if (!copy || place >= copy->fieldDatas.size()) return nullptr;
+    FieldData* f = copy->fieldDatas.at(place);
+    return f->fieldName == name ? f : nullptr;
+}
+} // namespace
+
 void declareLines(FormBase& def, std::span<const LineDecl> lines, std::span<const LineDecl> all) {
     registry()[def.formName] = all;
-    const LinePlan& plan = planOf(lines);
+    LinePlan& plan = planOf(lines);
     FormData* copy = def.copy(static_cast<size_t>(std::max(0, calculationFormIndex)));
-    for (const PlannedLine& line : plan.lines) {
+    FoundPlaces& found = plan.foundFor(def.formName);
+    Taxpayer* const tp = def.parent;
+    for (size_t li = 0; li < plan.lines.size(); ++li) {
+        const PlannedLine& line = plan.lines[li];
+        FoundLine& at = found.lines[li];
         const PlannedSource* src = plan.sources.data() + line.first;
-        FieldData* d = copy ? copy->field(line.name) : nullptr;
+        FoundSource* srcAt = found.sources.data() + line.first;
+        FieldData* d = fieldAt(copy, at.field, line.name);
+        if (!d && copy) {
+            d = copy->field(line.name);
+            if (d) at.field = d->ordinal;
+        }
         if (!d) {
             // Logged as a missing dependant, once per source as declared.
             for (uint32_t i = 0; i < line.count; ++i) {
@@ -148,7 +197,32 @@ void declareLines(FormBase& def, std::span<const LineDecl> lines, std::span<cons
         for (uint32_t i = 0; i < line.count; ++i) {
             std::string_view form, field;
             src[i].split(form, field);
-            def.linkSource(*d, field, form, src[i].key.view());
+            // A source of the same copy or of another form of the same
+            // return is tried where it was last found; one of the parent
+            // copy or of the other return is looked up each time.
+            FieldData* s = nullptr;
+            FoundSource& sat = srcAt[i];
+            if (!d->spouse_field && form != "parent") {
+                if (form.empty()) {
+                    s = fieldAt(copy, sat.field, field);
+                } else if (tp && sat.form < tp->allForms.count()) {
+                    FormBase* sd = tp->allForms.objectAtIndex(sat.form);
+                    if (sd->formName == form) s = fieldAt(sd->copy(0), sat.field, field);
+                }
+                if (!s) {
+                    s = def.findSource(*d, field, form);
+                    if (s) sat = {form.empty() ? kNowhere : s->definition()->place, s->ordinal};
+                }
+            } else {
+                s = def.findSource(*d, field, form);
+            }
+            if (!s) {
+                def.linkSource(*d, field, form, src[i].key.view());   // logs the missing source
+                continue;
+            }
+            LinkKey& depKey = form.empty() ? at.plainKey : at.qualifiedKey;
+            if (!depKey.data()) depKey = LinkKey(form.empty() ? internKey(line.name) : internKey(def.formName, line.name));
+            def.linkFound(*d, *s, form, src[i].key.view(), depKey.view());
         }
     }
 }

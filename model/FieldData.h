@@ -197,6 +197,7 @@ public:
     bool inChart = false;
     bool noAutoClear = false;
     bool spouse_field = false;
+    uint32_t ordinal = 0;       // its place in its copy's order of fields
 
     // Stores a value: normalises by type, and pushes to the dependants when
     // the value changed. The only way a value changes.

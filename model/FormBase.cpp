@@ -87,38 +87,45 @@ void FormBase::linkSource(FieldData& d, std::string_view m, std::string_view f) 
 }
 
 void FormBase::linkSource(FieldData& d, std::string_view m, std::string_view f, std::string_view srcKey) {
-    FieldData* s = nullptr;
-    if (f == "parent") {
-        auto* child = dynamic_cast<FormDataChild*>(d.parent);
-        if (child && child->parentForm) s = child->parentForm->field(m);
-    } else if (!f.empty()) {
-        Taxpayer* tp = d.spouse_field ? taxpayerAt(parent ? 1 - parent->index() : getSpouse()) : parent;
-        if (tp)
-            if (FormBase* sd = tp->form(f))
-                if (FormData* c0 = sd->copy(0)) s = c0->field(m);
-    } else if (d.spouse_field) {
-        Taxpayer* tp = taxpayerAt(parent ? 1 - parent->index() : getSpouse());
-        if (tp)
-            if (FormBase* sd = tp->form(formName))
-                if (FormData* c0 = sd->copy(0)) s = c0->field(m);
-    } else {
-        s = d.parent->field(m);
-    }
-    // The keys spell the link as declared: the name alone within the copy,
-    // "form+name" (or "parent+name") across copies.
-    if (dumpCalSrcFld) logLine("declare " + formName + "." + d.fieldName + " <- " + std::string(srcKey));
+    FieldData* s = findSource(d, m, f);
     if (!s) {
+        if (dumpCalSrcFld) logLine("declare " + formName + "." + d.fieldName + " <- " + std::string(srcKey));
         logLine("No object found for key: " + std::string(srcKey));
         ++engineFaults().missingSource;
         return;
     }
+    linkFound(d, *s, f, srcKey);
+}
+
+FieldData* FormBase::findSource(const FieldData& d, std::string_view m, std::string_view f) const {
+    if (f == "parent") {
+        auto* child = dynamic_cast<FormDataChild*>(d.parent);
+        return child && child->parentForm ? child->parentForm->field(m) : nullptr;
+    }
+    if (!f.empty() || d.spouse_field) {
+        Taxpayer* tp = d.spouse_field ? taxpayerAt(parent ? 1 - parent->index() : getSpouse()) : parent;
+        if (tp)
+            if (FormBase* sd = tp->form(f.empty() ? std::string_view(formName) : f))
+                if (FormData* c0 = sd->copy(0)) return c0->field(m);
+        return nullptr;
+    }
+    return d.parent->field(m);
+}
+
+void FormBase::linkFound(FieldData& d, FieldData& src, std::string_view f, std::string_view srcKey,
+                         std::string_view depKey) {
+    FieldData* s = &src;
+    if (dumpCalSrcFld) logLine("declare " + formName + "." + d.fieldName + " <- " + std::string(srcKey));
     d.calculationLocal.setSrcKey(srcKey, s, d);
 
-    // A line declares its sources one after another: its own key, plain or
-    // qualified, is looked up once for all of them (the texts are checked:
-    // a later model may put another field at the same address).
+    // The keys spell the link as declared: the name alone within the copy,
+    // "form+name" (or "parent+name") across copies. A line declares its
+    // sources one after another: unless the caller knows it, its own key,
+    // plain or qualified, is looked up once for all of them (the texts are
+    // checked: a later model may put another field at the same address).
     static std::string_view lastPlain, lastQualified;
-    auto depKey = [&] {
+    auto dependantKey = [&] {
+        if (!depKey.empty()) return depKey;
         const std::string& n = d.fieldName;
         if (f.empty()) {
             if (lastPlain != n) lastPlain = internKey(n);
@@ -131,12 +138,12 @@ void FormBase::linkSource(FieldData& d, std::string_view m, std::string_view f, 
         return lastQualified;
     };
     if (!calculation_inited || internalField) {
-        if (s->calculation) s->calculation->setDestKey(depKey(), &d);
+        if (s->calculation) s->calculation->setDestKey(dependantKey(), &d);
         if (s->fieldType == kMoney && (s->fieldSubType == 8 || s->fieldSubType == 9))
-            addPercentSrcDest(&d, s, s->parent ? s->parent->field("percentage_internal") : nullptr, depKey(),
+            addPercentSrcDest(&d, s, s->parent ? s->parent->field("percentage_internal") : nullptr, dependantKey(),
                               internKey(f, "percentage_internal"));
     } else if (f == "parent" || (f.empty() && s->definition() && s->definition()->typeC())) {
-        if (s->calculation) s->calculation->setDestKey(depKey(), &d);
+        if (s->calculation) s->calculation->setDestKey(dependantKey(), &d);
     }
 }
 

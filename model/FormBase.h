@@ -69,6 +69,7 @@ public:
     std::string delFormData4ReFile;
     std::string spouse_delFormData4ReFile;
     Taxpayer* parent = nullptr;
+    uint32_t place = 0;                  // its place among the return's forms (allForms)
     bool isSupForm = false;
     bool isSubForm = false;
     bool formMultiFormData = false;
@@ -106,6 +107,14 @@ public:
     void linkSource(FieldData& dependant, std::string_view src, std::string_view form);
     // The same with the link's key as internKey(form, src) gave it.
     void linkSource(FieldData& dependant, std::string_view src, std::string_view form, std::string_view srcKey);
+    // The two halves of linkSource. The source `src` of `form` as the
+    // dependant reads it (nullptr: none):
+    FieldData* findSource(const FieldData& dependant, std::string_view src, std::string_view form) const;
+    // and the link entered on both sides, once the source is found. `depKey`,
+    // when given, is the dependant's own key as the source's list spells it:
+    // internKey(name), or internKey(formName, name) when `form` is not empty.
+    void linkFound(FieldData& dependant, FieldData& source, std::string_view form, std::string_view srcKey,
+                   std::string_view depKey = {});
     void declare(std::span<const SrcDecl> rows);
     void declare(std::initializer_list<SrcDecl> rows) { declare(std::span<const SrcDecl>(rows.begin(), rows.size())); }
     void addPercentSrcDest(FieldData* dep, FieldData* src, FieldData* pct, std::string_view depKey,

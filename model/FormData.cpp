@@ -78,9 +78,11 @@ FieldData* FieldTable::make() {
 FieldData* FieldTable::put(FieldData* f, uint32_t hash) {
     auto [slot, added] = index_.tryEmplace(std::string_view(f->fieldName), f, hash);
     if (added) {
+        f->ordinal = static_cast<uint32_t>(order_.size());
         order_.push_back(f);
     } else {
-        std::replace(order_.begin(), order_.end(), *slot, f);
+        f->ordinal = (*slot)->ordinal;
+        order_[f->ordinal] = f;
         *slot = f;
     }
     return f;
@@ -177,25 +179,12 @@ int FormData::ownerIndex() const {
     return t ? t->index() : 0;
 }
 
-FieldData* FormData::new_field(std::string_view name, int type, int subType, int decimals, const char* init,
-                               bool inChart, bool spouse) {
-    FormData* target = currInitForm ? currInitForm : this;
-    FieldData* fd = target->fieldDatas.make();
-    fd->parent = target;
-    fd->pageNum = target->pageNum;
-    fd->fieldName = std::string(name);
-    const uint32_t hash = hashName(name);   // for every lookup of the name below
-    fd->fieldType = type;
-    fd->fieldSubType = subType;
-    fd->fieldDec = decimals >= 0 ? decimals : (type == kMoney ? 2 : 0);
-    fd->inChart = inChart;
-    fd->spouse_field = spouse;
-    if (spouse) target->spouseField = true;
-
-    // Resolve the calculation once.
-    const CalcTable& tbl = target->calcTable();
-    if (inChart) {
-        std::string_view n = fd->fieldName;
+namespace {
+// A field's calculation from its copy's table: by its name, or for a chart
+// cell ("base" and a row of one or two digits) by the column's base name.
+void resolveCalc(FieldData& fd, const CalcTable& tbl, uint32_t hash) {
+    if (fd.inChart) {
+        std::string_view n = fd.fieldName;
         std::string_view base, row;
         if (n.size() >= 2 && isNumeric(n.substr(n.size() - 2))) {
             base = n.substr(0, n.size() - 2);
@@ -204,10 +193,43 @@ FieldData* FormData::new_field(std::string_view name, int type, int subType, int
             base = n.substr(0, n.size() - 1);
             row = n.substr(n.size() - 1);
         }
-        fd->chartRow = static_cast<int>(numberOf(row));
-        fd->chartCalc = tbl.findChart(base);
+        fd.chartRow = static_cast<int>(numberOf(row));
+        fd.chartCalc = tbl.findChart(base);
     } else {
-        fd->calc = tbl.find(fd->fieldName, hash);
+        fd.calc = tbl.find(fd.fieldName, hash);
+    }
+}
+} // namespace
+
+FieldData* FormData::new_field(std::string_view name, int type, int subType, int decimals, const char* init,
+                               bool inChart, bool spouse) {
+    FormData* target = currInitForm ? currInitForm : this;
+    FieldData* fd = target->fieldDatas.make();
+    fd->parent = target;
+    fd->pageNum = target->pageNum;
+    fd->fieldName = std::string(name);
+    fd->fieldType = type;
+    fd->fieldSubType = subType;
+    fd->fieldDec = decimals >= 0 ? decimals : (type == kMoney ? 2 : 0);
+    fd->inChart = inChart;
+    fd->spouse_field = spouse;
+    if (spouse) target->spouseField = true;
+
+    // Resolve the calculation once: a copy of a class declares its fields in
+    // the same order as the copies before it, which resolved them already.
+    const CalcTable& tbl = target->calcTable();
+    const size_t place = target->fieldDatas.size();
+    uint32_t hash;   // hashName(name), for every lookup of the name below
+    if (const CalcTable::Resolved* r = tbl.empty() ? nullptr : tbl.resolvedAt(place, name, inChart)) {
+        hash = r->hash;
+        fd->calc = r->calc;
+        fd->chartCalc = r->chart;
+        fd->chartRow = static_cast<int16_t>(r->chartRow);
+    } else {
+        hash = hashName(name);
+        resolveCalc(*fd, tbl, hash);
+        if (!tbl.empty())
+            tbl.keepResolved(place, {std::string(name), hash, fd->calc, fd->chartCalc, fd->chartRow, inChart});
     }
 
     FormBase* def = target->parent;

@@ -66,6 +66,8 @@ public:
     // unreachable).
     FieldData* put(FieldData* f) { return put(f, hashName(f->fieldName)); }
     FieldData* put(FieldData* f, uint32_t hash);
+    // The field at a place in the order (see FieldData::ordinal); i < size().
+    FieldData* at(size_t i) const { return order_[i]; }
     size_t size() const { return order_.size(); }
     bool empty() const { return order_.empty(); }
     auto begin() const { return order_.begin(); }
