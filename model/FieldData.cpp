@@ -159,20 +159,46 @@ EngineFaults& engineFaults() {
 // ---------------------------------------------------------------- SrcFields
 
 namespace {
-// Room taken in 64 KiB blocks that are never given back (what is kept in them
-// is kept for the run of the program).
+// Room taken in 64 KiB blocks that are never given back to the heap (what is
+// kept in them is kept for the run of the program, or until its owner takes
+// its room again from the start, see rewind).
 struct KeptBlocks {
+    static constexpr size_t kBlock = 64 * 1024;
+    std::vector<char*> blocks;   // in the order they were made
+    size_t current = 0;          // the one `next` points into
     char* next = nullptr;
     size_t left = 0;
+
     char* take(size_t bytes) {
-        if (bytes > left) {
-            left = std::max<size_t>(64 * 1024, bytes);
-            next = static_cast<char*>(::operator new(left));
-        }
+        if (bytes > left) nextBlock(bytes);
         char* p = next;
         next += bytes;
         left -= bytes;
         return p;
+    }
+    // Hands the blocks out again from the first, once nothing taken from
+    // them is in use.
+    void rewind() {
+        current = 0;
+        next = blocks.empty() ? nullptr : blocks[0];
+        left = blocks.empty() ? 0 : kBlock;
+    }
+
+private:
+    void nextBlock(size_t bytes) {
+        if (bytes > kBlock) {   // on its own, kept for the run
+            next = static_cast<char*>(::operator new(bytes));
+            left = bytes;
+            return;
+        }
+        if (!blocks.empty() && next && current + 1 < blocks.size()) {
+            ++current;
+        } else if (blocks.empty() || next) {
+            blocks.push_back(static_cast<char*>(::operator new(kBlock)));
+            current = blocks.size() - 1;
+        }
+        next = blocks[current];
+        left = kBlock;
     }
 };
 
@@ -242,9 +268,11 @@ constexpr auto kClassFor = [] {
 struct LinkPool {
     SrcEntry* freed[std::size(kClasses)] = {};
     KeptBlocks blocks;
+    size_t live = 0;   // pieces taken and not given back
 
     static size_t classOf(uint32_t cap) { return kClassFor[cap]; }   // cap: a class's size
     SrcEntry* take(uint32_t cap) {
+        ++live;
         SrcEntry*& head = freed[classOf(cap)];
         if (SrcEntry* p = head) {
             std::memcpy(&head, p, sizeof head);
@@ -254,6 +282,14 @@ struct LinkPool {
         return reinterpret_cast<SrcEntry*>(blocks.take(cap * sizeof(SrcEntry)));
     }
     void give(SrcEntry* p, uint32_t cap) {
+        if (--live == 0) {
+            // Every list is gone (a model taken apart): the next model's
+            // lists take their room in the order they are made, side by
+            // side, rather than from pieces scattered over the blocks.
+            std::fill(std::begin(freed), std::end(freed), nullptr);
+            blocks.rewind();
+            return;
+        }
         SrcEntry*& head = freed[classOf(cap)];
         std::memcpy(p, &head, sizeof head);
         head = p;
