@@ -155,9 +155,6 @@ LinePlan& planOf(std::span<const LineDecl> lines) {
     return plan;
 }
 
-} // namespace
-
-namespace {
 // The field at `place` in `copy` when it is still the one named `name`.
 FieldData* fieldAt(const FormData* copy, uint32_t place, std::string_view name) {
     if (!copy || place >= copy->fieldDatas.size()) return nullptr;
@@ -211,7 +208,10 @@ void declareLines(FormBase& def, std::span<const LineDecl> lines, std::span<cons
                 }
                 if (!s) {
                     s = def.findSource(*d, field, form);
-                    if (s) sat = {form.empty() ? kNowhere : s->definition()->place, s->ordinal};
+                    if (s) {
+                        const FormBase* sd = s->definition();
+                        sat = {form.empty() || !sd ? kNowhere : sd->place, s->ordinal};
+                    }
                 }
             } else {
                 s = def.findSource(*d, field, form);
@@ -221,7 +221,8 @@ void declareLines(FormBase& def, std::span<const LineDecl> lines, std::span<cons
                 continue;
             }
             LinkKey& depKey = form.empty() ? at.plainKey : at.qualifiedKey;
-            if (!depKey.data()) depKey = LinkKey(form.empty() ? internKey(line.name) : internKey(def.formName, line.name));
+            if (!depKey.data())
+                depKey = LinkKey(form.empty() ? internKey(line.name) : internKey(def.formName, line.name));
             def.linkFound(*d, *s, form, src[i].key.view(), depKey.view());
         }
     }
