@@ -70,13 +70,17 @@ struct PlannedLine {
 // A source as its key, interned: "field" or "form+field" (a form's name
 // holds no "+").
 struct PlannedSource {
+    explicit PlannedSource(std::string_view interned) : key(interned) {
+        const size_t plus = interned.find('+');
+        formSize = plus == std::string_view::npos ? 0 : static_cast<uint32_t>(plus);
+    }
     LinkKey key;
+    uint32_t formSize = 0;   // the length of the key's form: 0 within the copy
     // The key's form ("" within the copy) and field.
     void split(std::string_view& form, std::string_view& field) const {
         const std::string_view k = key.view();
-        const size_t plus = k.find('+');
-        form = plus == std::string_view::npos ? std::string_view() : k.substr(0, plus);
-        field = plus == std::string_view::npos ? k : k.substr(plus + 1);
+        form = k.substr(0, formSize);
+        field = formSize ? k.substr(formSize + 1) : k;
     }
 };
 // Where the rows' fields were found the last time a form of one name
@@ -142,7 +146,7 @@ LinePlan& planOf(std::span<const LineDecl> lines) {
         l.first = static_cast<uint32_t>(plan.sources.size());
         forEachSource(line.sources, [&](const SourceRef& s) {
             if (s.kind == SourceRef::kUntracked) return;
-            const PlannedSource& p = plan.sources.emplace_back(PlannedSource{LinkKey(internKey(s.form, s.field))});
+            const PlannedSource& p = plan.sources.emplace_back(internKey(s.form, s.field));
             std::string_view form, field;
             p.split(form, field);
             if (form != s.form) {
