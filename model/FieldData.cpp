@@ -191,9 +191,10 @@ private:
             left = bytes;
             return;
         }
-        if (!blocks.empty() && next && current + 1 < blocks.size()) {
+        // The next block made before a rewind, or a new one.
+        if (current + 1 < blocks.size()) {
             ++current;
-        } else if (blocks.empty() || next) {
+        } else {
             blocks.push_back(static_cast<char*>(::operator new(kBlock)));
             current = blocks.size() - 1;
         }
