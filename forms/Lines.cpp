@@ -64,6 +64,7 @@ namespace {
 // declares it: each line's name, and the key of each source it links.
 struct PlannedLine {
     std::string_view name;
+    LinkKey key;          // the name, interned: the line's own key within the copy
     uint32_t first = 0;   // its linked sources in LinePlan::sources
     uint32_t count = 0;
 };
@@ -73,8 +74,10 @@ struct PlannedSource {
     explicit PlannedSource(std::string_view interned) : key(interned) {
         const size_t plus = interned.find('+');
         formSize = plus == std::string_view::npos ? 0 : static_cast<uint32_t>(plus);
+        fieldKey = formSize ? LinkKey(internKey(interned.substr(formSize + 1))) : key;
     }
     LinkKey key;
+    LinkKey fieldKey;        // the field's name alone, interned
     uint32_t formSize = 0;   // the length of the key's form: 0 within the copy
     // The key's form ("" within the copy) and field.
     void split(std::string_view& form, std::string_view& field) const {
@@ -89,9 +92,9 @@ struct PlannedSource {
 constexpr uint32_t kNowhere = UINT32_MAX;
 struct FoundLine {
     uint32_t field = kNowhere;   // the dependant's place in the declaring copy
-    // The dependant's own key as its sources' lists spell it: the name alone
-    // for a source of the same copy, "form+name" for one across copies.
-    LinkKey plainKey, qualifiedKey;
+    // The dependant's own key as the lists of sources in other copies spell
+    // it: "form+name".
+    LinkKey qualifiedKey;
 };
 struct FoundSource {
     uint32_t form = kNowhere;    // the form's place in the return (kNowhere: the same copy)
@@ -143,6 +146,7 @@ LinePlan& planOf(std::span<const LineDecl> lines) {
     for (const LineDecl& line : lines) {
         PlannedLine& l = plan.lines.emplace_back();
         l.name = line.name;
+        l.key = LinkKey(internKey(l.name));
         l.first = static_cast<uint32_t>(plan.sources.size());
         forEachSource(line.sources, [&](const SourceRef& s) {
             if (s.kind == SourceRef::kUntracked) return;
@@ -159,11 +163,9 @@ LinePlan& planOf(std::span<const LineDecl> lines) {
     return plan;
 }
 
-// The field at `place` in `copy` when it is still the one named `name`.
-FieldData* fieldAt(const FormData* copy, uint32_t place, std::string_view name) {
-    if (!copy || place >= copy->fieldDatas.size()) return nullptr;
-    FieldData* f = copy->fieldDatas.at(place);
-    return f->fieldName == name ? f : nullptr;
+// The field at `place` in `copy` when it is still the one named `key`.
+FieldData* fieldAt(const FormData* copy, uint32_t place, LinkKey key) {
+    return copy ? copy->fieldDatas.at(place, key.data()) : nullptr;
 }
 } // namespace
 
@@ -178,7 +180,7 @@ void declareLines(FormBase& def, std::span<const LineDecl> lines, std::span<cons
         FoundLine& at = found.lines[li];
         const PlannedSource* src = plan.sources.data() + line.first;
         FoundSource* srcAt = found.sources.data() + line.first;
-        FieldData* d = fieldAt(copy, at.field, line.name);
+        FieldData* d = fieldAt(copy, at.field, line.key);
         if (!d && copy) {
             d = copy->field(line.name);
             if (d) at.field = d->ordinal;
@@ -205,10 +207,10 @@ void declareLines(FormBase& def, std::span<const LineDecl> lines, std::span<cons
             FoundSource& sat = srcAt[i];
             if (!d->spouse_field && form != "parent") {
                 if (form.empty()) {
-                    s = fieldAt(copy, sat.field, field);
+                    s = fieldAt(copy, sat.field, src[i].fieldKey);
                 } else if (tp && sat.form < tp->allForms.count()) {
                     FormBase* sd = tp->allForms.objectAtIndex(sat.form);
-                    if (sd->formName == form) s = fieldAt(sd->copy(0), sat.field, field);
+                    if (sd->formName == form) s = fieldAt(sd->copy(0), sat.field, src[i].fieldKey);
                 }
                 if (!s) {
                     s = def.findSource(*d, field, form);
@@ -224,9 +226,11 @@ void declareLines(FormBase& def, std::span<const LineDecl> lines, std::span<cons
                 def.linkSource(*d, field, form, src[i].key.view());   // logs the missing source
                 continue;
             }
-            LinkKey& depKey = form.empty() ? at.plainKey : at.qualifiedKey;
-            if (!depKey.data())
-                depKey = LinkKey(form.empty() ? internKey(line.name) : internKey(def.formName, line.name));
+            LinkKey depKey = line.key;
+            if (!form.empty()) {
+                if (!at.qualifiedKey.data()) at.qualifiedKey = LinkKey(internKey(def.formName, line.name));
+                depKey = at.qualifiedKey;
+            }
             def.linkFound(*d, *s, form, src[i].key.view(), depKey.view());
         }
     }

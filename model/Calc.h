@@ -58,6 +58,7 @@ public:
     struct Resolved {
         std::string name;
         uint32_t hash = 0;   // hashName(name)
+        const char* key = nullptr;   // name as internKey kept it
         CalcFn calc = nullptr;
         ChartFn chart = nullptr;
         int chartRow = 0;

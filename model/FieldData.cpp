@@ -227,9 +227,10 @@ KeyTexts& keyTexts() {
 }
 } // namespace
 
-std::string_view internKey(std::string_view key) {
+std::string_view internKey(std::string_view key) { return internKey(key, hashName(key)); }
+
+std::string_view internKey(std::string_view key, uint32_t tag) {
     KeyTexts& k = keyTexts();
-    const uint32_t tag = hashName(key);
     std::string_view kept;
     if (k.index.findKey(key, tag, kept)) return kept;
     kept = k.keep(key);

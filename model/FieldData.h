@@ -46,6 +46,8 @@ enum FieldType : int {
 // The text of a link's key, kept once for the run of the program: equal keys
 // give the same text, at the same address, so links compare keys by address.
 std::string_view internKey(std::string_view key);
+// The same when the caller has hashName(key) already.
+std::string_view internKey(std::string_view key, uint32_t hash);
 // "form+name" (the name alone when `form` is empty), kept the same way.
 std::string_view internKey(std::string_view form, std::string_view name);
 

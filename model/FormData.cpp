@@ -75,14 +75,16 @@ FieldData* FieldTable::make() {
     return f;
 }
 
-FieldData* FieldTable::put(FieldData* f, uint32_t hash) {
+FieldData* FieldTable::put(FieldData* f, uint32_t hash, const char* key) {
     auto [slot, added] = index_.tryEmplace(std::string_view(f->fieldName), f, hash);
     if (added) {
         f->ordinal = static_cast<uint32_t>(order_.size());
         order_.push_back(f);
+        keys_.push_back(key);
     } else {
         f->ordinal = (*slot)->ordinal;
         order_[f->ordinal] = f;
+        keys_[f->ordinal] = key;
         *slot = f;
     }
     return f;
@@ -220,24 +222,29 @@ FieldData* FormData::new_field(std::string_view name, int type, int subType, int
     const CalcTable& tbl = target->calcTable();
     const size_t place = target->fieldDatas.size();
     uint32_t hash;   // hashName(name), for every lookup of the name below
+    const char* key; // the name as internKey kept it
     if (const CalcTable::Resolved* r = tbl.empty() ? nullptr : tbl.resolvedAt(place, name, inChart)) {
         hash = r->hash;
+        key = r->key;
         fd->calc = r->calc;
         fd->chartCalc = r->chart;
         fd->chartRow = static_cast<int16_t>(r->chartRow);
     } else {
         hash = hashName(name);
+        key = internKey(name, hash).data();
         resolveCalc(*fd, tbl, hash);
         if (!tbl.empty())
-            tbl.keepResolved(place, {std::string(name), hash, fd->calc, fd->chartCalc, fd->chartRow, inChart});
+            tbl.keepResolved(place, {std::string(name), hash, key, fd->calc, fd->chartCalc, fd->chartRow, inChart});
     }
 
     FormBase* def = target->parent;
     if (def && def->formType != "C") {
         if (!def->calculationInited || def->internalField) {
-            SrcFields* node = &def->nodes.emplace_back();
-            fd->calculation = node;
-            def->calculation.made(fd->fieldName, node);
+            // The first copy's field (or each copy's, on a form built on
+            // first use) is the node of its name: it lives as long as the
+            // form, its copies never being freed before it.
+            fd->calculation = &fd->calculationLocal;
+            def->calculation.made(fd->fieldName, fd->calculation);
         } else {
             SrcFields* node = def->calculation.find(fd->fieldName, hash);
             if (!node) {
@@ -253,7 +260,7 @@ FieldData* FormData::new_field(std::string_view name, int type, int subType, int
     }
     if (!fd->calculation) fd->calculation = &fd->calculationLocal;
     if (def && target != def->tmpForm) ++def->copiesGeneration;   // a copy already built changes
-    return target->fieldDatas.put(fd, hash);
+    return target->fieldDatas.put(fd, hash, key);
 }
 
 void FormData::new_fields(std::initializer_list<FieldDecl> decls) {

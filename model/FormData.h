@@ -65,15 +65,23 @@ public:
     // the first in the lookup and in the order (the first is kept alive,
     // unreachable).
     FieldData* put(FieldData* f) { return put(f, hashName(f->fieldName)); }
-    FieldData* put(FieldData* f, uint32_t hash);
+    FieldData* put(FieldData* f, uint32_t hash) { return put(f, hash, internKey(f->fieldName, hash).data()); }
+    // The same with the name's text as internKey kept it.
+    FieldData* put(FieldData* f, uint32_t hash, const char* key);
     // The field at a place in the order (see FieldData::ordinal); i < size().
     FieldData* at(size_t i) const { return order_[i]; }
+    // The field at place `i` when it is still the one named by `key` (a text
+    // internKey kept), without reading the field itself; nullptr otherwise.
+    FieldData* at(size_t i, const char* key) const {
+        return i < keys_.size() && keys_[i] == key ? order_[i] : nullptr;
+    }
     size_t size() const { return order_.size(); }
     bool empty() const { return order_.empty(); }
     auto begin() const { return order_.begin(); }
     auto end() const { return order_.end(); }
     void reserve(size_t n) {
         order_.reserve(n);
+        keys_.reserve(n);
         index_.reserve(n);
     }
 
@@ -86,10 +94,12 @@ private:
     };
     void swap(FieldTable& o) noexcept {
         order_.swap(o.order_);
+        keys_.swap(o.keys_);
         std::swap(index_, o.index_);
         runs_.swap(o.runs_);
     }
     std::vector<FieldData*> order_;
+    std::vector<const char*> keys_;   // beside order_: each field's name, interned
     FlatIndex<FieldData*, FieldNameOf> index_;
     std::vector<Run> runs_;
 };
