@@ -34,6 +34,36 @@ struct ChartEntry {
     ChartFn fn;
 };
 
+// What the field declared at each place of a copy resolved to: a later copy
+// declaring the same name at the same place takes it from here instead of
+// resolving it again.
+class ResolvedPlaces {
+public:
+    struct Resolved {
+        std::string name;
+        uint32_t hash = 0;           // hashName(name)
+        const char* key = nullptr;   // name as internKey kept it
+        CalcFn calc = nullptr;
+        ChartFn chart = nullptr;
+        int chartRow = 0;
+        bool inChart = false;
+    };
+    // The entry kept for place `i`, when it is for `name` declared the same
+    // way (in a chart or not); nullptr otherwise.
+    const Resolved* at(size_t i, std::string_view name, bool inChart) const {
+        if (i >= places_.size()) return nullptr;
+        const Resolved& r = places_[i];
+        return r.inChart == inChart && r.name == name ? &r : nullptr;
+    }
+    void keep(size_t i, Resolved r) {
+        if (i >= places_.size()) places_.resize(i + 1);
+        places_[i] = std::move(r);
+    }
+
+private:
+    std::vector<Resolved> places_;
+};
+
 class CalcTable {
 public:
     CalcTable() = default;
@@ -52,33 +82,13 @@ public:
     // Whether the table resolves no name at all.
     bool empty() const { return calcs_.empty() && charts_.empty() && !base_; }
 
-    // What the field declared at a place in a copy of a class with this
-    // table resolved to: a later copy declaring the same name at the same
-    // place takes it from here instead of resolving it again.
-    struct Resolved {
-        std::string name;
-        uint32_t hash = 0;   // hashName(name)
-        const char* key = nullptr;   // name as internKey kept it
-        CalcFn calc = nullptr;
-        ChartFn chart = nullptr;
-        int chartRow = 0;
-        bool inChart = false;
-    };
-    // The entry kept for place `i`, when it is for `name` declared the same
-    // way (in a chart or not); nullptr otherwise.
-    const Resolved* resolvedAt(size_t i, std::string_view name, bool inChart) const {
-        if (i >= resolved_.size()) return nullptr;
-        const Resolved& r = resolved_[i];
-        return r.inChart == inChart && r.name == name ? &r : nullptr;
-    }
-    void keepResolved(size_t i, Resolved r) const {
-        if (i >= resolved_.size()) resolved_.resize(i + 1);
-        resolved_[i] = std::move(r);
-    }
+    // What the fields declared in copies of a class with this table
+    // resolved to, by place (see ResolvedPlaces).
+    ResolvedPlaces& resolved() const { return resolved_; }
 
 private:
     void buildIndex() const;
-    mutable std::vector<Resolved> resolved_;
+    mutable ResolvedPlaces resolved_;
     std::vector<CalcEntry> calcs_;   // sorted by name
     // Every name this table and its bases resolve, built on the first find.
     mutable FlatIndex<CalcFn> index_;

@@ -20,6 +20,14 @@ std::unordered_map<std::string, size_t>& fieldCounts() {
 }
 } // namespace
 
+ResolvedPlaces& FormBase::placesWithoutCalcs() {
+    if (!placesWithoutCalcs_) {
+        static std::unordered_map<std::string, ResolvedPlaces> byForm;
+        placesWithoutCalcs_ = &byForm[formName];
+    }
+    return *placesWithoutCalcs_;
+}
+
 size_t fieldCountSeen(const std::string& form) {
     auto it = fieldCounts().find(form);
     return it == fieldCounts().end() ? 0 : it->second;

@@ -120,6 +120,10 @@ public:
     void addPercentSrcDest(FieldData* dep, FieldData* src, FieldData* pct, std::string_view depKey,
                            std::string_view pctKey);
 
+    // What the fields of this form's copies resolved to by place, when their
+    // class has no calculations (kept for the run, by the form's name).
+    ResolvedPlaces& placesWithoutCalcs();
+
     bool isChild() const { return isChildForm_; }
     bool typeC() const { return formType == "C"; }
     FormData* copy(size_t i) const { return i < formDatas.size() ? formDatas[i] : nullptr; }
@@ -133,6 +137,7 @@ protected:
     FormData* buildTmp(std::vector<FormData*>& into);
     std::vector<std::unique_ptr<FormData>> allCopies_;   // every copy ever built
     bool isChildForm_ = false;
+    ResolvedPlaces* placesWithoutCalcs_ = nullptr;
 };
 
 // Definition with a given copy class.

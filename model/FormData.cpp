@@ -209,7 +209,7 @@ FieldData* FormData::new_field(std::string_view name, int type, int subType, int
     FieldData* fd = target->fieldDatas.make();
     fd->parent = target;
     fd->pageNum = target->pageNum;
-    fd->fieldName = std::string(name);
+    fd->fieldName.assign(name.data(), name.size());
     fd->fieldType = type;
     fd->fieldSubType = subType;
     fd->fieldDec = decimals >= 0 ? decimals : (type == kMoney ? 2 : 0);
@@ -220,10 +220,14 @@ FieldData* FormData::new_field(std::string_view name, int type, int subType, int
     // Resolve the calculation once: a copy of a class declares its fields in
     // the same order as the copies before it, which resolved them already.
     const CalcTable& tbl = target->calcTable();
+    FormBase* def = target->parent;
+    // A class without calculations shares its empty table with every other
+    // such class: its copies keep what they resolved by form instead.
+    ResolvedPlaces* places = !tbl.empty() ? &tbl.resolved() : def ? &def->placesWithoutCalcs() : nullptr;
     const size_t place = target->fieldDatas.size();
     uint32_t hash;   // hashName(name), for every lookup of the name below
     const char* key; // the name as internKey kept it
-    if (const CalcTable::Resolved* r = tbl.empty() ? nullptr : tbl.resolvedAt(place, name, inChart)) {
+    if (const ResolvedPlaces::Resolved* r = places ? places->at(place, name, inChart) : nullptr) {
         hash = r->hash;
         key = r->key;
         fd->calc = r->calc;
@@ -233,11 +237,9 @@ FieldData* FormData::new_field(std::string_view name, int type, int subType, int
         hash = hashName(name);
         key = internKey(name, hash).data();
         resolveCalc(*fd, tbl, hash);
-        if (!tbl.empty())
-            tbl.keepResolved(place, {std::string(name), hash, key, fd->calc, fd->chartCalc, fd->chartRow, inChart});
+        if (places) places->keep(place, {std::string(name), hash, key, fd->calc, fd->chartCalc, fd->chartRow, inChart});
     }
 
-    FormBase* def = target->parent;
     if (def && def->formType != "C") {
         if (!def->calculationInited || def->internalField) {
             // The first copy's field (or each copy's, on a form built on
