@@ -74,14 +74,21 @@ struct PlannedSource {
     explicit PlannedSource(std::string_view interned) : key(interned) {
         const size_t plus = interned.find('+');
         formSize = plus == std::string_view::npos ? 0 : static_cast<uint32_t>(plus);
+        keySize = static_cast<uint32_t>(interned.size());
         fieldKey = formSize ? LinkKey(internKey(interned.substr(formSize + 1))) : key;
+        formKey = formSize ? internKey(interned.substr(0, formSize)).data() : nullptr;
+        ofParent = interned.substr(0, formSize) == "parent";
     }
     LinkKey key;
     LinkKey fieldKey;        // the field's name alone, interned
+    const char* formKey;     // the form's name, interned (nullptr within the copy)
     uint32_t formSize = 0;   // the length of the key's form: 0 within the copy
-    // The key's form ("" within the copy) and field.
+    uint32_t keySize = 0;
+    bool ofParent = false;   // a source of the parent copy
+    // The key's form ("" within the copy) and field, read without the kept
+    // text's length.
     void split(std::string_view& form, std::string_view& field) const {
-        const std::string_view k = key.view();
+        const std::string_view k(key.data(), keySize);
         form = k.substr(0, formSize);
         field = formSize ? k.substr(formSize + 1) : k;
     }
@@ -205,12 +212,12 @@ void declareLines(FormBase& def, std::span<const LineDecl> lines, std::span<cons
             // copy or of the other return is looked up each time.
             FieldData* s = nullptr;
             FoundSource& sat = srcAt[i];
-            if (!d->spouse_field && form != "parent") {
+            if (!d->spouse_field && !src[i].ofParent) {
                 if (form.empty()) {
                     s = fieldAt(copy, sat.field, src[i].fieldKey);
                 } else if (tp && sat.form < tp->allForms.count()) {
                     FormBase* sd = tp->allForms.objectAtIndex(sat.form);
-                    if (sd->formName == form) s = fieldAt(sd->copy(0), sat.field, src[i].fieldKey);
+                    if (sd->nameKey() == src[i].formKey) s = fieldAt(sd->copy(0), sat.field, src[i].fieldKey);
                 }
                 if (!s) {
                     s = def.findSource(*d, field, form);
@@ -231,7 +238,7 @@ void declareLines(FormBase& def, std::span<const LineDecl> lines, std::span<cons
                 if (!at.qualifiedKey.data()) at.qualifiedKey = LinkKey(internKey(def.formName, line.name));
                 depKey = at.qualifiedKey;
             }
-            def.linkFound(*d, *s, form, src[i].key.view(), depKey.view());
+            def.linkFound(*d, *s, form, std::string_view(src[i].key.data(), src[i].keySize), depKey.view());
         }
     }
 }

@@ -124,6 +124,11 @@ public:
     // class has no calculations (kept for the run, by the form's name).
     ResolvedPlaces& placesWithoutCalcs();
 
+    // formName as internKey kept it, once the form is in its return (its
+    // name is fixed from then on); nullptr before.
+    const char* nameKey() const { return nameKey_; }
+    void keepNameKey() { nameKey_ = internKey(formName).data(); }
+
     bool isChild() const { return isChildForm_; }
     bool typeC() const { return formType == "C"; }
     FormData* copy(size_t i) const { return i < formDatas.size() ? formDatas[i] : nullptr; }
@@ -138,6 +143,7 @@ protected:
     std::vector<std::unique_ptr<FormData>> allCopies_;   // every copy ever built
     bool isChildForm_ = false;
     ResolvedPlaces* placesWithoutCalcs_ = nullptr;
+    const char* nameKey_ = nullptr;
 };
 
 // Definition with a given copy class.

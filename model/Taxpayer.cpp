@@ -133,6 +133,7 @@ bool Taxpayer::isFiled() const {
 void Taxpayer::add_form(std::unique_ptr<FormBase> def, const std::string& name) {
     def->parent = this;
     def->place = static_cast<uint32_t>(allForms.count());
+    def->keepNameKey();
     allForms.setObject(def.get(), name);
     owned_.push_back(std::move(def));
 }
