@@ -12,6 +12,7 @@
 // calls x_cal(int row). The class must declare `using Self = ThisClass;`.
 #pragma once
 
+#include "model/FieldName.h"
 #include "model/FlatIndex.h"
 
 #include <initializer_list>
@@ -43,6 +44,7 @@ public:
         std::string name;
         uint32_t hash = 0;           // hashName(name)
         const char* key = nullptr;   // name as internKey kept it
+        FieldName kept;              // name as internName kept it
         CalcFn calc = nullptr;
         ChartFn chart = nullptr;
         int chartRow = 0;

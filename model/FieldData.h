@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/Calc.h"
+#include "model/FieldName.h"
 #include "model/Value.h"
 
 #include <cstdint>
@@ -171,7 +172,7 @@ private:
 
 class FieldData {
 public:
-    std::string fieldName;
+    FieldName fieldName;
     std::string value;      // normalised text, C form
     std::string dispValue;  // display text (C separators; the view localises)
     double numValue = 0;

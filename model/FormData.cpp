@@ -209,7 +209,6 @@ FieldData* FormData::new_field(std::string_view name, int type, int subType, int
     FieldData* fd = target->fieldDatas.make();
     fd->parent = target;
     fd->pageNum = target->pageNum;
-    fd->fieldName.assign(name.data(), name.size());
     fd->fieldType = type;
     fd->fieldSubType = subType;
     fd->fieldDec = decimals >= 0 ? decimals : (type == kMoney ? 2 : 0);
@@ -230,14 +229,18 @@ FieldData* FormData::new_field(std::string_view name, int type, int subType, int
     if (const ResolvedPlaces::Resolved* r = places ? places->at(place, name, inChart) : nullptr) {
         hash = r->hash;
         key = r->key;
+        fd->fieldName = r->kept;
         fd->calc = r->calc;
         fd->chartCalc = r->chart;
         fd->chartRow = static_cast<int16_t>(r->chartRow);
     } else {
         hash = hashName(name);
         key = internKey(name, hash).data();
+        fd->fieldName = internName(name, hash);
         resolveCalc(*fd, tbl, hash);
-        if (places) places->keep(place, {std::string(name), hash, key, fd->calc, fd->chartCalc, fd->chartRow, inChart});
+        if (places)
+            places->keep(place, {std::string(name), hash, key, fd->fieldName, fd->calc, fd->chartCalc, fd->chartRow,
+                                 inChart});
     }
 
     if (def && def->formType != "C") {
