@@ -37,7 +37,8 @@ struct ChartEntry {
 
 // What the field declared at each place of a copy resolved to: a later copy
 // declaring the same name at the same place takes it from here instead of
-// resolving it again.
+// resolving it again. The names by place are also the copies' lookup by name
+// while a copy declares its fields as the places hold them (see FieldTable).
 class ResolvedPlaces {
 public:
     struct Resolved {
@@ -50,6 +51,15 @@ public:
         int chartRow = 0;
         bool inChart = false;
     };
+    ResolvedPlaces() = default;
+    // What was kept is only a help: a table copied or moved starts empty,
+    // as a new one.
+    ResolvedPlaces(const ResolvedPlaces&) {}
+    ResolvedPlaces& operator=(const ResolvedPlaces&) {
+        clear();
+        return *this;
+    }
+
     // The entry kept for place `i`, when it is for `name` declared the same
     // way (in a chart or not); nullptr otherwise.
     const Resolved* at(size_t i, std::string_view name, bool inChart) const {
@@ -57,13 +67,24 @@ public:
         const Resolved& r = places_[i];
         return r.inChart == inChart && r.name == name ? &r : nullptr;
     }
-    void keep(size_t i, Resolved r) {
-        if (i >= places_.size()) places_.resize(i + 1);
-        places_[i] = std::move(r);
-    }
+    // `key` must be internKey(r.name).
+    void keep(size_t i, Resolved r);
+
+    // Moves on whenever a place takes another name: a lookup by place made
+    // before no longer holds.
+    uint64_t generation() const { return generation_; }
+    // The first place holding `name` (hash: hashName(name)); -1 for none.
+    int32_t placeOf(std::string_view name, uint32_t hash) const;
+    // Whether the name at place `i` is held by an earlier place as well.
+    bool repeatedAt(size_t i) const;
 
 private:
+    void clear();
+    void catchUp() const;   // the lookup by name covers every place
     std::vector<Resolved> places_;
+    uint64_t generation_ = 0;
+    mutable FlatIndex<uint32_t> byName_;   // keys view the interned names
+    mutable std::vector<bool> repeated_;   // beside the places covered
 };
 
 class CalcTable {

@@ -5,7 +5,7 @@
 #include "model/FieldData.h"
 #include "model/FormData.h"
 
-#include <deque>
+#include <list>
 #include <memory>
 #include <span>
 #include <string>
@@ -83,9 +83,11 @@ public:
     // built on first use gives each copy its own). The key views the name
     // held by the field that made the node; copies live as long as this.
     NodeIndex calculation;
-    // Every node made, at fixed addresses: one replaced by a later
-    // declaration of the same name may still be pointed to, so none is freed.
-    std::deque<SrcFields> nodes;
+    // Every node made apart from a field, at fixed addresses: one replaced by
+    // a later declaration of the same name may still be pointed to, so none
+    // is freed. (A list: most forms make none, and an empty list holds no
+    // memory.)
+    std::list<SrcFields> nodes;
     FormData* tmpForm = nullptr;
     size_t fieldsPerCopy = 0;            // of the last copy built (a size hint)
     FormData* calculationForm = nullptr;

@@ -9,6 +9,8 @@
 #include "model/Messages.h"
 #include "model/Numbers.h"
 #include "model/Store.h"
+
+#include <atomic>
 #include "model/Taxpayer.h"
 #include "platform/Platform.h"
 
@@ -75,7 +77,32 @@ FieldData* FieldTable::make() {
     return f;
 }
 
+void FieldTable::leaveLayout() const {
+    layout_ = nullptr;
+    index_.reserve(std::max(order_.capacity(), order_.size()));
+    for (FieldData* f : order_) index_.tryEmplace(std::string_view(f->fieldName), f, hashName(f->fieldName));
+}
+
+FieldData* FieldTable::put(FieldData* f, uint32_t hash, const char* key, const ResolvedPlaces* places, size_t place) {
+    if (places && order_.empty() && index_.size() == 0) {
+        layout_ = places;
+        layoutGeneration_ = places->generation();
+    }
+    if (layout_) {
+        if (layout_ == places && layoutGeneration_ == places->generation() && place == order_.size() &&
+            !places->repeatedAt(place)) {
+            f->ordinal = static_cast<uint32_t>(order_.size());
+            order_.push_back(f);
+            keys_.push_back(key);
+            return f;
+        }
+        leaveLayout();
+    }
+    return put(f, hash, key);
+}
+
 FieldData* FieldTable::put(FieldData* f, uint32_t hash, const char* key) {
+    if (layout_) leaveLayout();
     auto [slot, added] = index_.tryEmplace(std::string_view(f->fieldName), f, hash);
     if (added) {
         f->ordinal = static_cast<uint32_t>(order_.size());
@@ -88,6 +115,55 @@ FieldData* FieldTable::put(FieldData* f, uint32_t hash, const char* key) {
         *slot = f;
     }
     return f;
+}
+
+// ---------------------------------------------------------------- ResolvedPlaces
+
+namespace {
+uint64_t nextGeneration() {
+    static std::atomic<uint64_t> n{0};
+    return ++n;
+}
+} // namespace
+
+void ResolvedPlaces::clear() {
+    places_.clear();
+    byName_ = {};
+    repeated_.clear();
+    generation_ = nextGeneration();
+}
+
+void ResolvedPlaces::keep(size_t i, Resolved r) {
+    if (i < places_.size()) {
+        // Another name at a place: the lookup is made again.
+        places_[i] = std::move(r);
+        byName_ = {};
+        repeated_.clear();
+        generation_ = nextGeneration();
+        return;
+    }
+    places_.resize(i + 1);
+    places_[i] = std::move(r);
+}
+
+void ResolvedPlaces::catchUp() const {
+    for (size_t i = repeated_.size(); i < places_.size(); ++i) {
+        const Resolved& r = places_[i];
+        const bool added = byName_.tryEmplace(LinkKey::keptText(r.key), static_cast<uint32_t>(i), r.hash).second;
+        repeated_.push_back(!added);
+    }
+}
+
+int32_t ResolvedPlaces::placeOf(std::string_view name, uint32_t hash) const {
+    catchUp();
+    const uint32_t* p = byName_.find(name, hash);
+    return p ? static_cast<int32_t>(*p) : -1;
+}
+
+bool ResolvedPlaces::repeatedAt(size_t i) const {
+    if (i >= places_.size()) return false;
+    catchUp();
+    return repeated_[i];
 }
 
 // ---------------------------------------------------------------- CalcTable
@@ -265,7 +341,7 @@ FieldData* FormData::new_field(std::string_view name, int type, int subType, int
     }
     if (!fd->calculation) fd->calculation = &fd->calculationLocal;
     if (def && target != def->tmpForm) ++def->copiesGeneration;   // a copy already built changes
-    return target->fieldDatas.put(fd, hash, key);
+    return target->fieldDatas.put(fd, hash, key, places, place);
 }
 
 void FormData::new_fields(std::initializer_list<FieldDecl> decls) {

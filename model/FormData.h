@@ -56,6 +56,13 @@ public:
 
     FieldData* find(std::string_view name) const { return find(name, hashName(name)); }
     FieldData* find(std::string_view name, uint32_t hash) const {   // hash: hashName(name)
+        if (layout_) {
+            if (layoutGeneration_ == layout_->generation()) {
+                const int32_t p = layout_->placeOf(name, hash);
+                return p >= 0 && static_cast<size_t>(p) < order_.size() ? order_[static_cast<size_t>(p)] : nullptr;
+            }
+            leaveLayout();
+        }
         FieldData* const* f = index_.find(name, hash);
         return f ? *f : nullptr;
     }
@@ -68,6 +75,11 @@ public:
     FieldData* put(FieldData* f, uint32_t hash) { return put(f, hash, internKey(f->fieldName, hash).data()); }
     // The same with the name's text as internKey kept it.
     FieldData* put(FieldData* f, uint32_t hash, const char* key);
+    // The same for a field declared at place `place` of `places`, which holds
+    // its name there: while every field of the table is declared so, in
+    // order and each name once, the table finds its fields through the
+    // places' lookup by name instead of keeping one of its own.
+    FieldData* put(FieldData* f, uint32_t hash, const char* key, const ResolvedPlaces* places, size_t place);
     // The field at a place in the order (see FieldData::ordinal); i < size().
     FieldData* at(size_t i) const { return order_[i]; }
     // The field at place `i` when it is still the one named by `key` (a text
@@ -82,7 +94,6 @@ public:
     void reserve(size_t n) {
         order_.reserve(n);
         keys_.reserve(n);
-        index_.reserve(n);
     }
 
 private:
@@ -96,11 +107,19 @@ private:
         order_.swap(o.order_);
         keys_.swap(o.keys_);
         std::swap(index_, o.index_);
+        std::swap(layout_, o.layout_);
+        std::swap(layoutGeneration_, o.layoutGeneration_);
         runs_.swap(o.runs_);
     }
+    // Makes the table's own lookup, from then on the one it uses.
+    void leaveLayout() const;
     std::vector<FieldData*> order_;
     std::vector<const char*> keys_;   // beside order_: each field's name, interned
-    FlatIndex<FieldData*, FieldNameOf> index_;
+    mutable FlatIndex<FieldData*, FieldNameOf> index_;
+    // The places whose lookup by name the table uses, as they were then
+    // (nullptr: its own).
+    mutable const ResolvedPlaces* layout_ = nullptr;
+    uint64_t layoutGeneration_ = 0;
     std::vector<Run> runs_;
 };
 

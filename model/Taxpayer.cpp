@@ -6,6 +6,7 @@
 #include "model/Messages.h"
 #include "platform/Platform.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -26,21 +27,25 @@ InterviewFlags* InterviewFlags::addChild(const std::string& name) {
 
 void formlist::loadFormList(std::string_view text) {
     iFormList.clear();
+    iFormList.reserve(std::min<size_t>(kMaxEntries, static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1));
     size_t pos = 0;
     while (pos < text.size()) {
         size_t e = text.find("\r\n", pos);
         std::string_view line = text.substr(pos, e == std::string_view::npos ? std::string_view::npos : e - pos);
         pos = e == std::string_view::npos ? text.size() : e + 2;
         if (line.empty()) break;
-        std::vector<std::string> tok;
-        size_t s = 0;
+        // The first four words; the title is the fourth (a fifth and more are
+        // not read).
+        std::string_view tok[4];
+        size_t count = 0, s = 0;
         while (true) {
             size_t b = line.find(' ', s);
-            tok.emplace_back(line.substr(s, b == std::string_view::npos ? std::string_view::npos : b - s));
+            if (count < 4) tok[count] = line.substr(s, b == std::string_view::npos ? std::string_view::npos : b - s);
+            ++count;
             if (b == std::string_view::npos) break;
             s = b + 1;
         }
-        if (tok.size() < 4) {
+        if (count < 4) {
             logLine("form.lst: line with fewer than four fields skipped: " + std::string(line));
             continue;
         }
@@ -48,7 +53,7 @@ void formlist::loadFormList(std::string_view text) {
             logLine("form.lst: more than 400 forms; the rest is ignored");
             break;
         }
-        iFormList.push_back({tok[0], tok[1], tok[2], tok[3], false});
+        iFormList.push_back({std::string(tok[0]), std::string(tok[1]), std::string(tok[2]), std::string(tok[3]), false});
     }
 }
 
