@@ -50,6 +50,7 @@ public:
         ChartFn chart = nullptr;
         int chartRow = 0;
         bool inChart = false;
+        mutable bool repeated = false;   // the name is held by an earlier place as well
     };
     ResolvedPlaces() = default;
     // What was kept is only a help: a table copied or moved starts empty,
@@ -74,9 +75,17 @@ public:
     // before no longer holds.
     uint64_t generation() const { return generation_; }
     // The first place holding `name` (hash: hashName(name)); -1 for none.
-    int32_t placeOf(std::string_view name, uint32_t hash) const;
+    int32_t placeOf(std::string_view name, uint32_t hash) const {
+        if (indexed_ < places_.size()) catchUp();
+        const uint32_t* p = byName_.find(name, hash);
+        return p ? static_cast<int32_t>(*p) : -1;
+    }
     // Whether the name at place `i` is held by an earlier place as well.
-    bool repeatedAt(size_t i) const;
+    bool repeatedAt(size_t i) const {
+        if (i >= places_.size()) return false;
+        if (indexed_ <= i) catchUp();
+        return places_[i].repeated;
+    }
 
 private:
     void clear();
@@ -84,7 +93,7 @@ private:
     std::vector<Resolved> places_;
     uint64_t generation_ = 0;
     mutable FlatIndex<uint32_t> byName_;   // keys view the interned names
-    mutable std::vector<bool> repeated_;   // beside the places covered
+    mutable size_t indexed_ = 0;           // the places it covers
 };
 
 class CalcTable {

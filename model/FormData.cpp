@@ -129,7 +129,7 @@ uint64_t nextGeneration() {
 void ResolvedPlaces::clear() {
     places_.clear();
     byName_ = {};
-    repeated_.clear();
+    indexed_ = 0;
     generation_ = nextGeneration();
 }
 
@@ -138,7 +138,7 @@ void ResolvedPlaces::keep(size_t i, Resolved r) {
         // Another name at a place: the lookup is made again.
         places_[i] = std::move(r);
         byName_ = {};
-        repeated_.clear();
+        indexed_ = 0;
         generation_ = nextGeneration();
         return;
     }
@@ -147,23 +147,14 @@ void ResolvedPlaces::keep(size_t i, Resolved r) {
 }
 
 void ResolvedPlaces::catchUp() const {
-    for (size_t i = repeated_.size(); i < places_.size(); ++i) {
-        const Resolved& r = places_[i];
-        const bool added = byName_.tryEmplace(LinkKey::keptText(r.key), static_cast<uint32_t>(i), r.hash).second;
-        repeated_.push_back(!added);
+    for (; indexed_ < places_.size(); ++indexed_) {
+        const Resolved& r = places_[indexed_];
+        if (!r.key) {   // a place never kept: no copy is declared along it
+            r.repeated = true;
+            continue;
+        }
+        r.repeated = !byName_.tryEmplace(LinkKey::keptText(r.key), static_cast<uint32_t>(indexed_), r.hash).second;
     }
-}
-
-int32_t ResolvedPlaces::placeOf(std::string_view name, uint32_t hash) const {
-    catchUp();
-    const uint32_t* p = byName_.find(name, hash);
-    return p ? static_cast<int32_t>(*p) : -1;
-}
-
-bool ResolvedPlaces::repeatedAt(size_t i) const {
-    if (i >= places_.size()) return false;
-    catchUp();
-    return repeated_[i];
 }
 
 // ---------------------------------------------------------------- CalcTable

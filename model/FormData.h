@@ -24,7 +24,7 @@ class FormDataChild;
 // A field declaration row: name, type, sub-type, decimals (-1: the default
 // of the type), preset value (nullptr: none), chart cell, spouse field.
 struct FieldDecl {
-    const char* name;
+    std::string_view name;   // its length known where the row is written
     int type = 0;
     int subType = 0;
     int decimals = -1;

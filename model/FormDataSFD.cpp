@@ -7,6 +7,9 @@
 #include "model/Taxpayer.h"
 
 #include <algorithm>
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
 #include <utility>
 
 namespace t1 {
@@ -64,10 +67,31 @@ void FormDataSFD::add_fields() {
 void FormDataSFD::buildTables() {
     if (tablesBuilt_) return;
     tablesBuilt_ = true;
+    // A class declares the same rows for every copy: they are declared and
+    // sorted for its first copy of the run, and copied for the others.
+    struct Tables {
+        std::vector<NetfileRow> netfile;
+        std::vector<CommodityRow> sale, purchase;
+        int netfileCount = 0, saleCount = 0, purchaseCount = 0;
+    };
+    static std::unordered_map<std::type_index, Tables> made;
+    auto [it, added] = made.try_emplace(std::type_index(typeid(*this)));
+    Tables& t = it->second;
+    if (!added) {
+        netfileFields = t.netfile;
+        commoditySaleFields = t.sale;
+        commodityPurchaseFields = t.purchase;
+        fieldCount = t.netfileCount;
+        commoditySaleCount = t.saleCount;
+        commodityPurchaseCount = t.purchaseCount;
+        return;
+    }
     add_netfile_fields();
     QuickSort(0, fieldCount - 1);
     add_commodity_sale_fields();
     add_commodity_purchase_fields();
+    t = {netfileFields, commoditySaleFields, commodityPurchaseFields, fieldCount, commoditySaleCount,
+         commodityPurchaseCount};
 }
 
 void FormDataSFD::add_netfile_field(std::string_view code, std::string_view format, std::string_view source,

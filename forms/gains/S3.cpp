@@ -106,7 +106,7 @@ void FormS3::add_fields() {
         pageNum = p.empty() ? 4 : 3;
         for (const Group& g : kGroups) {
             for (const FieldDecl& d : g.desc)
-                if (d.name) new_field(p + d.name, d.type);
+                if (!d.name.empty()) new_field(p + std::string(d.name), d.type);
             const std::string s = p + g.stem;
             new_field(s + "_year", kYear);
             new_field(s + "_proceeds", kMoney);
