@@ -133,6 +133,23 @@ TEST_F(FilingTables, RowsAreSortedByCodeAsTextWhenTheCopyIsBuilt) {
     EXPECT_EQ(m->getCommodityPurchaseFieldName(0), "");
 }
 
+// Each class declares its rows once for the run: every later copy has them
+// as the first had them, sorted, with the commodity rows.
+TEST_F(FilingTables, EveryCopyOfAClassHasItsRows) {
+    taxpayers[0]->form("MAP")->add_formData();
+    for (FormDataSFD* later : {copy("MAP", 1), copy("MAP", 0, 1)}) {
+        ASSERT_EQ(later->fieldCount, 3);
+        EXPECT_EQ(later->getNetfileFieldName(0), "10100");
+        EXPECT_EQ(later->netfileCell(0, 4), "Enter line 10100");
+        EXPECT_EQ(later->getNetfileFieldName(2), "9971");
+        ASSERT_EQ(later->commoditySaleCount, 2);
+        EXPECT_EQ(later->getCommoditySaleFieldValueType(1), "(commodity_sale_amount2)");
+    }
+    // A copy's rows are its own.
+    copy("MAP", 1)->add_netfile_field("1", "N", "x");
+    EXPECT_EQ(copy("MAP", 0)->fieldCount, 3);
+}
+
 TEST_F(FilingTables, ALineMapOf698RowsKeepsAndSortsEveryRow) {
     FormDataSFD* b = copy("BIG");
     ASSERT_EQ(b->fieldCount, kBigRows);
