@@ -142,6 +142,10 @@ void ResolvedPlaces::keep(size_t i, Resolved r) {
         generation_ = nextGeneration();
         return;
     }
+    if (i == places_.size()) {
+        places_.push_back(std::move(r));
+        return;
+    }
     places_.resize(i + 1);
     places_[i] = std::move(r);
 }
