@@ -65,6 +65,7 @@ namespace {
 struct PlannedLine {
     std::string_view name;
     LinkKey key;          // the name, interned: the line's own key within the copy
+    FieldName field;      // the name of the field it declares
     uint32_t first = 0;   // its linked sources in LinePlan::sources
     uint32_t count = 0;
 };
@@ -75,12 +76,12 @@ struct PlannedSource {
         const size_t plus = interned.find('+');
         formSize = plus == std::string_view::npos ? 0 : static_cast<uint32_t>(plus);
         keySize = static_cast<uint32_t>(interned.size());
-        fieldKey = formSize ? LinkKey(internKey(interned.substr(formSize + 1))) : key;
+        field = internName(formSize ? interned.substr(formSize + 1) : interned);
         formKey = formSize ? internKey(interned.substr(0, formSize)).data() : nullptr;
         ofParent = interned.substr(0, formSize) == "parent";
     }
     LinkKey key;
-    LinkKey fieldKey;        // the field's name alone, interned
+    FieldName field;         // the field's name alone
     const char* formKey;     // the form's name, interned (nullptr within the copy)
     uint32_t formSize = 0;   // the length of the key's form: 0 within the copy
     uint32_t keySize = 0;
@@ -154,6 +155,7 @@ LinePlan& planOf(std::span<const LineDecl> lines) {
         PlannedLine& l = plan.lines.emplace_back();
         l.name = line.name;
         l.key = LinkKey(internKey(l.name));
+        l.field = internName(l.name);
         l.first = static_cast<uint32_t>(plan.sources.size());
         forEachSource(line.sources, [&](const SourceRef& s) {
             if (s.kind == SourceRef::kUntracked) return;
@@ -170,9 +172,9 @@ LinePlan& planOf(std::span<const LineDecl> lines) {
     return plan;
 }
 
-// The field at `place` in `copy` when it is still the one named `key`.
-FieldData* fieldAt(const FormData* copy, uint32_t place, LinkKey key) {
-    return copy ? copy->fieldDatas.at(place, key.data()) : nullptr;
+// The field at `place` in `copy` when it is still the one named `name`.
+FieldData* fieldAt(const FormData* copy, uint32_t place, const FieldName& name) {
+    return copy ? copy->fieldDatas.at(place, name) : nullptr;
 }
 } // namespace
 
@@ -187,7 +189,7 @@ void declareLines(FormBase& def, std::span<const LineDecl> lines, std::span<cons
         FoundLine& at = found.lines[li];
         const PlannedSource* src = plan.sources.data() + line.first;
         FoundSource* srcAt = found.sources.data() + line.first;
-        FieldData* d = fieldAt(copy, at.field, line.key);
+        FieldData* d = fieldAt(copy, at.field, line.field);
         if (!d && copy) {
             d = copy->field(line.name);
             if (d) at.field = d->ordinal;
@@ -214,10 +216,10 @@ void declareLines(FormBase& def, std::span<const LineDecl> lines, std::span<cons
             FoundSource& sat = srcAt[i];
             if (!d->spouse_field && !src[i].ofParent) {
                 if (form.empty()) {
-                    s = fieldAt(copy, sat.field, src[i].fieldKey);
+                    s = fieldAt(copy, sat.field, src[i].field);
                 } else if (tp && sat.form < tp->allForms.count()) {
                     FormBase* sd = tp->allForms.objectAtIndex(sat.form);
-                    if (sd->nameKey() == src[i].formKey) s = fieldAt(sd->copy(0), sat.field, src[i].fieldKey);
+                    if (sd->nameKey() == src[i].formKey) s = fieldAt(sd->copy(0), sat.field, src[i].field);
                 }
                 if (!s) {
                     s = def.findSource(*d, field, form);

@@ -42,9 +42,8 @@ struct ChartEntry {
 class ResolvedPlaces {
 public:
     struct Resolved {
-        std::string name;
+        std::string name;            // beside the entry: checking a place reads nothing else
         uint32_t hash = 0;           // hashName(name)
-        const char* key = nullptr;   // name as internKey kept it
         FieldName kept;              // name as internName kept it
         CalcFn calc = nullptr;
         ChartFn chart = nullptr;
@@ -68,7 +67,7 @@ public:
         const Resolved& r = places_[i];
         return r.inChart == inChart && r.name == name ? &r : nullptr;
     }
-    // `key` must be internKey(r.name).
+    // `r.kept` must be internName(r.name).
     void keep(size_t i, Resolved r);
 
     // Moves on whenever a place takes another name: a lookup by place made

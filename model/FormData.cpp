@@ -9,12 +9,11 @@
 #include "model/Messages.h"
 #include "model/Numbers.h"
 #include "model/Store.h"
-
-#include <atomic>
 #include "model/Taxpayer.h"
 #include "platform/Platform.h"
 
 #include <algorithm>
+#include <atomic>
 #include <new>
 
 namespace t1 {
@@ -83,7 +82,7 @@ void FieldTable::leaveLayout() const {
     for (FieldData* f : order_) index_.tryEmplace(std::string_view(f->fieldName), f, hashName(f->fieldName));
 }
 
-FieldData* FieldTable::put(FieldData* f, uint32_t hash, const char* key, const ResolvedPlaces* places, size_t place) {
+FieldData* FieldTable::put(FieldData* f, uint32_t hash, const ResolvedPlaces* places, size_t place) {
     if (places && order_.empty() && index_.size() == 0) {
         layout_ = places;
         layoutGeneration_ = places->generation();
@@ -93,25 +92,25 @@ FieldData* FieldTable::put(FieldData* f, uint32_t hash, const char* key, const R
             !places->repeatedAt(place)) {
             f->ordinal = static_cast<uint32_t>(order_.size());
             order_.push_back(f);
-            keys_.push_back(key);
+            names_.push_back(f->fieldName);
             return f;
         }
         leaveLayout();
     }
-    return put(f, hash, key);
+    return put(f, hash);
 }
 
-FieldData* FieldTable::put(FieldData* f, uint32_t hash, const char* key) {
+FieldData* FieldTable::put(FieldData* f, uint32_t hash) {
     if (layout_) leaveLayout();
     auto [slot, added] = index_.tryEmplace(std::string_view(f->fieldName), f, hash);
     if (added) {
         f->ordinal = static_cast<uint32_t>(order_.size());
         order_.push_back(f);
-        keys_.push_back(key);
+        names_.push_back(f->fieldName);
     } else {
         f->ordinal = (*slot)->ordinal;
         order_[f->ordinal] = f;
-        keys_[f->ordinal] = key;
+        names_[f->ordinal] = f->fieldName;
         *slot = f;
     }
     return f;
@@ -153,11 +152,11 @@ void ResolvedPlaces::keep(size_t i, Resolved r) {
 void ResolvedPlaces::catchUp() const {
     for (; indexed_ < places_.size(); ++indexed_) {
         const Resolved& r = places_[indexed_];
-        if (!r.key) {   // a place never kept: no copy is declared along it
+        if (r.kept.empty()) {   // a place never kept: no copy is declared along it
             r.repeated = true;
             continue;
         }
-        r.repeated = !byName_.tryEmplace(LinkKey::keptText(r.key), static_cast<uint32_t>(indexed_), r.hash).second;
+        r.repeated = !byName_.tryEmplace(r.kept, static_cast<uint32_t>(indexed_), r.hash).second;
     }
 }
 
@@ -296,22 +295,18 @@ FieldData* FormData::new_field(std::string_view name, int type, int subType, int
     ResolvedPlaces* places = !tbl.empty() ? &tbl.resolved() : def ? &def->placesWithoutCalcs() : nullptr;
     const size_t place = target->fieldDatas.size();
     uint32_t hash;   // hashName(name), for every lookup of the name below
-    const char* key; // the name as internKey kept it
     if (const ResolvedPlaces::Resolved* r = places ? places->at(place, name, inChart) : nullptr) {
         hash = r->hash;
-        key = r->key;
         fd->fieldName = r->kept;
         fd->calc = r->calc;
         fd->chartCalc = r->chart;
         fd->chartRow = static_cast<int16_t>(r->chartRow);
     } else {
         hash = hashName(name);
-        key = internKey(name, hash).data();
         fd->fieldName = internName(name, hash);
         resolveCalc(*fd, tbl, hash);
         if (places)
-            places->keep(place, {std::string(name), hash, key, fd->fieldName, fd->calc, fd->chartCalc, fd->chartRow,
-                                 inChart});
+            places->keep(place, {std::string(name), hash, fd->fieldName, fd->calc, fd->chartCalc, fd->chartRow, inChart});
     }
 
     if (def && def->formType != "C") {
@@ -336,7 +331,7 @@ FieldData* FormData::new_field(std::string_view name, int type, int subType, int
     }
     if (!fd->calculation) fd->calculation = &fd->calculationLocal;
     if (def && target != def->tmpForm) ++def->copiesGeneration;   // a copy already built changes
-    return target->fieldDatas.put(fd, hash, key, places, place);
+    return target->fieldDatas.put(fd, hash, places, place);
 }
 
 void FormData::new_fields(std::initializer_list<FieldDecl> decls) {

@@ -72,20 +72,18 @@ public:
     // the first in the lookup and in the order (the first is kept alive,
     // unreachable).
     FieldData* put(FieldData* f) { return put(f, hashName(f->fieldName)); }
-    FieldData* put(FieldData* f, uint32_t hash) { return put(f, hash, internKey(f->fieldName, hash).data()); }
-    // The same with the name's text as internKey kept it.
-    FieldData* put(FieldData* f, uint32_t hash, const char* key);
+    FieldData* put(FieldData* f, uint32_t hash);   // hash: hashName(f->fieldName)
     // The same for a field declared at place `place` of `places`, which holds
     // its name there: while every field of the table is declared so, in
     // order and each name once, the table finds its fields through the
     // places' lookup by name instead of keeping one of its own.
-    FieldData* put(FieldData* f, uint32_t hash, const char* key, const ResolvedPlaces* places, size_t place);
+    FieldData* put(FieldData* f, uint32_t hash, const ResolvedPlaces* places, size_t place);
     // The field at a place in the order (see FieldData::ordinal); i < size().
     FieldData* at(size_t i) const { return order_[i]; }
-    // The field at place `i` when it is still the one named by `key` (a text
-    // internKey kept), without reading the field itself; nullptr otherwise.
-    FieldData* at(size_t i, const char* key) const {
-        return i < keys_.size() && keys_[i] == key ? order_[i] : nullptr;
+    // The field at place `i` when it is still the one named `name`, without
+    // reading the field itself; nullptr otherwise.
+    FieldData* at(size_t i, const FieldName& name) const {
+        return i < names_.size() && names_[i] == name ? order_[i] : nullptr;
     }
     size_t size() const { return order_.size(); }
     bool empty() const { return order_.empty(); }
@@ -93,7 +91,7 @@ public:
     auto end() const { return order_.end(); }
     void reserve(size_t n) {
         order_.reserve(n);
-        keys_.reserve(n);
+        names_.reserve(n);
     }
 
 private:
@@ -105,7 +103,7 @@ private:
     };
     void swap(FieldTable& o) noexcept {
         order_.swap(o.order_);
-        keys_.swap(o.keys_);
+        names_.swap(o.names_);
         std::swap(index_, o.index_);
         std::swap(layout_, o.layout_);
         std::swap(layoutGeneration_, o.layoutGeneration_);
@@ -114,7 +112,7 @@ private:
     // Makes the table's own lookup, from then on the one it uses.
     void leaveLayout() const;
     std::vector<FieldData*> order_;
-    std::vector<const char*> keys_;   // beside order_: each field's name, interned
+    std::vector<FieldName> names_;   // beside order_: each field's name
     mutable FlatIndex<FieldData*, FieldNameOf> index_;
     // The places whose lookup by name the table uses, as they were then
     // (nullptr: its own).

@@ -20,12 +20,10 @@ std::vector<FieldData*> declare(FieldTable& table, ResolvedPlaces& places, const
     for (const std::string& n : names) {
         const size_t place = table.size();
         const uint32_t hash = hashName(n);
-        const char* key = internKey(n, hash).data();
-        if (!places.at(place, n, false))
-            places.keep(place, {n, hash, key, internName(n, hash), nullptr, nullptr, 0, false});
+        if (!places.at(place, n, false)) places.keep(place, {n, hash, internName(n, hash), nullptr, nullptr, 0, false});
         FieldData* f = table.make();
         f->fieldName = internName(n, hash);
-        made.push_back(table.put(f, hash, key, &places, place));
+        made.push_back(table.put(f, hash, &places, place));
     }
     return made;
 }
@@ -50,7 +48,7 @@ TEST(Places, ACopyFindsItsOwnFieldsWhateverALaterCopyDeclares) {
         EXPECT_EQ(t->find("line2"), mine[1]);
         EXPECT_EQ(t->find("line3"), mine[2]);
         EXPECT_EQ(t->find("extra"), nullptr);
-        EXPECT_EQ(t->at(1, internKey("line2").data()), mine[1]);
+        EXPECT_EQ(t->at(1, internName("line2")), mine[1]);
     }
     EXPECT_EQ(shorter.find("line1"), s[0]);
     EXPECT_EQ(shorter.find("extra"), nullptr);
