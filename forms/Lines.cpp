@@ -68,6 +68,7 @@ struct PlannedLine {
     FieldName field;      // the name of the field it declares
     uint32_t first = 0;   // its linked sources in LinePlan::sources
     uint32_t count = 0;
+    bool distinct = true; // no two of its linked sources have one key
 };
 // A source as its key, interned: "field" or "form+field" (a form's name
 // holds no "+").
@@ -168,6 +169,12 @@ LinePlan& planOf(std::span<const LineDecl> lines) {
             }
         });
         l.count = static_cast<uint32_t>(plan.sources.size()) - l.first;
+        for (uint32_t i = l.first; i < l.first + l.count && l.distinct; ++i)
+            for (uint32_t j = l.first; j < i; ++j)
+                if (plan.sources[j].key == plan.sources[i].key) {
+                    l.distinct = false;
+                    break;
+                }
     }
     return plan;
 }
@@ -184,6 +191,9 @@ void declareLines(FormBase& def, std::span<const LineDecl> lines, std::span<cons
     FormData* copy = def.copy(static_cast<size_t>(std::max(0, calculationFormIndex)));
     FoundPlaces& found = plan.foundFor(def.formName);
     Taxpayer* const tp = def.parent;
+    // Links go both ways while the model is built (or the form is built on
+    // first use), and nothing is logged.
+    const bool buildingLinks = (!calculation_inited || def.internalField) && !dumpCalSrcFld;
     for (size_t li = 0; li < plan.lines.size(); ++li) {
         const PlannedLine& line = plan.lines[li];
         FoundLine& at = found.lines[li];
@@ -205,7 +215,12 @@ void declareLines(FormBase& def, std::span<const LineDecl> lines, std::span<cons
         }
         // The line's links are known here: its list of sources takes them
         // in one allocation, not one growth after another.
-        d->calculationLocal.srcField.reserve(d->calculationLocal.srcField.size() + line.count);
+        LinkList& linked = d->calculationLocal.srcField;
+        linked.reserve(linked.size() + line.count);
+        // A field without sources yet, given keys that differ, takes each
+        // link without looking for its key first; a link that brings
+        // another with it (a percentage) ends that.
+        bool absent = linked.empty() && line.distinct;
         for (uint32_t i = 0; i < line.count; ++i) {
             std::string_view form, field;
             src[i].split(form, field);
@@ -240,7 +255,16 @@ void declareLines(FormBase& def, std::span<const LineDecl> lines, std::span<cons
                 if (!at.qualifiedKey.data()) at.qualifiedKey = LinkKey(internKey(def.formName, line.name));
                 depKey = at.qualifiedKey;
             }
-            def.linkFound(*d, *s, form, std::string_view(src[i].key.data(), src[i].keySize), depKey.view());
+            const std::string_view srcKey(src[i].key.data(), src[i].keySize);
+            if (buildingLinks && !(s->fieldType == kMoney && (s->fieldSubType == 8 || s->fieldSubType == 9))) {
+                // What linkFound does for a plain source while the model is built.
+                d->calculationLocal.setSrcKey(srcKey, s, *d, absent);
+                if (s->calculation) s->calculation->setDestKey(depKey.view(), d);
+                continue;
+            }
+            const size_t had = linked.size();
+            def.linkFound(*d, *s, form, srcKey, depKey.view(), absent);
+            if (linked.size() != had + 1) absent = false;
         }
     }
 }

@@ -353,8 +353,7 @@ void SrcFields::setSrc(std::string_view key, FieldData* f) {
     linksChanged();
 }
 
-void SrcFields::setSrcKey(std::string_view interned, FieldData* f, const FieldData& reader) {
-    put(srcField, interned, f);
+void SrcFields::readerLinked(const FieldData& reader) {
     // No level was worked out through the reader since the last change: none
     // depends on its sources yet.
     if (reader.batchEpoch == currentEpoch) linksChanged();
@@ -368,6 +367,100 @@ void SrcFields::put(LinkList& v, std::string_view key, FieldData* f) {
             return;
         }
     v.push_back({LinkKey(key), f});
+}
+
+namespace {
+// The keys of long dependant lists, each with its node. A long list sets
+// nearly every bit of its node's filter, and a search of the list would
+// follow most puts: its node's keys are kept here instead, and a key not
+// here is not in the list. (A key here may have been taken out of the list
+// since; the list is then searched.) The index empties when the last node in
+// it is gone.
+class LongLists {
+public:
+    // Enters the node's key; false when it was there already.
+    bool insert(const SrcFields* node, const char* key) {
+        if ((used_ + 1) * 2 > slots_.size()) grow();
+        for (size_t i = slotOf(node, key);; i = (i + 1) & (slots_.size() - 1)) {
+            Slot& s = slots_[i];
+            if (!s.node) {
+                s = {node, key};
+                ++used_;
+                return true;
+            }
+            if (s.node == node && s.key == key) return false;
+        }
+    }
+    void nodeIn() { ++nodes_; }
+    void nodeOut() {
+        if (--nodes_ > 0) return;
+        std::fill(slots_.begin(), slots_.end(), Slot{});
+        used_ = 0;
+    }
+
+private:
+    struct Slot {
+        const SrcFields* node = nullptr;
+        const char* key = nullptr;
+    };
+    size_t slotOf(const SrcFields* node, const char* key) const {
+        uint64_t h = reinterpret_cast<uintptr_t>(node) * 0x9E3779B97F4A7C15ull;
+        h = (h ^ reinterpret_cast<uintptr_t>(key)) * 0xBF58476D1CE4E5B9ull;
+        return static_cast<size_t>(h >> 32) & (slots_.size() - 1);
+    }
+    void grow() {
+        std::vector<Slot> old(std::max<size_t>(64, slots_.size() * 2));
+        old.swap(slots_);
+        used_ = 0;
+        for (const Slot& s : old)
+            if (s.node) insert(s.node, s.key);
+    }
+    std::vector<Slot> slots_;
+    size_t used_ = 0;
+    size_t nodes_ = 0;   // nodes whose keys are here
+};
+LongLists& longLists() {
+    static LongLists* l = new LongLists;   // lives to the end, like the nodes
+    return *l;
+}
+// A list this long, whose filter lets a key through, moves to the index.
+constexpr size_t kIndexFrom = 24;
+} // namespace
+
+SrcFields& SrcFields::operator=(SrcFields&& o) noexcept {
+    if (this == &o) return *this;
+    if (destKeys_ & kIndexed) leaveIndex();
+    srcField = std::move(o.srcField);
+    destField = std::move(o.destField);
+    copiesFigures = std::move(o.copiesFigures);
+    // The index holds the keys by the old node: this one looks its list up
+    // again (every bit set) until it enters the index itself.
+    destKeys_ = (o.destKeys_ & kIndexed) ? ~kIndexed : o.destKeys_;
+    if (o.destKeys_ & kIndexed) o.leaveIndex();
+    o.destKeys_ = 0;
+    o.srcField = LinkList();
+    o.destField = LinkList();
+    return *this;
+}
+
+void SrcFields::leaveIndex() {
+    destKeys_ &= ~kIndexed;
+    longLists().nodeOut();
+}
+
+void SrcFields::putDestLooked(std::string_view key, FieldData* f) {
+    if (!(destKeys_ & kIndexed)) {
+        if (destField.size() < kIndexFrom) return put(destField, key, f);
+        LongLists& index = longLists();
+        index.nodeIn();
+        for (const SrcEntry& e : destField) index.insert(this, e.key.data());
+        destKeys_ = ~uint64_t{0};
+    }
+    if (longLists().insert(this, key.data())) {
+        destField.push_back({LinkKey(key), f});
+        return;
+    }
+    put(destField, key, f);
 }
 
 FieldData* SrcFields::findSrc(std::string_view name, std::string_view form) const {

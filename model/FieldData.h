@@ -67,6 +67,7 @@ public:
         return {text, n};
     }
     operator std::string_view() const { return view(); }
+    bool empty() const { return !text_ || view().empty(); }
     bool operator==(const LinkKey& o) const { return text_ == o.text_; }
     const char* data() const { return text_; }
 
@@ -143,6 +144,13 @@ private:
 // present replaces that link in place).
 class SrcFields {
 public:
+    SrcFields() = default;
+    SrcFields(SrcFields&& o) noexcept { *this = std::move(o); }
+    SrcFields& operator=(SrcFields&& o) noexcept;
+    ~SrcFields() {
+        if (destKeys_ & kIndexed) leaveIndex();
+    }
+
     LinkList srcField;
     LinkList destField;
     // Set once a walk over copies whose fields all link here kept a figure.
@@ -157,17 +165,43 @@ public:
     // A source counts as a change of links (the batch's levels follow the
     // sources); a dependant does not.
     void setSrc(std::string_view key, FieldData* f);
-    void setDest(std::string_view key, FieldData* f) { put(destField, internKey(key), f); }
+    void setDest(std::string_view key, FieldData* f) { putDest(internKey(key), f); }
     // The same with a key internKey gave, on the node of `reader` (its own
     // calculationLocal): a change of links only where a level was worked
     // out through the reader since the links last changed.
-    void setSrcKey(std::string_view interned, FieldData* f, const FieldData& reader);
-    void setDestKey(std::string_view interned, FieldData* f) { put(destField, interned, f); }
+    // `absent`: the caller knows no source is listed under the key yet.
+    void setSrcKey(std::string_view interned, FieldData* f, const FieldData& reader, bool absent = false);
+    void setDestKey(std::string_view interned, FieldData* f) { putDest(interned, f); }
     // The source under "name" (no form) or "form+name".
     FieldData* findSrc(std::string_view name, std::string_view form = {}) const;
 
 private:
     static void put(LinkList& v, std::string_view interned, FieldData* f);
+    // A source linked to `reader`, which a settle has worked out.
+    static void readerLinked(const FieldData& reader);
+    void putDest(std::string_view interned, FieldData* f) {
+        const uint64_t bit = keyBit(interned.data());
+        if (destKeys_ & bit) return putDestLooked(interned, f);
+        destKeys_ |= bit;
+        destField.push_back({LinkKey(interned), f});
+    }
+    // A key whose bit is set: the list may hold it.
+    void putDestLooked(std::string_view interned, FieldData* f);
+    void leaveIndex();
+    // One of bits 0 to 62 for a key's text, by its address (Fibonacci
+    // hashing: interned texts sit a few bytes apart, so the low bits alone
+    // would crowd).
+    static uint64_t keyBit(const char* key) {
+        const uint64_t h = (reinterpret_cast<uintptr_t>(key) * 0x9E3779B97F4A7C15ull) >> 58;
+        return uint64_t{1} << (h < 63 ? h : 62);
+    }
+    // Set when the keys of destField are in the index of long lists (see
+    // putDestLooked); no key's bit.
+    static constexpr uint64_t kIndexed = uint64_t{1} << 63;
+    // One bit for each key ever put in destField: a key whose bit is clear
+    // is not in the list, which then needs no search. Entries taken out leave
+    // their bits set.
+    uint64_t destKeys_ = 0;
 };
 
 class FieldData {
@@ -180,7 +214,7 @@ public:
     FormData* parent = nullptr;
     SrcFields* calculation = nullptr;   // shared node: who reads this field
     SrcFields calculationLocal;         // own node: what this field reads
-    std::string_view helpFile;          // kept for the run (internKey)
+    LinkKey helpFile;                   // kept for the run (internKey)
     // Resolved at declaration from the copy class's table.
     CalcFn calc = nullptr;
     ChartFn chartCalc = nullptr;
@@ -239,6 +273,14 @@ private:
     void forEachTarget(Each&& each, EachCopy&& eachCopy);
     void normalise(std::string_view t);
 };
+
+inline void SrcFields::setSrcKey(std::string_view interned, FieldData* f, const FieldData& reader, bool absent) {
+    if (absent) srcField.push_back({LinkKey(interned), f});
+    else put(srcField, interned, f);
+    // A field no settle has worked out yet (epoch 0) has no level that
+    // depends on its sources.
+    if (reader.batchEpoch != 0) readerLinked(reader);
+}
 
 // Counters of faults the engine reports in the log instead of crashing;
 // tests assert they stay at zero.

@@ -21,11 +21,6 @@ Names& names() {
 }
 } // namespace
 
-const std::string& FieldName::none() {
-    static const std::string empty;
-    return empty;
-}
-
 FieldName internName(std::string_view name) { return internName(name, hashName(name)); }
 
 FieldName internName(std::string_view name, uint32_t hash) {

@@ -66,7 +66,10 @@ public:
 private:
     friend FieldName internName(std::string_view name, uint32_t hash);
     explicit FieldName(const std::string* kept) : s_(kept) {}
-    static const std::string& none();
+    static const std::string& none() {
+        static const std::string empty;
+        return empty;
+    }
     const std::string* s_;
 };
 

@@ -121,10 +121,10 @@ FieldData* FormBase::findSource(const FieldData& d, std::string_view m, std::str
 }
 
 void FormBase::linkFound(FieldData& d, FieldData& src, std::string_view f, std::string_view srcKey,
-                         std::string_view depKey) {
+                         std::string_view depKey, bool srcKeyAbsent) {
     FieldData* s = &src;
     if (dumpCalSrcFld) logLine("declare " + formName + "." + d.fieldName + " <- " + std::string(srcKey));
-    d.calculationLocal.setSrcKey(srcKey, s, d);
+    d.calculationLocal.setSrcKey(srcKey, s, d, srcKeyAbsent);
 
     // The keys spell the link as declared: the name alone within the copy,
     // "form+name" (or "parent+name") across copies. A line declares its

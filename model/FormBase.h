@@ -23,7 +23,7 @@ class Taxpayer;
 class NodeIndex {
 public:
     // Records the node made for `name`: the newest of a name is the one found.
-    void made(std::string_view name, SrcFields* node) { made_.emplace_back(name, node); }
+    void made(FieldName name, SrcFields* node) { made_.emplace_back(name, node); }
     SrcFields* find(std::string_view name) { return find(name, hashName(name)); }
     SrcFields* find(std::string_view name, uint32_t hash) {   // hash: hashName(name)
         catchUp();
@@ -37,11 +37,11 @@ private:
         if (indexed_ == made_.size()) return;
         index_.reserve(made_.size());
         for (; indexed_ < made_.size(); ++indexed_) {
-            auto [slot, added] = index_.tryEmplace(made_[indexed_].first, made_[indexed_].second);
+            auto [slot, added] = index_.tryEmplace(std::string_view(made_[indexed_].first), made_[indexed_].second);
             if (!added) *slot = made_[indexed_].second;
         }
     }
-    std::vector<std::pair<std::string_view, SrcFields*>> made_;
+    std::vector<std::pair<FieldName, SrcFields*>> made_;
     FlatIndex<SrcFields*> index_;
     size_t indexed_ = 0;
 };
@@ -115,8 +115,9 @@ public:
     // and the link entered on both sides, once the source is found. `depKey`,
     // when given, is the dependant's own key as the source's list spells it:
     // internKey(name), or internKey(formName, name) when `form` is not empty.
+    // `srcKeyAbsent`: the dependant lists no source under srcKey yet.
     void linkFound(FieldData& dependant, FieldData& source, std::string_view form, std::string_view srcKey,
-                   std::string_view depKey = {});
+                   std::string_view depKey = {}, bool srcKeyAbsent = false);
     void declare(std::span<const SrcDecl> rows);
     void declare(std::initializer_list<SrcDecl> rows) { declare(std::span<const SrcDecl>(rows.begin(), rows.size())); }
     void addPercentSrcDest(FieldData* dep, FieldData* src, FieldData* pct, std::string_view depKey,

@@ -24,17 +24,9 @@ namespace t1 {
 // newest chunk is the one fields are made in. A chunk is freed once the last
 // table with fields in it is gone and a newer chunk has taken over; the
 // newest one, left empty, starts again from its beginning.
-struct FieldChunk {
-    static constexpr size_t kFields = 240;   // about 64 KiB
-    size_t used = 0;    // fields made in it
-    size_t tables = 0;  // runs still alive in it
-    FieldData* data() { return reinterpret_cast<FieldData*>(this + 1); }
-};
-static_assert(sizeof(FieldChunk) % alignof(FieldData) == 0);
+FieldChunk* newestFieldChunk = nullptr;
 
 namespace {
-FieldChunk* newestChunk = nullptr;
-
 void freeChunk(FieldChunk* c) {
     c->~FieldChunk();
     ::operator delete(static_cast<void*>(c), std::align_val_t(alignof(FieldData)));
@@ -52,26 +44,21 @@ FieldTable::~FieldTable() {
         for (size_t i = 0; i < r.used; ++i) r.data[i].~FieldData();
         FieldChunk* c = r.chunk;
         if (--c->tables > 0) continue;
-        if (c != newestChunk) freeChunk(c);
+        if (c != newestFieldChunk) freeChunk(c);
         else c->used = 0;
     }
 }
 
-FieldData* FieldTable::make() {
-    FieldChunk* c = newestChunk;
-    Run* r = runs_.empty() ? nullptr : &runs_.back();
-    // The field goes on the end of this table's last run when nothing was
-    // made in the chunk since; otherwise it starts a run.
-    if (!r || r->chunk != c || c->used == FieldChunk::kFields || r->data + r->used != c->data() + c->used) {
-        if (!c || c->used == FieldChunk::kFields) {
-            if (c && c->tables == 0) freeChunk(c);
-            c = newestChunk = takeChunk();
-        }
-        r = &runs_.emplace_back(Run{c, c->data() + c->used, 0});
-        ++c->tables;
+FieldData* FieldTable::makeInNewRun() {
+    FieldChunk* c = newestFieldChunk;
+    if (!c || c->used == FieldChunk::kFields) {
+        if (c && c->tables == 0) freeChunk(c);
+        c = newestFieldChunk = takeChunk();
     }
-    FieldData* f = new (r->data + r->used) FieldData();
-    ++r->used;
+    Run& r = runs_.emplace_back(Run{c, c->data() + c->used, 0});
+    ++c->tables;
+    FieldData* f = new (r.data) FieldData;
+    ++r.used;
     ++c->used;
     return f;
 }
@@ -82,7 +69,7 @@ void FieldTable::leaveLayout() const {
     for (FieldData* f : order_) index_.tryEmplace(std::string_view(f->fieldName), f, hashName(f->fieldName));
 }
 
-FieldData* FieldTable::put(FieldData* f, uint32_t hash, const ResolvedPlaces* places, size_t place) {
+FieldData* FieldTable::putElsewhere(FieldData* f, uint32_t hash, const ResolvedPlaces* places, size_t place) {
     if (places && order_.empty() && index_.size() == 0) {
         layout_ = places;
         layoutGeneration_ = places->generation();

@@ -10,6 +10,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <new>
 #include <span>
 #include <string>
 #include <string_view>
@@ -37,7 +38,15 @@ struct FieldDecl {
 // at fixed addresses for the copy's life; they are made in runs inside large
 // chunks that every table shares (a copy's fields mostly lie side by side,
 // and no table keeps room it does not use).
-struct FieldChunk;
+struct FieldChunk {
+    static constexpr size_t kFields = 240;   // about 64 KiB
+    size_t used = 0;    // fields made in it
+    size_t tables = 0;  // runs still alive in it
+    FieldData* data() { return reinterpret_cast<FieldData*>(this + 1); }
+};
+static_assert(sizeof(FieldChunk) % alignof(FieldData) == 0);
+// The chunk fields are made in now (nullptr before the first).
+extern FieldChunk* newestFieldChunk;
 struct FieldNameOf {
     std::string_view operator()(const FieldData* f) const { return f->fieldName; }
 };
@@ -67,7 +76,22 @@ public:
         return f ? *f : nullptr;
     }
     // A new field owned by the table, not yet entered (see put).
-    FieldData* make();
+    FieldData* make() {
+        // On the end of this table's last run while nothing else was made
+        // in its chunk since; otherwise in a new run.
+        FieldChunk* c = newestFieldChunk;
+        if (!runs_.empty()) {
+            Run& r = runs_.back();
+            if (r.chunk == c && c->used < FieldChunk::kFields && r.data + r.used == c->data() + c->used) {
+                // Every member has its initial value written once (no zeroing first).
+                FieldData* f = new (r.data + r.used) FieldData;
+                ++r.used;
+                ++c->used;
+                return f;
+            }
+        }
+        return makeInNewRun();
+    }
     // Enters a field made by make(); a second field of the same name replaces
     // the first in the lookup and in the order (the first is kept alive,
     // unreachable).
@@ -77,7 +101,16 @@ public:
     // its name there: while every field of the table is declared so, in
     // order and each name once, the table finds its fields through the
     // places' lookup by name instead of keeping one of its own.
-    FieldData* put(FieldData* f, uint32_t hash, const ResolvedPlaces* places, size_t place);
+    FieldData* put(FieldData* f, uint32_t hash, const ResolvedPlaces* places, size_t place) {
+        if (layout_ && layout_ == places && layoutGeneration_ == places->generation() && place == order_.size() &&
+            !places->repeatedAt(place)) {
+            f->ordinal = static_cast<uint32_t>(order_.size());
+            order_.push_back(f);
+            names_.push_back(f->fieldName);
+            return f;
+        }
+        return putElsewhere(f, hash, places, place);
+    }
     // The field at a place in the order (see FieldData::ordinal); i < size().
     FieldData* at(size_t i) const { return order_[i]; }
     // The field at place `i` when it is still the one named `name`, without
@@ -111,6 +144,8 @@ private:
     }
     // Makes the table's own lookup, from then on the one it uses.
     void leaveLayout() const;
+    FieldData* makeInNewRun();
+    FieldData* putElsewhere(FieldData* f, uint32_t hash, const ResolvedPlaces* places, size_t place);
     std::vector<FieldData*> order_;
     std::vector<FieldName> names_;   // beside order_: each field's name
     mutable FlatIndex<FieldData*, FieldNameOf> index_;

@@ -232,7 +232,7 @@ InterviewFlags* Taxpayer::interviewFlags(std::string_view name) const {
 void Taxpayer::add_field_help(std::string_view formName, std::string_view field, std::string_view anchor) {
     FormBase* d = form(formName);
     FormData* c0 = d ? d->copy(0) : nullptr;
-    if (FieldData* f = c0 ? c0->field(field) : nullptr) f->helpFile = internKey(anchor);
+    if (FieldData* f = c0 ? c0->field(field) : nullptr) f->helpFile = LinkKey(internKey(anchor));
 }
 
 void Taxpayer::add_help() {
