@@ -299,9 +299,13 @@ struct LinkPool {
 };
 static_assert(sizeof(SrcEntry) % alignof(SrcEntry*) == 0 && sizeof(SrcEntry) >= sizeof(SrcEntry*));
 
+// Lives to the end, like the blocks. (Lists are made and let go of on one
+// thread, the model's.)
+LinkPool* thePool = nullptr;
 LinkPool& linkPool() {
-    static LinkPool* p = new LinkPool;   // lives to the end, like the blocks
-    return *p;
+    if (!thePool) [[unlikely]]
+        thePool = new LinkPool;
+    return *thePool;
 }
 
 void releaseLinks(SrcEntry* p, uint32_t cap) {
@@ -325,21 +329,24 @@ LinkList::~LinkList() { releaseLinks(data_, cap_); }
 void LinkList::regrow(size_t n) {
     static_assert(std::is_trivially_copyable_v<SrcEntry>);
     n = std::max<size_t>(n, size_t{cap_} + cap_ / 2);
-    SrcEntry* p;
-    uint32_t cap;
-    if (n <= kPooled) {
-        cap = kClasses[kClassFor[n]];
-        p = linkPool().take(cap);
-    } else {
-        if (n > UINT32_MAX) throw std::length_error("too many links");
-        cap = static_cast<uint32_t>(n);
-        p = static_cast<SrcEntry*>(std::malloc(n * sizeof(SrcEntry)));
-        if (!p) throw std::bad_alloc();
-    }
+    if (n > kPooled) return regrowOnHeap(n);
+    const uint32_t cap = kClasses[kClassFor[n]];
+    LinkPool& pool = linkPool();
+    SrcEntry* p = pool.take(cap);
+    if (size_) std::memcpy(static_cast<void*>(p), data_, size_ * sizeof(SrcEntry));
+    if (data_) pool.give(data_, cap_);   // a pooled size: the list was shorter
+    data_ = p;
+    cap_ = cap;
+}
+
+void LinkList::regrowOnHeap(size_t n) {
+    if (n > UINT32_MAX) throw std::length_error("too many links");
+    auto* p = static_cast<SrcEntry*>(std::malloc(n * sizeof(SrcEntry)));
+    if (!p) throw std::bad_alloc();
     if (size_) std::memcpy(static_cast<void*>(p), data_, size_ * sizeof(SrcEntry));
     releaseLinks(data_, cap_);
     data_ = p;
-    cap_ = cap;
+    cap_ = static_cast<uint32_t>(n);
 }
 
 SrcEntry* LinkList::erase(SrcEntry* first, SrcEntry* last) {

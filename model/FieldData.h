@@ -134,6 +134,7 @@ public:
 
 private:
     void regrow(size_t n);
+    void regrowOnHeap(size_t n);   // past the pooled sizes
     SrcEntry* data_ = nullptr;
     uint32_t size_ = 0;
     uint32_t cap_ = 0;
