@@ -15,6 +15,8 @@
 #include "model/FieldName.h"
 #include "model/FlatIndex.h"
 
+#include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -65,7 +67,7 @@ public:
     const Resolved* at(size_t i, std::string_view name, bool inChart) const {
         if (i >= places_.size()) return nullptr;
         const Resolved& r = places_[i];
-        return r.inChart == inChart && r.name == name ? &r : nullptr;
+        return r.inChart == inChart && sameText(r.name, name) ? &r : nullptr;
     }
     // `r.kept` must be internName(r.name).
     void keep(size_t i, Resolved r);
@@ -87,6 +89,18 @@ public:
     }
 
 private:
+    // Most names are 8 to 16 characters: two words each, without a call.
+    static bool sameText(std::string_view a, std::string_view b) {
+        const size_t n = a.size();
+        if (n != b.size()) return false;
+        if (n < 8 || n > 16) return a == b;
+        uint64_t a0, b0, a1, b1;
+        std::memcpy(&a0, a.data(), 8);
+        std::memcpy(&b0, b.data(), 8);
+        std::memcpy(&a1, a.data() + n - 8, 8);
+        std::memcpy(&b1, b.data() + n - 8, 8);
+        return a0 == b0 && a1 == b1;
+    }
     void clear();
     void catchUp() const;   // the lookup by name covers every place
     std::vector<Resolved> places_;
