@@ -89,17 +89,28 @@ public:
     }
 
 private:
-    // Most names are 8 to 16 characters: two words each, without a call.
+    // Names are short: compared a word at a time (the last word overlapping
+    // the one before), without a call.
     static bool sameText(std::string_view a, std::string_view b) {
         const size_t n = a.size();
         if (n != b.size()) return false;
-        if (n < 8 || n > 16) return a == b;
-        uint64_t a0, b0, a1, b1;
-        std::memcpy(&a0, a.data(), 8);
-        std::memcpy(&b0, b.data(), 8);
-        std::memcpy(&a1, a.data() + n - 8, 8);
-        std::memcpy(&b1, b.data() + n - 8, 8);
-        return a0 == b0 && a1 == b1;
+        const char* p = a.data();
+        const char* q = b.data();
+        if (n >= 8) {
+            for (size_t i = 0; i + 8 < n; i += 8)
+                if (word<uint64_t>(p + i) != word<uint64_t>(q + i)) return false;
+            return word<uint64_t>(p + n - 8) == word<uint64_t>(q + n - 8);
+        }
+        if (n >= 4) return word<uint32_t>(p) == word<uint32_t>(q) && word<uint32_t>(p + n - 4) == word<uint32_t>(q + n - 4);
+        for (size_t i = 0; i < n; ++i)
+            if (p[i] != q[i]) return false;
+        return true;
+    }
+    template <class W>
+    static W word(const char* p) {
+        W w;
+        std::memcpy(&w, p, sizeof w);
+        return w;
     }
     void clear();
     void catchUp() const;   // the lookup by name covers every place
