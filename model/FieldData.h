@@ -152,8 +152,15 @@ public:
         if (destKeys_ & kIndexed) leaveIndex();
     }
 
-    LinkList srcField;
+    // (destField and destKeys_ first: linking a source reads them, and
+    // nothing else of its node.)
     LinkList destField;
+
+private:
+    uint64_t destKeys_ = 0;   // see below
+
+public:
+    LinkList srcField;
     // Set once a walk over copies whose fields all link here kept a figure.
     std::unique_ptr<CopiesFigures> copiesFigures;
 
@@ -199,31 +206,31 @@ private:
     // Set when the keys of destField are in the index of long lists (see
     // putDestLooked); no key's bit.
     static constexpr uint64_t kIndexed = uint64_t{1} << 63;
-    // One bit for each key ever put in destField: a key whose bit is clear
-    // is not in the list, which then needs no search. Entries taken out leave
-    // their bits set.
-    uint64_t destKeys_ = 0;
+    // destKeys_ (declared above, beside destField): one bit for each key
+    // ever put in destField; a key whose bit is clear is not in the list,
+    // which then needs no search. Entries taken out leave their bits set.
 };
 
 class FieldData {
 public:
+    // (What linking to a field as a source reads comes first, side by side.)
+    SrcFields* calculation = nullptr;   // shared node: who reads this field
+    // (Small numbers: a field's record is made tens of thousands of times.)
+    int16_t fieldType = 0;
+    int16_t valueType = 0;      // 2 for a field declared with a preset value
+    int16_t fieldSubType = 0;
+    int16_t fieldDec = 0;
+    SrcFields calculationLocal;         // own node: what this field reads
     FieldName fieldName;
     std::string value;      // normalised text, C form
     std::string dispValue;  // display text (C separators; the view localises)
     double numValue = 0;
     double roundValue = 0;
     FormData* parent = nullptr;
-    SrcFields* calculation = nullptr;   // shared node: who reads this field
-    SrcFields calculationLocal;         // own node: what this field reads
     LinkKey helpFile;                   // kept for the run (internKey)
     // Resolved at declaration from the copy class's table.
     CalcFn calc = nullptr;
     ChartFn chartCalc = nullptr;
-    // (Small numbers: a field's record is made tens of thousands of times.)
-    int16_t fieldType = 0;
-    int16_t valueType = 0;      // 2 for a field declared with a preset value
-    int16_t fieldSubType = 0;
-    int16_t fieldDec = 0;
     int16_t chartRow = 0;
     int16_t pageNum = 0;
     // The batch recalculation's bookkeeping (see BatchRecalc).
