@@ -15,6 +15,7 @@
 #include "model/Validation.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <array>
 #include <cctype>
 #include <cstdint>
@@ -634,6 +635,51 @@ void FieldData::normalise(std::string_view t) {
         }
         break;
     }
+}
+
+namespace {
+// What a preset text is stored as, by the text and the field's type,
+// sub-type and decimals (a field not yet linked, in a model being built).
+struct Preset {
+    std::string value, dispValue;
+    double numValue = 0, roundValue = 0;
+};
+std::unordered_map<std::string, Preset>& presets() {
+    static auto* p = new std::unordered_map<std::string, Preset>;   // lives to the end
+    return *p;
+}
+std::string presetKey(const FieldData& f, std::string_view text) {
+    std::string key;
+    key.reserve(text.size() + 7);
+    for (int16_t n : {f.fieldType, f.fieldSubType, f.fieldDec}) key.append(reinterpret_cast<const char*>(&n), sizeof n);
+    key += '|';
+    key.append(text);
+    return key;
+}
+} // namespace
+
+void FieldData::presetValue(std::string_view t) {
+    // Only while a store is a pure function of the text and the field's
+    // type: nothing pushes or reviews, the field holds nothing yet, and its
+    // value does not scale by its copy's share.
+    if (calculation_inited || initDone || counter != 0 || !settledQueue.empty() || knownNumber || noAutoClear ||
+        isShare(*this) || t.empty() || !value.empty() || !dispValue.empty() || numValue != 0 || roundValue != 0) {
+        setFieldValue(t);
+        return;
+    }
+    std::string key = presetKey(*this, t);
+    auto& kept = presets();
+    if (auto it = kept.find(key); it != kept.end()) {
+        const Preset& p = it->second;
+        value = p.value;
+        dispValue = p.dispValue;
+        numValue = p.numValue;
+        roundValue = p.roundValue;
+        if (numValue != 0 && calculation) calculation->numberChanged();
+        return;
+    }
+    setFieldValue(t);
+    if (kept.size() < 4096) kept.emplace(std::move(key), Preset{value, dispValue, numValue, roundValue});
 }
 
 void FieldData::setFieldValue(std::string_view t) {

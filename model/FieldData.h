@@ -247,6 +247,10 @@ public:
     // Stores a value: normalises by type, and pushes to the dependants when
     // the value changed. The only way a value changes.
     void setFieldValue(std::string_view text);
+    // The same for the value a field is declared with: while the model is
+    // built (nothing pushes yet) the stored forms of a text are worked out
+    // once for each type of field.
+    void presetValue(std::string_view text);
     void setNumber(double x);   // "%f" of x
     // Recalculates by the form's calculation for this field.
     void calculate();

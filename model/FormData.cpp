@@ -313,7 +313,7 @@ FieldData* FormData::new_field(std::string_view name, int type, int subType, int
         }
     }
     if (init) {
-        fd->setFieldValue(init);
+        fd->presetValue(init);
         fd->valueType = 2;
     }
     if (!fd->calculation) fd->calculation = &fd->calculationLocal;

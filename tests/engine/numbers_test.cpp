@@ -113,6 +113,26 @@ TEST_P(Normalise, StoresTheFourForms) {
     EXPECT_DOUBLE_EQ(f.numValue, c.num);
     if (c.type == kMoney || c.type == kNumber) EXPECT_DOUBLE_EQ(f.roundValue, c.round);
     EXPECT_EQ(f.dispValue, c.disp);
+
+    // A field declared with the text while a model is built stores the same,
+    // the first time and when the stored forms of the text are kept.
+    const bool inited = calculation_inited, done = initDone;
+    calculation_inited = initDone = false;
+    for (int k = 0; k < 2; ++k) {
+        FieldData p;
+        p.fieldName = "p";
+        p.fieldType = c.type;
+        p.fieldSubType = c.sub;
+        p.fieldDec = c.dec;
+        p.noAutoClear = c.noAutoClear;
+        p.presetValue(c.in);
+        EXPECT_EQ(p.value, f.value);
+        EXPECT_EQ(p.dispValue, f.dispValue);
+        EXPECT_DOUBLE_EQ(p.numValue, f.numValue);
+        EXPECT_DOUBLE_EQ(p.roundValue, f.roundValue);
+    }
+    calculation_inited = inited;
+    initDone = done;
 }
 
 INSTANTIATE_TEST_SUITE_P(
