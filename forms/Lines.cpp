@@ -256,7 +256,7 @@ void declareLines(FormBase& def, std::span<const LineDecl> lines, std::span<cons
                 depKey = at.qualifiedKey;
             }
             const std::string_view srcKey(src[i].key.data(), src[i].keySize);
-            if (buildingLinks && !(s->fieldType == kMoney && (s->fieldSubType == 8 || s->fieldSubType == 9))) {
+            if (buildingLinks && !s->isShare()) {
                 // What linkFound does for a plain source while the model is built.
                 d->calculationLocal.setSrcKey(srcKey, s, *d, absent);
                 if (s->calculation) s->calculation->setDestKey(depKey.view(), d);

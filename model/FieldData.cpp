@@ -15,7 +15,6 @@
 #include "model/Validation.h"
 
 #include <algorithm>
-#include <unordered_map>
 #include <array>
 #include <cctype>
 #include <cstdint>
@@ -28,6 +27,7 @@
 #include <new>
 #include <stdexcept>
 #include <type_traits>
+#include <unordered_map>
 
 namespace t1 {
 
@@ -67,7 +67,6 @@ void drainSettled() {
 }
 
 bool numericType(int t) { return t == 1 || t == 2 || t == 3 || t == 6 || t == 7 || t == 8 || t == 9; }
-bool isShare(const FieldData& f) { return f.fieldType == kMoney && (f.fieldSubType == 8 || f.fieldSubType == 9); }
 
 // Types whose change is told by their text.
 bool textCompared(int t) {
@@ -508,7 +507,7 @@ bool FieldData::isTextKind() const {
 }
 
 Value FieldData::fieldValue() const {
-    if (numericType(fieldType) && !isShare(*this)) return Value::number(numValue);
+    if (numericType(fieldType) && !isShare()) return Value::number(numValue);
     return Value::text(value);
 }
 
@@ -663,7 +662,7 @@ void FieldData::presetValue(std::string_view t) {
     // type: nothing pushes or reviews, the field holds nothing yet, and its
     // value does not scale by its copy's share.
     if (calculation_inited || initDone || counter != 0 || !settledQueue.empty() || knownNumber || noAutoClear ||
-        isShare(*this) || t.empty() || !value.empty() || !dispValue.empty() || numValue != 0 || roundValue != 0) {
+        isShare() || t.empty() || !value.empty() || !dispValue.empty() || numValue != 0 || roundValue != 0) {
         setFieldValue(t);
         return;
     }
@@ -688,7 +687,7 @@ void FieldData::setFieldValue(std::string_view t) {
     // Normalising is idempotent: storing the text a field already holds
     // changes nothing and pushes nothing, unless the field pushes every store
     // (noAutoClear) or scales by its copy's share.
-    if (t == value && !noAutoClear && !isShare(*this) && fieldType >= 0 && fieldType <= 18 &&
+    if (t == value && !noAutoClear && !isShare() && fieldType >= 0 && fieldType <= 18 &&
         !(value.empty() && !dispValue.empty()))
         return;
     ++counter;
@@ -887,7 +886,7 @@ void BatchRecalc::settle() {
 }
 
 void FieldData::calculate() {
-    if (isShare(*this)) {
+    if (isShare()) {
         std::string d = dispValue;
         setFieldValue(d);
         return;

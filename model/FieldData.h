@@ -262,6 +262,8 @@ public:
     const std::string& fieldDispValue() const { return dispValue; }
     // The number as sources read it (share fields answer the scaled share).
     bool isTextKind() const;
+    // A share field: money scaled by its copy's percentage_internal.
+    bool isShare() const { return fieldType == kMoney && (fieldSubType == 8 || fieldSubType == 9); }
     bool isEmpty() const { return value.empty(); }
 
     // "#,##0" plus decimals.

@@ -147,7 +147,7 @@ void FormBase::linkFound(FieldData& d, FieldData& src, std::string_view f, std::
     };
     if (!calculation_inited || internalField) {
         if (s->calculation) s->calculation->setDestKey(dependantKey(), &d);
-        if (s->fieldType == kMoney && (s->fieldSubType == 8 || s->fieldSubType == 9))
+        if (s->isShare())
             addPercentSrcDest(&d, s, s->parent ? s->parent->field("percentage_internal") : nullptr, dependantKey(),
                               internKey(f, "percentage_internal"));
     } else if (f == "parent" || (f.empty() && s->definition() && s->definition()->typeC())) {

@@ -55,12 +55,9 @@ FieldData* FieldTable::makeInNewRun() {
         if (c && c->tables == 0) freeChunk(c);
         c = newestFieldChunk = takeChunk();
     }
-    Run& r = runs_.emplace_back(Run{c, c->data() + c->used, 0});
+    runs_.push_back(Run{c, c->data() + c->used, 0});
     ++c->tables;
-    FieldData* f = new (r.data) FieldData;
-    ++r.used;
-    ++c->used;
-    return f;
+    return make();   // on the end of the run just started
 }
 
 void FieldTable::leaveLayout() const {

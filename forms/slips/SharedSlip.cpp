@@ -21,7 +21,7 @@ void shareFromPercentage() {
 void rescaleShares(FormData& c) {
     std::vector<FieldData*> shares;
     for (FieldData* f : c.fieldDatas)
-        if (f->fieldType == kMoney && (f->fieldSubType == 8 || f->fieldSubType == 9)) shares.push_back(f);
+        if (f->isShare()) shares.push_back(f);
     for (FieldData* f : shares) {
         const std::string full = f->value;
         f->setFieldValue(full);

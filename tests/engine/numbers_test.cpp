@@ -100,14 +100,19 @@ struct NormCase {
 
 class Normalise : public ::testing::TestWithParam<NormCase> {};
 
+// A field of the case's type, holding nothing yet.
+void declareAs(FieldData& f, const NormCase& c) {
+    f.fieldName = "f";
+    f.fieldType = static_cast<int16_t>(c.type);
+    f.fieldSubType = static_cast<int16_t>(c.sub);
+    f.fieldDec = static_cast<int16_t>(c.dec);
+    f.noAutoClear = c.noAutoClear;
+}
+
 TEST_P(Normalise, StoresTheFourForms) {
     const NormCase& c = GetParam();
     FieldData f;
-    f.fieldName = "f";
-    f.fieldType = c.type;
-    f.fieldSubType = c.sub;
-    f.fieldDec = c.dec;
-    f.noAutoClear = c.noAutoClear;
+    declareAs(f, c);
     f.setFieldValue(c.in);
     EXPECT_EQ(f.value, c.value);
     EXPECT_DOUBLE_EQ(f.numValue, c.num);
@@ -120,11 +125,7 @@ TEST_P(Normalise, StoresTheFourForms) {
     calculation_inited = initDone = false;
     for (int k = 0; k < 2; ++k) {
         FieldData p;
-        p.fieldName = "p";
-        p.fieldType = c.type;
-        p.fieldSubType = c.sub;
-        p.fieldDec = c.dec;
-        p.noAutoClear = c.noAutoClear;
+        declareAs(p, c);
         p.presetValue(c.in);
         EXPECT_EQ(p.value, f.value);
         EXPECT_EQ(p.dispValue, f.dispValue);
