@@ -375,7 +375,7 @@ void ViewEdit::restoreValue() {
             marked = true;
         }
         if (marked) {
-            if (!f->helpFile.empty()) {
+            if (!f->helpAnchor().empty()) {
                 appendOnce(style, ";cursor:help");
                 mirror_.setTitle(i, "Double-click to show help info.");
             } else {

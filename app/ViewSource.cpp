@@ -116,7 +116,7 @@ void ViewSource::processEvent1(const std::string& name) {
     FormData* copy = edit_->currentCopy();
     FieldData* f = copy ? copy->field(name) : nullptr;
     if (!f) return;
-    helpFile = std::string(f->helpFile.view());
+    helpFile = std::string(f->helpAnchor());
     help_->setText(QStringLiteral("Help"));
     help_->setEnabled(!helpFile.empty());
     changeList_ = false;

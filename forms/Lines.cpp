@@ -221,6 +221,10 @@ void declareLines(FormBase& def, std::span<const LineDecl> lines, std::span<cons
         // link without looking for its key first; a link that brings
         // another with it (a percentage) ends that.
         bool absent = linked.empty() && line.distinct;
+        // While the model is built no settle has worked out any field yet
+        // (and what it would read of the dependant lies apart from what
+        // linking reads).
+        const FieldData* reader = calculation_inited ? d : nullptr;
         for (uint32_t i = 0; i < line.count; ++i) {
             std::string_view form, field;
             src[i].split(form, field);
@@ -258,7 +262,7 @@ void declareLines(FormBase& def, std::span<const LineDecl> lines, std::span<cons
             const std::string_view srcKey(src[i].key.data(), src[i].keySize);
             if (buildingLinks && !s->isShare()) {
                 // What linkFound does for a plain source while the model is built.
-                d->calculationLocal.setSrcKey(srcKey, s, *d, absent);
+                d->calculationLocal.setSrcKey(srcKey, s, reader, absent);
                 if (s->calculation) s->calculation->setDestKey(depKey.view(), d);
                 continue;
             }

@@ -487,6 +487,10 @@ int FieldData::ownerIndex() const {
     Taxpayer* t = owner();
     return t ? t->index() : 0;
 }
+std::string_view FieldData::helpAnchor() const {
+    Taxpayer* t = owner();
+    return t ? t->fieldHelp(*this) : std::string_view();
+}
 const std::string& FieldData::formName() const {
     static const std::string none;
     FormBase* d = definition();

@@ -178,7 +178,9 @@ public:
     // calculationLocal): a change of links only where a level was worked
     // out through the reader since the links last changed.
     // `absent`: the caller knows no source is listed under the key yet.
-    void setSrcKey(std::string_view interned, FieldData* f, const FieldData& reader, bool absent = false);
+    // `reader` nullptr: the caller knows no settle has worked the reader out
+    // (a model being built: every field is new).
+    void setSrcKey(std::string_view interned, FieldData* f, const FieldData* reader, bool absent = false);
     void setDestKey(std::string_view interned, FieldData* f) { putDest(interned, f); }
     // The source under "name" (no form) or "form+name".
     FieldData* findSrc(std::string_view name, std::string_view form = {}) const;
@@ -216,10 +218,14 @@ public:
     // (What linking to a field as a source reads comes first, side by side.)
     SrcFields* calculation = nullptr;   // shared node: who reads this field
     // (Small numbers: a field's record is made tens of thousands of times.)
-    int16_t fieldType = 0;
-    int16_t valueType = 0;      // 2 for a field declared with a preset value
-    int16_t fieldSubType = 0;
-    int16_t fieldDec = 0;
+    int8_t fieldType = 0;
+    int8_t valueType = 0;       // 2 for a field declared with a preset value
+    int8_t fieldSubType = 0;
+    int8_t fieldDec = 0;
+    bool inChart = false;
+    bool spouse_field = false;
+    bool noAutoClear = false;
+    bool batchQueued = false;   // (see BatchRecalc)
     SrcFields calculationLocal;         // own node: what this field reads
     FieldName fieldName;
     std::string value;      // normalised text, C form
@@ -227,21 +233,19 @@ public:
     double numValue = 0;
     double roundValue = 0;
     FormData* parent = nullptr;
-    LinkKey helpFile;                   // kept for the run (internKey)
-    // Resolved at declaration from the copy class's table.
-    CalcFn calc = nullptr;
-    ChartFn chartCalc = nullptr;
+    // Resolved at declaration from the copy class's table: a chart's cell
+    // (inChart) has a chart calculation, any other field a calculation.
+    union {
+        CalcFn calc = nullptr;
+        ChartFn chartCalc;
+    };
     int16_t chartRow = 0;
     int16_t pageNum = 0;
     // The batch recalculation's bookkeeping (see BatchRecalc).
     unsigned batchEpoch = 0;    // the settle that worked out batchLevel and counts batchRuns
     int batchLevel = 0;         // how many sources deep the field sits
     int16_t batchRuns = 0;      // its calculations in that settle (at most kMaxBatchRuns)
-    bool batchQueued = false;
     bool batchCopiesQueued = false;   // queued for every copy of its form
-    bool inChart = false;
-    bool noAutoClear = false;
-    bool spouse_field = false;
     uint32_t ordinal = 0;       // its place in its copy's order of fields
 
     // Stores a value: normalises by type, and pushes to the dependants when
@@ -265,6 +269,8 @@ public:
     // A share field: money scaled by its copy's percentage_internal.
     bool isShare() const { return fieldType == kMoney && (fieldSubType == 8 || fieldSubType == 9); }
     bool isEmpty() const { return value.empty(); }
+    // Whether the form has a calculation for the field.
+    bool hasCalculation() const { return inChart ? chartCalc != nullptr : calc != nullptr; }
 
     // "#,##0" plus decimals.
     static std::string formatNumber(double x, int decimals);
@@ -275,6 +281,8 @@ public:
     FormBase* definition() const;
     Taxpayer* owner() const;
     int ownerIndex() const;     // 0 taxpayer, 1 spouse
+    // The anchor of the field's page in the help (empty: none).
+    std::string_view helpAnchor() const;
     const std::string& formName() const;
 
 private:
@@ -288,12 +296,12 @@ private:
     void normalise(std::string_view t);
 };
 
-inline void SrcFields::setSrcKey(std::string_view interned, FieldData* f, const FieldData& reader, bool absent) {
+inline void SrcFields::setSrcKey(std::string_view interned, FieldData* f, const FieldData* reader, bool absent) {
     if (absent) srcField.push_back({LinkKey(interned), f});
     else put(srcField, interned, f);
     // A field no settle has worked out yet (epoch 0) has no level that
     // depends on its sources.
-    if (reader.batchEpoch != 0) readerLinked(reader);
+    if (reader && reader->batchEpoch != 0) readerLinked(*reader);
 }
 
 // Counters of faults the engine reports in the log instead of crashing;

@@ -124,7 +124,7 @@ void FormBase::linkFound(FieldData& d, FieldData& src, std::string_view f, std::
                          std::string_view depKey, bool srcKeyAbsent) {
     FieldData* s = &src;
     if (dumpCalSrcFld) logLine("declare " + formName + "." + d.fieldName + " <- " + std::string(srcKey));
-    d.calculationLocal.setSrcKey(srcKey, s, d, srcKeyAbsent);
+    d.calculationLocal.setSrcKey(srcKey, s, &d, srcKeyAbsent);
 
     // The keys spell the link as declared: the name alone within the copy,
     // "form+name" (or "parent+name") across copies. A line declares its

@@ -29,12 +29,12 @@ FieldChunk* newestFieldChunk = nullptr;
 namespace {
 void freeChunk(FieldChunk* c) {
     c->~FieldChunk();
-    ::operator delete(static_cast<void*>(c), std::align_val_t(alignof(FieldData)));
+    ::operator delete(static_cast<void*>(c), std::align_val_t(alignof(FieldChunk)));
 }
 
 FieldChunk* takeChunk() {
     void* raw = ::operator new(sizeof(FieldChunk) + FieldChunk::kFields * sizeof(FieldData),
-                               std::align_val_t(alignof(FieldData)));
+                               std::align_val_t(alignof(FieldChunk)));
     return new (raw) FieldChunk();
 }
 } // namespace
@@ -282,15 +282,16 @@ FieldData* FormData::new_field(std::string_view name, int type, int subType, int
     if (const ResolvedPlaces::Resolved* r = places ? places->at(place, name, inChart) : nullptr) {
         hash = r->hash;
         fd->fieldName = r->kept;
-        fd->calc = r->calc;
-        fd->chartCalc = r->chart;
+        if (inChart) fd->chartCalc = r->chart;
+        else fd->calc = r->calc;
         fd->chartRow = static_cast<int16_t>(r->chartRow);
     } else {
         hash = hashName(name);
         fd->fieldName = internName(name, hash);
         resolveCalc(*fd, tbl, hash);
         if (places)
-            places->keep(place, {std::string(name), hash, fd->fieldName, fd->calc, fd->chartCalc, fd->chartRow, inChart});
+            places->keep(place, {std::string(name), hash, fd->fieldName, inChart ? nullptr : fd->calc,
+                                 inChart ? fd->chartCalc : nullptr, fd->chartRow, inChart});
     }
 
     if (def && def->formType != "C") {

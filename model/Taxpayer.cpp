@@ -232,7 +232,14 @@ InterviewFlags* Taxpayer::interviewFlags(std::string_view name) const {
 void Taxpayer::add_field_help(std::string_view formName, std::string_view field, std::string_view anchor) {
     FormBase* d = form(formName);
     FormData* c0 = d ? d->copy(0) : nullptr;
-    if (FieldData* f = c0 ? c0->field(field) : nullptr) f->helpFile = LinkKey(internKey(anchor));
+    if (FieldData* f = c0 ? c0->field(field) : nullptr) help_[{d, f->fieldName.data()}] = internKey(anchor);
+}
+
+std::string_view Taxpayer::fieldHelp(const FieldData& f) const {
+    const FormBase* d = f.definition();
+    if (help_.empty() || !d || d->copy(0) != f.parent) return {};
+    auto it = help_.find({d, f.fieldName.data()});
+    return it == help_.end() ? std::string_view() : it->second;
 }
 
 void Taxpayer::add_help() {

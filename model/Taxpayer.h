@@ -13,6 +13,7 @@
 
 namespace t1 {
 
+class FieldData;
 class FormBase;
 class FormData;
 class Taxpayer;
@@ -96,6 +97,9 @@ public:
     InterviewFlags* interviewFlags(std::string_view name) const;
     void add_help();
     void add_field_help(std::string_view form, std::string_view field, std::string_view anchor);
+    // The help anchor add_field_help gave a field of a form's first copy
+    // (empty: none).
+    std::string_view fieldHelp(const FieldData& f) const;
     void reset_netfileResults();
 
     FormBase* form(std::string_view name) const { return allForms.objectForKey(name); }
@@ -105,6 +109,8 @@ public:
 
 private:
     std::vector<std::unique_ptr<FormBase>> owned_;
+    // Help anchors (kept by internKey) by form and field name.
+    std::map<std::pair<const FormBase*, const char*>, std::string_view> help_;
 };
 
 } // namespace t1

@@ -46,7 +46,7 @@ bool slotUsed(const Statement& s, const std::string& child) {
 }
 
 bool entered(const t1::FieldData& f) {
-    return f.valueType != 2 && !f.calc && !f.chartCalc && f.calculationLocal.srcField.empty();
+    return f.valueType != 2 && !f.hasCalculation() && f.calculationLocal.srcField.empty();
 }
 
 void section(std::string& out, const std::string& name, const t1::FormData* c) {

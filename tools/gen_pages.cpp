@@ -197,7 +197,7 @@ int inputSize(const FieldData& f, const std::string& kind) {
 }
 
 bool computed(const FieldData& f) {
-    return !f.calculationLocal.srcField.empty() || f.calc || f.chartCalc || f.valueType == 2;
+    return !f.calculationLocal.srcField.empty() || f.hasCalculation() || f.valueType == 2;
 }
 
 std::string title(const FormBase& def) {

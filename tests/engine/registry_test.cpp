@@ -69,7 +69,7 @@ TEST_F(AppModel, VocabularyResolves) {
             for (FormData* c : d->formDatas)
                 for (FieldData* f : c->fieldDatas)
                     if (!f->calculationLocal.srcField.empty())
-                        EXPECT_TRUE(f->inChart ? f->chartCalc != nullptr : f->calc != nullptr)
+                        EXPECT_TRUE(f->hasCalculation())
                             << name << "." << f->fieldName << " has sources but no calculation";
         });
     // The stub table names only registered forms.

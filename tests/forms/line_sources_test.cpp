@@ -32,7 +32,7 @@ protected:
     void fillEntries(int ret, const char* amount) {
         for (FormData* c : copies(ret))
             for (FieldData* f : c->fieldDatas)
-                if (!f->calc && !f->chartCalc && !f->spouse_field) f->setFieldValue(f->isTextKind() ? "X" : amount);
+                if (!f->hasCalculation() && !f->spouse_field) f->setFieldValue(f->isTextKind() ? "X" : amount);
     }
     void province(const char* code, int ret) {
         field("ID", "dec31_province", 0, ret)->setFieldValue(code);
@@ -51,7 +51,7 @@ protected:
         for (FormData* c : copies(ret)) {
             std::vector<FieldData*> all(c->fieldDatas.begin(), c->fieldDatas.end());
             for (FieldData* f : all)
-                if (f->calc || f->chartCalc) f->calculate();
+                if (f->hasCalculation()) f->calculate();
         }
     }
 };

@@ -70,7 +70,7 @@ TEST_F(T1Form, NewReturnHoldsItsFieldsAndTheBracketTable) {
         ++perType[f->fieldType];
         if (f->fieldType == kMoney && f->fieldDec == 0) ++wholeDollars;
         if (f->spouse_field) ++spouse;
-        if (f->calc) ++withCalc;
+        if (f->hasCalculation()) ++withCalc;
         EXPECT_EQ(f->fieldSubType, 0) << f->fieldName;
         EXPECT_FALSE(f->inChart) << f->fieldName;
     }
@@ -105,6 +105,18 @@ TEST_F(T1Form, NewReturnHoldsItsFieldsAndTheBracketTable) {
     EXPECT_EQ(field("T1", "line48700")->value, "");
 }
 
+// A line's help opens the guide's paragraph on it; a line named twice in the
+// table of anchors keeps the later one, and a line without one has none.
+TEST_F(T1Form, LinesOpenTheirParagraphOfTheGuide) {
+    for (int ret = 0; ret < 2; ++ret) {
+        EXPECT_EQ(field("T1", "line10100", 0, ret)->helpAnchor(), "s3rf3");
+        EXPECT_EQ(field("T1", "line21200", 0, ret)->helpAnchor(), "s3rf5");
+        EXPECT_EQ(field("T1", "line22900", 0, ret)->helpAnchor(), "s3rf9");
+        EXPECT_EQ(field("S3", "line19200", 0, ret)->helpAnchor(), "s3rf53");
+        EXPECT_EQ(field("T1", "line15000", 0, ret)->helpAnchor(), "");
+    }
+}
+
 TEST_F(T1Form, WholeDollarLinesKeepTheirCents) {
     put("T1", "line12800", "1234.50");
     EXPECT_DOUBLE_EQ(line("line12800"), 1234.50);
@@ -136,7 +148,7 @@ TEST_F(T1Form, EveryLinkFindsItsField) {
     // other return.
     size_t links = 0;
     for (FieldData* f : t1()->fieldDatas) {
-        EXPECT_EQ(f->calc != nullptr, !f->calculationLocal.srcField.empty()) << f->fieldName;
+        EXPECT_EQ(f->hasCalculation(), !f->calculationLocal.srcField.empty()) << f->fieldName;
         for (const auto& e : f->calculationLocal.srcField)
             if (e.key.view().find("percentage_internal") == std::string::npos) ++links;   // a slip's share, not a link
         if (f->spouse_field)
@@ -189,7 +201,7 @@ TEST_F(T1Form, EveryFormulaReadsOnlyWhatItDeclares) {
             TaxpayerScope cur(1 - ret);   // the other return is the one shown
             std::vector<FieldData*> all(t1(ret)->fieldDatas.begin(), t1(ret)->fieldDatas.end());
             for (FieldData* f : all)
-                if (f->calc) f->calculate();
+                if (f->hasCalculation()) f->calculate();
         }
     }
     EXPECT_EQ(engineFaults().undeclaredSource, undeclared);
