@@ -89,10 +89,10 @@ struct PlannedSource {
     bool ofParent = false;   // a source of the parent copy
     // The key's form ("" within the copy) and field, read without the kept
     // text's length.
-    void split(std::string_view& form, std::string_view& field) const {
-        const std::string_view k(key.data(), keySize);
-        form = k.substr(0, formSize);
-        field = formSize ? k.substr(formSize + 1) : k;
+    std::string_view form() const { return {key.data(), formSize}; }
+    std::string_view fieldName() const {
+        return formSize ? std::string_view(key.data() + formSize + 1, keySize - formSize - 1)
+                        : std::string_view(key.data(), keySize);
     }
 };
 // Where the rows' fields were found the last time a form of one name
@@ -161,9 +161,7 @@ LinePlan& planOf(std::span<const LineDecl> lines) {
         forEachSource(line.sources, [&](const SourceRef& s) {
             if (s.kind == SourceRef::kUntracked) return;
             const PlannedSource& p = plan.sources.emplace_back(internKey(s.form, s.field));
-            std::string_view form, field;
-            p.split(form, field);
-            if (form != s.form) {
+            if (p.form() != s.form) {
                 logLine("A form's name holds a '+': " + std::string(s.form));
                 ++engineFaults().missingSource;
             }
@@ -206,11 +204,7 @@ void declareLines(FormBase& def, std::span<const LineDecl> lines, std::span<cons
         }
         if (!d) {
             // Logged as a missing dependant, once per source as declared.
-            for (uint32_t i = 0; i < line.count; ++i) {
-                std::string_view form, field;
-                src[i].split(form, field);
-                def.add_field_src(line.name, field);
-            }
+            for (uint32_t i = 0; i < line.count; ++i) def.add_field_src(line.name, src[i].fieldName());
             continue;
         }
         // The line's links are known here: its list of sources takes them
@@ -226,48 +220,48 @@ void declareLines(FormBase& def, std::span<const LineDecl> lines, std::span<cons
         // linking reads).
         const FieldData* reader = calculation_inited ? d : nullptr;
         for (uint32_t i = 0; i < line.count; ++i) {
-            std::string_view form, field;
-            src[i].split(form, field);
+            const PlannedSource& ps = src[i];
+            const bool inCopy = ps.formSize == 0;
             // A source of the same copy or of another form of the same
             // return is tried where it was last found; one of the parent
             // copy or of the other return is looked up each time.
             FieldData* s = nullptr;
             FoundSource& sat = srcAt[i];
-            if (!d->spouse_field && !src[i].ofParent) {
-                if (form.empty()) {
-                    s = fieldAt(copy, sat.field, src[i].field);
+            if (!d->spouse_field && !ps.ofParent) {
+                if (inCopy) {
+                    s = fieldAt(copy, sat.field, ps.field);
                 } else if (tp && sat.form < tp->allForms.count()) {
                     FormBase* sd = tp->allForms.objectAtIndex(sat.form);
-                    if (sd->nameKey() == src[i].formKey) s = fieldAt(sd->copy(0), sat.field, src[i].field);
+                    if (sd->nameKey() == ps.formKey) s = fieldAt(sd->copy(0), sat.field, ps.field);
                 }
                 if (!s) {
-                    s = def.findSource(*d, field, form);
+                    s = def.findSource(*d, ps.fieldName(), ps.form());
                     if (s) {
                         const FormBase* sd = s->definition();
-                        sat = {form.empty() || !sd ? kNowhere : sd->place, s->ordinal};
+                        sat = {inCopy || !sd ? kNowhere : sd->place, s->ordinal};
                     }
                 }
             } else {
-                s = def.findSource(*d, field, form);
+                s = def.findSource(*d, ps.fieldName(), ps.form());
             }
             if (!s) {
-                def.linkSource(*d, field, form, src[i].key.view());   // logs the missing source
+                def.linkSource(*d, ps.fieldName(), ps.form(), ps.key.view());   // logs the missing source
                 continue;
             }
             LinkKey depKey = line.key;
-            if (!form.empty()) {
+            if (!inCopy) {
                 if (!at.qualifiedKey.data()) at.qualifiedKey = LinkKey(internKey(def.formName, line.name));
                 depKey = at.qualifiedKey;
             }
-            const std::string_view srcKey(src[i].key.data(), src[i].keySize);
+            const std::string_view srcKey(ps.key.data(), ps.keySize);
             if (buildingLinks && !s->isShare()) {
                 // What linkFound does for a plain source while the model is built.
                 d->calculationLocal.setSrcKey(srcKey, s, reader, absent);
-                if (s->calculation) s->calculation->setDestKey(depKey.view(), d);
+                if (s->calculation) s->calculation->setDestKey(depKey, d);
                 continue;
             }
             const size_t had = linked.size();
-            def.linkFound(*d, *s, form, srcKey, depKey.view(), absent);
+            def.linkFound(*d, *s, ps.form(), srcKey, depKey.view(), absent);
             if (linked.size() != had + 1) absent = false;
         }
     }

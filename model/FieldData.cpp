@@ -185,7 +185,7 @@ struct KeptBlocks {
     }
 
 private:
-    void nextBlock(size_t bytes) {
+    [[gnu::noinline]] void nextBlock(size_t bytes) {
         if (bytes > kBlock) {   // on its own, kept for the run
             next = static_cast<char*>(::operator new(bytes));
             left = bytes;
@@ -302,10 +302,28 @@ static_assert(sizeof(SrcEntry) % alignof(SrcEntry*) == 0 && sizeof(SrcEntry) >= 
 // Lives to the end, like the blocks. (Lists are made and let go of on one
 // thread, the model's.)
 LinkPool* thePool = nullptr;
-LinkPool& linkPool() {
-    if (!thePool) [[unlikely]]
-        thePool = new LinkPool;
+[[gnu::noinline]] LinkPool& makeLinkPool() {
+    thePool = new LinkPool;
     return *thePool;
+}
+LinkPool& linkPool() { return thePool ? *thePool : makeLinkPool(); }
+
+// A piece of class `c` from the pool's pieces given back or from its current
+// block, written out so that it calls nothing; nullptr where only take() can
+// give one (a new block is needed).
+inline SrcEntry* takeQuickly(LinkPool& pool, uint8_t c) {
+    SrcEntry* p = pool.freed[c];
+    if (p) {
+        std::memcpy(&pool.freed[c], p, sizeof p);
+    } else {
+        const size_t bytes = size_t{kClasses[c]} * sizeof(SrcEntry);
+        if (bytes > pool.blocks.left) return nullptr;
+        p = reinterpret_cast<SrcEntry*>(pool.blocks.next);
+        pool.blocks.next += bytes;
+        pool.blocks.left -= bytes;
+    }
+    ++pool.live;
+    return p;
 }
 
 void releaseLinks(SrcEntry* p, uint32_t cap) {
@@ -328,14 +346,36 @@ LinkList::~LinkList() { releaseLinks(data_, cap_); }
 
 void LinkList::regrow(size_t n) {
     static_assert(std::is_trivially_copyable_v<SrcEntry>);
+    if (!cap_) return start(n);
     n = std::max<size_t>(n, size_t{cap_} + cap_ / 2);
     if (n > kPooled) return regrowOnHeap(n);
-    const uint32_t cap = kClasses[kClassFor[n]];
-    LinkPool& pool = linkPool();
-    SrcEntry* p = pool.take(cap);
-    if (size_) std::memcpy(static_cast<void*>(p), data_, size_ * sizeof(SrcEntry));
-    if (data_) pool.give(data_, cap_);   // a pooled size: the list was shorter
+    // The list is shorter than n: its room came from the pool.
+    LinkPool& pool = *thePool;
+    const uint8_t c = kClassFor[n];
+    SrcEntry* p = takeQuickly(pool, c);
+    if (!p) p = pool.take(kClasses[c]);
+    std::memcpy(static_cast<void*>(p), data_, size_t{size_} * sizeof(SrcEntry));
+    pool.give(data_, cap_);
     data_ = p;
+    cap_ = kClasses[c];
+}
+
+void LinkList::start(size_t n) {
+    if (LinkPool* pool = thePool; pool && n <= kPooled) [[likely]] {
+        const uint8_t c = kClassFor[n];
+        if (SrcEntry* p = takeQuickly(*pool, c)) {
+            data_ = p;
+            cap_ = kClasses[c];
+            return;
+        }
+    }
+    startSlowly(n);
+}
+
+void LinkList::startSlowly(size_t n) {
+    if (n > kPooled) return regrowOnHeap(n);
+    const uint32_t cap = kClasses[kClassFor[n]];
+    data_ = linkPool().take(cap);
     cap_ = cap;
 }
 
@@ -356,7 +396,7 @@ SrcEntry* LinkList::erase(SrcEntry* first, SrcEntry* last) {
 }
 
 void SrcFields::setSrc(std::string_view key, FieldData* f) {
-    put(srcField, internKey(key), f);
+    put(srcField, LinkKey(internKey(key)), f);
     linksChanged();
 }
 
@@ -366,14 +406,14 @@ void SrcFields::readerLinked(const FieldData& reader) {
     if (reader.batchEpoch == currentEpoch) linksChanged();
 }
 
-void SrcFields::put(LinkList& v, std::string_view key, FieldData* f) {
+void SrcFields::put(LinkList& v, LinkKey key, FieldData* f) {
     // Keys are interned: the same key is the same text.
     for (auto& e : v)
-        if (e.key.data() == key.data()) {
+        if (e.key == key) {
             e.field = f;
             return;
         }
-    v.push_back({LinkKey(key), f});
+    v.push_back({key, f});
 }
 
 namespace {
@@ -455,7 +495,7 @@ void SrcFields::leaveIndex() {
     longLists().nodeOut();
 }
 
-void SrcFields::putDestLooked(std::string_view key, FieldData* f) {
+void SrcFields::putDestLooked(LinkKey key, FieldData* f) {
     if (!(destKeys_ & kIndexed)) {
         if (destField.size() < kIndexFrom) return put(destField, key, f);
         LongLists& index = longLists();
@@ -464,7 +504,7 @@ void SrcFields::putDestLooked(std::string_view key, FieldData* f) {
         destKeys_ = ~uint64_t{0};
     }
     if (longLists().insert(this, key.data())) {
-        destField.push_back({LinkKey(key), f});
+        destField.push_back({key, f});
         return;
     }
     put(destField, key, f);

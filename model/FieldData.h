@@ -123,10 +123,10 @@ public:
     SrcEntry& operator[](size_t i) { return data_[i]; }
     const SrcEntry& operator[](size_t i) const { return data_[i]; }
     void reserve(size_t n) {
-        if (n > cap_) regrow(n);
+        if (n > cap_) cap_ ? regrow(n) : start(n);
     }
     void push_back(SrcEntry e) {   // by value: `e` may be one of ours
-        if (size_ == cap_) regrow(size_t{size_} + 1);
+        if (size_ == cap_) cap_ ? regrow(size_t{size_} + 1) : start(1);
         data_[size_++] = e;
     }
     // Drops [first, last), keeping the order of the rest.
@@ -134,6 +134,9 @@ public:
 
 private:
     void regrow(size_t n);
+    // The first room of a list with none (most lists only ever take one).
+    void start(size_t n);
+    [[gnu::noinline]] void startSlowly(size_t n);   // a new block, the first list, or past the pooled sizes
     void regrowOnHeap(size_t n);   // past the pooled sizes
     SrcEntry* data_ = nullptr;
     uint32_t size_ = 0;
@@ -173,7 +176,7 @@ public:
     // A source counts as a change of links (the batch's levels follow the
     // sources); a dependant does not.
     void setSrc(std::string_view key, FieldData* f);
-    void setDest(std::string_view key, FieldData* f) { putDest(internKey(key), f); }
+    void setDest(std::string_view key, FieldData* f) { putDest(LinkKey(internKey(key)), f); }
     // The same with a key internKey gave, on the node of `reader` (its own
     // calculationLocal): a change of links only where a level was worked
     // out through the reader since the links last changed.
@@ -181,22 +184,23 @@ public:
     // `reader` nullptr: the caller knows no settle has worked the reader out
     // (a model being built: every field is new).
     void setSrcKey(std::string_view interned, FieldData* f, const FieldData* reader, bool absent = false);
-    void setDestKey(std::string_view interned, FieldData* f) { putDest(interned, f); }
+    void setDestKey(std::string_view interned, FieldData* f) { putDest(LinkKey(interned), f); }
+    void setDestKey(LinkKey key, FieldData* f) { putDest(key, f); }
     // The source under "name" (no form) or "form+name".
     FieldData* findSrc(std::string_view name, std::string_view form = {}) const;
 
 private:
-    static void put(LinkList& v, std::string_view interned, FieldData* f);
+    static void put(LinkList& v, LinkKey key, FieldData* f);
     // A source linked to `reader`, which a settle has worked out.
     static void readerLinked(const FieldData& reader);
-    void putDest(std::string_view interned, FieldData* f) {
-        const uint64_t bit = keyBit(interned.data());
-        if (destKeys_ & bit) return putDestLooked(interned, f);
+    void putDest(LinkKey key, FieldData* f) {
+        const uint64_t bit = keyBit(key.data());
+        if (destKeys_ & bit) return putDestLooked(key, f);
         destKeys_ |= bit;
-        destField.push_back({LinkKey(interned), f});
+        destField.push_back({key, f});
     }
     // A key whose bit is set: the list may hold it.
-    void putDestLooked(std::string_view interned, FieldData* f);
+    void putDestLooked(LinkKey key, FieldData* f);
     void leaveIndex();
     // One of bits 0 to 62 for a key's text, by its address (Fibonacci
     // hashing: interned texts sit a few bytes apart, so the low bits alone
@@ -298,7 +302,7 @@ private:
 
 inline void SrcFields::setSrcKey(std::string_view interned, FieldData* f, const FieldData* reader, bool absent) {
     if (absent) srcField.push_back({LinkKey(interned), f});
-    else put(srcField, interned, f);
+    else put(srcField, LinkKey(interned), f);
     // A field no settle has worked out yet (epoch 0) has no level that
     // depends on its sources.
     if (reader && reader->batchEpoch != 0) readerLinked(*reader);
