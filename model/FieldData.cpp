@@ -273,14 +273,27 @@ struct LinkPool {
     size_t live = 0;   // pieces taken and not given back
 
     static size_t classOf(uint32_t cap) { return kClassFor[cap]; }   // cap: a class's size
-    SrcEntry* take(uint32_t cap) {
-        ++live;
-        SrcEntry*& head = freed[classOf(cap)];
-        if (SrcEntry* p = head) {
-            std::memcpy(&head, p, sizeof head);
-            return p;
+    // A piece of class `c` from the pieces given back or from the current
+    // block, written out so that it calls nothing; nullptr where a new block
+    // is needed (take gives one then).
+    SrcEntry* takeQuickly(uint8_t c) {
+        SrcEntry* p = freed[c];
+        if (p) {
+            std::memcpy(&freed[c], p, sizeof p);
+        } else {
+            // Every size is a multiple of an entry, so each piece stays aligned.
+            const size_t bytes = size_t{kClasses[c]} * sizeof(SrcEntry);
+            if (bytes > blocks.left) return nullptr;
+            p = reinterpret_cast<SrcEntry*>(blocks.next);
+            blocks.next += bytes;
+            blocks.left -= bytes;
         }
-        // Every size is a multiple of an entry, so each piece stays aligned.
+        ++live;
+        return p;
+    }
+    SrcEntry* take(uint32_t cap) {
+        if (SrcEntry* p = takeQuickly(static_cast<uint8_t>(classOf(cap)))) return p;
+        ++live;
         return reinterpret_cast<SrcEntry*>(blocks.take(cap * sizeof(SrcEntry)));
     }
     void give(SrcEntry* p, uint32_t cap) {
@@ -308,24 +321,6 @@ LinkPool* thePool = nullptr;
 }
 LinkPool& linkPool() { return thePool ? *thePool : makeLinkPool(); }
 
-// A piece of class `c` from the pool's pieces given back or from its current
-// block, written out so that it calls nothing; nullptr where only take() can
-// give one (a new block is needed).
-inline SrcEntry* takeQuickly(LinkPool& pool, uint8_t c) {
-    SrcEntry* p = pool.freed[c];
-    if (p) {
-        std::memcpy(&pool.freed[c], p, sizeof p);
-    } else {
-        const size_t bytes = size_t{kClasses[c]} * sizeof(SrcEntry);
-        if (bytes > pool.blocks.left) return nullptr;
-        p = reinterpret_cast<SrcEntry*>(pool.blocks.next);
-        pool.blocks.next += bytes;
-        pool.blocks.left -= bytes;
-    }
-    ++pool.live;
-    return p;
-}
-
 void releaseLinks(SrcEntry* p, uint32_t cap) {
     if (!p) return;
     if (cap <= kPooled) linkPool().give(p, cap);
@@ -352,7 +347,7 @@ void LinkList::regrow(size_t n) {
     // The list is shorter than n: its room came from the pool.
     LinkPool& pool = *thePool;
     const uint8_t c = kClassFor[n];
-    SrcEntry* p = takeQuickly(pool, c);
+    SrcEntry* p = pool.takeQuickly(c);
     if (!p) p = pool.take(kClasses[c]);
     std::memcpy(static_cast<void*>(p), data_, size_t{size_} * sizeof(SrcEntry));
     pool.give(data_, cap_);
@@ -363,7 +358,7 @@ void LinkList::regrow(size_t n) {
 void LinkList::start(size_t n) {
     if (LinkPool* pool = thePool; pool && n <= kPooled) [[likely]] {
         const uint8_t c = kClassFor[n];
-        if (SrcEntry* p = takeQuickly(*pool, c)) {
+        if (SrcEntry* p = pool->takeQuickly(c)) {
             data_ = p;
             cap_ = kClasses[c];
             return;
@@ -693,8 +688,8 @@ std::unordered_map<std::string, Preset>& presets() {
 }
 std::string presetKey(const FieldData& f, std::string_view text) {
     std::string key;
-    key.reserve(text.size() + 7);
-    for (int16_t n : {f.fieldType, f.fieldSubType, f.fieldDec}) key.append(reinterpret_cast<const char*>(&n), sizeof n);
+    key.reserve(text.size() + 4);
+    for (int8_t n : {f.fieldType, f.fieldSubType, f.fieldDec}) key += static_cast<char>(n);
     key += '|';
     key.append(text);
     return key;

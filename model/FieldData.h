@@ -67,7 +67,6 @@ public:
         return {text, n};
     }
     operator std::string_view() const { return view(); }
-    bool empty() const { return !text_ || view().empty(); }
     bool operator==(const LinkKey& o) const { return text_ == o.text_; }
     const char* data() const { return text_; }
 
