@@ -103,9 +103,9 @@ class Normalise : public ::testing::TestWithParam<NormCase> {};
 // A field of the case's type, holding nothing yet.
 void declareAs(FieldData& f, const NormCase& c) {
     f.fieldName = "f";
-    f.fieldType = static_cast<int16_t>(c.type);
-    f.fieldSubType = static_cast<int16_t>(c.sub);
-    f.fieldDec = static_cast<int16_t>(c.dec);
+    f.fieldType = static_cast<int8_t>(c.type);
+    f.fieldSubType = static_cast<int8_t>(c.sub);
+    f.fieldDec = static_cast<int8_t>(c.dec);
     f.noAutoClear = c.noAutoClear;
 }
 
