@@ -116,7 +116,9 @@ TEST_P(Normalise, StoresTheFourForms) {
     f.setFieldValue(c.in);
     EXPECT_EQ(f.value, c.value);
     EXPECT_DOUBLE_EQ(f.numValue, c.num);
-    if (c.type == kMoney || c.type == kNumber) EXPECT_DOUBLE_EQ(f.roundValue, c.round);
+    if (c.type == kMoney || c.type == kNumber) {
+        EXPECT_DOUBLE_EQ(f.roundValue, c.round);
+    }
     EXPECT_EQ(f.dispValue, c.disp);
 
     // A field declared with the text while a model is built stores the same,
