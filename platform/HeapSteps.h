@@ -4,8 +4,12 @@
 // steps, backed by huge pages where the system offers them (a hint: without
 // them nothing changes), and keeps it while it runs rather than giving it
 // back after a model is taken apart and taking it again for the next one.
-// Call once, first thing in main. Nothing is done where the C library is not
-// GNU's.
+// The first step is the one backed by huge pages, and it is large: every
+// return opened adds copies that stay alive (retired) until the model is
+// taken apart, so a session that opens one return after another keeps
+// growing into it (the address space is only reserved; pages are taken as
+// they are touched). Call once, first thing in main. Nothing is done where
+// the C library is not GNU's.
 #pragma once
 
 #if defined(__GLIBC__) || defined(__linux__)
@@ -22,7 +26,7 @@ namespace platform {
 
 inline void growHeapInLargeSteps() {
 #if defined(__GLIBC__)
-    constexpr size_t kStep = size_t{48} << 20;
+    constexpr size_t kStep = size_t{256} << 20;
     constexpr uintptr_t kHuge = uintptr_t{2} << 20;
     mallopt(M_MMAP_THRESHOLD, 4 << 20);
     mallopt(M_TRIM_THRESHOLD, static_cast<int>(2 * kStep));
