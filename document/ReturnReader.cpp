@@ -505,7 +505,7 @@ std::string convertSeparators(std::string_view text, const FileSeparators& seps)
 ReturnDocument readReturnDocument(const std::string& path) {
     info("Opening file...");
     ReturnDocument out;
-    XmlParse p = parseOutsideFile(path);
+    XmlParse p = parseOutsideFile(path, /*readOnly=*/true);
     auto fail = [&](const std::string& message) {
         logLine("Return file " + path + " refused: " + p.detail);
         MsgBox(message);

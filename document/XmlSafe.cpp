@@ -91,7 +91,7 @@ constexpr int kOutsideOptions = XML_PARSE_NONET;
 
 } // namespace
 
-XmlParse parseOutsideXml(std::string_view bytes, const std::string& name) {
+XmlParse parseOutsideXml(std::string_view bytes, const std::string& name, bool readOnly) {
     checkLibrary();
     XmlParse r;
     ErrorCapture errors;
@@ -107,7 +107,7 @@ XmlParse parseOutsideXml(std::string_view bytes, const std::string& name) {
         return r;
     }
     xmlDoc* doc = xmlCtxtReadMemory(ctxt, bytes.data(), static_cast<int>(bytes.size()), name.c_str(), nullptr,
-                                    kOutsideOptions);
+                                    kOutsideOptions | (readOnly ? XML_PARSE_COMPACT : 0));
     const bool wellFormed = doc && ctxt->wellFormed;
     xmlFreeParserCtxt(ctxt);
     r.doc.reset(doc);
@@ -126,7 +126,7 @@ XmlParse parseOutsideXml(std::string_view bytes, const std::string& name) {
     return r;
 }
 
-XmlParse parseOutsideFile(const std::string& path) {
+XmlParse parseOutsideFile(const std::string& path, bool readOnly) {
     std::string why;
     auto bytes = readWholeFile(path, &why);
     if (!bytes) {
@@ -135,7 +135,7 @@ XmlParse parseOutsideFile(const std::string& path) {
         r.detail = why;
         return r;
     }
-    return parseOutsideXml(*bytes, path);
+    return parseOutsideXml(*bytes, path, readOnly);
 }
 
 XmlParse readReturnTemplate() {
@@ -175,8 +175,18 @@ XmlStatus validateAgainstReturnDtd(xmlDoc* doc, std::string& detail) {
     return XmlStatus::Ok;
 }
 
+namespace {
+// The text of a node list that is one text node (the common case: a value
+// or an attribute without entities), read in place.
+const xmlChar* loneText(const xmlNode* list) {
+    return list && list->type == XML_TEXT_NODE && !list->next && list->content ? list->content : nullptr;
+}
+} // namespace
+
 std::string nodeText(const xmlNode* n) {
     if (!n) return {};
+    if (n->type == XML_ELEMENT_NODE)
+        if (const xmlChar* t = loneText(n->children)) return reinterpret_cast<const char*>(t);
     xmlChar* c = xmlNodeGetContent(n);
     if (!c) return {};
     std::string s(reinterpret_cast<const char*>(c));
@@ -188,6 +198,10 @@ bool attr(const xmlNode* n, const char* name, std::string& out) {
     if (!n) return false;
     xmlAttr* a = xmlHasProp(const_cast<xmlNode*>(n), reinterpret_cast<const xmlChar*>(name));
     if (!a) return false;
+    if (const xmlChar* t = loneText(a->children)) {
+        out = reinterpret_cast<const char*>(t);
+        return true;
+    }
     xmlChar* v = xmlNodeListGetString(n->doc, a->children, 1);
     out = v ? reinterpret_cast<const char*>(v) : "";
     if (v) xmlFree(v);

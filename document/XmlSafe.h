@@ -34,8 +34,10 @@ struct XmlParse {
 
 // Parses outside XML from memory or from a file. Checks that the library is
 // recent enough once. A document holding entity references is refused.
-XmlParse parseOutsideXml(std::string_view bytes, const std::string& name);
-XmlParse parseOutsideFile(const std::string& path);
+// `readOnly`: the tree is only read, never changed, so short texts may be
+// kept inside their nodes.
+XmlParse parseOutsideXml(std::string_view bytes, const std::string& name, bool readOnly = false);
+XmlParse parseOutsideFile(const std::string& path, bool readOnly = false);
 
 // The return file template "return.xml" of the help folder, whose document
 // type declaration is the application's own DTD of the return file.
