@@ -27,6 +27,7 @@ InterviewFlags* InterviewFlags::addChild(const std::string& name) {
 
 void formlist::loadFormList(std::string_view text) {
     iFormList.clear();
+    index_.places.clear();
     iFormList.reserve(std::min<size_t>(kMaxEntries, static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1));
     size_t pos = 0;
     while (pos < text.size()) {
@@ -61,6 +62,7 @@ void formlist::loadFormListFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         iFormList.clear();
+        index_.places.clear();
         logLine("form.lst not found: " + path);
         return;
     }
@@ -70,9 +72,13 @@ void formlist::loadFormListFile(const std::string& path) {
 }
 
 int formlist::indexOf(std::string_view name) const {
-    for (int i = 0; i < iFormcount(); ++i)
-        if (iFormList[i].formName == name) return i;
-    return -1;
+    auto& places = index_.places;
+    if (places.empty() && !iFormList.empty()) {
+        places.reserve(iFormList.size());
+        for (int i = 0; i < iFormcount(); ++i) places.emplace(iFormList[i].formName, i);   // keeps the first
+    }
+    auto it = places.find(name);
+    return it == places.end() ? -1 : it->second;
 }
 
 void formlist::setFormUsed(int i, bool used) {

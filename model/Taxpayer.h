@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace t1 {
@@ -67,6 +68,21 @@ public:
     int indexOf(std::string_view name) const;   // -1 when not in the catalogue
     void setFormUsed(int i, bool used);
     std::string forwardOne(std::string_view name) const;
+
+private:
+    // Each name's first entry, made by the first lookup once the catalogue
+    // is read (a model being built looks nothing up). It names the entries'
+    // own texts: a copy of the catalogue makes its own.
+    struct NameIndex {
+        std::unordered_map<std::string_view, int> places;
+        NameIndex() = default;
+        NameIndex(const NameIndex&) {}
+        NameIndex& operator=(const NameIndex&) {
+            places.clear();
+            return *this;
+        }
+    };
+    mutable NameIndex index_;
 };
 
 class Taxpayer {

@@ -129,5 +129,23 @@ TEST(Catalogue, ReadsLinesUpToTheFirstEmptyOne) {
     EXPECT_EQ(big.iFormcount(), 400);
 }
 
+TEST(Catalogue, FindsAFormByNameInTheCatalogueReadLast) {
+    formlist fl;
+    fl.loadFormList("A N N One\r\nB P Y Two\r\nA N N Again\r\n");
+    EXPECT_EQ(fl.indexOf("A"), 0);   // a name listed twice: its first entry
+    EXPECT_EQ(fl.indexOf("B"), 1);
+    EXPECT_EQ(fl.indexOf("C"), -1);
+    const formlist copy = fl;
+    EXPECT_EQ(copy.indexOf("B"), 1);
+    // Read again, the catalogue answers from its new entries only.
+    fl.loadFormList("C N N Three\r\nB P Y Two\r\n");
+    EXPECT_EQ(fl.indexOf("A"), -1);
+    EXPECT_EQ(fl.indexOf("B"), 1);
+    EXPECT_EQ(fl.indexOf("C"), 0);
+    EXPECT_EQ(copy.indexOf("A"), 0);
+    fl.loadFormList("");
+    EXPECT_EQ(fl.indexOf("C"), -1);
+}
+
 } // namespace
 } // namespace t1::test
