@@ -338,9 +338,10 @@ void clearForms() {
                 for (FormData* c : copies) {
                     resetReFileMarks(c);
                     for (FieldData* f : fieldsOf(c)) {
-                        if (f->dispValue.empty()) continue;
+                        // (What the field's first cache line tells comes first.)
                         if (f->valueType == 2) continue;
                         if (isCalculated(f) && !f->spouse_field) continue;
+                        if (f->dispValue.empty()) continue;
                         f->setFieldValue("");
                     }
                     deleteChildCopies(c);
@@ -413,9 +414,11 @@ void recal_spouse() {
                 if (def->typeC() || provincial || !c0 || !c0->spouseField) continue;
             }
             const std::vector<FormData*> copies = def->formDatas;
-            for (FormData* c : copies)
+            for (FormData* c : copies) {
+                if (!c->spouseField) continue;   // no spouse field: its fields need not be read
                 for (FieldData* f : fieldsOf(c))
                     if (f->spouse_field) f->calculate();
+            }
         }
     }
     markUnsaved();

@@ -74,9 +74,13 @@ bool textCompared(int t) {
 }
 
 bool keyMatches(std::string_view key, std::string_view name, std::string_view form) {
-    if (form.empty()) return key == name;
-    return key.size() == form.size() + 1 + name.size() && key.compare(0, form.size(), form) == 0 &&
-           key[form.size()] == '+' && key.compare(form.size() + 1, name.size(), name) == 0;
+    const size_t f = form.empty() ? 0 : form.size() + 1;
+    if (key.size() != f + name.size()) return false;
+    // Names read by one field often differ only in their last characters:
+    // the last one is tried before the texts are compared.
+    if (!name.empty() && key.back() != name.back()) return false;
+    if (f != 0 && (key[f - 1] != '+' || std::memcmp(key.data(), form.data(), f - 1) != 0)) return false;
+    return std::memcmp(key.data() + f, name.data(), name.size()) == 0;
 }
 
 // The batch: its nesting, and the queue of fields to recalculate ordered by
