@@ -9,6 +9,7 @@
 #include "model/Taxpayer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -27,6 +28,16 @@ bool negativeAllowed(std::string_view code) {
                           "124", "126", "151"})
         if (code == c) return true;
     return false;
+}
+// The same for each amount box by its place in kAmountCodes, worked out
+// once (every copy declares every box).
+bool negativeAllowedAt(size_t i) {
+    static const auto allowed = [] {
+        std::array<bool, std::size(kAmountCodes)> a{};
+        for (size_t k = 0; k < a.size(); ++k) a[k] = negativeAllowed(kAmountCodes[k]);
+        return a;
+    }();
+    return allowed[i];
 }
 
 // The split of codes 171, 135 and 172 by foreign country.
@@ -233,7 +244,8 @@ void FormT5013::add_fields() {
                 {"line14100_1", kMoney}, {"line14299", kMoney}, {"line14300_1", kMoney}, {"earnedIncome", kMoney}});
     for (const auto& split : kCountrySplit)
         for (int k = 0; k <= 4; ++k) new_field(split[1] + std::to_string(k), kMoney);
-    for (const char* c : kAmountCodes) new_field(std::string("box") + c, kMoney, negativeAllowed(c) ? 7 : 0);
+    for (size_t i = 0; i < std::size(kAmountCodes); ++i)
+        new_field(std::string("box") + kAmountCodes[i], kMoney, negativeAllowedAt(i) ? 7 : 0);
     for (const char* c : kTextCodes) new_field(std::string("box") + c, kText);
     for (const char* box : {"box186", "box187"})
         for (const char* r : kRateFields) new_field(box + std::string(r), kMoney);
