@@ -510,9 +510,8 @@ void SrcFields::putDestLooked(LinkKey key, FieldData* f) {
 }
 
 FieldData* SrcFields::findSrc(std::string_view name, std::string_view form) const {
-    for (const auto& e : srcField)
-        if (keyMatches(e.key, name, form)) return e.field;
-    return nullptr;
+    size_t first = 0;
+    return findSrcFrom(name, form, first);
 }
 
 FieldData* SrcFields::findSrcFrom(std::string_view name, std::string_view form, size_t& next) const {
