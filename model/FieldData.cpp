@@ -602,13 +602,16 @@ void FieldData::normalise(std::string_view t) {
         dispValue = s;
         break;
     }
+    // (A zero of money, a number or a percentage is shown blank unless the
+    // field keeps its zeros: setFieldValue then clears the display, which
+    // is not written for nothing.)
     case kMoney: {
         assignWithout(value, t, ",$");
         double x = readNumber(value);
         numValue = roundTo(x, 2);
         roundValue = fieldDec == 2 ? numValue : roundTo(x, fieldDec);
-        if (fieldSubType == 10 || fieldSubType == 11) assignGroupedRounded(dispValue, roundValue, fieldDec);
-        else assignGroupedRounded(dispValue, numValue, 2);
+        const bool ownDecimals = fieldSubType == 10 || fieldSubType == 11;
+        const double shown = ownDecimals ? roundValue : numValue;
         if (fieldSubType == 8 || fieldSubType == 9) {
             double p = 0;
             if (parent)
@@ -616,6 +619,7 @@ void FieldData::normalise(std::string_view t) {
             numValue = roundTo(x * p, 4);
             roundValue = roundTo(x * p, fieldDec);
         }
+        if (numValue != 0 || noAutoClear) assignGroupedRounded(dispValue, shown, ownDecimals ? fieldDec : 2);
         break;
     }
     case kNumber: {
@@ -623,14 +627,14 @@ void FieldData::normalise(std::string_view t) {
         double x = readNumber(value);
         numValue = roundTo(x, fieldDec);
         roundValue = numValue;
-        dispValue = formatNumber(numValue, fieldDec);
+        if (numValue != 0 || noAutoClear) dispValue = formatNumber(numValue, fieldDec);
         break;
     }
     case kPercent: {
         value = removeChars(t, "%,");
         double x = numberOf(value);
         numValue = roundTo(x / 100.0, fieldDec + 2);
-        dispValue = formatNumber(numValue * 100.0, fieldDec) + "%";
+        if (numValue != 0 || noAutoClear) dispValue = formatNumber(numValue * 100.0, fieldDec) + "%";
         break;
     }
     case kFlag:

@@ -138,6 +138,24 @@ TEST_P(Normalise, StoresTheFourForms) {
     initDone = done;
 }
 
+// A zero stored over an amount shown takes its blank (or, in a field that
+// keeps its zeros, its zero) in place of the amount.
+TEST(Normalise, AZeroOverAnAmountShowsAsAZero) {
+    const NormCase cases[] = {
+        {1, 0, 2, false, "0", "", 0, 0, ""},    {1, 0, 2, true, "0", "", 0, 0, "0.00"},
+        {2, 0, 1, false, "0", "", 0, 0, ""},    {2, 0, 1, true, "0", "", 0, 0, "0.0"},
+        {3, 0, 0, false, "0", "", 0, 0, ""},    {3, 0, 0, true, "0", "", 0, 0, "0%"},
+        {1, 8, 2, false, "0", "", 0, 0, ""},
+    };
+    for (const NormCase& c : cases) {
+        FieldData f;
+        declareAs(f, c);
+        f.setFieldValue("12");
+        f.setFieldValue(c.in);
+        EXPECT_EQ(f.dispValue, c.disp) << "type " << c.type << (c.noAutoClear ? ", zeros kept" : "");
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     EveryType, Normalise,
     ::testing::Values(
@@ -154,12 +172,18 @@ INSTANTIATE_TEST_SUITE_P(
         NormCase{1, 0, 2, true, "", "", 0, 0, ""},
         NormCase{1, 0, 2, false, "abc", "abc", 0, 0, ""},
         NormCase{1, 10, 0, false, "1234.4", "1234.4", 1234.4, 1234, "1,234"},
+        NormCase{1, 0, 2, false, "0.004", "0.004", 0, 0, ""},
+        NormCase{1, 10, 0, false, "0.4", "0.4", 0.4, 0, "0"},   // a number that is not zero, shown rounded
         // number
         NormCase{2, 0, 1, false, "1,234.56", "1234.56", 1234.6, 1234.6, "1,234.6"},
         NormCase{2, 0, 0, false, "$7", "$7", 0, 0, ""},
+        NormCase{2, 0, 1, false, "0", "0", 0, 0, ""},
+        NormCase{2, 0, 1, true, "0", "0", 0, 0, "0.0"},
         // percent
         NormCase{3, 0, 2, false, "5.05", "5.05", 0.0505, 0, "5.05%"},
         NormCase{3, 0, 0, false, "12.5%", "12.5", 0.13, 0, "13%"},
+        NormCase{3, 0, 0, false, "0", "0", 0, 0, ""},
+        NormCase{3, 0, 0, true, "0%", "0", 0, 0, "0%"},
         // flag
         NormCase{4, 0, 0, false, "True", "True", 0, 0, "True"},
         // social insurance number
