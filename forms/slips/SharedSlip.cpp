@@ -52,7 +52,7 @@ void splitByCountry(FormData& c, std::initializer_list<const char*> codes) {
         const std::string base = std::string("box") + code + "_country";
         for (int j = 0; j <= 4; ++j)
             if (j != k) store(c, base + std::to_string(j), "0");
-        if (k >= 0 && k <= 4) store(c, base + std::to_string(k), fmtF(ownNum(c, std::string("box") + code)));
+        if (k >= 0 && k <= 4) storeAmount(c, base + std::to_string(k), ownNum(c, std::string("box") + code));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "model/Globals.h"
 #include "model/Messages.h"
 #include "model/Numbers.h"
+#include "model/Store.h"
 
 namespace t1::slips {
 
@@ -31,6 +32,13 @@ bool store(FormData& c, std::string_view name, std::string_view text) {
     FieldData* f = c.field(name);
     if (!f) return false;
     f->setFieldValue(text);
+    return true;
+}
+
+bool storeAmount(FormData& c, std::string_view name, double x) {
+    FieldData* f = c.field(name);
+    if (!f) return false;
+    storeNumber(*f, x);
     return true;
 }
 
@@ -70,14 +78,14 @@ void countSlots(FormData& c, const SlotScheme& s, void (*adjust)(FormData&, std:
             if (s.reportUnknown) MsgBox("Can't find field " + name + ".");
             continue;
         }
-        acc->setFieldValue(fmtF(acc->numValue + ownNum(c, slotAmount(i))));
+        storeNumber(*acc, acc->numValue + ownNum(c, slotAmount(i)));
     }
     // Publish, each total once.
     std::vector<double> totals;
     totals.reserve(s.codes.size());
     for (const char* code : s.codes) totals.push_back(ownNum(c, std::string("ibox") + code));
     if (adjust) adjust(c, totals);
-    for (size_t k = 0; k < s.codes.size(); ++k) store(c, std::string("box") + s.codes[k], fmtF(totals[k]));
+    for (size_t k = 0; k < s.codes.size(); ++k) storeAmount(c, std::string("box") + s.codes[k], totals[k]);
 }
 
 bool slotCodeAccepted(FormData& c, std::string_view entry, bool numericCodes, std::string_view prefix) {

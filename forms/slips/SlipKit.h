@@ -50,6 +50,8 @@ double ownNum(const FormData& c, std::string_view name);          // numeric val
 std::string ownText(const FormData& c, std::string_view name);    // stored text; "" when missing
 // Stores when the copy has the field; answers whether it has.
 bool store(FormData& c, std::string_view name, std::string_view text);
+// The same for an amount: stored as its "%f" text, read back without parsing it.
+bool storeAmount(FormData& c, std::string_view name, double x);
 
 // --- slots with accumulators (T4, T4A, T3, T5) ---
 struct SlotScheme {

@@ -6,6 +6,7 @@
 #include "model/Globals.h"
 #include "model/Messages.h"
 #include "model/Numbers.h"
+#include "model/Store.h"
 #include "model/Taxpayer.h"
 
 #include <algorithm>
@@ -314,11 +315,11 @@ void FormT5013::recount() {
         if (code.empty()) continue;
         FieldData* acc = field("ibox" + code);
         if (!acc) continue;
-        acc->setFieldValue(fmtF(acc->numValue + slips::ownNum(*this, slotField("add_box", i, "_amount"))));
+        storeNumber(*acc, acc->numValue + slips::ownNum(*this, slotField("add_box", i, "_amount")));
     }
     // Publish.
     for (const char* c : kAmountCodes)
-        slips::store(*this, std::string("box") + c, fmtF(slips::ownNum(*this, std::string("ibox") + c)));
+        slips::storeAmount(*this, std::string("box") + c, slips::ownNum(*this, std::string("ibox") + c));
     // Text slots: each text box ends with the texts of the slots naming it,
     // in slot order.
     for (int i = 1; i <= kTextSlots; ++i) {
