@@ -6,9 +6,9 @@
 // back after a model is taken apart and taking it again for the next one.
 // The first step is the one backed by huge pages, and it is large: every
 // return opened adds copies that stay alive (retired) until the model is
-// taken apart, so a session that opens one return after another keeps
-// growing into it (the address space is only reserved; pages are taken as
-// they are touched). Call once, first thing in main. Nothing is done where
+// taken apart, about 1.4 MB for a couple with 40 slips, so a session that
+// opens one return after another keeps growing into it (the address space
+// is only reserved; pages are taken as they are touched). Call once, first thing in main. Nothing is done where
 // the C library is not GNU's.
 #pragma once
 
@@ -26,7 +26,8 @@ namespace platform {
 
 inline void growHeapInLargeSteps() {
 #if defined(__GLIBC__)
-    constexpr size_t kStep = size_t{256} << 20;
+    constexpr size_t kStep = size_t{512} << 20;
+    static_assert(2 * kStep <= static_cast<size_t>(INT32_MAX));   // mallopt takes an int
     constexpr uintptr_t kHuge = uintptr_t{2} << 20;
     mallopt(M_MMAP_THRESHOLD, 4 << 20);
     mallopt(M_TRIM_THRESHOLD, static_cast<int>(2 * kStep));
