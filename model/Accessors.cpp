@@ -94,15 +94,7 @@ namespace {
 FieldData* declaredSource(std::string_view name, std::string_view form) {
     traceRead(currCalculationField, name, form);
     FieldData* cur = currCalculationField;
-    // Formulas mostly read their sources in the order they declared them:
-    // each search starts after the source the same field read last.
-    static const FieldData* lastReader = nullptr;
-    static size_t nextSource = 0;
-    if (cur != lastReader) {
-        lastReader = cur;
-        nextSource = 0;
-    }
-    FieldData* s = cur ? cur->calculationLocal.findSrcFrom(name, form, nextSource) : nullptr;
+    FieldData* s = cur ? cur->calculationLocal.findSrc(name, form) : nullptr;
     if (!s) {
         ++engineFaults().undeclaredSource;
         logLine("Undeclared source " + (form.empty() ? std::string(name) : std::string(form) + "+" + std::string(name)) +

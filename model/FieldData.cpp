@@ -510,23 +510,8 @@ void SrcFields::putDestLooked(LinkKey key, FieldData* f) {
 }
 
 FieldData* SrcFields::findSrc(std::string_view name, std::string_view form) const {
-    size_t first = 0;
-    return findSrcFrom(name, form, first);
-}
-
-FieldData* SrcFields::findSrcFrom(std::string_view name, std::string_view form, size_t& next) const {
-    // A key is listed once (keys are interned, and each text names one
-    // source): where the search starts does not change what it finds.
-    const size_t n = srcField.size();
-    size_t i = next < n ? next : 0;
-    for (size_t k = 0; k < n; ++k) {
-        const SrcEntry& e = srcField[i];
-        if (keyMatches(e.key, name, form)) {
-            next = i + 1;
-            return e.field;
-        }
-        if (++i == n) i = 0;
-    }
+    for (const auto& e : srcField)
+        if (keyMatches(e.key, name, form)) return e.field;
     return nullptr;
 }
 

@@ -187,10 +187,6 @@ public:
     void setDestKey(LinkKey key, FieldData* f) { putDest(key, f); }
     // The source under "name" (no form) or "form+name".
     FieldData* findSrc(std::string_view name, std::string_view form = {}) const;
-    // The same, searched from place `next` on (and round from the start),
-    // which then names the place after the one found: a formula reading its
-    // sources in the order it declared them finds each at the first try.
-    FieldData* findSrcFrom(std::string_view name, std::string_view form, size_t& next) const;
 
 private:
     static void put(LinkList& v, LinkKey key, FieldData* f);

@@ -17,32 +17,6 @@ double num(FieldData* f) { return f ? f->numValue : -999; }
 // A link's key spelled again (from another buffer) names the same link: the
 // later one replaces it where it stood. A field declared twice under one name
 // is found, and listed, as the later one.
-// A search that starts anywhere in the list finds the one source under
-// the name, and goes on after it; a name listed nowhere is not found.
-TEST(Links, ASourceIsFoundFromWhereverItsSearchStarts) {
-    FieldData a, b, c;
-    SrcFields node;
-    node.setSrc("line1", &a);
-    node.setSrc("T4+line1", &b);
-    node.setSrc("line2", &c);
-    struct Case {
-        const char* name;
-        const char* form;
-        size_t from;
-        FieldData* found;
-        size_t next;
-    };
-    const Case cases[] = {
-        {"line1", "", 0, &a, 1},  {"line1", "", 2, &a, 1},  {"line1", "T4", 0, &b, 2}, {"line1", "T4", 2, &b, 2},
-        {"line2", "", 1, &c, 3},  {"line2", "", 7, &c, 3},  {"line3", "", 1, nullptr, 1}, {"line1", "T5", 0, nullptr, 0},
-    };
-    for (const Case& k : cases) {
-        size_t next = k.from;
-        EXPECT_EQ(node.findSrcFrom(k.name, k.form, next), k.found) << k.form << "+" << k.name << " from " << k.from;
-        EXPECT_EQ(next, k.next) << k.form << "+" << k.name << " from " << k.from;
-    }
-}
-
 TEST(Links, AKeySpelledAgainReplacesTheLinkInPlace) {
     FieldData a, b, c;
     SrcFields node;
