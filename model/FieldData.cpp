@@ -41,14 +41,16 @@ double readNumber(const std::string& text) { return normalisingNumber ? *normali
 
 // value = removeChars(t, chars) for separators that are not letters,
 // reusing the field's storage when the text holds none of them (the text
-// may view the field's own value).
+// may view the field's own value). A number's own text (storeNumber) has
+// none.
 void assignWithout(std::string& out, std::string_view t, std::string_view chars) {
-    for (char c : t)
-        for (char k : chars)
-            if (c == k) {
-                out = removeChars(t, chars);
-                return;
-            }
+    if (!normalisingNumber)
+        for (char c : t)
+            for (char k : chars)
+                if (c == k) {
+                    out = removeChars(t, chars);
+                    return;
+                }
     assignText(out, t.data(), t.size());
 }
 std::vector<std::function<void()>> settledQueue;

@@ -119,9 +119,13 @@ char* quickFixed(double x, int d, bool grouped, char* out, double* written = nul
     }
     char* o = out;
     if (std::signbit(x)) *o++ = '-';
-    // The digits two at a time, from the right.
-    char digits[24];
-    char* p = digits + sizeof digits;
+    // The whole part's digits two at a time, from the right, into the end
+    // of `digits[0, 24)`; the bytes after it let one fixed-size copy move
+    // them out (every caller's buffer has room for 16 characters past the
+    // sign, the copy's extra bytes being overwritten or past the end).
+    char digits[40] = {};
+    char* const digitsEnd = digits + 24;
+    char* p = digitsEnd;
     while (whole >= 100) {
         const uint64_t q = whole / 100;
         p -= 2;
@@ -134,9 +138,10 @@ char* quickFixed(double x, int d, bool grouped, char* out, double* written = nul
     } else {
         *--p = static_cast<char>('0' + whole);
     }
-    const int n = static_cast<int>(digits + sizeof digits - p);
+    const int n = static_cast<int>(digitsEnd - p);
     if (!grouped || n <= 3) {
-        for (int i = 0; i < n; ++i) *o++ = p[i];
+        std::memcpy(o, p, 16);
+        o += n;
     } else {
         // A comma before each group of three.
         const int first = n % 3 == 0 ? 3 : n % 3;
@@ -150,16 +155,24 @@ char* quickFixed(double x, int d, bool grouped, char* out, double* written = nul
     }
     if (d > 0) {
         *o++ = '.';
-        char* q = o + d;
-        int k = d;
-        while (k >= 2) {
-            const uint64_t t = frac / 100;
-            q -= 2;
-            std::memcpy(q, kPairs + 2 * (frac - t * 100), 2);
-            frac = t;
-            k -= 2;
+        if (frac == 0) {
+            // A whole number's decimals (most amounts are whole dollars or
+            // cents).
+            std::memcpy(o, "0000000000000000", 16);
+        } else {
+            // Below 10^9: 32 bits are enough.
+            uint32_t f = static_cast<uint32_t>(frac);
+            char* q = o + d;
+            int k = d;
+            while (k >= 2) {
+                const uint32_t t = f / 100;
+                q -= 2;
+                std::memcpy(q, kPairs + 2 * (f - t * 100), 2);
+                f = t;
+                k -= 2;
+            }
+            if (k) *--q = static_cast<char>('0' + f);
         }
-        if (k) *--q = static_cast<char>('0' + frac % 10);
         o += d;
     }
     return o;

@@ -2,6 +2,7 @@
 #include "model/FieldData.h"
 #include "model/Globals.h"
 #include "model/Numbers.h"
+#include "model/NumberText.h"
 
 #include <charconv>
 #include <cmath>
@@ -65,13 +66,20 @@ TEST(Numbers, FormattersWriteWhatToCharsWrites) {
     for (int i = 0; i < 20000; ++i) {
         const double m = unit(rng) * std::pow(10.0, i % 14);
         xs.push_back(m);
+        xs.push_back(std::round(m));                   // whole amounts
         xs.push_back(std::round(m * 100) / 100);       // cents
         xs.push_back(std::round(m * 1e6) / 1e6);       // what "%f" keeps
         xs.push_back(std::round(m * 8) / 8 + 0.0005);   // near ties
     }
     for (double x : xs) {
         ASSERT_EQ(fmtF(x), reference(x, 6, false)) << x;
-        for (int d : {0, 1, 2, 4}) {
+        // A store's text, and the number it reads as.
+        char text[400];
+        double written = -1;
+        const std::string wrote(text, writeF(x, text, written));
+        ASSERT_EQ(wrote, reference(x, 6, false)) << x;
+        ASSERT_EQ(written, numberOf(wrote)) << x;
+        for (int d : {0, 1, 2, 3, 4, 9}) {
             const double r = roundTo(x, d);
             ASSERT_EQ(fmtFixed(x, d), reference(r, d, false)) << x << " to " << d;
             ASSERT_EQ(fmtGroupedRounded(r, d), reference(r, d, true)) << x << " to " << d;
