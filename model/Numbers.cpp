@@ -181,6 +181,26 @@ char* quickFixed(double x, int d, bool grouped, char* out, double* written = nul
 } // namespace
 
 double numberOf(std::string_view text) {
+    // A plain decimal of at most 15 digits (an entry, a stored value): its
+    // digits are an exact integer and 10^decimals an exact power, so one
+    // division rounds as reading the text does.
+    {
+        const char* p = text.data();
+        const char* const end = p + text.size();
+        while (p < end && (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r')) ++p;
+        bool neg = false;
+        if (p < end && (*p == '+' || *p == '-')) neg = *p++ == '-';
+        uint64_t m = 0;   // wraps past 19 digits, and is then not used
+        int digits = 0, decimals = 0;
+        for (; p < end && static_cast<unsigned>(*p - '0') < 10; ++p, ++digits) m = m * 10 + static_cast<unsigned>(*p - '0');
+        if (p < end && *p == '.')
+            for (++p; p < end && static_cast<unsigned>(*p - '0') < 10; ++p, ++digits, ++decimals)
+                m = m * 10 + static_cast<unsigned>(*p - '0');
+        if (digits > 0 && digits <= 15 && !(p < end && (*p == 'e' || *p == 'E'))) {
+            const double v = decimals == 0 ? static_cast<double>(m) : static_cast<double>(m) / kPow10[decimals];
+            return neg ? -v : v;
+        }
+    }
     size_t s, e;
     scanNumber(text, s, e);
     if (e == s) return 0;

@@ -35,6 +35,25 @@ TEST(Numbers, LeadingNumberOfAText) {
     EXPECT_DOUBLE_EQ(numberOf("abc"), 0);
     EXPECT_DOUBLE_EQ(numberOf("inf"), 0);
     EXPECT_DOUBLE_EQ(numberOf(""), 0);
+    EXPECT_DOUBLE_EQ(numberOf("12.34.56"), 12.34);
+    EXPECT_DOUBLE_EQ(numberOf("-.25x"), -0.25);
+    EXPECT_DOUBLE_EQ(numberOf("7e"), 7);
+    EXPECT_DOUBLE_EQ(numberOf("1234567890123456789012"), 1234567890123456789012.0);
+    EXPECT_TRUE(std::signbit(numberOf("-0.00")));
+    // Whatever its length, a decimal text reads as the nearest number.
+    std::mt19937_64 rng(7);
+    for (int i = 0; i < 20000; ++i) {
+        std::string t = (i % 3 == 0) ? "-" : "";
+        const int whole = static_cast<int>(rng() % 12), decimals = static_cast<int>(rng() % 10);
+        for (int k = 0; k < whole; ++k) t += static_cast<char>('0' + rng() % 10);
+        if (decimals) t += ".";
+        for (int k = 0; k < decimals; ++k) t += static_cast<char>('0' + rng() % 10);
+        if (whole + decimals == 0) continue;
+        double ref = 0;
+        const char* b = t.data() + (t[0] == '-');
+        std::from_chars(b, t.data() + t.size(), ref);
+        ASSERT_EQ(numberOf(t), t[0] == '-' ? -ref : ref) << t;
+    }
     EXPECT_EQ(fmtGrouped(-1234567.891, 2), "-1,234,567.89");
     EXPECT_EQ(fmtF(1234.5), "1234.500000");
     EXPECT_EQ(fmtWhole(2.5), "3");
