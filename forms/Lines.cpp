@@ -29,9 +29,9 @@ void forEachSource(std::string_view list, Fn&& fn) {
     size_t i = 0;
     while (i < list.size()) {
         while (i < list.size() && list[i] == ' ') ++i;
-        size_t j = i;
-        while (j < list.size() && list[j] != ' ') ++j;
-        if (j == i) break;
+        if (i == list.size()) break;
+        size_t j = list.find(' ', i);
+        if (j == std::string_view::npos) j = list.size();
         std::string_view tok = list.substr(i, j - i);
         i = j;
         SourceRef r;
