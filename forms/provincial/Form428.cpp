@@ -282,10 +282,9 @@ void Form428::declareChart() {
     }
 }
 
-void Form428::declareAmounts(std::initializer_list<const char*> names) {
+void Form428::declareAmounts(std::initializer_list<std::string_view> names) {
     static constexpr std::string_view kCents[] = {"line58240", "line58280", "line58300", "line58305"};
-    for (const char* name : names) {
-        const std::string_view n = name;
+    for (const std::string_view n : names) {
         if (n == "rate") {
             const Figure& r = figures().creditRatePercent;
             new_field(n, kPercent, 0, decimalsOf(r.text), r.text);

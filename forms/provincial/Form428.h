@@ -94,7 +94,7 @@ protected:
     // Declares money fields in order on the page in progress; "rate" is the
     // credit rate, preset to the province's lowest rate. A credit amount (a
     // line 5xxxx, the CPP and EI contributions aside) shows whole dollars.
-    void declareAmounts(std::initializer_list<const char*> names);
+    void declareAmounts(std::initializer_list<std::string_view> names);
 
     // The stored amount of a field of this copy, outside a calculation.
     double stored(std::string_view name) const;
