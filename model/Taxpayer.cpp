@@ -61,8 +61,7 @@ void formlist::loadFormList(std::string_view text) {
 void formlist::loadFormListFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        iFormList.clear();
-        index_.places.clear();
+        loadFormList({});
         logLine("form.lst not found: " + path);
         return;
     }

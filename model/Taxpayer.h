@@ -51,7 +51,6 @@ struct FormItem {
 class formlist {
 public:
     static constexpr int kMaxEntries = 400;
-    std::vector<FormItem> iFormList;
     Taxpayer* parent = nullptr;
 
     int iFormcount() const { return static_cast<int>(iFormList.size()); }
@@ -70,6 +69,8 @@ public:
     std::string forwardOne(std::string_view name) const;
 
 private:
+    // Changed only by loadFormList, which also empties the index below.
+    std::vector<FormItem> iFormList;
     // Each name's first entry, made by the first lookup once the catalogue
     // is read (a model being built looks nothing up). It names the entries'
     // own texts: a copy of the catalogue makes its own.

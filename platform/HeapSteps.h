@@ -8,8 +8,8 @@
 // return opened adds copies that stay alive (retired) until the model is
 // taken apart, about 1.4 MB for a couple with 40 slips, so a session that
 // opens one return after another keeps growing into it (the address space
-// is only reserved; pages are taken as they are touched). Call once, first thing in main. Nothing is done where
-// the C library is not GNU's.
+// is only reserved; pages are taken as they are touched). Call once, first
+// thing in main. Nothing is done where the C library is not GNU's.
 #pragma once
 
 #if defined(__GLIBC__) || defined(__linux__)
