@@ -21,13 +21,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <exception>
 #include <iterator>
 #include <memory>
 #include <new>
 #include <stdexcept>
 #include <type_traits>
-#include <unordered_map>
 
 namespace t1 {
 
@@ -689,20 +689,29 @@ namespace {
 // What a preset text is stored as, by the text and the field's type,
 // sub-type and decimals (a field not yet linked, in a model being built).
 struct Preset {
+    std::string key;   // see presetKey; the index views it
     std::string value, dispValue;
     double numValue = 0, roundValue = 0;
 };
-std::unordered_map<std::string, Preset>& presets() {
-    static auto* p = new std::unordered_map<std::string, Preset>;   // lives to the end
+struct Presets {
+    std::deque<Preset> kept;   // at fixed addresses
+    FlatIndex<const Preset*> index;
+};
+Presets& presets() {
+    static auto* p = new Presets;   // lives to the end
     return *p;
 }
-std::string presetKey(const FieldData& f, std::string_view text) {
-    std::string key;
-    key.reserve(text.size() + 4);
-    for (int8_t n : {f.fieldType, f.fieldSubType, f.fieldDec}) key += static_cast<char>(n);
-    key += '|';
-    key.append(text);
-    return key;
+// The type, sub-type and decimals as three bytes, a '|', and the text,
+// written into `buf`; an empty view when the text is too long to keep.
+constexpr size_t kPresetKeyRoom = 96;
+std::string_view presetKey(const FieldData& f, std::string_view text, char (&buf)[kPresetKeyRoom]) {
+    if (text.size() + 4 > kPresetKeyRoom) return {};
+    buf[0] = static_cast<char>(f.fieldType);
+    buf[1] = static_cast<char>(f.fieldSubType);
+    buf[2] = static_cast<char>(f.fieldDec);
+    buf[3] = '|';
+    std::memcpy(buf + 4, text.data(), text.size());
+    return {buf, text.size() + 4};
 }
 } // namespace
 
@@ -715,10 +724,16 @@ void FieldData::presetValue(std::string_view t) {
         setFieldValue(t);
         return;
     }
-    std::string key = presetKey(*this, t);
-    auto& kept = presets();
-    if (auto it = kept.find(key); it != kept.end()) {
-        const Preset& p = it->second;
+    char buf[kPresetKeyRoom];
+    const std::string_view key = presetKey(*this, t, buf);
+    if (key.empty()) {
+        setFieldValue(t);
+        return;
+    }
+    Presets& kept = presets();
+    const uint32_t hash = hashName(key);
+    if (const Preset* const* found = kept.index.find(key, hash)) {
+        const Preset& p = **found;
         value = p.value;
         dispValue = p.dispValue;
         numValue = p.numValue;
@@ -727,7 +742,10 @@ void FieldData::presetValue(std::string_view t) {
         return;
     }
     setFieldValue(t);
-    if (kept.size() < 4096) kept.emplace(std::move(key), Preset{value, dispValue, numValue, roundValue});
+    if (kept.kept.size() < 4096) {
+        const Preset& p = kept.kept.emplace_back(Preset{std::string(key), value, dispValue, numValue, roundValue});
+        kept.index.tryEmplace(std::string_view(p.key), &p, hash);
+    }
 }
 
 void FieldData::setFieldValue(std::string_view t) {

@@ -183,6 +183,9 @@ TEST(Normalise, AZeroOverAnAmountShowsAsAZero) {
     }
 }
 
+#define LONG_TEXT                                                                                            \
+    "A text of a hundred and twenty characters, longer than any name: a field's preset text may be as long as " \
+    "this one, or more."
 INSTANTIATE_TEST_SUITE_P(
     EveryType, Normalise,
     ::testing::Values(
@@ -237,12 +240,15 @@ INSTANTIATE_TEST_SUITE_P(
         NormCase{0, 5, 0, false, "k1 a0b1", "K1 A0B1", 0, 0, "K1 A0B1"},
         NormCase{0, 17, 0, false, "abc", "ABC", 0, 0, "ABC"},
         NormCase{0, 0, 0, false, "Mixed Case", "Mixed Case", 0, 0, "Mixed Case"},
+        // a text longer than the kept forms of preset texts take
+        NormCase{0, 0, 0, false, LONG_TEXT, LONG_TEXT, 0, 0, LONG_TEXT},
         // identification numbers
         NormCase{12, 0, 0, false, "ab12", "AB12", 0, 0, "AB12"},
         NormCase{15, 0, 0, false, "ts012345", "TS012345", 0, 0, "TS012345"},
         NormCase{18, 0, 0, false, "123456789rc0001", "123456789RC0001", 0, 0, "123456789RC0001"},
         // beyond the types: nothing is stored
         NormCase{19, 0, 0, false, "x", "", 0, 0, ""}));
+#undef LONG_TEXT
 
 } // namespace
 } // namespace t1
