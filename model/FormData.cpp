@@ -257,6 +257,20 @@ void resolveCalc(FieldData& fd, const CalcTable& tbl, uint32_t hash) {
 }
 } // namespace
 
+FormData::Declaring FormData::declaring() {
+    if (declaredTable_) [[likely]]
+        return {declaredTable_, declaredPlaces_};
+    const CalcTable& table = calcTable();
+    // A class without calculations shares its empty table with every other
+    // such class: its copies keep what they resolved by form instead (a copy
+    // not in a form yet keeps nothing, and is asked again).
+    if (!table.empty()) declaredPlaces_ = &table.resolved();
+    else if (parent) declaredPlaces_ = &parent->placesWithoutCalcs();
+    else return {&table, nullptr};
+    declaredTable_ = &table;
+    return {declaredTable_, declaredPlaces_};
+}
+
 FieldData* FormData::new_field(std::string_view name, int type, int subType, int decimals, const char* init,
                                bool inChart, bool spouse) {
     FormData* target = currInitForm ? currInitForm : this;
@@ -272,11 +286,10 @@ FieldData* FormData::new_field(std::string_view name, int type, int subType, int
 
     // Resolve the calculation once: a copy of a class declares its fields in
     // the same order as the copies before it, which resolved them already.
-    const CalcTable& tbl = target->calcTable();
+    const Declaring declaring = target->declaring();
+    const CalcTable& tbl = *declaring.table;
+    ResolvedPlaces* const places = declaring.places;
     FormBase* def = target->parent;
-    // A class without calculations shares its empty table with every other
-    // such class: its copies keep what they resolved by form instead.
-    ResolvedPlaces* places = !tbl.empty() ? &tbl.resolved() : def ? &def->placesWithoutCalcs() : nullptr;
     const size_t place = target->fieldDatas.size();
     uint32_t hash;   // hashName(name), for every lookup of the name below
     if (const ResolvedPlaces::Resolved* r = places ? places->at(place, name, inChart) : nullptr) {

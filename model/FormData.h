@@ -247,6 +247,18 @@ public:
     static FormDataChild* getChildForm(FormData* copy, int index);
     static void adjustSheets(std::string_view province);
     static double Text2Decimal(std::string_view text);
+
+private:
+    // What the copy's fields are declared against, worked out at its first
+    // declaration: its class's table of calculations (which a copy never
+    // changes) and the places that remember how each field resolved.
+    struct Declaring {
+        const CalcTable* table = nullptr;
+        ResolvedPlaces* places = nullptr;
+    };
+    Declaring declaring();
+    const CalcTable* declaredTable_ = nullptr;
+    ResolvedPlaces* declaredPlaces_ = nullptr;
 };
 
 class FormDataChild : public FormData {
