@@ -25,10 +25,26 @@ InterviewFlags* InterviewFlags::addChild(const std::string& name) {
 
 // ---------------------------------------------------------------- formlist
 
-void formlist::loadFormList(std::string_view text) {
-    iFormList.clear();
-    index_.places.clear();
-    iFormList.reserve(std::min<size_t>(kMaxEntries, static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1));
+namespace {
+// The last catalogue text read, its entries and what reading it logged: both
+// returns of a model, and every model after, read the same text.
+struct ReadCatalogue {
+    std::string text;
+    std::vector<FormItem> entries;
+    std::vector<std::string> logged;
+};
+ReadCatalogue& lastCatalogue() {
+    static auto* c = new ReadCatalogue;   // lives to the end
+    return *c;
+}
+
+void readCatalogue(std::string_view text, ReadCatalogue& into) {
+    into.text.assign(text);
+    into.entries.clear();
+    into.logged.clear();
+    auto& entries = into.entries;
+    entries.reserve(std::min<size_t>(formlist::kMaxEntries,
+                                     static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1));
     size_t pos = 0;
     while (pos < text.size()) {
         size_t e = text.find("\r\n", pos);
@@ -47,15 +63,24 @@ void formlist::loadFormList(std::string_view text) {
             s = b + 1;
         }
         if (count < 4) {
-            logLine("form.lst: line with fewer than four fields skipped: " + std::string(line));
+            into.logged.push_back("form.lst: line with fewer than four fields skipped: " + std::string(line));
             continue;
         }
-        if (static_cast<int>(iFormList.size()) >= kMaxEntries) {
-            logLine("form.lst: more than 400 forms; the rest is ignored");
+        if (static_cast<int>(entries.size()) >= formlist::kMaxEntries) {
+            into.logged.push_back("form.lst: more than 400 forms; the rest is ignored");
             break;
         }
-        iFormList.push_back({std::string(tok[0]), std::string(tok[1]), std::string(tok[2]), std::string(tok[3]), false});
+        entries.push_back({std::string(tok[0]), std::string(tok[1]), std::string(tok[2]), std::string(tok[3]), false});
     }
+}
+} // namespace
+
+void formlist::loadFormList(std::string_view text) {
+    ReadCatalogue& last = lastCatalogue();
+    if (last.text.empty() || text != last.text) readCatalogue(text, last);
+    iFormList = last.entries;
+    index_.places.clear();
+    for (const std::string& line : last.logged) logLine(line);
 }
 
 void formlist::loadFormListFile(const std::string& path) {

@@ -3,7 +3,9 @@
 
 #include "forms/Registry.h"
 #include "forms/stubs/StubForms.h"
+#include "platform/testing/ScriptedPlatform.h"
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -127,6 +129,28 @@ TEST(Catalogue, ReadsLinesUpToTheFirstEmptyOne) {
     for (int i = 0; i < 450; ++i) many += "F" + std::to_string(i) + " N N T\r\n";
     big.loadFormList(many);
     EXPECT_EQ(big.iFormcount(), 400);
+}
+
+// Both returns of a model, and each model after, read the same catalogue:
+// every reading gives the same entries, unused, and logs the same.
+TEST(Catalogue, ReadingTheSameTextAgainGivesTheSameEntriesAndMessages) {
+    platform::testing::ScriptedPlatform ui;
+    const char* text = "A N N One\r\nB P\r\nC P Y Three\r\n";
+    formlist first, second;
+    first.loadFormList(text);
+    first.setFormUsed(1, true);
+    second.loadFormList(text);
+    ASSERT_EQ(second.iFormcount(), 2);
+    EXPECT_EQ(second.getForm(1), "C");
+    EXPECT_EQ(second.getFormTitle(1), "Three");
+    EXPECT_FALSE(second.getFormUsed(1));
+    EXPECT_TRUE(first.getFormUsed(1));
+    const std::string skipped = "form.lst: line with fewer than four fields skipped: B P";
+    EXPECT_EQ(std::count(ui.logLines.begin(), ui.logLines.end(), skipped), 2);
+    // Another text is read anew.
+    second.loadFormList("D N N Four\r\n");
+    EXPECT_EQ(second.indexOf("D"), 0);
+    EXPECT_EQ(first.indexOf("A"), 0);
 }
 
 TEST(Catalogue, FindsAFormByNameInTheCatalogueReadLast) {
