@@ -68,84 +68,97 @@ void FormDataSFD::buildTables() {
     if (tablesBuilt_) return;
     tablesBuilt_ = true;
     // A class declares the same rows for every copy: they are declared and
-    // sorted for its first copy of the run, and copied for the others.
-    struct Tables {
-        std::vector<NetfileRow> netfile;
-        std::vector<CommodityRow> sale, purchase;
+    // sorted for its first copy of the run, and shared with the others.
+    struct Made {
+        std::shared_ptr<Tables> tables;
         int netfileCount = 0, saleCount = 0, purchaseCount = 0;
     };
-    static std::unordered_map<std::type_index, Tables> made;
+    static std::unordered_map<std::type_index, Made> made;
     auto [it, added] = made.try_emplace(std::type_index(typeid(*this)));
-    Tables& t = it->second;
+    Made& m = it->second;
     if (!added) {
-        netfileFields = t.netfile;
-        commoditySaleFields = t.sale;
-        commodityPurchaseFields = t.purchase;
-        fieldCount = t.netfileCount;
-        commoditySaleCount = t.saleCount;
-        commodityPurchaseCount = t.purchaseCount;
+        tables_ = m.tables;
+        fieldCount = m.netfileCount;
+        commoditySaleCount = m.saleCount;
+        commodityPurchaseCount = m.purchaseCount;
         return;
     }
     add_netfile_fields();
     QuickSort(0, fieldCount - 1);
     add_commodity_sale_fields();
     add_commodity_purchase_fields();
-    t = {netfileFields, commoditySaleFields, commodityPurchaseFields, fieldCount, commoditySaleCount,
-         commodityPurchaseCount};
+    if (!tables_) tables_ = std::make_shared<Tables>();
+    m = {tables_, fieldCount, commoditySaleCount, commodityPurchaseCount};
+}
+
+FormDataSFD::Tables& FormDataSFD::ownTables() {
+    if (!tables_) tables_ = std::make_shared<Tables>();
+    else if (tables_.use_count() > 1) tables_ = std::make_shared<Tables>(*tables_);
+    return *tables_;
 }
 
 void FormDataSFD::add_netfile_field(std::string_view code, std::string_view format, std::string_view source,
                                     std::string_view mandatory, std::string_view message,
                                     std::string_view location) {
-    putRow(netfileFields, fieldCount, {code, format, source, mandatory, message, location});
+    putRow(ownTables().netfile, fieldCount, {code, format, source, mandatory, message, location});
 }
 
 void FormDataSFD::add_netfile_field(std::string_view code, std::string_view format, std::string_view source) {
-    putRow(netfileFields, fieldCount, {code, format, source, {}, {}, {}});
+    putRow(ownTables().netfile, fieldCount, {code, format, source, {}, {}, {}});
 }
 
 void FormDataSFD::add_commodity_sale_field(std::string_view code, std::string_view format, std::string_view source) {
-    putRow(commoditySaleFields, commoditySaleCount, {code, format, source});
+    putRow(ownTables().sale, commoditySaleCount, {code, format, source});
 }
 
 void FormDataSFD::add_commodity_purchase_field(std::string_view code, std::string_view format,
                                                std::string_view source) {
-    putRow(commodityPurchaseFields, commodityPurchaseCount, {code, format, source});
+    putRow(ownTables().purchase, commodityPurchaseCount, {code, format, source});
 }
 
-const std::string& FormDataSFD::netfileCell(int row, int col) const { return cell(netfileFields, fieldCount, row, col); }
+namespace {
+const FormDataSFD::Tables& noTables() {
+    static const FormDataSFD::Tables none;
+    return none;
+}
+} // namespace
+
+const std::string& FormDataSFD::netfileCell(int row, int col) const {
+    return cell(tables_ ? tables_->netfile : noTables().netfile, fieldCount, row, col);
+}
 const std::string& FormDataSFD::saleCell(int row, int col) const {
-    return cell(commoditySaleFields, commoditySaleCount, row, col);
+    return cell(tables_ ? tables_->sale : noTables().sale, commoditySaleCount, row, col);
 }
 const std::string& FormDataSFD::purchaseCell(int row, int col) const {
-    return cell(commodityPurchaseFields, commodityPurchaseCount, row, col);
+    return cell(tables_ ? tables_->purchase : noTables().purchase, commodityPurchaseCount, row, col);
 }
 
 // ---------------------------------------------------------------- sorting
 
 void FormDataSFD::QuickSort(int low, int high) {
-    const int last = std::min(fieldCount, static_cast<int>(netfileFields.size())) - 1;
+    const int rows = tables_ ? static_cast<int>(tables_->netfile.size()) : 0;
+    const int last = std::min(fieldCount, rows) - 1;
     if (high == 0 || high > last) high = last;
     if (low < 0) low = 0;
     if (low >= high) return;
-    sortRows(low, high);
+    sortRows(ownTables().netfile, low, high);
 }
 
 // Hoare partitioning around the code of the middle row, recursively.
-void FormDataSFD::sortRows(int low, int high) {
-    const std::string pivot = netfileFields[static_cast<size_t>((low + high) / 2)][0];
+void FormDataSFD::sortRows(std::vector<NetfileRow>& rows, int low, int high) {
+    const std::string pivot = rows[static_cast<size_t>((low + high) / 2)][0];
     int i = low, j = high;
     while (i <= j) {
-        while (netfileFields[static_cast<size_t>(i)][0] < pivot && i < high) ++i;
-        while (pivot < netfileFields[static_cast<size_t>(j)][0] && j > low) --j;
+        while (rows[static_cast<size_t>(i)][0] < pivot && i < high) ++i;
+        while (pivot < rows[static_cast<size_t>(j)][0] && j > low) --j;
         if (i <= j) {
-            std::swap(netfileFields[static_cast<size_t>(i)], netfileFields[static_cast<size_t>(j)]);
+            std::swap(rows[static_cast<size_t>(i)], rows[static_cast<size_t>(j)]);
             ++i;
             --j;
         }
     }
-    if (low < j) sortRows(low, j);
-    if (i < high) sortRows(i, high);
+    if (low < j) sortRows(rows, low, j);
+    if (i < high) sortRows(rows, i, high);
 }
 
 // ---------------------------------------------------------------- value readers

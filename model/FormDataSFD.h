@@ -21,6 +21,7 @@
 
 #include <array>
 #include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,12 +37,7 @@ using CommodityRow = std::array<std::string, 3>;
 
 class FormDataSFD : public FormData {
 public:
-    // The rows an owner may declare are not bounded: the tables grow. (The
-    // largest owner, the schedule line map, declares 698 rows.)
-    std::vector<NetfileRow> netfileFields;
-    std::vector<CommodityRow> commoditySaleFields;
-    std::vector<CommodityRow> commodityPurchaseFields;
-    int fieldCount = 0;               // rows in use in netfileFields
+    int fieldCount = 0;               // rows in use in the filing line table
     int commoditySaleCount = 0;
     int commodityPurchaseCount = 0;
 
@@ -94,10 +90,23 @@ public:
     // Runs the declaration hooks and the sort once (add_fields does it).
     void buildTables();
 
+    // The rows an owner may declare are not bounded: the tables grow. (The
+    // largest owner, the schedule line map, declares 698 rows.)
+    struct Tables {
+        std::vector<NetfileRow> netfile;
+        std::vector<CommodityRow> sale, purchase;
+    };
+
 private:
     const std::string& saleCell(int row, int col) const;
     const std::string& purchaseCell(int row, int col) const;
-    void sortRows(int low, int high);
+    void sortRows(std::vector<NetfileRow>& rows, int low, int high);
+    // The tables to write into: the copy's own (made from the shared ones
+    // first, when it shares them).
+    Tables& ownTables();
+    // Every copy of a class shares the tables its first copy declared,
+    // until one of them declares or sorts rows of its own.
+    std::shared_ptr<Tables> tables_;
     bool tablesBuilt_ = false;
 };
 

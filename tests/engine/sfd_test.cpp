@@ -145,9 +145,25 @@ TEST_F(FilingTables, EveryCopyOfAClassHasItsRows) {
         ASSERT_EQ(later->commoditySaleCount, 2);
         EXPECT_EQ(later->getCommoditySaleFieldValueType(1), "(commodity_sale_amount2)");
     }
-    // A copy's rows are its own.
-    copy("MAP", 1)->add_netfile_field("1", "N", "x");
+    // A copy's rows are its own: one that declares its rows again, over the
+    // first, and sorts them changes neither the other copies nor the rows a
+    // copy made later takes.
+    FormDataSFD* own = copy("MAP", 1);
+    own->add_netfile_field("1", "N", "x");
     EXPECT_EQ(copy("MAP", 0)->fieldCount, 3);
+    own->fieldCount = 0;
+    own->add_netfile_field("99999", "N", "y");
+    own->add_netfile_field("00001", "N", "z");
+    own->QuickSort(0, 0);
+    EXPECT_EQ(own->getNetfileFieldName(0), "00001");
+    for (FormDataSFD* other : {copy("MAP", 0), copy("MAP", 0, 1)}) {
+        EXPECT_EQ(other->getNetfileFieldName(0), "10100");
+        EXPECT_EQ(other->getNetfileFieldName(1), "50371");
+        EXPECT_EQ(other->getNetfileFieldName(3), "");
+    }
+    taxpayers[0]->form("MAP")->add_formData();
+    EXPECT_EQ(copy("MAP", 2)->fieldCount, 3);
+    EXPECT_EQ(copy("MAP", 2)->getNetfileFieldName(1), "50371");
 }
 
 TEST_F(FilingTables, ALineMapOf698RowsKeepsAndSortsEveryRow) {
