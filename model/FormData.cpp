@@ -63,7 +63,7 @@ FieldData* FieldTable::makeInNewRun() {
 void FieldTable::leaveLayout() const {
     layout_ = nullptr;
     index_.reserve(std::max(order_.capacity(), order_.size()));
-    for (FieldData* f : order_) index_.tryEmplace(std::string_view(f->fieldName), f, hashName(f->fieldName));
+    for (const Entry& e : order_) index_.tryEmplace(std::string_view(e.name), e.field, hashName(e.name));
 }
 
 FieldData* FieldTable::putElsewhere(FieldData* f, uint32_t hash, const ResolvedPlaces* places, size_t place) {
@@ -75,8 +75,7 @@ FieldData* FieldTable::putElsewhere(FieldData* f, uint32_t hash, const ResolvedP
         if (layout_ == places && layoutGeneration_ == places->generation() && place == order_.size() &&
             !places->repeatedAt(place)) {
             f->ordinal = static_cast<uint32_t>(order_.size());
-            order_.push_back(f);
-            names_.push_back(f->fieldName);
+            order_.push_back({f->fieldName, f});
             return f;
         }
         leaveLayout();
@@ -89,12 +88,10 @@ FieldData* FieldTable::put(FieldData* f, uint32_t hash) {
     auto [slot, added] = index_.tryEmplace(std::string_view(f->fieldName), f, hash);
     if (added) {
         f->ordinal = static_cast<uint32_t>(order_.size());
-        order_.push_back(f);
-        names_.push_back(f->fieldName);
+        order_.push_back({f->fieldName, f});
     } else {
         f->ordinal = (*slot)->ordinal;
-        order_[f->ordinal] = f;
-        names_[f->ordinal] = f->fieldName;
+        order_[f->ordinal] = {f->fieldName, f};
         *slot = f;
     }
     return f;

@@ -7,8 +7,11 @@
 #include "model/FlatIndex.h"
 #include "model/Value.h"
 
+#include <compare>
+#include <cstddef>
 #include <functional>
 #include <initializer_list>
+#include <iterator>
 #include <memory>
 #include <new>
 #include <span>
@@ -71,7 +74,7 @@ public:
         if (layout_) {
             if (layoutGeneration_ == layout_->generation()) {
                 const int32_t p = layout_->placeOf(name, hash);
-                return p >= 0 && static_cast<size_t>(p) < order_.size() ? order_[static_cast<size_t>(p)] : nullptr;
+                return p >= 0 && static_cast<size_t>(p) < order_.size() ? order_[static_cast<size_t>(p)].field : nullptr;
             }
             leaveLayout();
         }
@@ -108,27 +111,61 @@ public:
         if (layout_ && layout_ == places && layoutGeneration_ == places->generation() && place == order_.size() &&
             !places->repeatedAt(place)) {
             f->ordinal = static_cast<uint32_t>(order_.size());
-            order_.push_back(f);
-            names_.push_back(f->fieldName);
+            order_.push_back({f->fieldName, f});
             return f;
         }
         return putElsewhere(f, hash, places, place);
     }
+private:
+    // A field of the order beside its name: a lookup by place reads one
+    // entry, not the field.
+    struct Entry {
+        FieldName name;
+        FieldData* field;
+    };
+
+public:
     // The field at a place in the order (see FieldData::ordinal); i < size().
-    FieldData* at(size_t i) const { return order_[i]; }
+    FieldData* at(size_t i) const { return order_[i].field; }
     // The field at place `i` when it is still the one named `name`, without
     // reading the field itself; nullptr otherwise.
     FieldData* at(size_t i, const FieldName& name) const {
-        return i < names_.size() && names_[i] == name ? order_[i] : nullptr;
+        return i < order_.size() && order_[i].name == name ? order_[i].field : nullptr;
     }
     size_t size() const { return order_.size(); }
     bool empty() const { return order_.empty(); }
-    auto begin() const { return order_.begin(); }
-    auto end() const { return order_.end(); }
-    void reserve(size_t n) {
-        order_.reserve(n);
-        names_.reserve(n);
-    }
+    // The fields in order.
+    class Iterator {
+    public:
+        using iterator_category = std::random_access_iterator_tag;
+        using value_type = FieldData*;
+        using difference_type = std::ptrdiff_t;
+        using pointer = FieldData* const*;
+        using reference = FieldData* const&;
+        Iterator() = default;
+        explicit Iterator(const Entry* e) : e_(e) {}
+        reference operator*() const { return e_->field; }
+        pointer operator->() const { return &e_->field; }
+        reference operator[](difference_type n) const { return e_[n].field; }
+        Iterator& operator++() { return ++e_, *this; }
+        Iterator operator++(int) { return Iterator(e_++); }
+        Iterator& operator--() { return --e_, *this; }
+        Iterator operator--(int) { return Iterator(e_--); }
+        Iterator& operator+=(difference_type n) { return e_ += n, *this; }
+        Iterator& operator-=(difference_type n) { return e_ -= n, *this; }
+        friend Iterator operator+(Iterator i, difference_type n) { return i += n; }
+        friend Iterator operator+(difference_type n, Iterator i) { return i += n; }
+        friend Iterator operator-(Iterator i, difference_type n) { return i -= n; }
+        friend difference_type operator-(Iterator a, Iterator b) { return a.e_ - b.e_; }
+        friend bool operator==(Iterator a, Iterator b) { return a.e_ == b.e_; }
+        friend auto operator<=>(Iterator a, Iterator b) { return a.e_ <=> b.e_; }
+
+    private:
+        const Entry* e_ = nullptr;
+    };
+    Iterator begin() const { return Iterator(order_.data()); }
+    Iterator end() const { return Iterator(order_.data() + order_.size()); }
+    void reserve(size_t n) { order_.reserve(n); }
 
 private:
     // Fields made one after another in one chunk.
@@ -139,7 +176,6 @@ private:
     };
     void swap(FieldTable& o) noexcept {
         order_.swap(o.order_);
-        names_.swap(o.names_);
         std::swap(index_, o.index_);
         std::swap(layout_, o.layout_);
         std::swap(layoutGeneration_, o.layoutGeneration_);
@@ -149,8 +185,7 @@ private:
     void leaveLayout() const;
     FieldData* makeInNewRun();
     FieldData* putElsewhere(FieldData* f, uint32_t hash, const ResolvedPlaces* places, size_t place);
-    std::vector<FieldData*> order_;
-    std::vector<FieldName> names_;   // beside order_: each field's name
+    std::vector<Entry> order_;
     mutable FlatIndex<FieldData*, FieldNameOf> index_;
     // The places whose lookup by name the table uses, as they were then
     // (nullptr: its own).
