@@ -18,17 +18,29 @@ namespace t1 {
 class Taxpayer;
 
 // The dependency node of each field name of a form. Most forms only ever
-// make nodes (their first copy); the lookup is built when a later copy first
-// asks for one.
+// make nodes (their first copy), whose nodes are its fields' own: those are
+// found through the copy's fields instead of being listed. Nodes made
+// otherwise are listed, and their lookup is built when a copy first asks
+// for one.
 class NodeIndex {
 public:
     // Records the node made for `name`: the newest of a name is the one found.
     void made(FieldName name, SrcFields* node) { made_.emplace_back(name, node); }
+    // Whether the fields of `fields` are nodes found through the table, not
+    // listed: true for the first table asked, which must keep its fields for
+    // as long as this lives (the form's first copy, while the form is built).
+    bool foundThrough(const FieldTable* fields) {
+        if (!fields_) fields_ = fields;
+        return fields_ == fields;
+    }
     SrcFields* find(std::string_view name) { return find(name, hashName(name)); }
     SrcFields* find(std::string_view name, uint32_t hash) {   // hash: hashName(name)
+        // Every listed node is newer than the table's: it is made once the
+        // form is built.
         catchUp();
-        SrcFields* const* n = index_.find(name, hash);
-        return n ? *n : nullptr;
+        if (SrcFields* const* n = index_.find(name, hash)) return *n;
+        if (FieldData* f = fields_ ? fields_->find(name, hash) : nullptr) return f->calculation;
+        return nullptr;
     }
     void reserve(size_t n) { made_.reserve(made_.size() + n); }
 
@@ -44,6 +56,7 @@ private:
     std::vector<std::pair<FieldName, SrcFields*>> made_;
     FlatIndex<SrcFields*> index_;
     size_t indexed_ = 0;
+    const FieldTable* fields_ = nullptr;
 };
 
 // How many fields the first copy of `form` had when a model was last built

@@ -214,7 +214,7 @@ void FormData::add_fields() {
     if (parent) {
         const size_t hint = parent->fieldsPerCopy ? parent->fieldsPerCopy : fieldCountSeen(parent->formName);
         fieldDatas.reserve(hint);
-        if (!parent->calculationInited) parent->calculation.reserve(hint);
+        if (!parent->calculationInited && parent->internalField) parent->calculation.reserve(hint);
     }
     fields4ReFile.clear();
     spouse_fields4ReFile.clear();
@@ -310,7 +310,8 @@ FieldData* FormData::new_field(std::string_view name, int type, int subType, int
             // first use) is the node of its name: it lives as long as the
             // form, its copies never being freed before it.
             fd->calculation = &fd->calculationLocal;
-            def->calculation.made(fd->fieldName, fd->calculation);
+            if (def->internalField || !def->calculation.foundThrough(&target->fieldDatas))
+                def->calculation.made(fd->fieldName, fd->calculation);
         } else {
             SrcFields* node = def->calculation.find(fd->fieldName, hash);
             if (!node) {
