@@ -140,6 +140,10 @@ TEST_F(TestModel, AnyCopyOfAMultiCopyFormReachesTheSameDependants) {
     taxpayers[0]->addForm("M");   // copy 1
     taxpayers[0]->addForm("M");   // copy 2
     ASSERT_EQ(def("M")->formDatas.size(), 3u);
+    // Every copy's field shares the node of the first copy's field of its
+    // name, that field's own.
+    for (int c = 1; c < 3; ++c)
+        EXPECT_EQ(field("M", "box1", c)->calculation, &field("M", "box1", 0)->calculationLocal) << "copy " << c;
     field("A", "x")->setFieldValue("1");
     field("M", "box1", 2)->setFieldValue("30");
     EXPECT_DOUBLE_EQ(num(field("A", "z")), 31);
