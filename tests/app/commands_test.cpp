@@ -25,6 +25,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QTemporaryDir>
 
@@ -261,6 +262,38 @@ TEST_F(Commands, FileCommandsOnANewAndOnAChangedReturn) {
     run(&MenuCommands::mnuFileCarryForward_Click);
     EXPECT_EQ(panelsAsked.size(), asked + 1);
     EXPECT_EQ(panelsAsked.back(), "open:Carry Forward");
+}
+
+TEST_F(Commands, ANameTypedWithoutTheExtensionIsSavedWithIt) {
+    enter("T1", "line12800", "700");
+    // A bare name, and a name with another dot, get ".X24"; one that has it
+    // in any case keeps its own.
+    for (auto [typed, written] : {std::pair{"smith", "smith.X24"}, {"smith.2024", "smith.2024.X24"},
+                                  {"lower.x24", "lower.x24"}}) {
+        panelAnswers = {path(typed)};
+        run(&MenuCommands::mnuFileSaveAs_Click);
+        EXPECT_TRUE(QFile::exists(dir.filePath(written))) << typed;
+        EXPECT_FALSE(std::string(typed) != written && QFile::exists(dir.filePath(typed))) << typed;
+        EXPECT_EQ(thisWorkBook->fileName, path(written)) << typed;
+    }
+    // The name with the extension added is an existing file: the user is
+    // asked, and Cancel keeps that file and the document's name.
+    const qint64 before = QFileInfo(dir.filePath("smith.X24")).size();
+    enter("T1", "line12800", "123456");
+    h.alerts.clear();
+    h.answers = {1};
+    panelAnswers = {path("smith")};
+    run(&MenuCommands::mnuFileSaveAs_Click);
+    ASSERT_EQ(h.alerts.size(), 1u);
+    EXPECT_EQ(h.alerts[0], "\"smith.X24\" already exists. Do you want to replace it?");
+    EXPECT_EQ(QFileInfo(dir.filePath("smith.X24")).size(), before);
+    EXPECT_EQ(thisWorkBook->fileName, path("lower.x24"));
+    // Replace writes it.
+    h.answers = {0};
+    panelAnswers = {path("smith")};
+    run(&MenuCommands::mnuFileSaveAs_Click);
+    EXPECT_EQ(thisWorkBook->fileName, path("smith.X24"));
+    EXPECT_NE(QFileInfo(dir.filePath("smith.X24")).size(), before);
 }
 
 TEST_F(Commands, ACancelledOpenAndACarryForwardLeaveTheViewOnItsPage) {
