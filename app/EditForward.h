@@ -101,6 +101,9 @@ private:
     std::string refusedName_, refusedText_;
 
     void bookkeeping(t1::FieldData& f, const std::string& old);
+    // The words of the row of the page's input of that name (its name when
+    // the row has none).
+    std::string rowLabel(const std::string& name) const;
 };
 
 } // namespace t1app

@@ -6,6 +6,7 @@
 #include "app/ViewNavigate.h"
 #include "document/ReFile.h"
 #include "forms/federal/ID.h"
+#include "forms/figures/Provinces.h"
 #include "model/Accessors.h"
 #include "model/Clearing.h"
 #include "model/FieldData.h"
@@ -34,7 +35,9 @@
 #include <QWebEngineView>
 
 #include <algorithm>
+#include <cstring>
 #include <cmath>
+#include <set>
 
 namespace t1app {
 
@@ -305,6 +308,7 @@ void ViewEdit::completeLoad(const QString& json, int gen) {
     mirror_.sizeInputs();
     runPageFunction(QStringLiteral("registerEventHandler"));
     loaded_ = true;
+    hideOtherProvinces();
     restoreValue();
     // 9. Chart.
     refreshChart();
@@ -369,6 +373,12 @@ void ViewEdit::restoreValue() {
                 mirror_.setReadonly(i, true);
                 appendOnce(style, ";background:#CCFFCC");
                 marked = true;
+            } else if (in.readonly) {
+                // Filing alone, the spouse's figures are typed in here.
+                mirror_.setReadonly(i, false);
+                for (size_t at; (at = style.find("background:#CCFFCC")) != std::string::npos;)
+                    style.erase(at, std::strlen("background:#CCFFCC"));
+                mirror_.setStyle(i, style);
             }
         } else if (!f->calculationLocal.srcField.empty() || f->valueType == 2) {
             mirror_.setReadonly(i, true);
@@ -394,6 +404,25 @@ void ViewEdit::restoreValue() {
         std::find(FormsOnHold.begin(), FormsOnHold.end(), currForm) != FormsOnHold.end())
         mirror_.setWatermark();
     flushPatch();
+}
+
+bool otherProvincesQuestion(const std::string& form, const std::string& field, const std::string& province) {
+    if (form != "ID" || province.empty()) return false;
+    // Ontario's organ and tissue donor registry.
+    if (field.rfind("donor_", 0) == 0) return province != "ON";
+    // "YT_first_nation_yes" and the like: a question of that province alone.
+    if (field.size() < 4 || field[2] != '_') return false;
+    const std::string code = field.substr(0, 2);
+    return t1::prov::listed(t1::prov::kResidence, code) && code != province;
+}
+
+void ViewEdit::hideOtherProvinces() {
+    std::set<std::string> hidden;
+    auto hide = [&](const std::string& name) {
+        if (otherProvincesQuestion(currForm, name, currProvince) && hidden.insert(name).second) mirror_.hideRow(name);
+    };
+    for (const PageInput& in : mirror_.inputs) hide(in.name);
+    for (const PageSelect& sel : mirror_.selects) hide(sel.name);
 }
 
 void ViewEdit::noteTyped(const std::string& name, const std::string& value) {

@@ -272,7 +272,8 @@ void input(std::ostringstream& h, const FieldData& f, const std::string& kind) {
         else if (!f.isTextKind()) h << " class=\"num\"";
         // The computed colour does not lead the style: a leading background
         // is taken for a field mark.
-        if (ro) h << " readonly style=\"color:#1a1a1a;background:#CCFFCC\"";
+        // Tab passes over it to the next input the user can fill.
+        if (ro) h << " readonly tabindex=\"-1\" style=\"color:#1a1a1a;background:#CCFFCC\"";
         h << ">";
     }
 }

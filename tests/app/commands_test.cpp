@@ -323,7 +323,8 @@ TEST_F(Commands, ARefusedPendingEntryStopsEveryCommand) {
     h.type("line12800", "abc", /*leave*/ false);
     h.alerts.clear();
     run(&MenuCommands::mnuFilePrint_Click);
-    EXPECT_EQ(h.alerts, (std::vector<std::string>{"Amount must be a number."}));
+    ASSERT_EQ(h.alerts.size(), 1u);
+    EXPECT_EQ(h.alerts[0].rfind("Amount must be a number.\n\nT1, Line 12800", 0), 0u) << h.alerts[0];
     EXPECT_TRUE(notReady.empty());
     h.type("line12800", "", true);
 }
@@ -338,23 +339,23 @@ TEST_F(Commands, GuardsAndQuestionsBeforeTheUnbuiltSubsystems) {
     run(&MenuCommands::mnuTaxReturnReviewTaxReturn_Click);
     EXPECT_EQ(notReady, (std::vector<std::string>{"The review of the tax return"}));
 
-    // Print on the blank page: the review question comes first.
+    // Print on the blank page: no question sends the person to the review,
+    // which is not there yet.
     ASSERT_TRUE(show("BLANK"));
     h.alerts.clear();
     notReady.clear();
-    h.answers = {0};
     run(&MenuCommands::mnuFilePrint_Click);
-    ASSERT_EQ(h.alerts.size(), 2u);
-    EXPECT_EQ(h.alerts[0].rfind("You haven't reviewed your tax return after latest change.\nPlease", 0), 0u);
-    EXPECT_EQ(h.alerts[1], "First go to the form you want to print.");
+    EXPECT_EQ(h.alerts, (std::vector<std::string>{"First go to the form you want to print."}));
     EXPECT_TRUE(notReady.empty());
 
-    // Print from ID prints the T1 page of the province.
+    // Print from ID prints the T1 page of the province: one message says
+    // printing is not there yet.
     ASSERT_TRUE(show("ID"));
-    h.answers = {0};
+    h.alerts.clear();
     run(&MenuCommands::mnuFilePrint_Click);
     EXPECT_EQ(currPrintForm, "T1");
     EXPECT_EQ(notReady, (std::vector<std::string>{"Printing"}));
+    EXPECT_EQ(h.alerts.size(), 1u);
     EXPECT_EQ(MenuCommands::printPageName("T1", 0, "ON"), "T1-ON");
     EXPECT_EQ(MenuCommands::printPageName("T1", 0, "NU"), "T1");
     EXPECT_EQ(MenuCommands::printPageName("S12", 1, "ON"), "S12A");
@@ -417,6 +418,12 @@ TEST_F(Commands, GuardsAndQuestionsBeforeTheUnbuiltSubsystems) {
                               "https://www.canada.ca/en/revenue-agency/services/e-services/cra-login-services.html"}));
         EXPECT_EQ(notReady.size(), notReadyBefore);
     }
+    // The interview's "Open the CRA website" opens the CRA's home page.
+    opened.clear();
+    notReady.clear();
+    run(&MenuCommands::openCraWebsite);
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://www.canada.ca/en/revenue-agency.html"}));
+    EXPECT_TRUE(notReady.empty());
     h.services().browser.scripted = [](const std::string&) {};
 
     // The split item follows the coupling.
