@@ -124,7 +124,9 @@ void EditForward::eventBlur(const std::string& name, const std::string& value) {
 void EditForward::eventSelect(const std::string& name, const std::string& value) {
     if (!accepting_) return;
     view_->noteTyped(name, value);
+    choosing_ = name;
     processEvent(name, value, 2);
+    choosing_.clear();
 }
 
 void EditForward::eventDblclick(const std::string& name, const std::string&) {

@@ -231,16 +231,40 @@ void ViewEdit::loadForm(const std::string& form, int copy, int page) {
         currFormIndex = 0;
         currPageIndex = 1;
     }
+    // A page of the form that holds no field is passed over.
+    const std::vector<int> pages = pagesShown();
+    if (std::find(pages.begin(), pages.end(), currPageIndex) == pages.end()) {
+        auto next = std::lower_bound(pages.begin(), pages.end(), currPageIndex);
+        currPageIndex = next != pages.end() ? *next : pages.front();
+    }
     const std::string name = currPageIndex == 1 ? idFormName(currForm) : idFormName(currForm, currPageIndex);
     loadedPage = name;
     loadPageFile(formDir + QString::fromStdString(name) + ".htm");
+}
+
+std::vector<int> ViewEdit::pagesShown() const {
+    std::vector<int> pages;
+    if (FormData* c = currentCopy()) {
+        const int n = std::max(c->pageNum, 1);
+        std::vector<bool> held(static_cast<size_t>(n) + 1, false);
+        for (const FieldData* f : c->fieldDatas)
+            if (f->pageNum >= 1 && f->pageNum <= n) held[static_cast<size_t>(f->pageNum)] = true;
+        for (int p = 1; p <= n; ++p)
+            if (held[static_cast<size_t>(p)]) pages.push_back(p);
+    }
+    if (pages.empty()) pages.push_back(1);
+    return pages;
 }
 
 void ViewEdit::loadID(bool keepPlace) {
     // The identification page drawn again for the same person (another
     // province's version of it) opens where the user was on it.
     placeToRestore_.reset();
-    if (keepPlace && currForm == "ID" && loaded_) placeToRestore_ = page_->scrollPosition();
+    focusAfter_.clear();
+    if (keepPlace && currForm == "ID" && loaded_) {
+        placeToRestore_ = page_->scrollPosition();
+        focusAfter_ = forward_.choosing();
+    }
     currForm = "ID";
     currFormIndex = 0;
     currPageIndex = 1;
@@ -340,6 +364,12 @@ void ViewEdit::completeLoad(const QString& json, int gen) {
         placeToRestore_.reset();
         page_->runJavaScript(QStringLiteral("window.scrollTo(%1, %2);").arg(at.x()).arg(at.y()),
                              QWebEngineScript::ApplicationWorld);
+    }
+    if (!focusAfter_.empty()) {
+        page_->runJavaScript(QStringLiteral("window.t1FocusAfter && t1FocusAfter(%1)")
+                                 .arg(jsString(QString::fromStdString(focusAfter_))),
+                             QWebEngineScript::ApplicationWorld);
+        focusAfter_.clear();
     }
     // The download message of a slip.
     if (isAFRMsgSlip(currForm) || currForm == "CARRY" || currForm == "LOSS" || currForm == "T657") {
@@ -530,8 +560,10 @@ int ViewEdit::selectedTab() const {
 }
 
 void ViewEdit::labelTabs() {
-    FormData* c = currentCopy();
-    const int n = c ? std::max(c->pageNum, 1) : 1;
+    // Tabs count the pages shown: a form whose first page holds no field
+    // starts at its second as Page1.
+    const std::vector<int> pages = pagesShown();
+    const int n = static_cast<int>(pages.size());
     const int shown = n > kTabs ? kTabs : n;
     for (int s = 0; s < static_cast<int>(tabs_.size()); ++s) {
         QToolButton* b = tabs_[s];
@@ -544,14 +576,14 @@ void ViewEdit::labelTabs() {
         }
         b->setChecked(false);
     }
-    const int sel = currPageIndex - pageBase - 1;
-    if (currPageIndex > pageBase && currPageIndex <= pageBase + kTabs && sel < static_cast<int>(tabs_.size()))
+    const int at = static_cast<int>(std::find(pages.begin(), pages.end(), currPageIndex) - pages.begin()) + 1;
+    const int sel = at - pageBase - 1;
+    if (at > pageBase && at <= pageBase + kTabs && sel < static_cast<int>(tabs_.size()))
         tabs_[sel]->setChecked(true);
 }
 
 void ViewEdit::layoutTabs() {
-    FormData* c = currentCopy();
-    const int n = c ? std::max(c->pageNum, 1) : 1;
+    const int n = static_cast<int>(pagesShown().size());
     if (w_.tabPage) w_.tabPage->show();
     const bool arrows = n > kTabs;
     if (w_.pageArrowLeft) w_.pageArrowLeft->setVisible(arrows);
@@ -564,7 +596,13 @@ void ViewEdit::tabPage_Click(int segment) {
         labelTabs();
         return;
     }
-    const int page = segment + pageBase + 1;
+    const std::vector<int> pages = pagesShown();
+    const size_t at = static_cast<size_t>(segment + pageBase);
+    if (at >= pages.size()) {
+        labelTabs();
+        return;
+    }
+    const int page = pages[at];
     if (page == currPageIndex) {
         labelTabs();
         return;
@@ -583,8 +621,7 @@ void ViewEdit::leftPageButton_Click() {
 
 void ViewEdit::rightPageButton_Click() {
     if (!validateField1()) return;
-    FormData* c = currentCopy();
-    const int n = c ? std::max(c->pageNum, 1) : 1;
+    const int n = static_cast<int>(pagesShown().size());
     if (pageBase + kTabs >= n) return;
     ++pageBase;
     labelTabs();

@@ -167,6 +167,9 @@ private:
     std::vector<QToolButton*> tabs_;
     int generation_ = 0;
     std::optional<QPointF> placeToRestore_;
+    // The choice whose change drew the page again: the field after it takes
+    // the focus once the page is in.
+    std::string focusAfter_;
     int reloads_ = 0;
     bool loaded_ = false;
     QString hostScript_;

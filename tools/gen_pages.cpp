@@ -6,7 +6,8 @@
 //
 //   gen_pages FORMS_DIR CONFIG_DIR
 //
-// Pages go to CONFIG_DIR/Forms/<page>.htm. The list of pages written is kept
+// Pages go to CONFIG_DIR/Forms/<page>.htm, and the words of each labelled
+// field to CONFIG_DIR/Forms/labels.tsv. The list of pages written is kept
 // in CONFIG_DIR/Forms/.pages, so pages of an earlier run that are no longer
 // written are removed. CONFIG_DIR's time is set to now, so a started
 // application refreshes its working copy.
@@ -182,6 +183,15 @@ std::string lineCode(const std::string& name) {
     return {};
 }
 
+// The words a row shows for a field: its line and its label, as the
+// related-fields list names it ("Line 12800 (Support payments ...)").
+std::string rowWords(const std::string& field, const std::string& text) {
+    std::string code = lineCode(field);
+    if (code.size() == 5 && code.find_first_not_of("0123456789") == std::string::npos) code = "Line " + code;
+    if (code.empty()) return text;
+    return text.empty() || text == field ? code : code + " (" + text + ")";
+}
+
 int inputSize(const FieldData& f, const std::string& kind) {
     if (kind == "check") return 1;
     if (kind == "wide") return 40;
@@ -287,13 +297,26 @@ std::string page(const FormBase& def, const FormData& copy, int pageNo, int page
 
     std::ostringstream h;
     h << "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\">\n<title>" << esc(def.formName) << "</title>\n"
-      << "<link rel=\"stylesheet\" href=\"form.css\">\n<script src=\"form.js\"></script>\n</head>\n<body>\n"
-      << "<div class=\"formhead\"><span class=\"fname\">" << esc(def.formName) << "</span> <span class=\"ftitle\">"
+      << "<link rel=\"stylesheet\" href=\"form.css\">\n<script src=\"form.js\"></script>\n</head>\n<body>\n";
+    // The page shown beside an interview page without a form: nothing at all.
+    if (def.formName == "BLANK") {
+        h << "</body></html>\n";
+        return h.str();
+    }
+    h << "<div class=\"formhead\"><span class=\"fname\">" << esc(def.formName) << "</span> <span class=\"ftitle\">"
       << esc(title(def)) << "</span>";
     if (!def.formNumber.empty() && def.formNumber.find('%') == std::string::npos)
         h << " <span class=\"fnum\">" << esc(def.formNumber) << "</span>";
-    const int total = pages == 0 ? 1 : pages;
-    if (total > 1) h << " <span class=\"fpage\">Page " << (pages == 0 ? 1 : pageNo) << " of " << total << "</span>";
+    // Pages are counted as the form view shows them: a page without a field
+    // is not one.
+    std::vector<int> held;
+    for (int p = 1; p <= pages; ++p)
+        if (std::any_of(copy.fieldDatas.begin(), copy.fieldDatas.end(),
+                        [p](const FieldData* f) { return f->pageNum == p; }))
+            held.push_back(p);
+    const auto at = std::find(held.begin(), held.end(), pageNo);
+    if (held.size() > 1 && at != held.end())
+        h << " <span class=\"fpage\">Page " << (at - held.begin() + 1) << " of " << held.size() << "</span>";
     h << "</div>\n<table class=\"form\">\n";
     std::set<std::string> done;
     // Rows in the label file's order first, with their blocks.
@@ -390,6 +413,17 @@ int main(int argc, char** argv) {
         for (const Label& l : labels.rows)
             if (l.kind != "grid" && !copy->field(l.field))
                 std::cerr << "gen_pages: " << r.name << " has no field " << l.field << "\n";
+        for (const Label& l : labels.rows) {
+            if (l.kind == "hide") continue;
+            if (l.kind == "grid") {
+                for (const auto& [c, heading] : keyedList(l.text))
+                    for (const auto& [rk, label] : keyedList(l.gridRows))
+                        words << r.name << '\t' << gridField(l.field, c, rk) << '\t' << label << ", " << heading
+                              << '\n';
+            } else if (!l.text.empty()) {
+                words << r.name << '\t' << l.field << '\t' << rowWords(l.field, l.text) << '\n';
+            }
+        }
         const int pages = copy->pageNum;
         for (int p = 1; p <= std::max(pages, 1); ++p) {
             const std::string html = page(*def, *copy, p, pages, labels);
@@ -400,6 +434,8 @@ int main(int argc, char** argv) {
             }
         }
     }
+
+    writeIfChanged(formDir / "labels.tsv", words.str());
 
     // Pages of an earlier run that are not written any more.
     const fs::path list = formDir / ".pages";

@@ -138,6 +138,22 @@
     return JSON.stringify(d);
   };
 
+  // Gives the focus to the first field after the named one that the user
+  // can fill, without scrolling the page.
+  window.t1FocusAfter = function (name) {
+    var from = document.getElementsByName(name)[0];
+    if (!from) return false;
+    var all = document.querySelectorAll('input, select');
+    for (var i = 0; i < all.length; i++) {
+      var e = all[i];
+      if (!(from.compareDocumentPosition(e) & Node.DOCUMENT_POSITION_FOLLOWING)) continue;
+      if (e.readOnly || e.disabled || e.type === 'hidden' || !e.name) continue;
+      e.focus({ preventScroll: true });
+      return true;
+    }
+    return false;
+  };
+
   function setAttr(e, name, v) {
     if (v === null) e.removeAttribute(name);
     else e.setAttribute(name, v);

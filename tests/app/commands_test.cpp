@@ -582,7 +582,8 @@ TEST_F(Commands, TheRelatedFieldsSheet) {
         if (t.rfind("T1 --> line12800", 0) == 0) {
             row = i;
             EXPECT_TRUE(bold);
-            EXPECT_EQ(t, "T1 --> line12800  <><><>");
+            // The field is named by its form, its name and the words of its row.
+            EXPECT_EQ(t, "T1 --> line12800 – Line 12800 (Support payments received: taxable amount)  <><><>");
         }
         EXPECT_EQ(t.find("_QC"), std::string::npos) << t;
     }

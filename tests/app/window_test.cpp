@@ -327,6 +327,31 @@ TEST_F(Window, PageTabsOfTheFivePageReturn) {
     EXPECT_EQ(h.edit().selectedTab(), 4);
 }
 
+TEST_F(Window, APageWithoutAFieldIsNotAPage) {
+    // Schedule 8 holds nothing on its first page: it opens at the second,
+    // which its first tab names, and the tabs count only pages shown.
+    identify();
+    ASSERT_TRUE(show("S8"));
+    const std::vector<int> pages = h.edit().pagesShown();
+    ASSERT_FALSE(pages.empty());
+    EXPECT_EQ(pages.front(), 2);
+    EXPECT_EQ(currPageIndex, 2);
+    EXPECT_EQ(h.edit().loadedPage, "S8-2");
+    EXPECT_EQ(h.edit().selectedTab(), 0);
+    const auto tabs = h.edit().tabLabels();
+    ASSERT_FALSE(tabs.empty());
+    EXPECT_EQ(tabs.front(), "Page1");
+    EXPECT_EQ(tabs.size(), std::min<size_t>(pages.size(), ViewEdit::kTabs));
+    EXPECT_TRUE(Harness::waitFor([&] {
+        return h.js(QStringLiteral("document.querySelector('.fpage').textContent")).toString() ==
+               QStringLiteral("Page 1 of %1").arg(pages.size());
+    }, 3000));
+    // The second tab is the third page.
+    ASSERT_TRUE(h.loaded([&] { Gate::run([&] { h.edit().tabPage_Click(1); }); }));
+    EXPECT_EQ(currPageIndex, pages[1]);
+    EXPECT_EQ(h.edit().selectedTab(), 1);
+}
+
 TEST_F(Window, AddingT4CopiesFromTheNavigator) {
     identify();
     auto& slip = *h.nav().widgets().cmbSlip;
@@ -524,6 +549,29 @@ TEST_F(Window, FormSearchNarrowsTheCatalogue) {
     while (s.tableDatas[row].form != "T4") ++row;
     ASSERT_TRUE(h.loaded([&] { Gate::run([&] { s.ListView1_dblClick(row); }); }));
     EXPECT_EQ(currForm, "T4");
+    EXPECT_FALSE(s.isVisible());
+
+    // Enter opens the form selected in the list, and from the text the
+    // first one listed; it never just closes the sheet.
+    auto enter = [](QWidget* w) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &press);
+    };
+    ASSERT_TRUE(show("T1"));
+    s.showSearch();
+    s.Text1->setText("remuneration");
+    s.ListView1->setCurrentCell(row, 0);
+    s.ListView1->setFocus();
+    ASSERT_TRUE(h.loaded([&] { enter(s.ListView1); }));
+    EXPECT_EQ(currForm, "T4");
+    EXPECT_FALSE(s.isVisible());
+    ASSERT_TRUE(show("T1"));
+    s.showSearch();
+    s.Text1->setText("T2125");
+    ASSERT_FALSE(s.tableDatas.empty());
+    const std::string first = s.tableDatas[0].form;
+    ASSERT_TRUE(h.loaded([&] { enter(s.Text1); }));
+    EXPECT_EQ(currForm, first);
     EXPECT_FALSE(s.isVisible());
 }
 
