@@ -186,6 +186,27 @@ TEST_F(Interview, FormListAddsCopiesAndTheBinDeletesThem) {
     EXPECT_NE(h.alerts.back().find("will be permanently deleted."), std::string::npos);
 }
 
+TEST_F(Interview, TheArrowsTakeTheFocusAndAnswerEnterAndSpace) {
+    // Each arrow is reached with Tab (it takes the focus) and acts on the
+    // key as on a click.
+    for (const char* arrow : {"BACK", "QUICK JUMP", "FORWARD"})
+        EXPECT_TRUE(js(QStringLiteral("(function(){var e=document.querySelector('img[title=\"%1\"]');e.focus();"
+                                      "return document.activeElement===e;})()")
+                           .arg(arrow))
+                        .toBool())
+            << arrow;
+    auto press = [&](const char* arrow, const char* key, const std::string& next) {
+        const int before = view().decorations;
+        js(QStringLiteral("(function(){var e=document.querySelector('img[title=\"%1\"]');e.focus();"
+                          "e.dispatchEvent(new KeyboardEvent('keydown',{key:'%2',bubbles:true,cancelable:true}));"
+                          "return true;})()")
+               .arg(arrow, key));
+        return Harness::waitFor([&] { return view().decorations > before; }) && decorated(next);
+    };
+    ASSERT_TRUE(press("FORWARD", "Enter", "I1mn2"));
+    ASSERT_TRUE(press("BACK", " ", "I1mn1"));
+}
+
 TEST_F(Interview, ButtonsOfCommandsStillToComeSayTheyAreNotAvailable) {
     identify();
     h.alerts.clear();
