@@ -34,6 +34,7 @@
 #include "forms/Registry.h"
 #include "model/Taxpayer.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -239,27 +240,40 @@ void row(std::ostringstream& h, const FieldData& f, const Label* l) {
     h << "</td></tr>\n";
 }
 
+// At most this many columns of a chart stand side by side; a wider chart
+// continues below, so that its amounts stay inside the form pane.
+constexpr size_t kGridColumns = 4;
+
 // A chart of several columns, as the CRA form lays it out: the columns side
-// by side, a row per line.
+// by side, a row per line. A wide chart is cut into even bands of columns,
+// one under the other, each with the rows' labels.
 void grid(std::ostringstream& h, const FormData& copy, const std::set<std::string>& onPage, const Label& l) {
     const auto columns = keyedList(l.text);
     const auto rows = keyedList(l.gridRows);
     blockHeading(h, &l);
-    h << "<tr><td colspan=\"3\"" << (l.place.empty() ? "" : " id=\"" + esc(l.place) + "\"")
-      << "><table class=\"grid\">\n<tr><th></th>";
-    for (const auto& [key, heading] : columns) h << "<th>" << esc(heading) << "</th>";
-    h << "</tr>\n";
-    for (const auto& [rowKey, label] : rows) {
-        h << "<tr><td class=\"lbl\">" << esc(label) << "</td>";
-        for (const auto& [columnKey, heading] : columns) {
-            const std::string name = gridField(l.field, columnKey, rowKey);
-            h << "<td class=\"val\">";
-            if (onPage.count(name)) input(h, *copy.field(name), {});
-            h << "</td>";
-        }
+    h << "<tr><td colspan=\"3\"" << (l.place.empty() ? "" : " id=\"" + esc(l.place) + "\"") << ">";
+    const size_t bands = std::max<size_t>(1, (columns.size() + kGridColumns - 1) / kGridColumns);
+    size_t from = 0;
+    for (size_t b = 0; b < bands; ++b) {
+        const size_t count = (columns.size() - from + (bands - b) - 1) / (bands - b);
+        const size_t to = from + count;
+        h << "<table class=\"grid\">\n<tr><th></th>";
+        for (size_t c = from; c < to; ++c) h << "<th>" << esc(columns[c].second) << "</th>";
         h << "</tr>\n";
+        for (const auto& [rowKey, label] : rows) {
+            h << "<tr><td class=\"lbl\">" << esc(label) << "</td>";
+            for (size_t c = from; c < to; ++c) {
+                const std::string name = gridField(l.field, columns[c].first, rowKey);
+                h << "<td class=\"val\">";
+                if (onPage.count(name)) input(h, *copy.field(name), {});
+                h << "</td>";
+            }
+            h << "</tr>\n";
+        }
+        h << "</table>\n";
+        from = to;
     }
-    h << "</table></td></tr>\n";
+    h << "</td></tr>\n";
 }
 
 void input(std::ostringstream& h, const FieldData& f, const std::string& kind) {
@@ -401,6 +415,8 @@ int main(int argc, char** argv) {
 
     std::vector<std::string> written;
     std::set<std::string> seen;
+    // Every labelled field's words, "FORM<TAB>field<TAB>words" a line.
+    std::ostringstream words;
     for (const FormRegistration& r : formRegistry()) {
         FormBase* def = tp.form(r.name);
         if (!def) continue;
