@@ -64,7 +64,7 @@ with tempfile.TemporaryDirectory() as tmp:
         seconds = b["real_time"] * SCALE[b["time_unit"]]
         line(label, seconds / SCALE[unit], unit, target, baseline)
 
-    b = results.get("BM_ReopenT4Memory")
+    b = results.get("BM_ReopenT4Memory/iterations:1")
     if b and "growth_MB" in b:
         line("memory growth over 24 opens of 1,000 slips", b["growth_MB"], "MB", 5, None)
 
