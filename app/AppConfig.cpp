@@ -9,6 +9,9 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <filesystem>
+#include <system_error>
+
 namespace t1app {
 
 QString identifierFolder(const QString& identifier) {
@@ -32,19 +35,15 @@ bool copyTree(const QString& from, const QString& to, QString* error) {
         if (error) *error = QStringLiteral("Cannot create the folder %1.").arg(to);
         return false;
     }
-    const auto entries = src.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
-    for (const QFileInfo& e : entries) {
-        const QString target = to + "/" + e.fileName();
-        if (e.isDir()) {
-            if (!copyTree(e.absoluteFilePath(), target, error)) return false;
-        } else {
-            QFile::remove(target);
-            QFile f(e.absoluteFilePath());
-            if (!f.copy(target)) {
-                if (error) *error = QStringLiteral("%1: %2").arg(e.absoluteFilePath(), f.errorString());
-                return false;
-            }
-        }
+    // One bulk copy of the whole tree: the system copies each file's bytes,
+    // with no temporary file per file.
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::copy(fs::path(QFile::encodeName(from).toStdString()), fs::path(QFile::encodeName(to).toStdString()),
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
+    if (ec) {
+        if (error) *error = QStringLiteral("%1: %2").arg(from, QString::fromStdString(ec.message()));
+        return false;
     }
     return true;
 }

@@ -12,6 +12,7 @@
 #include "model/Globals.h"
 #include "model/Messages.h"
 #include "model/Taxpayer.h"
+#include "platform/Platform.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -38,6 +39,45 @@ void EditBridge::eventDblclick(const QString& name, const QString& value) {
 void EditBridge::eventInput(const QString& name, const QString& value) {
     std::string n = name.toStdString(), v = value.toStdString();
     Gate::run([f = forward_, n, v] { f->eventInput(n, v); });
+}
+
+// ---------------------------------------------------------------- refusals
+
+namespace {
+// While an entry typed on the page is checked, the refusal of a text that is
+// not a number names the field and shows a form that is accepted.
+class RefusalWording final : public platform::Alerts {
+public:
+    RefusalWording(const std::string& form, const std::string& label)
+        : inner_(platform::services().alerts), shown_(&platform::alerts()),
+          field_(label.empty() ? form : form + ", " + label) {
+        platform::services().alerts = this;
+    }
+    ~RefusalWording() override { platform::services().alerts = inner_; }
+    RefusalWording(const RefusalWording&) = delete;
+    RefusalWording& operator=(const RefusalWording&) = delete;
+
+    int runAlert(const std::string& title, const std::string& message, const std::string& body,
+                 const std::vector<std::string>& buttons) override {
+        std::string text = body;
+        if (body == "Amount must be a number.")
+            text += "\n\n" + field_ + ": enter an amount such as 1,234.56 or 1234.56.";
+        else if (body == "Field must be a number.")
+            text += "\n\n" + field_ + ": enter a number such as 1,234 or 1234.5.";
+        return shown_->runAlert(title, message, text, buttons);
+    }
+
+private:
+    platform::Alerts* inner_;
+    platform::Alerts* shown_;
+    std::string field_;
+};
+} // namespace
+
+std::string EditForward::rowLabel(const std::string& name) const {
+    for (const PageInput& in : view_->mirror().inputs)
+        if (in.name == name) return in.label.empty() ? name : in.label;
+    return name;
 }
 
 // ---------------------------------------------------------------- EditForward
@@ -84,7 +124,9 @@ void EditForward::eventBlur(const std::string& name, const std::string& value) {
 void EditForward::eventSelect(const std::string& name, const std::string& value) {
     if (!accepting_) return;
     view_->noteTyped(name, value);
+    choosing_ = name;
     processEvent(name, value, 2);
+    choosing_.clear();
 }
 
 void EditForward::eventDblclick(const std::string& name, const std::string&) {
@@ -103,7 +145,11 @@ void EditForward::processEvent(const std::string& name, const std::string& value
     if (!f) return;
 
     const std::string old = f->dispValue;
-    const bool accepted = applyUserEntry(*f, value, kind == 2);
+    bool accepted = false;
+    {
+        RefusalWording wording(currForm, rowLabel(name));
+        accepted = applyUserEntry(*f, value, kind == 2);
+    }
     if (accepted) {
         const bool changed = f->dispValue != old;
         currValidField.clear();

@@ -76,6 +76,9 @@ public:
     void pageLoading();
     void pageReady();
 
+    // The select whose choice is being applied ("" when none).
+    const std::string& choosing() const { return choosing_; }
+
     // The entry being typed, if any.
     bool hasTyped() const { return typed_; }
     const std::string& typedName() const { return typedName_; }
@@ -92,6 +95,7 @@ private:
     // The entry being typed.
     bool typed_ = false;
     std::string typedName_, typedText_;
+    std::string choosing_;
     // The page's blur that follows a commit made by forceBlur.
     bool swallow_ = false;
     std::string swallowName_, swallowText_;
@@ -101,6 +105,9 @@ private:
     std::string refusedName_, refusedText_;
 
     void bookkeeping(t1::FieldData& f, const std::string& old);
+    // The words of the row of the page's input of that name (its name when
+    // the row has none).
+    std::string rowLabel(const std::string& name) const;
 };
 
 } // namespace t1app

@@ -266,6 +266,9 @@ void MenuCommands::mnuFilePageSetup_Click() {
 bool MenuCommands::checkReviewed(bool forCRA) {
     Taxpayer* tp = currentReturn();
     if (!tp) return false;
+    // Until the review is built, a command is not held up by a question
+    // that sends the person to it.
+    if (!kReviewAvailable) return true;
     if (tp->returnReviewed && tp->barcodeReviewDone) return true;
     std::string q;
     if (!tp->returnReviewed)
@@ -703,6 +706,8 @@ void outputNetfileXML(int code) {
 }
 const std::string kCanada = "https://www.canada.ca";
 } // namespace
+
+void MenuCommands::openCraWebsite() { openURL(kCanada + "/en/revenue-agency.html"); }
 
 void MenuCommands::menuTaxReturnCRAWeb_Click() {
     if (!fieldCheck() || !capitalGainsHold() || !featureCheck({NetfileIsReady})) return;

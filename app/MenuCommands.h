@@ -82,6 +82,8 @@ public:
     void mnuTaxReturnCRANOA_Click();
     void mnuTaxReturnShowNOA_Click();
     void menuTaxReturnCRAWeb_Click();
+    // The CRA's home page in the user's browser.
+    void openCraWebsite();
     void menuReFileCRAWeb_Click();
     void menuT1135CRAWeb_Click();
     void menuT1134CRAWeb_Click();
@@ -100,6 +102,8 @@ public:
     static std::string styleVariant(const std::string& engineVersion);
     // The print controller's review question (for-CRA wording or not).
     static bool checkReviewed(bool forCRA);
+    // The review of the return is still to come: its command says so.
+    static constexpr bool kReviewAvailable = false;
 
     // The windows these commands use.
     ViewHelp* viewHelp();

@@ -49,6 +49,7 @@ void PageMirror::clear() {
     cellPatch_.clear();
     watermarkPatch_ = false;
     focusPatch_.clear();
+    hidePatch_.clear();
 }
 
 bool PageMirror::load(const QString& json) {
@@ -72,6 +73,7 @@ bool PageMirror::load(const QString& json) {
         in.readonly = o.value("readonly").toBool();
         in.hasTitle = o.value("title").isString();
         in.title = str(o.value("title"));
+        in.label = str(o.value("label"));
         in.value = str(o.value("value"));
         in.fontFamily = str(o.value("fontFamily"));
         in.fontPx = o.value("fontSize").toDouble();
@@ -165,6 +167,8 @@ void PageMirror::setWatermark() {
 
 void PageMirror::setFocus(const std::string& name) { focusPatch_ = name; }
 
+void PageMirror::hideRow(const std::string& name) { hidePatch_.push_back(name); }
+
 void PageMirror::typed(const std::string& name) {
     for (auto& in : inputs)
         if (in.name == name) in.valueKnown = false;
@@ -174,7 +178,7 @@ void PageMirror::typed(const std::string& name) {
 
 bool PageMirror::pending() const {
     return !inputPatch_.empty() || !selectPatch_.empty() || !cellPatch_.empty() || watermarkPatch_ ||
-           !focusPatch_.empty();
+           !focusPatch_.empty() || !hidePatch_.empty();
 }
 
 QString PageMirror::takePatch() {
@@ -189,11 +193,18 @@ QString PageMirror::takePatch() {
     if (!cls.isEmpty()) p["cells"] = cls;
     if (watermarkPatch_) p["watermark"] = true;
     if (!focusPatch_.empty()) p["focus"] = QString::fromStdString(focusPatch_);
+    if (!hidePatch_.empty()) {
+        QJsonArray hide;
+        for (const std::string& n : hidePatch_) hide.append(QString::fromStdString(n));
+        p["hide"] = hide;
+    }
     inputPatch_.clear();
+    hidePatch_.clear();
     selectPatch_.clear();
     cellPatch_.clear();
     watermarkPatch_ = false;
     focusPatch_.clear();
+    hidePatch_.clear();
     return QString::fromUtf8(QJsonDocument(p).toJson(QJsonDocument::Compact));
 }
 

@@ -28,6 +28,7 @@ struct PageInput {
     bool hasTitle = false;
     std::string value;
     bool valueKnown = true;   // false once the user typed into it
+    std::string label;        // the words of its row ("Line 12800 (Rental income)")
 };
 
 struct PageSelect {
@@ -70,6 +71,8 @@ public:
     void setWatermark();
     // The input of that name takes the focus (its text selected).
     void setFocus(const std::string& name);
+    // The rows that hold the inputs or selects of that name are not shown.
+    void hideRow(const std::string& name);
     // The user typed into the inputs (or chose in the selects) of that name:
     // their shown text is no longer what the mirror last sent.
     void typed(const std::string& name);
@@ -97,6 +100,7 @@ private:
     std::map<size_t, QJsonObject> cellPatch_;
     bool watermarkPatch_ = false;
     std::string focusPatch_;
+    std::vector<std::string> hidePatch_;
     void markCell(size_t cell);
 };
 

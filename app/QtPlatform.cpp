@@ -67,8 +67,12 @@ std::optional<std::string> QtPanels::openPanel(const std::string& title, const s
                                                const std::vector<std::string>& extensions) {
     Gate::Busy busy;
     if (scripted) return scripted(false, title);
+    // Files of another name can still be picked (a return saved elsewhere
+    // under any name); the return files come first.
+    QString filters = filterFor(extensions);
+    filters += (filters.isEmpty() ? "" : ";;") + QObject::tr("All files (*)");
     QString f = QFileDialog::getOpenFileName(parent, QString::fromStdString(title), QString::fromStdString(directory),
-                                             filterFor(extensions));
+                                             filters);
     if (f.isEmpty()) return std::nullopt;
     return f.toStdString();
 }
@@ -80,7 +84,14 @@ std::optional<std::string> QtPanels::savePanel(const std::string& title, const s
     if (scripted) return scripted(true, title);
     QString start = QString::fromStdString(directory);
     if (!suggestedName.empty()) start += "/" + QString::fromStdString(suggestedName);
-    QString f = QFileDialog::getSaveFileName(parent, QString::fromStdString(title), start, filterFor(extensions));
+    // A name typed without the extension gets it before the dialog checks
+    // for a file to replace.
+    QFileDialog dialog(parent, QString::fromStdString(title), start, filterFor(extensions));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    if (!extensions.empty()) dialog.setDefaultSuffix(QString::fromStdString(extensions.front()));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    QString f = dialog.selectedFiles().front();
     if (f.isEmpty()) return std::nullopt;
     return f.toStdString();
 }

@@ -6,6 +6,7 @@
 #include "app/ViewNavigate.h"
 #include "document/ReFile.h"
 #include "forms/federal/ID.h"
+#include "forms/figures/Provinces.h"
 #include "model/Accessors.h"
 #include "model/Clearing.h"
 #include "model/FieldData.h"
@@ -34,7 +35,9 @@
 #include <QWebEngineView>
 
 #include <algorithm>
+#include <cstring>
 #include <cmath>
+#include <set>
 
 namespace t1app {
 
@@ -228,16 +231,40 @@ void ViewEdit::loadForm(const std::string& form, int copy, int page) {
         currFormIndex = 0;
         currPageIndex = 1;
     }
+    // A page of the form that holds no field is passed over.
+    const std::vector<int> pages = pagesShown();
+    if (std::find(pages.begin(), pages.end(), currPageIndex) == pages.end()) {
+        auto next = std::lower_bound(pages.begin(), pages.end(), currPageIndex);
+        currPageIndex = next != pages.end() ? *next : pages.front();
+    }
     const std::string name = currPageIndex == 1 ? idFormName(currForm) : idFormName(currForm, currPageIndex);
     loadedPage = name;
     loadPageFile(formDir + QString::fromStdString(name) + ".htm");
+}
+
+std::vector<int> ViewEdit::pagesShown() const {
+    std::vector<int> pages;
+    if (FormData* c = currentCopy()) {
+        const int n = std::max(c->pageNum, 1);
+        std::vector<bool> held(static_cast<size_t>(n) + 1, false);
+        for (const FieldData* f : c->fieldDatas)
+            if (f->pageNum >= 1 && f->pageNum <= n) held[static_cast<size_t>(f->pageNum)] = true;
+        for (int p = 1; p <= n; ++p)
+            if (held[static_cast<size_t>(p)]) pages.push_back(p);
+    }
+    if (pages.empty()) pages.push_back(1);
+    return pages;
 }
 
 void ViewEdit::loadID(bool keepPlace) {
     // The identification page drawn again for the same person (another
     // province's version of it) opens where the user was on it.
     placeToRestore_.reset();
-    if (keepPlace && currForm == "ID" && loaded_) placeToRestore_ = page_->scrollPosition();
+    focusAfter_.clear();
+    if (keepPlace && currForm == "ID" && loaded_) {
+        placeToRestore_ = page_->scrollPosition();
+        focusAfter_ = forward_.choosing();
+    }
     currForm = "ID";
     currFormIndex = 0;
     currPageIndex = 1;
@@ -305,6 +332,7 @@ void ViewEdit::completeLoad(const QString& json, int gen) {
     mirror_.sizeInputs();
     runPageFunction(QStringLiteral("registerEventHandler"));
     loaded_ = true;
+    hideOtherProvinces();
     restoreValue();
     // 9. Chart.
     refreshChart();
@@ -336,6 +364,12 @@ void ViewEdit::completeLoad(const QString& json, int gen) {
         placeToRestore_.reset();
         page_->runJavaScript(QStringLiteral("window.scrollTo(%1, %2);").arg(at.x()).arg(at.y()),
                              QWebEngineScript::ApplicationWorld);
+    }
+    if (!focusAfter_.empty()) {
+        page_->runJavaScript(QStringLiteral("window.t1FocusAfter && t1FocusAfter(%1)")
+                                 .arg(jsString(QString::fromStdString(focusAfter_))),
+                             QWebEngineScript::ApplicationWorld);
+        focusAfter_.clear();
     }
     // The download message of a slip.
     if (isAFRMsgSlip(currForm) || currForm == "CARRY" || currForm == "LOSS" || currForm == "T657") {
@@ -369,6 +403,12 @@ void ViewEdit::restoreValue() {
                 mirror_.setReadonly(i, true);
                 appendOnce(style, ";background:#CCFFCC");
                 marked = true;
+            } else if (in.readonly) {
+                // Filing alone, the spouse's figures are typed in here.
+                mirror_.setReadonly(i, false);
+                for (size_t at; (at = style.find("background:#CCFFCC")) != std::string::npos;)
+                    style.erase(at, std::strlen("background:#CCFFCC"));
+                mirror_.setStyle(i, style);
             }
         } else if (!f->calculationLocal.srcField.empty() || f->valueType == 2) {
             mirror_.setReadonly(i, true);
@@ -394,6 +434,25 @@ void ViewEdit::restoreValue() {
         std::find(FormsOnHold.begin(), FormsOnHold.end(), currForm) != FormsOnHold.end())
         mirror_.setWatermark();
     flushPatch();
+}
+
+bool otherProvincesQuestion(const std::string& form, const std::string& field, const std::string& province) {
+    if (form != "ID" || province.empty()) return false;
+    // Ontario's organ and tissue donor registry.
+    if (field.rfind("donor_", 0) == 0) return province != "ON";
+    // "YT_first_nation_yes" and the like: a question of that province alone.
+    if (field.size() < 4 || field[2] != '_') return false;
+    const std::string code = field.substr(0, 2);
+    return t1::prov::listed(t1::prov::kResidence, code) && code != province;
+}
+
+void ViewEdit::hideOtherProvinces() {
+    std::set<std::string> hidden;
+    auto hide = [&](const std::string& name) {
+        if (otherProvincesQuestion(currForm, name, currProvince) && hidden.insert(name).second) mirror_.hideRow(name);
+    };
+    for (const PageInput& in : mirror_.inputs) hide(in.name);
+    for (const PageSelect& sel : mirror_.selects) hide(sel.name);
 }
 
 void ViewEdit::noteTyped(const std::string& name, const std::string& value) {
@@ -501,8 +560,10 @@ int ViewEdit::selectedTab() const {
 }
 
 void ViewEdit::labelTabs() {
-    FormData* c = currentCopy();
-    const int n = c ? std::max(c->pageNum, 1) : 1;
+    // Tabs count the pages shown: a form whose first page holds no field
+    // starts at its second as Page1.
+    const std::vector<int> pages = pagesShown();
+    const int n = static_cast<int>(pages.size());
     const int shown = n > kTabs ? kTabs : n;
     for (int s = 0; s < static_cast<int>(tabs_.size()); ++s) {
         QToolButton* b = tabs_[s];
@@ -515,14 +576,14 @@ void ViewEdit::labelTabs() {
         }
         b->setChecked(false);
     }
-    const int sel = currPageIndex - pageBase - 1;
-    if (currPageIndex > pageBase && currPageIndex <= pageBase + kTabs && sel < static_cast<int>(tabs_.size()))
+    const int at = static_cast<int>(std::find(pages.begin(), pages.end(), currPageIndex) - pages.begin()) + 1;
+    const int sel = at - pageBase - 1;
+    if (at > pageBase && at <= pageBase + kTabs && sel < static_cast<int>(tabs_.size()))
         tabs_[sel]->setChecked(true);
 }
 
 void ViewEdit::layoutTabs() {
-    FormData* c = currentCopy();
-    const int n = c ? std::max(c->pageNum, 1) : 1;
+    const int n = static_cast<int>(pagesShown().size());
     if (w_.tabPage) w_.tabPage->show();
     const bool arrows = n > kTabs;
     if (w_.pageArrowLeft) w_.pageArrowLeft->setVisible(arrows);
@@ -535,7 +596,13 @@ void ViewEdit::tabPage_Click(int segment) {
         labelTabs();
         return;
     }
-    const int page = segment + pageBase + 1;
+    const std::vector<int> pages = pagesShown();
+    const size_t at = static_cast<size_t>(segment + pageBase);
+    if (at >= pages.size()) {
+        labelTabs();
+        return;
+    }
+    const int page = pages[at];
     if (page == currPageIndex) {
         labelTabs();
         return;
@@ -554,8 +621,7 @@ void ViewEdit::leftPageButton_Click() {
 
 void ViewEdit::rightPageButton_Click() {
     if (!validateField1()) return;
-    FormData* c = currentCopy();
-    const int n = c ? std::max(c->pageNum, 1) : 1;
+    const int n = static_cast<int>(pagesShown().size());
     if (pageBase + kTabs >= n) return;
     ++pageBase;
     labelTabs();

@@ -69,10 +69,16 @@ public:
     void loadUrl(const QString& path);
     std::string idFormName(const std::string& form, int page = 0) const;
     void restoreValue();
+    // The rows of questions that belong to another province than the
+    // return's are not shown.
+    void hideOtherProvinces();
     // The status line.
     void info(const std::string& text);
     // The copy on screen (currForm, currFormIndex of the current return), or null.
     t1::FormData* currentCopy() const;
+    // The pages of the copy shown that hold a field, in order ({1} when
+    // none does).
+    std::vector<int> pagesShown() const;
     // A field's display text in the user's separators (numbers only).
     std::string displayText(const t1::FieldData& f, const std::string& modelDisplay) const;
     std::string displayText(const t1::FieldData& f) const;
@@ -161,6 +167,9 @@ private:
     std::vector<QToolButton*> tabs_;
     int generation_ = 0;
     std::optional<QPointF> placeToRestore_;
+    // The choice whose change drew the page again: the field after it takes
+    // the focus once the page is in.
+    std::string focusAfter_;
     int reloads_ = 0;
     bool loaded_ = false;
     QString hostScript_;
@@ -177,5 +186,9 @@ private:
 
 // The user's separators from the system locale, as the model keeps them.
 void takeSeparatorsFromLocale();
+
+// A question of the identification form that only a resident of another
+// province than `province` answers ("" asks every one).
+bool otherProvincesQuestion(const std::string& form, const std::string& field, const std::string& province);
 
 } // namespace t1app

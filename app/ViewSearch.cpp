@@ -8,6 +8,7 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -47,6 +48,19 @@ ViewSearch::ViewSearch(QWidget* parent) : QDialog(parent) {
     connect(ListView1, &QTableWidget::cellDoubleClicked, this,
             [this](int row, int) { Gate::run([this, row] { ListView1_dblClick(row); }); });
     connect(close, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
+    // Enter opens a form (keyPressEvent), it does not close the sheet.
+    close->setAutoDefault(false);
+}
+
+void ViewSearch::keyPressEvent(QKeyEvent* e) {
+    // Enter, from the text or the list, opens the selected form (the first
+    // one listed when none is selected).
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && e->modifiers() == Qt::NoModifier) {
+        const int row = ListView1->currentRow() >= 0 ? ListView1->currentRow() : 0;
+        Gate::run([this, row] { ListView1_dblClick(row); });
+        return;
+    }
+    QDialog::keyPressEvent(e);
 }
 
 std::vector<TableData> ViewSearch::rowsFor(const std::string& search) {

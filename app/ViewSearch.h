@@ -38,6 +38,9 @@ public:
     std::vector<TableData> tableDatas;
     // The form selector that opens the chosen form.
     std::function<void(const std::string& form)> selector;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
 };
 
 } // namespace t1app

@@ -18,6 +18,7 @@
 
 #include <QDialog>
 #include <QHBoxLayout>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -111,6 +112,21 @@ ViewSource::ViewSource(ViewEdit* edit, ViewNavigate* nav, QWidget* window, QObje
 }
 
 // ---------------------------------------------------------------- the related fields
+
+std::string ViewSource::lineWords(const std::string& form, const std::string& field) const {
+    if (!wordsRead_) {
+        wordsRead_ = true;
+        QFile f(edit_->formDir + QStringLiteral("labels.tsv"));
+        if (f.open(QIODevice::ReadOnly)) {
+            for (const QByteArray& line : f.readAll().split('\n')) {
+                const QList<QByteArray> cols = line.split('\t');
+                if (cols.size() == 3) words_[cols[0].toStdString() + "." + cols[1].toStdString()] = cols[2].toStdString();
+            }
+        }
+    }
+    auto it = words_.find(form + "." + field);
+    return it == words_.end() ? std::string() : it->second;
+}
 
 void ViewSource::processEvent1(const std::string& name) {
     FormData* copy = edit_->currentCopy();
@@ -207,6 +223,7 @@ std::string ViewSource::lineText(int row, bool* bold) const {
     if (changeList_) return textLines_[static_cast<size_t>(row)];
     FieldData* f = srcFieldList.objectAtIndex(static_cast<size_t>(row));
     std::string text = f->formName() + " --> " + f->fieldName;
+    if (const std::string words = lineWords(f->formName(), f->fieldName); !words.empty()) text += " – " + words;
     if (f->ownerIndex() != currTaxpayer) text += " (spouse return)";
     const bool held = EditForward::checkValue(*f, text);
     if (bold) *bold = held;

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,9 @@ public:
     int rowCount() const;
     std::string lineText(int row, bool* bold = nullptr) const;
     bool changeListMode() const { return changeList_; }
+    // The words of a field's row on its form page ("Line 12800 (...)"), ""
+    // when its page gives it none.
+    std::string lineWords(const std::string& form, const std::string& field) const;
 
     std::string helpFile;
     QDialog* viewSource() const { return sheet_; }
@@ -67,6 +71,8 @@ private:
     QPushButton* help_;
     bool changeList_ = false;
     std::vector<std::string> textLines_;
+    mutable bool wordsRead_ = false;
+    mutable std::map<std::string, std::string> words_;
 
     void reloadTable();
     void hideSheet();

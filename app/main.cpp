@@ -43,7 +43,9 @@ int main(int argc, char** argv) {
         QObject::connect(window.edit(), &t1app::ViewEdit::pageReady, &app, [&app] {
             std::printf("t1desk ready %lld\n", static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
             std::fflush(stdout);
-            app.quit();
+            // Once the load that reports it is over: a window asked to close
+            // while the model is busy stays open, and the quit with it.
+            QTimer::singleShot(0, &app, &QCoreApplication::quit);
         });
     }
     window.show();

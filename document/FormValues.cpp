@@ -119,6 +119,8 @@ bool exportForm() {
     }
     auto path = platform::panels().savePanel("Export", homeFolder(), "", {"IO4"});
     if (!path || path->empty()) return false;
+    path = savedName(*path, "IO4");
+    if (!path) return false;
     if (!writeFileAtomically(*path, exportText(*copy, templ))) {
         MsgBox("Failed to save file.");
         return false;

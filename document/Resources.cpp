@@ -80,6 +80,30 @@ std::string lastComponent(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+std::string withExtension(const std::string& path, const std::string& ext) {
+    const std::string name = lastComponent(path);
+    const std::string tail = "." + ext;
+    auto lower = [](std::string t) {
+        for (char& c : t) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return t;
+    };
+    if (name.size() > tail.size() && lower(name.substr(name.size() - tail.size())) == lower(tail)) return path;
+    return path + tail;
+}
+
+std::optional<std::string> savedName(const std::string& chosen, const std::string& ext) {
+    std::string path = withExtension(chosen, ext);
+    struct stat st {};
+    if (path != chosen && ::stat(path.c_str(), &st) == 0) {
+        int b = platform::alerts().runAlert("", " ",
+                                            "\"" + lastComponent(path) +
+                                                "\" already exists. Do you want to replace it?",
+                                            {"Replace", "Cancel"});
+        if (b != 0) return std::nullopt;
+    }
+    return path;
+}
+
 bool isSaveTemporaryOf(const std::string& name, const std::string& candidate) {
     const std::string head = "." + name + ".";
     if (candidate.size() != head.size() + 6 || candidate.compare(0, head.size(), head) != 0) return false;

@@ -43,6 +43,16 @@ bool isSaveTemporaryOf(const std::string& name, const std::string& candidate);
 std::string folderOf(const std::string& path);
 std::string lastComponent(const std::string& path);
 
+// The path with ".ext" added when its name does not already end with it
+// (any case), so a name typed without the extension is still listed by an
+// open panel that shows only that extension.
+std::string withExtension(const std::string& path, const std::string& ext);
+
+// The name a save panel's answer is written under: withExtension of it.
+// When the extension was added and a file of that name exists, the user is
+// asked first; nullopt when they keep the existing file.
+std::optional<std::string> savedName(const std::string& chosen, const std::string& ext);
+
 // The user's home folder.
 std::string homeFolder();
 

@@ -221,6 +221,8 @@ bool WorkBook::saveXMLFile() {
     }
     auto path = platform::panels().savePanel("Save", homeFolder(), proposed, {"X24"});
     if (!path || path->empty()) return false;
+    path = savedName(*path, "X24");
+    if (!path) return false;
     rememberFolderOf(*path);
     if (ReFile) {
         ReFile = false;

@@ -325,7 +325,8 @@ void Bridge::addCopy(const std::string& form) {
         if (parent) setSupFormData(d->formDatas.back(), parent);
     }
     host_.generateFormList();
-    host_.loadForm("BLANK", 0, 0);
+    // The new copy opens in the form view, ready for its amounts.
+    host_.loadForm(form, static_cast<int>(d->formDatas.size()) - 1, 0);
     host_.refreshList(form);
     host_.callPage("registerEventHandler");
 }

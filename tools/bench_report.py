@@ -64,6 +64,10 @@ with tempfile.TemporaryDirectory() as tmp:
         seconds = b["real_time"] * SCALE[b["time_unit"]]
         line(label, seconds / SCALE[unit], unit, target, baseline)
 
+    b = results.get("BM_ReopenT4Memory/iterations:1")
+    if b and "growth_MB" in b:
+        line("memory growth over 24 opens of 1,000 slips", b["growth_MB"], "MB", 5, None)
+
     # t1calc as a whole process: one entry and one figure read back.
     t1calc = os.path.join(build, "t1calc")
     args = [t1calc, "--set", "T4.box14=50000", "--get", "T1.line15000"]

@@ -6,7 +6,8 @@
 //
 //   gen_pages FORMS_DIR CONFIG_DIR
 //
-// Pages go to CONFIG_DIR/Forms/<page>.htm. The list of pages written is kept
+// Pages go to CONFIG_DIR/Forms/<page>.htm, and the words of each labelled
+// field to CONFIG_DIR/Forms/labels.tsv. The list of pages written is kept
 // in CONFIG_DIR/Forms/.pages, so pages of an earlier run that are no longer
 // written are removed. CONFIG_DIR's time is set to now, so a started
 // application refreshes its working copy.
@@ -33,6 +34,7 @@
 #include "forms/Registry.h"
 #include "model/Taxpayer.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -182,6 +184,15 @@ std::string lineCode(const std::string& name) {
     return {};
 }
 
+// The words a row shows for a field: its line and its label, as the
+// related-fields list names it ("Line 12800 (Support payments ...)").
+std::string rowWords(const std::string& field, const std::string& text) {
+    std::string code = lineCode(field);
+    if (code.size() == 5 && code.find_first_not_of("0123456789") == std::string::npos) code = "Line " + code;
+    if (code.empty()) return text;
+    return text.empty() || text == field ? code : code + " (" + text + ")";
+}
+
 int inputSize(const FieldData& f, const std::string& kind) {
     if (kind == "check") return 1;
     if (kind == "wide") return 40;
@@ -229,27 +240,40 @@ void row(std::ostringstream& h, const FieldData& f, const Label* l) {
     h << "</td></tr>\n";
 }
 
+// At most this many columns of a chart stand side by side; a wider chart
+// continues below, so that its amounts stay inside the form pane.
+constexpr size_t kGridColumns = 4;
+
 // A chart of several columns, as the CRA form lays it out: the columns side
-// by side, a row per line.
+// by side, a row per line. A wide chart is cut into even bands of columns,
+// one under the other, each with the rows' labels.
 void grid(std::ostringstream& h, const FormData& copy, const std::set<std::string>& onPage, const Label& l) {
     const auto columns = keyedList(l.text);
     const auto rows = keyedList(l.gridRows);
     blockHeading(h, &l);
-    h << "<tr><td colspan=\"3\"" << (l.place.empty() ? "" : " id=\"" + esc(l.place) + "\"")
-      << "><table class=\"grid\">\n<tr><th></th>";
-    for (const auto& [key, heading] : columns) h << "<th>" << esc(heading) << "</th>";
-    h << "</tr>\n";
-    for (const auto& [rowKey, label] : rows) {
-        h << "<tr><td class=\"lbl\">" << esc(label) << "</td>";
-        for (const auto& [columnKey, heading] : columns) {
-            const std::string name = gridField(l.field, columnKey, rowKey);
-            h << "<td class=\"val\">";
-            if (onPage.count(name)) input(h, *copy.field(name), {});
-            h << "</td>";
-        }
+    h << "<tr><td colspan=\"3\"" << (l.place.empty() ? "" : " id=\"" + esc(l.place) + "\"") << ">";
+    const size_t bands = std::max<size_t>(1, (columns.size() + kGridColumns - 1) / kGridColumns);
+    size_t from = 0;
+    for (size_t b = 0; b < bands; ++b) {
+        const size_t count = (columns.size() - from + (bands - b) - 1) / (bands - b);
+        const size_t to = from + count;
+        h << "<table class=\"grid\">\n<tr><th></th>";
+        for (size_t c = from; c < to; ++c) h << "<th>" << esc(columns[c].second) << "</th>";
         h << "</tr>\n";
+        for (const auto& [rowKey, label] : rows) {
+            h << "<tr><td class=\"lbl\">" << esc(label) << "</td>";
+            for (size_t c = from; c < to; ++c) {
+                const std::string name = gridField(l.field, columns[c].first, rowKey);
+                h << "<td class=\"val\">";
+                if (onPage.count(name)) input(h, *copy.field(name), {});
+                h << "</td>";
+            }
+            h << "</tr>\n";
+        }
+        h << "</table>\n";
+        from = to;
     }
-    h << "</table></td></tr>\n";
+    h << "</td></tr>\n";
 }
 
 void input(std::ostringstream& h, const FieldData& f, const std::string& kind) {
@@ -272,7 +296,8 @@ void input(std::ostringstream& h, const FieldData& f, const std::string& kind) {
         else if (!f.isTextKind()) h << " class=\"num\"";
         // The computed colour does not lead the style: a leading background
         // is taken for a field mark.
-        if (ro) h << " readonly style=\"color:#1a1a1a;background:#CCFFCC\"";
+        // Tab passes over it to the next input the user can fill.
+        if (ro) h << " readonly tabindex=\"-1\" style=\"color:#1a1a1a;background:#CCFFCC\"";
         h << ">";
     }
 }
@@ -286,13 +311,26 @@ std::string page(const FormBase& def, const FormData& copy, int pageNo, int page
 
     std::ostringstream h;
     h << "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\">\n<title>" << esc(def.formName) << "</title>\n"
-      << "<link rel=\"stylesheet\" href=\"form.css\">\n<script src=\"form.js\"></script>\n</head>\n<body>\n"
-      << "<div class=\"formhead\"><span class=\"fname\">" << esc(def.formName) << "</span> <span class=\"ftitle\">"
+      << "<link rel=\"stylesheet\" href=\"form.css\">\n<script src=\"form.js\"></script>\n</head>\n<body>\n";
+    // The page shown beside an interview page without a form: nothing at all.
+    if (def.formName == "BLANK") {
+        h << "</body></html>\n";
+        return h.str();
+    }
+    h << "<div class=\"formhead\"><span class=\"fname\">" << esc(def.formName) << "</span> <span class=\"ftitle\">"
       << esc(title(def)) << "</span>";
     if (!def.formNumber.empty() && def.formNumber.find('%') == std::string::npos)
         h << " <span class=\"fnum\">" << esc(def.formNumber) << "</span>";
-    const int total = pages == 0 ? 1 : pages;
-    if (total > 1) h << " <span class=\"fpage\">Page " << (pages == 0 ? 1 : pageNo) << " of " << total << "</span>";
+    // Pages are counted as the form view shows them: a page without a field
+    // is not one.
+    std::vector<int> held;
+    for (int p = 1; p <= pages; ++p)
+        if (std::any_of(copy.fieldDatas.begin(), copy.fieldDatas.end(),
+                        [p](const FieldData* f) { return f->pageNum == p; }))
+            held.push_back(p);
+    const auto at = std::find(held.begin(), held.end(), pageNo);
+    if (held.size() > 1 && at != held.end())
+        h << " <span class=\"fpage\">Page " << (at - held.begin() + 1) << " of " << held.size() << "</span>";
     h << "</div>\n<table class=\"form\">\n";
     std::set<std::string> done;
     // Rows in the label file's order first, with their blocks.
@@ -377,6 +415,8 @@ int main(int argc, char** argv) {
 
     std::vector<std::string> written;
     std::set<std::string> seen;
+    // Every labelled field's words, "FORM<TAB>field<TAB>words" a line.
+    std::ostringstream words;
     for (const FormRegistration& r : formRegistry()) {
         FormBase* def = tp.form(r.name);
         if (!def) continue;
@@ -389,6 +429,17 @@ int main(int argc, char** argv) {
         for (const Label& l : labels.rows)
             if (l.kind != "grid" && !copy->field(l.field))
                 std::cerr << "gen_pages: " << r.name << " has no field " << l.field << "\n";
+        for (const Label& l : labels.rows) {
+            if (l.kind == "hide") continue;
+            if (l.kind == "grid") {
+                for (const auto& [c, heading] : keyedList(l.text))
+                    for (const auto& [rk, label] : keyedList(l.gridRows))
+                        words << r.name << '\t' << gridField(l.field, c, rk) << '\t' << label << ", " << heading
+                              << '\n';
+            } else if (!l.text.empty()) {
+                words << r.name << '\t' << l.field << '\t' << rowWords(l.field, l.text) << '\n';
+            }
+        }
         const int pages = copy->pageNum;
         for (int p = 1; p <= std::max(pages, 1); ++p) {
             const std::string html = page(*def, *copy, p, pages, labels);
@@ -399,6 +450,8 @@ int main(int argc, char** argv) {
             }
         }
     }
+
+    writeIfChanged(formDir / "labels.tsv", words.str());
 
     // Pages of an earlier run that are not written any more.
     const fs::path list = formDir / ".pages";

@@ -25,13 +25,29 @@ fi
 home="$(mktemp -d)"
 trap 'rm -rf "$home"' EXIT
 
-# One start: milliseconds from launch to the form filled.
+# One start: milliseconds from launch to the form filled. The application
+# quits by itself once it has reported; one that lingers is ended here, so
+# no start waits out the time-out.
 one() {
-  local start ready
+  local start ready="" out="$home/ready.out" pid i
+  : >"$out"
   start=$(date +%s%3N)
-  ready=$(HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_CACHE_HOME="$home/.cache" \
-          XDG_DATA_HOME="$home/.local/share" T1_STARTUP_TIMING=1 \
-          timeout 60 "$exe" 2>/dev/null | awk '/^t1desk ready /{print $3}')
+  HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_CACHE_HOME="$home/.cache" \
+    XDG_DATA_HOME="$home/.local/share" T1_STARTUP_TIMING=1 "$exe" >"$out" 2>/dev/null &
+  pid=$!
+  for ((i = 0; i < 600; i++)); do
+    ready=$(awk '/^t1desk ready /{print $3; exit}' "$out")
+    [ -n "$ready" ] && break
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  # A moment to quit on its own, then it is ended.
+  for ((i = 0; i < 20; i++)); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
   if [ -z "$ready" ]; then
     echo "startup-time.sh: the application did not report the form (timed out or failed)" >&2
     exit 1

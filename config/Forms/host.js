@@ -59,10 +59,33 @@
     send('eventInput', e.name, e.value);
     send('eventBlur', e.name, e.value);
   }, true);
-  // Enter moves on to the next input, as Tab does.
+  // Enter moves on to the next input, as Tab does. A check box takes no
+  // typed text: Space ticks or clears it, X ticks it, Backspace and Delete
+  // clear it. A key typed into a shaded (calculated) input asks where its
+  // amount comes from.
   document.addEventListener('keydown', function (ev) {
     var e = input(ev.target);
-    if (!e || ev.key !== 'Enter') return;
+    if (!e) return;
+    var typed = ev.key && ev.key.length === 1 && !ev.ctrlKey && !ev.metaKey && !ev.altKey;
+    if (e.classList.contains('chk') && !e.readOnly && (typed || ev.key === 'Backspace' || ev.key === 'Delete')) {
+      ev.preventDefault();
+      var v = e.value;
+      if (ev.key === ' ') v = e.value ? '' : 'X';
+      else if (ev.key === 'x' || ev.key === 'X') v = 'X';
+      else if (!typed) v = '';
+      if (v !== e.value) {
+        e.value = v;
+        send('eventInput', e.name, e.value);
+        send('eventBlur', e.name, e.value);
+      }
+      return;
+    }
+    if (e.readOnly && typed && ev.key !== ' ') {
+      ev.preventDefault();
+      send('eventDblclick', e.name, e.value);
+      return;
+    }
+    if (ev.key !== 'Enter') return;
     ev.preventDefault();
     var all = Array.prototype.filter.call(document.getElementsByTagName('input'),
                                           function (i) { return !i.readOnly && i.type !== 'hidden'; });
@@ -72,6 +95,16 @@
   }, true);
 
   function attr(e, name) { return e.hasAttribute(name) ? e.getAttribute(name) : null; }
+
+  // The words of the row an input sits on: its line code and label.
+  function rowLabel(e) {
+    var tr = e.closest ? e.closest('tr') : null;
+    if (!tr) return '';
+    var code = tr.querySelector('td.code'), lbl = tr.querySelector('td.lbl');
+    var c = code ? code.textContent.trim() : '', l = lbl ? lbl.textContent.trim() : '';
+    if (/^[0-9]{5}$/.test(c)) c = 'Line ' + c;
+    return c && l ? c + ' (' + l + ')' : (c || l);
+  }
 
   window.t1Describe = function () {
     var d = { body: document.getElementsByTagName('body').length > 0, watermark: !!document.getElementById('watermarkHold'),
@@ -92,7 +125,7 @@
       var e = ins[i], cs = window.getComputedStyle(e);
       d.inputs.push({ name: e.name || '', type: e.type || '', style: attr(e, 'style'), size: attr(e, 'size'),
                       readonly: e.hasAttribute('readonly'), title: attr(e, 'title'), value: e.value,
-                      fontFamily: cs.fontFamily, fontSize: parseFloat(cs.fontSize) || 0 });
+                      fontFamily: cs.fontFamily, fontSize: parseFloat(cs.fontSize) || 0, label: rowLabel(e) });
     }
     var sels = document.getElementsByTagName('select');
     for (i = 0; i < sels.length; i++) {
@@ -103,6 +136,22 @@
                        right: after && tdIndex.has(after) ? tdIndex.get(after) : -1 });
     }
     return JSON.stringify(d);
+  };
+
+  // Gives the focus to the first field after the named one that the user
+  // can fill, without scrolling the page.
+  window.t1FocusAfter = function (name) {
+    var from = document.getElementsByName(name)[0];
+    if (!from) return false;
+    var all = document.querySelectorAll('input, select');
+    for (var i = 0; i < all.length; i++) {
+      var e = all[i];
+      if (!(from.compareDocumentPosition(e) & Node.DOCUMENT_POSITION_FOLLOWING)) continue;
+      if (e.readOnly || e.disabled || e.type === 'hidden' || !e.name) continue;
+      e.focus({ preventScroll: true });
+      return true;
+    }
+    return false;
   };
 
   function setAttr(e, name, v) {
@@ -121,7 +170,10 @@
       if ('value' in a) e.value = a.value;
       if ('style' in a) setAttr(e, 'style', a.style);
       if ('title' in a) setAttr(e, 'title', a.title);
-      if ('readonly' in a) setAttr(e, 'readonly', a.readonly ? '' : null);
+      if ('readonly' in a) {
+        setAttr(e, 'readonly', a.readonly ? '' : null);
+        setAttr(e, 'tabindex', a.readonly ? '-1' : null);
+      }
     });
     (p.selects || []).forEach(function (x) {
       var e = sels[x[0]];
@@ -132,6 +184,12 @@
       if (!e) return;
       if ('style' in a) setAttr(e, 'style', a.style);
       if ('bgcolor' in a) setAttr(e, 'bgcolor', a.bgcolor);
+    });
+    (p.hide || []).forEach(function (name) {
+      Array.prototype.forEach.call(document.getElementsByName(name), function (e) {
+        var tr = e.closest('tr');
+        if (tr) tr.style.display = 'none';
+      });
     });
     if (p.watermark && !document.getElementById('watermarkHold')) {
       var w = document.createElement('div');

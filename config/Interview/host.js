@@ -47,6 +47,14 @@
     if (tag === 'A' || tag === 'IMG' || tag === 'BUTTON') ev.preventDefault();
     send('eventLinkClick', describe(e));
   }, true);
+  // Enter or Space on an arrow that has the focus acts as a click on it.
+  document.addEventListener('keydown', function (ev) {
+    var e = element(ev.target);
+    if (!e || e.tagName !== 'IMG' || e.getAttribute('role') !== 'button') return;
+    if (ev.key !== 'Enter' && ev.key !== ' ') return;
+    ev.preventDefault();
+    send('eventLinkClick', describe(e));
+  }, true);
   document.addEventListener('dragstart', function (ev) {
     var e = element(ev.target);
     if (e && e.tagName !== 'A' && e.parentNode && e.parentNode.tagName === 'A') e = e.parentNode;

@@ -25,6 +25,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QTemporaryDir>
 
@@ -263,6 +264,38 @@ TEST_F(Commands, FileCommandsOnANewAndOnAChangedReturn) {
     EXPECT_EQ(panelsAsked.back(), "open:Carry Forward");
 }
 
+TEST_F(Commands, ANameTypedWithoutTheExtensionIsSavedWithIt) {
+    enter("T1", "line12800", "700");
+    // A bare name, and a name with another dot, get ".X24"; one that has it
+    // in any case keeps its own.
+    for (auto [typed, written] : {std::pair{"smith", "smith.X24"}, {"smith.2024", "smith.2024.X24"},
+                                  {"lower.x24", "lower.x24"}}) {
+        panelAnswers = {path(typed)};
+        run(&MenuCommands::mnuFileSaveAs_Click);
+        EXPECT_TRUE(QFile::exists(dir.filePath(written))) << typed;
+        EXPECT_FALSE(std::string(typed) != written && QFile::exists(dir.filePath(typed))) << typed;
+        EXPECT_EQ(thisWorkBook->fileName, path(written)) << typed;
+    }
+    // The name with the extension added is an existing file: the user is
+    // asked, and Cancel keeps that file and the document's name.
+    const qint64 before = QFileInfo(dir.filePath("smith.X24")).size();
+    enter("T1", "line12800", "123456");
+    h.alerts.clear();
+    h.answers = {1};
+    panelAnswers = {path("smith")};
+    run(&MenuCommands::mnuFileSaveAs_Click);
+    ASSERT_EQ(h.alerts.size(), 1u);
+    EXPECT_EQ(h.alerts[0], "\"smith.X24\" already exists. Do you want to replace it?");
+    EXPECT_EQ(QFileInfo(dir.filePath("smith.X24")).size(), before);
+    EXPECT_EQ(thisWorkBook->fileName, path("lower.x24"));
+    // Replace writes it.
+    h.answers = {0};
+    panelAnswers = {path("smith")};
+    run(&MenuCommands::mnuFileSaveAs_Click);
+    EXPECT_EQ(thisWorkBook->fileName, path("smith.X24"));
+    EXPECT_NE(QFileInfo(dir.filePath("smith.X24")).size(), before);
+}
+
 TEST_F(Commands, ACancelledOpenAndACarryForwardLeaveTheViewOnItsPage) {
     ASSERT_TRUE(show("T1", 0, 2));
     const std::string page = h.edit().loadedPage;
@@ -290,7 +323,8 @@ TEST_F(Commands, ARefusedPendingEntryStopsEveryCommand) {
     h.type("line12800", "abc", /*leave*/ false);
     h.alerts.clear();
     run(&MenuCommands::mnuFilePrint_Click);
-    EXPECT_EQ(h.alerts, (std::vector<std::string>{"Amount must be a number."}));
+    ASSERT_EQ(h.alerts.size(), 1u);
+    EXPECT_EQ(h.alerts[0].rfind("Amount must be a number.\n\nT1, Line 12800", 0), 0u) << h.alerts[0];
     EXPECT_TRUE(notReady.empty());
     h.type("line12800", "", true);
 }
@@ -305,23 +339,23 @@ TEST_F(Commands, GuardsAndQuestionsBeforeTheUnbuiltSubsystems) {
     run(&MenuCommands::mnuTaxReturnReviewTaxReturn_Click);
     EXPECT_EQ(notReady, (std::vector<std::string>{"The review of the tax return"}));
 
-    // Print on the blank page: the review question comes first.
+    // Print on the blank page: no question sends the person to the review,
+    // which is not there yet.
     ASSERT_TRUE(show("BLANK"));
     h.alerts.clear();
     notReady.clear();
-    h.answers = {0};
     run(&MenuCommands::mnuFilePrint_Click);
-    ASSERT_EQ(h.alerts.size(), 2u);
-    EXPECT_EQ(h.alerts[0].rfind("You haven't reviewed your tax return after latest change.\nPlease", 0), 0u);
-    EXPECT_EQ(h.alerts[1], "First go to the form you want to print.");
+    EXPECT_EQ(h.alerts, (std::vector<std::string>{"First go to the form you want to print."}));
     EXPECT_TRUE(notReady.empty());
 
-    // Print from ID prints the T1 page of the province.
+    // Print from ID prints the T1 page of the province: one message says
+    // printing is not there yet.
     ASSERT_TRUE(show("ID"));
-    h.answers = {0};
+    h.alerts.clear();
     run(&MenuCommands::mnuFilePrint_Click);
     EXPECT_EQ(currPrintForm, "T1");
     EXPECT_EQ(notReady, (std::vector<std::string>{"Printing"}));
+    EXPECT_EQ(h.alerts.size(), 1u);
     EXPECT_EQ(MenuCommands::printPageName("T1", 0, "ON"), "T1-ON");
     EXPECT_EQ(MenuCommands::printPageName("T1", 0, "NU"), "T1");
     EXPECT_EQ(MenuCommands::printPageName("S12", 1, "ON"), "S12A");
@@ -384,6 +418,12 @@ TEST_F(Commands, GuardsAndQuestionsBeforeTheUnbuiltSubsystems) {
                               "https://www.canada.ca/en/revenue-agency/services/e-services/cra-login-services.html"}));
         EXPECT_EQ(notReady.size(), notReadyBefore);
     }
+    // The interview's "Open the CRA website" opens the CRA's home page.
+    opened.clear();
+    notReady.clear();
+    run(&MenuCommands::openCraWebsite);
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://www.canada.ca/en/revenue-agency.html"}));
+    EXPECT_TRUE(notReady.empty());
     h.services().browser.scripted = [](const std::string&) {};
 
     // The split item follows the coupling.
@@ -542,7 +582,8 @@ TEST_F(Commands, TheRelatedFieldsSheet) {
         if (t.rfind("T1 --> line12800", 0) == 0) {
             row = i;
             EXPECT_TRUE(bold);
-            EXPECT_EQ(t, "T1 --> line12800  <><><>");
+            // The field is named by its form, its name and the words of its row.
+            EXPECT_EQ(t, "T1 --> line12800 – Line 12800 (Support payments received: taxable amount)  <><><>");
         }
         EXPECT_EQ(t.find("_QC"), std::string::npos) << t;
     }

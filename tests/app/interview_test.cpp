@@ -109,6 +109,11 @@ TEST_F(Interview, AFlagTickedOnAPageOpensItsFormInTheFormView) {
     identify();
     ASSERT_TRUE(forward("I2mn4"));
     EXPECT_EQ(currForm, "BLANK");
+    // The form pane beside a page without a form shows nothing, no name.
+    EXPECT_EQ(h.edit().loadedPage, "BLANK");
+    EXPECT_TRUE(Harness::waitFor(
+        [&] { return h.js(QStringLiteral("document.body ? document.body.innerText.trim() : 'none'")).toString() == ""; },
+        5000));
     EXPECT_EQ(view().sections()->currentIndex(), 1);   // the identification section
     // The box reflects the flag; ticking it sets the flag and reloads the page.
     EXPECT_FALSE(js(QStringLiteral("document.getElementById('maritalStatus').checked")).toBool());
@@ -167,6 +172,10 @@ TEST_F(Interview, FormListAddsCopiesAndTheBinDeletesThem) {
     ASSERT_TRUE(Harness::waitFor([&] { return entries() == static_cast<int>(t4->formDatas.size()); }));
     EXPECT_GT(t4->formDatas.size(), before);
     const size_t copies = t4->formDatas.size();
+    // The new copy is open in the form pane, ready for its amounts.
+    EXPECT_TRUE(Harness::waitFor([&] {
+        return currForm == "T4" && currFormIndex == static_cast<int>(copies) - 1;
+    }));
     // Drag the last entry onto the bin and confirm.
     h.answers = {0};
     js(QStringLiteral("var l=document.getElementById('form_T4').getElementsByTagName('a');var a=l[l.length-1];"
@@ -175,6 +184,27 @@ TEST_F(Interview, FormListAddsCopiesAndTheBinDeletesThem) {
     ASSERT_TRUE(Harness::waitFor([&] { return t4->formDatas.size() == copies - 1; }));
     ASSERT_TRUE(decorated("I3mn002"));
     EXPECT_NE(h.alerts.back().find("will be permanently deleted."), std::string::npos);
+}
+
+TEST_F(Interview, TheArrowsTakeTheFocusAndAnswerEnterAndSpace) {
+    // Each arrow is reached with Tab (it takes the focus) and acts on the
+    // key as on a click.
+    for (const char* arrow : {"BACK", "QUICK JUMP", "FORWARD"})
+        EXPECT_TRUE(js(QStringLiteral("(function(){var e=document.querySelector('img[title=\"%1\"]');e.focus();"
+                                      "return document.activeElement===e;})()")
+                           .arg(arrow))
+                        .toBool())
+            << arrow;
+    auto press = [&](const char* arrow, const char* key, const std::string& next) {
+        const int before = view().decorations;
+        js(QStringLiteral("(function(){var e=document.querySelector('img[title=\"%1\"]');e.focus();"
+                          "e.dispatchEvent(new KeyboardEvent('keydown',{key:'%2',bubbles:true,cancelable:true}));"
+                          "return true;})()")
+               .arg(arrow, key));
+        return Harness::waitFor([&] { return view().decorations > before; }) && decorated(next);
+    };
+    ASSERT_TRUE(press("FORWARD", "Enter", "I1mn2"));
+    ASSERT_TRUE(press("BACK", " ", "I1mn1"));
 }
 
 TEST_F(Interview, ButtonsOfCommandsStillToComeSayTheyAreNotAvailable) {

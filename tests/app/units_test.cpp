@@ -68,29 +68,42 @@ TEST(GeneratedPages, EveryRowOfTheMainFormsHasItsLabel) {
 }
 
 TEST(GeneratedPages, ChartsOfSeveralColumnsAreLaidOutSideBySide) {
+    // Up to four columns side by side; a wider chart goes on in an even
+    // band below ("|" between bands), so it stays inside the form pane.
     struct Chart {
         const char* page;
-        const char* firstRow;   // the inputs of one row, left to right
+        const char* firstRow;   // the inputs of one row, left to right, band by band
     };
     const Chart charts[] = {
-        {"T1-3", "col1_line4 col2_line4 col3_line4 col4_line4 col5_line4"},
+        {"T1-3", "col1_line4 col2_line4 col3_line4 | col4_line4 col5_line4"},
         {"T1WS-6", "line41000_col1_line7 line41000_col2_line7 line41000_col3_line7"},
-        {"SUM", "net_income1 net_income2 net_income3 net_income4 net_income5"},
+        {"SUM", "net_income1 net_income2 net_income3 | net_income4 net_income5"},
     };
     const std::regex input("<input[^>]*name=\"([^\"]*)\"");
     for (const Chart& c : charts) {
         SCOPED_TRACE(c.page);
         const std::string html = pageText(c.page);
         ASSERT_NE(html.find("<table class=\"grid\">"), std::string::npos);
-        const std::string first = std::string(c.firstRow).substr(0, std::string(c.firstRow).find(' '));
-        const size_t at = html.find("name=\"" + first + "\"");
-        ASSERT_NE(at, std::string::npos);
-        const size_t rowStart = html.rfind("<tr>", at), rowEnd = html.find("</tr>", at);
-        const std::string row = html.substr(rowStart, rowEnd - rowStart);
-        std::string names;
-        for (std::sregex_iterator it(row.begin(), row.end(), input), end; it != end; ++it)
-            names += (names.empty() ? "" : " ") + (*it)[1].str();
-        EXPECT_EQ(names, c.firstRow);
+        std::string bands;
+        size_t from = 0;
+        const std::string wanted = c.firstRow;
+        size_t start = 0;
+        while (start < wanted.size()) {
+            const size_t bar = wanted.find(" | ", start);
+            const std::string band = wanted.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
+            const std::string first = band.substr(0, band.find(' '));
+            const size_t at = html.find("name=\"" + first + "\"", from);
+            ASSERT_NE(at, std::string::npos) << first;
+            const size_t rowStart = html.rfind("<tr>", at), rowEnd = html.find("</tr>", at);
+            const std::string row = html.substr(rowStart, rowEnd - rowStart);
+            std::string names;
+            for (std::sregex_iterator it(row.begin(), row.end(), input), end; it != end; ++it)
+                names += (names.empty() ? "" : " ") + (*it)[1].str();
+            bands += (bands.empty() ? "" : " | ") + names;
+            from = rowEnd;
+            start = bar == std::string::npos ? wanted.size() : bar + 3;
+        }
+        EXPECT_EQ(bands, c.firstRow);
     }
 }
 

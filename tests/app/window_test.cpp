@@ -7,10 +7,12 @@
 #include "app/AppDelegate.h"
 #include "app/EditForward.h"
 #include "app/Gate.h"
+#include "app/MenuCommands.h"
 #include "app/SafePage.h"
 #include "app/ViewEdit.h"
 #include "app/ViewNavigate.h"
 #include "app/ViewSearch.h"
+#include "app/ViewSource.h"
 #include "document/WorkBook.h"
 #include "model/Accessors.h"
 #include "model/Entry.h"
@@ -22,14 +24,17 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QMetaMethod>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWebEngineView>
@@ -133,8 +138,11 @@ TEST_F(Window, AnAmountTypedIntoThePageReachesTheModelAndTheTotalComesBack) {
 TEST_F(Window, ARefusedEntryShowsItsMessageAndKeepsTheFocus) {
     ASSERT_TRUE(show("T1"));
     h.type("line12800", "abc");
+    // The refusal names the line and shows a form that is accepted.
+    const std::string refusal = "Amount must be a number.\n\nT1, Line 12800 (Support payments received: taxable "
+                                "amount): enter an amount such as 1,234.56 or 1234.56.";
     ASSERT_EQ(h.alerts.size(), 1u);
-    EXPECT_EQ(h.alerts[0], "Amount must be a number.");
+    EXPECT_EQ(h.alerts[0], refusal);
     EXPECT_EQ(validation, 0);
     EXPECT_EQ(h.edit().editForward().currValidField, "line12800");
     EXPECT_TRUE(field("T1", "line12800")->value.empty());
@@ -144,7 +152,7 @@ TEST_F(Window, ARefusedEntryShowsItsMessageAndKeepsTheFocus) {
     // while the refused one is pending.
     h.type("line12799", "5");
     EXPECT_TRUE(field("T1", "line12799")->value.empty());
-    EXPECT_EQ(h.alerts, (std::vector<std::string>{"Amount must be a number.", "Amount must be a number."}));
+    EXPECT_EQ(h.alerts, (std::vector<std::string>{refusal, refusal}));
     EXPECT_TRUE(Harness::waitFor([&] { return h.activeInput() == "line12800"; }, 3000));
 
     // Correcting it ends the pending state and the total follows.
@@ -193,6 +201,77 @@ TEST_F(Window, ChoosingTheProvinceKeepsThePlaceOnThePage) {
     EXPECT_EQ(h.edit().loadedPage, "ID-ON");
     EXPECT_TRUE(Harness::waitFor([&] { return h.js(QStringLiteral("window.scrollY")).toDouble() > 300; }, 3000))
         << h.js(QStringLiteral("window.scrollY")).toDouble();
+    // The focus is on the next field, as it would be without the new page.
+    EXPECT_TRUE(Harness::waitFor([&] { return h.activeInput() == "curr_province"; }, 3000)) << h.activeInput();
+}
+
+TEST_F(Window, CheckBoxesShadedFieldsAndTabAnswerTheKeys) {
+    auto key = [&](const char* name, const char* k) {
+        h.js(QStringLiteral("(function(){var e=document.getElementsByName('%1')[0];e.focus();"
+                            "e.dispatchEvent(new KeyboardEvent('keydown',{key:'%2',bubbles:true,cancelable:true}));"
+                            "return true;})()")
+                 .arg(name, k));
+        h.settle();
+    };
+    // A check box: typed text never lands in it; Space toggles, X ticks,
+    // Delete clears.
+    struct Case {
+        const char* key;
+        const char* stored;
+    } cases[] = {{"a", ""}, {" ", "X"}, {"X", "X"}, {"7", "X"}, {" ", ""}, {"x", "X"}, {"Delete", ""}};
+    ASSERT_TRUE(show("ID", 0, 2));
+    for (const Case& c : cases) {
+        key("election_canada_yes", c.key);
+        EXPECT_EQ(field("ID", "election_canada_yes")->value, c.stored) << "after '" << c.key << "'";
+        EXPECT_EQ(h.value("election_canada_yes"), c.stored) << "after '" << c.key << "'";
+    }
+
+    // A shaded line: Tab passes it by, and a digit typed into it shows where
+    // its amount comes from instead of being lost.
+    ASSERT_TRUE(show("T1"));
+    EXPECT_EQ(h.js(QStringLiteral("document.getElementsByName('line15000')[0].tabIndex")).toInt(), -1);
+    EXPECT_EQ(h.js(QStringLiteral("document.getElementsByName('line12800')[0].tabIndex")).toInt(), 0);
+    ViewSource& src = *h.window().commands()->viewSource();
+    ASSERT_FALSE(src.viewSource()->isVisible());
+    key("line15000", "5");
+    EXPECT_TRUE(Harness::waitFor([&] { return src.viewSource()->isVisible(); }, 3000));
+    EXPECT_EQ(h.value("line15000"), shown(field("T1", "line15000")));
+    Gate::run([&] { src.cmdCancel_Click(); });
+}
+
+TEST_F(Window, TheIdentificationAsksOnlyTheQuestionsOfTheProvince) {
+    EXPECT_FALSE(otherProvincesQuestion("ID", "YT_first_nation_yes", ""));
+    EXPECT_FALSE(otherProvincesQuestion("ID", "PO_box", "ON"));
+    EXPECT_FALSE(otherProvincesQuestion("T1", "YT_first_nation_yes", "ON"));
+    identify();   // an Ontario resident
+    ASSERT_TRUE(show("ID", 0, 2));
+    auto shownRow = [&](const char* name) {
+        return h.js(QStringLiteral("(function(){var e=document.getElementsByName('%1')[0];"
+                                   "return !!e && e.closest('tr').offsetParent !== null;})()")
+                        .arg(name))
+            .toBool();
+    };
+    EXPECT_TRUE(shownRow("donor_yes"));
+    EXPECT_TRUE(shownRow("citizen_yes"));
+    for (const char* other : {"YT_first_nation_yes", "YT_citizen_yes", "NL_Inuit_land_yes", "NT_first_nation_yes"})
+        EXPECT_FALSE(shownRow(other)) << other;
+}
+
+TEST_F(Window, FilingAloneTheSpousesFiguresAreTypedOnTheIdentification) {
+    // A single return (no spouse's return added): the spouse's net income
+    // and SIN take an entry, as the headless driver allows.
+    identify();
+    ASSERT_TRUE(show("ID"));
+    ASSERT_EQ(taxpayerNumber, 1);
+    ASSERT_TRUE(h.js(QStringLiteral("!!document.getElementsByName('spouse_net_income')[0]")).toBool());
+    EXPECT_TRUE(Harness::waitFor([&] {
+        return !h.js(QStringLiteral("document.getElementsByName('spouse_net_income')[0].readOnly")).toBool();
+    }, 3000));
+    h.type("spouse_net_income", "12345");
+    EXPECT_EQ(field("ID", "spouse_net_income")->numValue, 12345);
+    h.type("spouse_SIN", "046454286");
+    EXPECT_EQ(field("ID", "spouse_SIN")->value, "046454286");
+    EXPECT_TRUE(h.alerts.empty()) << h.alerts.front();
 }
 
 TEST_F(Window, DialogsCarryTheApplicationsName) {
@@ -246,6 +325,31 @@ TEST_F(Window, PageTabsOfTheFivePageReturn) {
     ASSERT_TRUE(h.loaded([&] { Gate::run([&] { h.edit().tabPage_Click(4); }); }));
     EXPECT_EQ(h.edit().loadedPage, "T1-5");   // no province yet
     EXPECT_EQ(h.edit().selectedTab(), 4);
+}
+
+TEST_F(Window, APageWithoutAFieldIsNotAPage) {
+    // Schedule 8 holds nothing on its first page: it opens at the second,
+    // which its first tab names, and the tabs count only pages shown.
+    identify();
+    ASSERT_TRUE(show("S8"));
+    const std::vector<int> pages = h.edit().pagesShown();
+    ASSERT_FALSE(pages.empty());
+    EXPECT_EQ(pages.front(), 2);
+    EXPECT_EQ(currPageIndex, 2);
+    EXPECT_EQ(h.edit().loadedPage, "S8-2");
+    EXPECT_EQ(h.edit().selectedTab(), 0);
+    const auto tabs = h.edit().tabLabels();
+    ASSERT_FALSE(tabs.empty());
+    EXPECT_EQ(tabs.front(), "Page1");
+    EXPECT_EQ(tabs.size(), std::min<size_t>(pages.size(), ViewEdit::kTabs));
+    EXPECT_TRUE(Harness::waitFor([&] {
+        return h.js(QStringLiteral("document.querySelector('.fpage').textContent")).toString() ==
+               QStringLiteral("Page 1 of %1").arg(pages.size());
+    }, 3000));
+    // The second tab is the third page.
+    ASSERT_TRUE(h.loaded([&] { Gate::run([&] { h.edit().tabPage_Click(1); }); }));
+    EXPECT_EQ(currPageIndex, pages[1]);
+    EXPECT_EQ(h.edit().selectedTab(), 1);
 }
 
 TEST_F(Window, AddingT4CopiesFromTheNavigator) {
@@ -445,6 +549,29 @@ TEST_F(Window, FormSearchNarrowsTheCatalogue) {
     while (s.tableDatas[row].form != "T4") ++row;
     ASSERT_TRUE(h.loaded([&] { Gate::run([&] { s.ListView1_dblClick(row); }); }));
     EXPECT_EQ(currForm, "T4");
+    EXPECT_FALSE(s.isVisible());
+
+    // Enter opens the form selected in the list, and from the text the
+    // first one listed; it never just closes the sheet.
+    auto enter = [](QWidget* w) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &press);
+    };
+    ASSERT_TRUE(show("T1"));
+    s.showSearch();
+    s.Text1->setText("remuneration");
+    s.ListView1->setCurrentCell(row, 0);
+    s.ListView1->setFocus();
+    ASSERT_TRUE(h.loaded([&] { enter(s.ListView1); }));
+    EXPECT_EQ(currForm, "T4");
+    EXPECT_FALSE(s.isVisible());
+    ASSERT_TRUE(show("T1"));
+    s.showSearch();
+    s.Text1->setText("T2125");
+    ASSERT_FALSE(s.tableDatas.empty());
+    const std::string first = s.tableDatas[0].form;
+    ASSERT_TRUE(h.loaded([&] { enter(s.Text1); }));
+    EXPECT_EQ(currForm, first);
     EXPECT_FALSE(s.isVisible());
 }
 

@@ -12,6 +12,7 @@
 #include "tests/support/TestForms.h"
 
 #include <cstdio>
+#include <unistd.h>
 #include <string>
 
 #include <benchmark/benchmark.h>
@@ -203,6 +204,46 @@ void BM_OpenT4Copies(benchmark::State& state) {
     std::remove(path.c_str());
 }
 BENCHMARK(BM_OpenT4Copies)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// The process's resident memory, in megabytes.
+double residentMB() {
+    long pages = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(f);
+    }
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// Opening a 1,000-slip return 24 times: each open releases the slips of the
+// return before it, so the memory after the last open is that after the
+// first (growth_MB, the difference).
+void BM_ReopenT4Memory(benchmark::State& state) {
+    platform::testing::ScriptedPlatform ui;
+    const std::string path = savedReturn("bench-T4-reopen.X24", [] {
+        setFieldValue("ON", "dec31_province", "ID", 0, 0);
+        for (int i = 0; i < 1000; ++i) {
+            FormData& c = copyOf(0, "T4", i);
+            set(c, "box14", std::to_string(1000 + i));
+            set(c, "box22", std::to_string(100 + i));
+        }
+    });
+    double first = 0, last = 0;
+    for (auto _ : state) {
+        for (int k = 0; k < 24; ++k) {
+            if (!thisWorkBook->openFile(path)) {
+                state.SkipWithError("could not open the return");
+                break;
+            }
+            if (k == 0) first = residentMB();
+        }
+        last = residentMB();
+    }
+    state.counters["growth_MB"] = last - first;
+    resetModel();
+    std::remove(path.c_str());
+}
+BENCHMARK(BM_ReopenT4Memory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Opening a return of several jurisdictions (Ontario and British Columbia)
 // with no dependants, 10 and 40 dependants, each on S5A and on an S5AMJ copy for each

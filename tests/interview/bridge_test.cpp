@@ -169,6 +169,9 @@ TEST_F(BridgeTest, AddingAndDeletingCopies) {
     bridge.eventLinkClick(img("Add", "frm_T4"));
     EXPECT_EQ(t4->formDatas.size(), before + 1);   // switched on, then a second copy
     EXPECT_EQ(host.calls.back(), "call registerEventHandler");
+    // The new copy is the one the form view opens.
+    EXPECT_NE(std::find(host.calls.begin(), host.calls.end(), "form T4 " + std::to_string(before) + " 0"),
+              host.calls.end());
 
     // Drag an entry onto the bin.
     PageElement entry;

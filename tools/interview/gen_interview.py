@@ -258,9 +258,10 @@ def parse(path, labels, credits):
     return pages
 
 
-NAV = ('<p class="nav"><img src="images/back.svg" title="BACK" alt="Back"> '
-       '<img src="images/jump.svg" title="QUICK JUMP" alt="Quick Jump"> '
-       '<img src="images/forward.svg" title="FORWARD" alt="Forward"></p>')
+# The arrows take the focus with Tab and act on Enter and Space (host.js).
+NAV = ('<p class="nav"><img src="images/back.svg" title="BACK" alt="Back" tabindex="0" role="button"> '
+       '<img src="images/jump.svg" title="QUICK JUMP" alt="Quick Jump" tabindex="0" role="button"> '
+       '<img src="images/forward.svg" title="FORWARD" alt="Forward" tabindex="0" role="button"></p>')
 
 
 def render(page):
