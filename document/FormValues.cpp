@@ -119,8 +119,9 @@ bool exportForm() {
     }
     auto path = platform::panels().savePanel("Export", homeFolder(), "", {"IO4"});
     if (!path || path->empty()) return false;
-    if (!writeFileAtomically(*path, exportText(*copy, templ))) {
-        MsgBox("Failed to save file.");
+    std::string refusal;
+    if (!writeFileAtomically(*path, exportText(*copy, templ), &refusal)) {
+        MsgBox(refusal.empty() ? std::string("Failed to save file.") : "Failed to save file.\n\n" + refusal);
         return false;
     }
     return true;
