@@ -6,6 +6,7 @@
 #include "app/MainWindow.h"
 #include "app/QtPlatform.h"
 #include "model/Messages.h"
+#include "platform/CoreDumps.h"
 #include "platform/HeapSteps.h"
 
 #include "app/ViewEdit.h"
@@ -20,6 +21,7 @@
 #include <cstdlib>
 
 int main(int argc, char** argv) {
+    platform::turnCoreDumpsOff();
     platform::growHeapInLargeSteps();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);

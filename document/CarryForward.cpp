@@ -99,6 +99,11 @@ bool PriorYearFile::open(const std::string& path) {
                    "spouse's.");
             return false;
         }
+        if (std::string tooMany = copyBoundRefusal(p.doc.get(), path); !tooMany.empty()) {
+            logLine("Prior-year file " + path + " refused: too many copies of one form");
+            MsgBox(tooMany);
+            return false;
+        }
         p.status = validateAgainstReturnDtd(p.doc.get(), p.detail);
     }
     if (p.status != XmlStatus::Ok) {

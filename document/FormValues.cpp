@@ -121,8 +121,9 @@ bool exportForm() {
     if (!path || path->empty()) return false;
     path = savedName(*path, "IO4");
     if (!path) return false;
-    if (!writeFileAtomically(*path, exportText(*copy, templ))) {
-        MsgBox("Failed to save file.");
+    std::string refusal;
+    if (!writeFileAtomically(*path, exportText(*copy, templ), &refusal)) {
+        MsgBox(refusal.empty() ? std::string("Failed to save file.") : "Failed to save file.\n\n" + refusal);
         return false;
     }
     return true;

@@ -1,5 +1,7 @@
 #include "document/Resources.h"
 
+#include "document/ReturnFile.h"
+
 #include "model/Globals.h"
 #include "model/Messages.h"
 #include "platform/Platform.h"
@@ -12,6 +14,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -116,7 +119,8 @@ namespace {
 
 // The file a path names: a symbolic link is followed (to a file that may not
 // exist yet), so that a save replaces the file and leaves the link alone.
-std::string fileBehindLinks(std::string path) {
+// Nothing when the links go round a loop (or past the system's bound).
+std::optional<std::string> fileBehindLinks(std::string path) {
     for (int hops = 0; hops < 40; ++hops) {
         struct stat st {};
         if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
@@ -130,7 +134,7 @@ std::string fileBehindLinks(std::string path) {
         }
         path = target;
     }
-    return path;
+    return std::nullopt;
 }
 
 // Removes what an interrupted save of the same file left behind: temporary
@@ -159,8 +163,28 @@ void syncFolder(const std::string& folder) {
 
 } // namespace
 
-bool writeFileAtomically(const std::string& requested, std::string_view bytes) {
-    const std::string path = fileBehindLinks(requested);
+bool writeFileAtomically(const std::string& requested, std::string_view bytes, std::string* refusal) {
+    auto refuse = [&](const std::string& why) {
+        logLine("Not saved over " + requested + ": " + why);
+        if (refusal) *refusal = requested + " " + why;
+        return false;
+    };
+    // Only a regular file is replaced (or a new one made): the rename would
+    // put the file in the place of a pipe, a device or whatever else the
+    // name stands for, which is then gone.
+    const std::optional<std::string> behind = fileBehindLinks(requested);
+    if (!behind) return refuse("is a loop of symbolic links: it was left as it is.");
+    const std::string path = *behind;
+    {
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) == 0) {
+            if (!S_ISREG(st.st_mode))
+                return refuse("is not a regular file (a pipe, a device or a folder): it was left as it is.");
+        } else if (errno != ENOENT) {
+            logLine("Cannot save over " + path + ": " + std::strerror(errno));
+            return false;
+        }
+    }
     std::string folder = folderOf(path);
     std::string name = lastComponent(path);
     if (name.empty()) {
@@ -207,6 +231,50 @@ bool writeFileAtomically(const std::string& requested, std::string_view bytes) {
     }
     syncFolder(folder);
     return true;
+}
+
+FileStamp stampOf(const std::string& path, std::string_view bytes) { return {path, bytes.size(), md5(bytes)}; }
+
+bool changedSince(const FileStamp& stamp) {
+    if (stamp.path.empty()) return false;
+    std::string why;
+    const std::optional<std::string> now = readWholeFile(stamp.path, &why);
+    if (!now) return false;
+    return now->size() != stamp.size || md5(*now) != stamp.digest;
+}
+
+namespace {
+bool& lockingFiles() {
+    static bool on = true;
+    return on;
+}
+} // namespace
+
+void lockDocumentFiles(bool on) { lockingFiles() = on; }
+
+bool FileLock::take(const std::string& path) {
+    release();
+    if (!lockingFiles()) return true;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return true;   // nothing there to share
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return true;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const bool held = errno == EWOULDBLOCK;
+        ::close(fd);
+        return !held;
+    }
+    fd_ = fd;
+    return true;
+}
+
+void FileLock::release() {
+    if (fd_ < 0) return;
+    ::close(fd_);   // the lock goes with the descriptor
+    fd_ = -1;
 }
 
 std::string homeFolder() {

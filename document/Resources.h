@@ -31,13 +31,58 @@ std::optional<std::string> readWholeFile(const std::string& path, std::string* w
 // that is a symbolic link writes the file it points to. A new file is
 // readable by its owner only; a file written over keeps its permissions.
 // Temporary files an interrupted save left beside the file are removed
-// first. False (the old file untouched, no temporary file left) on any
-// failure; the reason is logged.
-bool writeFileAtomically(const std::string& path, std::string_view bytes);
+// first. Only a regular file is written over: a path that names anything
+// else (a pipe, a device, a folder, a link to one, a loop of links) is
+// refused and left as it is, and `refusal` then says so in words for the
+// user, naming the path. False (the old file untouched, no temporary file
+// left) on any failure; the reason is logged.
+bool writeFileAtomically(const std::string& path, std::string_view bytes, std::string* refusal = nullptr);
 
 // The temporary file names a save of `path` uses: ".<name>.XXXXXX" in the
 // same folder. True when `candidate` (a name, no folder) is one of them.
 bool isSaveTemporaryOf(const std::string& name, const std::string& candidate);
+
+// What the document's file held when the document last read or wrote it:
+// its path, its size and the digest of its bytes. The file is still the
+// one the document knows when it holds the same bytes. Its time is not
+// asked: a copy may keep an old time and a touch changes it, while two
+// saves within one tick of the clock leave it as it was.
+struct FileStamp {
+    std::string path;   // "" : the document knows no file
+    size_t size = 0;
+    std::string digest;
+};
+FileStamp stampOf(const std::string& path, std::string_view bytes);
+// Whether the file the stamp names has been changed since (false when it is
+// gone or cannot be read: a save then has nothing of another's to lose, or
+// fails on its own).
+bool changedSince(const FileStamp& stamp);
+
+// An advisory lock (flock) on the document's file while the document is
+// named after it, so that a second window or program opening the same file
+// is told. The system lets go of it when the process ends, however it ends:
+// no lock outlives a crash, and nothing is left beside the file. A save
+// replaces the file, so the lock is taken again on the new one.
+class FileLock {
+public:
+    FileLock() = default;
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+    ~FileLock() { release(); }
+    // Locks the file at `path` (letting go of any other first); false when
+    // another process holds it (the document goes on, told).
+    bool take(const std::string& path);
+    void release();
+
+private:
+    int fd_ = -1;
+};
+
+// Whether FileLock locks at all (on unless turned off). A program that does
+// not keep a file open while a person works on it (t1calc), and test
+// programs that open the same fixtures from many processes at once, turn
+// it off.
+void lockDocumentFiles(bool on);
 
 // The folder part of a path ("" when none) and the last component.
 std::string folderOf(const std::string& path);

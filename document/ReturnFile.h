@@ -21,6 +21,7 @@
 // written with other separators is converted when read.
 #pragma once
 
+#include "document/Resources.h"
 #include "document/XmlSafe.h"
 
 #include <string>
@@ -38,9 +39,11 @@ inline constexpr const char* kFileGroupSep = ",";
 // The return file of the model as bytes; empty (and the reason logged) when
 // the template cannot be read.
 std::string returnFileBytes();
-// Builds the return file and saves it at the path (atomically). On failure
-// shows "Failed to save file." and answers false; on success marks the
-// document saved.
+// Builds the return file and saves it at the path (atomically). When the
+// path is the file the document last read or wrote and another has changed
+// it since, asks first (no: false, nothing written). On failure shows
+// "Failed to save file." and answers false; on success marks the document
+// saved and keeps the file's stamp and lock.
 bool writeXML(const std::string& path);
 
 // The "type" attribute of a field: 0 entered, 1 calculated, 2 preset.
@@ -59,10 +62,16 @@ std::string copySnapshotText(FormData* copy, bool spouseSet = false);
 struct ReturnDocument {
     XmlDocPtr doc;
     std::string path;
+    FileStamp stamp;   // of the bytes read
 };
+// More copies of one form than anyone fills in: a file asking for more is
+// refused before anything is made of it.
+inline constexpr long kMaxCopiesOfOneForm = 10000;
+
 // Reads and checks a return file: well-formed, no entity references, at
-// most two returns, valid against the application's DTD. Shows the message
-// and answers an empty document on failure; the model is not touched.
+// most two returns, at most kMaxCopiesOfOneForm copies of any form in a
+// return, valid against the application's DTD. Shows the message and
+// answers an empty document on failure; the model is not touched.
 ReturnDocument readReturnDocument(const std::string& path);
 // How a file's values reach the model: Batch stores them all and then
 // recalculates in dependency order; Push recalculates at every store, as a
@@ -74,6 +83,10 @@ enum class LoadMode { Batch, Push };
 // (unknown forms and fields, refused values) as one message for the user,
 // or "" when everything was read.
 std::string applyReturnDocument(const ReturnDocument& file, LoadMode mode = LoadMode::Batch);
+
+// The refusal of a file asking for more than kMaxCopiesOfOneForm copies of
+// one form in a return (naming the form and how many), or "".
+std::string copyBoundRefusal(xmlDoc* doc, const std::string& path);
 
 // The message for a file that cannot be read at all.
 std::string unreadableMessage(const std::string& path, const std::string& why);

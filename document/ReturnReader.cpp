@@ -51,6 +51,27 @@ int returnCount(const xmlNode* root) {
     return n;
 }
 
+// The first form of a return that asks for more than kMaxCopiesOfOneForm
+// copies (its copies may come in several elements), with how many it asks
+// for; nothing when every form keeps to the bound.
+std::optional<std::pair<std::string, long>> formOverCopyBound(const xmlNode* root) {
+    for (const xmlNode* ret = root ? root->children : nullptr; ret; ret = ret->next) {
+        if (!isElement(ret, "return")) continue;
+        std::map<std::string, long> copies;
+        for (const xmlNode* e = ret->children; e; e = e->next) {
+            std::string name;
+            if (!isElement(e, "form") || !attr(e, "name", name)) continue;
+            if (name.rfind("Relev", 0) == 0) name = "RL-1";
+            long& n = copies[name];
+            for (const xmlNode* c = e->children; c; c = c->next)
+                if (isElement(c, "formData")) ++n;
+        }
+        for (const auto& [name, n] : copies)
+            if (n > kMaxCopiesOfOneForm) return std::pair{name, n};
+    }
+    return std::nullopt;
+}
+
 bool isCalculated(const FieldData& f) { return !f.calculationLocal.srcField.empty(); }
 
 // Fields that a form's initialisation fills and the user may have emptied;
@@ -526,7 +547,16 @@ std::string convertSeparators(std::string_view text, const FileSeparators& seps)
 ReturnDocument readReturnDocument(const std::string& path) {
     info("Opening file...");
     ReturnDocument out;
-    XmlParse p = parseOutsideFile(path, /*readOnly=*/true);
+    // The bytes read are the ones a later save compares the file with.
+    std::string why;
+    const std::optional<std::string> bytes = readWholeFile(path, &why);
+    XmlParse p;
+    if (bytes) {
+        p = parseOutsideXml(*bytes, path, /*readOnly=*/true);
+    } else {
+        p.status = XmlStatus::Unreadable;
+        p.detail = why;
+    }
     auto fail = [&](const std::string& message) {
         logLine("Return file " + path + " refused: " + p.detail);
         MsgBox(message);
@@ -548,6 +578,10 @@ ReturnDocument readReturnDocument(const std::string& path) {
                     " holds more than two returns. A return file holds one return, or a taxpayer's and a "
                     "spouse's.");
     }
+    if (std::string tooMany = copyBoundRefusal(p.doc.get(), path); !tooMany.empty()) {
+        p.detail = "too many copies of one form";
+        return fail(tooMany);
+    }
     switch (validateAgainstReturnDtd(p.doc.get(), p.detail)) {
     case XmlStatus::Ok: break;
     case XmlStatus::NoContext: return fail("Failed to allocate parser context\n");
@@ -555,7 +589,15 @@ ReturnDocument readReturnDocument(const std::string& path) {
     }
     out.doc = std::move(p.doc);
     out.path = path;
+    out.stamp = stampOf(path, *bytes);
     return out;
+}
+
+std::string copyBoundRefusal(xmlDoc* doc, const std::string& path) {
+    const auto over = formOverCopyBound(doc ? xmlDocGetRootElement(doc) : nullptr);
+    if (!over) return {};
+    return "The file " + path + " holds " + std::to_string(over->second) + " copies of form " + over->first +
+           ". A return holds at most " + std::to_string(kMaxCopiesOfOneForm) + " copies of one form.";
 }
 
 std::string unreadableMessage(const std::string& path, const std::string& why) {

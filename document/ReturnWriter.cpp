@@ -201,12 +201,25 @@ std::string returnFileBytes() {
 }
 
 bool writeXML(const std::string& path) {
+    // A file another window or program saved since this document read or
+    // wrote it is not replaced without asking.
+    if (thisWorkBook && thisWorkBook->fileStamp.path == path && changedSince(thisWorkBook->fileStamp) &&
+        getMsgBox(path + " has been changed by another window or program since this return was opened or last "
+                         "saved there.\n\nDo you want to replace it with this return? (No leaves the file as it "
+                         "is; you can save this return under another name.)") != 1)
+        return false;
     std::string bytes = returnFileBytes();
-    if (bytes.empty() || !writeFileAtomically(path, bytes)) {
-        MsgBox("Failed to save file.");
+    std::string refusal;
+    if (bytes.empty() || !writeFileAtomically(path, bytes, &refusal)) {
+        MsgBox(refusal.empty() ? std::string("Failed to save file.") : "Failed to save file.\n\n" + refusal);
         return false;
     }
-    if (thisWorkBook) thisWorkBook->saved = true;
+    if (thisWorkBook) {
+        thisWorkBook->saved = true;
+        // The file is new: what it holds is known, and the lock is taken on it.
+        thisWorkBook->fileStamp = stampOf(path, bytes);
+        thisWorkBook->fileLock.take(path);
+    }
     return true;
 }
 

@@ -137,6 +137,8 @@ void WorkBook::newTaxFile() {
         clearDocumentModel();
         changeFileName(kNewTaxFileName);
         taxFileSaved = false;
+        fileStamp = {};
+        fileLock.release();
         taxpayerNumber = 1;
         currTaxpayer = 0;
         maritalStatus = 0;
@@ -172,6 +174,7 @@ bool WorkBook::openFile(const std::string& path) {
     // over the previous file.
     changeFileName(kNewTaxFileName);
     taxFileSaved = false;
+    fileStamp = {};
     std::string notRead;
     {
         FlagScope batch(inBatch, true);
@@ -185,10 +188,17 @@ bool WorkBook::openFile(const std::string& path) {
     changeFileName(path);
     taxFileSaved = true;
     saved = true;
+    fileStamp = file.stamp;
+    const bool alone = fileLock.take(path);
     // What the file held that was not used, told once the return is in.
     if (!notRead.empty()) {
         logLine("Return file " + path + ": parts not read");
         MsgBox(notRead);
+    }
+    if (!alone) {
+        logLine("Return file " + path + " is open elsewhere too");
+        MsgBox(path + " is open in another window or program too. Changes saved in one would replace the "
+                      "other's: before replacing the file, a save asks.");
     }
     return true;
 }

@@ -4,6 +4,7 @@
 // deleted. One instance, kept in thisWorkBook.
 #pragma once
 
+#include "document/Resources.h"
 #include "model/Globals.h"
 #include "model/Helpers.h"
 #include "model/Listener.h"
@@ -43,6 +44,10 @@ public:
     // The interview pages marked shown, per return, in the order they were
     // marked; the return file keeps them.
     std::array<std::vector<std::string>, 2> shownPages;
+    // The file as the document last read or wrote it, and the lock that
+    // tells a second window or program opening it.
+    FileStamp fileStamp;
+    FileLock fileLock;
 
     // --- start-up and names ---
     void Workbook_Open();

@@ -191,6 +191,9 @@ int run(const std::vector<std::string>& args, std::string& out, std::string& err
         }
     }
 
+    // The file is read and written at once, not kept open while a person
+    // works on it: no lock to tell another window of.
+    lockDocumentFiles(false);
     RecordingAlerts alerts;
     platform::Services saved = platform::services();
     platform::Services s = saved;

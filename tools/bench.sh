@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds a Release tree in build-release/ and runs the engine benchmarks and
-# t1calc, printing each figure beside its target (tools/bench_report.py);
+# t1calc (also the peak memory of opening a file of 10,000 copies), printing
+# each figure beside its target (tools/bench_report.py);
 # with --desktop, the desktop's start-up as well (tools/startup-time.sh).
 # Other arguments go to the benchmark program (e.g. --benchmark_filter=Open).
 set -euo pipefail

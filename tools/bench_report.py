@@ -83,3 +83,22 @@ with tempfile.TemporaryDirectory() as tmp:
         peak_kb = max(peak_kb, usage.ru_maxrss)
     line("t1calc, one entry, whole process (median)", statistics.median(walls), "ms", 30, 160)
     line("t1calc peak memory", peak_kb / 1024, "MB", 30, None)
+
+    # Opening a file of 10,000 T4 copies (the most of one form a file may
+    # hold), written here, two amounts on each: t1calc's peak memory.
+    big = os.path.join(tmp, "copies.X24")
+    with open(big, "w") as f:
+        f.write('<file decimalSep="." groupSep=","><return><form name="ID"><formData index="1">'
+                '<field name="dec31_province" type="0">ON</field></formData></form><form name="T4">')
+        for i in range(1, 10001):
+            f.write('<formData index="%d"><field name="box14" type="0">%d.00</field>'
+                    '<field name="box22" type="0">%d.00</field></formData>' % (i, 1000 + i, 100 + i))
+        f.write("</form></return></file>")
+    start = time.perf_counter()
+    p = subprocess.Popen([t1calc, "--open", big, "--get", "T1.line10100"], stdout=subprocess.DEVNULL)
+    _, status, usage = os.wait4(p.pid, 0)
+    wall = (time.perf_counter() - start) * 1000
+    if status != 0:
+        sys.exit("t1calc could not open the file of 10,000 copies")
+    line("opening 10,000 T4 copies, peak memory", usage.ru_maxrss / 1024, "MB", 100, None)
+    line("opening 10,000 T4 copies, whole process", wall, "ms", None, None)

@@ -1,5 +1,6 @@
 // t1calc: opens or builds a return, applies entries, prints fields.
 #include "model/Globals.h"
+#include "platform/CoreDumps.h"
 #include "platform/HeapSteps.h"
 #include "tools/Driver.h"
 
@@ -30,6 +31,7 @@ std::string appDirectory(const char* argv0) {
 } // namespace
 
 int main(int argc, char** argv) {
+    platform::turnCoreDumpsOff();
     platform::growHeapInLargeSteps();
     t1::myAppDirectory = appDirectory(argv[0]);
     std::vector<std::string> args(argv + 1, argv + argc);

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -191,6 +192,41 @@ TEST_F(HostileFileTest, OnlyRegularFilesOfAReturnsSizeAreOpened) {
     EXPECT_EQ(ui->lastAlertBody(), "Cannot open " + fifo + ": not a regular file.");
 }
 
+TEST_F(HostileFileTest, AFileAskingForMoreCopiesOfAFormThanAnyoneFillsInIsRefused) {
+    set("ID", "first_name", "Kept");
+    // Copies of T4 with one amount each, in elements of the given sizes.
+    auto file = [&](const std::string& name, std::initializer_list<int> elements) {
+        std::string body = "<file><return>";
+        for (int n : elements) {
+            body += "<form name=\"T4\">";
+            for (int i = 1; i <= n; ++i)
+                body += "<formData index=\"" + std::to_string(i) + "\"><field name=\"box14\" type=\"0\">1</field></formData>";
+            body += "</form>";
+        }
+        const std::string path = tmp.file(name);
+        spit(path, body + "</return></file>");
+        return path;
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        {file("many.X24", {100000}), "100000 copies of form T4"},
+        // Copies of one form in two elements count together.
+        {file("split.X24", {5001, 5000}), "10001 copies of form T4"},
+    };
+    // Refused before any copy is made (which would take gigabytes).
+    for (const auto& [path, says] : cases) {
+        ui->alertsShown.clear();
+        EXPECT_FALSE(thisWorkBook->openFile(path)) << path;
+        EXPECT_EQ(ui->lastAlertBody(),
+                  "The file " + path + " holds " + says + ". A return holds at most 10000 copies of one form.");
+        EXPECT_EQ(field("ID", "first_name")->value, "Kept");
+        EXPECT_EQ(taxpayerAt(0)->form("T4")->formDatas.size(), 1u);
+    }
+    // Last year's file holds to the same bound.
+    ui->alertsShown.clear();
+    EXPECT_FALSE(carryForwardFrom(cases[1].first));
+    EXPECT_NE(ui->lastAlertBody().find("10001 copies of form T4"), std::string::npos) << ui->lastAlertBody();
+}
+
 // ---------------------------------------------------------------- saving
 
 TEST_F(HostileFileTest, ANewFileIsPrivateAndAFileWrittenOverKeepsItsMode) {
@@ -228,6 +264,127 @@ TEST_F(HostileFileTest, SavingThroughALinkWritesTheFileItPointsTo) {
     EXPECT_TRUE(std::filesystem::is_symlink(dangling));
     EXPECT_NE(slurp(tmp.file("real/b.X24")).find("Anne"), std::string::npos);
     EXPECT_EQ(modeOf(tmp.file("real/b.X24")), 0600u);
+}
+
+TEST_F(HostileFileTest, OnlyARegularFileIsSavedOver) {
+    // What each name stands for before the save, which must stand after it.
+    const std::string fifo = tmp.file("pipe.X24");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string toDevice = tmp.file("null.X24");
+    std::filesystem::create_symlink("/dev/null", toDevice);
+    const std::string toFifo = tmp.file("to-pipe.X24");
+    std::filesystem::create_symlink("pipe.X24", toFifo);
+    const std::string loopA = tmp.file("loop-a.X24"), loopB = tmp.file("loop-b.X24");
+    std::filesystem::create_symlink("loop-b.X24", loopA);
+    std::filesystem::create_symlink("loop-a.X24", loopB);
+    std::filesystem::create_directory(tmp.path() / "folder.X24");
+    const std::vector<std::string> before = folderNames();
+
+    const std::string notRegular = " is not a regular file (a pipe, a device or a folder): it was left as it is.";
+    const std::pair<std::string, std::string> cases[] = {
+        {fifo, fifo + notRegular},
+        {toDevice, toDevice + notRegular},
+        {toFifo, toFifo + notRegular},
+        {loopA, loopA + " is a loop of symbolic links: it was left as it is."},
+        {tmp.file("folder.X24"), tmp.file("folder.X24") + notRegular},
+    };
+    set("ID", "first_name", "Anne");
+    for (const auto& [path, says] : cases) {
+        ui->alertsShown.clear();
+        EXPECT_FALSE(thisWorkBook->saveTaxFileLocal(path)) << path;
+        EXPECT_EQ(ui->lastAlertBody(), "Failed to save file.\n\n" + says);
+    }
+    struct stat st {};
+    ASSERT_EQ(::lstat(fifo.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    ASSERT_EQ(::stat("/dev/null", &st), 0);
+    EXPECT_TRUE(S_ISCHR(st.st_mode));
+    EXPECT_EQ(std::filesystem::read_symlink(toDevice), "/dev/null");
+    EXPECT_EQ(std::filesystem::read_symlink(loopA), "loop-b.X24");
+    EXPECT_TRUE(std::filesystem::is_directory(tmp.path() / "folder.X24"));
+    // Nothing added beside them, no temporary file left.
+    EXPECT_EQ(folderNames(), before);
+}
+
+TEST_F(HostileFileTest, AFileAnotherChangedSinceItWasOpenedIsReplacedOnlyWhenTheUserSaysSo) {
+    const std::string a = tmp.file("a.X24");
+    set("ID", "first_name", "Mine");
+    ASSERT_TRUE(thisWorkBook->saveTaxFileLocal(a));
+    ASSERT_TRUE(thisWorkBook->openFile(a));
+    ui->alertsShown.clear();
+    const std::string asks = a + " has been changed by another window or program";
+
+    // Touched, the same bytes: nothing to lose, no question.
+    ::utimensat(AT_FDCWD, a.c_str(), nullptr, 0);
+    set("ID", "first_name", "Second");
+    ASSERT_TRUE(thisWorkBook->saveTaxFile());
+    EXPECT_TRUE(ui->alertsShown.empty()) << ui->lastAlertBody();
+
+    // Another program saves the file (the same size: only the bytes tell).
+    std::string theirs = slurp(a);
+    const size_t at = theirs.find("Second");
+    ASSERT_NE(at, std::string::npos);
+    theirs.replace(at, 6, "Theirs");
+    spit(a, theirs);
+    set("ID", "first_name", "Third");
+    thisWorkBook->saved = false;
+    ui->alertAnswers = {1};   // No
+    EXPECT_FALSE(thisWorkBook->saveTaxFile());
+    ASSERT_EQ(ui->alertsShown.size(), 1u);
+    EXPECT_EQ(ui->lastAlertBody().rfind(asks, 0), 0u) << ui->lastAlertBody();
+    EXPECT_EQ(ui->alertsShown[0].buttons, (std::vector<std::string>{"Yes", "No"}));
+    EXPECT_EQ(slurp(a), theirs);
+    EXPECT_FALSE(thisWorkBook->saved);
+    // Asked again at the next save; yes replaces it, and the save after
+    // that has nothing to ask.
+    ui->alertsShown.clear();
+    ui->alertAnswers = {0};   // Yes
+    EXPECT_TRUE(thisWorkBook->saveTaxFile());
+    EXPECT_EQ(ui->alertsShown.size(), 1u);
+    EXPECT_NE(slurp(a).find("Third"), std::string::npos);
+    ui->alertsShown.clear();
+    EXPECT_TRUE(thisWorkBook->saveTaxFile());
+    EXPECT_TRUE(ui->alertsShown.empty()) << ui->lastAlertBody();
+
+    // A file removed since has nothing of another's in it.
+    std::filesystem::remove(a);
+    EXPECT_TRUE(thisWorkBook->saveTaxFile());
+    EXPECT_TRUE(ui->alertsShown.empty()) << ui->lastAlertBody();
+}
+
+TEST_F(HostileFileTest, ASecondWindowOpeningTheSameFileIsTold) {
+    struct Locking {
+        Locking() { lockDocumentFiles(true); }
+        ~Locking() { lockDocumentFiles(false); }
+    } locking;
+    const std::string a = tmp.file("a.X24");
+    ASSERT_TRUE(thisWorkBook->saveTaxFileLocal(a));
+    thisWorkBook->newTaxFile();
+    // Whether another process could lock the file now.
+    auto othersMayLock = [&] {
+        const int fd = ::open(a.c_str(), O_RDONLY | O_CLOEXEC);
+        const bool ok = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+        if (fd >= 0) ::close(fd);
+        return ok;
+    };
+    EXPECT_TRUE(othersMayLock());
+
+    // The other window holds the file: this one is told, and opens it all the same.
+    const int other = ::open(a.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+    EXPECT_TRUE(thisWorkBook->openFile(a));
+    EXPECT_EQ(ui->lastAlertBody().rfind(a + " is open in another window or program too.", 0), 0u) << ui->lastAlertBody();
+    // The other window ends (or crashes): its lock goes with it.
+    ::close(other);
+    ui->alertsShown.clear();
+    EXPECT_TRUE(thisWorkBook->openFile(a));
+    EXPECT_TRUE(ui->alertsShown.empty()) << ui->lastAlertBody();
+    // This window holds it now, also after a save replaced the file.
+    EXPECT_FALSE(othersMayLock());
+    ASSERT_TRUE(thisWorkBook->saveTaxFile());
+    EXPECT_FALSE(othersMayLock());
+    thisWorkBook->newTaxFile();
+    EXPECT_TRUE(othersMayLock());
 }
 
 TEST_F(HostileFileTest, ATemporaryFileAnInterruptedSaveLeftIsRemovedByTheNextSave) {

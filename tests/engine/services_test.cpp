@@ -5,6 +5,14 @@
 #include "forms/figures/Provinces.h"
 #include "model/Helpers.h"
 #include "model/Messages.h"
+#include "platform/CoreDumps.h"
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace t1::test {
 namespace {
@@ -192,6 +200,33 @@ TEST(Helpers, ExternalAddressIsLookedUpOverHttpsOnlyWhenNeeded) {
     EXPECT_EQ(got, std::vector<std::string>{"0.0.0.0"});
     EXPECT_EQ(ui.httpRequests.size(), 2u) << "a plain-HTTP service is not asked";
     resetModel();
+}
+
+TEST(Platform, AProgramThatTurnsCoreDumpsOffLeavesNoCoreWhenItCrashes) {
+    std::string dir = (std::filesystem::temp_directory_path() / "t1core.XXXXXX").string();
+    ASSERT_NE(::mkdtemp(dir.data()), nullptr);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // As a user whose shell allows core files, crashing in the folder.
+        struct rlimit all {};
+        ::getrlimit(RLIMIT_CORE, &all);
+        all.rlim_cur = all.rlim_max;
+        ::setrlimit(RLIMIT_CORE, &all);
+        if (::chdir(dir.c_str()) != 0 || !platform::turnCoreDumpsOff()) ::_exit(3);
+        // The hard limit too: what the program starts cannot raise it.
+        struct rlimit now {};
+        ::getrlimit(RLIMIT_CORE, &now);
+        if (now.rlim_cur != 0 || now.rlim_max != 0) ::_exit(4);
+        std::signal(SIGABRT, SIG_DFL);
+        std::abort();
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "exit " << WEXITSTATUS(status);
+    EXPECT_FALSE(WCOREDUMP(status));
+    EXPECT_TRUE(std::filesystem::is_empty(dir));
+    std::filesystem::remove_all(dir);
 }
 
 } // namespace

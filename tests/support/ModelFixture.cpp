@@ -1,6 +1,7 @@
 #include "tests/support/ModelFixture.h"
 
 #include "tests/support/TestForms.h"
+#include "document/Resources.h"
 #include "document/Session.h"
 
 namespace t1::test {
@@ -34,6 +35,8 @@ FieldData* RegistryModel::field(const std::string& form, const std::string& name
 }
 
 void AppModel::SetUp() {
+    // Test programs open the same fixtures from many processes at once.
+    lockDocumentFiles(false);
     ui = std::make_unique<platform::testing::ScriptedPlatform>();
     resetModel();
     myAppDirectory = T1_BUILD_DIR;

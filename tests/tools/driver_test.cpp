@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 namespace t1::driver {
@@ -139,6 +140,17 @@ TEST_F(DriverTest, RefusalsExitTwoAndSayWhy) {
         EXPECT_EQ(call(c.args), 2) << c.says;
         EXPECT_NE(err.find(c.says), std::string::npos) << err;
     }
+}
+
+TEST_F(DriverTest, ASaveOverAPipeIsRefusedAndThePipeKept) {
+    std::string dir = (std::filesystem::temp_directory_path() / "t1calc.XXXXXX").string();
+    ASSERT_NE(::mkdtemp(dir.data()), nullptr);
+    const std::string fifo = dir + "/pipe.X24";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_EQ(call({"--set", "T4.box14=1", "--save", fifo}), 2);
+    EXPECT_NE(err.find("Failed to save file.\n\n" + fifo + " is not a regular file"), std::string::npos) << err;
+    EXPECT_EQ(std::filesystem::status(fifo).type(), std::filesystem::file_type::fifo);
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(DriverTest, SaveThenOpenGivesTheSameValues) {
