@@ -150,6 +150,42 @@ TEST_F(ReturnFileTest, PresetOneSpouseCreditsComeBack) {
     }
 }
 
+// Prince Edward Island's basic low-income reduction is proposed and the
+// person may change or remove it; the file keeps what the person left, and
+// a file of an earlier build, which held the proposal as a worked-out
+// amount, opens with it. Employment income of 15,000: 15,000 x 9.65% =
+// 1,447.50 less 13,500 x 9.65% = 1,302.75 leaves 144.75, which the 350
+// takes to nil.
+TEST_F(ReturnFileTest, IslandBasicReductionKeepsThePersonsEntry) {
+    addCopy("T4");
+    set("T4", "box14", "15000");
+    ASSERT_TRUE(applyUserEntry(*copy("ID")->field("dec31_province"), "PE"));
+    ASSERT_TRUE(applyUserEntry(*copy("ID")->field("DOB_year"), "1980"));
+    EXPECT_DOUBLE_EQ(copy("PE428")->field("line63370")->numValue, 350);
+    EXPECT_NEAR(copy("T1")->field("line42800")->numValue, 0, 0.005);
+    for (const char* entry : {"0", ""}) {
+        SCOPED_TRACE(entry);
+        ASSERT_TRUE(applyUserEntry(*copy("PE428")->field("line63370"), entry));
+        EXPECT_NEAR(copy("T1")->field("line42800")->numValue, 144.75, 0.005);
+        saveAndReopen();
+        EXPECT_EQ(copy("PE428")->field("line63370")->value.empty(), *entry == '\0');
+        EXPECT_DOUBLE_EQ(copy("PE428")->field("line63370")->numValue, 0);
+        EXPECT_NEAR(copy("T1")->field("line42800")->numValue, 144.75, 0.005);
+    }
+    // An earlier build wrote the proposed 350 as a worked-out amount.
+    ASSERT_TRUE(applyUserEntry(*copy("PE428")->field("line63370"), "350"));
+    const std::string a = saveAndReopen();
+    std::string bytes = slurp(a);
+    const std::string entered = "<field name=\"line63370\" type=\"0\">";
+    const size_t at = bytes.find(entered);
+    ASSERT_NE(at, std::string::npos);
+    bytes.replace(at, entered.size(), "<field name=\"line63370\" type=\"2\">");
+    spit(a, bytes);
+    ASSERT_TRUE(thisWorkBook->openFile(a));
+    EXPECT_DOUBLE_EQ(copy("PE428")->field("line63370")->numValue, 350);
+    EXPECT_NEAR(copy("T1")->field("line42800")->numValue, 0, 0.005);
+}
+
 TEST_F(ReturnFileTest, SkippedEmptyCopiesKeepSpouseAndSubFormLinksRight) {
     taxpayerNumber = 2;
     // The taxpayer's third S3A, after an empty second one, is split with the

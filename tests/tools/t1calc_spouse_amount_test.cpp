@@ -150,5 +150,35 @@ TEST(DriverChildCare, TheLowerIncomeAfterAnFhsaDeductionClaims) {
               "T1.line42800=1051.820000\n");
 }
 
+// Prince Edward Island's basic low-income reduction is proposed on the
+// taxpayer's return; the person may remove it or move it to the spouse's,
+// and a second claim of the couple is set back to 0.
+TEST(DriverPeReduction, ThePersonMovesTheBasicReduction) {
+    const std::vector<std::string> head = {"--couple", "--set", "ID.married=X", "--set", "ID.dec31_province=PE"};
+    const std::vector<std::string> gets = {"--get", "PE428.line63370", "--get", "PE428@2.line63370"};
+    struct Case {
+        const char* what;
+        std::vector<std::string> sets;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"proposed on the taxpayer's return", {}, "PE428.line63370=350\nPE428@2.line63370=0\n"},
+        // The taxpayer's tax (30,000 x 9.65% - 1,302.75 = 1,592.25) takes the
+        // whole reduction: none passes to the spouse, whose claim is set back.
+        {"a second claim is set back",
+         {"T4.box14=30000", "PE428@2.line63370=350"},
+         "PE428.line63370=350\nPE428@2.line63370=0\n"},
+        {"moved to the spouse's return",
+         {"PE428.line63370=0", "PE428@2.line63370=350"},
+         "PE428.line63370=0\nPE428@2.line63370=350\n"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = head;
+        for (const std::string& e : c.sets) args.insert(args.end(), {"--set", e});
+        args.insert(args.end(), gets.begin(), gets.end());
+        EXPECT_EQ(calc(args), c.expected) << c.what;
+    }
+}
+
 } // namespace
 } // namespace t1::driver
