@@ -351,6 +351,45 @@ TEST_F(BadInputTest, AFileWithOtherSeparatorsIsConverted) {
     groupSep = ",";
 }
 
+// Fields that earlier builds kept, which no calculation reads, open without
+// a word and come back in the next save.
+TEST_F(BadInputTest, KeptFieldsOpenWithoutUnknownNames) {
+    auto fields = [](std::initializer_list<const char*> names) {
+        std::string x;
+        for (const char* n : names) x += std::string("<field name=\"") + n + "\" type=\"0\">12</field>";
+        return x;
+    };
+    const std::string f = tmp.file("kept.X24");
+    spit(f, "<file><return>"
+            "<form name=\"ON428\"><formData index=\"1\">" +
+                fields({"line45Foreign", "line51Foreign", "line53Foreign", "line57Foreign", "line66Foreign",
+                        "line67Foreign_1", "line67Foreign", "line68Foreign", "cost_of_attendant_care",
+                        "van_adapted_for_wheelchair", "moving_expense_for_patient"}) +
+                "</formData></form>"
+                "<form name=\"NB428\"><formData index=\"1\">" + fields({"line6153", "line6153_1"}) +
+                "</formData></form>"
+                "<form name=\"SK428\"><formData index=\"1\">" + fields({"line61520_1", "line6153", "line6153_1"}) +
+                "</formData></form>"
+                "<form name=\"T1273\"><formData index=\"1\">" +
+                fields({"other_farming_income1prt", "other_farming_income5prt", "other_farming_income_amount1prt",
+                        "other_farming_income_amount5prt"}) +
+                "</formData></form>"
+                "<form name=\"T2125\"><formData index=\"1\"><field name=\"reconciliation\" type=\"0\">X</field>"
+                "<form name=\"child\"><formData index=\"1\">"
+                "<field name=\"business_name\" type=\"0\">Acme</field>"
+                "<field name=\"business_number\" type=\"0\">123456789</field>"
+                "</formData></form></formData></form>"
+                "</return></file>");
+    ASSERT_TRUE(thisWorkBook->openFile(f));
+    EXPECT_TRUE(ui->alertsShown.empty()) << ui->lastAlertBody();
+    EXPECT_DOUBLE_EQ(field("ON428", "moving_expense_for_patient")->numValue, 12);
+    EXPECT_DOUBLE_EQ(field("SK428", "line61520_1")->numValue, 12);
+    EXPECT_DOUBLE_EQ(field("T1273", "other_farming_income_amount5prt")->numValue, 12);
+    FormData* t1139 = copy("T2125")->childForms[0];
+    ASSERT_NE(t1139, nullptr);
+    EXPECT_EQ(t1139->field("business_name")->value, "Acme");
+}
+
 TEST_F(BadInputTest, UnknownFormsAndFieldsAreReportedAndTheRestLoads) {
     const std::string f = tmp.file("old.X24");
     spit(f, "<file><return>"
