@@ -318,9 +318,9 @@ private:
 
     void readField(const xmlNode* e, FormData* copy, bool childCopy) {
         const std::string type = attrOr(e, "type");
-        if (type == "2") {
+        if (type == "2" || type == "1") {
             // Only a preset credit of one spouse is read back among the
-            // worked-out values.
+            // worked-out values (or one an earlier build worked out).
             if (childCopy || copy->copyIndex() != 0) return;
             const std::string name = attrOr(e, "name");
             if (!oneSpouseCreditLine(copy->formName(), name)) return;

@@ -186,6 +186,30 @@ TEST_F(ReturnFileTest, IslandBasicReductionKeepsThePersonsEntry) {
     EXPECT_NEAR(copy("T1")->field("line42800")->numValue, 0, 0.005);
 }
 
+// A Nova Scotia return saved while the basic reduction was worked out (a
+// couple's spouse without it, 0) opens with that claim, now an entry.
+// 15,000 x 8.79% = 1,318.50 less (8,481 + 3,000) x 8.79% = 1,009.18 leaves
+// 309.32; with the reduction of 300, 9.32.
+TEST_F(ReturnFileTest, NovaScotiaBasicReductionWorkedOutByAnEarlierBuildComesBack) {
+    addCopy("T4");
+    set("T4", "box14", "15000");
+    ASSERT_TRUE(applyUserEntry(*copy("ID")->field("dec31_province"), "NS"));
+    ASSERT_TRUE(applyUserEntry(*copy("ID")->field("DOB_year"), "1980"));
+    EXPECT_NEAR(copy("T1")->field("line42800")->numValue, 9.32, 0.005);
+    ASSERT_TRUE(applyUserEntry(*copy("NS428")->field("line61950"), "0"));
+    const std::string a = saveAndReopen();
+    EXPECT_NEAR(copy("T1")->field("line42800")->numValue, 309.32, 0.005);
+    std::string bytes = slurp(a);
+    const std::string entered = "<field name=\"line61950\" type=\"0\">";
+    const size_t at = bytes.find(entered);
+    ASSERT_NE(at, std::string::npos);
+    bytes.replace(at, entered.size(), "<field name=\"line61950\" type=\"1\">");
+    spit(a, bytes);
+    ASSERT_TRUE(thisWorkBook->openFile(a));
+    EXPECT_DOUBLE_EQ(copy("NS428")->field("line61950")->numValue, 0);
+    EXPECT_NEAR(copy("T1")->field("line42800")->numValue, 309.32, 0.005);
+}
+
 TEST_F(ReturnFileTest, SkippedEmptyCopiesKeepSpouseAndSubFormLinksRight) {
     taxpayerNumber = 2;
     // The taxpayer's third S3A, after an empty second one, is split with the

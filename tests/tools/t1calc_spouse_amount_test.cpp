@@ -111,6 +111,18 @@ TEST(DriverNsReduction, GoesOnTheReturnWithTheTax) {
          nsCouple({"NS428.line60999=1", "T5@2.box13=25000"}),
          "NS428.line61950=0\nNS428@2.line61950=300.000000\nNS428.line73=0.000000\nNS428@2.line73=765.000000\n"
          "NS428.line80=0.000000\nNS428@2.line80=0.000000\n"},
+        {"the person removes the proposed claim",
+         nsCouple({"T5.box13=25000", "NS428.line61950=0"}),
+         "NS428.line61950=0\nNS428@2.line61950=0\nNS428.line73=0.000000\nNS428@2.line73=0.000000\n"
+         "NS428.line80=179.140000\nNS428@2.line80=0.000000\n"},
+        {"the person moves it to the return without tax",
+         nsCouple({"T5.box13=25000", "NS428.line61950=0", "NS428@2.line61950=300"}),
+         "NS428.line61950=0\nNS428@2.line61950=300\nNS428.line73=0.000000\nNS428@2.line73=600.000000\n"
+         "NS428.line80=179.140000\nNS428@2.line80=0.000000\n"},
+        {"a second claim of the couple is set back",
+         nsCouple({"T5.box13=25000", "NS428@2.line61950=300"}),
+         "NS428.line61950=300\nNS428@2.line61950=0\nNS428.line73=600.000000\nNS428@2.line73=0.000000\n"
+         "NS428.line80=79.140000\nNS428@2.line80=0.000000\n"},
         {"no tax on either return: the taxpayer's",
          nsCouple({}),
          "NS428.line61950=300.000000\nNS428@2.line61950=0\nNS428.line73=600.000000\nNS428@2.line73=0.000000\n"
