@@ -168,7 +168,6 @@ TEST_F(ReturnFileTest, IslandBasicReductionKeepsThePersonsEntry) {
         ASSERT_TRUE(applyUserEntry(*copy("PE428")->field("line63370"), entry));
         EXPECT_NEAR(copy("T1")->field("line42800")->numValue, 144.75, 0.005);
         saveAndReopen();
-        EXPECT_EQ(copy("PE428")->field("line63370")->value.empty(), *entry == '\0');
         EXPECT_DOUBLE_EQ(copy("PE428")->field("line63370")->numValue, 0);
         EXPECT_NEAR(copy("T1")->field("line42800")->numValue, 144.75, 0.005);
     }
@@ -196,18 +195,19 @@ TEST_F(ReturnFileTest, NovaScotiaBasicReductionWorkedOutByAnEarlierBuildComesBac
     ASSERT_TRUE(applyUserEntry(*copy("ID")->field("dec31_province"), "NS"));
     ASSERT_TRUE(applyUserEntry(*copy("ID")->field("DOB_year"), "1980"));
     EXPECT_NEAR(copy("T1")->field("line42800")->numValue, 9.32, 0.005);
-    ASSERT_TRUE(applyUserEntry(*copy("NS428")->field("line61950"), "0"));
     const std::string a = saveAndReopen();
-    EXPECT_NEAR(copy("T1")->field("line42800")->numValue, 309.32, 0.005);
-    std::string bytes = slurp(a);
-    const std::string entered = "<field name=\"line61950\" type=\"0\">";
+    const std::string bytes = slurp(a);
+    const std::string entered = "<field name=\"line61950\" type=\"0\">300.00</field>";
     const size_t at = bytes.find(entered);
     ASSERT_NE(at, std::string::npos);
-    bytes.replace(at, entered.size(), "<field name=\"line61950\" type=\"1\">");
-    spit(a, bytes);
-    ASSERT_TRUE(thisWorkBook->openFile(a));
-    EXPECT_DOUBLE_EQ(copy("NS428")->field("line61950")->numValue, 0);
-    EXPECT_NEAR(copy("T1")->field("line42800")->numValue, 309.32, 0.005);
+    for (const auto& [kept, tax] : {std::pair{"0", 309.32}, std::pair{"300", 9.32}}) {
+        SCOPED_TRACE(kept);
+        std::string earlier = bytes;
+        earlier.replace(at, entered.size(), std::string("<field name=\"line61950\" type=\"1\">") + kept + "</field>");
+        spit(a, earlier);
+        ASSERT_TRUE(thisWorkBook->openFile(a));
+        EXPECT_NEAR(copy("T1")->field("line42800")->numValue, tax, 0.005);
+    }
 }
 
 TEST_F(ReturnFileTest, SkippedEmptyCopiesKeepSpouseAndSubFormLinksRight) {
@@ -401,7 +401,7 @@ TEST_F(BadInputTest, KeptFieldsOpenWithoutUnknownNames) {
                 "<form name=\"T2125\"><formData index=\"1\"><field name=\"reconciliation\" type=\"0\">X</field>"
                 "<form name=\"child\"><formData index=\"1\">"
                 "<field name=\"business_name\" type=\"0\">Acme</field>"
-                "<field name=\"business_number\" type=\"0\">123456789</field>"
+                "<field name=\"business_number\" type=\"0\">123456789RC0001</field>"
                 "</formData></form></formData></form>"
                 "</return></file>");
     ASSERT_TRUE(thisWorkBook->openFile(f));

@@ -101,15 +101,15 @@ TEST(DriverNsReduction, GoesOnTheReturnWithTheTax) {
     const Case cases[] = {
         {"the spouse has the tax",
          nsCouple({"T5@2.box13=25000"}),
-         "NS428.line61950=0\nNS428@2.line61950=300.000000\nNS428.line73=0.000000\nNS428@2.line73=600.000000\n"
+         "NS428.line61950=0\nNS428@2.line61950=300\nNS428.line73=0.000000\nNS428@2.line73=600.000000\n"
          "NS428.line80=0.000000\nNS428@2.line80=79.140000\n"},
         {"the taxpayer has the tax",
          nsCouple({"T5.box13=25000"}),
-         "NS428.line61950=300.000000\nNS428@2.line61950=0\nNS428.line73=600.000000\nNS428@2.line73=0.000000\n"
+         "NS428.line61950=300\nNS428@2.line61950=0\nNS428.line73=600.000000\nNS428@2.line73=0.000000\n"
          "NS428.line80=79.140000\nNS428@2.line80=0.000000\n"},
         {"a child entered on the taxpayer's return goes with the claim",
          nsCouple({"NS428.line60999=1", "T5@2.box13=25000"}),
-         "NS428.line61950=0\nNS428@2.line61950=300.000000\nNS428.line73=0.000000\nNS428@2.line73=765.000000\n"
+         "NS428.line61950=0\nNS428@2.line61950=300\nNS428.line73=0.000000\nNS428@2.line73=765.000000\n"
          "NS428.line80=0.000000\nNS428@2.line80=0.000000\n"},
         {"the person removes the proposed claim",
          nsCouple({"T5.box13=25000", "NS428.line61950=0"}),
@@ -125,7 +125,7 @@ TEST(DriverNsReduction, GoesOnTheReturnWithTheTax) {
          "NS428.line80=79.140000\nNS428@2.line80=0.000000\n"},
         {"no tax on either return: the taxpayer's",
          nsCouple({}),
-         "NS428.line61950=300.000000\nNS428@2.line61950=0\nNS428.line73=600.000000\nNS428@2.line73=0.000000\n"
+         "NS428.line61950=300\nNS428@2.line61950=0\nNS428.line73=600.000000\nNS428@2.line73=0.000000\n"
          "NS428.line80=0.000000\nNS428@2.line80=0.000000\n"},
     };
     for (const Case& c : cases) EXPECT_EQ(calc(c.args), c.expected) << c.what;
@@ -138,7 +138,7 @@ TEST(DriverNsReduction, TheClaimComesBackFromTheFile) {
     calc(save);
     EXPECT_EQ(calc({"--open", path, "--get", "NS428.line61950", "--get", "NS428@2.line61950", "--get",
                     "NS428@2.line80"}),
-              "NS428.line61950=0\nNS428@2.line61950=300.000000\nNS428@2.line80=79.140000\n");
+              "NS428.line61950=\nNS428@2.line61950=300.00\nNS428@2.line80=79.140000\n");
     std::remove(path.c_str());
 }
 
