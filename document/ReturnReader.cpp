@@ -102,7 +102,8 @@ void emptyOneSpouseCredits(const std::string& form, int ret) {
         if (oneSpouseCreditOn(c, form)) setFieldValue("", c.line, form, 0, ret);
 }
 // Such a credit that the form presets (the user can't type it) is written
-// as a worked-out amount; having been emptied, it is read back as it was
+// as a worked-out amount, and so was one the person may now change in a
+// file of an earlier build; having been emptied, it is read back as it was
 // kept: the claim, or nothing when the spouse's return gave it up.
 bool oneSpouseCreditLine(const std::string& form, std::string_view name) {
     for (const prov::OneSpouseCredit& c : prov::kOneSpouseCredits)
@@ -338,13 +339,13 @@ private:
 
     void readField(const xmlNode* e, FormData* copy, bool childCopy) {
         const std::string type = attrOr(e, "type");
-        if (type == "2") {
+        if (type == "2" || type == "1") {
             // Only a preset credit of one spouse is read back among the
-            // worked-out values.
+            // worked-out values (or one an earlier build worked out).
             if (childCopy || copy->copyIndex() != 0) return;
             const std::string name = attrOr(e, "name");
             if (!oneSpouseCreditLine(copy->formName(), name)) return;
-            if (FieldData* f = copy->field(name); f && f->valueType == 2)
+            if (FieldData* f = copy->field(name); f && !isCalculated(*f))
                 f->setFieldValue(convertSeparators(nodeText(e), seps_));
             return;
         }

@@ -43,6 +43,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -302,10 +303,30 @@ void input(std::ostringstream& h, const FieldData& f, const std::string& kind) {
     }
 }
 
-std::string page(const FormBase& def, const FormData& copy, int pageNo, int pages, const LabelFile& labels) {
+// Which of a page's Quebec rows (fields named "..._QC") it shows: all, on a
+// page that has no page of its own for a Quebec resident; none, on the page
+// of the other provinces; on the Quebec resident's page, each in place of
+// its twin of the same line.
+enum class QuebecRows { All, None, Instead };
+
+bool hasSuffix(const std::string& s, std::string_view suffix) {
+    return s.size() > suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+bool quebecRow(const std::string& name) { return hasSuffix(name, "_QC"); }
+
+std::string page(const FormBase& def, const FormData& copy, int pageNo, int pages, const LabelFile& labels,
+                 QuebecRows quebec = QuebecRows::All) {
+    std::set<std::string> quebecNames;
+    for (const FieldData* f : copy.fieldDatas)
+        if ((pages == 0 || f->pageNum == pageNo) && quebecRow(f->fieldName)) quebecNames.insert(f->fieldName);
+    auto shown = [&](const std::string& name) {
+        if (quebec == QuebecRows::None) return !quebecRow(name);
+        if (quebec == QuebecRows::Instead) return !quebecNames.count(name + "_QC");
+        return true;
+    };
     std::vector<const FieldData*> onPage;
     for (const FieldData* f : copy.fieldDatas)
-        if (pages == 0 || f->pageNum == pageNo) onPage.push_back(f);
+        if ((pages == 0 || f->pageNum == pageNo) && shown(f->fieldName)) onPage.push_back(f);
     std::set<std::string> names;
     for (const FieldData* f : onPage) names.insert(f->fieldName);
 
@@ -442,10 +463,16 @@ int main(int argc, char** argv) {
         }
         const int pages = copy->pageNum;
         for (int p = 1; p <= std::max(pages, 1); ++p) {
-            const std::string html = page(*def, *copy, p, pages, labels);
-            for (const std::string& name : t1app::pageNameVariants(r.name, p == 1 ? 0 : p)) {
+            const std::vector<std::string> variants = t1app::pageNameVariants(r.name, p == 1 ? 0 : p);
+            // A T1 page with a Quebec resident's own shows each Quebec row
+            // there only.
+            const bool quebecPage = r.name == std::string_view("T1") && std::any_of(variants.begin(), variants.end(),
+                                                [](const std::string& n) { return hasSuffix(n, "-QC"); });
+            const std::string html = page(*def, *copy, p, pages, labels, quebecPage ? QuebecRows::None : QuebecRows::All);
+            const std::string quebecHtml = quebecPage ? page(*def, *copy, p, pages, labels, QuebecRows::Instead) : html;
+            for (const std::string& name : variants) {
                 if (!seen.insert(name).second) continue;
-                writeIfChanged(formDir / (name + ".htm"), html);
+                writeIfChanged(formDir / (name + ".htm"), hasSuffix(name, "-QC") ? quebecHtml : html);
                 written.push_back(name);
             }
         }

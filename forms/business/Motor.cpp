@@ -152,7 +152,9 @@ void FormT1139::add_fields() {
     new_fields({{"parent_lineL", kMoney}, {"parent_lineG", kMoney}});
     pageNum = 1;
     new_fields({{"name", kText},
+                {"business_name", kText},
                 {"SIN", kSIN},
+                {"business_number", kBusinessNumber},
                 {"business_lineA", kMoney},
                 {"business_lineB", kMoney},
                 {"business_lineC", kMoney},

@@ -189,9 +189,17 @@ void FormS5A::chart2_amount30400_cal() { result(n("line30400_line5")); }
 
 // ---------------------------------------------------------------- line 30425
 
+// The dependant's net income from which the amount can be claimed: the
+// lowest basic personal amount with the infirm addition, less the most of
+// the caregiver amount (14,156 + 2,616 - 8,375 = 8,397).
+constexpr double kCaregiverSpouseIncomeFloor =
+    fed::kBasicPersonalMinimum + fed::kInfirmAddition - fed::kCaregiverSpouseMaximum;
+
 void FormS5A::line30425_line1_cal() {
     const int born = bornIn();
-    if (n("line30400_line1") == 0 || n("line51100") == 0 || born == 0 || born > currTaxYear - kAdult) return result(0);
+    if (n("line30400_line1") == 0 || n("line51100") == 0 || born == 0 || born > currTaxYear - kAdult ||
+        n("chart2_net_income_1") < kCaregiverSpouseIncomeFloor)
+        return result(0);
     result(fed::kCaregiverSpouseBase);
 }
 void FormS5A::line30425_line2_cal() { result(n("chart2_net_income_1")); }

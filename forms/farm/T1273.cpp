@@ -220,6 +220,13 @@ void FormT1273::internalFields() {
     if (FieldData* f = field("business_number")) f->pageNum = 1;
     pageNum = 1;
     programFields();
+    // The other farming income rows of a printed page 2: kept in files of
+    // the return, read by nothing.
+    pageNum = 0;
+    for (int i = 1; i <= farm::kOtherIncomeRows; ++i) {
+        new_field(cell("other_farming_income", i) + "prt", kText);
+        new_field(cell("other_farming_income_amount", i) + "prt", kMoney);
+    }
     pageNum = 2;
     new_field("operation_number2", kText);
     pageNum = 3;

@@ -205,6 +205,7 @@ void FormID::Form_Change(FieldData& f) {
         if (y > currTaxYear - 18 || y == 0) setFieldValue("0", "line61770", "T1272");
         if (y > currTaxYear - 14) setFieldValue("0", "line60330", "BC479");
         if (y > currTaxYear - 19 || y == 0) setFieldValue("0", "line63810", "YT428");
+        if (y > currTaxYear - 14) setFieldValue("0", "line61950", "NS428");
         if (y > currTaxYear - 18) setFieldValue("0", "line7", "NT479");
     }
 

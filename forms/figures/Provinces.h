@@ -121,7 +121,7 @@ struct OneSpouseCredit {
 };
 inline constexpr OneSpouseCredit kOneSpouseCredits[] = {
     {"BC", "BC479", "line60330"}, {"MB", "MB479", "line7"},     {"NB", "NB428", "line61570"},
-    {"NL", "NL428", "line61870"}, {"NT", "NT479", "line7"},
+    {"NL", "NL428", "line61870"}, {"NS", "NS428", "line61950"}, {"NT", "NT479", "line7"},
     {"PE", "PE428", "line63370"},
 };
 

@@ -87,8 +87,6 @@ void FormNS428MJ::col2_line37_cal() { result(spouseUccbAndRdsp()); }
 
 void FormNS428MJ::line39_cal() { result(num("col1_line38") + (spouseInFamily() ? num("col2_line38") : 0)); }
 
-void FormNS428MJ::line61950_cal() { FormNS428::basicReduction("line40"); }
-
 void FormNS428MJ::spouse_ns_tax_cal() { FormNS428::spouseTaxBeforeReduction(); }
 
 void FormNS428MJ::spouse_line60999_cal() { FormNS428::spouseChildren(); }
@@ -117,5 +115,13 @@ void FormNS428MJ::line67_cal() {
     const bool senior = num("line30100_line1", "T1WS") != 0 && roundWhole(num("line1")) < ns::kSeniorsIncomeBelow;
     residentOnly(senior ? ns::kSeniorsCredit : 0);
 }
+
+// ---------------------------------------------------------------- entries
+
+void FormNS428MJ::init_value() { FormNS428::proposeBasicReduction(*this); }
+
+bool FormNS428MJ::form_validate(FieldData& f) { return FormNS428::entryAccepted(*this, f); }
+
+void FormNS428MJ::Form_Change(FieldData& f) { oneClaimPerCouple(f, "line61950"); }
 
 } // namespace t1

@@ -64,7 +64,7 @@ void FormPE428MJ::add_fields() {
     new_fields({{"total_children_months", kNumber}});
     pageNum = 3;
     declareAmounts({"line36"});
-    new_fields({{"spouse_in_prison", kText}, {"line63370", kMoney, 0, 0, pe::kLowIncomeReduction.text},
+    new_fields({{"spouse_in_prison", kText}, {"line63370", kMoney, 0, 0},
                 {"line63380", kMoney, 0, 0}, {"line63400", kMoney, 0, 0}, {"line63390", kMoney, 0, 0},
                 {"line63410", kMoney, 0, 0}, {"line60999", kNumber}});
     declareAmounts({"line60999_1", "line43", "line44"});
@@ -78,6 +78,8 @@ void FormPE428MJ::add_fields() {
     declareAmounts({"line57", "line58", "line63500", "line60", "line61_1", "line61", "line62", "line63510", "line64",
                     "line65", "line66"});
 }
+
+void FormPE428MJ::init_value() { FormPE428::proposeBasicReduction(*this); }
 
 // ---------------------------------------------------------------- before the reduction
 

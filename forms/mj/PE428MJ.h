@@ -22,6 +22,7 @@ public:
     const Layout428& layout() const override { return kLayout; }
 
     void add_fields() override;
+    void init_value() override;
     bool form_validate(FieldData& f) override;
     void Form_Change(FieldData& f) override;
     const CalcTable& calcTable() const override;

@@ -1,11 +1,13 @@
 #include "forms/provincial/NS428.h"
 
 #include "forms/Formula.h"
+#include "forms/Lines.h"
 #include "forms/figures/Provinces.h"
 #include "model/Accessors.h"
 #include "model/Context.h"
 #include "model/FieldData.h"
 #include "model/Globals.h"
+#include "model/Messages.h"
 #include "model/Numbers.h"
 
 #include <algorithm>
@@ -126,16 +128,13 @@ void FormNS428::reductionsClaimed() {
 
 void FormNS428::line60999_1_cal() { childrenReduction(); }
 
-void FormNS428::line61950_cal() { basicReduction("line67"); }
-
 void FormNS428::spouse_ns_tax_cal() { spouseTaxBeforeReduction(); }
 
 void FormNS428::spouse_line60999_cal() { spouseChildren(); }
 
 // A couple claims the low-income tax reduction once, and its unused part
-// can't be transferred: it goes on the return with more Nova Scotia tax to
-// reduce (the taxpayer's on a tie), and the children counted on either
-// return go with it.
+// can't be transferred: it is proposed on the return with more Nova Scotia
+// tax to reduce, and the children counted on either return go with it.
 void FormNS428::declareSpouseClaim(FormData& form) {
     form.new_fields({{"spouse_ns_tax", kMoney, 0, -1, nullptr, false, true},
                      {"spouse_line60999", kNumber, 0, -1, nullptr, false, true}});
@@ -143,16 +142,31 @@ void FormNS428::declareSpouseClaim(FormData& form) {
 
 bool FormNS428::coupled() { return taxpayerNumber == 2 && partnered(); }
 
-bool FormNS428::claimsReduction(std::string_view taxLine) {
-    if (!coupled()) return true;
-    const double mine = num(taxLine), theirs = num("spouse_ns_tax");
-    return calcReturnIndex() == 0 ? mine >= theirs : mine > theirs;
+void FormNS428::proposeBasicReduction(FormData& form) {
+    if (FieldData* f = form.field("line61950")) f->setFieldValue(ns::kLowIncomeReduction.text);
 }
 
-void FormNS428::basicReduction(std::string_view taxLine) {
-    const double born = num("DOB_year", "ID");
-    if (born > currTaxYear - ns::kLowIncomeMinimumAge || !claimsReduction(taxLine)) return resultWhole(0);
-    result(ns::kLowIncomeReduction);
+// Once a change of either tax has settled, a claim on the return of the
+// couple with less tax moves to the other (a tie leaves it where it is);
+// the person may move it back or remove it.
+void FormNS428::placeBasicReduction() {
+    if (inBatch || taxpayerNumber != 2) return;
+    auto text = [](const char* name, int r) { return getFieldValue(name, "ID", 0, r).str(); };
+    auto form = [&](int r) { return text("self_employ_province", r) == "MJ" ? "NS428MJ" : "NS428"; };
+    for (int r = 0; r < 2; ++r)
+        if (text("dec31_province_internal", r) != "NS" || (text("married", r).empty() && text("common_law", r).empty()))
+            return;
+    auto claim = [&](int r) { return getFieldValue("line61950", form(r), 0, r); };
+    if ((claim(0).num() != 0) == (claim(1).num() != 0)) return;
+    const int claimant = claim(0).num() != 0 ? 0 : 1, other = 1 - claimant;
+    // Each return's spouse field holds the other's tax.
+    const double mine = getFieldValue("spouse_ns_tax", form(other), 0, other).num();
+    const double theirs = getFieldValue("spouse_ns_tax", form(claimant), 0, claimant).num();
+    if (mine >= theirs || getFieldValue("DOB_year", "ID", 0, other).num() > currTaxYear - ns::kLowIncomeMinimumAge)
+        return;
+    const std::string amount = claim(claimant).str();
+    setFieldValue("0", "line61950", form(claimant), 0, claimant);
+    setFieldValue(amount, "line61950", form(other), 0, other);
 }
 
 void FormNS428::childrenReduction() {
@@ -164,6 +178,7 @@ void FormNS428::childrenReduction() {
 // Spouse fields: what they read is on the spouse's return.
 void FormNS428::spouseTaxBeforeReduction() {
     result(formula::severalJurisdictions() ? num("line40", "NS428MJ") : num("line67", "NS428"));
+    if (!inBatch && taxpayerNumber == 2) afterSettling(placeBasicReduction);
 }
 
 void FormNS428::spouseChildren() {
@@ -195,5 +210,23 @@ void FormNS428::line94_cal() {
     else
         resultWhole(0);
 }
+
+// ---------------------------------------------------------------- entries
+
+void FormNS428::init_value() { proposeBasicReduction(*this); }
+
+bool FormNS428::form_validate(FieldData& f) { return entryAccepted(*this, f); }
+
+bool FormNS428::entryAccepted(const FormData& form, const FieldData& f) {
+    if (f.fieldName != "line61950") return true;
+    const double born = getFieldValue("DOB_year", "ID", 0, form.ownerIndex()).num();
+    if (born > currTaxYear - ns::kLowIncomeMinimumAge) {
+        setMsgBox("You must be 14 or older to claim line 61950.");
+        return false;
+    }
+    return true;
+}
+
+void FormNS428::Form_Change(FieldData& f) { oneClaimPerCouple(f, "line61950"); }
 
 } // namespace t1

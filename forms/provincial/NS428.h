@@ -17,19 +17,23 @@ public:
     const Layout428& layout() const override { return kLayout; }
 
     void add_fields() override;
+    void init_value() override;
+    bool form_validate(FieldData& f) override;
+    void Form_Change(FieldData& f) override;
     const CalcTable& calcTable() const override;
 
     // Shared with the form's multiple-jurisdiction twin, whose lines of the
-    // same names read the same fields: the basic low-income reduction (line
-    // 61950, on the return of the couple with more tax before it on
-    // `taxLine`) and the spouse fields it compares, the spouse's and the
+    // same names read the same fields: the proposed basic low-income
+    // reduction (line 61950) and its entry check; the spouse fields that
+    // place it on the return of the couple with more tax before it; the spouse's and the
     // eligible dependant's reductions (lines 61970 and 61990) and their
     // total with the basic reduction, the children's (line 60999), the
     // political contribution credit (line 62100) and the venture capital
     // credit (line 62180), each worked as the line under calculation; the
     // chart of the children under 6 and the spouse fields, on the page in
     // progress.
-    static void basicReduction(std::string_view taxLine);
+    static void proposeBasicReduction(FormData& form);
+    static bool entryAccepted(const FormData& form, const FieldData& f);
     static void spouseTaxBeforeReduction();
     static void spouseChildren();
     static void childrenReduction();
@@ -43,7 +47,7 @@ public:
 
 private:
     static bool coupled();
-    static bool claimsReduction(std::string_view taxLine);
+    static void placeBasicReduction();
 
 public:
 

@@ -39,6 +39,11 @@ const CalcTable& FormON428::calcTable() const {
 void FormON428::add_fields() {
     FormData::add_fields();
     declareAmounts({"line58800_noSpouse", "line58480_dependent"});
+    // Kept in files of the return, read by nothing.
+    for (const char* name : {"line45Foreign", "line51Foreign", "line53Foreign", "line57Foreign", "line66Foreign",
+                             "line67Foreign_1", "line67Foreign", "line68Foreign", "cost_of_attendant_care",
+                             "van_adapted_for_wheelchair", "moving_expense_for_patient"})
+        new_field(name, kMoney);
     pageNum = 1;
     declareChart();
     declareAmounts({"line58040", "line58080", "line58120", "line58120_1", "line58120_2", "line58120_3", "line58160",

@@ -72,7 +72,7 @@ void FormPE428::add_fields() {
                     "col2_line69", "col2_line70", "col2_line71", "col2_line72", "line73"});
     pageNum = 4;
     declareAmounts({"line74"});
-    new_fields({{"spouse_in_prison", kText}, {"line63370", kMoney, 0, 0, pe::kLowIncomeReduction.text}});
+    new_fields({{"spouse_in_prison", kText}, {"line63370", kMoney, 0, 0}});
     declareAmounts({"line63380", "line63400", "line63390", "line63410"});
     new_field("line60999", kNumber);
     declareAmounts({"line60999_1", "line81", "line82"});
@@ -82,6 +82,12 @@ void FormPE428::add_fields() {
     declareAmounts({"line86", "line86_1", "line87", "line87_1", "line88", "line89", "line90", "line63420", "political",
                     "line93", "line63500", "line95", "line96_1", "line96", "line97", "line63510", "line99", "line100",
                     "line101"});
+}
+
+void FormPE428::init_value() { proposeBasicReduction(*this); }
+
+void FormPE428::proposeBasicReduction(FormData& form) {
+    if (FieldData* f = form.field("line63370")) f->setFieldValue(pe::kLowIncomeReduction.text);
 }
 
 // ---------------------------------------------------------------- credits

@@ -18,6 +18,7 @@ public:
     const Layout428& layout() const override { return kLayout; }
 
     void add_fields() override;
+    void init_value() override;
     bool form_validate(FieldData& f) override;
     void Form_Change(FieldData& f) override;
     const CalcTable& calcTable() const override;
@@ -25,6 +26,9 @@ public:
     // The entries of `form` (PE428 or PE428MJ) the low-income tax reduction
     // and the school supply amount allow.
     static bool entryAccepted(const FormData& form, FieldData& f);
+    // Proposes the basic reduction (line 63370) on `form`: the person may
+    // change or remove it.
+    static void proposeBasicReduction(FormData& form);
     // The low-income tax reduction's claims of PE428 and PE428MJ (lines
     // 63380 to 63410 and the children's 60999_1), each worked from the
     // basic reduction (line 63370) as its line on the form says.

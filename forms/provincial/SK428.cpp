@@ -42,6 +42,8 @@ const CalcTable& FormSK428::calcTable() const {
 void FormSK428::add_fields() {
     FormData::add_fields();
     declareAmounts({"line58800_noSpouse", "line58480_dependent"});
+    // Kept in files of the return, read by nothing.
+    for (const char* name : {"line61520_1", "line6153", "line6153_1"}) new_field(name, kMoney);
     pageNum = 1;
     declareChart();
     declareAmounts({"line58040", "line58080", "line58120", "line58120_1", "line58120_2", "line58120_3", "line58160",

@@ -67,6 +67,31 @@ TEST(GeneratedPages, EveryRowOfTheMainFormsHasItsLabel) {
     }
 }
 
+// The T1's Quebec rows are on the Quebec resident's pages only, each in
+// place of the other provinces' row of the same line.
+TEST(GeneratedPages, TheT1ShowsQuebecRowsToAQuebecResidentOnly) {
+    const std::regex input("<(?:input|select)[^>]*name=\"([^\"]*)\"");
+    auto inputs = [&](const char* page) {
+        const std::string html = pageText(page);
+        EXPECT_FALSE(html.empty()) << page;
+        std::vector<std::string> names;
+        for (std::sregex_iterator it(html.begin(), html.end(), input), end; it != end; ++it)
+            names.push_back((*it)[1].str());
+        return names;
+    };
+    for (const char* page : {"T1-4", "T1-5", "T1-5-ON", "T1-5-YT"})
+        for (const std::string& name : inputs(page))
+            EXPECT_FALSE(name.size() > 3 && name.substr(name.size() - 3) == "_QC") << page << ": " << name;
+    const std::vector<std::string> quebec = inputs("T1-5-QC");
+    const std::set<std::string> names(quebec.begin(), quebec.end());
+    EXPECT_EQ(names.size(), quebec.size()) << "a row twice";
+    for (const char* line : {"line42800", "line43700", "line44000", "line45000", "line45200", "line47600"}) {
+        EXPECT_TRUE(names.count(std::string(line) + "_QC")) << line;
+        EXPECT_FALSE(names.count(line)) << line;
+    }
+    EXPECT_TRUE(names.count("line43800_QC"));
+}
+
 TEST(GeneratedPages, ChartsOfSeveralColumnsAreLaidOutSideBySide) {
     // Up to four columns side by side; a wider chart goes on in an even
     // band below ("|" between bands), so it stays inside the form pane.

@@ -150,6 +150,66 @@ TEST_F(ReturnFileTest, PresetOneSpouseCreditsComeBack) {
     }
 }
 
+// Prince Edward Island's basic low-income reduction is proposed and the
+// person may change or remove it; the file keeps what the person left, and
+// a file of an earlier build, which held the proposal as a worked-out
+// amount, opens with it. Employment income of 15,000: 15,000 x 9.65% =
+// 1,447.50 less 13,500 x 9.65% = 1,302.75 leaves 144.75, which the 350
+// takes to nil.
+TEST_F(ReturnFileTest, IslandBasicReductionKeepsThePersonsEntry) {
+    addCopy("T4");
+    set("T4", "box14", "15000");
+    ASSERT_TRUE(applyUserEntry(*copy("ID")->field("dec31_province"), "PE"));
+    ASSERT_TRUE(applyUserEntry(*copy("ID")->field("DOB_year"), "1980"));
+    EXPECT_DOUBLE_EQ(copy("PE428")->field("line63370")->numValue, 350);
+    EXPECT_NEAR(copy("T1")->field("line42800")->numValue, 0, 0.005);
+    for (const char* entry : {"0", ""}) {
+        SCOPED_TRACE(entry);
+        ASSERT_TRUE(applyUserEntry(*copy("PE428")->field("line63370"), entry));
+        EXPECT_NEAR(copy("T1")->field("line42800")->numValue, 144.75, 0.005);
+        saveAndReopen();
+        EXPECT_DOUBLE_EQ(copy("PE428")->field("line63370")->numValue, 0);
+        EXPECT_NEAR(copy("T1")->field("line42800")->numValue, 144.75, 0.005);
+    }
+    // An earlier build wrote the proposed 350 as a worked-out amount.
+    ASSERT_TRUE(applyUserEntry(*copy("PE428")->field("line63370"), "350"));
+    const std::string a = saveAndReopen();
+    std::string bytes = slurp(a);
+    const std::string entered = "<field name=\"line63370\" type=\"0\">";
+    const size_t at = bytes.find(entered);
+    ASSERT_NE(at, std::string::npos);
+    bytes.replace(at, entered.size(), "<field name=\"line63370\" type=\"2\">");
+    spit(a, bytes);
+    ASSERT_TRUE(thisWorkBook->openFile(a));
+    EXPECT_DOUBLE_EQ(copy("PE428")->field("line63370")->numValue, 350);
+    EXPECT_NEAR(copy("T1")->field("line42800")->numValue, 0, 0.005);
+}
+
+// A Nova Scotia return saved while the basic reduction was worked out (a
+// couple's spouse without it, 0) opens with that claim, now an entry.
+// 15,000 x 8.79% = 1,318.50 less (8,481 + 3,000) x 8.79% = 1,009.18 leaves
+// 309.32; with the reduction of 300, 9.32.
+TEST_F(ReturnFileTest, NovaScotiaBasicReductionWorkedOutByAnEarlierBuildComesBack) {
+    addCopy("T4");
+    set("T4", "box14", "15000");
+    ASSERT_TRUE(applyUserEntry(*copy("ID")->field("dec31_province"), "NS"));
+    ASSERT_TRUE(applyUserEntry(*copy("ID")->field("DOB_year"), "1980"));
+    EXPECT_NEAR(copy("T1")->field("line42800")->numValue, 9.32, 0.005);
+    const std::string a = saveAndReopen();
+    const std::string bytes = slurp(a);
+    const std::string entered = "<field name=\"line61950\" type=\"0\">300.00</field>";
+    const size_t at = bytes.find(entered);
+    ASSERT_NE(at, std::string::npos);
+    for (const auto& [kept, tax] : {std::pair{"0", 309.32}, std::pair{"300", 9.32}}) {
+        SCOPED_TRACE(kept);
+        std::string earlier = bytes;
+        earlier.replace(at, entered.size(), std::string("<field name=\"line61950\" type=\"1\">") + kept + "</field>");
+        spit(a, earlier);
+        ASSERT_TRUE(thisWorkBook->openFile(a));
+        EXPECT_NEAR(copy("T1")->field("line42800")->numValue, tax, 0.005);
+    }
+}
+
 TEST_F(ReturnFileTest, SkippedEmptyCopiesKeepSpouseAndSubFormLinksRight) {
     taxpayerNumber = 2;
     // The taxpayer's third S3A, after an empty second one, is split with the
@@ -313,6 +373,45 @@ TEST_F(BadInputTest, AFileWithOtherSeparatorsIsConverted) {
     }
     decimalSep = ".";
     groupSep = ",";
+}
+
+// Fields that earlier builds kept, which no calculation reads, open without
+// a word and come back in the next save.
+TEST_F(BadInputTest, KeptFieldsOpenWithoutUnknownNames) {
+    auto fields = [](std::initializer_list<const char*> names) {
+        std::string x;
+        for (const char* n : names) x += std::string("<field name=\"") + n + "\" type=\"0\">12</field>";
+        return x;
+    };
+    const std::string f = tmp.file("kept.X24");
+    spit(f, "<file><return>"
+            "<form name=\"ON428\"><formData index=\"1\">" +
+                fields({"line45Foreign", "line51Foreign", "line53Foreign", "line57Foreign", "line66Foreign",
+                        "line67Foreign_1", "line67Foreign", "line68Foreign", "cost_of_attendant_care",
+                        "van_adapted_for_wheelchair", "moving_expense_for_patient"}) +
+                "</formData></form>"
+                "<form name=\"NB428\"><formData index=\"1\">" + fields({"line6153", "line6153_1"}) +
+                "</formData></form>"
+                "<form name=\"SK428\"><formData index=\"1\">" + fields({"line61520_1", "line6153", "line6153_1"}) +
+                "</formData></form>"
+                "<form name=\"T1273\"><formData index=\"1\">" +
+                fields({"other_farming_income1prt", "other_farming_income5prt", "other_farming_income_amount1prt",
+                        "other_farming_income_amount5prt"}) +
+                "</formData></form>"
+                "<form name=\"T2125\"><formData index=\"1\"><field name=\"reconciliation\" type=\"0\">X</field>"
+                "<form name=\"child\"><formData index=\"1\">"
+                "<field name=\"business_name\" type=\"0\">Acme</field>"
+                "<field name=\"business_number\" type=\"0\">123456789RC0001</field>"
+                "</formData></form></formData></form>"
+                "</return></file>");
+    ASSERT_TRUE(thisWorkBook->openFile(f));
+    EXPECT_TRUE(ui->alertsShown.empty()) << ui->lastAlertBody();
+    EXPECT_DOUBLE_EQ(field("ON428", "moving_expense_for_patient")->numValue, 12);
+    EXPECT_DOUBLE_EQ(field("SK428", "line61520_1")->numValue, 12);
+    EXPECT_DOUBLE_EQ(field("T1273", "other_farming_income_amount5prt")->numValue, 12);
+    FormData* t1139 = copy("T2125")->childForms[0];
+    ASSERT_NE(t1139, nullptr);
+    EXPECT_EQ(t1139->field("business_name")->value, "Acme");
 }
 
 TEST_F(BadInputTest, UnknownFormsAndFieldsAreReportedAndTheRestLoads) {

@@ -866,6 +866,36 @@ TEST_F(Credits, CaregiverAmountsForDependants) {
     }
 }
 
+// The caregiver amount for an eligible dependant 18 or older is for a net
+// income of 8,397 (14,156 + 2,616 - 8,375) to 28,041; a part-year resident's
+// prorated amounts would otherwise leave some below it.
+TEST_F(Credits, CaregiverAmountForAnEligibleDependantNeedsTheLowestIncome) {
+    person(0, 1980);
+    put("ID", "single", "X");
+    put("T4", "box14", 60000);
+    put("ID", "rate", "0.5");
+    put("S5A", "chart2_relationship", "parent");
+    put("S5A", "chart2_year", "1960");
+    put("S5A", "chart2_infirmity_yes", "X");
+    put("S5A", "FCA_yes", "X");
+    put("S5A", "chart2_claim30400", "X");
+    struct Case {
+        const char* income;
+        double line30425;
+    };
+    const Case cases[] = {
+        // Below 8,397: nothing, though 8,375 x 0.5 = 4,187.50 exceeds the
+        // line 30400 amount (15,705 + 2,616) x 0.5 - 8,396 = 764.50.
+        {"8396", 0},
+        // At 8,397: 4,187.50 - (9,160.50 - 8,397 = 763.50) = 3,424.
+        {"8397", 3424},
+    };
+    for (const Case& c : cases) {
+        put("S5A", "chart2_net_income", c.income);
+        EXPECT_DOUBLE_EQ(get("S5A", "line30425_line5"), c.line30425) << c.income;
+    }
+}
+
 TEST_F(Credits, DisabilityAndMedicalExpensesOfADependant) {
     person(0, 1980);
     put("S5A", "chart2_relationship", "child");

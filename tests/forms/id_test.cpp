@@ -488,24 +488,26 @@ TEST_F(IDForm, BirthYearZeroesAgeBoundCredits) {
     use("NT479");
     struct Row {
         const char* year;
-        bool t1272, bc479, yt428, nt479;
+        bool t1272, bc479, yt428, ns428, nt479;
     };
     const Row rows[] = {
-        {"2008", true, false, true, true},  {"2012", true, true, true, true},
-        {"", true, false, true, false},      {"2006", false, false, true, false},
-        {"2007", true, false, true, true},  {"2010", true, false, true, true},
-        {"2011", true, true, true, true},    {"1980", false, false, false, false},
+        {"2008", true, false, true, false, true},  {"2012", true, true, true, true, true},
+        {"", true, false, true, false, false},      {"2006", false, false, true, false, false},
+        {"2007", true, false, true, false, true},  {"2010", true, false, true, false, true},
+        {"2011", true, true, true, true, true},    {"1980", false, false, false, false, false},
     };
     for (const Row& r : rows) {
         set("T1272", "line61770", "100");
         set("BC479", "line60330", "100");
         set("YT428", "line63810", "100");
+        set("NS428", "line61950", "100");
         set("NT479", "line7", "100");
         EXPECT_TRUE(enter("DOB_year", r.year));
         auto zeroed = [&](const char* f, const char* n) { return numOf(f, n) == 0; };
         EXPECT_EQ(zeroed("T1272", "line61770"), r.t1272) << r.year;
         EXPECT_EQ(zeroed("BC479", "line60330"), r.bc479) << r.year;
         EXPECT_EQ(zeroed("YT428", "line63810"), r.yt428) << r.year;
+        EXPECT_EQ(zeroed("NS428", "line61950"), r.ns428) << r.year;
         EXPECT_EQ(zeroed("NT479", "line7"), r.nt479) << r.year;
     }
 }

@@ -151,6 +151,20 @@ TEST_F(Prov428, NewBrunswickReductionTheTaxCannotUseGoesToTheSpouse) {
     EXPECT_EQ(ui->lastAlertBody(), "You can't claim both line 61560 and 61570.");
 }
 
+TEST_F(Prov428, LowIncomeReductionIsClaimedOncePerCouple) {
+    for (int ret = 0; ret < 2; ++ret) resident("NS", "20000", ret);
+    taxpayerNumber = 2;
+    put("NS428", "line61950", "0", 1);
+    // The taxpayer claims (the preset 300): the spouse's claim is set back.
+    ASSERT_TRUE(enter("NS428", "line61950", "300", 1));
+    EXPECT_EQ(ui->lastAlertBody(), "You cannot claim the credit since your spouse has claimed.");
+    EXPECT_DOUBLE_EQ(at("NS428", "line61950", 1), 0);
+    // Once the taxpayer gives it up, the spouse may claim it.
+    ASSERT_TRUE(enter("NS428", "line61950", "0", 0));
+    ASSERT_TRUE(enter("NS428", "line61950", "300", 1));
+    EXPECT_DOUBLE_EQ(at("NS428", "line61950", 1), 300);
+}
+
 TEST_F(Prov428, NewBrunswickEntryChecks) {
     resident("NB", "");
     EXPECT_FALSE(enter("NB428", "line61670", "2000.01"));
@@ -374,6 +388,7 @@ TEST_F(Prov428, NovaScotiaBasicReductionIsForAnAdultASpouseOrAParent) {
         SCOPED_TRACE(c.born);
         resident("NS", "16000");
         ASSERT_TRUE(enter("ID", "DOB_year", c.born));
+        ASSERT_TRUE(enter("NS428", "line61950", "300"));
         ASSERT_TRUE(enter("NS428", "line60999", c.children));
         EXPECT_DOUBLE_EQ(at("NS428", "line79"), c.reduction);
         EXPECT_DOUBLE_EQ(at("T1", "line42800"), c.tax);
@@ -400,11 +415,10 @@ TEST_F(Prov428, NovaScotiaOwnCredits) {
     ASSERT_TRUE(enter("NS428", "line62100", "0"));
     ASSERT_TRUE(enter("ID", "DOB_year", "1950"));
     EXPECT_DOUBLE_EQ(at("NS428", "line94"), 1000);
-    // The basic low-income tax reduction starts at 14.
-    for (const auto& [born, basic] : {std::pair{"2011", 0.0}, std::pair{"2010", 300.0}}) {
-        ASSERT_TRUE(enter("ID", "DOB_year", born));
-        EXPECT_DOUBLE_EQ(at("NS428", "line61950"), basic) << born;
-    }
+    // The low-income tax reduction starts at 14.
+    ASSERT_TRUE(enter("ID", "DOB_year", "2012"));
+    EXPECT_FALSE(enter("NS428", "line61950", "300"));
+    EXPECT_EQ(ui->lastAlertBody(), "You must be 14 or older to claim line 61950.");
 }
 
 // ---------------------------------------------------------------- Prince Edward Island

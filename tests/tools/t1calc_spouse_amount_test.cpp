@@ -101,19 +101,31 @@ TEST(DriverNsReduction, GoesOnTheReturnWithTheTax) {
     const Case cases[] = {
         {"the spouse has the tax",
          nsCouple({"T5@2.box13=25000"}),
-         "NS428.line61950=0\nNS428@2.line61950=300.000000\nNS428.line73=0.000000\nNS428@2.line73=600.000000\n"
+         "NS428.line61950=0\nNS428@2.line61950=300\nNS428.line73=0.000000\nNS428@2.line73=600.000000\n"
          "NS428.line80=0.000000\nNS428@2.line80=79.140000\n"},
         {"the taxpayer has the tax",
          nsCouple({"T5.box13=25000"}),
-         "NS428.line61950=300.000000\nNS428@2.line61950=0\nNS428.line73=600.000000\nNS428@2.line73=0.000000\n"
+         "NS428.line61950=300\nNS428@2.line61950=0\nNS428.line73=600.000000\nNS428@2.line73=0.000000\n"
          "NS428.line80=79.140000\nNS428@2.line80=0.000000\n"},
         {"a child entered on the taxpayer's return goes with the claim",
          nsCouple({"NS428.line60999=1", "T5@2.box13=25000"}),
-         "NS428.line61950=0\nNS428@2.line61950=300.000000\nNS428.line73=0.000000\nNS428@2.line73=765.000000\n"
+         "NS428.line61950=0\nNS428@2.line61950=300\nNS428.line73=0.000000\nNS428@2.line73=765.000000\n"
          "NS428.line80=0.000000\nNS428@2.line80=0.000000\n"},
+        {"the person removes the proposed claim",
+         nsCouple({"T5.box13=25000", "NS428.line61950=0"}),
+         "NS428.line61950=0\nNS428@2.line61950=0\nNS428.line73=0.000000\nNS428@2.line73=0.000000\n"
+         "NS428.line80=179.140000\nNS428@2.line80=0.000000\n"},
+        {"the person moves it to the return without tax",
+         nsCouple({"T5.box13=25000", "NS428.line61950=0", "NS428@2.line61950=300"}),
+         "NS428.line61950=0\nNS428@2.line61950=300\nNS428.line73=0.000000\nNS428@2.line73=600.000000\n"
+         "NS428.line80=179.140000\nNS428@2.line80=0.000000\n"},
+        {"a second claim of the couple is set back",
+         nsCouple({"T5.box13=25000", "NS428@2.line61950=300"}),
+         "NS428.line61950=300\nNS428@2.line61950=0\nNS428.line73=600.000000\nNS428@2.line73=0.000000\n"
+         "NS428.line80=79.140000\nNS428@2.line80=0.000000\n"},
         {"no tax on either return: the taxpayer's",
          nsCouple({}),
-         "NS428.line61950=300.000000\nNS428@2.line61950=0\nNS428.line73=600.000000\nNS428@2.line73=0.000000\n"
+         "NS428.line61950=300\nNS428@2.line61950=0\nNS428.line73=600.000000\nNS428@2.line73=0.000000\n"
          "NS428.line80=0.000000\nNS428@2.line80=0.000000\n"},
     };
     for (const Case& c : cases) EXPECT_EQ(calc(c.args), c.expected) << c.what;
@@ -126,7 +138,7 @@ TEST(DriverNsReduction, TheClaimComesBackFromTheFile) {
     calc(save);
     EXPECT_EQ(calc({"--open", path, "--get", "NS428.line61950", "--get", "NS428@2.line61950", "--get",
                     "NS428@2.line80"}),
-              "NS428.line61950=0\nNS428@2.line61950=300.000000\nNS428@2.line80=79.140000\n");
+              "NS428.line61950=\nNS428@2.line61950=300.00\nNS428@2.line80=79.140000\n");
     std::remove(path.c_str());
 }
 
@@ -148,6 +160,36 @@ TEST(DriverChildCare, TheLowerIncomeAfterAnFhsaDeductionClaims) {
                     "T1.line21400", "--get", "T1@2.line21400", "--get", "T1.line42000", "--get", "T1.line42800"}),
               "T1.line21400=6000.000000\nT1@2.line21400=0.000000\nT1.line42000=2289.790000\n"
               "T1.line42800=1051.820000\n");
+}
+
+// Prince Edward Island's basic low-income reduction is proposed on the
+// taxpayer's return; the person may remove it or move it to the spouse's,
+// and a second claim of the couple is set back to 0.
+TEST(DriverPeReduction, ThePersonMovesTheBasicReduction) {
+    const std::vector<std::string> head = {"--couple", "--set", "ID.married=X", "--set", "ID.dec31_province=PE"};
+    const std::vector<std::string> gets = {"--get", "PE428.line63370", "--get", "PE428@2.line63370"};
+    struct Case {
+        const char* what;
+        std::vector<std::string> sets;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"proposed on the taxpayer's return", {}, "PE428.line63370=350\nPE428@2.line63370=0\n"},
+        // The taxpayer's tax (30,000 x 9.65% - 1,302.75 = 1,592.25) takes the
+        // whole reduction: none passes to the spouse, whose claim is set back.
+        {"a second claim is set back",
+         {"T4.box14=30000", "PE428@2.line63370=350"},
+         "PE428.line63370=350\nPE428@2.line63370=0\n"},
+        {"moved to the spouse's return",
+         {"PE428.line63370=0", "PE428@2.line63370=350"},
+         "PE428.line63370=0\nPE428@2.line63370=350\n"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = head;
+        for (const std::string& e : c.sets) args.insert(args.end(), {"--set", e});
+        args.insert(args.end(), gets.begin(), gets.end());
+        EXPECT_EQ(calc(args), c.expected) << c.what;
+    }
 }
 
 } // namespace
