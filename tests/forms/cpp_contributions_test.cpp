@@ -495,6 +495,25 @@ TEST_F(Contributions, OntarioResidentWithQppEmploymentAndABusinessOnRc381) {
     EXPECT_DOUBLE_EQ(t1("line44800"), 0);
 }
 
+// A Quebec employer took the most of both: (68,500 - 3,500) x 6.4% = 4,160
+// of QPP and (73,200 - 68,500) x 4% = 188 of second additional QPP. The 188
+// covers 188 / 4% = 4,700 of earnings, the whole band between the ceilings,
+// so 10,000 of business income owes nothing more, first or second, and
+// nothing comes back.
+TEST_F(Contributions, OntarioResidentWhoseQppEmploymentFilledBothCeilings) {
+    person("ON", "1984");
+    enter("T4", {{"province", "QC"}, {"box14", "80000"}, {"box26", "80000"}, {"box17", "4160"}, {"box17A", "188"}});
+    put("T1", "line13500", "10000");
+    EXPECT_DOUBLE_EQ(s8("RC381"), 1);
+    EXPECT_DOUBLE_EQ(rc381("part4_line31"), 4700);
+    EXPECT_DOUBLE_EQ(t1("line42100"), 0);
+    EXPECT_DOUBLE_EQ(t1("line31000"), 0);
+    EXPECT_DOUBLE_EQ(t1("line22200"), 0);
+    EXPECT_DOUBLE_EQ(t1("line30800"), 3510);   // 65,000 x 5.4%
+    EXPECT_DOUBLE_EQ(t1("line22215"), 838);    // 650 + 188
+    EXPECT_DOUBLE_EQ(t1("line44800"), 0);
+}
+
 TEST_F(Contributions, TheMaximaFollowThePlanOfTheProvince) {
     // Born 1953: past 70, no CPP months, but 12 QPP months (to 72). The
     // maxima, the exemption and the caps each have one writer and follow a
