@@ -159,6 +159,18 @@ void FormS3::rowGain(const char* prefix, const char* stem) {
     result(n(s + "_proceeds") - n(s + "_ACB") - n(s + "_expenses"));
 }
 
+// Personal-use property (listed personal property included): the adjusted
+// cost base and the proceeds are each at least 1,000.
+void FormS3::personalRowGain(const char* prefix, const char* stem) {
+    const std::string s = std::string(prefix) + stem;
+    const double floor = fed::kPersonalUsePropertyMinimum;
+    const double gain = std::max(n(s + "_proceeds"), floor) - std::max(n(s + "_ACB"), floor) - n(s + "_expenses");
+    if (std::string_view(stem) == "eighth") return result(gain);
+    // A loss on personal-use property is nil unless the user says it is
+    // deductible (a bad debt on such property sold to an arm's-length buyer).
+    result(gain < 0 && !ticked(std::string(prefix) + "personalLoss") ? 0 : gain);
+}
+
 #define S3_ROW_CAL(p, stem) \
     void FormS3::p##stem##_gain_cal() { rowGain(#p, #stem); }
 S3_ROW_CAL(P1_, first)
@@ -175,20 +187,14 @@ S3_ROW_CAL(P1_, fifth)
 S3_ROW_CAL(, fifth)
 S3_ROW_CAL(P1_, sixth)
 S3_ROW_CAL(, sixth)
-S3_ROW_CAL(P1_, eighth)
-S3_ROW_CAL(, eighth)
 #undef S3_ROW_CAL
 
-// A loss on personal-use property is not deductible unless the user says
-// it is (a bad debt on personal-use property sold to an arm's-length buyer).
-void FormS3::P1_seventh_gain_cal() {
-    const double g = n("P1_seventh_proceeds") - n("P1_seventh_ACB") - n("P1_seventh_expenses");
-    result(g < 0 && !ticked("P1_personalLoss") ? 0 : g);
-}
-void FormS3::seventh_gain_cal() {
-    const double g = n("seventh_proceeds") - n("seventh_ACB") - n("seventh_expenses");
-    result(g < 0 && !ticked("personalLoss") ? 0 : g);
-}
+void FormS3::P1_seventh_gain_cal() { personalRowGain("P1_", "seventh"); }
+void FormS3::seventh_gain_cal() { personalRowGain("", "seventh"); }
+// A listed personal property loss offsets only gains of the same kind
+// (line 10698 / 15900 never goes below 0).
+void FormS3::P1_eighth_gain_cal() { personalRowGain("P1_", "eighth"); }
+void FormS3::eighth_gain_cal() { personalRowGain("", "eighth"); }
 
 // ---------------------------------------------------------------- group totals
 

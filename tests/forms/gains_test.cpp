@@ -93,6 +93,29 @@ TEST_F(Gains, DispositionsReachLine12700AtOneHalf) {
         {"a personal-use loss ticked as deductible",
          {{"S3", "seventh_proceeds", "1000"}, {"S3", "seventh_ACB", "3000"}, {"S3", "personalLoss", "X"}},
          {{"S3", "seventh_gain", -2000}, {"S3", "line15800", -2000}, {"S3", "line19900", -1000}}},
+        // Personal-use and listed personal property: the cost and the
+        // proceeds are each at least 1,000. A boat that cost 600 sold for
+        // 800: 1,000 - 1,000 = no gain. A painting that cost 400 sold for
+        // 3,000: 3,000 - 1,000 - 100 = 1,900; taxable 950.
+        {"a boat sold for 800 that cost 600",
+         {{"S3", "seventh_proceeds", "800"}, {"S3", "seventh_ACB", "600"}},
+         {{"S3", "seventh_gain", 0}, {"S3", "line15800", 0}, {"S3", "line19900", 0}}},
+        {"a painting that cost less than 1,000",
+         {{"S3", "eighth_proceeds", "3000"}, {"S3", "eighth_ACB", "400"}, {"S3", "eighth_expenses", "100"}},
+         {{"S3", "eighth_gain", 1900}, {"S3", "lpp_losses", 1000}, {"S3", "line15900", 900},
+          {"S3", "line19900", 450}}},
+        // A ticked personal-use loss starts from proceeds of 1,000: 500 of
+        // proceeds against 3,000 of cost is a loss of 2,000, not 2,500.
+        {"a ticked personal-use loss on proceeds under 1,000",
+         {{"S3", "seventh_proceeds", "500"}, {"S3", "seventh_ACB", "3000"}, {"S3", "personalLoss", "X"}},
+         {{"S3", "seventh_gain", -2000}, {"S3", "line15800", -2000}}},
+        // A listed personal property loss of the year (1,000 - 2,500 =
+        // -1,500) offsets only that kind of gain: the 3,000 of shares stay
+        // taxable, 1,500.
+        {"a listed personal property loss against other gains",
+         {{"S3", "eighth_proceeds", "1000"}, {"S3", "eighth_ACB", "2500"}, {"S3", "third_proceeds", "5000"},
+          {"S3", "third_ACB", "2000"}},
+         {{"S3", "eighth_gain", -1500}, {"S3", "line15900", 0}, {"S3", "line19900", 1500}}},
         // Listed personal property: 800 of gain, 1,000 of losses of other
         // years: 800 applied, nothing left taxable.
         {"listed personal property losses of other years",
