@@ -109,6 +109,22 @@ TEST_F(Contributions, TwoEmployersWhoTogetherDeductedTooMuch) {
     EXPECT_EQ(copyOf("RC381")->printNum(), -1);
 }
 
+// The overpayment compares what the slips deducted in all with what the
+// year's earnings require. 700 of earnings are under the 3,500 exemption:
+// nothing is required, and all 800 deducted comes back.
+TEST_F(Contributions, ContributionsAboveTheSlipsEarningsAreRefundedInFull) {
+    person("ON", "1984");
+    enter("T4", {{"box14", "700"}, {"box26", "700"}, {"box16", "800"}});
+    EXPECT_DOUBLE_EQ(s8("line50340"), 800);
+    EXPECT_DOUBLE_EQ(t1("line44800"), 800);
+    EXPECT_DOUBLE_EQ(t1("line30800"), 0);
+    EXPECT_DOUBLE_EQ(t1("line22215"), 0);
+    // In Quebec the same with QPP: 800 deducted on 700, 800 refunded.
+    person("QC", "1984");
+    enter("T4", {{"province", "QC"}, {"box16", ""}, {"box17", "800"}});
+    EXPECT_DOUBLE_EQ(s8("line50330"), 800);
+}
+
 TEST_F(Contributions, InsurableEarningsBelow2000AreRefundedInFull) {
     person("ON", "1984");
     // Under 2,000 of insurable earnings no premium is payable: the 24.90
