@@ -407,6 +407,17 @@ TEST_F(Prov428, NovaScotiaOwnCredits) {
     }
 }
 
+// The age tax credit for low-income seniors: taxable income under 24,000,
+// the cents counted (23,999.50 is under it; 24,000 is not).
+TEST_F(Prov428, NovaScotiaSeniorsCreditTestsTheIncomeToTheCent) {
+    resident("NS", "");
+    ASSERT_TRUE(enter("ID", "DOB_year", "1950"));
+    for (const auto& [income, credit] : {std::pair{"23999.50", 1000.0}, std::pair{"24000", 0.0}}) {
+        ASSERT_TRUE(enter("T5", "box13", income));
+        EXPECT_DOUBLE_EQ(at("NS428", "line94"), credit) << income;
+    }
+}
+
 // ---------------------------------------------------------------- Prince Edward Island
 
 TEST_F(Prov428, PrinceEdwardIslandTaxAndLowIncomeReduction) {
