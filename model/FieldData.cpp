@@ -565,6 +565,10 @@ Value FieldData::fieldRoundValue() const {
 void FieldData::setNumber(double x) { storeNumber(*this, x); }
 
 void storeNumber(FieldData& f, double x) {
+    // An amount worked out is stored as the form shows it, to the cent. (A
+    // slip's share of an amount, and an amount shown to decimals of its
+    // own, keep what the share or the display is worked from.)
+    if (f.fieldType == kMoney && (f.fieldSubType < 8 || f.fieldSubType > 11)) x = roundTo(x, 2);
     double written = 0;
     char text[400];
     const char* end = writeF(x, text, written);

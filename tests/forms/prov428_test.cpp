@@ -5,6 +5,7 @@
 #include "tests/support/ModelFixture.h"
 
 #include "model/Entry.h"
+#include "model/Numbers.h"
 
 #include <cmath>
 #include <string>
@@ -205,6 +206,21 @@ TEST_F(Prov428, OntarioTaxSurtaxAndHealthPremium) {
         EXPECT_DOUBLE_EQ(at("ON428", "line89"), c.premium);
         EXPECT_DOUBLE_EQ(at("ON428", "line90"), c.final);
         EXPECT_DOUBLE_EQ(at("T1", "line42800"), c.final);
+    }
+}
+
+// An amount worked out is stored as the form shows it, to the cent: the
+// basic personal amount 12,399 x 5.05% = 626.1495 is 626.15 in the file as
+// on the page. Every province's line 58840 (credits at the lowest rate) the
+// same.
+TEST_F(Prov428, AmountsAreStoredToTheCent) {
+    resident("ON", "20000");
+    EXPECT_EQ(field("ON428", "line58840")->value, "626.150000");
+    for (const char* p : {"AB", "BC", "MB", "NB", "NL", "NS", "NT", "NU", "PE", "SK", "YT"}) {
+        resident(p, "");
+        const FieldData* f = field(std::string(p) + "428", "line58840");
+        ASSERT_NE(f, nullptr) << p;
+        EXPECT_EQ(numberOf(f->value), f->numValue) << p << ": " << f->value;
     }
 }
 
