@@ -176,6 +176,18 @@ TEST_F(Contributions, TheYearOfThe18thOr70thBirthdayIsProratedByMonths) {
     }
 }
 
+// Born May 1954: 5 months to the 70th birthday. The prorated maximum
+// 68,500 x 5/12 = 28,541.67 and exemption 3,500 x 5/12 = 1,458.33 as the
+// form prints them: line 7 is 28,541.67 - 1,458.33 = 27,083.34 (65,000 x
+// 5/12 = 27,083.33 would be a cent short of line 5 minus line 6).
+TEST_F(Contributions, ProratedLine7IsLine5LessLine6AsPrinted) {
+    person("ON", "1954", "5");
+    enter("T4", {{"box14", "40000"}, {"box26", "40000"}, {"box16", "1600"}});
+    EXPECT_DOUBLE_EQ(s8("part3_line5"), 28541.67);
+    EXPECT_DOUBLE_EQ(s8("part3_line6"), 1458.33);
+    EXPECT_DOUBLE_EQ(s8("part3_line7"), 27083.34);
+}
+
 TEST_F(Contributions, DeathAndMissingBirthDateSetTheMonths) {
     // Died in June: six months, the maxima prorated to 6/12.
     person("ON", "1980");
