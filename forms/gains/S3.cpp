@@ -199,11 +199,14 @@ void FormS3::eighth_gain_cal() { personalRowGain("", "eighth"); }
 // ---------------------------------------------------------------- group totals
 
 void FormS3::line10683_cal() { result(sum("P1_first_proceeds")); }
-void FormS3::line10684_cal() { result(sum("P1_first_gain") + sum("line10684", "T3")); }
+// A partnership's gains eligible for the capital gains deduction (T5013
+// boxes 153 to 155 of the first period, 276 to 278 of the second) come
+// here out of its capital gains of the period (see T5013 line 17399).
+void FormS3::line10684_cal() { result(sum("P1_first_gain") + sum("line10684", "T3") + sum("box153", "T5013")); }
 void FormS3::line10685_cal() { result(sum("P1_second_farm_proceeds")); }
-void FormS3::line10686_cal() { result(sum("P1_second_farm_gain") + sum("line10686", "T3")); }
+void FormS3::line10686_cal() { result(sum("P1_second_farm_gain") + sum("line10686", "T3") + sum("box154", "T5013")); }
 void FormS3::line10687_cal() { result(sum("P1_second_mortgage_proceeds")); }
-void FormS3::line10688_cal() { result(sum("P1_second_mortgage_gain")); }
+void FormS3::line10688_cal() { result(sum("P1_second_mortgage_gain") + sum("box155", "T5013")); }
 void FormS3::line10689_cal() {
     result(sum("P1_third_proceeds") + sum("line10689_split", "S3A") + num("line68214", "T1170") +
            sum("P1_proceeds", "T5008"));
@@ -228,11 +231,11 @@ void FormS3::P1_lpp_losses_cal() {
 void FormS3::line10698_cal() { result(floorZero(sum("P1_eighth_gain") - n("P1_lpp_losses"))); }
 
 void FormS3::line10699_cal() { result(sum("first_proceeds")); }
-void FormS3::line10700_cal() { result(sum("first_gain") + sum("line10700", "T3")); }
+void FormS3::line10700_cal() { result(sum("first_gain") + sum("line10700", "T3") + sum("box276", "T5013")); }
 void FormS3::line10999_cal() { result(sum("second_farm_proceeds")); }
-void FormS3::line11000_cal() { result(sum("second_farm_gain") + sum("line11000", "T3")); }
+void FormS3::line11000_cal() { result(sum("second_farm_gain") + sum("line11000", "T3") + sum("box277", "T5013")); }
 void FormS3::line12399_cal() { result(sum("second_mortgage_proceeds")); }
-void FormS3::line12400_cal() { result(sum("second_mortgage_gain")); }
+void FormS3::line12400_cal() { result(sum("second_mortgage_gain") + sum("box278", "T5013")); }
 void FormS3::line13199_cal() {
     result(sum("third_proceeds") + sum("line13199_split", "S3A") + num("line68220", "T1170") +
            sum("proceeds", "T5008"));

@@ -219,6 +219,23 @@ TEST_F(Gains, PartnershipAndProfitSharingGainsByPeriod) {
     check({{"S3", "line17399", 3400}, {"S3", "line17400", 500}, {"S3", "line19900", 1950}});
 }
 
+// The partnership's gains eligible for the capital gains deduction (boxes
+// 153 to 155 of the first period, 276 to 278 of the second) are parts of
+// its capital gains of the period (boxes 270 and 271): they move to the
+// shares, farm and mortgage lines T657 reads, the total unchanged. First
+// period 5,000 of which 2,000 on small business shares; second 4,000 of
+// which 1,000 on farm property and 500 on a mortgage foreclosure. Taxable
+// (5,000 + 4,000) x 50% = 4,500.
+TEST_F(Gains, PartnershipGainsEligibleForTheDeduction) {
+    FormData* t5013 = copyOf("T5013");
+    for (auto [f, t] : {std::pair{"box270", "5000"}, {"box153", "2000"}, {"box271", "4000"}, {"box277", "1000"},
+                        {"box278", "500"}})
+        EXPECT_TRUE(enterIn(t5013, f, t)) << f;
+    check({{"S3", "line10684", 2000}, {"S3", "line17399", 3000}, {"S3", "line11000", 1000},
+           {"S3", "line12400", 500}, {"S3", "line17400", 2500}, {"S3", "line19900", 4500},
+           {"T657", "yr24P1_line1F", 2000}, {"T657", "yr24_line1G", 1000}, {"T657", "yr24_line1H", 500}});
+}
+
 // ---------------------------------------------------------------- S3A and T1170
 
 TEST_F(Gains, MutualFundWorksheetRowsByPeriodAndShare) {
