@@ -125,7 +125,8 @@ void FormS15::line36_cal() { result(floorZero(num("line34") - num("line35"))); }
 void FormS15::line37_cal() { result(std::min(num("line31"), num("line36"))); }
 
 void FormS15::line38_cal() { result(num("FHSA1", "CARRY")); }
-void FormS15::line39_cal() { result(num("line3")); }
+// This year's contributions, those not on a slip (line 4) included.
+void FormS15::line39_cal() { result(num("line5")); }
 void FormS15::line40_cal() { result(num("line38") + num("line39")); }
 void FormS15::line41_cal() { result(num("line68945")); }
 void FormS15::line42_cal() { result(num("line40") - num("line41")); }
