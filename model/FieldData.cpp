@@ -568,6 +568,12 @@ void storeNumber(FieldData& f, double x) {
     double written = 0;
     char text[400];
     const char* end = writeF(x, text, written);
+    // An amount worked out is stored as the form shows it, to the cent,
+    // rounded from the figure as written. (A slip's share of an amount, and
+    // an amount kept or shown to decimals of its own, keep what the share or
+    // the display is worked from.)
+    const bool cents = f.fieldType == kMoney && f.fieldDec <= 2 && (f.fieldSubType < 8 || f.fieldSubType > 11);
+    if (cents && roundTo(written, 2) != written) end = writeF(roundTo(written, 2), text, written);
     knownNumber = &written;
     f.setFieldValue(std::string_view(text, static_cast<size_t>(end - text)));
 }

@@ -76,7 +76,7 @@ void FormRC381::part4_line24_1_cal() { result(n("part4_line23")); }
 void FormRC381::part4_line24_cal() { result(n("part4_line24_1") / kCppSecondAdditionalRate); }
 void FormRC381::part4_line25_cal() { result(n("part4_line18") + n("part4_line24")); }
 
-// Second additional QPP contributions deducted.
+// Second additional QPP contributions deducted, as earnings at 4%.
 void FormRC381::part4_line26_cal() { result(n("line50331")); }
 void FormRC381::part4_line27_cal() { resultIf(overpaid(), n("part4_line26")); }
 void FormRC381::part4_line28_cal() { resultIf(overpaid(), n("part3_line46")); }
@@ -86,7 +86,7 @@ void FormRC381::part4_line30_cal() {
     result(n("part4_line29_1") < 0 ? n("part4_line28") : pos(n("part4_line26") - n("part4_line29")));
 }
 void FormRC381::part4_line31_1_cal() { result(n("part4_line30")); }
-void FormRC381::part4_line31_cal() { result(n("part4_line31_1") * kCppSecondAdditionalRate); }
+void FormRC381::part4_line31_cal() { result(n("part4_line31_1") / kCppSecondAdditionalRate); }
 void FormRC381::part4_line32_cal() { result(n("part4_line25") + n("part4_line31")); }
 
 // A second additional shortfall covered by the base and first additional overpayment.
@@ -269,7 +269,7 @@ void FormRC381::part5_line29_cal() {
     result(n("part5_line28_1") < 0 ? n("part5_line27") : pos(n("part5_line25") - n("part5_line28")));
 }
 void FormRC381::part5_line30_1_cal() { result(n("part5_line29")); }
-void FormRC381::part5_line30_cal() { result(n("part5_line30_1") * kCppSecondAdditionalRate); }
+void FormRC381::part5_line30_cal() { result(n("part5_line30_1") / kCppSecondAdditionalRate); }
 void FormRC381::part5_line31_cal() { result(n("part5_line24") + n("part5_line30")); }
 void FormRC381::part5_line32_cal() { resultIf(!overpaid() && n("part3_line68") < 0, -n("part3_line68")); }
 void FormRC381::part5_line33_cal() {

@@ -94,7 +94,7 @@ void prorateWith(bool selfEmployed) {
 // the maxima stay whole and the exemption follows the rate; otherwise all
 // of them are prorated by the months (none when the months are out of range).
 struct Maxima {
-    double additional, maximum, exemption, band, cap;
+    double additional, maximum, exemption, band;
 };
 
 Maxima maxima() {
@@ -104,11 +104,11 @@ Maxima maxima() {
     const bool onlyQpp = !quebec() && sumOf("box16", "T4") == 0 && sumOf("box17", "T4") != 0 && selfEmploymentLines() == 0;
     if (onlyQpp || r != 1) {
         const double e = fed::kCppBasicExemption * r;
-        return {A, M, e, (A - M) * r, M - e};
+        return {A, M, e, (A - M) * r};
     }
-    if (m < 1 || m > 12) return {0, 0, 0, 0, 0};
+    if (m < 1 || m > 12) return {0, 0, 0, 0};
     const double f = m / 12.0;
-    return {A * f, M * f, fed::kCppBasicExemption * f, (A - M) * f, (M - fed::kCppBasicExemption) * f};
+    return {A * f, M * f, fed::kCppBasicExemption * f, (A - M) * f};
 }
 
 } // namespace
@@ -159,8 +159,10 @@ void FormS8::line_B_cal() { result(maxima().additional); }
 void FormS8::line_C_cal() { result(maxima().maximum); }
 void FormS8::line_D_cal() { result(maxima().exemption); }
 void FormS8::line_E_cal() { result(maxima().band); }
-void FormS8::part3_line7_1_cal() { result(maxima().cap); }
-void FormS8::QCpart2_line7_1_cal() { result(maxima().cap); }
+// The most of line 7: the maximum less the exemption as the form prints
+// them, so that prorated figures keep line 7 equal to line 5 minus line 6.
+void FormS8::part3_line7_1_cal() { result(n("line_C") - n("line_D")); }
+void FormS8::QCpart2_line7_1_cal() { result(n("line_C") - n("line_D")); }
 
 void FormS8::CPPStart_cal() {
     const int e = whole(fieldMaxValue("box23_CPP", "T4A(P)"));

@@ -47,7 +47,19 @@ Child child(int r, bool withInfirmity = false) {
     return {ticked(cell("name_child", r)), ticked(cell("claim_disability_child", r)),
             withInfirmity && ticked(cell("infirmity_child", r)), static_cast<int>(n(cell("year_child", r)))};
 }
-double expense(int r) { return n(cell("expense_child", r)); }
+// What a row counts of its expense: a row with weeks (an overnight camp or a
+// boarding school) at most the periodic amount a week, 2.5% of the child's
+// yearly limit: 200 under 7, 275 with the disability amount, 125 otherwise.
+double expense(int r) {
+    const double paid = n(cell("expense_child", r));
+    const double weeks = n(cell("number_of_weeks_child", r));
+    if (weeks <= 0) return paid;
+    const bool disabled = ticked(cell("claim_disability_child", r));
+    const double year = n(cell("year_child", r));
+    const bool young = year != 0 && currTaxYear - year <= t778::kYoungAge;
+    const double yearly = disabled ? t778::kDisabled : young ? t778::kUnder7 : t778::kAged7To16;
+    return std::min(paid, weeks * yearly * t778::kPeriodShare);
+}
 
 template <class Test>
 double countRows(Test test, bool withInfirmity = false) {

@@ -140,11 +140,13 @@ void FormT1::line23300_1_cal() { result(num("line23300")); }
 
 // ---------------------------------------------------------------- net income
 
-void FormT1::line23400_cal() { result(num("line15000_1") - num("line23300_1")); }
+// Net income: line 15000 less line 23300, never below 0 on the form. The
+// provincial credits that take a loss into account read line 23600_negative.
+void FormT1::line23400_cal() { result(std::max(0.0, num("line15000_1") - num("line23300_1"))); }
 void FormT1::line23400_TOSI_cal() { result(num("line23400") + num("line68360", "T1206")); }
 void FormT1::line23500_cal() { result(num("line23500_line21", "T1WS")); }
 void FormT1::line23600_cal() { result(std::max(0.0, num("line23400") - num("line23500"))); }
-void FormT1::line23600_negative_cal() { result(num("line23400") - num("line23500")); }
+void FormT1::line23600_negative_cal() { result(num("line15000_1") - num("line23300_1") - num("line23500")); }
 void FormT1::line23600_TOSI_cal() { result(num("line6", "T1206")); }
 void FormT1::line23600_TOSI_negative_cal() { result(num("line23600_negative") + num("line68360", "T1206")); }
 

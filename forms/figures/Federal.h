@@ -89,6 +89,10 @@ inline constexpr double kCapitalGainsInclusionRate = 0.5;
 // The same rate as the forms show it (Schedule 3 line 22, T936 chart A,
 // T1A Section III).
 inline constexpr Figure kCapitalGainsInclusionPercent = T1_FIGURE(50);
+// Schedule 3, personal-use property (lines 15800 and 15900, listed personal
+// property included): the adjusted cost base and the proceeds of
+// disposition are each at least 1,000.
+inline constexpr double kPersonalUsePropertyMinimum = 1000;
 // Line 25300: net capital losses of other years come off taxable capital
 // gains only, except up to 2,000 a year of losses from before May 23, 1985
 // against other income (ITA 111(1.1)).

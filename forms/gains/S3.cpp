@@ -159,6 +159,18 @@ void FormS3::rowGain(const char* prefix, const char* stem) {
     result(n(s + "_proceeds") - n(s + "_ACB") - n(s + "_expenses"));
 }
 
+// Personal-use property (listed personal property included): the adjusted
+// cost base and the proceeds are each at least 1,000.
+void FormS3::personalRowGain(const char* prefix, const char* stem) {
+    const std::string s = std::string(prefix) + stem;
+    const double floor = fed::kPersonalUsePropertyMinimum;
+    const double gain = std::max(n(s + "_proceeds"), floor) - std::max(n(s + "_ACB"), floor) - n(s + "_expenses");
+    if (std::string_view(stem) == "eighth") return result(gain);
+    // A loss on personal-use property is nil unless the user says it is
+    // deductible (a bad debt on such property sold to an arm's-length buyer).
+    result(gain < 0 && !ticked(std::string(prefix) + "personalLoss") ? 0 : gain);
+}
+
 #define S3_ROW_CAL(p, stem) \
     void FormS3::p##stem##_gain_cal() { rowGain(#p, #stem); }
 S3_ROW_CAL(P1_, first)
@@ -175,29 +187,26 @@ S3_ROW_CAL(P1_, fifth)
 S3_ROW_CAL(, fifth)
 S3_ROW_CAL(P1_, sixth)
 S3_ROW_CAL(, sixth)
-S3_ROW_CAL(P1_, eighth)
-S3_ROW_CAL(, eighth)
 #undef S3_ROW_CAL
 
-// A loss on personal-use property is not deductible unless the user says
-// it is (a bad debt on personal-use property sold to an arm's-length buyer).
-void FormS3::P1_seventh_gain_cal() {
-    const double g = n("P1_seventh_proceeds") - n("P1_seventh_ACB") - n("P1_seventh_expenses");
-    result(g < 0 && !ticked("P1_personalLoss") ? 0 : g);
-}
-void FormS3::seventh_gain_cal() {
-    const double g = n("seventh_proceeds") - n("seventh_ACB") - n("seventh_expenses");
-    result(g < 0 && !ticked("personalLoss") ? 0 : g);
-}
+void FormS3::P1_seventh_gain_cal() { personalRowGain("P1_", "seventh"); }
+void FormS3::seventh_gain_cal() { personalRowGain("", "seventh"); }
+// A listed personal property loss offsets only gains of the same kind
+// (line 10698 / 15900 never goes below 0).
+void FormS3::P1_eighth_gain_cal() { personalRowGain("P1_", "eighth"); }
+void FormS3::eighth_gain_cal() { personalRowGain("", "eighth"); }
 
 // ---------------------------------------------------------------- group totals
 
 void FormS3::line10683_cal() { result(sum("P1_first_proceeds")); }
-void FormS3::line10684_cal() { result(sum("P1_first_gain") + sum("line10684", "T3")); }
+// A partnership's gains eligible for the capital gains deduction (T5013
+// boxes 153 to 155 of the first period, 276 to 278 of the second) come
+// here out of its capital gains of the period (see T5013 line 17399).
+void FormS3::line10684_cal() { result(sum("P1_first_gain") + sum("line10684", "T3") + sum("box153", "T5013")); }
 void FormS3::line10685_cal() { result(sum("P1_second_farm_proceeds")); }
-void FormS3::line10686_cal() { result(sum("P1_second_farm_gain") + sum("line10686", "T3")); }
+void FormS3::line10686_cal() { result(sum("P1_second_farm_gain") + sum("line10686", "T3") + sum("box154", "T5013")); }
 void FormS3::line10687_cal() { result(sum("P1_second_mortgage_proceeds")); }
-void FormS3::line10688_cal() { result(sum("P1_second_mortgage_gain")); }
+void FormS3::line10688_cal() { result(sum("P1_second_mortgage_gain") + sum("box155", "T5013")); }
 void FormS3::line10689_cal() {
     result(sum("P1_third_proceeds") + sum("line10689_split", "S3A") + num("line68214", "T1170") +
            sum("P1_proceeds", "T5008"));
@@ -222,11 +231,11 @@ void FormS3::P1_lpp_losses_cal() {
 void FormS3::line10698_cal() { result(floorZero(sum("P1_eighth_gain") - n("P1_lpp_losses"))); }
 
 void FormS3::line10699_cal() { result(sum("first_proceeds")); }
-void FormS3::line10700_cal() { result(sum("first_gain") + sum("line10700", "T3")); }
+void FormS3::line10700_cal() { result(sum("first_gain") + sum("line10700", "T3") + sum("box276", "T5013")); }
 void FormS3::line10999_cal() { result(sum("second_farm_proceeds")); }
-void FormS3::line11000_cal() { result(sum("second_farm_gain") + sum("line11000", "T3")); }
+void FormS3::line11000_cal() { result(sum("second_farm_gain") + sum("line11000", "T3") + sum("box277", "T5013")); }
 void FormS3::line12399_cal() { result(sum("second_mortgage_proceeds")); }
-void FormS3::line12400_cal() { result(sum("second_mortgage_gain")); }
+void FormS3::line12400_cal() { result(sum("second_mortgage_gain") + sum("box278", "T5013")); }
 void FormS3::line13199_cal() {
     result(sum("third_proceeds") + sum("line13199_split", "S3A") + num("line68220", "T1170") +
            sum("proceeds", "T5008"));

@@ -33,6 +33,7 @@ public:
 
 private:
     void rowGain(const char* prefix, const char* stem);
+    void personalRowGain(const char* prefix, const char* stem);
     bool firstCopy() const { return copyIndex() == 0; }
 };
 

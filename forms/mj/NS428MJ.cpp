@@ -110,9 +110,9 @@ void FormNS428MJ::line62150_1_cal() { residentOnly(num("line62150") * ns::kFoodB
 void FormNS428MJ::line62180_cal() { FormNS428::ventureCapitalCredit(); }
 
 void FormNS428MJ::line67_cal() {
-    // 65 or older (the federal age amount applies) with taxable income, in
-    // whole dollars, under the limit.
-    const bool senior = num("line30100_line1", "T1WS") != 0 && roundWhole(num("line1")) < ns::kSeniorsIncomeBelow;
+    // 65 or older (the federal age amount applies) with taxable income, to
+    // the cent, under the limit.
+    const bool senior = num("line30100_line1", "T1WS") != 0 && num("line1") < ns::kSeniorsIncomeBelow;
     residentOnly(senior ? ns::kSeniorsCredit : 0);
 }
 

@@ -125,14 +125,19 @@ void FormS15::line36_cal() { result(floorZero(num("line34") - num("line35"))); }
 void FormS15::line37_cal() { result(std::min(num("line31"), num("line36"))); }
 
 void FormS15::line38_cal() { result(num("FHSA1", "CARRY")); }
-void FormS15::line39_cal() { result(num("line3")); }
+// This year's contributions, those not on a slip (line 4) included.
+void FormS15::line39_cal() { result(num("line5")); }
 void FormS15::line40_cal() { result(num("line38") + num("line39")); }
 void FormS15::line41_cal() { result(num("line68945")); }
 void FormS15::line42_cal() { result(num("line40") - num("line41")); }
 
+// The deduction is never more than the contributions not yet deducted
+// (line 42): undeducted contributions asked for on line 28 beyond those
+// carried forward and this year's are not there to deduct.
 void FormS15::line43_cal() {
-    if (!formula::entered("line43_1")) return result(num("line37"));
-    result(std::min(num("line37"), num("line43_1")));
+    const double most = std::min(num("line37"), floorZero(num("line42")));
+    if (!formula::entered("line43_1")) return result(most);
+    result(std::min(most, num("line43_1")));
 }
 
 void FormS15::line44_cal() { result(floorZero(num("line42") - num("line43"))); }

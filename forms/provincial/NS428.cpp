@@ -203,9 +203,9 @@ void FormNS428::ventureCapitalCredit() {
 }
 
 void FormNS428::line94_cal() {
-    // 65 or older (the federal age amount applies) with taxable income, in
-    // whole dollars, under the limit.
-    if (num("line30100_line1", "T1WS") != 0 && roundWhole(num("line1")) < ns::kSeniorsIncomeBelow)
+    // 65 or older (the federal age amount applies) with taxable income, to
+    // the cent, under the limit.
+    if (num("line30100_line1", "T1WS") != 0 && num("line1") < ns::kSeniorsIncomeBelow)
         result(ns::kSeniorsCredit);
     else
         resultWhole(0);

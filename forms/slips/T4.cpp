@@ -201,31 +201,27 @@ void FormT4::line5554_1_cal() {
     result(smaller(se, n("box26")));
 }
 
+// The contributions deducted, as the slip shows them: Schedule 8 and RC381
+// compare the slips' total with what the year's earnings require, so an
+// employer's deduction above the slip's earnings comes back in full.
 void FormT4::contribution(const char* cpp, const char* qpp) {
     if (set("CPP_exempt")) return zero();
-    double v = n(cpp) + n(qpp);
-    if (n("box81") == 0 && v > n("line5554")) v = n("line5554");
-    result(v);
+    result(n(cpp) + n(qpp));
 }
 
 void FormT4::contributionLine(const char* box) {
     if (set("CPP_exempt")) return zero();
-    result(smaller(n(box), n("line5554") + n("line5554_1")));
+    result(n(box));
 }
 
 void FormT4::line50341_cal() {
-    double c = fieldSumValue("line5554") + fieldSumValue("line5554_1") -
-               num("CPPMaxPensionableEarning", "S8") * num("prorate", "S8");
-    if (c < 0) c = 0;
     if (set("CPP_exempt") || n("box16") == 0) return zero();
-    result(smaller(c, n("box16A")));
+    result(n("box16A"));
 }
 
 void FormT4::line50331_cal() {
-    double c = n("line5554") + n("line5554_1") - num("CPPMaxPensionableEarning", "S8");
-    if (c < 0) c = 0;
     if (set("CPP_exempt") || n("box17") == 0) return zero();
-    result(smaller(c, n("box17A")));
+    result(n("box17A"));
 }
 
 // ---------------------------------------------------------------- earnings by jurisdiction

@@ -473,8 +473,19 @@ bool FormT5013::endsInFirstPeriod() {
     return y == currTaxYear && (m < em || (m == em && d <= ed));
 }
 
-void FormT5013::line17399_cal() { result(n("box270") + (endsInFirstPeriod() ? n("box151") : 0)); }
-void FormT5013::line17400_cal() { result(n("box271") + (endsInFirstPeriod() ? 0 : n("box151"))); }
+// The gains eligible for the capital gains deduction are parts of the
+// period's capital gains: Schedule 3 takes them on its lines of qualified
+// small business corporation shares (boxes 153 and 276), qualified farm or
+// fishing property (154 and 277) and its mortgage foreclosures (155 and
+// 278), so they leave these lines.
+void FormT5013::line17399_cal() {
+    const double eligible = n("box153") + n("box154") + n("box155");
+    result(n("box270") + (endsInFirstPeriod() ? n("box151") : 0) - eligible);
+}
+void FormT5013::line17400_cal() {
+    const double eligible = n("box276") + n("box277") + n("box278");
+    result(n("box271") + (endsInFirstPeriod() ? 0 : n("box151")) - eligible);
+}
 
 void FormT5013::netfile_cal() {
     for (const char* b : {"box101", "box103", "box107", "box110", "box116", "box120", "box122", "box124", "box126"})

@@ -304,9 +304,8 @@ TEST_F(ReturnFiles, BatchLoadAgreesWithThePush) {
         expectSame(pushed, batch);
         EXPECT_EQ(engineFaults().notSettled, 0);
     }
-    // The slips' pensionable earnings together, 20,000 + 21,000 + 22,000 +
-    // 23,000 = 86,000, pass the 68,500 maximum by 17,500: more than each
-    // slip's box 16A, which each slip's line 50341 then takes (100 + 10 i).
+    // Each slip's line 50341 takes its own box 16A (100 + 10 i), loaded
+    // either way.
     for (int i = 0; i < 4; ++i) EXPECT_DOUBLE_EQ(field("T4", "line50341", i)->numValue, 100 + 10 * i) << "slip " << i;
     std::remove(many.c_str());
 }

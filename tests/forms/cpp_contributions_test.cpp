@@ -109,6 +109,22 @@ TEST_F(Contributions, TwoEmployersWhoTogetherDeductedTooMuch) {
     EXPECT_EQ(copyOf("RC381")->printNum(), -1);
 }
 
+// The overpayment compares what the slips deducted in all with what the
+// year's earnings require. 700 of earnings are under the 3,500 exemption:
+// nothing is required, and all 800 deducted comes back.
+TEST_F(Contributions, ContributionsAboveTheSlipsEarningsAreRefundedInFull) {
+    person("ON", "1984");
+    enter("T4", {{"box14", "700"}, {"box26", "700"}, {"box16", "800"}});
+    EXPECT_DOUBLE_EQ(s8("line50340"), 800);
+    EXPECT_DOUBLE_EQ(t1("line44800"), 800);
+    EXPECT_DOUBLE_EQ(t1("line30800"), 0);
+    EXPECT_DOUBLE_EQ(t1("line22215"), 0);
+    // In Quebec the same with QPP: 800 deducted on 700, 800 refunded.
+    person("QC", "1984");
+    enter("T4", {{"province", "QC"}, {"box16", ""}, {"box17", "800"}});
+    EXPECT_DOUBLE_EQ(s8("line50330"), 800);
+}
+
 TEST_F(Contributions, InsurableEarningsBelow2000AreRefundedInFull) {
     person("ON", "1984");
     // Under 2,000 of insurable earnings no premium is payable: the 24.90
@@ -158,6 +174,18 @@ TEST_F(Contributions, TheYearOfThe18thOr70thBirthdayIsProratedByMonths) {
         EXPECT_DOUBLE_EQ(t1("line22215"), r.line22215);
         EXPECT_DOUBLE_EQ(t1("line44800"), r.line44800);
     }
+}
+
+// Born May 1954: 5 months to the 70th birthday. The prorated maximum
+// 68,500 x 5/12 = 28,541.67 and exemption 3,500 x 5/12 = 1,458.33 as the
+// form prints them: line 7 is 28,541.67 - 1,458.33 = 27,083.34 (65,000 x
+// 5/12 = 27,083.33 would be a cent short of line 5 minus line 6).
+TEST_F(Contributions, ProratedLine7IsLine5LessLine6AsPrinted) {
+    person("ON", "1954", "5");
+    enter("T4", {{"box14", "40000"}, {"box26", "40000"}, {"box16", "1600"}});
+    EXPECT_DOUBLE_EQ(s8("part3_line5"), 28541.67);
+    EXPECT_DOUBLE_EQ(s8("part3_line6"), 1458.33);
+    EXPECT_DOUBLE_EQ(s8("part3_line7"), 27083.34);
 }
 
 TEST_F(Contributions, DeathAndMissingBirthDateSetTheMonths) {
@@ -492,6 +520,25 @@ TEST_F(Contributions, OntarioResidentWithQppEmploymentAndABusinessOnRc381) {
     EXPECT_DOUBLE_EQ(t1("line22200"), 2795.75);
     EXPECT_DOUBLE_EQ(t1("line30800"), 1431);
     EXPECT_DOUBLE_EQ(t1("line22215"), 265);
+    EXPECT_DOUBLE_EQ(t1("line44800"), 0);
+}
+
+// A Quebec employer took the most of both: (68,500 - 3,500) x 6.4% = 4,160
+// of QPP and (73,200 - 68,500) x 4% = 188 of second additional QPP. The 188
+// covers 188 / 4% = 4,700 of earnings, the whole band between the ceilings,
+// so 10,000 of business income owes nothing more, first or second, and
+// nothing comes back.
+TEST_F(Contributions, OntarioResidentWhoseQppEmploymentFilledBothCeilings) {
+    person("ON", "1984");
+    enter("T4", {{"province", "QC"}, {"box14", "80000"}, {"box26", "80000"}, {"box17", "4160"}, {"box17A", "188"}});
+    put("T1", "line13500", "10000");
+    EXPECT_DOUBLE_EQ(s8("RC381"), 1);
+    EXPECT_DOUBLE_EQ(rc381("part4_line31"), 4700);
+    EXPECT_DOUBLE_EQ(t1("line42100"), 0);
+    EXPECT_DOUBLE_EQ(t1("line31000"), 0);
+    EXPECT_DOUBLE_EQ(t1("line22200"), 0);
+    EXPECT_DOUBLE_EQ(t1("line30800"), 3510);   // 65,000 x 5.4%
+    EXPECT_DOUBLE_EQ(t1("line22215"), 838);    // 650 + 188
     EXPECT_DOUBLE_EQ(t1("line44800"), 0);
 }
 

@@ -245,6 +245,18 @@ TEST_F(EmploymentForms, ChildCareLimits) {
           {"T778.expense_child1", "3000"}, {"T778.name_child2", "Bo"}, {"T778.year_child2", "2007"},
           {"T778.claim_disability_child2", "X"}, {"T778.expense_child2", "2000"}},
          {{"T778.line67950", 5000}}},
+        // Overnight camps and boarding schools count per week: 200 for a
+        // child under 7 (3 weeks, 600 of the 1,000 paid), 125 from 7 to 16
+        // (10 weeks, 1,250 of 3,000) and 275 with the disability amount (2
+        // weeks, 550 of 1,000): 600 + 1,250 + 550 = 2,400.
+        {"overnight camps and boarding schools by the week",
+         {{"T4.box14", "60000"}, {"T778.name_child1", "Ann"}, {"T778.year_child1", "2020"},
+          {"T778.expense_child1", "1000"}, {"T778.number_of_weeks_child1", "3"}, {"T778.name_child2", "Ben"},
+          {"T778.year_child2", "2014"}, {"T778.expense_child2", "3000"}, {"T778.number_of_weeks_child2", "10"},
+          {"T778.name_child3", "Cy"}, {"T778.year_child3", "2012"}, {"T778.claim_disability_child3", "X"},
+          {"T778.expense_child3", "1000"}, {"T778.number_of_weeks_child3", "2"}},
+         {{"T778.line67950", 2400}, {"T778.line9903", 600}, {"T778.line9971", 1250}, {"T778.line9972", 550},
+          {"T1.line21400", 2400}}},
         // T4A education amounts count above 500: 700 adds 200.
         {"education amounts above 500",
          with({{"T4.box14", "3000"}, {"T4A.add_box1_num", "105"}, {"T4A.add_box1_amount", "700"}}),

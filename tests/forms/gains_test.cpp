@@ -93,6 +93,29 @@ TEST_F(Gains, DispositionsReachLine12700AtOneHalf) {
         {"a personal-use loss ticked as deductible",
          {{"S3", "seventh_proceeds", "1000"}, {"S3", "seventh_ACB", "3000"}, {"S3", "personalLoss", "X"}},
          {{"S3", "seventh_gain", -2000}, {"S3", "line15800", -2000}, {"S3", "line19900", -1000}}},
+        // Personal-use and listed personal property: the cost and the
+        // proceeds are each at least 1,000. A boat that cost 600 sold for
+        // 800: 1,000 - 1,000 = no gain. A painting that cost 400 sold for
+        // 3,000: 3,000 - 1,000 - 100 = 1,900; taxable 950.
+        {"a boat sold for 800 that cost 600",
+         {{"S3", "seventh_proceeds", "800"}, {"S3", "seventh_ACB", "600"}},
+         {{"S3", "seventh_gain", 0}, {"S3", "line15800", 0}, {"S3", "line19900", 0}}},
+        {"a painting that cost less than 1,000",
+         {{"S3", "eighth_proceeds", "3000"}, {"S3", "eighth_ACB", "400"}, {"S3", "eighth_expenses", "100"}},
+         {{"S3", "eighth_gain", 1900}, {"S3", "lpp_losses", 1000}, {"S3", "line15900", 900},
+          {"S3", "line19900", 450}}},
+        // A ticked personal-use loss starts from proceeds of 1,000: 500 of
+        // proceeds against 3,000 of cost is a loss of 2,000, not 2,500.
+        {"a ticked personal-use loss on proceeds under 1,000",
+         {{"S3", "seventh_proceeds", "500"}, {"S3", "seventh_ACB", "3000"}, {"S3", "personalLoss", "X"}},
+         {{"S3", "seventh_gain", -2000}, {"S3", "line15800", -2000}}},
+        // A listed personal property loss of the year (1,000 - 2,500 =
+        // -1,500) offsets only that kind of gain: the 3,000 of shares stay
+        // taxable, 1,500.
+        {"a listed personal property loss against other gains",
+         {{"S3", "eighth_proceeds", "1000"}, {"S3", "eighth_ACB", "2500"}, {"S3", "third_proceeds", "5000"},
+          {"S3", "third_ACB", "2000"}},
+         {{"S3", "eighth_gain", -1500}, {"S3", "line15900", 0}, {"S3", "line19900", 1500}}},
         // Listed personal property: 800 of gain, 1,000 of losses of other
         // years: 800 applied, nothing left taxable.
         {"listed personal property losses of other years",
@@ -194,6 +217,23 @@ TEST_F(Gains, PartnershipAndProfitSharingGainsByPeriod) {
     EXPECT_TRUE(enterIn(t5013, "fiscal_end_month", "6"));
     EXPECT_TRUE(enterIn(t5013, "fiscal_end_day", "24"));
     check({{"S3", "line17399", 3400}, {"S3", "line17400", 500}, {"S3", "line19900", 1950}});
+}
+
+// The partnership's gains eligible for the capital gains deduction (boxes
+// 153 to 155 of the first period, 276 to 278 of the second) are parts of
+// its capital gains of the period (boxes 270 and 271): they move to the
+// shares, farm and mortgage lines T657 reads, the total unchanged. First
+// period 5,000 of which 2,000 on small business shares; second 4,000 of
+// which 1,000 on farm property and 500 on a mortgage foreclosure. Taxable
+// (5,000 + 4,000) x 50% = 4,500.
+TEST_F(Gains, PartnershipGainsEligibleForTheDeduction) {
+    FormData* t5013 = copyOf("T5013");
+    for (auto [f, t] : {std::pair{"box270", "5000"}, {"box153", "2000"}, {"box271", "4000"}, {"box277", "1000"},
+                        {"box278", "500"}})
+        EXPECT_TRUE(enterIn(t5013, f, t)) << f;
+    check({{"S3", "line10684", 2000}, {"S3", "line17399", 3000}, {"S3", "line11000", 1000},
+           {"S3", "line12400", 500}, {"S3", "line17400", 2500}, {"S3", "line19900", 4500},
+           {"T657", "yr24P1_line1F", 2000}, {"T657", "yr24_line1G", 1000}, {"T657", "yr24_line1H", 500}});
 }
 
 // ---------------------------------------------------------------- S3A and T1170

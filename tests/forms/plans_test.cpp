@@ -152,6 +152,15 @@ TEST_F(Plans, FhsaDeductionWithATransferToAnRrsp) {
         // 1,500 undeducted from 2023, claimed on line 28.
         {"earlier contributions deducted", {{"CARRY.FHSA1", "1500"}, {"S15.line28", "1500"}},
          {{"S15.line38", 1500}, {"S15.line37", 1500}, {"S15.line43", 1500}, {"S15.line44", 0}}},
+        // Line 28 asks for more than is undeducted: 1,000 carried from 2023
+        // and 3,000 of this year, 4,000 in all, is the most deducted.
+        {"more undeducted contributions claimed than there are",
+         {{"T4FHSA.box18", "3000"}, {"CARRY.FHSA1", "1000"}, {"S15.line28", "5000"}},
+         {{"S15.line42", 4000}, {"S15.line43", 4000}, {"S15.line44", 0}, {"T1.line20805", 4000}}},
+        // Contributions not on a slip (line 4) count with the slips' in
+        // what is left to deduct: 2,000 of them and 1,000 on a slip.
+        {"contributions not on a slip", {{"T4FHSA.box18", "1000"}, {"S15.line4", "2000"}},
+         {{"S15.line42", 3000}, {"S15.line43", 3000}, {"S15.line44", 0}}},
         // A second year: 8,000 deducted in 2023 leaves 32,000 of the lifetime
         // limit, so this year's 8,000 is deducted in full.
         {"8,000 deducted last year", {{"T4FHSA.box18", "8000"}, {"S15.line30", "8000"}},

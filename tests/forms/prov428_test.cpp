@@ -5,6 +5,7 @@
 #include "tests/support/ModelFixture.h"
 
 #include "model/Entry.h"
+#include "model/Numbers.h"
 
 #include <cmath>
 #include <string>
@@ -222,6 +223,21 @@ TEST_F(Prov428, OntarioTaxSurtaxAndHealthPremium) {
     }
 }
 
+// An amount worked out is stored as the form shows it, to the cent: the
+// basic personal amount 12,399 x 5.05% = 626.1495 is 626.15 in the file as
+// on the page. Every province's line 58840 (credits at the lowest rate) the
+// same.
+TEST_F(Prov428, AmountsAreStoredToTheCent) {
+    resident("ON", "20000");
+    EXPECT_EQ(field("ON428", "line58840")->value, "626.150000");
+    for (const char* p : {"AB", "BC", "MB", "NB", "NL", "NS", "NT", "NU", "PE", "SK", "YT"}) {
+        resident(p, "");
+        const FieldData* f = field(std::string(p) + "428", "line58840");
+        ASSERT_NE(f, nullptr) << p;
+        EXPECT_EQ(numberOf(f->value), f->numValue) << p << ": " << f->value;
+    }
+}
+
 TEST_F(Prov428, OntarioHealthPremiumBands) {
     // 6% above 20,000 up to 300, 6% above 36,000 up to 450, 25% above 48,000
     // up to 600, 25% above 72,000 up to 750, 25% above 200,000 up to 900.
@@ -419,6 +435,17 @@ TEST_F(Prov428, NovaScotiaOwnCredits) {
     ASSERT_TRUE(enter("ID", "DOB_year", "2012"));
     EXPECT_FALSE(enter("NS428", "line61950", "300"));
     EXPECT_EQ(ui->lastAlertBody(), "You must be 14 or older to claim line 61950.");
+}
+
+// The age tax credit for low-income seniors: taxable income under 24,000,
+// the cents counted (23,999.50 is under it; 24,000 is not).
+TEST_F(Prov428, NovaScotiaSeniorsCreditTestsTheIncomeToTheCent) {
+    resident("NS", "");
+    ASSERT_TRUE(enter("ID", "DOB_year", "1950"));
+    for (const auto& [income, credit] : {std::pair{"23999.50", 1000.0}, std::pair{"24000", 0.0}}) {
+        ASSERT_TRUE(enter("T5", "box13", income));
+        EXPECT_DOUBLE_EQ(at("NS428", "line94"), credit) << income;
+    }
 }
 
 // ---------------------------------------------------------------- Prince Edward Island

@@ -69,12 +69,14 @@ TEST_F(Employment, T4PensionableAndInsurableEarnings) {
         {"self-employment (82) above nothing",
          {{"box26", "4000"}, {"add_box1_num", "82"}, {"add_box1_amount", "6000"}},
          {{"line5554", 0}, {"line5554_1", 4000}}},
-        {"contributions lowered to pensionable earnings without box 81",
+        // What the slip deducted counts as deducted, pensionable earnings or
+        // not: Schedule 8 refunds what the year's earnings do not require.
+        {"contributions kept above the pensionable earnings",
          {{"box16", "3000"}},
-         {{"line5554", 0}, {"CPPQPPContribution", 0}, {"line50340", 0}}},
-        {"box 81 keeps the contributions",
+         {{"line5554", 0}, {"CPPQPPContribution", 3000}, {"line50340", 3000}}},
+        {"box 81 does not change the contributions",
          {{"box16", "3000"}, {"add_box2_num", "81"}, {"add_box2_amount", "100"}},
-         {{"CPPQPPContribution", 3000}, {"line50340", 0}}},
+         {{"CPPQPPContribution", 3000}, {"line50340", 3000}}},
         {"tax-exempt income counted for CPP when withheld",
          {{"box14", "20000"}, {"add_box1_num", "71"}, {"add_box1_amount", "1500"},
           {"CPP_withheld_on_tax_exempt_income", "X"}, {"box16", "500"}},
@@ -128,15 +130,15 @@ TEST_F(Employment, T4PensionableAndInsurableEarnings) {
     expectAll("T4", {{"line54780", 30000}}, 12);
 }
 
-TEST_F(Employment, T4SecondContributionsSumOverCopies) {
-    // Two slips of 40,000 each: 80,000 - 68,500 = 11,500 above the maximum,
-    // more than the 400 of box 16A on each slip. On its own a slip stays
-    // below the maximum, so the QPP line (per copy, no proration) is 0.
+TEST_F(Employment, T4SecondContributionsAsDeducted) {
+    // Each slip's second contributions are what it deducted: two slips of
+    // 40,000 each, neither above 68,500 on its own, keep their 400 of box
+    // 16A and box 17A; RC381 compares them with the year's earnings.
     enterAll("T4", {{"box14", "40000"}, {"box16", "1500"}, {"box16A", "400"}, {"box17", "100"},
                     {"box17A", "400"}}, 0);
-    expectAll("T4", {{"line50341", 0}, {"line50331", 0}}, 0);
+    expectAll("T4", {{"line50341", 400}, {"line50331", 400}}, 0);
     enterAll("T4", {{"box14", "40000"}, {"box16", "1500"}, {"box16A", "400"}}, 1);
-    expectAll("T4", {{"line50341", 400}, {"line50331", 0}}, 0);
+    expectAll("T4", {{"line50341", 400}, {"line50331", 400}}, 0);
     expectAll("T4", {{"line50341", 400}}, 1);
     // Without box 16 on a slip, its second contribution line is 0.
     ASSERT_TRUE(enter("T4", "box16", "", 1));

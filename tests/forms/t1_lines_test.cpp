@@ -83,6 +83,20 @@ TEST_F(T1Lines, OldAgeSecurityIsIncomeWhateverTheBirthDate) {
     }
 }
 
+// Net income (line 23400) is line 15000 less line 23300, never below 0: a
+// business loss of 5,000 against 1,000 of interest leaves 0, not -4,000.
+// The loss stays in the negative net income the provincial credits read.
+TEST_F(T1Lines, NetIncomeIsNeverNegative) {
+    put("T5", "box13", "1000");
+    put("T1", "line13500", "-5000");
+    EXPECT_DOUBLE_EQ(line("line15000"), -4000);
+    EXPECT_DOUBLE_EQ(line("line23400"), 0);
+    EXPECT_DOUBLE_EQ(line("line23600"), 0);
+    EXPECT_DOUBLE_EQ(line("line23600_negative"), -4000);
+    put("T1", "line13500", "2000");
+    EXPECT_DOUBLE_EQ(line("line23400"), 3000);
+}
+
 // Line 25000 deducts the net federal supplements, less the part of them the
 // social benefits repayment takes back: the repayment (15% of net income
 // over 90,997, at most OAS + supplements) above the OAS pension.

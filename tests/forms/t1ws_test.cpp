@@ -314,6 +314,7 @@ TEST_F(T1WSTest, AgeAmount) {
     // = 4,395 - 4,175.63 = 219.37.
     put("ID", "DOB_year", "1950");
     put("ID", "rate", "0.5");
+    put("T1", "line23600_TOSI_negative", "50000");   // the rate works net income again
     EXPECT_EQ(ws("line30100_line1"), 4395);
     EXPECT_EQ(ws("line30100_line3"), 22162.50);
     EXPECT_DOUBLE_EQ(ws("line30100_line6"), 219.37);
