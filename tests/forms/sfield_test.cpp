@@ -305,6 +305,38 @@ TEST_F(Sfield, StopContributionElectionWindow) {
     }
 }
 
+// The condensed return's flags: a Quebec employee without a PPIP amount
+// files 54388 as 1 and keeps it off the condensed return; a QPP line with
+// only its companion files the marker 0.01, shown on the condensed return
+// as 1 when Schedule 8 works the contributions out.
+TEST_F(Sfield, CondensedReturnFlags) {
+    person("QC");
+    put("T1", {{"line10100", "50000"}});
+    EXPECT_EQ(line("line54388"), "1");
+    EXPECT_TRUE(condenseNoField);
+    condenseNoField = false;
+    person("ON");
+    slip("T4");
+    put("T4", {{"line5548Count", "1"}});
+    EXPECT_EQ(line("line50330"), "0.01");
+    EXPECT_TRUE(condenseNoField);
+    EXPECT_FALSE(condenseFieldP);
+    put("S8", {{"part3_line31", "100"}});
+    EXPECT_EQ(line("line50330"), "0.01");
+    EXPECT_TRUE(condenseFieldP);
+}
+
+// A spouse who receives the split pension (T1 line 11600) files the
+// pensioner's election, read from the other return.
+TEST_F(Sfield, PensionSplitElectionOfTheOtherReturn) {
+    put("T1032", {{"line22", "24000"}, {"line68020", "12000"}, {"line68030", "3"}}, 1);
+    EXPECT_EQ(line("line68020", 0), "0");
+    put("T1", {{"line11600", "12000"}}, 0);
+    EXPECT_EQ(line("line68020", 0), "12000.00");
+    EXPECT_EQ(line("line68030", 0), "3");
+    EXPECT_EQ(line("line68020", 1), "12000.00");
+}
+
 // ---------------------------------------------------------------- dependants and jurisdictions
 
 // Line 51106 (the eligible dependant's net income) is filed when line 30400
