@@ -63,6 +63,11 @@ std::string textOf(std::string_view field, std::string_view form) {
     return f ? f->fieldValue().str() : std::string();
 }
 
+std::string shown(std::string_view field, std::string_view form) {
+    FieldData* f = fieldOf(field, form, 0, -1);
+    return f ? f->dispValue : std::string();
+}
+
 bool anyNonZero(std::string_view form, std::initializer_list<const char*> fields) {
     for (const char* f : fields)
         if (val(f, form) != 0) return true;
@@ -70,6 +75,12 @@ bool anyNonZero(std::string_view form, std::initializer_list<const char*> fields
 }
 
 std::string amt(double x) { return fmtFixed(x, 2); }
+
+std::string gated(bool open, std::string_view field, std::string_view form) {
+    return open ? amt(val(field, form)) : no();
+}
+
+bool couple() { return filled("married", "ID") || filled("common_law", "ID"); }
 std::string whole(double x) { return fmtFixed(x, 0); }
 
 const std::string& prov() { return provinceOf(taxpayerAt(calcReturnIndex())); }

@@ -27,10 +27,7 @@ std::string allocation(std::string_view p) {
     const double v = val(lineFromProvMJ(p), "T2203");
     const bool residence = prov() == p;
     if (v <= 0 && !residence) {
-        FormBase* d = currentReturn() ? currentReturn()->form("T2203") : nullptr;
-        FormData* c = d && !d->internalField ? d->copy(0) : nullptr;
-        FieldData* f = c ? c->field("column2_" + std::string(p)) : nullptr;
-        if (f && !f->dispValue.empty()) return yes();
+        if (!shown("column2_" + std::string(p), "T2203").empty()) return yes();
     }
     if (residence && v == 0) return yes();
     return amt(v);
@@ -58,9 +55,7 @@ std::string country(const char* test1, const char* test2, const char* value, int
 
 } // namespace
 
-bool FormSfield::single() {
-    return !filled("married", "ID") && !filled("common_law", "ID") && numberOf(line55220()) == 0;
-}
+bool FormSfield::single() { return !couple() && numberOf(line55220()) == 0; }
 
 std::string FormSfield::line51051() {
     const double v = val("spouse_net_income_negative", "ID");

@@ -14,8 +14,6 @@ using namespace sfield;
 
 namespace {
 
-std::string gated(bool open, const char* field, const char* form) { return open ? amt(val(field, form)) : no(); }
-
 bool minimumTaxPart5() { return val("part5_line11", "T691") != 0; }
 bool childCare() { return val("line21400", "T1") != 0; }
 

@@ -13,9 +13,6 @@ using namespace sfield;
 
 namespace {
 
-// The amount of a field of a form while a gate line is not 0.
-std::string gated(bool open, const char* field, const char* form) { return open ? amt(val(field, form)) : no(); }
-
 bool fuelCharge() { return val("line5D", "T2043") != 0 && filled("line67062", "T2043"); }
 
 double positive(const char* t1Line) { return std::max(0.0, val(t1Line, "T1")); }

@@ -21,15 +21,6 @@ std::string interestDetail(const char* field) {
     return val("line12100", "T1WS") != 0 ? amt(val(field, "T1WS")) : no();
 }
 
-// The display text of a field of copy 0 of the current return.
-std::string shown(const char* field, const char* form) {
-    Taxpayer* tp = currentReturn();
-    FormBase* d = tp ? tp->form(form) : nullptr;
-    FormData* c = d && !d->internalField ? d->copy(0) : nullptr;
-    const FieldData* f = c ? c->field(field) : nullptr;
-    return f ? f->dispValue : std::string();
-}
-
 } // namespace
 
 std::string FormSfield::line9900() { return amt(sum("business_lineD", "T1139")); }

@@ -24,7 +24,6 @@ std::string used(std::string_view p, const char* field, const char* form) {
     return inUse(p) ? amt(val(field, form)) : no();
 }
 
-bool couple() { return filled("married", "ID") || filled("common_law", "ID"); }
 bool spouseAbroad() { return filled("spouseNonResident", "APPENDIX"); }
 
 // A yes-or-no question: "1" yes, "2" no, "0" unanswered.

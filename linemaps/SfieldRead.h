@@ -23,6 +23,8 @@ double ecount(std::string_view field, std::string_view form);
 // The text of a field of copy 0 ("" when there is none).
 std::string textOf(std::string_view field, std::string_view form);
 inline bool filled(std::string_view field, std::string_view form) { return !textOf(field, form).empty(); }
+// The display text of a field of copy 0 ("" when there is none).
+std::string shown(std::string_view field, std::string_view form);
 // Any of the fields of copy 0 of the form is not 0.
 bool anyNonZero(std::string_view form, std::initializer_list<const char*> fields);
 
@@ -31,6 +33,12 @@ std::string amt(double x);
 std::string whole(double x);
 inline std::string no() { return "0"; }
 inline std::string yes() { return "1"; }
+
+// The amount of a field of copy 0 while the gate is open, else "0".
+std::string gated(bool open, std::string_view field, std::string_view form);
+
+// ID married or common-law is ticked.
+bool couple();
 
 // The province of residence on December 31 of the current return.
 const std::string& prov();

@@ -39,7 +39,6 @@ const char* schedule2Result(std::string_view p) {
     return "line9";
 }
 
-bool couple() { return filled("married", "ID") || filled("common_law", "ID"); }
 bool change() { return filled("marriageChange", "APPENDIX"); }
 bool joined() { return filled("marriedThisYear", "APPENDIX") || filled("commonLawThisYear", "APPENDIX"); }
 bool widowed() { return filled("widowed", "ID"); }
