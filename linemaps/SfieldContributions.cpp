@@ -153,7 +153,8 @@ std::string FormSfield::line54375() {
     const double v = val("line54375", "S10");
     if (v > 0) return amt(v);
     double selfEmployed = 0;
-    for (const char* l : {"sl_line12", "sl_line13", "sl_line14", "sl_line15", "sl_line16"}) selfEmployed += val(l, "S8");
+    for (const char* l : {"sl_line12", "sl_line13", "sl_line14", "sl_line15", "sl_line16"})
+        selfEmployed += val(l, "S8");
     if (selfEmployed != 0) return amt(1);
     return amt(v);
 }

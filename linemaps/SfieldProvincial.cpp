@@ -17,12 +17,10 @@ namespace {
 
 // A field of a form for a resident of the province, else "0".
 std::string resident(std::string_view p, const char* field, const char* form) {
-    return prov() == p ? amt(val(field, form)) : no();
+    return gated(prov() == p, field, form);
 }
 // The same for a province in use.
-std::string used(std::string_view p, const char* field, const char* form) {
-    return inUse(p) ? amt(val(field, form)) : no();
-}
+std::string used(std::string_view p, const char* field, const char* form) { return gated(inUse(p), field, form); }
 
 bool spouseAbroad() { return filled("spouseNonResident", "APPENDIX"); }
 
@@ -44,11 +42,9 @@ std::string ontarioFamily(const char* line) {
 }
 
 // British Columbia's training tax credits, for its residents.
-std::string bcTraining(const char* line) {
-    return prov() == "BC" && val("line16", "T1014") != 0 ? amt(val(line, "T1014")) : no();
-}
+std::string bcTraining(const char* line) { return gated(prov() == "BC" && val("line16", "T1014") != 0, line, "T1014"); }
 std::string bcApprentice(const char* line) {
-    return prov() == "BC" && val("line4", "T10141") != 0 ? amt(val(line, "T10141")) : no();
+    return gated(prov() == "BC" && val("line4", "T10141") != 0, line, "T10141");
 }
 
 } // namespace
