@@ -150,6 +150,7 @@ std::unique_ptr<FormBase> makeFormSK_S11s(const FormRegistration&);
 std::unique_ptr<FormBase> makeFormSK_S2_MJs(const FormRegistration&);
 std::unique_ptr<FormBase> makeFormSK_S2s(const FormRegistration&);
 std::unique_ptr<FormBase> makeFormSUMs(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormSfields(const FormRegistration&);
 std::unique_ptr<FormBase> makeFormT1014_1WSs(const FormRegistration&);
 std::unique_ptr<FormBase> makeFormT1014_1s(const FormRegistration&);
 std::unique_ptr<FormBase> makeFormT1014_2WSs(const FormRegistration&);
@@ -526,7 +527,7 @@ const Registry& formRegistry() {
         {"TL2", "N", true, "Claim_for_Meals_and_Lodging_Expenses", false, &makeFormTL2s, true, "", "Transport Employer"},
         {"MOTOR", "C", true, "Motor_Vehicle_Expenses", false, &makeFormMotors, true, "", ""},
         {"Field", "C", false, "Federal_Line_Map", false, &makeStubForm, false, "", ""},
-        {"Sfield", "N", false, "Schedule_and_Provincial_Line_Map", false, &makeStubForm, false, "", ""},
+        {"Sfield", "N", false, "Schedule_and_Provincial_Line_Map", false, &makeFormSfields, false, "", ""},
         {"Condense", "C", false, "Condensed_Return_Line_Map", false, &makeStubForm, false, "", ""},
         {"X12", "C", false, "Filing_Values_Line_Map", false, &makeStubForm, false, "", ""},
     };

@@ -49,6 +49,7 @@
 #include "forms/slips/T4E.h"
 #include "forms/slips/T4PS.h"
 #include "forms/slips/TL11ABCD.h"
+#include "linemaps/Sfield.h"
 
 namespace t1 {
 
@@ -136,5 +137,6 @@ std::unique_ptr<FormBase> makeFormT4As(const FormRegistration& r) { return makeF
 std::unique_ptr<FormBase> makeFormT4Es(const FormRegistration& r) { return makeForm<FormT4Es>(r); }
 std::unique_ptr<FormBase> makeFormT4PSs(const FormRegistration& r) { return makeForm<FormT4PSs>(r); }
 std::unique_ptr<FormBase> makeFormTL11ABCDs(const FormRegistration& r) { return makeForm<FormTL11ABCDs>(r); }
+std::unique_ptr<FormBase> makeFormSfields(const FormRegistration& r) { return makeForm<FormSfields>(r); }
 
 } // namespace t1

@@ -4,18 +4,6 @@
 namespace t1 {
 namespace {
 const StubField kStubFields[] = {
-    {"Sfield", "spouse_line53440_1", 1, 0, -1, false},
-    {"Sfield", "spouse_line53440", 1, 0, -1, false},
-    {"Sfield", "line53440", 1, 0, -1, false},
-    {"Sfield", "line50329", 1, 0, -1, false},
-    {"Sfield", "line50339", 1, 0, -1, false},
-    {"Sfield", "EI1", 1, 0, -1, false},
-    {"Sfield", "EI2", 1, 0, -1, false},
-    {"Sfield", "EI3", 1, 0, -1, false},
-    {"Sfield", "noLine5554_1", 1, 0, -1, false},
-    {"Sfield", "noLine5554_2", 1, 0, -1, false},
-    {"Sfield", "noLine5554_3", 1, 0, -1, false},
-    {"Sfield", "stopCPPElection", 2, 0, -1, false},
     {"T1134", "individual", 0, 0, -1, false},
     {"T1134", "T1134Amended", 0, 0, -1, false},
     {"T1134", "amended", 0, 0, -1, false},
