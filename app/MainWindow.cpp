@@ -9,7 +9,6 @@
 #include "app/SafePage.h"
 #include "app/Pending.h"
 #include "interview/Interview.h"
-#include "interview/view/InterviewView.h"
 #include "app/ViewEdit.h"
 #include "app/ViewNavigate.h"
 #include "app/ViewSearch.h"
@@ -171,10 +170,12 @@ MainWindow::MainWindow(QtServices& services, Options options) : services_(servic
     };
     buildMenus();
     installLinks();
-    interview_ = new InterviewView(interviewPane, edit_, navigate_);
-    iLay->addWidget(interview_->widget(), 1);
-    addDockWidget(Qt::RightDockWidgetArea, interview_->quickJumpDock());
-    installInterview();
+    if (options_.interviewPane) {
+        interview_ = options_.interviewPane(interviewPane, edit_, navigate_);
+        iLay->addWidget(interview_->widget(), 1);
+        addDockWidget(Qt::RightDockWidgetArea, interview_->quickJumpDock());
+        installInterview();
+    }
     navigate_->enableSpouseMenu = [this](bool on) {
         if (mnuFormSpouse) mnuFormSpouse->setEnabled(on);
     };
@@ -280,8 +281,10 @@ void MainWindow::startUp() {
     edit_->loadID();
     // The interview of both returns, starting on its first page.
     t1::interview::attach();
-    interview_->setFolder(edit_->interviewDir);
-    interview_->afterDocument();
+    if (interview_) {
+        interview_->setFolder(edit_->interviewDir);
+        interview_->afterDocument();
+    }
     chart_->setValues();
     chart_->rePaint();
     updateTitle();
@@ -300,7 +303,7 @@ void MainWindow::afterDocument(bool toIdentification) {
     navigate_->generateFormList();
     navigate_->refreshTaxpayerTitles();
     if (toIdentification) edit_->loadID();
-    interview_->afterDocument();
+    if (interview_) interview_->afterDocument();
     chart_->redraw();
     updateTitle();
 }

@@ -3,6 +3,7 @@
 // controllers and runs the start-up sequence.
 #pragma once
 
+#include "app/InterviewPane.h"
 #include "model/Globals.h"
 
 #include <QMainWindow>
@@ -20,7 +21,6 @@ class QtServices;
 class ViewEdit;
 class ViewNavigate;
 class ViewSearch;
-class InterviewView;
 
 class MainWindow final : public QMainWindow {
     Q_OBJECT
@@ -29,6 +29,7 @@ public:
         QString appDir;              // the folder holding the application's config/
         t1::ModelOptions model;      // the registry and catalogue to build
         QString installDir;          // a ready working folder (tests); else prepared in the cache
+        MakeInterviewPane interviewPane;   // the interview pane; none without it
     };
     MainWindow(QtServices& services, Options options);
     ~MainWindow() override;
@@ -42,7 +43,7 @@ public:
     ViewSearch* search() const { return search_; }
     MenuCommands* commands() const { return commands_; }
     ViewChart* chart() const { return chart_; }
-    InterviewView* interview() const { return interview_; }
+    InterviewPane* interview() const { return interview_; }
     AppDelegate* delegate() const { return delegate_; }
     QtServices& services() const { return services_; }
     // Form > Split T3/T5/S3A between Spouses: enabled for a couple.
@@ -70,7 +71,7 @@ private:
     AppDelegate* delegate_ = nullptr;
     MenuCommands* commands_ = nullptr;
     ViewChart* chart_ = nullptr;
-    InterviewView* interview_ = nullptr;
+    InterviewPane* interview_ = nullptr;
     bool quitting_ = false;
     void buildMenus();
     void installLinks();

@@ -1,5 +1,6 @@
 #include "forms/credits/Credits.h"
 
+#include "forms/Dollars.h"
 #include "forms/figures/Federal.h"
 #include "forms/figures/provinces/ON.h"
 #include "model/Accessors.h"
@@ -95,7 +96,7 @@ bool withinBound(const FormData& copy, const char* bound, const char* message) {
 
 namespace {
 std::string capMessage(double cap, const char* line) {
-    return std::string("Line ") + line + " can't be greater than $" + fmtGrouped(cap, 0);
+    return std::string("Line ") + line + " can't be greater than " + dollars(cap);
 }
 } // namespace
 

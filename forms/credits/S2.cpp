@@ -1,5 +1,6 @@
 #include "forms/credits/S2.h"
 
+#include "forms/Dollars.h"
 #include "forms/Formula.h"
 #include "forms/figures/Federal.h"
 #include "forms/figures/Provinces.h"
@@ -121,7 +122,7 @@ bool FormS2::form_validate(FieldData& f) {
     const std::string& name = f.fieldName;
     const int ret = f.ownerIndex();
     const int spouseBorn = static_cast<int>(getFieldValue("spouse_DOB_year", "ID", 0, ret).num());
-    auto refuse = [](const char* message) {
+    auto refuse = [](const std::string& message) {
         setMsgBox(message);
         return false;
     };
@@ -129,29 +130,33 @@ bool FormS2::form_validate(FieldData& f) {
     if (name == "line35200") {
         if (spouseBorn == 0) return refuse("Date of birth for your spouse on form ID has not been entered.");
         if (spouseBorn > currTaxYear - fed::kSeniorAge) return refuse("Your spouse must be 65 or older to claim the credit. (Form ID)");
-        if (entered > fed::kAgeAmount) return refuse("Line 35200 can't be more than $8,790.");
+        if (entered > fed::kAgeAmount) return refuse("Line 35200 can't be more than " + dollars(fed::kAgeAmount) + ".");
         return credits::marriedOrRefuse(ret);
     }
     if (name == "line35300") {
         if (entered > fed::kInfirmAddition * fed::kInfirmChildrenMaximum)
-            return refuse("You can't claim more than 22 children (maximum $2,616 for each child).");
+            return refuse("You can't claim more than " + std::to_string(fed::kInfirmChildrenMaximum) +
+                          " children (maximum " + dollars(fed::kInfirmAddition) + " for each child).");
         return true;
     }
     if (name == "line35500") {
-        if (entered > fed::kPensionAmountMaximum) return refuse("Line 35500 can't be more than $2,000.");
+        if (entered > fed::kPensionAmountMaximum)
+            return refuse("Line 35500 can't be more than " + dollars(fed::kPensionAmountMaximum) + ".");
         return credits::marriedOrRefuse(ret);
     }
     if (name == "line35700") {
         if (spouseBorn == 0) return refuse("Date of birth for your spouse on form ID has not been entered.");
         if (spouseBorn > currTaxYear - fed::kAdultAge) {
-            if (entered > fed::kDisabilityWithSupplementMaximum) return refuse("Line 35700 can't be more than $15,630.");
+            if (entered > fed::kDisabilityWithSupplementMaximum)
+                return refuse("Line 35700 can't be more than " + dollars(fed::kDisabilityWithSupplementMaximum) + ".");
         } else if (entered > fed::kDisabilityAmount) {
-            return refuse("Line 35700 can't be more than $9,872.");
+            return refuse("Line 35700 can't be more than " + dollars(fed::kDisabilityAmount) + ".");
         }
         return credits::marriedOrRefuse(ret);
     }
     if (name == "line36000") {
-        if (entered > fed::kTuitionTransferMaximum) return refuse("Line 36000 can't be more than $5,000.");
+        if (entered > fed::kTuitionTransferMaximum)
+            return refuse("Line 36000 can't be more than " + dollars(fed::kTuitionTransferMaximum) + ".");
         return credits::marriedOrRefuse(ret);
     }
     if (name == "line7" || name == "line8" || name == "line9" || name == "line10") return credits::marriedOrRefuse(ret);

@@ -1,5 +1,6 @@
 #include "forms/credits/S5.h"
 
+#include "forms/Dollars.h"
 #include "forms/Formula.h"
 #include "forms/figures/Federal.h"
 #include "model/FieldData.h"
@@ -35,7 +36,7 @@ const CalcTable& FormS5::calcTable() const {
 bool FormS5::form_validate(FieldData& f) {
     // The infirm spouse's addition is the caregiver amount, nothing more.
     if (f.fieldName == "line51090" && numberOf(validValue) > fed::kInfirmAddition) {
-        setMsgBox("Line 51090 can't be greater than $2,616.");
+        setMsgBox("Line 51090 can't be greater than " + dollars(fed::kInfirmAddition) + ".");
         return false;
     }
     return true;

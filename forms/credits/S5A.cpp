@@ -2,6 +2,7 @@
 
 #include "forms/credits/Dependants.h"
 
+#include "forms/Dollars.h"
 #include "forms/Formula.h"
 #include "forms/figures/Federal.h"
 #include "forms/figures/Provinces.h"
@@ -454,12 +455,13 @@ bool FormS5A::form_validate(FieldData& f) {
     };
 
     if (name == "chart2_amount32400" && entered > fed::kChildTuitionTransferMax)
-        return refuse("You can claim maximum $5,000 for each child.");
+        return refuse("You can claim maximum " + dollars(fed::kChildTuitionTransferMax) + " for each child.");
     if (name == "chart2_amount58600") {
         if (province == "ON") {
-            if (entered > prov::kOntarioTuitionTransferMax) return refuse("You can claim maximum $7,033 for each child.");
+            if (entered > prov::kOntarioTuitionTransferMax)
+                return refuse("You can claim maximum " + dollars(prov::kOntarioTuitionTransferMax) + " for each child.");
         } else if (entered > fed::kChildTuitionTransferMax) {
-            return refuse("You can claim maximum $5,000 for each child.");
+            return refuse("You can claim maximum " + dollars(fed::kChildTuitionTransferMax) + " for each child.");
         }
     }
     if (name == "chart2_claim30450" && born != 0 && born > currTaxYear - kAdult)
@@ -480,25 +482,17 @@ bool FormS5A::form_validate(FieldData& f) {
                         return refuse("You can only claim line 30400 for one dependant.");
     }
     if (name == "chart2_amount31300" && entered > fed::kAdoptionMaximum)
-        return refuse("The maximum claim for each child is $19066.");
+        return refuse("The maximum claim for each child is " + dollars(fed::kAdoptionMaximum, 0, false) + ".");
     if (name == "chart2_amount58330") {
-        struct Cap {
-            const char* province;
-            const char* text;
-        };
-        static constexpr Cap kCaps[] = {
-            {"ON", "The maximum claim for each child is $15,127 for "}, {"BC", "The maximum claim for each child is $19,066 for "},
-            {"YT", "The maximum claim for each child is $19,066 for "}, {"AB", "The maximum claim for each child is $18,975 for "},
-            {"MB", "The maximum claim for each child is $10,000 for "}, {"NL", "The maximum claim for each child is $14,599 for "},
-        };
-        const Cap* cap = nullptr;
-        for (const Cap& c : kCaps)
-            if (province == c.province) cap = &c;
-        if (!cap) {
+        static constexpr const char* kAdoptionProvinces[] = {"ON", "BC", "YT", "AB", "MB", "NL"};
+        if (std::find(std::begin(kAdoptionProvinces), std::end(kAdoptionProvinces), province) ==
+            std::end(kAdoptionProvinces)) {
             if (province.empty()) return refuse("First select your province of residence on December 31 on form ID.");
             return refuse("You can't claim adoption expenses tax credit for " + province + ".");
         }
-        if (entered > prov::dependantAmounts(province).adoptionMax) return refuse(cap->text + province + ".");
+        const double most = prov::dependantAmounts(province).adoptionMax;
+        if (entered > most)
+            return refuse("The maximum claim for each child is " + dollars(most) + " for " + province + ".");
         const bool single = getFieldValue("married", "ID", 0, ret).str().empty() &&
                             getFieldValue("common_law", "ID", 0, ret).str().empty();
         if (single || province == "BC" || province == "YT")

@@ -1,5 +1,6 @@
 #include "forms/employment/T777.h"
 
+#include "forms/Dollars.h"
 #include "forms/Formula.h"
 #include "forms/business/Kit.h"
 #include "forms/figures/Federal.h"
@@ -213,7 +214,7 @@ void FormT777::init_value() {
 
 bool FormT777::form_validate(FieldData& f) {
     if (f.fieldName == "line1770" && numberOf(validValue) > fed::t777::kLine1770Limit) {
-        setMsgBox("Line 1770 can't be greater than $1000.00.");
+        setMsgBox("Line 1770 can't be greater than " + dollars(fed::t777::kLine1770Limit, 2, false) + ".");
         return false;
     }
     if (f.fieldName.starts_with("partB_CCA")) {

@@ -2,6 +2,7 @@
 // the entry is stored, and its reactions to a stored edit.
 #include "forms/federal/T1.h"
 
+#include "forms/Dollars.h"
 #include "forms/credits/Credits.h"
 
 #include "model/Accessors.h"
@@ -34,15 +35,16 @@ bool FormT1::form_validate(FieldData& f) {
     if (name == "line31270" && !credits::withinSharedCap(f, fed::kHomeBuyersMaximum, "31270"))
         return false;
     if (name == "line31350" && entered > fed::kDigitalNewsMaximum) {
-        setMsgBox("Line 31350 can't be greater than $500.");
+        setMsgBox("Line 31350 can't be greater than " + dollars(fed::kDigitalNewsMaximum) + ".");
         return false;
     }
     if (name == "line43800_QC" && entered > quebecTransferLimit()) {
-        setMsgBox("Line 43800 cannot exceed 45% of the tax deducted on line 43700 by payers outside Quebec.");
+        setMsgBox("Line 43800 cannot exceed " + fmtFixed(fed::kQuebecAbatementCap * 100, 0) +
+                  "% of the tax deducted on line 43700 by payers outside Quebec.");
         return false;
     }
     if (name == "line46800" && entered > fed::kSchoolSuppliesMaximum) {
-        MsgBox("Line 46800 cannot be greater than $1,000.");
+        MsgBox("Line 46800 cannot be greater than " + dollars(fed::kSchoolSuppliesMaximum) + ".");
         return false;
     }
     return true;

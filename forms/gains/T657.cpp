@@ -1,5 +1,6 @@
 #include "forms/gains/T657.h"
 
+#include "forms/Dollars.h"
 #include "forms/Formula.h"
 #include "forms/Lines.h"
 #include "forms/figures/Federal.h"
@@ -142,7 +143,7 @@ void FormT657::init_value() {
 
 bool FormT657::form_validate(FieldData& f) {
     if (f.fieldName == "step2_line10" && numberOf(validValue) > fed::kT657Step2Line10Maximum) {
-        setMsgBox("Line 10 of Step 2 can't be more than $2,000.");
+        setMsgBox("Line 10 of Step 2 can't be more than " + dollars(fed::kT657Step2Line10Maximum) + ".");
         return false;
     }
     return true;

@@ -1,5 +1,6 @@
 #include "forms/info/T1_M.h"
 
+#include "forms/Dollars.h"
 #include "forms/Formula.h"
 #include "forms/figures/Federal.h"
 
@@ -105,7 +106,7 @@ void FormT1_M::carryForward_cal() {
 
 bool FormT1_M::form_validate(FieldData& f) {
     if (f.fieldName == "line12" && !validValue.empty() && numberOf(validValue) > fed::t1m::kLine12Limit) {
-        setMsgBox("Line 12 can't be more than $5,000.");
+        setMsgBox("Line 12 can't be more than " + dollars(fed::t1m::kLine12Limit) + ".");
         return false;
     }
     return true;

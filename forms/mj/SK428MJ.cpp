@@ -1,5 +1,6 @@
 #include "forms/mj/SK428MJ.h"
 
+#include "forms/Dollars.h"
 #include "forms/figures/Provinces.h"
 #include "forms/provincial/SK428.h"
 #include "forms/provincial/West428.h"
@@ -101,7 +102,8 @@ void FormSK428MJ::line63640_cal() { residentOnly(num("line10", "RC360")); }
 bool FormSK428MJ::form_validate(FieldData& f) {
     const std::string& n = f.fieldName;
     if ((n == "line37" || n == "line38") && numberOf(validValue) > sk::kLabourSponsoredMax) {
-        setMsgBox(n == "line37" ? "Line 35 can't be greater than $875." : "Line 36 can't be greater than $875.");
+        setMsgBox(std::string(n == "line37" ? "Line 35" : "Line 36") + " can't be greater than " +
+                  dollars(sk::kLabourSponsoredMax) + ".");
         return false;
     }
     return true;

@@ -1,8 +1,11 @@
 #include "forms/mj/T2203.h"
 
+#include "forms/Dollars.h"
 #include "forms/Formula.h"
 #include "forms/Lines.h"
 #include "forms/federal/ID.h"
+#include "forms/figures/provinces/PE.h"
+#include "forms/figures/provinces/SK.h"
 #include "forms/mj/CreditBlocks.h"
 #include "model/Accessors.h"
 #include "model/Context.h"
@@ -187,12 +190,12 @@ void FormT2203::init_value() {
 }
 
 bool FormT2203::form_validate(FieldData& f) {
-    if (f.fieldName == "PE_line58500" && numberOf(removeChars(validValue, ",$")) > 500) {
-        setMsgBox("Line 58500 can't be greater than $500.");
+    if (f.fieldName == "PE_line58500" && numberOf(removeChars(validValue, ",$")) > pe::kSchoolSupplyMax) {
+        setMsgBox("Line 58500 can't be greater than " + dollars(pe::kSchoolSupplyMax) + ".");
         return false;
     }
-    if (f.fieldName == "SK_line58357" && numberOf(removeChars(validValue, ",$")) > 10000) {
-        setMsgBox("Line 58357 can't be greater than $10,000.");
+    if (f.fieldName == "SK_line58357" && numberOf(removeChars(validValue, ",$")) > sk::kHomeBuyersMax) {
+        setMsgBox("Line 58357 can't be greater than " + dollars(sk::kHomeBuyersMax) + ".");
         return false;
     }
     return true;

@@ -1,5 +1,6 @@
 #include "forms/plans/S15.h"
 
+#include "forms/Dollars.h"
 #include "forms/Formula.h"
 #include "forms/figures/Federal.h"
 
@@ -87,7 +88,7 @@ void FormS15::line7_cal() { result(floorZero(num("line5") - num("line68945"))); 
 // The room carried forward from 2023 is at most one year's limit.
 bool FormS15::form_validate(FieldData& f) {
     if (f.fieldName == "line9" && numberOf(validValue) > fed::s15::kAnnualLimit) {
-        setMsgBox("Line 9 can't be greater than $8,000.");
+        setMsgBox("Line 9 can't be greater than " + dollars(fed::s15::kAnnualLimit) + ".");
         return false;
     }
     return true;

@@ -1,5 +1,6 @@
 #include "forms/provincial/MB428.h"
 
+#include "forms/Dollars.h"
 #include "forms/figures/Provinces.h"
 #include "forms/provincial/West428.h"
 #include "model/Accessors.h"
@@ -208,7 +209,7 @@ bool FormMB428::form_validate(FieldData& f) { return entryAccepted(f); }
 
 bool FormMB428::entryAccepted(const FieldData& f) {
     if (f.fieldName == "line60800" && numberOf(validValue) > mb::kLabourSponsoredMax) {
-        setMsgBox("Line 60800 can't be more than $1,800.");
+        setMsgBox("Line 60800 can't be more than " + dollars(mb::kLabourSponsoredMax) + ".");
         return false;
     }
     return true;

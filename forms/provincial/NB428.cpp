@@ -1,5 +1,6 @@
 #include "forms/provincial/NB428.h"
 
+#include "forms/Dollars.h"
 #include "forms/figures/Provinces.h"
 #include "model/Accessors.h"
 #include "model/FieldData.h"
@@ -117,7 +118,7 @@ bool FormNB428::entryAccepted(const FormData& form, FieldData& f) {
         return false;
     }
     if (n == "line61670" && numberOf(validValue) > nb::kLine61670Max) {
-        setMsgBox("Line 61670 can't be greater than $2000.");
+        setMsgBox("Line 61670 can't be greater than " + dollars(nb::kLine61670Max, 0, false) + ".");
         return false;
     }
     return true;

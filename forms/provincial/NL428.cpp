@@ -1,5 +1,6 @@
 #include "forms/provincial/NL428.h"
 
+#include "forms/Dollars.h"
 #include "forms/figures/Provinces.h"
 #include "model/FieldData.h"
 #include "model/Globals.h"
@@ -115,7 +116,7 @@ bool FormNL428::entryAccepted(const FormData& form, FieldData& f) {
         return false;
     }
     if (n == "line61820" && numberOf(validValue) > nl::kLine61820Max) {
-        setMsgBox("Line 61820 can't be greater than $75,000.");
+        setMsgBox("Line 61820 can't be greater than " + dollars(nl::kLine61820Max) + ".");
         return false;
     }
     return true;

@@ -1,5 +1,6 @@
 #include "forms/provincial/PE428.h"
 
+#include "forms/Dollars.h"
 #include "forms/figures/Provinces.h"
 #include "model/Accessors.h"
 #include "model/FieldData.h"
@@ -165,7 +166,7 @@ bool FormPE428::entryAccepted(const FormData& form, FieldData& f) {
     };
     const std::string& n = f.fieldName;
     if (n == "line58500" && numberOf(validValue) > pe::kSchoolSupplyMax) {
-        setMsgBox("Line 58500 can't be greater than $500.");
+        setMsgBox("Line 58500 can't be greater than " + dollars(pe::kSchoolSupplyMax) + ".");
         return false;
     }
     if (n == "line63360") {

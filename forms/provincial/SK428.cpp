@@ -1,5 +1,6 @@
 #include "forms/provincial/SK428.h"
 
+#include "forms/Dollars.h"
 #include "forms/Formula.h"
 #include "forms/credits/Credits.h"
 #include "forms/figures/Provinces.h"
@@ -115,7 +116,8 @@ bool FormSK428::form_validate(FieldData& f) {
     if (n == "line58357" && !credits::withinSharedCap(f, sk::kHomeBuyersMax, "58357")) return false;
     if (n == "line58317" && !credits::withinCap(sk::k428.volunteer, "58317")) return false;
     if ((n == "line74" || n == "line75") && entered > sk::kLabourSponsoredMax) {
-        setMsgBox(n == "line74" ? "Line 71 can't be greater than $875." : "Line 72 can't be greater than $875.");
+        setMsgBox(std::string(n == "line74" ? "Line 71" : "Line 72") + " can't be greater than " +
+                  dollars(sk::kLabourSponsoredMax) + ".");
         return false;
     }
     return true;

@@ -5,6 +5,7 @@
 // the bridge. Quick Jump is a dock with the outline of the visited pages.
 #pragma once
 
+#include "app/InterviewPane.h"
 #include "interview/Bridge.h"
 #include "interview/QuickJump.h"
 
@@ -49,24 +50,19 @@ private:
     InterviewView* view_;
 };
 
-class InterviewView final : public QObject, public t1::interview::Host {
+class InterviewView final : public QObject, public t1::interview::Host, public InterviewPane {
     Q_OBJECT
 public:
     InterviewView(QWidget* parent, ViewEdit* edit, ViewNavigate* navigate);
     ~InterviewView() override;
 
     // The pane: the section tabs above the page.
-    QWidget* widget() const;
+    QWidget* widget() const override;
     QTabBar* sections() const { return tabs_; }
-    QDockWidget* quickJumpDock() const { return dock_; }
+    QDockWidget* quickJumpDock() const override { return dock_; }
     // The interview folder (ending in "/"); the view loads nothing else.
-    void setFolder(const QString& folder);
+    void setFolder(const QString& folder) override;
     const QString& folder() const { return folder_; }
-
-    // A button's action runs the menu command of that name.
-    std::function<void(const std::string& action)> runCommand;
-    // Shares a copy with the spouse through the form view's command.
-    std::function<bool(const std::string& form, int copy)> splitCopy;
 
     // --- t1::interview::Host ---
     std::string shownPage() override;
@@ -85,7 +81,7 @@ public:
     void focusRefusedEntry() override;
 
     // After a new or opened return: the current page of the taxpayer's tree.
-    void afterDocument();
+    void afterDocument() override;
 
     // --- the pane's controls ---
     // Collapses the interview pane to its control strip, the form view taking

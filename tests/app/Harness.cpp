@@ -4,6 +4,7 @@
 #include "app/ViewEdit.h"
 #include "app/ViewNavigate.h"
 #include "document/Session.h"
+#include "interview/view/InterviewView.h"
 #include "model/Globals.h"
 
 #include <QCoreApplication>
@@ -39,6 +40,9 @@ Harness::Harness() : services_(std::make_unique<QtServices>()) {
     services_->browser.scripted = [](const std::string&) {};
     MainWindow::Options o;
     o.appDir = QStringLiteral(T1_BUILD_DIR);
+    o.interviewPane = [](QWidget* parent, ViewEdit* edit, ViewNavigate* navigate) {
+        return new InterviewView(parent, edit, navigate);
+    };
     window_ = std::make_unique<MainWindow>(*services_, o);
     window_->resize(1280, 820);
     window_->show();

@@ -45,7 +45,7 @@ using namespace t1;
 class Interview : public ::testing::Test {
 protected:
     Harness& h = Harness::get();
-    InterviewView& view() { return *h.window().interview(); }
+    InterviewView& view() { return static_cast<InterviewView&>(*h.window().interview()); }
     QWebEnginePage* page() { return view().widget()->findChild<QWebEngineView*>()->page(); }
 
     void SetUp() override {

@@ -157,6 +157,7 @@ TEST_F(EquityCredits, EntryChecks) {
         const char* ref;
         const char* text;
         bool taken;
+        const char* message = nullptr;   // the refusal's words, worded from the limit
     } cases[] = {
         // Unused 10,000 (no tax): 4,000 + 3,000 + 3,000 is taken, a cent more is not.
         {"T1258 carry-backs equal to line 9",
@@ -166,30 +167,34 @@ TEST_F(EquityCredits, EntryChecks) {
          with(poor("NB"), {{"T1258.line61690", "10000"}, {"T1258.line61700", "4000"}, {"T1258.line61710", "3000"}}),
          "T1258.line61720", "3000.01", false},
         {"T1258 carry-back over its limit", with(poor("NB"), {{"T1258.line61690", "200000"}}), "T1258.line61700",
-         "125000.01", false},
+         "125000.01", false, "Total cannot be more than line 9. Line 61700 cannot be more than $125,000.00."},
         {"T1258 carry-back at its limit", with(poor("NB"), {{"T1258.line61690", "200000"}}), "T1258.line61700",
          "125000", true},
         // T1272 has no limit of each carry-back entry.
         {"T1272 carry-back of 60,000", with(poor("NL"), {{"ID.DOB_year", "1980"}, {"T1272.line61770", "70000"}}),
          "T1272.line61780", "60000", true},
         {"T1297 carry-back over its limit", with(poor("NL"), {{"T1297.line61740", "70000"}}), "T1297.line61830",
-         "50000.01", false},
+         "50000.01", false, "Total can't be more than line 9. Line 61830 can't be more than $50,000.00"},
         {"T1285 carry-back over its limit", with(poor("NS"), {{"T1285.line62200", "20000"}}), "T1285.line62201",
-         "17500.01", false},
+         "17500.01", false, "Total cannot be more than line 9. Line 62201 cannot be more than $17,500.00."},
         // The direct equity credit needs a person 18 or older: born in 2006
         // at the latest.
         {"T1272 born 2006", with(poor("NL"), {{"ID.DOB_year", "2006"}}), "T1272.line61770", "100", true},
         {"T1272 born 2007", with(poor("NL"), {{"ID.DOB_year", "2007"}}), "T1272.line61770", "100", false},
         {"T1272 no year of birth", poor("NL"), "T1272.line61770", "100", false},
         {"T224 at its limit", poor("NS"), "T224.line62300", "75000", true},
-        {"T224 over its limit", poor("NS"), "T224.line62300", "75000.01", false},
-        {"T225 over its limit", poor("NS"), "T225.line62250", "250000.01", false},
-        {"T1256 over its limit", poor("MB"), "T1256.line60835", "27000.01", false},
+        {"T224 over its limit", poor("NS"), "T224.line62300", "75000.01", false,
+         "Line 62300 cannot be more than $75,000."},
+        {"T225 over its limit", poor("NS"), "T225.line62250", "250000.01", false,
+         "Line 62250 cannot be more than $250,000."},
+        {"T1256 over its limit", poor("MB"), "T1256.line60835", "27000.01", false, "Can't be more than $27,000.00."},
         {"T1256-1 line 60855 at its limit", poor("MB"), "T12561.line60855", "202500", true},
         {"T1256-1 line 60855 over its limit", poor("MB"), "T12561.line60855", "202500.01", false},
-        {"T1256-1 line 60856 over its limit", poor("MB"), "T12561.line60856", "225000.01", false},
-        {"T1256-2 line 2 over its limit", poor("MB"), "T12562.line2", "202500.01", false},
-        {"T1256-2 line 3 over its limit", poor("MB"), "T12562.line3", "27000.01", false},
+        {"T1256-1 line 60856 over its limit", poor("MB"), "T12561.line60856", "225000.01", false,
+         "Line 60856 can't be more than $225,000."},
+        {"T1256-2 line 2 over its limit", poor("MB"), "T12562.line2", "202500.01", false,
+         "Can't be more than $202,500.00."},
+        {"T1256-2 line 3 over its limit", poor("MB"), "T12562.line3", "27000.01", false, "Can't be more than $27,000."},
         {"T1256-2 line 3 at its limit", poor("MB"), "T12562.line3", "27000", true},
     };
     for (const auto& c : cases) {
@@ -197,6 +202,7 @@ TEST_F(EquityCredits, EntryChecks) {
         fresh();
         for (const auto& [ref, text] : c.before) ASSERT_TRUE(enter(ref, text)) << ref;
         EXPECT_EQ(enter(c.ref, c.text), c.taken);
+        if (c.message) EXPECT_EQ(ui->lastAlertBody(), c.message);
     }
 }
 

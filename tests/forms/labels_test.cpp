@@ -4,11 +4,13 @@
 #include "forms/stubs/StubForms.h"
 #include "tests/support/ModelFixture.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace t1::test {
 namespace {
@@ -29,17 +31,34 @@ std::set<std::string> labelled(const fs::path& file) {
     return out;
 }
 
-// The folder of each built form's source, from the registry's class table.
+// The folder of each built form's source, from the header column of the
+// form registry's table (a stub has none).
 std::map<std::string, fs::path> formFolders(const fs::path& root) {
     std::map<std::string, fs::path> out;
-    std::ifstream in(root / "tools" / "registry" / "classes.tsv");
+    std::ifstream in(root / "tools" / "registry" / "forms.tsv");
     std::string line;
-    std::getline(in, line);   // the heading
+    std::vector<std::string> heading;
+    const auto cells = [](const std::string& s) {
+        std::vector<std::string> v;
+        for (size_t a = 0;;) {
+            const size_t b = s.find('\t', a);
+            v.push_back(s.substr(a, b == std::string::npos ? b : b - a));
+            if (b == std::string::npos) return v;
+            a = b + 1;
+        }
+    };
+    size_t name = 0, header = 0;
     while (std::getline(in, line)) {
-        const size_t a = line.find('\t');
-        const size_t b = line.find('\t', a + 1);
-        if (a == std::string::npos || b == std::string::npos) continue;
-        out[line.substr(0, a)] = (root / line.substr(a + 1, b - a - 1)).parent_path();
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty() || line[0] == '#') continue;
+        const auto row = cells(line);
+        if (heading.empty()) {
+            heading = row;
+            name = std::find(heading.begin(), heading.end(), "name") - heading.begin();
+            header = std::find(heading.begin(), heading.end(), "header") - heading.begin();
+            continue;
+        }
+        if (header < row.size() && !row[header].empty()) out[row[name]] = (root / row[header]).parent_path();
     }
     return out;
 }

@@ -594,6 +594,13 @@ TEST_F(West428Chart, EntriesAboveTheirLimitsAreRefused) {
         {"SK", "SK428", "line74", "875", nullptr},
         {"SK", "SK428", "line74", "875.01", "Line 71 can't be greater than $875."},
         {"SK", "SK428", "line75", "875.01", "Line 72 can't be greater than $875."},
+        // The same limits on the forms of several jurisdictions.
+        {"SK", "SK428MJ", "line38", "875.01", "Line 36 can't be greater than $875."},
+        {"SK", "T2203", "SK_line58357", "10000.01", "Line 58357 can't be greater than $10,000."},
+        {"SK", "T2203", "PE_line58500", "500", nullptr},
+        {"SK", "T2203", "PE_line58500", "500.01", "Line 58500 can't be greater than $500."},
+        {"NL", "NL428", "line61820", "75000.01", "Line 61820 can't be greater than $75,000."},
+        {"ON", "T657", "step2_line10", "2000.01", "Line 10 of Step 2 can't be more than $2,000."},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(std::string(r.field) + " " + r.entry);

@@ -181,6 +181,32 @@ TEST_F(ProvSchedules, EntriesOnASingleReturnAreChecked) {
     EXPECT_NE(refusal("ON(S2)", "line5", "100").find("You must be married or living common-law"), std::string::npos);
 }
 
+// The children's amounts a spouse transfers stop at 22 children: 22 x 7,015
+// = 154,330 in Saskatchewan, 22 x 1,200 = 26,400 in Nunavut.
+TEST_F(ProvSchedules, ChildrenAmountsStopAtTwentyTwoChildren) {
+    const struct {
+        const char* province;
+        const char* form;
+        const char* field;
+        const char* most;
+        const char* over;
+        const char* refusal;
+    } rows[] = {
+        {"SK", "SK(S2)", "line59010", "154330", "154330.01",
+         "You can't claim more than 22 children (maximum $7,015 for each child)."},
+        {"NU", "NU(S2)", "line59000", "26400", "26400.01",
+         "You can't claim more than 22 children (maximum $1,200 for each child)."},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.province);
+        person(0, 1964, r.province);
+        put("ID", "married", "X");
+        use(r.form);
+        EXPECT_EQ(refusal(r.form, r.field, r.most), "");
+        EXPECT_EQ(refusal(r.form, r.field, r.over), r.refusal);
+    }
+}
+
 // ---------------------------------------------------------------- Schedule 2 twins
 
 // The twin of a province that is not the province of residence reads the

@@ -1,5 +1,6 @@
 #include "forms/provincial/credits/ON479.h"
 
+#include "forms/Dollars.h"
 #include "forms/Formula.h"
 #include "forms/figures/Federal.h"
 #include "forms/figures/provinces/ON.h"
@@ -73,7 +74,7 @@ void FormON479::internalFields() {
 bool FormON479::form_validate(FieldData& f) {
     if (validValue.empty()) return true;
     if (f.fieldName == "line63100" && numberOf(validValue) > on::k479.transitMax) {
-        setMsgBox("You can claim maximum $3,000 on line 63100.");
+        setMsgBox("You can claim maximum " + dollars(on::k479.transitMax) + " on line 63100.");
         return false;
     }
     if (f.fieldName == "line63270") {

@@ -1,5 +1,6 @@
 #include "forms/provincial/credits2/EquityCredit.h"
 
+#include "forms/Dollars.h"
 #include "forms/Formula.h"
 #include "model/Accessors.h"
 #include "model/Context.h"
@@ -135,7 +136,7 @@ bool EquityCopy::form_validate(FieldData& f) {
     const equity::Layout& l = layout();
     for (const equity::EntryLimit& e : l.limits)
         if (f.fieldName == e.field && x > e.limit) {
-            setMsgBox(e.message);
+            setMsgBox(withDollars(e.message, e.limit));
             return false;
         }
     const auto& cb = l.carryBack;
@@ -151,7 +152,7 @@ bool EquityCopy::form_validate(FieldData& f) {
     std::string message = l.carryBackMessage;
     if (const size_t at = message.find("{line}"); at != std::string::npos)
         message.replace(at, 6, f.fieldName.substr(4));
-    setMsgBox(message);
+    setMsgBox(withDollars(message, l.carryBackLimit));
     return false;
 }
 

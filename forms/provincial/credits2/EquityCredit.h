@@ -38,6 +38,7 @@ struct LineRow {
 };
 
 // An entry refused when it is more than `limit` (the limit itself is taken).
+// In the message, "{$}" stands for the limit in dollars ("{$.00}" with cents).
 struct EntryLimit {
     const char* field;
     double limit;
@@ -53,7 +54,8 @@ struct Layout {
     std::span<const EntryLimit> limits;
     // Carry-back entries: together at most the unused credit (line 9), each
     // at most `carryBackLimit` (0: no limit of its own). In the message,
-    // "{line}" stands for the line number of the entry.
+    // "{line}" stands for the line number of the entry, "{$}" or "{$.00}"
+    // for `carryBackLimit`.
     std::span<const char* const> carryBack;
     double carryBackLimit = 0;
     const char* carryBackMessage = "";

@@ -1,5 +1,6 @@
 #include "forms/provincial/credits2/MB479.h"
 
+#include "forms/Dollars.h"
 #include "forms/Formula.h"
 #include "forms/figures/provinces/MB.h"
 
@@ -403,7 +404,7 @@ bool FormMB479::form_validate(FieldData& f) {
         return refuse("You've indicated on form APPENDIX that your spouse is non-resident therefore you can't enter "
                       "line 60890.");
     if (n == "line61140") {
-        if (x > kAdvanceMax) return refuse("Line 61140 can't be greater than $350.");
+        if (x > kAdvanceMax) return refuse("Line 61140 can't be greater than " + dollars(kAdvanceMax) + ".");
         if (!getFieldValue("noMBAssistance", "APPENDIX").str().empty())
             return refuse("You've indicated on form APPENDIX that no provincial assistance received (line 9914) "
                           "therefore you can't enter line 61140.");
@@ -413,8 +414,10 @@ bool FormMB479::form_validate(FieldData& f) {
         std::snprintf(msg, sizeof msg, "Can't be more than %.0f days.", kYearDays);
         return refuse(msg);
     }
-    if (n == "line61495" && x > kTeachingMax) return refuse("Line 61495 can't be greater than $1,000.");
-    if (n == "line61268" && x > kFertilityExpensesMax) return refuse("Line 61268 can't be greater than $40,000.");
+    if (n == "line61495" && x > kTeachingMax)
+        return refuse("Line 61495 can't be greater than " + dollars(kTeachingMax) + ".");
+    if (n == "line61268" && x > kFertilityExpensesMax)
+        return refuse("Line 61268 can't be greater than " + dollars(kFertilityExpensesMax) + ".");
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "forms/provincial/credits2/NS479.h"
 
+#include "forms/Dollars.h"
 #include "forms/Formula.h"
 #include "forms/figures/provinces/NS.h"
 #include "model/Messages.h"
@@ -72,7 +73,7 @@ void FormNS479::line5_cal() { result(num("line62400") + num("line4")); }
 bool FormNS479::form_validate(FieldData& f) {
     if (f.fieldName != "line62400" || validValue.empty()) return true;
     if (numberOf(validValue) <= ns::k479.volunteerCredit) return true;
-    setMsgBox("Line 62400 can't be greater than $500.");
+    setMsgBox("Line 62400 can't be greater than " + dollars(ns::k479.volunteerCredit) + ".");
     return false;
 }
 

@@ -16,7 +16,7 @@ constexpr FieldDecl kStart[] = {{"line4", kMoney}, {"line5", kMoney}, {"line6", 
 constexpr FieldDecl kBuilt[] = {{"line1", kMoney}, {"line3", kMoney}, {"line8", kMoney}, {"line9", kMoney}, {"line10", kMoney}};
 constexpr const char* kEnteredLimits[] = {"line7_1"};
 constexpr equity::EntryLimit kLimits[] = {
-    {"line60835", kT1256.line60835Max, "Can't be more than $27,000.00."},
+    {"line60835", kT1256.line60835Max, "Can't be more than {$.00}."},
 };
 } // namespace
 

@@ -16,8 +16,8 @@ constexpr FieldDecl kStart[] = {{"line4", kMoney}, {"line5", kMoney}, {"line6", 
 constexpr FieldDecl kBuilt[] = {{"line1", kMoney}, {"line3", kMoney}, {"line7", kMoney}, {"line8", kMoney}, {"line9", kMoney}};
 constexpr const char* kEnteredLimits[] = {"line6_1"};
 constexpr equity::EntryLimit kLimits[] = {
-    {"line60855", kT12561.line60855Max, "Line 60855 can't be more than $202,500."},
-    {"line60856", kT12561.line60856Max, "Line 60856 can't be more than $225,000."},
+    {"line60855", kT12561.line60855Max, "Line 60855 can't be more than {$}."},
+    {"line60856", kT12561.line60856Max, "Line 60856 can't be more than {$}."},
 };
 } // namespace
 

@@ -16,8 +16,8 @@ constexpr FieldDecl kStart[] = {{"line6", kMoney}, {"line7", kMoney}, {"line10",
 constexpr FieldDecl kBuilt[] = {{"line1", kMoney}, {"line2", kMoney}, {"line3", kMoney}, {"line60940_1", kMoney}, {"line5", kMoney}, {"line8", kMoney}, {"line9", kMoney}, {"line10_1", kMoney}, {"line11", kMoney, 0, -1, kT12562.yearlyMax.text}, {"line12", kMoney}, {"line13_1", kMoney}, {"line14_1", kMoney}, {"line15", kMoney}, {"line16", kMoney}, {"line17", kMoney}};
 constexpr const char* kEnteredLimits[] = {"line14_1"};
 constexpr equity::EntryLimit kLimits[] = {
-    {"line2", kT12562.line2Max, "Can't be more than $202,500.00."},
-    {"line3", kT12562.line3Max, "Can't be more than $27,000."},
+    {"line2", kT12562.line2Max, "Can't be more than {$.00}."},
+    {"line3", kT12562.line3Max, "Can't be more than {$}."},
 };
 } // namespace
 

@@ -26,7 +26,7 @@ const equity::Layout FormT1258::kLayout{
     .limits = {},
     .carryBack = kCarryBack,
     .carryBackLimit = kT1258.carryBackMax,
-    .carryBackMessage = "Total cannot be more than line 9. Line {line} cannot be more than $125,000.00.",
+    .carryBackMessage = "Total cannot be more than line 9. Line {line} cannot be more than {$.00}.",
     .enteredLimits = {},
     .printLine = "line3",
     .printsUnbuilt = false,

@@ -26,7 +26,7 @@ const equity::Layout FormT1285::kLayout{
     .limits = {},
     .carryBack = kCarryBack,
     .carryBackLimit = kT1285.carryBackMax,
-    .carryBackMessage = "Total cannot be more than line 9. Line {line} cannot be more than $17,500.00.",
+    .carryBackMessage = "Total cannot be more than line 9. Line {line} cannot be more than {$.00}.",
     .enteredLimits = {},
     .printLine = "line3",
     .printsUnbuilt = false,

@@ -27,7 +27,7 @@ const equity::Layout FormT1297::kLayout{
     .limits = {},
     .carryBack = kCarryBack,
     .carryBackLimit = kT1297.carryBackMax,
-    .carryBackMessage = "Total can't be more than line 9. Line {line} can't be more than $50,000.00",
+    .carryBackMessage = "Total can't be more than line 9. Line {line} can't be more than {$.00}",
     .enteredLimits = kEnteredLimits,
     .printLine = "line3",
     .printsUnbuilt = false,

@@ -15,7 +15,7 @@ constexpr equity::LineRow kRows[] = {
 constexpr FieldDecl kStart[] = {{"line62300", kMoney}, {"line3", kMoney}, {"line4", kMoney}, {"line5", kMoney}};
 constexpr FieldDecl kBuilt[] = {{"line2", kMoney}, {"line6", kMoney}, {"line7", kMoney}, {"line8", kMoney}};
 constexpr equity::EntryLimit kLimits[] = {
-    {"line62300", kT224.creditMax, "Line 62300 cannot be more than $75,000."},
+    {"line62300", kT224.creditMax, "Line 62300 cannot be more than {$}."},
 };
 } // namespace
 

@@ -15,7 +15,7 @@ constexpr equity::LineRow kRows[] = {
 constexpr FieldDecl kStart[] = {{"line62250", kMoney}, {"line3", kMoney}, {"line4", kMoney}, {"line5", kMoney}};
 constexpr FieldDecl kBuilt[] = {{"line2", kMoney}, {"line6", kMoney}, {"line7", kMoney}, {"line8", kMoney}};
 constexpr equity::EntryLimit kLimits[] = {
-    {"line62250", kT225.creditMax, "Line 62250 cannot be more than $250,000."},
+    {"line62250", kT225.creditMax, "Line 62250 cannot be more than {$}."},
 };
 } // namespace
 

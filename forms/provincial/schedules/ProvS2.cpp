@@ -3,6 +3,7 @@
 #include "forms/provincial/schedules/ProvS2.h"
 #include "forms/provincial/schedules/Shared.h"
 
+#include "forms/Dollars.h"
 #include "forms/Formula.h"
 #include "forms/credits/Credits.h"
 #include "forms/figures/Federal.h"
@@ -42,7 +43,15 @@ const S2Line* amountOf(const S2Table& t, std::string_view name) {
 
 // "Line 59020 can't be more than $6,054."
 std::string tooMuch(std::string_view field, double max) {
-    return "Line " + std::string(field.substr(4)) + " can't be more than $" + fmtGrouped(max, 0) + ".";
+    return "Line " + std::string(field.substr(4)) + " can't be more than " + dollars(max) + ".";
+}
+
+// The children's amount of a spouse: `max` is the most children times the
+// amount for each.
+std::string tooManyChildren(double max) {
+    const int most = fed::kInfirmChildrenMaximum;
+    return "You can't claim more than " + std::to_string(most) + " children (maximum " + dollars(max / most) +
+           " for each child).";
 }
 
 ProvS2& self(FormData& f) { return static_cast<ProvS2&>(f); }
@@ -227,13 +236,13 @@ bool checkS2Amount(FormData& form, const S2Table& t, const S2Line& l, const std:
         if (!credits::marriedOrRefuse(ret)) return false;
         if (getFieldValue("line63710", "NU428", 0, ret).num() != 0)
             return refuse("You have claimed line 63710 of NU428. You can't claim line " + field.substr(4) + ".");
-        if (entered > l.max) return refuse("You can't claim more than 22 children (maximum $1,200 for each child).");
+        if (entered > l.max) return refuse(tooManyChildren(l.max));
         return true;
     case S2Check::kChildrenSK:
         if (getFieldValue("line58209", "SK428", 0, ret).num() != 0)
             return refuse("Your spouse can't claim this credit since you have claimed line 58210 on form SK428.");
         if (!credits::marriedOrRefuse(ret)) return false;
-        if (entered > l.max) return refuse("You can't claim more than 22 children (maximum $7,015 for each child).");
+        if (entered > l.max) return refuse(tooManyChildren(l.max));
         return true;
     }
     return true;

@@ -5,6 +5,7 @@
 #include "app/AppDelegate.h"
 #include "app/MainWindow.h"
 #include "app/QtPlatform.h"
+#include "interview/view/InterviewView.h"
 #include "model/Messages.h"
 #include "platform/CoreDumps.h"
 #include "platform/HeapSteps.h"
@@ -31,6 +32,9 @@ int main(int argc, char** argv) {
     t1app::QtServices services;
     t1app::MainWindow::Options options;
     options.appDir = t1app::resourceFolder(QCoreApplication::applicationDirPath());
+    options.interviewPane = [](QWidget* parent, t1app::ViewEdit* edit, t1app::ViewNavigate* navigate) {
+        return new t1app::InterviewView(parent, edit, navigate);
+    };
     t1app::MainWindow window(services, options);
 
     const QVersionNumber v = QLibraryInfo::version();
