@@ -29,6 +29,7 @@ std::unique_ptr<FormBase> makeFormBLANKs(const FormRegistration&);
 std::unique_ptr<FormBase> makeFormCARRYs(const FormRegistration&);
 std::unique_ptr<FormBase> makeFormCPT20s(const FormRegistration&);
 std::unique_ptr<FormBase> makeFormDONATIONs(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormFields(const FormRegistration&);
 std::unique_ptr<FormBase> makeFormGST370s(const FormRegistration&);
 std::unique_ptr<FormBase> makeFormIDs(const FormRegistration&);
 std::unique_ptr<FormBase> makeFormLOSSs(const FormRegistration&);
@@ -525,7 +526,7 @@ const Registry& formRegistry() {
         {"T936", "N", false, "Calculation_of_Cumulative_Net_Investment_Loss_(CNIL)", false, &makeFormT936s, true, "", ""},
         {"TL2", "N", true, "Claim_for_Meals_and_Lodging_Expenses", false, &makeFormTL2s, true, "", "Transport Employer"},
         {"MOTOR", "C", true, "Motor_Vehicle_Expenses", false, &makeFormMotors, true, "", ""},
-        {"Field", "C", false, "Federal_Line_Map", false, &makeStubForm, false, "", ""},
+        {"Field", "C", false, "Federal_Line_Map", false, &makeFormFields, false, "", ""},
         {"Sfield", "N", false, "Schedule_and_Provincial_Line_Map", false, &makeStubForm, false, "", ""},
         {"Condense", "C", false, "Condensed_Return_Line_Map", false, &makeStubForm, false, "", ""},
         {"X12", "C", false, "Filing_Values_Line_Map", false, &makeStubForm, false, "", ""},

@@ -50,6 +50,7 @@
 #include "forms/tax/T1032.h"
 #include "forms/tax/T1229.h"
 #include "forms/tax/T2038.h"
+#include "linemaps/Field.h"
 
 namespace t1 {
 
@@ -102,5 +103,6 @@ std::unique_ptr<FormBase> makeFormT5007s(const FormRegistration& r) { return mak
 std::unique_ptr<FormBase> makeFormT1032s(const FormRegistration& r) { return makeForm<FormT1032s>(r); }
 std::unique_ptr<FormBase> makeFormT1229s(const FormRegistration& r) { return makeForm<FormT1229s>(r); }
 std::unique_ptr<FormBase> makeFormT2038_IND_s(const FormRegistration& r) { return makeForm<FormT2038_IND_s>(r); }
+std::unique_ptr<FormBase> makeFormFields(const FormRegistration& r) { return makeForm<FormFields>(r); }
 
 } // namespace t1

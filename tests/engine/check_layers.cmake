@@ -1,5 +1,6 @@
 # Fails when a source file of a layer includes a header of a layer above
-# its own. Layers from the bottom: platform, model, forms, document, and
+# its own. Layers from the bottom: platform, model, forms and the line maps
+# (one library), document, and
 # app and tools on top. Run: cmake -DROOT=<checkout> -P check_layers.cmake
 if(NOT ROOT)
   message(FATAL_ERROR "ROOT is not set")
@@ -8,13 +9,14 @@ endif()
 set(rank_platform 0)
 set(rank_model 1)
 set(rank_forms 2)
+set(rank_linemaps 2)
 set(rank_document 3)
 set(rank_app 4)
 set(rank_tools 4)
 set(rank_tests 5)
 
 set(faults 0)
-foreach(layer platform model forms document)
+foreach(layer platform model forms linemaps document)
   file(GLOB_RECURSE files ${ROOT}/${layer}/*.h ${ROOT}/${layer}/*.cpp)
   foreach(file ${files})
     file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"/]+/")
