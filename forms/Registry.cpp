@@ -28,6 +28,7 @@ std::unique_ptr<FormBase> makeFormBC_S2s(const FormRegistration&);
 std::unique_ptr<FormBase> makeFormBLANKs(const FormRegistration&);
 std::unique_ptr<FormBase> makeFormCARRYs(const FormRegistration&);
 std::unique_ptr<FormBase> makeFormCPT20s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormCondenses(const FormRegistration&);
 std::unique_ptr<FormBase> makeFormDONATIONs(const FormRegistration&);
 std::unique_ptr<FormBase> makeFormFields(const FormRegistration&);
 std::unique_ptr<FormBase> makeFormGST370s(const FormRegistration&);
@@ -247,6 +248,7 @@ std::unique_ptr<FormBase> makeFormT929s(const FormRegistration&);
 std::unique_ptr<FormBase> makeFormT936s(const FormRegistration&);
 std::unique_ptr<FormBase> makeFormTL11ABCDs(const FormRegistration&);
 std::unique_ptr<FormBase> makeFormTL2s(const FormRegistration&);
+std::unique_ptr<FormBase> makeFormX12s(const FormRegistration&);
 std::unique_ptr<FormBase> makeFormYT428MJs(const FormRegistration&);
 std::unique_ptr<FormBase> makeFormYT428WSs(const FormRegistration&);
 std::unique_ptr<FormBase> makeFormYT428s(const FormRegistration&);
@@ -528,8 +530,8 @@ const Registry& formRegistry() {
         {"MOTOR", "C", true, "Motor_Vehicle_Expenses", false, &makeFormMotors, true, "", ""},
         {"Field", "C", false, "Federal_Line_Map", false, &makeFormFields, false, "", ""},
         {"Sfield", "N", false, "Schedule_and_Provincial_Line_Map", false, &makeStubForm, false, "", ""},
-        {"Condense", "C", false, "Condensed_Return_Line_Map", false, &makeStubForm, false, "", ""},
-        {"X12", "C", false, "Filing_Values_Line_Map", false, &makeStubForm, false, "", ""},
+        {"Condense", "C", false, "Condensed_Return_Line_Map", false, &makeFormCondenses, false, "", ""},
+        {"X12", "C", false, "Filing_Values_Line_Map", false, &makeFormX12s, false, "", ""},
     };
     return reg;
 }

@@ -44,6 +44,7 @@
 #include "forms/tax/T1206.h"
 #include "forms/tax/T2036.h"
 #include "forms/tax/T691.h"
+#include "linemaps/X12.h"
 
 namespace t1 {
 
@@ -103,5 +104,6 @@ std::unique_ptr<FormBase> makeFormT4FHSAs(const FormRegistration& r) { return ma
 std::unique_ptr<FormBase> makeFormT1206s(const FormRegistration& r) { return makeForm<FormT1206s>(r); }
 std::unique_ptr<FormBase> makeFormT2036s(const FormRegistration& r) { return makeForm<FormT2036s>(r); }
 std::unique_ptr<FormBase> makeFormT691s(const FormRegistration& r) { return makeForm<FormT691s>(r); }
+std::unique_ptr<FormBase> makeFormX12s(const FormRegistration& r) { return makeForm<FormX12s>(r); }
 
 } // namespace t1

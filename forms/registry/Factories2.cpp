@@ -40,6 +40,7 @@
 #include "forms/slips/T5008.h"
 #include "forms/slips/T5013.h"
 #include "forms/tax/T2209.h"
+#include "linemaps/Condense.h"
 
 namespace t1 {
 
@@ -106,5 +107,6 @@ std::unique_ptr<FormBase> makeFormT5004s(const FormRegistration& r) { return mak
 std::unique_ptr<FormBase> makeFormT5008s(const FormRegistration& r) { return makeForm<FormT5008s>(r); }
 std::unique_ptr<FormBase> makeFormT5013s(const FormRegistration& r) { return makeForm<FormT5013s>(r); }
 std::unique_ptr<FormBase> makeFormT2209s(const FormRegistration& r) { return makeForm<FormT2209s>(r); }
+std::unique_ptr<FormBase> makeFormCondenses(const FormRegistration& r) { return makeForm<FormCondenses>(r); }
 
 } // namespace t1
