@@ -10,7 +10,7 @@ namespace t1 {
 using linemaps::amount;
 using linemaps::money;
 using linemaps::residence;
-using linemaps::text;
+using linemaps::textOf;
 using linemaps::zeroFilled;
 
 namespace {
@@ -116,7 +116,7 @@ std::string FormCondense::planLine(const char* sfieldMethod, bool onRC381) {
 }
 
 std::string FormCondense::provinceMark(const char* prov) {
-    if (residence() != prov || text("self_employ_province", "ID") == "MJ") return "0";
+    if (residence() != prov || textOf("self_employ_province", "ID") == "MJ") return "0";
     condenseField = true;
     return "1";
 }

@@ -14,7 +14,7 @@ using linemaps::countOf;
 using linemaps::money;
 using linemaps::residence;
 using linemaps::sumOf;
-using linemaps::text;
+using linemaps::textOf;
 using linemaps::ticked;
 using linemaps::whole;
 
@@ -181,6 +181,7 @@ constexpr LineRowSpec kRows[] = {
     {"23100", "$", "(line23100,T1)"},
     {"23200", "$", "(line23200,T1)"},
     {"23500", "$/C", "(line23500,T1)"},
+    {"23600", "$", "(line23600,T1)"},
     {"24400", "$", "(line24400,T1)"},
     {"24900", "$", "(line24900,T1)"},
     {"24901", "$", "(line24901,T1)"},
@@ -436,7 +437,7 @@ std::string FormField::cwbAnswer(const char* line) {
 }
 
 bool FormField::hasSpouse() {
-    return ticked("married", "ID") || ticked("common_law", "ID") || numberOf(text("line55220", "APPENDIX")) == 1;
+    return ticked("married", "ID") || ticked("common_law", "ID") || numberOf(textOf("line55220", "APPENDIX")) == 1;
 }
 
 bool FormField::getProvS2() {

@@ -1,4 +1,4 @@
-// "Field": the line map of the federal lines. Its 256 rows give, for each
+// "Field": the line map of the federal lines. Its 257 rows give, for each
 // T1 line code the return files, encodes in its barcode or prints in the
 // condensed return, the value type and the source; 104 of them take their
 // value from a line method of the copy (a line filed only for some

@@ -116,7 +116,7 @@ bool otherProvinceLineInUse(std::string_view field, int ret) {
 std::string provinceText(const Source& s, int ret) {
     const std::string_view field = s.names[0];
     const std::string& res = residence();
-    const bool mj = text("self_employ_province", "ID", 0, ret) == "MJ";
+    const bool mj = textOf("self_employ_province", "ID", 0, ret) == "MJ";
     auto inUse = [&](std::string_view q) {
         return allocation(q, ret) != 0 || if_self_employ_province(q) || q == res;
     };
@@ -278,7 +278,7 @@ LookedUpLine lookUpLine(std::string_view code, int ret) {
             if (out.value.empty() && out.type != "A") out.value = "0";
         } else if (s.kind == Source::Province) {
             const std::string& res = residence();
-            const bool mj = text("self_employ_province", "ID", 0, ret) == "MJ";
+            const bool mj = textOf("self_employ_province", "ID", 0, ret) == "MJ";
             out.value = out.type == "A" ? "" : "0";
             for (size_t i = 2; i < s.names.size(); ++i) {
                 std::string_view form = s.names[i];

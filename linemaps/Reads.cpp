@@ -4,6 +4,8 @@
 #include "model/FieldData.h"
 #include "model/FormBase.h"
 #include "model/Globals.h"
+#include "model/Helpers.h"
+#include "model/Numbers.h"
 #include "model/Taxpayer.h"
 
 #include <charconv>
@@ -52,7 +54,7 @@ double amount(std::string_view field, std::string_view form, int copy, int ret) 
     return f ? f->fieldRoundValue().num() : 0;
 }
 
-std::string text(std::string_view field, std::string_view form, int copy, int ret) {
+std::string textOf(std::string_view field, std::string_view form, int copy, int ret) {
     FieldData* f = fieldAt(field, form, copy, ret);
     return f ? f->fieldValue().str() : std::string();
 }
@@ -75,8 +77,10 @@ int countOf(std::string_view field, std::string_view form, int ret) {
     for (size_t i = 0; i < d->formDatas.size(); ++i) {
         FieldData* f = fieldAt(field, form, static_cast<int>(i), ret);
         if (!f) continue;
+        // A text that spells zero ("0.000000") is not an entry.
         Value v = f->fieldValue();
-        if (v.isText() ? !v.str().empty() : v.num() != 0) ++n;
+        const std::string t = v.isText() ? v.str() : std::string();
+        if (v.isText() ? (isNumeric(t) ? numberOf(t) != 0 : !t.empty()) : v.num() != 0) ++n;
     }
     return n;
 }

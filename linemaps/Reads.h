@@ -37,12 +37,13 @@ FieldData* fieldAt(std::string_view field, std::string_view form, int copy = 0, 
 // The field's rounded value as a number; 0 when it cannot be read.
 double amount(std::string_view field, std::string_view form, int copy = 0, int ret = -1);
 // The field's text ("" when it cannot be read).
-std::string text(std::string_view field, std::string_view form, int copy = 0, int ret = -1);
+std::string textOf(std::string_view field, std::string_view form, int copy = 0, int ret = -1);
 // A tick box or an answer: its text is not empty.
-inline bool ticked(std::string_view field, std::string_view form) { return !text(field, form).empty(); }
+inline bool ticked(std::string_view field, std::string_view form) { return !textOf(field, form).empty(); }
 // The sum of the rounded value over every copy of the form (0 without copies).
 double sumOf(std::string_view field, std::string_view form, int ret = -1);
-// The number of copies whose field is filled (non-zero, or a non-empty text).
+// The number of copies whose field is filled: a number other than zero, a
+// text that is not empty and does not spell zero.
 int countOf(std::string_view field, std::string_view form, int ret = -1);
 // The province of residence of the return being read ("" when none).
 const std::string& residence();

@@ -17,7 +17,7 @@ namespace t1 {
 
 using linemaps::amount;
 using linemaps::residence;
-using linemaps::text;
+using linemaps::textOf;
 using linemaps::ticked;
 using linemaps::whole;
 using linemaps::zeroFilled;
@@ -351,23 +351,23 @@ std::string FormX12::marriage_change() { return ticked("marriageChange", "APPEND
 std::string FormX12::climate_action() { return idTicked("climate_incentive_yes") ? "1" : "2"; }
 std::string FormX12::climate_action_2D() { return IsClimateAction() ? climate_action() : "0"; }
 std::string FormX12::foreignMailing() {
-    return text("country_code", "ID") != "CAN" && idTicked("foreignMailing_yes") ? "1" : "2";
+    return textOf("country_code", "ID") != "CAN" && idTicked("foreignMailing_yes") ? "1" : "2";
 }
 std::string FormX12::taxingProvince() {
-    return text("self_employ_province", "ID") == "MJ" ? "MJ" : text("dec31_province", "ID");
+    return textOf("self_employ_province", "ID") == "MJ" ? "MJ" : textOf("dec31_province", "ID");
 }
 std::string FormX12::multiple_jurisdiction() { return IsMultipleJurisdiction() ? "1" : "0"; }
 
 bool FormX12::IsAFR() { return idTicked("AFRFlag"); }
-bool FormX12::IsCurrProvince() { return !text("curr_province", "ID").empty(); }
+bool FormX12::IsCurrProvince() { return !textOf("curr_province", "ID").empty(); }
 bool FormX12::IsCanadianCitizen() { return !canadian_citizen().empty(); }
 bool FormX12::IsElectionCanada() { return !election_canada().empty(); }
 bool FormX12::IsDonor() { return anyOf(residence(), {"BC", "NU", "ON"}); }
 // The provinces of the 2024 Canada Carbon Rebate.
 bool FormX12::IsClimateAction() { return anyOf(residence(), {"AB", "SK", "MB", "ON", "NB", "NS", "PE", "NL"}); }
-bool FormX12::IsMultipleJurisdiction() { return text("self_employ_province", "ID") == "MJ"; }
+bool FormX12::IsMultipleJurisdiction() { return textOf("self_employ_province", "ID") == "MJ"; }
 bool FormX12::IsMarriageChange() { return ticked("marriageChange", "APPENDIX"); }
-bool FormX12::IsMailingAddress() { return text("country_code", "ID") == "CAN"; }
+bool FormX12::IsMailingAddress() { return textOf("country_code", "ID") == "CAN"; }
 
 // ---------------------------------------------------------------- marital status and spouse
 
@@ -404,14 +404,14 @@ bool FormX12::IsMarried() {
 
 std::string FormX12::spouse_first_name() {
     if (!IsMarried()) return "";
-    std::string name = text("spouse_first_name", "ID");
+    std::string name = textOf("spouse_first_name", "ID");
     if (name.empty()) return "";
     size_t n = charCount(name);
     return n >= 4 ? firstChars(name, 4) : name + std::string(4 - n, ' ');
 }
 std::string FormX12::spouse_SIN() {
     if (!IsMarried()) return "";
-    std::string sin = text("spouse_SIN", "ID");
+    std::string sin = textOf("spouse_SIN", "ID");
     return sin.empty() ? "000000000" : sin;
 }
 std::string FormX12::spouse_net_income() {
@@ -447,9 +447,10 @@ std::string FormX12::NT_first_nation1() { return yesNo("NT_first_nation1_yes", "
 std::string FormX12::NT_first_nation1_2D() { return yesNo("NT_first_nation1_yes", "NT_first_nation1_no", "0"); }
 std::string FormX12::NT_first_nation2() { return yesNo("NT_first_nation2_yes", "NT_first_nation2_no"); }
 std::string FormX12::NT_first_nation_citizen_2D() { return yesNo("NT_first_nation2_yes", "NT_first_nation2_no", "0"); }
-// A member answers "1", as the barcode and the condition take it.
-std::string FormX12::BC_nsaw_member() { return yesNo("BC_Nsaw_member_yes", "BC_Nsaw_member_no"); }
-std::string FormX12::BC_nsaw_member_2D() { return yesNo("BC_Nsaw_member_yes", "BC_Nsaw_member_no", "0"); }
+// The identification asks no Tsawwassen First Nation question: there is
+// no answer to give.
+std::string FormX12::BC_nsaw_member() { return ""; }
+std::string FormX12::BC_nsaw_member_2D() { return "0"; }
 std::string FormX12::aboriginal_lands() {
     if (residence() == "NL") return NL_aboriginal_lands();
     if (residence() == "YT") return YT_aboriginal_lands();
@@ -485,22 +486,22 @@ void append(std::string& line, const std::string& part, const char* label) {
 } // namespace
 
 std::string FormX12::street() {
-    std::string line = text("street", "ID");
-    append(line, text("PO_box", "ID"), "PO Box ");
-    append(line, text("RR", "ID"), "RR ");
+    std::string line = textOf("street", "ID");
+    append(line, textOf("PO_box", "ID"), "PO Box ");
+    append(line, textOf("RR", "ID"), "RR ");
     return line;
 }
 std::string FormX12::street_2D() {
-    std::string line = text("street", "ID");
-    append(line, text("RR", "ID"), "RR ");
-    append(line, text("PO_box", "ID"), "PO Box ");
+    std::string line = textOf("street", "ID");
+    append(line, textOf("RR", "ID"), "RR ");
+    append(line, textOf("PO_box", "ID"), "PO Box ");
     return line;
 }
 std::string FormX12::PO_box_2D() {
-    std::string box = text("PO_box", "ID");
+    std::string box = textOf("PO_box", "ID");
     return box.empty() ? "" : "PO Box " + box;
 }
-std::string FormX12::care_of_line() { return firstChars(text("care_of_line", "APPENDIX"), 26); }
+std::string FormX12::care_of_line() { return firstChars(textOf("care_of_line", "APPENDIX"), 26); }
 std::string FormX12::birthDate() { return enteredDate("ID", "DOB_year", "DOB_month", "DOB_day"); }
 std::string FormX12::moveDate() { return enteredDate("ID", "move_year", "move_month", "move_day"); }
 std::string FormX12::moveDate_2D() {
@@ -517,23 +518,23 @@ std::string FormX12::entryDate_2D() {
 // ---------------------------------------------------------------- telephone
 
 std::string FormX12::telephone() {
-    std::string t = text("telephone", "T1");
+    std::string t = textOf("telephone", "T1");
     return t.empty() ? "0000000000" : t;
 }
-bool FormX12::IsTelephone() { return !text("telephone", "T1").empty(); }
+bool FormX12::IsTelephone() { return !textOf("telephone", "T1").empty(); }
 std::string FormX12::area_code() {
-    std::string t = text("telephone", "T1");
+    std::string t = textOf("telephone", "T1");
     return t.size() == 10 && t.substr(0, 3) != "000" ? t.substr(0, 3) : "";
 }
 std::string FormX12::local_number() {
-    std::string t = text("telephone", "T1");
+    std::string t = textOf("telephone", "T1");
     return t.size() == 10 ? t.substr(3) : "";
 }
 
 // ---------------------------------------------------------------- the foreign property statement (T1135)
 
-std::string FormX12::firstName() { return firstChars(text("first_name", "ID"), 30); }
-std::string FormX12::lastName() { return firstChars(text("last_name", "ID"), 30); }
+std::string FormX12::firstName() { return firstChars(textOf("first_name", "ID"), 30); }
+std::string FormX12::lastName() { return firstChars(textOf("last_name", "ID"), 30); }
 std::string FormX12::amendedT1135() { return t1135Ticked("amended") ? "1" : "0"; }
 std::string FormX12::indiCodeT1135() {
     return firstTicked({{"individualCode1", "1"}, {"individualCode2", "2"}}, "", kT1135);
@@ -544,15 +545,15 @@ std::string trimmed(const std::string& s) {
     return b == std::string::npos ? "" : s.substr(b, e - b + 1);
 }
 } // namespace
-std::string FormX12::streetT1135() { return trimmed(text("street_number", kT1135) + " " + text("street", kT1135)); }
+std::string FormX12::streetT1135() { return trimmed(textOf("street_number", kT1135) + " " + textOf("street", kT1135)); }
 std::string FormX12::period_fromT1135() { return enteredDate(kT1135, "from_year", "from_month", "from_day"); }
 std::string FormX12::period_toT1135() { return enteredDate(kT1135, "to_year", "to_month", "to_day"); }
 std::string FormX12::certifier_date() {
     return enteredDate(kT1135, "certifier_year", "certifier_month", "certifier_day");
 }
 std::string FormX12::preparer_address() {
-    return trimmed(text("preparer_address1", kT1135) + " " + text("preparer_address2", kT1135) + " " +
-                   text("preparer_address3", kT1135));
+    return trimmed(textOf("preparer_address1", kT1135) + " " + textOf("preparer_address2", kT1135) + " " +
+                   textOf("preparer_address3", kT1135));
 }
 std::string FormX12::fundsType() { return t1135Ticked("funds") ? "1" : ""; }
 std::string FormX12::sharesType() { return t1135Ticked("shares") ? "1" : ""; }
@@ -570,8 +571,8 @@ std::string shownWhole(const char* field) {
 std::string FormX12::all_income() { return shownWhole("all_income"); }
 std::string FormX12::all_disposition() { return shownWhole("all_disposition"); }
 
-bool FormX12::IsCANAddressT1135() { return text("country_code", kT1135) == "CAN"; }
-bool FormX12::IsUSAAddressT1135() { return text("country_code", kT1135) == "USA"; }
+bool FormX12::IsCANAddressT1135() { return textOf("country_code", kT1135) == "CAN"; }
+bool FormX12::IsUSAAddressT1135() { return textOf("country_code", kT1135) == "USA"; }
 bool FormX12::IsOTHAddressT1135() { return !IsCANAddressT1135() && !IsUSAAddressT1135(); }
 bool FormX12::IsForeignPropertyCostCategoryOne() { return t1135Ticked("simplified"); }
 bool FormX12::IsForeignPropertyCostCategoryTwo() { return t1135Ticked("detailed"); }
