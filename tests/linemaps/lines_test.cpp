@@ -144,5 +144,56 @@ TEST(FiledLines, BritishColumbiaCoupleSplittingAPension) {
                {"11600", "21000@2", "42800", "43500", "42800@2", "43500@2"});
 }
 
+// A self-employed Alberta resident: a business with 60,000 of sales and
+// 10,000 of expenses, net 50,000 (line 13500). CPP on self-employment:
+// (50,000 - 3,500) x 11.9% = 5,533.50 payable (line 42100). Line 22200
+// deducts the employer's half, 46,500 x 5.95% = 2,766.75, and the
+// enhanced part of the employee's half, 46,500 x 1% = 465.00: 3,231.75;
+// the employee's base share 46,500 x 4.95% = 2,301.75 is a credit (line
+// 31000). Net income 50,000 - 3,231.75 = 46,768.25. Federal: 46,768.25 x 15% =
+// 7,015.24 less (15,705 + 2,301.75) x 15% = 2,701.01: 4,314.23. Alberta
+// (10%, basic personal amount 21,885): 4,676.83 less (21,885 + 2,301.75) x
+// 10% = 2,418.68: 2,258.15. Line 43500 = 4,314.23 + 2,258.15 + 5,533.50 =
+// 12,105.88.
+TEST(FiledLines, AlbertaSelfEmployed) {
+    auto rows = lines({"--set", "ID.dec31_province=AB", "--set", "ID.DOB_year=1979", "--set", "T2125.part1=X",
+                       "--set", "T2125.line_A=60000", "--set", "T2125.line8810=10000"});
+    expectRows(rows,
+               {{"13500", "50000"},
+                {"22200", "323175"},
+                {"23600", "46768"},
+                {"26000", "46768"},
+                {"31000", "230175"},
+                {"42100", "553350"},
+                {"42800", "225815"},
+                {"43500", "1210588"},
+                {"48500", "1210588"}},
+               {"10100", "22215", "30800", "46500"});
+}
+
+// An Ontario resident with business (partnership) income of 40,000 earned
+// 30,000 in Ontario and 10,000 at a British Columbia establishment, and
+// 10,000 of interest allocated to Ontario: Ontario 80%, British Columbia
+// 20% of a taxable income of 50,000.
+//   Ontario: 50,000 x 5.05% = 2,525.00 less 12,399 x 5.05% = 626.15:
+//   1,898.85, x 80% = 1,519.08, with the health premium 600: 2,119.08.
+//   British Columbia: 47,937 x 5.06% = 2,425.61 + 2,063 x 7.70% = 158.85,
+//   less 12,580 x 5.06% = 636.55: 1,947.91, x 20% = 389.58.
+//   Line 42800 = 2,119.08 + 389.58 = 2,508.66. Federal: 50,000 x 15% less
+//   15,705 x 15% = 5,144.25; 43500 = 5,144.25 + 2,508.66 = 7,652.91.
+TEST(FiledLines, SeveralJurisdictions) {
+    auto rows = lines({"--set", "ID.dec31_province=ON", "--set", "ID.self_employ_province=MJ", "--set",
+                       "APPENDIX.line12200_1=40000", "--set", "T5.box13=10000", "--set", "T2203.column2_ON=30000",
+                       "--set", "T2203.column2_BC=10000", "--set", "T2203.column3_ON=10000"});
+    expectRows(rows,
+               {{"12100", "10000"},
+                {"12200", "40000"},
+                {"15000", "50000"},
+                {"23600", "50000"},
+                {"42800", "250866"},
+                {"43500", "765291"}},
+               {"10100", "13500"});
+}
+
 } // namespace
 } // namespace t1::driver
