@@ -144,6 +144,18 @@ TEST(FiledLines, BritishColumbiaCoupleSplittingAPension) {
                {"11600", "21000@2", "42800", "43500", "42800@2", "43500@2"});
 }
 
+// A Nova Scotia resident with 20,000 of interest, who gets the province's
+// low-income tax reduction. Federal: 20,000 x 15% = 3,000 less 2,355.75:
+// 644.25. Nova Scotia: 20,000 x 8.79% = 1,758.00 less the basic personal
+// amount with its supplement for an income up to 25,000, (8,481 + 3,000) x
+// 8.79% = 1,009.18: 748.82; the reduction 300 - 5% x (20,000 - 15,000) =
+// 50 leaves 698.82 (line 42800). Line 43500 = 644.25 + 698.82 = 1,343.07.
+TEST(FiledLines, NovaScotiaLowIncomeReduction) {
+    auto rows = lines({"--set", "ID.dec31_province=NS", "--set", "ID.DOB_year=1984", "--set", "T5.box13=20000"});
+    expectRows(rows, {{"12100", "20000"}, {"23600", "20000"}, {"42800", "69882"}, {"43500", "134307"}},
+               {"10100", "46500", "46600"});
+}
+
 // A self-employed Alberta resident: a business with 60,000 of sales and
 // 10,000 of expenses, net 50,000 (line 13500). CPP on self-employment:
 // (50,000 - 3,500) x 11.9% = 5,533.50 payable (line 42100). Line 22200
