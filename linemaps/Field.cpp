@@ -1,6 +1,7 @@
 #include "linemaps/Field.h"
 
 #include "forms/figures/Federal.h"
+#include "linemaps/LineReader.h"
 #include "linemaps/Reads.h"
 #include "model/Globals.h"
 #include "model/Numbers.h"
@@ -394,6 +395,9 @@ const LineMethodTable<FormField>& FormField::lineMethods() {
         LINE_METHOD(line47600),
         LINE_METHOD(line47900),
         LINE_METHOD(line48800),
+        LINE_METHOD(line460),
+        LINE_METHOD(line461),
+        LINE_METHOD(line462),
     };
     return table;
 }
@@ -664,6 +668,12 @@ std::string FormField::line36100() {
     }
     return "0";
 }
+
+// ---------------------------------------------------------------- direct deposit, for the barcode
+
+std::string FormField::line460() { return linemaps::in2D ? textOf("line460", "T1-DD") : ""; }
+std::string FormField::line461() { return linemaps::in2D ? textOf("line461", "T1-DD") : ""; }
+std::string FormField::line462() { return linemaps::in2D ? textOf("line462", "T1-DD") : ""; }
 
 // ---------------------------------------------------------------- line 25200
 

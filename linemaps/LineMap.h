@@ -38,6 +38,9 @@ public:
     // The text of the line method `name`; nullopt when the class has none.
     virtual std::optional<std::string> callLineMethod(std::string_view name) = 0;
     virtual bool hasLineMethod(std::string_view name) const = 0;
+    // The names of every line method of the class (a start-up check calls
+    // them all on a full return).
+    virtual std::vector<std::string_view> lineMethodNames() const { return {}; }
 };
 
 // A copy class's line methods by name, sorted once (methods answering R:
@@ -76,6 +79,11 @@ public:
         return std::nullopt;
     }
     bool hasLineMethod(std::string_view name) const override { return C::lineMethods().find(name) != nullptr; }
+    std::vector<std::string_view> lineMethodNames() const override {
+        std::vector<std::string_view> names;
+        for (const auto& e : C::lineMethods().entries()) names.push_back(e.name);
+        return names;
+    }
 };
 
 } // namespace t1

@@ -22,6 +22,9 @@ class FormDataSFD;
 
 namespace t1::linemaps {
 
+// Set while the 2D barcode is built: the banking lines are read then only.
+inline bool in2D = false;
+
 // The line maps the filing document walks, in its order.
 inline constexpr const char* kFilingMaps[] = {"Field", "Sfield"};
 

@@ -170,8 +170,10 @@ public:
     bool IsOtherForeignProperty();
     bool IsCanadianHeldForeignProperty();
 
-private:
+    // The conditions by name (those of the ReFILE prompts answered by ISQ).
     static const LineMethodTable<FormX12, bool>& conditionTable();
+
+private:
     int sfdCount();
 };
 

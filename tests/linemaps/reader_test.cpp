@@ -111,17 +111,16 @@ TEST_F(LineMaps, EveryNameResolvesOnAFullReturn) {
     for (int ret = 0; ret < 2; ++ret) {
         for (const std::string& fault : linemaps::unresolvedRows(ret)) ADD_FAILURE() << fault;
         TaxpayerScope scope(ret);
-        for (const char* name : {"Field", "Condense", "X12"}) {
+        for (const char* name : {"Field", "Sfield", "Condense", "X12"}) {
             auto* copy = dynamic_cast<LineMapCopy*>(linemaps::mapCopy(name, ret));
-            ASSERT_NE(copy, nullptr) << name;
-            if (auto* field = dynamic_cast<FormField*>(copy))
-                for (const auto& e : FormField::lineMethods().entries()) field->callLineMethod(e.name);
-            if (auto* condense = dynamic_cast<FormCondense*>(copy))
-                for (const auto& e : FormCondense::lineMethods().entries()) condense->callLineMethod(e.name);
+            if (!copy) {
+                EXPECT_STREQ(name, "Sfield") << name << " is no line map";
+                continue;
+            }
+            for (std::string_view method : copy->lineMethodNames()) copy->callLineMethod(method);
             if (auto* x12 = dynamic_cast<FormX12*>(copy)) {
-                for (const auto& e : FormX12::lineMethods().entries()) x12->callLineMethod(e.name);
-                for (const char* c : {"IsMarried", "IsClimateAction", "IsQ2C", "IsOtherForeignProperty"})
-                    EXPECT_TRUE(x12->callCondition(c).has_value()) << c;
+                for (const auto& c : FormX12::conditionTable().entries()) x12->callCondition(c.name);
+                EXPECT_TRUE(x12->callCondition("IsQ2C").has_value());
             }
         }
         linemaps::filedLines(ret);
@@ -172,6 +171,12 @@ TEST_F(LineMaps, FederalLineMethods) {
     EXPECT_EQ(f.line36000(), "0");
     province("AB");
     EXPECT_EQ(f.line46600(), "0");
+    // The banking lines go only into the barcode.
+    put("T1-DD", "line460", "12345");
+    EXPECT_EQ(f.line460(), "");
+    linemaps::in2D = true;
+    EXPECT_EQ(f.line460(), "12345");
+    linemaps::in2D = false;
 }
 
 // Quebec: the provincial parental insurance premiums are capped at the
