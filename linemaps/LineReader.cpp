@@ -1,5 +1,6 @@
 #include "linemaps/LineReader.h"
 
+#include "forms/figures/Provinces.h"
 #include "linemaps/LineMap.h"
 #include "linemaps/Reads.h"
 #include "model/FieldData.h"
@@ -10,7 +11,7 @@
 #include "model/Numbers.h"
 #include "model/Taxpayer.h"
 
-#include <array>
+#include <iterator>
 #include <cmath>
 
 namespace t1::linemaps {
@@ -68,27 +69,6 @@ std::string fieldText(std::string_view field, std::string_view form, int ret) {
     return v.isText() ? v.str() : money(v.num());
 }
 
-// The lines of each province's credit block of T2203, at aligned
-// positions ("50000" where the province has no such line).
-struct ProvinceLines {
-    const char* code;
-    std::array<const char*, 8> lines;
-};
-constexpr ProvinceLines kMJFields[] = {
-    {"AB", {"56200", "56270", "56340", "56410", "50000", "56480", "57860", "57940"}},
-    {"BC", {"50000", "50000", "56350", "56420", "57800", "56490", "57870", "57950"}},
-    {"MB", {"56860", "56870", "56880", "56890", "56900", "56910", "56920", "56930"}},
-    {"NB", {"59310", "59320", "59330", "59340", "59350", "59360", "59370", "56940"}},
-    {"NL", {"56150", "56220", "56290", "56360", "57740", "56430", "57810", "57890"}},
-    {"NS", {"56170", "56240", "56310", "56380", "57760", "56450", "57830", "57910"}},
-    {"NT", {"56760", "56780", "56800", "56820", "57960", "56840", "58000", "57980"}},
-    {"NU", {"56770", "56790", "56810", "56830", "57970", "56850", "58010", "57990"}},
-    {"ON", {"50000", "50000", "56320", "56390", "50000", "56460", "57840", "57920"}},
-    {"PE", {"56160", "56230", "56300", "56370", "57750", "56440", "57820", "57900"}},
-    {"SK", {"56190", "56260", "56330", "56400", "50000", "56470", "57850", "57930"}},
-    {"YT", {"50000", "50000", "59430", "59440", "59450", "59460", "59470", "56950"}},
-};
-
 double allocation(std::string_view prov, int ret) {
     std::string line = lineFromProvMJ(prov);
     return line.empty() ? 0 : amount(line, "T2203", 0, ret);
@@ -99,10 +79,10 @@ double allocation(std::string_view prov, int ret) {
 bool otherProvinceLineInUse(std::string_view field, int ret) {
     if (field.size() < 5) return false;
     std::string_view code = field.substr(field.size() - 5);
-    for (const ProvinceLines& own : kMJFields)
-        for (size_t j = 0; j < own.lines.size(); ++j) {
+    for (const prov::MJCreditLines& own : prov::kMJCreditLines)
+        for (size_t j = 0; j < std::size(own.lines); ++j) {
             if (code != own.lines[j]) continue;
-            for (const ProvinceLines& other : kMJFields) {
+            for (const prov::MJCreditLines& other : prov::kMJCreditLines) {
                 if (&other == &own || std::string_view(other.lines[j]) == "50000") continue;
                 if (allocation(other.code, ret) != 0 &&
                     amount(std::string("line") + other.lines[j], "T2203", 0, ret) != 0)

@@ -127,6 +127,14 @@ void openEachIteration(benchmark::State& state, const std::string& path) {
     }
 }
 
+// Copy i of the T4 slips of return r: employment income and deductions.
+void fillT4(FormData& c, int i, int r) {
+    set(c, "box14", std::to_string(20000 + 1000 * i + r));
+    set(c, "box16", std::to_string(900 + i));
+    set(c, "box18", std::to_string(300 + i));
+    set(c, "box22", std::to_string(3000 + 100 * i));
+}
+
 void fillT5(FormData& c, int i) {
     set(c, "box13", std::to_string(100 + i));
     set(c, "box24", std::to_string(200 + i));
@@ -167,13 +175,7 @@ void BM_OpenCoupled40Slips(benchmark::State& state) {
         taxpayerNumber = 2;
         for (int r = 0; r < 2; ++r) {
             setFieldValue("ON", "dec31_province", "ID", 0, r);
-            for (int i = 0; i < 10; ++i) {
-                FormData& c = copyOf(r, "T4", i);
-                set(c, "box14", std::to_string(20000 + 1000 * i + r));
-                set(c, "box16", std::to_string(900 + i));
-                set(c, "box18", std::to_string(300 + i));
-                set(c, "box22", std::to_string(3000 + 100 * i));
-            }
+            for (int i = 0; i < 10; ++i) fillT4(copyOf(r, "T4", i), i, r);
             for (int i = 0; i < 6; ++i) fillT5(copyOf(r, "T5", i), i);
             for (int i = 0; i < 4; ++i) fillT5013(copyOf(r, "T5013", i), i);
         }
@@ -284,13 +286,7 @@ void BM_FiledLinesCouple(benchmark::State& state) {
     for (int r = 0; r < 2; ++r) {
         setFieldValue("ON", "dec31_province", "ID", 0, r);
         setFieldValue("X", "married", "ID", 0, r);
-        for (int i = 0; i < 3; ++i) {
-            FormData& c = copyOf(r, "T4", i);
-            set(c, "box14", std::to_string(20000 + 1000 * i + r));
-            set(c, "box16", std::to_string(900 + i));
-            set(c, "box18", std::to_string(300 + i));
-            set(c, "box22", std::to_string(3000 + 100 * i));
-        }
+        for (int i = 0; i < 3; ++i) fillT4(copyOf(r, "T4", i), i, r);
         for (int i = 0; i < 3; ++i) fillT5(copyOf(r, "T5", i), i);
         set(copyOf(r, "T1", 0), "line20800", "2500");
     }
