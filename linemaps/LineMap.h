@@ -18,19 +18,37 @@
 
 namespace t1 {
 
+// One row of a line map as its class writes it down: CRA line code, value
+// type ("$", "$/C", "N", "M", "A") and source ("$method", "(field,form)" or
+// "(field,province,form,...)").
+struct LineRowSpec {
+    std::string_view code, type, source;
+};
+
 // One copy of a line map ("Field", "Sfield", "Condense", "X12").
 class LineMapCopy : public FormDataSFD {
 public:
+    // Starts the filing line table afresh with the rows given, in order (the
+    // table is sorted by code afterwards, when the copy's fields are added).
+    void addRows(std::span<const LineRowSpec> rows) {
+        fieldCount = 0;
+        for (const LineRowSpec& r : rows) add_netfile_field(r.code, r.type, r.source);
+    }
+
     // The text of the line method `name`; nullopt when the class has none.
     virtual std::optional<std::string> callLineMethod(std::string_view name) = 0;
     virtual bool hasLineMethod(std::string_view name) const = 0;
+    // The names of every line method of the class (a start-up check calls
+    // them all on a full return).
+    virtual std::vector<std::string_view> lineMethodNames() const { return {}; }
 };
 
-// A copy class's line methods by name, sorted once.
-template <class C>
+// A copy class's line methods by name, sorted once (methods answering R:
+// a text, or yes/no for the conditions of "X12").
+template <class C, class R = std::string>
 class LineMethodTable {
 public:
-    using Method = std::string (C::*)();
+    using Method = R (C::*)();
     struct Entry {
         std::string_view name;
         Method method;
@@ -61,6 +79,11 @@ public:
         return std::nullopt;
     }
     bool hasLineMethod(std::string_view name) const override { return C::lineMethods().find(name) != nullptr; }
+    std::vector<std::string_view> lineMethodNames() const override {
+        std::vector<std::string_view> names;
+        for (const auto& e : C::lineMethods().entries()) names.push_back(e.name);
+        return names;
+    }
 };
 
 } // namespace t1

@@ -4,6 +4,7 @@
 #include "document/Session.h"
 #include "document/WorkBook.h"
 #include "interview/Interview.h"
+#include "linemaps/LineReader.h"
 #include "model/Entry.h"
 #include "model/FieldData.h"
 #include "model/FormBase.h"
@@ -141,7 +142,7 @@ bool parseRef(const std::string& spec, FieldRef& out, std::string& error) {
 }
 
 int run(const std::vector<std::string>& args, std::string& out, std::string& err) {
-    bool couple = false;
+    bool couple = false, lines = false;
     std::string openPath, savePath;
     struct Step {
         bool set;
@@ -181,9 +182,11 @@ int run(const std::vector<std::string>& args, std::string& out, std::string& err
         } else if (a == "--get") {
             if (!next(v)) return 2;
             steps.push_back({false, v, {}});
+        } else if (a == "--lines") {
+            lines = true;
         } else if (a == "-h" || a == "--help") {
             out = "usage: t1calc [--couple] [--open FILE] [--set 'FORM[#COPY][@RETURN].FIELD=TEXT']... "
-                  "[--get 'FORM[#COPY][@RETURN].FIELD']... [--save FILE]\n";
+                  "[--get 'FORM[#COPY][@RETURN].FIELD']... [--lines] [--save FILE]\n";
             return 0;
         } else {
             err = "Unknown argument: " + a + "\n";
@@ -285,6 +288,12 @@ int run(const std::vector<std::string>& args, std::string& out, std::string& err
         }
     }
     if (!formCouple()) return 2;
+    // The lines the filing document would carry, in its order: the
+    // taxpayer's, then the spouse's marked "@2".
+    if (lines)
+        for (int ret = 0; ret < taxpayerNumber; ++ret)
+            for (const linemaps::FiledLine& l : linemaps::filedLines(ret))
+                out += l.code + (ret == 1 ? "@2=" : "=") + l.value + "\n";
     if (!savePath.empty()) {
         alerts.lastBody.clear();
         if (!thisWorkBook->saveTaxFileLocal(savePath)) {

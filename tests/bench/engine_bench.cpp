@@ -2,6 +2,7 @@
 // opening return files.
 #include "document/Session.h"
 #include "document/WorkBook.h"
+#include "linemaps/LineReader.h"
 #include "model/Accessors.h"
 #include "model/FieldData.h"
 #include "model/FormBase.h"
@@ -127,6 +128,14 @@ void openEachIteration(benchmark::State& state, const std::string& path) {
     }
 }
 
+// Copy i of the T4 slips of return r: employment income and deductions.
+void fillT4(FormData& c, int i, int r) {
+    set(c, "box14", std::to_string(20000 + 1000 * i + r));
+    set(c, "box16", std::to_string(900 + i));
+    set(c, "box18", std::to_string(300 + i));
+    set(c, "box22", std::to_string(3000 + 100 * i));
+}
+
 void fillT5(FormData& c, int i) {
     set(c, "box13", std::to_string(100 + i));
     set(c, "box24", std::to_string(200 + i));
@@ -167,13 +176,7 @@ void BM_OpenCoupled40Slips(benchmark::State& state) {
         taxpayerNumber = 2;
         for (int r = 0; r < 2; ++r) {
             setFieldValue("ON", "dec31_province", "ID", 0, r);
-            for (int i = 0; i < 10; ++i) {
-                FormData& c = copyOf(r, "T4", i);
-                set(c, "box14", std::to_string(20000 + 1000 * i + r));
-                set(c, "box16", std::to_string(900 + i));
-                set(c, "box18", std::to_string(300 + i));
-                set(c, "box22", std::to_string(3000 + 100 * i));
-            }
+            for (int i = 0; i < 10; ++i) fillT4(copyOf(r, "T4", i), i, r);
             for (int i = 0; i < 6; ++i) fillT5(copyOf(r, "T5", i), i);
             for (int i = 0; i < 4; ++i) fillT5013(copyOf(r, "T5013", i), i);
         }
@@ -312,6 +315,31 @@ void BM_SharedSourceEditTwoProvinces(benchmark::State& state) {
     resetModel();
 }
 BENCHMARK(BM_SharedSourceEditTwoProvinces)->Unit(benchmark::kMicrosecond);
+
+// Reading the line maps of a complete couple, as the filing document does:
+// every row of both returns' federal and schedule maps resolved and
+// written, on Ontario returns with employment, interest, RRSP and tuition.
+void BM_FiledLinesCouple(benchmark::State& state) {
+    platform::testing::ScriptedPlatform ui;
+    buildAppModel();
+    taxpayerNumber = 2;
+    currProvince = "ON";
+    for (int r = 0; r < 2; ++r) {
+        setFieldValue("ON", "dec31_province", "ID", 0, r);
+        setFieldValue("X", "married", "ID", 0, r);
+        for (int i = 0; i < 3; ++i) fillT4(copyOf(r, "T4", i), i, r);
+        for (int i = 0; i < 3; ++i) fillT5(copyOf(r, "T5", i), i);
+        set(copyOf(r, "T1", 0), "line20800", "2500");
+    }
+    size_t rows = 0;
+    for (auto _ : state) {
+        rows = linemaps::filedLines(0).size() + linemaps::filedLines(1).size();
+        benchmark::DoNotOptimize(rows);
+    }
+    if (rows == 0) state.SkipWithError("no line filed");
+    resetModel();
+}
+BENCHMARK(BM_FiledLinesCouple)->Unit(benchmark::kMillisecond);
 
 // The heap is grown as the programs that hold a model grow it (t1calc, the
 // desktop): in large steps, kept between one model and the next.

@@ -10,8 +10,8 @@ endif()
 # Every folder's layer, from the bottom; a folder not named takes its
 # parent's. The core (platform up to interview) has no Qt. The interview
 # view is built on the shell: the shell is handed a maker of its pane.
-set(layers platform model forms document interview app interview/view tools tests)
-set(core platform model forms document interview)
+set(layers platform model forms linemaps document interview app interview/view tools tests)
+set(core platform model forms linemaps document interview)
 # Folders without sources.
 set(no_sources config docs)
 
