@@ -4,6 +4,7 @@
 #include "app/PageNames.h"
 #include "app/SafePage.h"
 #include "app/ViewNavigate.h"
+#include "document/EntryCheck.h"
 #include "document/ReFile.h"
 #include "forms/federal/ID.h"
 #include "model/Accessors.h"
@@ -18,14 +19,17 @@
 #include "model/Validation.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QJsonValue>
 #include <QLabel>
 #include <QLocale>
 #include <QToolButton>
+#include <QUrl>
 #include <QWebChannel>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
@@ -194,6 +198,7 @@ void ViewEdit::loadPageFile(const QString& path) {
     loaded_ = false;
     forward_.pageLoading();
     mirror_.clear();
+    requested_ = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
     page_->load(QUrl::fromLocalFile(path));
 }
 
@@ -261,8 +266,11 @@ void ViewEdit::onLoadFinished(bool ok) {
         emit pageFailed();
         return;
     }
-    page_->runJavaScript(QStringLiteral("window.t1Describe ? t1Describe() : ''"), QWebEngineScript::ApplicationWorld,
-                         [this, gen](const QVariant& v) {
+    // The answer names the document it describes: the end of a load that a
+    // later one superseded may arrive after the later one started.
+    page_->runJavaScript(QStringLiteral("JSON.stringify({href: location.href, ready: document.readyState, "
+                                        "report: window.t1Describe ? t1Describe() : ''})"),
+                         QWebEngineScript::ApplicationWorld, [this, gen](const QVariant& v) {
                              const QString json = v.toString();
                              Gate::run([this, json, gen] { completeLoad(json, gen); });
                          });
@@ -283,8 +291,21 @@ std::string ViewEdit::rowTitle(bool caseInsensitive) const {
     return currForm;
 }
 
-void ViewEdit::completeLoad(const QString& json, int gen) {
+bool ViewEdit::describesAnotherLoad(const QString& answer) const {
+    const QJsonObject o = QJsonDocument::fromJson(answer.toUtf8()).object();
+    if (o.isEmpty()) return false;   // no answer at all: the page is taken as broken
+    const QUrl at = QUrl(o.value(QStringLiteral("href")).toString()).adjusted(QUrl::RemoveFragment | QUrl::RemoveQuery);
+    if (!at.isLocalFile() || QDir::cleanPath(at.toLocalFile()) != requested_) return true;
+    // This load's document, not complete yet: its own end follows.
+    return o.value(QStringLiteral("ready")).toString() != QLatin1String("complete");
+}
+
+void ViewEdit::completeLoad(const QString& answer, int gen) {
     if (gen != generation_) return;   // a later load has started
+    // The late end of a superseded load describes the old page (or this one
+    // half built): neither counts as this load's end nor calls for a reload.
+    if (describesAnotherLoad(answer)) return;
+    const QString json = QJsonDocument::fromJson(answer.toUtf8()).object().value(QStringLiteral("report")).toString();
     if (!mirror_.load(json) || !mirror_.hasBody) {
         // A page without a body is loaded again, a few times, then reported.
         if (reloads_ < reloadLimit) {
@@ -364,14 +385,9 @@ void ViewEdit::restoreValue() {
         mirror_.setValue(i, displayText(*f));
         bool marked = false;
         std::string style = mirror_.inputs[i].style;
-        if (f->spouse_field) {
-            if (taxpayerNumber == 2) {
-                mirror_.setReadonly(i, true);
-                appendOnce(style, ";background:#CCFFCC");
-                marked = true;
-            }
-        } else if (!f->calculationLocal.srcField.empty() || f->valueType == 2) {
+        if (!typedByUser(*f)) {
             mirror_.setReadonly(i, true);
+            if (f->spouse_field) appendOnce(style, ";background:#CCFFCC");
             marked = true;
         }
         if (marked) {

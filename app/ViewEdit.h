@@ -160,6 +160,7 @@ private:
     PageMirror mirror_;
     std::vector<QToolButton*> tabs_;
     int generation_ = 0;
+    QString requested_;   // the page file the current load is for (clean path)
     std::optional<QPointF> placeToRestore_;
     int reloads_ = 0;
     bool loaded_ = false;
@@ -168,7 +169,10 @@ private:
     void installScripts();
     void loadPageFile(const QString& path);
     void onLoadFinished(bool ok);
-    void completeLoad(const QString& json, int generation);
+    void completeLoad(const QString& answer, int generation);
+    // The page's answer at a load's end is about another document than the
+    // one this load asked for, or about this one before it is complete.
+    bool describesAnotherLoad(const QString& answer) const;
     void layoutTabs();
     void labelTabs();
     void applyZoom();
