@@ -21,7 +21,7 @@ CC=clang-14 CXX=clang++-14 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=
 cmake --build build-asan
 export ASAN_OPTIONS=strict_string_checks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # The desktop's window cases run one at a time, each starting the web engine.
-window_suites='Window|Interview|Commands|Screenshot|CloseDown|Navigator|UpdateCheck|Http|ResultPages'
+window_suites='Window|Interview|Commands|CloseDown|Screenshot'
 ctest --test-dir build-asan --output-on-failure --parallel "$jobs" -E "^($window_suites)\."
 desktop=${T1_ASAN_DESKTOP:-'^(Window\.(StartUpShows|AnAmountTyped|ARefusedEntry|TextFromTheModel|TheLateEndOfASupersededLoad|APageWithoutABody|ThePageLoadsNothing|AddingT4Copies)|Interview\.(AFlagTicked|NamesOfTheReturn|FormListAdds)|Commands\.(FileCommands|ExportThenImport))'}
 ctest --test-dir build-asan --output-on-failure -R "$desktop"
