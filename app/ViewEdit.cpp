@@ -28,6 +28,7 @@
 #include <QJsonValue>
 #include <QLabel>
 #include <QLocale>
+#include <QTimer>
 #include <QToolButton>
 #include <QUrl>
 #include <QWebChannel>
@@ -264,16 +265,31 @@ void ViewEdit::onLoadFinished(bool ok) {
         // A missing page leaves the view empty.
         info("");
         emit pageFailed();
+        // It may also be the end of a load that a later one superseded, and
+        // the engine then need not report the later load's end: the page is
+        // asked a while whether the page asked for is there.
+        describeLater(gen, kProbes);
         return;
     }
-    // The answer names the document it describes: the end of a load that a
-    // later one superseded may arrive after the later one started.
+    describe(gen, kProbes);
+}
+
+// The answer names the document it describes: the end of a load that a
+// later one superseded may arrive after the later one started.
+void ViewEdit::describe(int gen, int probes) {
     page_->runJavaScript(QStringLiteral("JSON.stringify({href: location.href, ready: document.readyState, "
                                         "report: window.t1Describe ? t1Describe() : ''})"),
-                         QWebEngineScript::ApplicationWorld, [this, gen](const QVariant& v) {
+                         QWebEngineScript::ApplicationWorld, [this, gen, probes](const QVariant& v) {
                              const QString json = v.toString();
-                             Gate::run([this, json, gen] { completeLoad(json, gen); });
+                             Gate::run([this, json, gen, probes] { completeLoad(json, gen, probes); });
                          });
+}
+
+void ViewEdit::describeLater(int gen, int probes) {
+    if (probes <= 0) return;
+    QTimer::singleShot(250, this, [this, gen, probes] {
+        if (gen == generation_ && gen != completedGeneration_) describe(gen, probes - 1);
+    });
 }
 
 std::string ViewEdit::rowTitle(bool caseInsensitive) const {
@@ -300,11 +316,16 @@ bool ViewEdit::describesAnotherLoad(const QString& answer) const {
     return o.value(QStringLiteral("ready")).toString() != QLatin1String("complete");
 }
 
-void ViewEdit::completeLoad(const QString& answer, int gen) {
+void ViewEdit::completeLoad(const QString& answer, int gen, int probes) {
     if (gen != generation_) return;   // a later load has started
+    if (gen == completedGeneration_) return;   // its end was seen already
     // The late end of a superseded load describes the old page (or this one
-    // half built): neither counts as this load's end nor calls for a reload.
-    if (describesAnotherLoad(answer)) return;
+    // half built): neither counts as this load's end nor calls for a reload;
+    // the page is asked again shortly.
+    if (describesAnotherLoad(answer)) {
+        describeLater(gen, probes);
+        return;
+    }
     const QString json = QJsonDocument::fromJson(answer.toUtf8()).object().value(QStringLiteral("report")).toString();
     if (!mirror_.load(json) || !mirror_.hasBody) {
         // A page without a body is loaded again, a few times, then reported.
@@ -364,6 +385,7 @@ void ViewEdit::completeLoad(const QString& answer, int gen) {
         if (!msg.empty() && showAFRMessage) showAFRMessage(msg);
     }
     forward_.pageReady();
+    completedGeneration_ = gen;
     ++loadsCompleted;
     emit pageReady();
 }

@@ -525,6 +525,23 @@ TEST_F(Window, TheLateEndOfASupersededLoadIsNotTakenForTheNextOne) {
     }
 }
 
+TEST_F(Window, ALoadWhoseEndTheEngineDoesNotReportStillEnds) {
+    ASSERT_TRUE(show("T1"));
+    QWebEnginePage* page = h.edit().view()->page();
+    const int before = h.edit().loadsCompleted;
+    Gate::run([&] { h.edit().loadForm("SUM"); });
+    // The load it superseded ends as failed, and the engine says nothing
+    // more: the new load's own end is never reported.
+    emit page->loadFinished(false);
+    {
+        const QSignalBlocker quiet(page);
+        EXPECT_TRUE(Harness::waitFor([&] { return h.edit().loadsCompleted > before; }, 20000));
+    }
+    EXPECT_EQ(h.edit().loadsCompleted, before + 1);
+    EXPECT_TRUE(h.js(QStringLiteral("location.pathname")).toString().endsWith(
+        "/" + QString::fromStdString(h.edit().loadedPage) + ".htm"));
+}
+
 TEST_F(Window, APageWithoutABodyIsReloadedAFewTimesThenReported) {
     const QString page =
         testPage(h, "zz_nobody.htm", "<html><frameset cols='*'><frame src='about:blank'></frameset></html>");
