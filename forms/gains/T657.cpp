@@ -268,6 +268,13 @@ const ParsedRows& columnSources() {
     return rows;
 }
 
+// A result line: the amount, within an entered claim (an entered 0 counts)
+// and the annual and cumulative gains limits.
+void claimed(double amount, std::string_view claim) {
+    if (formula::entered(claim)) amount = std::min(amount, n(claim));
+    FormData::result(std::min({amount, n("step1_line18"), n("step2_line17")}));
+}
+
 // The formulas of the columns, each worked from the sources of its row.
 template <Formula F>
 void columnFormula(FormData&) {
@@ -328,9 +335,7 @@ void columnFormula(FormData&) {
         if (!yes(0) || !covers(val(1)) || !covers(val(2)) || !covers(val(4))) return R::resultWhole(0);
         R::result(fed::kFarmFishingLifetimeExemption * fed::kCapitalGainsInclusionRate);
     } else if constexpr (F == Formula::kClaimed) {
-        double a = val(0);
-        if (formula::entered(src[1].field)) a = std::min(a, val(1));
-        R::result(std::min({a, val(2), val(3)}));
+        claimed(val(0), src[1].field);
     }
 }
 
@@ -615,11 +620,7 @@ void FormT657::colG_line_cal(int r) { result(floorZero(n(cell("colA_line", r)) -
 
 // ---------------------------------------------------------------- the 2024 columns
 
-void FormT657::capped(const char* amount, const char* claim) {
-    double a = n(amount);
-    if (formula::entered(claim)) a = std::min(a, n(claim));
-    result(std::min({a, n("step1_line18"), n("step2_line17")}));
-}
+void FormT657::capped(const char* amount, const char* claim) { claimed(n(amount), claim); }
 
 void FormT657::yr24P1_line1A_cal() {
     if (!ticked("yr24P1_part1_yes")) return resultWhole(0);
