@@ -2,7 +2,9 @@
 
 #include "model/Globals.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
+#include <QDirIterator>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -72,6 +74,47 @@ bool writeStamp(const QString& file, const QString& stamp) {
 
 } // namespace
 
+QByteArray fileDigest(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    if (!h.addData(&f)) return {};
+    return h.result().toHex();
+}
+
+Manifest readManifest(const QString& folder) {
+    Manifest m;
+    const QString root = QDir::cleanPath(folder) + "/";
+    QFile f(root + kManifestFile);
+    if (f.open(QIODevice::ReadOnly)) {
+        while (!f.atEnd()) {
+            const QByteArray line = f.readLine().trimmed();
+            const int gap = line.indexOf("  ");
+            if (gap <= 0) continue;
+            m.insert(QString::fromUtf8(line.mid(gap + 2)), line.left(gap).toLower());
+        }
+        return m;
+    }
+    QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        m.insert(path.mid(root.size()), fileDigest(path));
+    }
+    return m;
+}
+
+QString firstAltered(const QString& copy, const Manifest& manifest, const QString& resourceConfig) {
+    const QString root = QDir::cleanPath(copy) + "/";
+    const QString res = QDir::cleanPath(resourceConfig) + "/";
+    for (auto it = manifest.cbegin(); it != manifest.cend(); ++it) {
+        if (!QFileInfo::exists(res + it.key())) continue;
+        const QFileInfo fi(root + it.key());
+        // A link in the copy is not the application's file, whatever it points to.
+        if (fi.isSymLink() || !fi.isFile() || fileDigest(fi.filePath()) != it.value()) return it.key();
+    }
+    return {};
+}
+
 ConfigFolder prepareConfigFolder(const QString& cacheRoot, const QString& identifier, const QString& versionFolder,
                                  const QString& resourceConfig) {
     ConfigFolder out;
@@ -85,7 +128,12 @@ ConfigFolder prepareConfigFolder(const QString& cacheRoot, const QString& identi
     const QString stamp = folderStamp(resourceConfig);
 
     const bool stamped = QFile::exists(stampFile);
-    if (stamped && readStamp(stampFile) == stamp && QDir(target).exists()) return out;
+    if (stamped && readStamp(stampFile) == stamp && QDir(target).exists()) {
+        // Only the application's own pages and templates are used.
+        const QString altered = firstAltered(target, readManifest(resourceConfig), resourceConfig);
+        if (altered.isEmpty()) return out;
+        out.logLines << QStringLiteral("The working copy of %1 is not the application's own; copied afresh").arg(altered);
+    }
 
     // Copy into a fresh folder beside the old copy; the old copy goes only
     // once the new one is complete.

@@ -1,8 +1,12 @@
 // The working configuration folder: a copy of the application's config/
 // folder in the user's cache folder, refreshed when the application's folder
-// carries another time stamp than the one recorded at the last copy.
+// carries another time stamp than the one recorded at the last copy, or when
+// a file of the copy is not the one the build installed (its digest differs
+// from the build's manifest).
 #pragma once
 
+#include <QByteArray>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -20,6 +24,22 @@ QString identifierFolder(const QString& identifier);
 // ("yyyy-MM-dd HH:mm", local time).
 QString folderStamp(const QString& folder);
 
+// The build's list of the configuration files and their SHA-256 digests, in
+// the application's config folder: lines "<hex digest>  <relative path>".
+inline constexpr const char* kManifestFile = "manifest.sha256";
+
+// relative path -> lower-case hex SHA-256 digest.
+using Manifest = QMap<QString, QByteArray>;
+// The folder's manifest file; without one, the digests of the folder's files.
+Manifest readManifest(const QString& folder);
+// The digest of a file ("" when it cannot be read).
+QByteArray fileDigest(const QString& path);
+// The first file of `copy` that the manifest lists with another digest, or
+// that is missing; "" when the copy holds every listed file unchanged. A
+// listed file the application's folder does not hold is passed over (the
+// build lists what it wrote, an installation may leave some out).
+QString firstAltered(const QString& copy, const Manifest& manifest, const QString& resourceConfig);
+
 struct ConfigFolder {
     QString path;          // ends in "/config/"
     bool copied = false;   // the copy was made (or refreshed) this time
@@ -30,7 +50,8 @@ struct ConfigFolder {
 // Prepares cacheRoot/<identifier folder>/<version folder>/config/ from
 // resourceConfig (the application's own config folder) and answers its path.
 // The stamp "timeStamp.cfg" in the version folder records the resource
-// folder's time; a failed copy is reported and not stamped, so the next
+// folder's time; a copy whose files differ from the manifest is made afresh
+// (and logged); a failed copy is reported and not stamped, so the next
 // start tries again. A refresh copies into a fresh folder first and replaces
 // the old copy only once the new one is complete.
 ConfigFolder prepareConfigFolder(const QString& cacheRoot, const QString& identifier, const QString& versionFolder,

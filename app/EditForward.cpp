@@ -2,6 +2,7 @@
 
 #include "app/Gate.h"
 #include "app/ViewEdit.h"
+#include "document/EntryCheck.h"
 #include "document/ReFile.h"
 #include "document/WorkBook.h"
 #include "model/Accessors.h"
@@ -143,6 +144,15 @@ void EditForward::processEvent(const std::string& name, const std::string& value
     FormData* copy = view_->currentCopy();
     FieldData* f = copy ? copy->field(name) : nullptr;
     if (!f) return;
+    // The page marks these read-only, but what the page says is not trusted:
+    // an entry into a field the return fills in is dropped and the page
+    // shows the stored value again.
+    if (!typedByUser(*f)) {
+        logLine("Entry into read-only field " + name + " of form " + currForm + " refused");
+        view_->noteTyped(name, value);
+        view_->restoreValue();
+        return;
+    }
 
     const std::string old = f->dispValue;
     bool accepted = false;

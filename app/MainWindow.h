@@ -17,7 +17,7 @@ namespace t1app {
 class AppDelegate;
 class MenuCommands;
 class ViewChart;
-class QtServices;
+struct QtServices;
 class ViewEdit;
 class ViewNavigate;
 class ViewSearch;

@@ -11,6 +11,8 @@
 #include <QWebEngineProfile>
 #include <QWebEngineUrlRequestInfo>
 
+#include <optional>
+
 namespace t1app {
 
 namespace {
@@ -47,17 +49,44 @@ void LocalOnly::interceptRequest(QWebEngineUrlRequestInfo& info) {
     info.block(true);
 }
 
+namespace {
+
+// The help page a link names: "helpdir:<page>", or a local page's relative
+// link "helpdir/<page>" that resolves inside the configuration folder (the
+// help folder's parent). The page must lie in the help folder once links
+// and ".." are resolved. Nothing else is a help page, whatever its address
+// holds.
+std::optional<QString> helpPage(const QUrl& url, const QString& helpFolder) {
+    QString rel;
+    if (url.scheme() == QLatin1String("helpdir")) {
+        rel = QUrl::fromPercentEncoding(url.path(QUrl::FullyEncoded).toUtf8());
+    } else if (url.isLocalFile()) {
+        const QString path = QDir::cleanPath(url.toLocalFile());
+        const QString configRoot = canonicalFolder(QFileInfo(QDir::cleanPath(helpFolder)).path());
+        if (configRoot.isEmpty()) return std::nullopt;
+        // Links written in a page's own folder, or the help folder's pages.
+        if (const QString direct = inside(helpFolder, path); !direct.isEmpty() && QFileInfo(direct).isFile())
+            return direct;
+        const int at = path.indexOf(QStringLiteral("/helpdir/"));
+        if (at < 0) return std::nullopt;
+        const QString from = path.left(at);
+        if (inside(configRoot, from).isEmpty()) return std::nullopt;
+        rel = path.mid(at + 9);
+    } else {
+        return std::nullopt;
+    }
+    if (rel.isEmpty() || QDir::isAbsolutePath(rel)) return QString();
+    return inside(helpFolder, QDir(helpFolder).filePath(rel));
+}
+
+} // namespace
+
 LinkTarget classifyLink(const QUrl& url, const QString& helpFolder) {
     LinkTarget t;
-    const QString text = url.toString(QUrl::RemoveQuery | QUrl::RemoveFragment);
-    const int at = text.indexOf(QStringLiteral("helpdir"));
-    if (at >= 0) {
-        QString rel = QUrl::fromPercentEncoding(text.mid(at + 8).toUtf8());
-        if (rel.isEmpty() || QDir::isAbsolutePath(rel)) return t;
-        QString file = inside(helpFolder, QDir(helpFolder).filePath(rel));
-        if (file.isEmpty()) return t;
+    if (const auto help = helpPage(url, helpFolder)) {
+        if (help->isEmpty()) return t;
         t.kind = LinkTarget::Help;
-        t.helpFile = file;
+        t.helpFile = *help;
         return t;
     }
     const QString scheme = url.scheme().toLower();

@@ -1,7 +1,7 @@
 // The rules of the form view's HTML view: it loads only local pages of the
-// working configuration folder and nothing from the network; a link under
-// "helpdir/" opens the help page, confined to the help folder; any other
-// link opens in the user's browser, http and https only.
+// working configuration folder and nothing from the network; a local link
+// under "helpdir/" (or "helpdir:") opens the help page, confined to the help
+// folder; any other link opens in the user's browser, http and https only.
 #pragma once
 
 #include <QString>

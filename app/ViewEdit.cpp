@@ -4,6 +4,7 @@
 #include "app/PageNames.h"
 #include "app/SafePage.h"
 #include "app/ViewNavigate.h"
+#include "document/EntryCheck.h"
 #include "document/ReFile.h"
 #include "forms/federal/ID.h"
 #include "forms/figures/Provinces.h"
@@ -19,14 +20,18 @@
 #include "model/Validation.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QJsonValue>
 #include <QLabel>
 #include <QLocale>
+#include <QTimer>
 #include <QToolButton>
+#include <QUrl>
 #include <QWebChannel>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
@@ -197,6 +202,7 @@ void ViewEdit::loadPageFile(const QString& path) {
     loaded_ = false;
     forward_.pageLoading();
     mirror_.clear();
+    requested_ = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
     page_->load(QUrl::fromLocalFile(path));
 }
 
@@ -286,13 +292,31 @@ void ViewEdit::onLoadFinished(bool ok) {
         // A missing page leaves the view empty.
         info("");
         emit pageFailed();
+        // It may also be the end of a load that a later one superseded, and
+        // the engine then need not report the later load's end: the page is
+        // asked a while whether the page asked for is there.
+        describeLater(gen, kProbes);
         return;
     }
-    page_->runJavaScript(QStringLiteral("window.t1Describe ? t1Describe() : ''"), QWebEngineScript::ApplicationWorld,
-                         [this, gen](const QVariant& v) {
+    describe(gen, kProbes);
+}
+
+// The answer names the document it describes: the end of a load that a
+// later one superseded may arrive after the later one started.
+void ViewEdit::describe(int gen, int probes) {
+    page_->runJavaScript(QStringLiteral("JSON.stringify({href: location.href, ready: document.readyState, "
+                                        "report: window.t1Describe ? t1Describe() : ''})"),
+                         QWebEngineScript::ApplicationWorld, [this, gen, probes](const QVariant& v) {
                              const QString json = v.toString();
-                             Gate::run([this, json, gen] { completeLoad(json, gen); });
+                             Gate::run([this, json, gen, probes] { completeLoad(json, gen, probes); });
                          });
+}
+
+void ViewEdit::describeLater(int gen, int probes) {
+    if (probes <= 0) return;
+    QTimer::singleShot(250, this, [this, gen, probes] {
+        if (gen == generation_ && gen != completedGeneration_) describe(gen, probes - 1);
+    });
 }
 
 std::string ViewEdit::rowTitle(bool caseInsensitive) const {
@@ -310,8 +334,26 @@ std::string ViewEdit::rowTitle(bool caseInsensitive) const {
     return currForm;
 }
 
-void ViewEdit::completeLoad(const QString& json, int gen) {
+bool ViewEdit::describesAnotherLoad(const QString& answer) const {
+    const QJsonObject o = QJsonDocument::fromJson(answer.toUtf8()).object();
+    if (o.isEmpty()) return false;   // no answer at all: the page is taken as broken
+    const QUrl at = QUrl(o.value(QStringLiteral("href")).toString()).adjusted(QUrl::RemoveFragment | QUrl::RemoveQuery);
+    if (!at.isLocalFile() || QDir::cleanPath(at.toLocalFile()) != requested_) return true;
+    // This load's document, not complete yet: its own end follows.
+    return o.value(QStringLiteral("ready")).toString() != QLatin1String("complete");
+}
+
+void ViewEdit::completeLoad(const QString& answer, int gen, int probes) {
     if (gen != generation_) return;   // a later load has started
+    if (gen == completedGeneration_) return;   // its end was seen already
+    // The late end of a superseded load describes the old page (or this one
+    // half built): neither counts as this load's end nor calls for a reload;
+    // the page is asked again shortly.
+    if (describesAnotherLoad(answer)) {
+        describeLater(gen, probes);
+        return;
+    }
+    const QString json = QJsonDocument::fromJson(answer.toUtf8()).object().value(QStringLiteral("report")).toString();
     if (!mirror_.load(json) || !mirror_.hasBody) {
         // A page without a body is loaded again, a few times, then reported.
         if (reloads_ < reloadLimit) {
@@ -377,6 +419,7 @@ void ViewEdit::completeLoad(const QString& json, int gen) {
         if (!msg.empty() && showAFRMessage) showAFRMessage(msg);
     }
     forward_.pageReady();
+    completedGeneration_ = gen;
     ++loadsCompleted;
     emit pageReady();
 }
@@ -398,21 +441,16 @@ void ViewEdit::restoreValue() {
         mirror_.setValue(i, displayText(*f));
         bool marked = false;
         std::string style = mirror_.inputs[i].style;
-        if (f->spouse_field) {
-            if (taxpayerNumber == 2) {
-                mirror_.setReadonly(i, true);
-                appendOnce(style, ";background:#CCFFCC");
-                marked = true;
-            } else if (in.readonly) {
-                // Filing alone, the spouse's figures are typed in here.
-                mirror_.setReadonly(i, false);
-                for (size_t at; (at = style.find("background:#CCFFCC")) != std::string::npos;)
-                    style.erase(at, std::strlen("background:#CCFFCC"));
-                mirror_.setStyle(i, style);
-            }
-        } else if (!f->calculationLocal.srcField.empty() || f->valueType == 2) {
+        if (!typedByUser(*f)) {
             mirror_.setReadonly(i, true);
+            if (f->spouse_field) appendOnce(style, ";background:#CCFFCC");
             marked = true;
+        } else if (f->spouse_field && in.readonly) {
+            // Filing alone, the spouse's figures are typed in here.
+            mirror_.setReadonly(i, false);
+            for (size_t at; (at = style.find("background:#CCFFCC")) != std::string::npos;)
+                style.erase(at, std::strlen("background:#CCFFCC"));
+            mirror_.setStyle(i, style);
         }
         if (marked) {
             if (!f->helpAnchor().empty()) {

@@ -166,6 +166,8 @@ private:
     PageMirror mirror_;
     std::vector<QToolButton*> tabs_;
     int generation_ = 0;
+    int completedGeneration_ = -1;   // the last load whose end was seen
+    QString requested_;   // the page file the current load is for (clean path)
     std::optional<QPointF> placeToRestore_;
     // The choice whose change drew the page again: the field after it takes
     // the focus once the page is in.
@@ -177,7 +179,15 @@ private:
     void installScripts();
     void loadPageFile(const QString& path);
     void onLoadFinished(bool ok);
-    void completeLoad(const QString& json, int generation);
+    void completeLoad(const QString& answer, int generation, int probes);
+    // Asks the page what it holds for the load of that generation; later:
+    // after a short wait, while the load is current and has not ended.
+    static constexpr int kProbes = 40;
+    void describe(int generation, int probes);
+    void describeLater(int generation, int probes);
+    // The page's answer at a load's end is about another document than the
+    // one this load asked for, or about this one before it is complete.
+    bool describesAnotherLoad(const QString& answer) const;
     void layoutTabs();
     void labelTabs();
     void applyZoom();

@@ -44,4 +44,9 @@ std::string entryCheck(FieldData& f, const std::string& text) {
     return quiet.last.empty() ? std::string("not accepted") : quiet.last;
 }
 
+bool typedByUser(const FieldData& f) {
+    if (f.spouse_field) return taxpayerNumber != 2;
+    return f.calculationLocal.srcField.empty() && f.valueType != 2;
+}
+
 } // namespace t1

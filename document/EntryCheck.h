@@ -13,4 +13,9 @@ class FieldData;
 // text passes: it is kept as a file has it and escaped wherever it is shown.
 std::string entryCheck(FieldData& f, const std::string& text);
 
+// What a user may type into: a field the return calculates or presets is
+// read-only, and so is a spouse's field of a couple. Every road of an entry
+// (the form view's page, the driver) asks this first.
+bool typedByUser(const FieldData& f);
+
 } // namespace t1

@@ -273,6 +273,13 @@ void Bridge::image(const PageElement& e) {
 
 void Bridge::input(const PageElement& e) {
     if (e.type == "checkbox") {
+        // The page shows a disabled question's box disabled; a box that
+        // speaks anyway (its page's script enabled it) changes nothing.
+        if (getDisabled(e.id)) {
+            platform::log("Interview: the disabled question " + e.id + " was not changed");
+            host_.refresh();
+            return;
+        }
         if (e.checked) {
             setFlag(e.id, true);
         } else if (getMsgBox("Uncheck a flag will NOT clear corresponding data you entered in tax return. You should "

@@ -1,5 +1,6 @@
 #include "interview/Decoration.h"
 
+#include "document/ChangeLog.h"
 #include "document/SubForms.h"
 #include "interview/Callbacks.h"
 #include "interview/PageTree.h"
@@ -124,14 +125,15 @@ std::string generateStr(const std::string& S) {
         owner = pd ? pd->copy(static_cast<size_t>(interviewIndex())) : nullptr;
     }
     const bool slip = isSlip(S);
-    const std::string caption = (!d->formAlias.empty() && !slip) ? d->formAlias : S;
+    const std::string caption = htmlEscape((!d->formAlias.empty() && !slip) ? d->formAlias : S);
+    const std::string id = htmlEscape(S);
     const bool groupA = (slip && S != "T5013") || (d->isSubForm && S != "T2043CC" && S != "T777s1");
     const bool coupled = taxpayerNumber == 2;
     for (size_t i = 0; i < d->formDatas.size(); ++i) {
         FormData* c = d->formDatas[i];
         if (d->isSubForm && supFormData(c) != owner) continue;
         const std::string k = std::to_string(i + 1);
-        out += "<LI><A href=\"errorNext.htm\" id=form_" + S + ">" + caption + " (" + k + ")</A>\r\n";
+        out += "<LI><A href=\"errorNext.htm\" id=\"form_" + id + "\">" + caption + " (" + k + ")</A>\r\n";
         bool go = false, split = false;
         if (groupA) {
             split = coupled && (S == "T3" || S == "T5");
@@ -140,11 +142,11 @@ std::string generateStr(const std::string& S) {
             split = coupled && S == "S3A";
         }
         if (go)
-            out += "&nbsp;&nbsp;<A href=\"errorNext.htm\" id=\"go_" + S + "\"><img border=\"0\" src=\"images/circle2.gif\" "
-                   "title=\"go_" + S + "_" + k + "\" align=\"absmiddle\"></a>";
+            out += "&nbsp;&nbsp;<A href=\"errorNext.htm\" id=\"go_" + id + "\"><img border=\"0\" src=\"images/circle2.gif\" "
+                   "title=\"go_" + id + "_" + k + "\" align=\"absmiddle\"></a>";
         if (split)
-            out += "&nbsp;&nbsp;<A href=\"errorNext.htm\" id=\"split_" + S +
-                   "\"><img border=\"0\" src=\"images/couple6.gif\" title=\"split_" + S + "_" + k +
+            out += "&nbsp;&nbsp;<A href=\"errorNext.htm\" id=\"split_" + id +
+                   "\"><img border=\"0\" src=\"images/couple6.gif\" title=\"split_" + id + "_" + k +
                    (c->spouseForm ? "\" align=\"absmiddle\"></a>" : "\" align=\"absmiddle\" style=\"opacity:.3;\"></a>");
         out += "</li>";
     }
@@ -186,17 +188,17 @@ PagePatch decorate(const PageReport& report) {
         bool changed = true;
         if (id == "couple") {
             if (!coupled) continue;
-            ch.html = taxpayerCaption(currTaxpayer);
+            ch.text = taxpayerCaption(currTaxpayer);
             ch.appendStyle = spouse ? kBlue : kGreen;
         } else if (id == "couple1") {
-            ch.html = taxpayerCaption(0);
+            ch.text = taxpayerCaption(0);
             ch.appendStyle = kGreen;
         } else if (id == "couple2") {
             if (!coupled) continue;
-            ch.html = taxpayerCaption(1);
+            ch.text = taxpayerCaption(1);
             ch.appendStyle = kBlue;
         } else if (id == "formAlias") {
-            ch.html = aliasCaption(report.page);
+            ch.text = aliasCaption(report.page);
             ch.appendStyle = spouse ? kBlue : kGreen;
         } else {
             const Marker m = marker(id);
@@ -209,12 +211,12 @@ PagePatch decorate(const PageReport& report) {
             case Marker::FieldValue: {
                 FieldData* f = copy ? copy->field(m.name) : nullptr;
                 changed = f && !f->dispValue.empty();
-                if (changed) ch.html = f->dispValue;
+                if (changed) ch.text = f->dispValue;
                 break;
             }
             case Marker::FunctionValue:
                 changed = has(CallKind::Amount, m.name);
-                if (changed) ch.html = amount(m.name, copy);
+                if (changed) ch.text = amount(m.name, copy);
                 break;
             case Marker::ShowFunction:
                 changed = has(CallKind::Predicate, m.name) && !predicate(m.name, copy);

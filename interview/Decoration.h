@@ -3,6 +3,8 @@
 // answers one patch (a PagePatch) that the script applies: captions, amounts
 // and texts of marked spans, what is hidden, the spouse's background, the
 // lists of form copies and the state of check boxes and radio buttons.
+// What a return holds (names, entries) reaches the page only as text: a
+// span's new content is set as text, and the list markup escapes its words.
 #pragma once
 
 #include <optional>
@@ -33,13 +35,13 @@ struct PageReport {
 
 struct SpanChange {
     size_t index = 0;                     // position in the report's spans
-    std::optional<std::string> html;      // new content
+    std::optional<std::string> text;      // new content, shown as text (never markup)
     std::string appendStyle;              // appended to the style attribute
     bool hideChildren = false;
 };
 struct ListChange {
     size_t index = 0;
-    std::string html;
+    std::string html;                     // markup, its words escaped
 };
 struct InputChange {
     size_t index = 0;

@@ -36,7 +36,7 @@ void recordStatus(const std::vector<std::pair<std::string, bool>>& boxes) {
     Taxpayer* tp = currentReturn();
     if (!tp) return;
     for (const auto& [id, ticked] : boxes)
-        if (InterviewFlags* f = id.empty() ? nullptr : tp->interviewFlags(id)) f->flag = ticked;
+        if (InterviewFlags* f = id.empty() ? nullptr : tp->interviewFlags(id); f && !f->disabled) f->flag = ticked;
 }
 
 std::string provincePage() { return "s4Tax" + currProvince; }

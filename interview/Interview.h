@@ -33,7 +33,8 @@ std::string zoomText(int step);
 int zoomStep(std::string_view text);
 
 // The page's check boxes (identifier, ticked) copied into the current
-// return's flags; an identifier that names no flag is passed over.
+// return's flags; an identifier that names no flag, or a disabled question,
+// is passed over.
 void recordStatus(const std::vector<std::pair<std::string, bool>>& boxes);
 
 // The first page of the current province's page set.

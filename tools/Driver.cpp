@@ -1,6 +1,7 @@
 #include "tools/Driver.h"
 
 #include "document/Couple.h"
+#include "document/EntryCheck.h"
 #include "document/Session.h"
 #include "document/WorkBook.h"
 #include "interview/Interview.h"
@@ -80,13 +81,6 @@ FormData* resolveCopy(const FieldRef& r, bool create, std::string& err) {
         }
     }
     return d->copy(static_cast<size_t>(r.copy));
-}
-
-// What the form view lets a user type into: a field the return calculates
-// or presets is read-only there, and so is a spouse's field of a couple.
-bool typedByUser(const FieldData& f) {
-    if (f.spouse_field) return taxpayerNumber != 2;
-    return f.calculationLocal.srcField.empty() && f.valueType != 2;
 }
 
 // The form view's answer to adding a child form on its own.

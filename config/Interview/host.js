@@ -94,7 +94,8 @@
     p.spans.forEach(function (c) {
       var s = spans[c.i];
       if (!s) return;
-      if (c.html !== undefined) s.innerHTML = c.html;
+      // A return's names and entries: shown as text, never read as markup.
+      if (c.text !== undefined) s.textContent = c.text;
       if (c.style) appendStyle(s, c.style);
       if (c.hide) Array.prototype.forEach.call(s.children, function (k) { appendStyle(k, ';display:none'); });
     });

@@ -73,7 +73,7 @@ QString patchJson(const iv::PagePatch& p) {
     QJsonArray spans;
     for (const auto& s : p.spans) {
         QJsonObject j{{"i", static_cast<int>(s.index)}};
-        if (s.html) j["html"] = QString::fromStdString(*s.html);
+        if (s.text) j["text"] = QString::fromStdString(*s.text);
         if (!s.appendStyle.empty()) j["style"] = QString::fromStdString(s.appendStyle);
         if (s.hideChildren) j["hide"] = true;
         spans.append(j);

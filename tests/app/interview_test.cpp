@@ -207,6 +207,32 @@ TEST_F(Interview, TheArrowsTakeTheFocusAndAnswerEnterAndSpace) {
     ASSERT_TRUE(press("BACK", " ", "I1mn1"));
 }
 
+TEST_F(Interview, NamesOfTheReturnShowAsTextAndRunNothing) {
+    identify();
+    const std::string first = "<img src=x onerror=\"document.title='ran';document.body.dataset.ran='1'\">";
+    const std::string last = "<b>Roy</b> & Co";
+    // As a return file holds them (free text is kept as the file has it).
+    Gate::run([&] {
+        FormData* id = taxpayerAt(0)->form("ID")->copy(0);
+        id->field("first_name")->setFieldValue(first);
+        id->field("last_name")->setFieldValue(last);
+    });
+    // A page as written and a page generated from its template.
+    for (const char* page : {"I2mn1", "I4mn30"}) {
+        SCOPED_TRACE(page);
+        Gate::run([&] { view().loadPage(page, true); });
+        ASSERT_TRUE(decorated(page));
+        const auto caption = [&] { return js(QStringLiteral("document.getElementById('couple1').textContent")); };
+        ASSERT_TRUE(Harness::waitFor([&] { return caption().toString().toStdString() == first + " " + last; }, 10000))
+            << caption().toString().toStdString();
+        EXPECT_EQ(js(QStringLiteral("document.querySelectorAll('#couple1 *').length")).toInt(), 0);
+        // Time for an image's error handler to have run, had one been made.
+        Harness::waitFor([] { return false; }, 500);
+        EXPECT_NE(js(QStringLiteral("document.title")).toString(), QStringLiteral("ran"));
+        EXPECT_FALSE(js(QStringLiteral("document.body.dataset.ran === '1'")).toBool());
+    }
+}
+
 TEST_F(Interview, ButtonsOfCommandsStillToComeSayTheyAreNotAvailable) {
     identify();
     h.alerts.clear();

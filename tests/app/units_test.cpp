@@ -338,6 +338,12 @@ TEST(ConfigFolder, IdentifierFolderName) {
     EXPECT_EQ(identifierFolder("org.short"), "short");
 }
 
+TEST(ConfigFolder, TheSecurityNoteNamesTheFolderWritten) {
+    // The folder getConfigDirectory makes under the user's cache folder.
+    const QString folder = "~/.cache/" + identifierFolder(kAppIdentifier) + "/<version>/config/";
+    EXPECT_TRUE(read(QStringLiteral(T1_SOURCE_DIR "/docs/security.md")).contains(folder.toUtf8())) << folder.toStdString();
+}
+
 TEST(ConfigFolder, CopiedOnceThenRefreshedWhenTheResourcesChange) {
     QTemporaryDir tmp;
     const QString res = tmp.filePath("app/config");
@@ -375,6 +381,48 @@ TEST(ConfigFolder, CopiedOnceThenRefreshedWhenTheResourcesChange) {
     ConfigFolder d = prepareConfigFolder(cache, "ca.x.VantorelleTax24", "01.01.04.0001", res);
     EXPECT_TRUE(d.copied);
     EXPECT_TRUE(d.alerts.isEmpty());
+}
+
+TEST(ConfigFolder, ACopyAlteredSinceItWasMadeIsMadeAfresh) {
+    QTemporaryDir tmp;
+    const QString res = tmp.filePath("app/config");
+    write(res + "/Forms/T1.htm", "<html><body>v1</body></html>");
+    write(res + "/Interview/templat/I3mn1.htm", "template");
+    // The build's digests; one file it listed was left out of this installation.
+    write(res + "/manifest.sha256",
+          "f9c25e8b4d1fd6ba8c5e80ef7bd3e16b3a0c4b4e0d3d6d1b5e7f0f6b8f3b2f0a  Forms/gone.htm\n" +
+              fileDigest(res + "/Forms/T1.htm") + "  Forms/T1.htm\n" + fileDigest(res + "/Interview/templat/I3mn1.htm") +
+              "  Interview/templat/I3mn1.htm\n");
+    setTime(res, QDateTime(QDate(2024, 3, 1), QTime(9, 30)));
+    const QString cache = tmp.filePath("cache");
+    ConfigFolder a = prepareConfigFolder(cache, "ca.x.VantorelleTax24", "01.01.04.0001", res);
+    ASSERT_TRUE(a.copied);
+    // Unchanged (and a listed file the installation lacks): used as it is.
+    EXPECT_FALSE(prepareConfigFolder(cache, "ca.x.VantorelleTax24", "01.01.04.0001", res).copied);
+
+    // A page written over in the cache, with the time stamp left as it was.
+    write(a.path + "Forms/T1.htm", "<html><body><script>steal()</script></body></html>");
+    ConfigFolder b = prepareConfigFolder(cache, "ca.x.VantorelleTax24", "01.01.04.0001", res);
+    EXPECT_TRUE(b.copied);
+    EXPECT_EQ(read(a.path + "Forms/T1.htm"), "<html><body>v1</body></html>");
+    ASSERT_EQ(b.logLines.size(), 1);
+    EXPECT_TRUE(b.logLines[0].contains("Forms/T1.htm"));
+    EXPECT_TRUE(b.alerts.isEmpty());
+
+    // A template replaced by a link to a file of the same text elsewhere.
+    write(tmp.filePath("elsewhere.htm"), "template");
+    ASSERT_TRUE(QFile::remove(a.path + "Interview/templat/I3mn1.htm"));
+    ASSERT_TRUE(QFile::link(tmp.filePath("elsewhere.htm"), a.path + "Interview/templat/I3mn1.htm"));
+    EXPECT_TRUE(prepareConfigFolder(cache, "ca.x.VantorelleTax24", "01.01.04.0001", res).copied);
+    EXPECT_FALSE(QFileInfo(a.path + "Interview/templat/I3mn1.htm").isSymLink());
+
+    // Without a manifest the application's folder itself is the reference.
+    QFile::remove(res + "/manifest.sha256");
+    setTime(res, QDateTime(QDate(2024, 3, 1), QTime(9, 30)));
+    EXPECT_FALSE(prepareConfigFolder(cache, "ca.x.VantorelleTax24", "01.01.04.0001", res).copied);
+    write(a.path + "Interview/templat/I3mn1.htm", "altered");
+    EXPECT_TRUE(prepareConfigFolder(cache, "ca.x.VantorelleTax24", "01.01.04.0001", res).copied);
+    EXPECT_EQ(read(a.path + "Interview/templat/I3mn1.htm"), "template");
 }
 
 TEST(ConfigFolder, FailedCopyIsReportedAndNotStamped) {
@@ -424,6 +472,17 @@ TEST(Links, HelpLinksStayInTheHelpFolderOthersGoToTheBrowser) {
     EXPECT_EQ(QFileInfo(t.helpFile).fileName(), "faq.htm");
     EXPECT_EQ(classifyLink(QUrl("helpdir:../secret.txt"), help).kind, LinkTarget::Refused);
     EXPECT_EQ(classifyLink(QUrl("helpdir:%2E%2E/secret.txt"), help).kind, LinkTarget::Refused);
+    EXPECT_EQ(classifyLink(QUrl("helpdir:faq.htm"), help).kind, LinkTarget::Help);
+    EXPECT_EQ(classifyLink(QUrl::fromLocalFile(help + "/faq.htm"), help).kind, LinkTarget::Help);
+    // "helpdir" in an address makes no help page of it: an outside address
+    // goes to the browser, a local file outside the configuration is refused.
+    EXPECT_EQ(classifyLink(QUrl("https://example.org/helpdir/faq.htm"), help).kind, LinkTarget::Browser);
+    EXPECT_EQ(classifyLink(QUrl("https://helpdir.example.org/faq.htm"), help).kind, LinkTarget::Browser);
+    write(tmp.filePath("elsewhere/helpdir/faq.htm"), "not the help");
+    EXPECT_EQ(classifyLink(QUrl::fromLocalFile(tmp.filePath("elsewhere/helpdir/faq.htm")), help).kind,
+              LinkTarget::Refused);
+    EXPECT_EQ(classifyLink(QUrl::fromLocalFile(tmp.filePath("config/Forms/helpdir/../../secret.txt")), help).kind,
+              LinkTarget::Refused);
     EXPECT_EQ(classifyLink(QUrl("https://www.canada.ca/taxes"), help).kind, LinkTarget::Browser);
     EXPECT_EQ(classifyLink(QUrl("http://example.org/x"), help).kind, LinkTarget::Browser);
     for (const char* refused : {"file:///etc/passwd", "javascript:alert(1)", "ftp://example.org/", "mailto:a@b.c"})

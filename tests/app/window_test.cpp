@@ -37,6 +37,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWebEnginePage>
 #include <QWebEngineView>
 
 #include <gtest/gtest.h>
@@ -133,6 +134,14 @@ TEST_F(Window, AnAmountTypedIntoThePageReachesTheModelAndTheTotalComesBack) {
     // A computed line is read-only on the page.
     EXPECT_EQ(h.js("document.getElementsByName('line15000')[0].readOnly").toBool(), true);
     EXPECT_TRUE(h.alerts.empty());
+    // A page script that makes it writable and enters into it stores
+    // nothing: the page shows the total again.
+    thisWorkBook->saved = true;
+    h.js(QStringLiteral("document.getElementsByName('line15000')[0].removeAttribute('readonly');true"));
+    h.type("line15000", "999999");
+    EXPECT_EQ(total->numValue, 1234);
+    EXPECT_TRUE(thisWorkBook->saved);
+    EXPECT_TRUE(Harness::waitFor([&] { return h.value("line15000") == shown(total); }));
 }
 
 TEST_F(Window, ARefusedEntryShowsItsMessageAndKeepsTheFocus) {
@@ -623,6 +632,43 @@ TEST_F(Window, AnInputWithoutAFieldIsLoggedAndTheRestIsFilled) {
     EXPECT_NE(std::find(log.begin(), log.end(), "Can't find field nosuch"), log.end());
 }
 
+TEST_F(Window, TheLateEndOfASupersededLoadIsNotTakenForTheNextOne) {
+    ASSERT_TRUE(show("T1"));
+    QWebEnginePage* page = h.edit().view()->page();
+    for (const char* next : {"SUM", "T1WS"}) {
+        SCOPED_TRACE(next);
+        const int before = h.edit().loadsCompleted;
+        Gate::run([&] { h.edit().loadForm(next); });
+        // The end of the load before it, arriving only now: the engine may
+        // report a load's end after the next load has started.
+        emit page->loadFinished(true);
+        ASSERT_TRUE(Harness::waitFor([&] { return h.edit().loadsCompleted > before; }));
+        // The load counted is the one asked for, once.
+        EXPECT_TRUE(h.js(QStringLiteral("location.pathname")).toString().endsWith(
+            "/" + QString::fromStdString(h.edit().loadedPage) + ".htm"));
+        h.settle();
+        Harness::waitFor([] { return false; }, 1000);
+        EXPECT_EQ(h.edit().loadsCompleted, before + 1);
+    }
+}
+
+TEST_F(Window, ALoadWhoseEndTheEngineDoesNotReportStillEnds) {
+    ASSERT_TRUE(show("T1"));
+    QWebEnginePage* page = h.edit().view()->page();
+    const int before = h.edit().loadsCompleted;
+    Gate::run([&] { h.edit().loadForm("SUM"); });
+    // The load it superseded ends as failed, and the engine says nothing
+    // more: the new load's own end is never reported.
+    emit page->loadFinished(false);
+    {
+        const QSignalBlocker quiet(page);
+        EXPECT_TRUE(Harness::waitFor([&] { return h.edit().loadsCompleted > before; }, 20000));
+    }
+    EXPECT_EQ(h.edit().loadsCompleted, before + 1);
+    EXPECT_TRUE(h.js(QStringLiteral("location.pathname")).toString().endsWith(
+        "/" + QString::fromStdString(h.edit().loadedPage) + ".htm"));
+}
+
 TEST_F(Window, APageWithoutABodyIsReloadedAFewTimesThenReported) {
     const QString page =
         testPage(h, "zz_nobody.htm", "<html><frameset cols='*'><frame src='about:blank'></frameset></html>");
@@ -709,7 +755,10 @@ TEST(Screenshot, MainWindow) {
     EXPECT_TRUE(h.window().grab().save(second));
     // The pages with charts of several columns.
     const std::pair<const char*, int> pages[] = {{"T1", 3}, {"T1WS", 6}, {"SUM", 1}, {"ID", 1}};
-    for (const auto& [form, page] : pages) {
+    for (const auto& shown : pages) {
+        // Named copies: a lambda may not capture a structured binding (clang).
+        const char* form = shown.first;
+        const int page = shown.second;
         ASSERT_TRUE(h.loaded([&] { Gate::run([&] { h.edit().loadForm(form, 0, page); }); }));
         if (std::string(form) != "ID") h.js(QStringLiteral("window.scrollTo(0, document.body.scrollHeight);true"));
         else h.js(QStringLiteral("window.scrollTo(0, 250);true"));

@@ -81,6 +81,21 @@ TEST_F(BridgeTest, FlagControlsSetFlagsAndReloadThePage) {
     EXPECT_EQ(std::count(host.calls.begin(), host.calls.end(), "refresh"), 6);
 }
 
+TEST_F(BridgeTest, ADisabledQuestionIsNotChangedByItsPage) {
+    // The page shows it disabled; a script that enables and ticks the box
+    // (or a page whose boxes are read back) changes nothing.
+    taxpayerAt(0)->interviewFlags("Rental")->disabled = true;
+    bridge.eventLinkClick(box("Rental", true));
+    EXPECT_FALSE(getFlag("Rental"));
+    EXPECT_EQ(host.calls.back(), "refresh");
+    interview::recordStatus({{"Rental", true}, {"Student", true}});
+    EXPECT_FALSE(getFlag("Rental"));
+    EXPECT_TRUE(getFlag("Student"));
+    taxpayerAt(0)->interviewFlags("Rental")->disabled = false;
+    bridge.eventLinkClick(box("Rental", true));
+    EXPECT_TRUE(getFlag("Rental"));
+}
+
 TEST_F(BridgeTest, ArrowsGoAndFormLinksOpenCopies) {
     identify("single", "Ontario");
     setFlag("maritalStatus", true);
@@ -210,7 +225,7 @@ TEST_F(InterviewTest, DecorationForASingleAndACoupledReturn) {
                 {"noSuchFlag", "checkbox"}};
     auto p = interview::decorate(r);
     ASSERT_EQ(p.spans.size(), 1u);   // only couple1; a marker on a page without a form is left alone
-    EXPECT_EQ(*p.spans[0].html, "Anne Roy");
+    EXPECT_EQ(*p.spans[0].text, "Anne Roy");
     EXPECT_EQ(p.spans[0].appendStyle, ";color:#00FF00");
     EXPECT_TRUE(p.hideSingleOnly);
     EXPECT_TRUE(p.publish);   // still decorated enough to navigate
@@ -226,7 +241,7 @@ TEST_F(InterviewTest, DecorationForASingleAndACoupledReturn) {
     p = interview::decorate(r);
     EXPECT_EQ(p.bodyStyle, ";background:#FFFFC0");
     ASSERT_GE(p.spans.size(), 3u);
-    EXPECT_EQ(*p.spans[0].html, "Taxpayer 2");
+    EXPECT_EQ(*p.spans[0].text, "Taxpayer 2");
     EXPECT_EQ(p.spans[0].appendStyle, ";color:#0000FF");
     EXPECT_FALSE(p.hideSingleOnly);
 
@@ -247,7 +262,7 @@ TEST_F(InterviewTest, MarkersReadThePagesCopy) {
     ASSERT_EQ(p.spans.size(), 3u);
     EXPECT_TRUE(p.spans[0].hideChildren);
     EXPECT_TRUE(p.spans[1].hideChildren);
-    EXPECT_EQ(*p.spans[2].html, "");   // an amount of zero empties the element
+    EXPECT_EQ(*p.spans[2].text, "");   // an amount of zero empties the element
 }
 
 TEST_F(InterviewTest, FormListsAndCounting) {

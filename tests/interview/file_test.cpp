@@ -4,9 +4,13 @@
 
 #include "document/ReturnFile.h"
 #include "document/WorkBook.h"
+#include "interview/Decoration.h"
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
 
 namespace t1::test {
 namespace {
@@ -53,6 +57,68 @@ TEST_F(InterviewFile, FlagsPagesAndProvinceSurviveSaveAndOpen) {
     EXPECT_EQ(tree(1).linkedProvince(), "");
     for (const std::string& p : before) EXPECT_TRUE(tree().getShowed(p)) << p;
     EXPECT_TRUE(tree().getShowed("I1mn2"));
+}
+
+// What a page holds, as the page's host script reports it.
+interview::PageReport reportOf(const std::string& page) {
+    const auto folder = std::filesystem::path(T1_BUILD_DIR) / "config" / "Interview";
+    std::ifstream in(folder / (page + ".htm"), std::ios::binary);
+    if (!in) in.open(folder / "templat" / (page + ".htm"), std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string html = text.str();
+    interview::PageReport r;
+    r.page = page;
+    r.body = !html.empty();
+    static const std::regex span(R"re(<span[^>]*\bid="([^"]+)")re"), list(R"re(<ul[^>]*\bid="([^"]+)")re");
+    for (std::sregex_iterator i(html.begin(), html.end(), span), e; i != e; ++i) r.spans.push_back((*i)[1]);
+    for (std::sregex_iterator i(html.begin(), html.end(), list), e; i != e; ++i) r.lists.push_back({(*i)[1], ""});
+    return r;
+}
+
+TEST_F(InterviewFile, NamesFromAFileReachEveryPageAsText) {
+    const std::string first = "<img src=x onerror=\"document.title='ran'\">";
+    const std::string last = "</span><script>alert(1)</script> & Co";
+    taxpayerNumber = 2;
+    set("ID", "first_name", first);
+    set("ID", "last_name", last);
+    set("ID", "first_name", "Paul", 1);
+    set("ID", "last_name", last, 1);
+    for (int k = 0; k < 2; ++k) taxpayerAt(0)->addForm("T4");
+    const std::string path = dir + "/hostile.X24";
+    ASSERT_TRUE(thisWorkBook->saveTaxFileLocal(path));
+    thisWorkBook->newTaxFile();
+    ASSERT_TRUE(thisWorkBook->openFile(path));
+    ASSERT_EQ(taxpayerNumber, 2);
+
+    int pages = 0, captions = 0;
+    tree().walk([&](interview::PageNode* n, int) {
+        if (n->pageName.empty()) return;
+        const interview::PageReport r = reportOf(n->pageName);
+        if (!r.body) return;
+        ++pages;
+        for (int who = 0; who < 2; ++who) {
+            currTaxpayer = who;
+            const interview::PagePatch p = interview::decorate(r);
+            for (const interview::SpanChange& c : p.spans) {
+                const std::string& id = r.spans[c.index];
+                if (id != "couple1" && id != "couple2" && id != "couple") continue;
+                ++captions;
+                // The caption is the names as they are, for the page to show as text.
+                const bool mine = id == "couple1" || (id == "couple" && who == 0);
+                ASSERT_TRUE(c.text.has_value()) << n->pageName;
+                EXPECT_EQ(*c.text, mine ? first + " " + last : "Paul " + last) << n->pageName;
+            }
+            // Markup the page takes as markup holds no text of the return unescaped.
+            for (const interview::ListChange& l : p.lists) {
+                EXPECT_EQ(l.html.find("<img src=x"), std::string::npos) << n->pageName;
+                EXPECT_EQ(l.html.find("<script>"), std::string::npos) << n->pageName;
+            }
+        }
+    });
+    currTaxpayer = 0;
+    EXPECT_GT(pages, 100);
+    EXPECT_GT(captions, 2 * pages);
 }
 
 } // namespace

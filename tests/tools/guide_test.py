@@ -50,7 +50,7 @@ def mirror():
     shutil.rmtree(WORK, ignore_errors=True)
     os.makedirs(os.path.join(TREE, "tools", "registry"))
     subprocess.run(["cp", "-rs", os.path.join(SRC, "forms"), os.path.join(TREE, "forms")], check=True)
-    for d in ("model", "platform"):
+    for d in ("model", "platform", "linemaps"):
         os.symlink(os.path.join(SRC, d), os.path.join(TREE, d))
     shutil.copy(os.path.join(SRC, "tools", "registry", "forms.tsv"), os.path.join(TREE, "tools", "registry"))
 
