@@ -9,6 +9,9 @@
 #include "model/Globals.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace t1 {
 
@@ -203,9 +206,29 @@ void FormT1::line25300_cal() {
 }
 void FormT1::line25395_cal() { result(sum("line15", "T2048")); }
 
-// The capital gains deduction that T657 allows (its latest column in use,
-// within the cumulative gains limit).
-void FormT1::line25400_cal() { result(std::max(0.0, num("deduction", "T657"))); }
+// The capital gains deduction that T657 allows: the result of its latest
+// column part in use (2024 from June 25 on, then before June 25, then 2023
+// down to 2015, part 2 of a year before its part 1), within the cumulative
+// gains limit. It never adds to income.
+void FormT1::line25400_cal() {
+    static const std::vector<std::pair<std::string, std::string>> latestFirst = [] {
+        std::vector<std::pair<std::string, std::string>> out{{"yr24_part1_yes", "yr24_line1Q"},
+                                                             {"yr24P1_part1_yes", "yr24P1_line1O"}};
+        for (int y = 23; y >= 15; --y) {
+            const std::string p = "yr" + std::to_string(y) + "_";
+            out.emplace_back(p + "part2_yes", p + (y >= 20 ? "line2M" : "line2K"));
+            out.emplace_back(p + "part1_yes", p + (y >= 20 ? "line1N" : y > 15 ? "line1L" : "line1H"));
+        }
+        return out;
+    }();
+    double a = 0;
+    for (const auto& [yes, line] : latestFirst)
+        if (!text(yes, "T657").empty()) {
+            a = num(line, "T657");
+            break;
+        }
+    result(std::max(0.0, std::min(a, num("step2_line17", "T657"))));
+}
 
 void FormT1::capitalGain_deduction_cal() { result(num("line25395") + num("line25400") - num("line25999")); }
 void FormT1::line25500_cal() { result(num("line19", "T2222")); }

@@ -116,6 +116,10 @@ constexpr double taxableLifetimeLimit(std::string_view column) {
         if (column == l.column) return l.exemption * kCapitalGainsInclusionRate;
     return 0;
 }
+// T657, the columns of 2015 to 2023: qualified farm or fishing property had
+// a lifetime exemption of 1,000,000, above the shares' limit of those years;
+// its taxable part is the additional limit of part 2 of each column.
+inline constexpr double kFarmFishingLifetimeExemption = 1000000;
 // T657 step 2 line 10: at most 2,000.
 inline constexpr double kT657Step2Line10Maximum = 2000;
 // T2091(IND) worksheet: the reduction of a gain elected on in 1994 (the

@@ -2,10 +2,13 @@
 // business corporation shares, farm or fishing property and the reserves of
 // such dispositions. Step 1 gives the annual gains limit, step 2 the
 // cumulative gains limit (less the cumulative net investment loss of the
-// T936), step 5 the deductions of previous years at the one-half rate. The
-// two 2024 columns apply the year's limit (half of 1,016,836 before June 25,
-// half of 1,250,000 from June 25 on, one limit shared by both periods); the
-// deduction they allow is the T1's line 25400. One copy per return.
+// T936), step 5 the deductions of previous years at the one-half rate. A
+// column per year from 2015 to 2023 applies that year's limit to this year's
+// reserves of its dispositions and carries the deduction on; the two 2024
+// columns apply the year's limit (half of 1,016,836 before June 25, half of
+// 1,250,000 from June 25 on, one limit shared by both periods). The T1's
+// line 25400 takes the result of the latest column part in use. One copy
+// per return.
 #pragma once
 
 #include "model/FormBase.h"

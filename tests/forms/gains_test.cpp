@@ -8,6 +8,7 @@
 #include "forms/slips/Getters.h"
 #include "model/Entry.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -357,6 +358,89 @@ TEST_F(Gains, BothPeriodsDrawOnOneLimit) {
     // An entered claim of 0 claims nothing.
     EXPECT_TRUE(enter("T657", "yr24P1_line1O_1", "0"));
     EXPECT_DOUBLE_EQ(v("T1", "line25400"), 0);
+}
+
+// The earlier years' columns: answering no for every column part but
+// `keep` (and those of 2024 in `keep` too).
+class GainsColumns : public Gains {
+protected:
+    void onlyInUse(const std::vector<std::string>& keep) {
+        std::vector<std::string> parts{"yr24P1_part1", "yr24_part1"};
+        for (int y = 15; y <= 23; ++y)
+            for (const char* part : {"_part1", "_part2"}) parts.push_back("yr" + std::to_string(y) + part);
+        for (const std::string& p : parts)
+            if (std::find(keep.begin(), keep.end(), p) == keep.end()) {
+                EXPECT_TRUE(enter("T657", p + "_no", "X")) << p;
+            }
+    }
+};
+
+TEST_F(GainsColumns, ANewReturnUsesEveryColumnAndClaimsNothing) {
+    // Each year's limit is half its lifetime exemption: 2015 813,600,
+    // 2016 824,176, 2020 883,384, 2023 971,190; nothing to deduct.
+    for (int y = 15; y <= 23; ++y)
+        for (const char* part : {"_part1_yes", "_part2_yes"})
+            EXPECT_EQ(field("T657", "yr" + std::to_string(y) + part)->value, "X") << y << part;
+    check({{"T657", "yr15_line1A", 406800}, {"T657", "yr16_line1A", 412088}, {"T657", "yr20_line1A", 441692},
+           {"T657", "yr23_line1A", 485595}, {"T657", "yr16_line2A", 0}, {"T657", "yr23_line1M", 0},
+           {"T657", "yr23_line2L", 0}, {"T1", "line25400", 0}});
+    EXPECT_EQ(slip("T657", 0)->printNum(), -1);
+}
+
+TEST_F(GainsColumns, A2020ColumnWithFurtherGainsIsBoundByTheYearsLimits) {
+    // Only part 1 of 2020 in use. Farm or fishing reserve from last year
+    // 100,000 brought in (T2017 line 6), further gains of the column 20,000.
+    onlyInUse({"yr20_part1"});
+    apply({{"T2017", "line66843", "100000"}, {"T657", "yr20_line1I_1", "20000"}});
+    // Step 1: the reserve is the only gain: 100,000 x 50% = 50,000, which
+    // is also the taxable capital gains, so both limits are 50,000.
+    // Column: limit 883,384 x 50% = 441,692, nothing carried, no earlier
+    // deduction; reserve 100,000 x 50% = 50,000, further gains 20,000 x 50%
+    // = 10,000; 60,000 within the limit, then 50,000 within the two limits.
+    check({{"T657", "step1_line18", 50000}, {"T657", "step2_line17", 50000}, {"T657", "yr20_line1B", 0},
+           {"T657", "yr20_line1E", 441692}, {"T657", "yr20_line1H", 50000}, {"T657", "yr20_line1I", 10000},
+           {"T657", "yr20_line1J", 60000}, {"T657", "yr20_line1M", 60000}, {"T657", "yr20_line1N", 50000},
+           {"T1", "line25400", 50000}});
+    EXPECT_EQ(slip("T657", 0)->printNum(), 0);
+    // An entered claim of 0 claims nothing; clearing it restores 50,000.
+    EXPECT_TRUE(enter("T657", "yr20_line1N_1", "0"));
+    check({{"T657", "yr20_line1N", 0}, {"T1", "line25400", 0}});
+    EXPECT_TRUE(enter("T657", "yr20_line1N_1", ""));
+    EXPECT_NEAR(v("T1", "line25400"), 50000, 0.005);
+}
+
+TEST_F(GainsColumns, AnEarlierYearsDeductionLowersWhat2024Allows) {
+    // Shares sold in 2021 with a reserve: 40,000 of it comes into income
+    // this year (T2017 line 14), claimed in the 2021 column. Shares sold
+    // after June 24, 2024: 700,000 - 100,000 = 600,000, taxable 300,000.
+    // Deductions claimed in earlier years (after 2000): 400,000.
+    onlyInUse({"yr21_part1", "yr24_part1"});
+    apply({{"T2017", "line66883", "40000"},
+           {"S3", "first_proceeds", "700000"},
+           {"S3", "first_ACB", "100000"},
+           {"T657", "step5_line18", "400000"}});
+    // Step 1: (40,000 + 600,000) x 50% = 320,000, also the taxable gains:
+    // annual and cumulative limits 320,000.
+    check({{"T657", "step1_line18", 320000}, {"T657", "step2_line17", 320000}, {"T657", "step5_line19", 400000}});
+    // 2021: limit 892,218 x 50% = 446,109 less 400,000 = 46,109 left; the
+    // reserve's taxable 20,000 fits.
+    check({{"T657", "yr21_line1A", 446109}, {"T657", "yr21_line1E", 46109}, {"T657", "yr21_line1K", 20000},
+           {"T657", "yr21_line1M", 20000}, {"T657", "yr21_line1N", 20000}});
+    // 2024 after June 24: 1,250,000 x 50% = 625,000, less the 20,000
+    // carried from 2021 and the 400,000 of earlier years: 205,000 left of
+    // the 300,000 taxable gain; with the 20,000, 225,000 claimed.
+    check({{"T657", "yr24_line1B", 20000}, {"T657", "yr24_line1E", 205000}, {"T657", "yr24_line1N", 205000},
+           {"T657", "yr24_line1P", 225000}, {"T657", "yr24_line1Q", 225000}, {"T1", "line25400", 225000}});
+    // Before June 25 the limit is 1,016,836 x 50% = 508,418; answering yes
+    // for that column makes it the one 2024 carries on from (its reserve
+    // lines take the 40,000: 20,000 within 508,418 - 400,000 = 108,418).
+    EXPECT_TRUE(enter("T657", "yr24P1_part1_yes", "X"));
+    check({{"T657", "yr24P1_line1A", 508418}, {"T657", "yr24P1_line1E", 108418}, {"T657", "yr24P1_line1N", 20000},
+           {"T657", "yr24_line1B", 20000}, {"T1", "line25400", 225000}});
+    // With 2024 answered no for both periods the 2021 column is the claim.
+    EXPECT_TRUE(enter("T657", "yr24P1_part1_no", "X"));
+    EXPECT_TRUE(enter("T657", "yr24_part1_no", "X"));
+    EXPECT_NEAR(v("T1", "line25400"), 20000, 0.005);
 }
 
 TEST_F(Gains, ReserveOnSmallBusinessSharesFrom2023GetsTheDeduction) {

@@ -154,7 +154,7 @@ TEST_F(T1Form, EveryLinkFindsItsField) {
         if (f->spouse_field)
             for (const auto& e : f->calculationLocal.srcField) EXPECT_EQ(e.field->ownerIndex(), 1) << f->fieldName;
     }
-    EXPECT_EQ(links, 1019u);
+    EXPECT_EQ(links, 1059u);   // line 25400 reads T657's 20 yes boxes and result lines
     EXPECT_EQ(field("T1", "line11600")->calculationLocal.findSrc("line22", "T1032")->ownerIndex(), 1);
     EXPECT_EQ(field("T1", "line21000")->calculationLocal.findSrc("line22", "T1032")->ownerIndex(), 0);
     EXPECT_EQ(field("T1", "line14500_1", 0, 1)->calculationLocal.findSrc("line14500_2")->ownerIndex(), 0);

@@ -238,11 +238,26 @@ TEST_F(T1Lines, ProvincialRefundableCredits) {
 }
 
 TEST_F(T1Lines, CapitalGainsDeductionIsWhatT657Allows) {
-    put("T657", "deduction", "12000");
+    // The latest column part in use gives the claim, within the cumulative
+    // gains limit.
+    put("T657", "step2_line17", "20000");
+    put("T657", "yr24_line1Q", "12000");
+    put("T657", "yr24P1_line1O", "7000");
+    put("T657", "yr23_line2M", "3000");
+    put("T657", "yr23_line1N", "4000");
     EXPECT_DOUBLE_EQ(line("line25400"), 12000);
     put("T1", "line25999", "1500");
     EXPECT_DOUBLE_EQ(line("capitalGain_deduction"), 10500);   // 12,000 − 1,500
-    put("T657", "deduction", "-100");
+    put("T657", "yr24_part1_yes", "");
+    EXPECT_DOUBLE_EQ(line("line25400"), 7000);
+    put("T657", "yr24P1_part1_yes", "");
+    EXPECT_DOUBLE_EQ(line("line25400"), 3000) << "part 2 of 2023 before its part 1";
+    put("T657", "yr23_part2_yes", "");
+    EXPECT_DOUBLE_EQ(line("line25400"), 4000);
+    put("T657", "step2_line17", "2500");
+    put("T657", "yr23_line1N", "4000");
+    EXPECT_DOUBLE_EQ(line("line25400"), 2500);
+    put("T657", "yr23_line1N", "-100");
     EXPECT_DOUBLE_EQ(line("line25400"), 0) << "a deduction never adds to income";
 }
 
