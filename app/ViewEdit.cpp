@@ -6,6 +6,7 @@
 #include "app/ViewNavigate.h"
 #include "document/EntryCheck.h"
 #include "document/ReFile.h"
+#include "document/WorkBook.h"
 #include "forms/federal/ID.h"
 #include "forms/figures/Provinces.h"
 #include "model/Accessors.h"
@@ -66,12 +67,27 @@ bool numericDisplay(int type) {
     }
 }
 
+// Each return's T1032 is that person's own election as pensioner: the one in
+// the spouse's return splits the spouse's pension, never the taxpayer's.
+bool spousesElection(const std::string& form) {
+    return form == "T1032" && taxpayerNumber == 2 && currTaxpayer == 1;
+}
+
 void appendOnce(std::string& style, const std::string& text) {
     if (style.size() >= text.size() && style.compare(style.size() - text.size(), text.size(), text) == 0) return;
     style += text;
 }
 
 } // namespace
+
+std::string formNotice(const std::string& form) {
+    if (!spousesElection(form) || !thisWorkBook) return {};
+    const auto names = thisWorkBook->taxpayerTitles();
+    const std::string& taxpayer = names[0];
+    const std::string& spouse = names[1];
+    return "This T1032 is " + spouse + "'s election: line 22 splits " + spouse + "'s pension income to " + taxpayer +
+           ". " + taxpayer + "'s election belongs on T1032 in " + taxpayer + "'s return.";
+}
 
 void takeSeparatorsFromLocale() {
     QLocale loc = QLocale::system();
@@ -196,6 +212,10 @@ std::string ViewEdit::idFormName(const std::string& form, int page) const {
     return t1app::idFormName(form, page, ctx);
 }
 
+std::string ViewEdit::openingField(const std::string& form) const {
+    return spousesElection(form) ? "line22" : std::string();
+}
+
 void ViewEdit::loadPageFile(const QString& path) {
     ++generation_;
     reloads_ = 0;
@@ -208,6 +228,7 @@ void ViewEdit::loadPageFile(const QString& path) {
 
 void ViewEdit::loadForm(const std::string& form, int copy, int page) {
     info("Loading form...");
+    focusOnLoad_ = page == 0 ? openingField(form) : std::string();
     currForm = form;
     currFormIndex = copy;
     currPageIndex = page == 0 ? 1 : page;
@@ -236,6 +257,12 @@ void ViewEdit::loadForm(const std::string& form, int copy, int page) {
     if (!d || currFormIndex > static_cast<int>(d->formDatas.size()) - 1) {
         currFormIndex = 0;
         currPageIndex = 1;
+    }
+    if (!focusOnLoad_.empty()) {
+        FormData* c = currentCopy();
+        const FieldData* f = c ? c->field(focusOnLoad_) : nullptr;
+        if (f && f->pageNum >= 1) currPageIndex = f->pageNum;
+        else focusOnLoad_.clear();
     }
     // A page of the form that holds no field is passed over.
     const std::vector<int> pages = pagesShown();
@@ -267,6 +294,7 @@ void ViewEdit::loadID(bool keepPlace) {
     // province's version of it) opens where the user was on it.
     placeToRestore_.reset();
     focusAfter_.clear();
+    focusOnLoad_.clear();
     if (keepPlace && currForm == "ID" && loaded_) {
         placeToRestore_ = page_->scrollPosition();
         focusAfter_ = forward_.choosing();
@@ -282,6 +310,7 @@ void ViewEdit::loadID(bool keepPlace) {
 
 void ViewEdit::loadUrl(const QString& path) {
     pageBase = 0;
+    focusOnLoad_.clear();
     loadedPage = QFileInfo(path).completeBaseName().toStdString();
     loadPageFile(path);
 }
@@ -390,7 +419,7 @@ void ViewEdit::completeLoad(const QString& answer, int gen, int probes) {
         layoutTabs();
     }
     // 11. Status line.
-    info("");
+    info(formNotice(currForm));
     // 12. Delayed jumps.
     if (showBlockDelay && formDelay == currForm) {
         setNamedSpan(blockDelay);
@@ -399,6 +428,10 @@ void ViewEdit::completeLoad(const QString& answer, int gen, int probes) {
     if (showFieldDelay && formDelay == currForm) {
         showField(formDelay, fieldDelay, colorDelay);
         showFieldDelay = false;
+    }
+    if (!focusOnLoad_.empty()) {
+        mirror_.setFocus(focusOnLoad_);
+        focusOnLoad_.clear();
     }
     flushPatch();
     if (placeToRestore_) {

@@ -68,6 +68,9 @@ public:
     void loadID(bool keepPlace = false);
     void loadUrl(const QString& path);
     std::string idFormName(const std::string& form, int page = 0) const;
+    // The field a form opens at when no page is asked for ("" for its first
+    // page): T1032 of the spouse's return opens at line 22.
+    std::string openingField(const std::string& form) const;
     void restoreValue();
     // The rows of questions that belong to another province than the
     // return's are not shown.
@@ -172,6 +175,9 @@ private:
     // The choice whose change drew the page again: the field after it takes
     // the focus once the page is in.
     std::string focusAfter_;
+    // The opening field of the form being loaded: it takes the focus once
+    // the page is in.
+    std::string focusOnLoad_;
     int reloads_ = 0;
     bool loaded_ = false;
     QString hostScript_;
@@ -193,6 +199,11 @@ private:
     void applyZoom();
     std::string rowTitle(bool caseInsensitive) const;
 };
+
+// What the status line says while the form is on screen ("" for nothing):
+// T1032 of the spouse's return names whose election it is and where the
+// taxpayer's own election belongs.
+std::string formNotice(const std::string& form);
 
 // The user's separators from the system locale, as the model keeps them.
 void takeSeparatorsFromLocale();

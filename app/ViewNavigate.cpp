@@ -226,6 +226,10 @@ void ViewNavigate::lstTaxReturn_dblClick() {
         const std::string& p = parts[1];
         number = p.size() >= 2 ? std::atoi(p.substr(1, p.size() - 2).c_str()) : 0;
     }
+    if (!edit_->openingField(form).empty()) {
+        edit_->loadForm(form, number - 1);
+        return;
+    }
     const int oldIndex = currFormIndex;
     currFormIndex = number - 1;
     const QString path = edit_->formDir + QString::fromStdString(edit_->idFormName(form)) + ".htm";

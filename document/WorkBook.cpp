@@ -58,7 +58,9 @@ std::string WorkBook::windowTitle() const {
 
 std::array<std::string, 2> WorkBook::taxpayerTitles() const {
     auto name = [](int r) {
-        std::string n = getFieldValue("first_name", "ID", 0, r).str() + " " + getFieldValue("last_name", "ID", 0, r).str();
+        const std::string first = getFieldValue("first_name", "ID", 0, r).str();
+        const std::string last = getFieldValue("last_name", "ID", 0, r).str();
+        std::string n = first.empty() || last.empty() ? first + last : first + " " + last;
         bool blank = std::all_of(n.begin(), n.end(), [](unsigned char c) { return std::isspace(c); });
         return blank ? std::string() : n;
     };

@@ -527,6 +527,60 @@ TEST_F(Window, AddingTheSpouseReturnShowsTheSpousesIdentification) {
     EXPECT_TRUE(Harness::waitFor([&] { return h.value("first_name") == "Anne"; }));
 }
 
+TEST_F(Window, TheSpousesT1032SaysWhoseElectionItIsAndOpensAtLine22) {
+    identify();
+    enter("ID", "last_name", "Roy");
+    enter("ID", "spouse_SIN", "046454286");
+    enter("ID", "spouse_first_name", "Marc");
+    enter("ID", "spouse_DOB_year", "1950");
+    h.answers = {0};   // "Yes" to adding the spouse's return
+    ASSERT_TRUE(h.loaded([&] { Gate::run([&] { h.nav().chooseTaxpayer(1); }); }));
+    ASSERT_EQ(currTaxpayer, 1);
+    enter("ID", "DOB_month", "3", 1);
+    enter("ID", "DOB_day", "9", 1);
+    const std::string notice = "This T1032 is Marc's election: line 22 splits Marc's pension income to Anne Roy. "
+                               "Anne Roy's election belongs on T1032 in Anne Roy's return.";
+    const std::string& status = h.services().status.text;
+    auto atLine22 = [&] {
+        return Harness::waitFor([&] {
+            return h.activeInput() == "line22" &&
+                   h.js("var r = document.getElementsByName('line22')[0].getBoundingClientRect();"
+                        " r.top >= 0 && r.bottom <= window.innerHeight")
+                       .toBool();
+        });
+    };
+
+    // Switched on in the spouse's return: the page of line 22, which has the focus.
+    ASSERT_TRUE(h.loaded([&] { Gate::run([&] { h.nav().selectForm("T1032"); }); }));
+    EXPECT_EQ(currForm, "T1032");
+    FieldData* line22 = field("T1032", "line22", 0, 1);
+    ASSERT_NE(line22, nullptr);
+    EXPECT_GT(line22->pageNum, 1);
+    EXPECT_EQ(currPageIndex, line22->pageNum);
+    EXPECT_TRUE(atLine22());
+    EXPECT_EQ(status, notice);
+    // A page asked for is shown as asked; the notice stays with the form.
+    ASSERT_TRUE(h.loaded([&] { Gate::run([&] { h.edit().tabPage_Click(0); }); }));
+    EXPECT_EQ(currPageIndex, 1);
+    EXPECT_EQ(status, notice);
+    // Opened again from its row in the list, after another form.
+    ASSERT_TRUE(show("T1"));
+    EXPECT_EQ(status, "");
+    h.nav().idForm("T1032");
+    ASSERT_TRUE(h.loaded([&] { Gate::run([&] { h.nav().lstTaxReturn_dblClick(); }); })) << (h.alerts.empty() ? "" : h.alerts.back());
+    EXPECT_EQ(currPageIndex, line22->pageNum);
+    EXPECT_TRUE(atLine22());
+    EXPECT_EQ(status, notice);
+
+    // The taxpayer's own T1032 opens at its start, with nothing to say.
+    ASSERT_TRUE(h.loaded([&] { Gate::run([&] { h.nav().chooseTaxpayer(0); }); }));
+    ASSERT_TRUE(h.loaded([&] { Gate::run([&] { h.nav().selectForm("T1032"); }); }));
+    EXPECT_EQ(currForm, "T1032");
+    EXPECT_EQ(currPageIndex, 1);
+    EXPECT_EQ(status, "");
+    EXPECT_NE(h.activeInput(), "line22");
+}
+
 TEST_F(Window, FormSearchNarrowsTheCatalogue) {
     currProvince = "ON";
     auto forms = [](const std::string& s) {

@@ -158,6 +158,7 @@ TEST_F(DocumentCommandsTest, FormsThatMayNotBeDeleted) {
 
 TEST_F(DocumentCommandsTest, PopUpTitlesNameThePeople) {
     set("ID", "first_name", "Anne");
+    EXPECT_EQ(thisWorkBook->taxpayerTitles()[0], "Anne");   // no space trails a first name alone
     set("ID", "last_name", "Roy");
     EXPECT_EQ(thisWorkBook->taxpayerTitles(), (std::array<std::string, 2>{"Anne Roy", "Add spouse return"}));
     taxpayerNumber = 2;
