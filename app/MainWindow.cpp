@@ -234,7 +234,10 @@ void MainWindow::installInterview() {
         for (const auto& [name, handler] : kCommands)
             if (action == name) return (commands_->*handler)();
         for (const auto& [name, title] : kPlanners)
-            if (action == name) return featureNotReady(title);
+            if (action == name) {
+                if (!runFeature(*this, "planner", name)) featureNotReady(title);
+                return;
+            }
     };
     interview_->splitCopy = [this](const std::string& form, int copy) {
         edit_->loadForm(form, copy);

@@ -320,7 +320,7 @@ std::string MenuCommands::styleVariant(const std::string& v) {
 
 void MenuCommands::printStart(const std::string& job) {
     logLine("Print job: " + job);
-    featureNotReady("Printing");
+    if (!runFeature(*window_, "print", job)) featureNotReady("Printing");
 }
 
 void MenuCommands::mnuFilePrint_Click() {
@@ -648,7 +648,7 @@ void MenuCommands::mnuFormImport_Click() {
 
 void MenuCommands::mnuTaxReturnReviewTaxReturn_Click() {
     if (!fieldCheck() || !idCheck()) return;
-    featureNotReady("The review of the tax return");
+    if (!runFeature(*window_, "review")) featureNotReady("The review of the tax return");
 }
 
 void MenuCommands::mnuTaxReturnChangeList_Click() {

@@ -8,10 +8,13 @@ if(NOT ROOT)
 endif()
 
 # Every folder's layer, from the bottom; a folder not named takes its
-# parent's. The core (platform up to interview) has no Qt. The interview
-# view is built on the shell: the shell is handed a maker of its pane.
-set(layers platform model forms linemaps document interview app interview/view tools tests)
-set(core platform model forms linemaps document interview)
+# parent's. The core (platform up to interview) has no Qt. The views of the
+# interview, the review, printing and the planners are built on the shell:
+# the shell is handed a maker of the interview's pane, and the others
+# register their commands' handlers (app/Pending.h).
+set(layers platform model forms linemaps document cra review print planners interview app
+    review/view print/view planners/view interview/view tools tests)
+set(core platform model forms linemaps document cra review print planners interview)
 # Folders without sources.
 set(no_sources config docs)
 
