@@ -2,6 +2,7 @@
 // return of several jurisdictions (S5AMJ) share.
 #pragma once
 
+#include "forms/Dollars.h"
 #include "forms/Formula.h"
 #include "forms/figures/Federal.h"
 #include "forms/figures/Provinces.h"
@@ -30,6 +31,22 @@ inline constexpr FieldDecl kDependantClaimFields[] = {
     {"chart2_amount58330", kMoney}, {"chart2_amount58365", kMoney}, {"chart2_amount63800", kMoney},
     {"chart2_amount58326", kMoney}, {"chart2_amount30500", kMoney},
 };
+
+// The children's activity lines 63800 and 58326: the refusal of an amount
+// above the most for one child (more for a child under 18 with line 31800
+// claimed), empty when the amount is accepted.
+inline std::string childActivityRefusal(const std::string& line, double entered, bool disabledChild) {
+    const bool arts = line == "63800";
+    const double most = arts ? prov::kChildActivity63800Max : prov::kChildActivity58326Max;
+    const double disabledMost = arts ? prov::kChildActivity63800DisabledMax : prov::kChildActivity58326DisabledMax;
+    if (disabledChild)
+        return entered > disabledMost ? "The maximum claim for each child with disabilities and under 18 is " +
+                                            dollars(disabledMost, 0, false) + "."
+                                      : std::string();
+    return entered > most ? "The maximum claim for each child is " + dollars(most, 0, false) +
+                                ".\nFor child with disabilities and under 18, first claim line 31800."
+                          : std::string();
+}
 
 inline bool isParent(const std::string& r) { return r == "parent" || r == "grandparent"; }
 inline bool isPartner(const std::string& r) { return r == "spouse" || r == "common-law partner"; }

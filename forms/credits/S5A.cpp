@@ -501,24 +501,15 @@ bool FormS5A::form_validate(FieldData& f) {
                           "adoption expenses amount.\nPlease enter line 31300 instead of line 58330.");
     }
     const bool disabledChild = !value("chart2_claim31800").empty() && born > currTaxYear - kAdult;
-    if (name == "chart2_amount63800") {
-        if (disabledChild) {
-            if (entered > 1500) return refuse("The maximum claim for each child with disabilities and under 18 is $1500.");
-        } else if (entered > 1000) {
-            return refuse("The maximum claim for each child is $1000.\nFor child with disabilities and under 18, first claim line 31800.");
-        }
-    }
-    if (name == "chart2_amount58326") {
-        if (disabledChild) {
-            if (entered > 1000) return refuse("The maximum claim for each child with disabilities and under 18 is $1000.");
-        } else if (entered > 500) {
-            return refuse("The maximum claim for each child is $500.\nFor child with disabilities and under 18, first claim line 31800.");
-        }
-    }
+    for (const char* line : {"63800", "58326"})
+        if (name == std::string("chart2_amount") + line)
+            if (std::string why = credits::childActivityRefusal(line, entered, disabledChild); !why.empty())
+                return refuse(why);
     if (name == "chart2_amount58365") {
         if (born != 0 && born < currTaxYear - kAdult)
             return refuse("You can only claim line 58365 for a dependant under 18 at the start of this tax year.");
-        if (entered > 1000) return refuse("You can claim maximum $1,000 for each child.");
+        if (entered > prov::kChildActivity58365Max)
+            return refuse("You can claim maximum " + dollars(prov::kChildActivity58365Max) + " for each child.");
     }
     return true;
 }

@@ -376,22 +376,20 @@ bool FormS5AMJ::form_validate(FieldData& f) {
     const double entered = numberOf(validValue);
     const FieldData* yearField = field("chart2_year");
     const int born = yearField ? static_cast<int>(yearField->numValue) : 0;
-    auto refuse = [](const char* message) {
+    auto refuse = [](const std::string& message) {
         setMsgBox(message);
         return false;
     };
     if (name == "chart2_amount58326") {
         const FieldData* claim = field("chart2_claim31800");
-        if (claim && !claim->value.empty() && born > currTaxYear - kAdult) {
-            if (entered > 1000) return refuse("The maximum claim for each child with disabilities and under 18 is $1000.");
-        } else if (entered > 500) {
-            return refuse("The maximum claim for each child is $500.\nFor child with disabilities and under 18, first claim line 31800.");
-        }
-        return true;
+        const bool disabledChild = claim && !claim->value.empty() && born > currTaxYear - kAdult;
+        const std::string why = credits::childActivityRefusal("58326", entered, disabledChild);
+        return why.empty() || refuse(why);
     }
     if (born != 0 && born < currTaxYear - kAdult)
         return refuse("You can only claim line 58365 for a child under 18 at the start of this tax year.");
-    if (entered > 1000) return refuse("You can claim maximum $1,000 for each child.");
+    if (entered > prov::kChildActivity58365Max)
+        return refuse("You can claim maximum " + dollars(prov::kChildActivity58365Max) + " for each child.");
     return true;
 }
 

@@ -221,6 +221,9 @@ inline constexpr Figure kCaregiverSpouseMaximum = T1_FIGURE(8375);
 // 31300 adoption expenses, each at most this for each child.
 inline constexpr Figure kChildTuitionTransferMax = T1_FIGURE(5000);
 inline constexpr Figure kAdoptionMaximum = T1_FIGURE(19066);
+// Death benefits (T4A box 106, T3 box 35): the part that may be left out of
+// income, over all years.
+inline constexpr Figure kDeathBenefitExclusion = T1_FIGURE(10000);
 // Schedule 9: the first 200 of gifts at the lowest rate, the rest at 29%,
 // or 33% on the part paid out of taxable income above the top bracket
 // threshold; gifts limited to 75% of net income plus 25% of the taxable

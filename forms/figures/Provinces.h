@@ -271,5 +271,13 @@ inline constexpr Figure kOntarioTuitionTransferMax = T1_FIGURE(7033);
 inline constexpr Figure kYukonCaregiverBase = fed::kCaregiverSpouseBase;
 inline constexpr Figure kYukonCaregiverMax = fed::kCaregiverSpouseMaximum;
 inline constexpr Figure kYukonChildAmount = fed::kInfirmAddition;
+// Most for one child on the children's activity lines of Schedule 5A's
+// chart (lines 63800, 58326 and 58365), and for a child under 18 for whom
+// line 31800 is claimed.
+inline constexpr Figure kChildActivity63800Max = T1_FIGURE(1000);
+inline constexpr Figure kChildActivity63800DisabledMax = T1_FIGURE(1500);
+inline constexpr Figure kChildActivity58326Max = T1_FIGURE(500);
+inline constexpr Figure kChildActivity58326DisabledMax = T1_FIGURE(1000);
+inline constexpr Figure kChildActivity58365Max = T1_FIGURE(1000);
 
 } // namespace t1::prov

@@ -1,5 +1,6 @@
 #include "forms/slips/T3.h"
 #include "forms/Lines.h"
+#include "forms/Dollars.h"
 #include "forms/Formula.h"
 
 #include "forms/slips/SharedSlip.h"
@@ -77,8 +78,9 @@ bool FormT3::form_validate(FieldData& f) {
     if (f.fieldName == "percentage") return slips::percentageAccepted(validValue);
     if (!slips::isSlotCode(f.fieldName)) return true;
     if (validValue == "35")
-        setMsgBox("You may be able to exclude up to $10,000 from income. The total tax-free amount for all years "
-                  "cannot be more than $10,000.\nEnter death benefits exceed the tax-free amount.");
+        setMsgBox("You may be able to exclude up to " + dollars(fed::kDeathBenefitExclusion) +
+               " from income. The total tax-free amount for all years "
+                  "cannot be more than " + dollars(fed::kDeathBenefitExclusion) + ".\nEnter death benefits exceed the tax-free amount.");
     else if (validValue == "24")
         setMsgBox("Please also use form T2125 to add the foreign business income to your tax return. Enter "
                   "following info on T2125.\n\n 1. Business name - your name\n 2. Fiscal period - January 1st to "

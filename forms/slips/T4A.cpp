@@ -1,5 +1,6 @@
 #include "forms/slips/T4A.h"
 #include "forms/Lines.h"
+#include "forms/Dollars.h"
 #include "forms/Formula.h"
 
 #include "model/Globals.h"
@@ -126,8 +127,9 @@ void FormT4A::Form_Change(FieldData& f) {
                "self-employed, tick the corrsponding checkbox on the slip and use form T2125 to enter the "
                "income.");
     else if (code == "106")
-        MsgBox("You may be able to exclude up to $10,000 from income. The total tax-free amount for all years "
-               "cannot be more than $10,000.\nEnter in box 106 death benefits exceed the tax-free amount.");
+        MsgBox("You may be able to exclude up to " + dollars(fed::kDeathBenefitExclusion) +
+               " from income. The total tax-free amount for all years "
+               "cannot be more than " + dollars(fed::kDeathBenefitExclusion) + ".\nEnter in box 106 death benefits exceed the tax-free amount.");
     else if (code == "107")
         MsgBox("Enter in box 107 the amount you received, minus contributions you made to the plan after 1967, if "
                "you did not use them on a previous year's return.");

@@ -997,6 +997,12 @@ TEST_F(Credits, DependantEntryChecks) {
         {"2005", "child", "chart2_amount58365", "100",
          "You can only claim line 58365 for a dependant under 18 at the start of this tax year."},
         {"2006", "child", "chart2_amount58365", "1000", ""},
+        {"2006", "child", "chart2_amount58365", "1000.01", "You can claim maximum $1,000 for each child."},
+        {"2010", "child", "chart2_amount63800", "1000", ""},
+        {"2010", "child", "chart2_amount63800", "1000.01",
+         "The maximum claim for each child is $1000.\nFor child with disabilities and under 18, first claim line 31800."},
+        {"2010", "child", "chart2_amount58326", "500.01",
+         "The maximum claim for each child is $500.\nFor child with disabilities and under 18, first claim line 31800."},
     };
     for (const Row& r : rows) {
         put("S5A", "chart2_year", r.born);
