@@ -36,7 +36,6 @@ std::string trim(std::string_view s, std::string_view blanks = " \t") {
 
 // libxml2's complaints go nowhere: the builder shows its own messages.
 void quiet(void*, const char*, ...) {}
-void quietStructured(void*, xmlErrorPtr) {}
 
 // Keeps the first error libxml2 reports, for the log and the messages.
 void firstError(void* ctx, xmlErrorPtr e) {
@@ -211,18 +210,7 @@ std::string replaceQuotation(std::string_view text) {
     return out;
 }
 
-std::string xmlDocToString(xmlDoc* doc) {
-    if (!doc) return "(null)";
-    xmlChar* mem = nullptr;
-    int size = 0;
-    xmlDocDumpMemoryEnc(doc, &mem, &size, "utf-8");
-    std::string out;
-    if (mem) {
-        out.assign(reinterpret_cast<const char*>(mem), static_cast<size_t>(size));
-        xmlFree(mem);
-    }
-    return out;
-}
+std::string xmlDocToString(xmlDoc* doc) { return doc ? serializeXml(doc) : "(null)"; }
 
 int is_valid(const std::string& documentPath, const std::string& schemaPath, std::string* detail) {
     std::string why;
@@ -262,6 +250,24 @@ int is_valid(const std::string& documentPath, const std::string& schemaPath, std
 
 // ---------------------------------------------------------------- loading
 
+namespace {
+// A template, frame or statement template of the help folder, read as
+// outside XML; nothing (the user told) when it can't be used.
+XmlDocPtr loadResource(const std::string& path, const char* what) {
+    XmlParse p = parseOutsideFile(path);
+    if (p.status == XmlStatus::NoContext) {
+        MsgBox("Failed to allocate parser context\n");
+        return nullptr;
+    }
+    if (p.status != XmlStatus::Ok) {
+        logLine(std::string(what) + " " + path + ": " + p.detail);
+        MsgBox("Failed to parse " + path + "\n");
+        return nullptr;
+    }
+    return std::move(p.doc);
+}
+} // namespace
+
 Builder::Builder(TemplateFindings* findings, bool inReview) : findings_(findings), inReview_(inReview) {}
 
 bool Builder::readXML1(int code) {
@@ -270,25 +276,17 @@ bool Builder::readXML1(int code) {
     const std::string name = templateFile(code);
     if (name.empty()) return false;
     const std::string path = helpDirectory() + name;
-    XmlParse p = parseOutsideFile(path);
-    if (p.status == XmlStatus::NoContext) {
-        MsgBox("Failed to allocate parser context\n");
-        return false;
-    }
-    if (p.status != XmlStatus::Ok) {
-        logLine("Filing template " + path + ": " + p.detail);
-        MsgBox("Failed to parse " + path + "\n");
-        return false;
-    }
+    XmlDocPtr doc = loadResource(path, "Filing template");
+    if (!doc) return false;
     // The template's own document type definition, given inside it (an
     // outside one is never read): a template without one is refused.
     bool valid = false;
-    if (p.doc->intSubset) {
+    if (doc->intSubset) {
         xmlValidCtxtPtr v = xmlNewValidCtxt();
         if (v) {
             v->error = quiet;
             v->warning = quiet;
-            valid = xmlValidateDtd(v, p.doc.get(), p.doc->intSubset) == 1;
+            valid = xmlValidateDtd(v, doc.get(), doc->intSubset) == 1;
             xmlFreeValidCtxt(v);
         }
     }
@@ -296,7 +294,7 @@ bool Builder::readXML1(int code) {
         MsgBox("Failed to validate " + path);
         return false;
     }
-    template_ = std::move(p.doc);
+    template_ = std::move(doc);
     rootNode1_ = xmlDocGetRootElement(template_.get());
     return rootNode1_ != nullptr;
 }
@@ -308,17 +306,9 @@ bool Builder::readXML2(int code) {
     const std::string name = frameFile(code);
     if (name.empty()) return false;
     const std::string path = helpDirectory() + name;
-    XmlParse p = parseOutsideFile(path);
-    if (p.status == XmlStatus::NoContext) {
-        MsgBox("Failed to allocate parser context\n");
-        return false;
-    }
-    if (p.status != XmlStatus::Ok) {
-        logLine("Output frame " + path + ": " + p.detail);
-        MsgBox("Failed to parse " + path + "\n");
-        return false;
-    }
-    xmlNode* root = xmlDocGetRootElement(p.doc.get());
+    XmlDocPtr doc = loadResource(path, "Output frame");
+    if (!doc) return false;
+    xmlNode* root = xmlDocGetRootElement(doc.get());
     dropBlankText(root);
     xmlNode* at = nullptr;
     if (code == kT1Validate) {
@@ -337,26 +327,15 @@ bool Builder::readXML2(int code) {
         MsgBox("Failed to parse " + path + "\n");
         return false;
     }
-    out_ = std::move(p.doc);
+    out_ = std::move(doc);
     rootNode2_ = at;
     return true;
 }
 
 bool Builder::readXMLSFD(const std::string& name) {
     sfdTemplate_.reset();
-    const std::string path = helpDirectory() + name + ".xml";
-    XmlParse p = parseOutsideFile(path);
-    if (p.status == XmlStatus::NoContext) {
-        MsgBox("Failed to allocate parser context\n");
-        return false;
-    }
-    if (p.status != XmlStatus::Ok) {
-        logLine("Statement template " + path + ": " + p.detail);
-        MsgBox("Failed to parse " + path + "\n");
-        return false;
-    }
-    sfdTemplate_ = std::move(p.doc);
-    return true;
+    sfdTemplate_ = loadResource(helpDirectory() + name + ".xml", "Statement template");
+    return sfdTemplate_ != nullptr;
 }
 
 xmlNode* Builder::rootNodeSFD() const { return sfdTemplate_ ? xmlDocGetRootElement(sfdTemplate_.get()) : nullptr; }
@@ -539,19 +518,20 @@ void Builder::createXMLField(xmlNode* e, int row, FormDataSFD& map) {
     if (!knownType(type)) {
         if (zeroText(text)) return;
         MsgBox("Wrong format " + type + " found in field: " + code);
-        xmlAddChild(e, [&] { xmlNode* f = newElement("comm", "FieldCode"); setText(f, code); return f; }());
-        xmlAddChild(e, newElement("comm", "FieldValue"));
+        appendLine(e, code, {});
         return;
     }
     // The value as the line maps write it: one rounding per value type.
-    std::optional<std::string> v = linemaps::netfileValue(type, text);
-    if (!v) return;
+    if (std::optional<std::string> v = linemaps::netfileValue(type, text)) appendLine(e, code, replaceQuotation(*v));
+}
+
+void Builder::appendLine(xmlNode* returnLine, const std::string& code, const std::string& value) {
     xmlNode* f = newElement("comm", "FieldCode");
     setText(f, code);
-    xmlAddChild(e, f);
-    xmlNode* val = newElement("comm", "FieldValue");
-    setText(val, replaceQuotation(*v));
-    xmlAddChild(e, val);
+    xmlAddChild(returnLine, f);
+    xmlNode* v = newElement("comm", "FieldValue");
+    if (!value.empty()) setText(v, value);
+    xmlAddChild(returnLine, v);
 }
 
 // ---------------------------------------------------------------- finishing

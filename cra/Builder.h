@@ -138,6 +138,8 @@ private:
     std::string nodeValueSFD(const std::string& spec, FormData& copy);
     bool condition(const std::string& method);
     void createXMLField(xmlNode* returnLine, int row, FormDataSFD& map);
+    // Appends FieldCode and FieldValue (left empty for an empty value).
+    void appendLine(xmlNode* returnLine, const std::string& code, const std::string& value);
     void createXMLFieldSFD(xmlNode* returnLine, int row, FormDataSFD& copy);
     void createCommodity(xmlNode* commodity, int row, FormDataSFD& copy, int type);
     xmlNode* headerRecord() const;

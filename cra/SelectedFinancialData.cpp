@@ -75,6 +75,22 @@ std::optional<GetterAnswer> statementCall(const FormData& copy, std::string_view
     return callGetter(copy, call);
 }
 
+// The text a statement's own line or commodity source reads: a getter's
+// answer, the copy's field ("(name)", or the first name of "(name,...)"),
+// or the text itself.
+std::string sourceValue(const FormData& copy, const std::string& source) {
+    const std::string s = trim(source);
+    if (!s.empty() && s[0] == '$') {
+        auto a = statementCall(copy, s.substr(1));
+        return !a ? std::string() : a->isFlag ? (a->yes ? "1" : "0") : a->text;
+    }
+    if (s.size() >= 2 && s[0] == '(' && s.back() == ')') {
+        const std::string inner = s.substr(1, s.size() - 2);
+        return fieldText(copy.field(trim(inner.substr(0, inner.find(',')))));
+    }
+    return s;
+}
+
 } // namespace
 
 bool statementName(std::string_view name) { return name == "period_toXML12"; }
@@ -109,35 +125,16 @@ std::string Builder::nodeValueSFD(const std::string& spec, FormData& copy) {
 void Builder::createXMLFieldSFD(xmlNode* e, int row, FormDataSFD& copy) {
     const std::string& code = copy.getNetfileFieldName(row);
     const std::string& type = copy.getNetfileFieldType(row);
-    const std::string source = trim(copy.getNetfileFieldValueType(row));
-    std::string value;
-    if (!source.empty() && source[0] == '$') {
-        auto a = statementCall(copy, source.substr(1));
-        value = !a ? std::string() : a->isFlag ? (a->yes ? "1" : "0") : a->text;
-    } else if (!source.empty() && source[0] == '(') {
-        std::string inner = source.substr(1, source.size() >= 2 && source.back() == ')' ? source.size() - 2 : source.size() - 1);
-        value = fieldText(copy.field(trim(inner.substr(0, inner.find(',')))));
-    } else {
-        value = source;
-    }
+    const std::string value = sourceValue(copy, copy.getNetfileFieldValueType(row));
     if (filesNothing(value)) return;
     if (type != "A" && type != "N" && type != "$" && type != "$/C") {
         MsgBox("Wrong format " + type + " found in field: " + code);
-        xmlNode* f = newElement("comm", "FieldCode");
-        setText(f, code);
-        xmlAddChild(e, f);
-        xmlAddChild(e, newElement("comm", "FieldValue"));
+        appendLine(e, code, {});
         return;
     }
     // One rounding per value type, the same as the return's own lines.
-    std::optional<std::string> written = linemaps::netfileValue(type, value);
-    if (!written) return;
-    xmlNode* f = newElement("comm", "FieldCode");
-    setText(f, code);
-    xmlAddChild(e, f);
-    xmlNode* val = newElement("comm", "FieldValue");
-    setText(val, replaceQuotation(*written));
-    xmlAddChild(e, val);
+    if (std::optional<std::string> written = linemaps::netfileValue(type, value))
+        appendLine(e, code, replaceQuotation(*written));
 }
 
 void Builder::createCommodity(xmlNode* e, int row, FormDataSFD& copy, int type) {
@@ -146,18 +143,9 @@ void Builder::createCommodity(xmlNode* e, int row, FormDataSFD& copy, int type) 
     const std::string valueType = sale ? copy.getCommoditySaleFieldType(row) : copy.getCommodityPurchaseFieldType(row);
     const std::string amountSource =
         sale ? copy.getCommoditySaleFieldValueType(row) : copy.getCommodityPurchaseFieldValueType(row);
-    auto evaluate = [&](const std::string& source) -> std::string {
-        const std::string s = trim(source);
-        if (!s.empty() && s[0] == '$') {
-            auto a = statementCall(copy, s.substr(1));
-            return !a ? std::string() : a->isFlag ? (a->yes ? "1" : "0") : a->text;
-        }
-        if (s.size() >= 2 && s[0] == '(' && s.back() == ')') return fieldText(copy.field(trim(s.substr(1, s.size() - 2))));
-        return s;
-    };
-    const std::string amount = evaluate(amountSource);
+    const std::string amount = sourceValue(copy, amountSource);
     if (filesNothing(amount) || numberOf(amount) == 0) return;
-    const std::string code = evaluate(codeSource);
+    const std::string code = sourceValue(copy, codeSource);
     if (filesNothing(code) || numberOf(code) == 0) return;
     char codeText[32];
     std::snprintf(codeText, sizeof codeText, "%03d", static_cast<int>(numberOf(code)));

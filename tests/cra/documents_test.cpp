@@ -115,3 +115,28 @@ TEST_F(CraModel, TheBusinessStatementFollowsTheReturnLines) {
 
 } // namespace
 } // namespace t1::test
+
+namespace t1::test {
+namespace {
+
+// t1calc's two options: the checks as lines (the spouse's marked "@2"),
+// and a document that can't be written as a refusal with the reason.
+TEST_F(CraModel, TheDriverPrintsTheChecksAndRefusesAnUnwritableDocument) {
+    ASSERT_EQ(drive(identified("ON", {"--couple", "--set", "ID.married=X", "--set", "ID.dec31_province=ON", "--set",
+                                      "ID.DOB_year=1980", "--set", "ID.spouse_SIN=130692544", "--set",
+                                      "ID.spouse_first_name=Marc", "--set", "ID@2.first_name=Marc", "--netfile-check"})),
+              0)
+        << err;
+    // The spouse's return has no birth date; the taxpayer's has one.
+    EXPECT_NE(out.find("@2 Error ID.DOB_year: Mandatory field is missing: Date of birth\n"), std::string::npos) << out;
+    EXPECT_EQ(out.find("Error ID.DOB_year:"), out.find("@2 Error ID.DOB_year:") + 3) << out;
+    resetModel();
+    const std::string blocked = scratch.string();   // a folder, not a file
+    EXPECT_EQ(drive(identified("ON", {"--set", "ID.single=X", "--set", "ID.dec31_province=ON", "--set",
+                                      "ID.DOB_year=1980", "--netfile", blocked})),
+              2);
+    EXPECT_NE(err.find("Failed to save file."), std::string::npos) << err;
+}
+
+} // namespace
+} // namespace t1::test
