@@ -46,6 +46,16 @@ void firstError(void* ctx, xmlErrorPtr e) {
     *out = "line " + std::to_string(e->line) + ": " + m;
 }
 
+// Where a document breaks its schema, without the value that breaks it (a
+// SIN or an amount must not reach the log): the line and the element.
+void firstPlace(void* ctx, xmlErrorPtr e) {
+    auto* out = static_cast<std::string*>(ctx);
+    if (!out || !e || !out->empty()) return;
+    const auto* n = static_cast<const xmlNode*>(e->node);
+    *out = "line " + std::to_string(e->line) +
+           (n && n->type == XML_ELEMENT_NODE ? std::string(", element ") + reinterpret_cast<const char*>(n->name) : "");
+}
+
 // While a schema is parsed, what it imports or includes is read from files
 // only: no network.
 class NoNetwork {
@@ -238,7 +248,8 @@ int is_valid(const std::string& documentPath, const std::string& schemaPath, std
         if (doc.status != XmlStatus::Ok) {
             result = tell(-5, doc.detail);
         } else {
-            xmlSchemaSetValidStructuredErrors(vc, firstError, &why);
+            why.clear();
+            xmlSchemaSetValidStructuredErrors(vc, firstPlace, &why);
             result = xmlSchemaValidateDoc(vc, doc.doc.get()) == 0 ? 1 : tell(0, why);
         }
         xmlSchemaFreeValidCtxt(vc);

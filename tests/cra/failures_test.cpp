@@ -86,9 +86,13 @@ TEST_F(Failing, AnUnwritablePlaceIsToldAndNothingOlderIsValidated) {
 }
 
 TEST_F(Failing, ADocumentTheSchemaRefuses) {
-    field("ID", "SIN")->setFieldValue("");
+    // A SIN a digit short (as an older file might hold it): the log says
+    // where the document fails, never the number.
+    field("ID", "SIN")->setFieldValue("04645428");
     expectStopped(cra::writeBareDocument(cra::kT1Create, 0, path),
                   "Netfile failed XSD validation. Please contact us at support@vantorelle.ca.");
+    EXPECT_TRUE(ui->logged("element SocialInsuranceNumber"));
+    EXPECT_FALSE(ui->logged("04645428"));
 }
 
 } // namespace
