@@ -119,6 +119,35 @@ TEST_F(CraModel, TheBusinessStatementFollowsTheReturnLines) {
 namespace t1::test {
 namespace {
 
+// The statement template follows the kind of income: business (part 3A)
+// or professional (part 3B); a statement with nothing to file brings none.
+TEST_F(CraModel, TheBusinessStatementsTemplateFollowsItsKind) {
+    struct Case {
+        std::vector<std::string> entries;
+        std::string type;   // "" : no group
+    };
+    const std::vector<Case> cases = {
+        {{"--set", "T2125.part1=X", "--set", "T2125.line_A=1000"}, "02"},
+        {{"--set", "T2125.part2=X", "--set", "T2125.line_D=1000"}, "03"},
+        {{"--set", "T2125.part1=X"}, ""},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"--set", "ID.single=X", "--set", "ID.dec31_province=AB"};
+        args.insert(args.end(), c.entries.begin(), c.entries.end());
+        ASSERT_EQ(drive(identified("AB", args)), 0) << err;
+        cra::Builder b(nullptr, true);
+        ASSERT_EQ(b.build(cra::kReFileCreate, {}), 0);   // the amendment carries them as the return does
+        auto groups = elements(xmlDocGetRootElement(b.output()), "SelectedFinancialData");
+        if (c.type.empty()) {
+            EXPECT_TRUE(groups.empty());
+        } else {
+            ASSERT_EQ(groups.size(), 1u) << c.type;
+            EXPECT_EQ(childText(groups[0], "StatementTypeCode"), c.type);
+        }
+        resetModel();
+    }
+}
+
 // t1calc's two options: the checks as lines (the spouse's marked "@2"),
 // and a document that can't be written as a refusal with the reason.
 TEST_F(CraModel, TheDriverPrintsTheChecksAndRefusesAnUnwritableDocument) {
