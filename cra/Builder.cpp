@@ -497,13 +497,9 @@ void Builder::createXML2(xmlNode* templ, xmlNode* out) {
             } else if (prefix == "comm" && name == "ReturnLine") {
                 for (const char* mapName : linemaps::kFilingMaps) {
                     FormDataSFD* map = linemaps::mapCopy(mapName, currTaxpayer);
-                    for (int row = 0; map && row < map->fieldCount; ++row) {
-                        createXMLField(n, row, *map);
-                        if (n->children) {
-                            xmlAddChild(out, n);
-                            n = newElement(prefix, name);
-                        }
-                    }
+                    if (!map) continue;
+                    appendEachRow(out, n, map->fieldCount, [&](xmlNode* e, int row) { createXMLField(e, row, *map); });
+                    n = newElement(prefix, name);
                 }
                 xmlFreeNode(n);
             } else {
@@ -534,6 +530,19 @@ void Builder::createXMLField(xmlNode* e, int row, FormDataSFD& map) {
     }
     // The value as the line maps write it: one rounding per value type.
     if (std::optional<std::string> v = linemaps::netfileValue(type, text)) appendLine(e, code, replaceQuotation(*v));
+}
+
+void Builder::appendEachRow(xmlNode* out, xmlNode* n, int rows, const std::function<void(xmlNode*, int)>& fill) {
+    const std::string prefix = n->ns && n->ns->prefix ? reinterpret_cast<const char*>(n->ns->prefix) : "";
+    const std::string name = reinterpret_cast<const char*>(n->name);
+    for (int row = 0; row < rows; ++row) {
+        fill(n, row);
+        if (n->children) {
+            xmlAddChild(out, n);
+            n = newElement(prefix, name);
+        }
+    }
+    xmlFreeNode(n);
 }
 
 void Builder::appendLine(xmlNode* returnLine, const std::string& code, const std::string& value) {

@@ -138,6 +138,9 @@ private:
     std::string nodeValueSFD(const std::string& spec, FormData& copy);
     bool condition(const std::string& method);
     void createXMLField(xmlNode* returnLine, int row, FormDataSFD& map);
+    // Fills a fresh element prefix:name for each row (`first` is the first
+    // one); each that gets content is appended to `out`, the rest dropped.
+    void appendEachRow(xmlNode* out, xmlNode* first, int rows, const std::function<void(xmlNode*, int)>& fill);
     // Appends FieldCode and FieldValue (left empty for an empty value).
     void appendLine(xmlNode* returnLine, const std::string& code, const std::string& value);
     void createXMLFieldSFD(xmlNode* returnLine, int row, FormDataSFD& copy);

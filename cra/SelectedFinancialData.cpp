@@ -192,26 +192,14 @@ void Builder::createXMLSFD2(xmlNode* templ, xmlNode* out, FormData& copy) {
                 if (n->children) xmlAddChild(out, n);
                 else xmlFreeNode(n);
             } else if (prefix == "comm" && name == "ReturnLine") {
-                for (int row = 0; sfdCopy && row < sfdCopy->fieldCount; ++row) {
-                    createXMLFieldSFD(n, row, *sfdCopy);
-                    if (n->children) {
-                        xmlAddChild(out, n);
-                        n = newElement(prefix, name);
-                    }
-                }
-                xmlFreeNode(n);
+                appendEachRow(out, n, sfdCopy ? sfdCopy->fieldCount : 0,
+                              [&](xmlNode* e, int row) { createXMLFieldSFD(e, row, *sfdCopy); });
             } else if (prefix == "sfd" && name == "Commodity") {
                 ++commodityType_;
                 const int rows = !sfdCopy ? 0 : commodityType_ == 1 ? sfdCopy->commoditySaleCount
                                                                       : sfdCopy->commodityPurchaseCount;
-                for (int row = 0; row < rows; ++row) {
-                    createCommodity(n, row, *sfdCopy, commodityType_);
-                    if (n->children) {
-                        xmlAddChild(out, n);
-                        n = newElement(prefix, name);
-                    }
-                }
-                xmlFreeNode(n);
+                const int type = commodityType_;
+                appendEachRow(out, n, rows, [&](xmlNode* e, int row) { createCommodity(e, row, *sfdCopy, type); });
             } else {
                 if (c->children) createXMLSFD2(c, n, copy);
                 xmlAddChild(out, n);

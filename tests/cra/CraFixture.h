@@ -95,6 +95,13 @@ inline std::string childText(xmlNode* n, const std::string& local) {
     return e.empty() ? std::string("<none>") : nodeText(e.front());
 }
 
+// The statements' groups of the NETFILE document built in review mode by
+// `b` (which keeps the document).
+inline std::vector<xmlNode*> statementGroups(cra::Builder& b, int code = cra::kT1Create) {
+    if (b.build(code, {}) != 0) return {};
+    return elements(xmlDocGetRootElement(b.output()), "SelectedFinancialData");
+}
+
 // The ReturnLine rows directly under `parent` (code, value), in order.
 inline std::vector<std::pair<std::string, std::string>> returnLines(xmlNode* parent) {
     std::vector<std::pair<std::string, std::string>> rows;

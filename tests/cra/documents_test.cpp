@@ -93,9 +93,8 @@ TEST_F(CraModel, TheBusinessStatementFollowsTheReturnLines) {
     ASSERT_EQ(drive(identified("AB", handWorked()[3].entries)), 0) << err;
     cra::FindingsList findings;
     cra::Builder b(&findings, true);
-    ASSERT_EQ(b.build(cra::kT1Create, {}), 0);
+    auto groups = statementGroups(b);
     xmlNode* root = xmlDocGetRootElement(b.output());
-    auto groups = elements(root, "SelectedFinancialData");
     ASSERT_EQ(groups.size(), 1u);
     EXPECT_EQ(childText(groups[0], "StatementTypeCode"), "02");   // business, part 3A
     EXPECT_EQ(childText(groups[0], "BusinessName"), "Prairie Repairs");
@@ -136,8 +135,8 @@ TEST_F(CraModel, TheBusinessStatementsTemplateFollowsItsKind) {
         args.insert(args.end(), c.entries.begin(), c.entries.end());
         ASSERT_EQ(drive(identified("AB", args)), 0) << err;
         cra::Builder b(nullptr, true);
-        ASSERT_EQ(b.build(cra::kReFileCreate, {}), 0);   // the amendment carries them as the return does
-        auto groups = elements(xmlDocGetRootElement(b.output()), "SelectedFinancialData");
+        auto groups = statementGroups(b, cra::kReFileCreate);   // the amendment carries them as the return does
+        ASSERT_NE(b.output(), nullptr);
         if (c.type.empty()) {
             EXPECT_TRUE(groups.empty());
         } else {

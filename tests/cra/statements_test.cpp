@@ -27,8 +27,7 @@ TEST_F(CraModel, ARentalStatement) {
         << err;
     cra::FindingsList findings;
     cra::Builder b(&findings, true);
-    ASSERT_EQ(b.build(cra::kT1Create, {}), 0);
-    auto groups = elements(xmlDocGetRootElement(b.output()), "SelectedFinancialData");
+    auto groups = statementGroups(b);
     ASSERT_EQ(groups.size(), 1u);
     EXPECT_EQ(childText(groups[0], "StatementTypeCode"), "01");
     EXPECT_EQ(childText(groups[0], "BusinessName"), "Elm Street duplex");
@@ -56,8 +55,7 @@ TEST_F(CraModel, AFarmStatementListsItsCommodities) {
         << err;
     cra::FindingsList findings;
     cra::Builder b(&findings, true);
-    ASSERT_EQ(b.build(cra::kT1Create, {}), 0);
-    auto groups = elements(xmlDocGetRootElement(b.output()), "SelectedFinancialData");
+    auto groups = statementGroups(b);
     ASSERT_EQ(groups.size(), 1u);
     EXPECT_EQ(childText(groups[0], "StatementTypeCode"), "06");
     auto commodities = elements(groups[0]->children, "Commodity");
