@@ -7,6 +7,7 @@
 #include "model/Globals.h"
 #include "model/Numbers.h"
 #include "model/Taxpayer.h"
+#include "platform/Platform.h"
 
 #include <array>
 #include <ctime>
@@ -85,7 +86,7 @@ std::string now(const char* format) {
     return std::string(buf, n);
 }
 
-std::string product(char letter) { return std::string(kCraSoftwareId) + letter; }
+std::string product(char letter) { return craSoftwareId() + letter; }
 
 bool anyOf(std::string_view prov, std::initializer_list<std::string_view> list) {
     for (std::string_view p : list)
@@ -102,6 +103,11 @@ bool anyAmount(std::initializer_list<const char*> fields) {
 }
 
 } // namespace
+
+std::string craSoftwareId() {
+    std::optional<std::string> id = platform::defaults().get(kCraSoftwareIdKey);
+    return id && !id->empty() ? *id : std::string(kCraSoftwareId);
+}
 
 const LineMethodTable<FormX12>& FormX12::lineMethods() {
     static const LineMethodTable<FormX12> table = {

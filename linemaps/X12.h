@@ -23,8 +23,11 @@
 namespace t1 {
 
 // The three-digit identifier the CRA assigns to the software at its
-// certification; every product code starts with it.
+// certification; every product code starts with it. It is the user
+// default kCraSoftwareIdKey, with kCraSoftwareId as its default.
 inline constexpr std::string_view kCraSoftwareId = "000";
+inline constexpr const char* kCraSoftwareIdKey = "CraSoftwareId";
+std::string craSoftwareId();
 // The date of this release, as the filing header and the barcode give it.
 inline constexpr std::string_view kReleaseDate = "20250325";
 

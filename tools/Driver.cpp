@@ -1,11 +1,14 @@
 #include "tools/Driver.h"
 
+#include "cra/FindingsList.h"
+#include "cra/Netfile.h"
 #include "document/Couple.h"
 #include "document/EntryCheck.h"
 #include "document/Session.h"
 #include "document/WorkBook.h"
 #include "interview/Interview.h"
 #include "linemaps/LineReader.h"
+#include "linemaps/Reads.h"
 #include "model/Entry.h"
 #include "model/FieldData.h"
 #include "model/FormBase.h"
@@ -136,8 +139,8 @@ bool parseRef(const std::string& spec, FieldRef& out, std::string& error) {
 }
 
 int run(const std::vector<std::string>& args, std::string& out, std::string& err) {
-    bool couple = false, lines = false;
-    std::string openPath, savePath;
+    bool couple = false, lines = false, netfileCheck = false;
+    std::string openPath, savePath, netfilePath;
     struct Step {
         bool set;
         std::string ref;
@@ -178,9 +181,18 @@ int run(const std::vector<std::string>& args, std::string& out, std::string& err
             steps.push_back({false, v, {}});
         } else if (a == "--lines") {
             lines = true;
+        } else if (a == "--netfile") {
+            if (!next(netfilePath)) return 2;
+            if (netfilePath.empty()) {
+                err = "--netfile needs a file name\n";
+                return 2;
+            }
+        } else if (a == "--netfile-check") {
+            netfileCheck = true;
         } else if (a == "-h" || a == "--help") {
             out = "usage: t1calc [--couple] [--open FILE] [--set 'FORM[#COPY][@RETURN].FIELD=TEXT']... "
-                  "[--get 'FORM[#COPY][@RETURN].FIELD']... [--lines] [--save FILE]\n";
+                  "[--get 'FORM[#COPY][@RETURN].FIELD']... [--lines] [--netfile FILE] [--netfile-check] "
+                  "[--save FILE]\n";
             return 0;
         } else {
             err = "Unknown argument: " + a + "\n";
@@ -288,6 +300,25 @@ int run(const std::vector<std::string>& args, std::string& out, std::string& err
         for (int ret = 0; ret < taxpayerNumber; ++ret)
             for (const linemaps::FiledLine& l : linemaps::filedLines(ret))
                 out += l.code + (ret == 1 ? "@2=" : "=") + l.value + "\n";
+    // The template checks the review would add: the NETFILE return's, and
+    // the T1135's and T1134's when they are filled; the spouse's marked "@2".
+    if (netfileCheck)
+        for (int ret = 0; ret < taxpayerNumber; ++ret) {
+            cra::FindingsList findings;
+            cra::outputNetfileXML(1, ret, findings);
+            if (!linemaps::textOf("individual", "T1135", 0, ret).empty()) cra::outputNetfileXML(11, ret, findings);
+            if (!linemaps::textOf("individual", "T1134", 0, ret).empty()) cra::outputNetfileXML(61, ret, findings);
+            for (const cra::Finding& f : findings.rows())
+                out += (ret == 1 ? "@2 " : "") + cra::FindingsList::line(f) + "\n";
+        }
+    // The bare NETFILE document of the taxpayer's return, validated.
+    if (!netfilePath.empty()) {
+        alerts.lastBody.clear();
+        if (cra::writeBareDocument(1, 0, netfilePath) != 0) {
+            err += said("Cannot write the NETFILE document " + netfilePath);
+            return 2;
+        }
+    }
     if (!savePath.empty()) {
         alerts.lastBody.clear();
         if (!thisWorkBook->saveTaxFileLocal(savePath)) {
