@@ -3,6 +3,7 @@
 #include "print/Barcode.h"
 
 #include "document/Resources.h"
+#include "model/FormDataSFD.h"
 #include "tests/linemaps/LineMapFixture.h"
 #include "tools/Driver.h"
 
@@ -122,6 +123,7 @@ std::map<std::string, std::string> barcodeEntries(const std::string& text, size_
 
 TEST(ReturnBarcode, AnOntarioEmployeesTextCarriesEveryFiledLine) {
     platform::testing::ScriptedPlatform ui;
+    myAppDirectory = T1_BUILD_DIR;
     std::string out, err;
     // A single Ontario employee: T4 box 14 of 52,000, tax deducted 7,000.
     ASSERT_EQ(driver::run({"--set", "ID.dec31_province=ON", "--set", "ID.SIN=046454286", "--set",
@@ -178,12 +180,14 @@ protected:
         LineMapModel::TearDown();
     }
     // The statement's table: its number, then a field that brings the text
-    // to `length` characters (with no filing line of its own in use).
+    // of copy 0 (its header and its own filing lines) to `length` characters.
     void tableFor(const std::string& form, int length) {
-        std::ofstream(dir / (form + ".2D")) << "1|0|N+|SFD_number\r\n" << (length - 9) << "|0|A |" << form << "\r\n";
+        std::ofstream(dir / (form + ".2D")) << "1|0|N+|SFD_number\r\n";
+        auto* copy = dynamic_cast<FormDataSFD*>(copyOf(form, 0));
+        ASSERT_NE(copy, nullptr);
+        const int base = static_cast<int>(statementBarcodeText(*copy, 1)->size());
+        std::ofstream(dir / (form + ".2D")) << "1|0|N+|SFD_number\r\n" << (length - base) << "|0|A |" << form << "\r\n";
     }
-    // A T2125 copy marked (or not) for its barcode.
-    void t2125(int copy, const char* netfile) { put("T2125", "netfile", netfile, copy); }
     std::filesystem::path dir;
 };
 
@@ -239,7 +243,7 @@ TEST_F(StatementBarcodes, OnlyCopiesMarkedForTheirGroup) {
     put("T2125", "netfile", "", 2);
     put("T777", "netfile", "2");
     BarcodeSlot s = statementBarcodes(0);
-    EXPECT_EQ(s.part[0].size() + s.part[1].size(), 220u);
+    EXPECT_EQ(s.part[0].size() + s.part[1].size(), 220u) << "copy 1 of T2125 and T777, each once";
     EXPECT_FALSE(statementSelected(*copyOf("T2125", 0)));
     EXPECT_TRUE(statementSelected(*copyOf("T2125", 1)));
     EXPECT_FALSE(statementSelected(*copyOf("T2125", 2)));
