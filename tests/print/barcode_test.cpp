@@ -5,6 +5,7 @@
 #include "document/Resources.h"
 #include "model/FormDataSFD.h"
 #include "tests/linemaps/LineMapFixture.h"
+#include "tests/print/Decode.h"
 #include "tools/Driver.h"
 
 #include <gtest/gtest.h>
@@ -162,6 +163,12 @@ TEST(ReturnBarcode, AnOntarioEmployeesTextCarriesEveryFiledLine) {
         if (!v.empty() && v[0] == '-') v = "&" + v.substr(1);
         EXPECT_TRUE(entries.count(code + v)) << code << "=" << value;
     }
+    // Printed as one symbol, it reads back as the text.
+    BarcodeSlot slot = splitBarcodeText(text);
+    ASSERT_FALSE(slot.split[0]);
+    auto symbol = symbolFor(slot, 0);
+    ASSERT_TRUE(symbol);
+    EXPECT_EQ(bytesOf(decode(*symbol)), text);
 }
 
 // ---------------------------------------------------------------- the statements' slot

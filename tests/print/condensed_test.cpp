@@ -146,6 +146,27 @@ TEST_F(Condensed, GridCellsFiveToARow) {
     EXPECT_EQ(countOf(p, "class='S0235' align='right'"), 3u) << "the second row closed with three empty cells";
 }
 
+TEST_F(Condensed, GatedSubsectionsSkipTheirGridCells) {
+    province("ON");
+    put("T4", "box14", "52000");
+    const std::string layout = "1|Y|Contributions\r\n2|Schedule 8\r\n5|10100\r\n"
+                               "2|RC381\r\n5|15000\r\n5|10100\r\n3|15000|Total income\r\n";
+    // Schedule 8 in use: the RC381 subsection's cells are left out, its
+    // line row still prints.
+    runWith(layout);
+    std::string p = page(3);
+    EXPECT_EQ(countOf(p, "value='52,000.00'"), 1u);
+    EXPECT_EQ(countOf(p, "value='52,000&#9474;00'"), 1u);
+    EXPECT_EQ(countOf(p, ">Schedule 8</td>"), 1u);
+    // Contributions worked on RC381: the other way round.
+    put("S8", "RC381", "1");
+    runWith(layout);
+    p = page(3);
+    EXPECT_EQ(countOf(p, "value='52,000.00'"), 2u);
+    EXPECT_EQ(countOf(p, ">RC381</td>"), 1u);
+    EXPECT_EQ(countOf(p, ">Schedule 8</td>"), 0u);
+}
+
 TEST_F(Condensed, TextValuesAreEscaped) {
     // A text line of the return (BC479 line 60491, read for a BC resident)
     // holding markup.
