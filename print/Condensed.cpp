@@ -1,5 +1,6 @@
 #include "print/Condensed.h"
 
+#include "document/ChangeLog.h"
 #include "document/Resources.h"
 #include "linemaps/LineReader.h"
 #include "linemaps/Reads.h"
@@ -42,22 +43,6 @@ std::vector<std::string> splitFields(std::string_view line) {
         line.remove_prefix(at + 1);
     }
     return f;
-}
-
-// A value of the return put into the page: markup characters as entities.
-std::string escaped(std::string_view s) {
-    std::string out;
-    for (char c : s) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '\'': out += "&#39;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c;
-        }
-    }
-    return out;
 }
 
 std::string fill(std::string_view pattern, std::initializer_list<std::string_view> values) {
@@ -406,7 +391,7 @@ private:
         if (e.type == "$") shown = groupedNumber(roundWhole(v), condenseFieldP && v == 1 ? 0 : 2);
         else if (e.type == "$/C") shown = groupedNumber(roundWhole(v * 100) / 100, condenseFieldP && v == 1 ? 0 : 2);
         else if (e.type == "M") shown = linemaps::zeroFilled(roundWhole(v), 2);
-        else shown = escaped(e.value);
+        else shown = htmlEscape(e.value);   // the return's text, never markup
         return fill(kValueInput.text, {shown});
     }
 
