@@ -3,6 +3,8 @@
 #include "print/Barcode.h"
 
 #include "document/Resources.h"
+#include "forms/slips/Getters.h"
+#include "linemaps/LineMap.h"
 #include "model/FormDataSFD.h"
 #include "tests/linemaps/LineMapFixture.h"
 #include "tests/print/Decode.h"
@@ -255,6 +257,41 @@ TEST_F(StatementBarcodes, OnlyCopiesMarkedForTheirGroup) {
     EXPECT_TRUE(statementSelected(*copyOf("T2125", 1)));
     EXPECT_FALSE(statementSelected(*copyOf("T2125", 2)));
     EXPECT_TRUE(statementSelected(*copyOf("T777", 0)));
+}
+
+// Every name the shipped barcode tables give is answered: an X12 value, a
+// statement's getter, or a field of a form.
+TEST_F(StatementBarcodes, TheShippedTablesNameOnlyWhatExists) {
+    setHelpDirectory(std::string(T1_SOURCE_DIR) + "/config/HelpFiles/");
+    auto fieldExists = [&](const std::string& ref, const std::string& ownForm) {
+        size_t comma = ref.find(',');
+        std::string field = ref.substr(0, comma), form = comma == std::string::npos ? ownForm : ref.substr(comma + 1);
+        FormData* c = copyOf(form, 0);
+        return c && c->field(field);
+    };
+    auto* x12 = dynamic_cast<LineMapCopy*>(linemaps::mapCopy("X12", 0));
+    ASSERT_NE(x12, nullptr);
+    std::vector<BarcodeField> table = readBarcodeTable("2D");
+    ASSERT_FALSE(table.empty());
+    for (const BarcodeField& f : table) {
+        if (f.kind == "2") EXPECT_TRUE(x12->hasLineMethod(f.reference)) << f.reference;
+        if (f.kind == "1") EXPECT_TRUE(fieldExists(f.reference, "")) << f.reference;
+        EXPECT_TRUE(f.type == "@" || f.type == "A" || f.type == "N" || f.type == "$+") << f.type;
+    }
+    for (const char* form : {"T776", "T2125", "T2121", "T2042", "T5013", "T777", "TL2", "T2091(IND)", "T1255"}) {
+        SCOPED_TRACE(form);
+        table = readBarcodeTable(std::string(form) + ".2D");
+        ASSERT_FALSE(table.empty());
+        for (const BarcodeField& f : table) {
+            if (f.kind == "2") {
+                const GetterTable* getters = formGetters(form);
+                EXPECT_TRUE(getters && getters->find(f.reference)) << f.reference;
+            }
+            if (f.kind == "1") EXPECT_TRUE(fieldExists(f.reference, form)) << f.reference;
+            EXPECT_TRUE(f.type == "A " || f.type == "A+" || f.type == "N " || f.type == "N+" || f.type == "$+")
+                << f.type;
+        }
+    }
 }
 
 TEST_F(StatementBarcodes, AReturnHeaderValueTooLongLeavesNoBarcode) {
