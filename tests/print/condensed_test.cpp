@@ -134,6 +134,21 @@ TEST_F(Condensed, LineRowsWithValuesAndTheirTitles) {
     EXPECT_EQ(countOf(p, kFiller), 40u);
 }
 
+TEST_F(Condensed, TwoCodesOnOneRow) {
+    put("T4", "box14", "1234.5");
+    runWith("3|10100\\10400|Employment&box 14\\Other\r\n3|10400\\10120|Both\\zero\r\n");
+    const std::string p = page(3);
+    // Shown while one of the two has an amount; the first code's second
+    // text narrows its description; a rule row follows.
+    EXPECT_NE(p.find("colspan='9' style='height:12.75pt'>Employment</td>"), std::string::npos);
+    EXPECT_NE(p.find("<td class='S0253' colspan='3'>box 14</td>"), std::string::npos);
+    EXPECT_NE(p.find("<td class='S0253' colspan='6'>Other</td>"), std::string::npos);
+    EXPECT_NE(p.find("value='1,234&#9474;50'></td>"), std::string::npos);
+    EXPECT_NE(p.find("value='0&#9474;00'>"), std::string::npos);
+    EXPECT_EQ(countOf(p, "<tr height='1' style='height:.75pt'>"), 1u);
+    EXPECT_EQ(countOf(p, "Both"), 0u) << "both zero: left out";
+}
+
 TEST_F(Condensed, GridCellsFiveToARow) {
     put("T4", "box14", "1234.5");
     std::string layout = "1|N|Grid\r\n";
