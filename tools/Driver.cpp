@@ -15,6 +15,7 @@
 #include "model/Globals.h"
 #include "model/Taxpayer.h"
 #include "platform/Platform.h"
+#include "print/Barcode.h"
 
 #include <cctype>
 
@@ -139,7 +140,7 @@ bool parseRef(const std::string& spec, FieldRef& out, std::string& error) {
 }
 
 int run(const std::vector<std::string>& args, std::string& out, std::string& err) {
-    bool couple = false, lines = false, netfileCheck = false;
+    bool couple = false, lines = false, netfileCheck = false, barcode = false;
     std::string openPath, savePath, netfilePath;
     struct Step {
         bool set;
@@ -189,10 +190,12 @@ int run(const std::vector<std::string>& args, std::string& out, std::string& err
             }
         } else if (a == "--netfile-check") {
             netfileCheck = true;
+        } else if (a == "--barcode") {
+            barcode = true;
         } else if (a == "-h" || a == "--help") {
             out = "usage: t1calc [--couple] [--open FILE] [--set 'FORM[#COPY][@RETURN].FIELD=TEXT']... "
                   "[--get 'FORM[#COPY][@RETURN].FIELD']... [--lines] [--netfile FILE] [--netfile-check] "
-                  "[--save FILE]\n";
+                  "[--barcode] [--save FILE]\n";
             return 0;
         } else {
             err = "Unknown argument: " + a + "\n";
@@ -319,6 +322,18 @@ int run(const std::vector<std::string>& args, std::string& out, std::string& err
             return 2;
         }
     }
+    // The text of the return's 2D barcode, before it is cut for printing;
+    // the spouse's marked "@2=".
+    if (barcode)
+        for (int ret = 0; ret < taxpayerNumber; ++ret) {
+            alerts.lastBody.clear();
+            std::optional<std::string> text = print::returnBarcodeText(ret);
+            if (!text) {
+                err += said("No barcode");
+                return 2;
+            }
+            out += (ret == 1 ? "@2=" : "") + *text + "\n";
+        }
     if (!savePath.empty()) {
         alerts.lastBody.clear();
         if (!thisWorkBook->saveTaxFileLocal(savePath)) {

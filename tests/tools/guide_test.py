@@ -8,8 +8,8 @@ with the page.
 
     guide_test.py SOURCE_DIR BUILD_DIR LIBRARY...
 
-LIBRARY: what t1calc links, in link order: the interview's and the core's
-libraries, then libxml2."""
+LIBRARY: what t1calc links, in link order: the driver, the interview's, the
+subsystems' and the core's libraries, then libxml2."""
 import concurrent.futures
 import filecmp
 import json
@@ -144,7 +144,7 @@ def main():
     compiler = [a for a in flags if not a.endswith("ccache")][0]
     libs = ["-Wl,--start-group"] + LIBS + ["-Wl,--end-group", "-lm"]
     os.makedirs(os.path.join(BIN, "config"))
-    programs = {"t1calc": ["tools/t1calc.cpp", "tools/Driver.cpp"], "gen_formlst": ["tools/gen_formlst.cpp"]}
+    programs = {"t1calc": ["tools/t1calc.cpp"], "gen_formlst": ["tools/gen_formlst.cpp"]}
     for program, mains in programs.items():
         main_objects = [object_of(commands, program, m) for m in mains]
         r = subprocess.run([compiler, "-o", os.path.join(BIN, program)] + objects + main_objects + libs,
