@@ -30,37 +30,37 @@ FieldData* fieldOf(std::string_view field, std::string_view form, int copy, int 
 const std::vector<FormData*> kNoCopies;
 } // namespace
 
+namespace {
+Review* current_ = nullptr;
+}
+
+Review& current() { return *current_; }
+CurrentReview::CurrentReview(Review& r) : saved_(current_) { current_ = &r; }
+CurrentReview::~CurrentReview() { current_ = saved_; }
+
 const char* const kMJProvinces[12] = {"AB", "BC", "MB", "NB", "NL", "NS", "NT", "NU", "ON", "PE", "SK", "YT"};
 
 double num(std::string_view field, std::string_view form, int copy, int ret) {
-    FieldData* f = fieldOf(field, form, copy, ret);
-    return f ? f->fieldValue().num() : 0;
+    return current().num(field, form, copy, ret);
 }
 
-long whole(std::string_view field, std::string_view form, int copy, int ret) {
+long intOf(std::string_view field, std::string_view form, int copy, int ret) {
     return static_cast<long>(std::trunc(num(field, form, copy, ret)));
 }
 
 std::string text(std::string_view field, std::string_view form, int copy, int ret) {
-    FieldData* f = fieldOf(field, form, copy, ret);
-    return f ? f->fieldValue().str() : std::string();
+    return current().text(field, form, copy, ret);
 }
 
 bool filled(std::string_view field, std::string_view form, int copy, int ret) {
-    FieldData* f = fieldOf(field, form, copy, ret);
-    return f && !f->fieldValue().str().empty();
+    return current().ticked(field, form, copy, ret);
 }
 
 bool shown(std::string_view field, std::string_view form, int copy, int ret) {
-    FieldData* f = fieldOf(field, form, copy, ret);
-    return f && !f->dispValue.empty();
+    return current().entered(field, form, copy, ret);
 }
 
-double sum(std::string_view field, std::string_view form, int ret) {
-    double s = 0;
-    for (FormData* c : copies(form, ret)) s += cnum(*c, field);
-    return s;
-}
+double sum(std::string_view field, std::string_view form, int ret) { return current().sum(field, form, ret); }
 
 double countNonZero(std::string_view field, std::string_view form, int ret) {
     double n = 0;
@@ -73,8 +73,7 @@ double countNonZero(std::string_view field, std::string_view form, int ret) {
 }
 
 const std::vector<FormData*>& copies(std::string_view form, int ret) {
-    Taxpayer* tp = ret_(ret);
-    FormBase* d = tp ? tp->form(form) : nullptr;
+    FormBase* d = current().def(form, ret);
     if (!d || d->internalField) return kNoCopies;
     return d->formDatas;
 }
@@ -107,15 +106,10 @@ bool catalogueOff(std::string_view form, int ret) {
     return i >= 0 && !tp->formList.getFormUsed(i);
 }
 
-bool catalogueUsed(std::string_view form, int ret) {
-    Taxpayer* tp = ret_(ret);
-    if (!tp) return false;
-    int i = tp->formList.indexOf(form);
-    return i >= 0 && tp->formList.getFormUsed(i);
-}
+bool catalogueUsed(std::string_view form, int ret) { return current().used(form, ret); }
 
 std::string province() { return currProvince; }
-bool couple() { return taxpayerNumber == 2; }
+bool couple() { return current().couple(); }
 int otherReturn() { return 1 - currTaxpayer; }
 bool isMJ() { return text("self_employ_province", "ID") == "MJ"; }
 
@@ -125,12 +119,8 @@ bool allocated(std::string_view prov) {
     return !line.empty() && num(line, "T2203") != 0;
 }
 
-bool pastDeadline(int year, int month, int day) {
-    // 00:00:00 of the day in the eastern zone (standard time, UTC-5).
-    using namespace std::chrono;
-    const long days = DateSerial(year, month, day).days;
-    const system_clock::time_point limit{seconds{days * 86400L + 5L * 3600L}};
-    return platform::clock().now() > limit;
+void add(const std::string& message, bool error, std::string_view field, std::string_view form, int copy) {
+    current().list.add_review_list(message, error ? 1 : 0, field, form, copy);
 }
 
 void writeAnswer(std::string_view value, std::string_view field, std::string_view form, bool refreshPage) {
@@ -144,20 +134,6 @@ void writeAnswer(std::string_view value, std::string_view field, std::string_vie
     addField4ReFile(*f, before);
     if (thisWorkBook) thisWorkBook->saved = false;
     if (refreshPage && currForm == form) platform::formView().refresh();
-}
-
-std::string fill(std::string_view format, std::initializer_list<std::string_view> args) {
-    std::string out;
-    auto it = args.begin();
-    for (size_t i = 0; i < format.size(); ++i) {
-        if (format[i] == '%' && i + 1 < format.size() && format[i + 1] == '@' && it != args.end()) {
-            out += *it++;
-            ++i;
-        } else {
-            out += format[i];
-        }
-    }
-    return out;
 }
 
 } // namespace t1::review

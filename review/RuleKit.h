@@ -3,6 +3,8 @@
 // copies of a form, and the one way a rule adds a finding.
 #pragma once
 
+#include "review/Rules.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,17 +17,30 @@ class FieldData;
 
 namespace review {
 
-// One rule of a family's table: its name in the chain and its function.
-struct RuleEntry {
-    const char* name;
-    bool (*run)();
+// The review a rule of these families runs in, for as long as the rule
+// runs: rule<F> makes it current around F (the families' tables hold
+// rule<F>, a RuleFn).
+Review& current();
+class CurrentReview {
+public:
+    explicit CurrentReview(Review& r);
+    ~CurrentReview();
+    CurrentReview(const CurrentReview&) = delete;
+    CurrentReview& operator=(const CurrentReview&) = delete;
+private:
+    Review* saved_;
 };
+template <bool (*F)()>
+bool rule(Review& r) {
+    CurrentReview scope(r);
+    return F();
+}
 
 // --- reads of the return under review (ret -1), or of return index ret ---
 // The number of a field of a copy (from 0); an empty or missing field is 0.
 double num(std::string_view field, std::string_view form, int copy = 0, int ret = -1);
 // The whole number of a field (truncated toward zero).
-long whole(std::string_view field, std::string_view form, int copy = 0, int ret = -1);
+long intOf(std::string_view field, std::string_view form, int copy = 0, int ret = -1);
 // The text of a field; a missing field or unbuilt form gives "".
 std::string text(std::string_view field, std::string_view form, int copy = 0, int ret = -1);
 bool filled(std::string_view field, std::string_view form, int copy = 0, int ret = -1);
@@ -58,8 +73,6 @@ bool isMJ();                            // ID self_employ_province is "MJ"
 bool allocated(std::string_view prov);
 // The provinces and territories of an allocation walk, in their fixed order.
 extern const char* const kMJProvinces[12];
-// The present moment is strictly later than 00:00 eastern time of the day.
-bool pastDeadline(int year, int month, int day);
 
 // --- findings: copy counts from 1, 0 also meaning the first copy ---
 void add(const std::string& message, bool error, std::string_view field, std::string_view form, int copy = 0);
@@ -73,9 +86,6 @@ inline void reviewItem(const std::string& m, std::string_view field, std::string
 // --- answers written by a rule: recorded as a user's edit would be
 // (ReFILE change tracking, the unsaved mark, the form page refreshed) ---
 void writeAnswer(std::string_view value, std::string_view field, std::string_view form, bool refreshPage);
-
-// Replaces each "%@" in turn by the next argument.
-std::string fill(std::string_view format, std::initializer_list<std::string_view> args);
 
 } // namespace review
 } // namespace t1

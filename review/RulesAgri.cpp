@@ -2,7 +2,6 @@
 // family a main farmstead's province uses, the supplementary information,
 // the rows that can be filed, and the contact person of T1273.
 #include "review/RuleKit.h"
-#include "review/RuleFamilies.h"
 
 #include "model/FormData.h"
 #include "model/Helpers.h"
@@ -173,8 +172,8 @@ bool EPST1273() {
 } // namespace
 
 const RuleEntry kAgriRules[] = {
-    {"EPSCAIS", EPSCAIS}, {"EPST1164", EPST1164}, {"EPST1273", EPST1273}, {"EPST1274", EPST1274},
+    {"EPSCAIS", rule<EPSCAIS>}, {"EPST1164", rule<EPST1164>}, {"EPST1273", rule<EPST1273>}, {"EPST1274", rule<EPST1274>},
 };
-const std::span<const RuleEntry> agriRules{kAgriRules};
+std::span<const RuleEntry> agriRules() { return kAgriRules; }
 
 } // namespace t1::review

@@ -1,7 +1,6 @@
 // The review rule of the allocation of self-employment income over the
 // provinces and territories (T2203) against the multiple-jurisdiction mark.
 #include "review/RuleKit.h"
-#include "review/RuleFamilies.h"
 
 #include "model/FormBase.h"
 #include "model/FormData.h"
@@ -98,7 +97,7 @@ bool EPST2203() {
 
 } // namespace
 
-const RuleEntry kAllocationRules[] = {{"EPST2203", EPST2203}};
-const std::span<const RuleEntry> allocationRules{kAllocationRules};
+const RuleEntry kAllocationRules[] = {{"EPST2203", rule<EPST2203>}};
+std::span<const RuleEntry> allocationRules() { return kAllocationRules; }
 
 } // namespace t1::review

@@ -2,7 +2,6 @@
 // interest detail, tuition and spouse transfers, Schedule 3, Schedule 11
 // transfers and the multigenerational home renovation credit.
 #include "review/RuleKit.h"
-#include "review/RuleFamilies.h"
 
 #include "model/Globals.h"
 #include "model/Helpers.h"
@@ -220,11 +219,11 @@ bool EPSS11() {
 
 bool EPSS12() {
     if (num("line45354", "S12") == 0) return true;
-    const long m = whole("entry_month", "ID"), d = whole("entry_day", "ID");
+    const long m = intOf("entry_month", "ID"), d = intOf("entry_day", "ID");
     if (m != 0 && d != 0 && !(m == 1 && d == 1)) error(T(kS12Entry), "line45354", "S12");
-    const long born = whole("DOB_year", "ID");
+    const long born = intOf("DOB_year", "ID");
     if (born == 0 || currTaxYear - born >= 18) return true;
-    const long spouseAge = currTaxYear - whole("spouse_DOB_year", "ID");
+    const long spouseAge = currTaxYear - intOf("spouse_DOB_year", "ID");
     if (!filled("married", "ID") && !filled("common_law", "ID")) error(T(kS12NotMarried), "line45354", "S12");
     else if (spouseAge < 18) error(T(kS12SpouseUnder18), "line45354", "S12");
     else if (couple() && spouseAge < 65 && num("line31600", "T1", 0, otherReturn()) == 0)
@@ -237,9 +236,9 @@ bool EPSS12() {
 } // namespace
 
 const RuleEntry kCreditRules[] = {
-    {"EPS121", EPS121}, {"EPS324", EPS324}, {"EPSS2", EPSS2},   {"EPSS2MJ", EPSS2MJ},
-    {"EPSS3", EPSS3},   {"EPSS9", EPSS9},   {"EPSS11", EPSS11}, {"EPSS12", EPSS12},
+    {"EPS121", rule<EPS121>}, {"EPS324", rule<EPS324>}, {"EPSS2", rule<EPSS2>},   {"EPSS2MJ", rule<EPSS2MJ>},
+    {"EPSS3", rule<EPSS3>},   {"EPSS9", rule<EPSS9>},   {"EPSS11", rule<EPSS11>}, {"EPSS12", rule<EPSS12>},
 };
-const std::span<const RuleEntry> creditRules{kCreditRules};
+std::span<const RuleEntry> creditRules() { return kCreditRules; }
 
 } // namespace t1::review

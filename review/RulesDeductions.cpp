@@ -2,7 +2,6 @@
 // (T691, T936, T1206, T1212, T1170, T90, T2209) and of what keeps a return
 // from being filed electronically.
 #include "review/RuleKit.h"
-#include "review/RuleFamilies.h"
 
 #include "model/FormData.h"
 
@@ -272,12 +271,12 @@ bool EPST1206() {
 } // namespace
 
 const RuleEntry kDeductionRules[] = {
-    {"EPST1170", EPST1170}, {"EPST778", EPST778},   {"EPST89", EPST89},       {"EPST90", EPST90},
-    {"EPST1129", EPST1129}, {"EPST2209", EPST2209}, {"EPSF141", EPSF141},     {"EPST936", EPST936},
-    {"EPSF232", EPSF232},   {"EPST691", EPST691},   {"EPST1212", EPST1212},   {"EPSF11900", EPSF11900},
-    {"EPSF10102", EPSF10102}, {"EPSF220", EPSF220}, {"EPSF244", EPSF244},     {"EPSF253", EPSF253},
-    {"EPSF457", EPSF457},   {"EPSF465", EPSF465},   {"EPST1206", EPST1206},
+    {"EPST1170", rule<EPST1170>}, {"EPST778", rule<EPST778>},   {"EPST89", rule<EPST89>},       {"EPST90", rule<EPST90>},
+    {"EPST1129", rule<EPST1129>}, {"EPST2209", rule<EPST2209>}, {"EPSF141", rule<EPSF141>},     {"EPST936", rule<EPST936>},
+    {"EPSF232", rule<EPSF232>},   {"EPST691", rule<EPST691>},   {"EPST1212", rule<EPST1212>},   {"EPSF11900", rule<EPSF11900>},
+    {"EPSF10102", rule<EPSF10102>}, {"EPSF220", rule<EPSF220>}, {"EPSF244", rule<EPSF244>},     {"EPSF253", rule<EPSF253>},
+    {"EPSF457", rule<EPSF457>},   {"EPSF465", rule<EPSF465>},   {"EPST1206", rule<EPST1206>},
 };
-const std::span<const RuleEntry> deductionRules{kDeductionRules};
+std::span<const RuleEntry> deductionRules() { return kDeductionRules; }
 
 } // namespace t1::review

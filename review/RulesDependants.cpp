@@ -2,7 +2,6 @@
 // multiple-jurisdiction copies, the eligible dependant's income, adoption
 // expenses claimed on both returns, and the counts of children.
 #include "review/RuleKit.h"
-#include "review/RuleFamilies.h"
 
 #include "forms/figures/Federal.h"
 #include "forms/figures/Provinces.h"
@@ -191,10 +190,10 @@ bool EPSF5112() {
 } // namespace
 
 const RuleEntry kDependantRules[] = {
-    {"EPSS5A", EPSS5A},   {"EPSF305", EPSF305}, {"EPSF306", EPSF306}, {"EPSF313", EPSF313},
-    {"EPSF58330", EPSF58330}, {"EPSF318", EPSF318}, {"EPSF326", EPSF326}, {"EPSF352", EPSF352},
-    {"EPSF367", EPSF367}, {"EPSF5112", EPSF5112}, {"EPSS5AMJ", EPSS5AMJ},
+    {"EPSS5A", rule<EPSS5A>},   {"EPSF305", rule<EPSF305>}, {"EPSF306", rule<EPSF306>}, {"EPSF313", rule<EPSF313>},
+    {"EPSF58330", rule<EPSF58330>}, {"EPSF318", rule<EPSF318>}, {"EPSF326", rule<EPSF326>}, {"EPSF352", rule<EPSF352>},
+    {"EPSF367", rule<EPSF367>}, {"EPSF5112", rule<EPSF5112>}, {"EPSS5AMJ", rule<EPSS5AMJ>},
 };
-const std::span<const RuleEntry> dependantRules{kDependantRules};
+std::span<const RuleEntry> dependantRules() { return kDependantRules; }
 
 } // namespace t1::review

@@ -2,7 +2,6 @@
 // rental and partnership statements, and the period that a partnership
 // slip's code 151 needs.
 #include "review/RuleKit.h"
-#include "review/RuleFamilies.h"
 
 #include "model/FormBase.h"
 #include "model/FormData.h"
@@ -109,7 +108,7 @@ bool EPST5013() {
 
 } // namespace
 
-const RuleEntry kFiscalPeriodRules[] = {{"EPSPeriod1", EPSPeriod1}, {"EPST5013", EPST5013}};
-const std::span<const RuleEntry> fiscalPeriodRules{kFiscalPeriodRules};
+const RuleEntry kFiscalPeriodRules[] = {{"EPSPeriod1", rule<EPSPeriod1>}, {"EPST5013", rule<EPST5013>}};
+std::span<const RuleEntry> fiscalPeriodRules() { return kFiscalPeriodRules; }
 
 } // namespace t1::review

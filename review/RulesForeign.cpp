@@ -2,7 +2,6 @@
 // verification statement (T1135) and the foreign affiliate information
 // return (T1134 with its key table, sub-forms and supplements).
 #include "review/RuleKit.h"
-#include "review/RuleFamilies.h"
 
 #include "model/FieldData.h"
 #include "model/FormData.h"
@@ -111,8 +110,8 @@ std::string I(int i) { return std::to_string(i); }
 // The period, currency and filer type of T1135 and T1134 (the same checks,
 // their own texts).
 void filerChecks(const char* F, Text period) {
-    const long fm = whole("from_month", F), fd = whole("from_day", F), tm = whole("to_month", F),
-               td = whole("to_day", F);
+    const long fm = intOf("from_month", F), fd = intOf("from_day", F), tm = intOf("to_month", F),
+               td = intOf("to_day", F);
     if (fm && fd && tm && td && (fm > tm || (fm == tm && fd > td))) error(T(period), "from_month", F);
     if (filled("currency", F)) error(T(Text(period + 1)), "currency", F);
     if (filled("corporation", F)) error(T(Text(period + 2)), "corporation", F);
@@ -220,7 +219,7 @@ bool EPST1134() {
     }
     reviewItem(T(kT1134NotSent), "individual", F);
     // The amendment date recorded on ID shows on the summary as its mark.
-    if (whole("T1134Amended", "ID") != 0 && !filled("amended", F)) {
+    if (intOf("T1134Amended", "ID") != 0 && !filled("amended", F)) {
         writeAnswer("X", "amended", F, true);
         platform::chart().redraw();
     }
@@ -356,7 +355,7 @@ bool EPST1134() {
 
 } // namespace
 
-const RuleEntry kForeignRules[] = {{"EPST1135", EPST1135}, {"EPST1134", EPST1134}};
-const std::span<const RuleEntry> foreignRules{kForeignRules};
+const RuleEntry kForeignRules[] = {{"EPST1135", rule<EPST1135>}, {"EPST1134", rule<EPST1134>}};
+std::span<const RuleEntry> foreignRules() { return kForeignRules; }
 
 } // namespace t1::review

@@ -1,7 +1,6 @@
 // Review rules of the provincial forms of the Atlantic provinces, Quebec's
 // RL-1 slips and Ontario, with their multiple-jurisdiction forms.
 #include "review/RuleKit.h"
-#include "review/RuleFamilies.h"
 
 #include "model/Globals.h"
 
@@ -79,7 +78,7 @@ void donationCap(const char* form) {
 }
 
 bool enteredThisYear() {
-    const long m = whole("entry_month", "ID"), d = whole("entry_day", "ID");
+    const long m = intOf("entry_month", "ID"), d = intOf("entry_day", "ID");
     return m != 0 && d != 0 && !(m == 1 && d == 1);
 }
 
@@ -96,7 +95,7 @@ void childUnder6(const char* form, const char* monthsField, bool novaScotia) {
         const std::string n = std::to_string(i);
         const double months = num("child" + n + monthsField, form);
         if (months == 0) continue;
-        const long age = currTaxYear - whole("child" + n + "_year", form);
+        const long age = currTaxYear - intOf("child" + n + "_year", form);
         const bool fails = age > 6 || (novaScotia && age == 6 && months > num("child" + n + "_month", form));
         if (fails) error(fill(T(kChildUnder6), {form}), "child" + n + "_year", form);
     }
@@ -110,7 +109,7 @@ void maritalCredit(const char* field, const char* form) {
 }
 
 bool deceased() {
-    return whole("deceased_year", "ID") != 0 && whole("deceased_month", "ID") != 0 && whole("deceased_day", "ID") != 0;
+    return intOf("deceased_year", "ID") != 0 && intOf("deceased_month", "ID") != 0 && intOf("deceased_day", "ID") != 0;
 }
 
 bool selfEmployed() {
@@ -185,8 +184,8 @@ bool EPSON479() {
         error(fill(T(kCoopSelfEmployed), {Y}), noProvince ? "self_employ_province" : "line63260",
               noProvince ? "ID" : F);
     if (num("line63100", F) != 0) {
-        const long age = currTaxYear - whole("DOB_year", "ID");
-        const bool janFirst = whole("DOB_month", "ID") == 1 && whole("DOB_day", "ID") == 1;
+        const long age = currTaxYear - intOf("DOB_year", "ID");
+        const bool janFirst = intOf("DOB_month", "ID") == 1 && intOf("DOB_day", "ID") == 1;
         if (age < 65 || (age == 65 && !janFirst)) error(fill(T(kSenior63100), {Y}), "line63100", F);
     }
     return true;
@@ -208,7 +207,7 @@ bool EPSNS428MJ() {
 }
 
 bool EPST224() {
-    const long age = currTaxYear - whole("DOB_year", "ID");
+    const long age = currTaxYear - intOf("DOB_year", "ID");
     if (num("line62300", "T224") != 0 && age < 19) error(T(kT224Age), "line62300", "T224");
     if (num("line62250", "T225") != 0 && age < 19) error(T(kT225Age), "line62250", "T225");
     return true;
@@ -272,11 +271,11 @@ bool EPSNL479() {
 } // namespace
 
 const RuleEntry kProvincialEastRules[] = {
-    {"EPSQC", EPSQC},           {"EPSON428", EPSON428},     {"EPSON428MJ", EPSON428MJ}, {"EPSON_BEN", EPSON_BEN},
-    {"EPSON479", EPSON479},     {"EPSNS428", EPSNS428},     {"EPSNS428MJ", EPSNS428MJ}, {"EPST224", EPST224},
-    {"EPSPE_S2", EPSPE_S2},     {"EPSPE428", EPSPE428},     {"EPSPE428MJ", EPSPE428MJ}, {"EPSNB428", EPSNB428},
-    {"EPSNL428", EPSNL428},     {"EPSNL428MJ", EPSNL428MJ}, {"EPSNL479", EPSNL479},
+    {"EPSQC", rule<EPSQC>},           {"EPSON428", rule<EPSON428>},     {"EPSON428MJ", rule<EPSON428MJ>}, {"EPSON_BEN", rule<EPSON_BEN>},
+    {"EPSON479", rule<EPSON479>},     {"EPSNS428", rule<EPSNS428>},     {"EPSNS428MJ", rule<EPSNS428MJ>}, {"EPST224", rule<EPST224>},
+    {"EPSPE_S2", rule<EPSPE_S2>},     {"EPSPE428", rule<EPSPE428>},     {"EPSPE428MJ", rule<EPSPE428MJ>}, {"EPSNB428", rule<EPSNB428>},
+    {"EPSNL428", rule<EPSNL428>},     {"EPSNL428MJ", rule<EPSNL428MJ>}, {"EPSNL479", rule<EPSNL479>},
 };
-const std::span<const RuleEntry> provincialEastRules{kProvincialEastRules};
+std::span<const RuleEntry> provincialEastRules() { return kProvincialEastRules; }
 
 } // namespace t1::review

@@ -2,7 +2,6 @@
 // provinces and the territories, their T-forms, Saskatchewan's graduate
 // tuition rebate and the logging tax amounts.
 #include "review/RuleKit.h"
-#include "review/RuleFamilies.h"
 
 #include "model/FormData.h"
 #include "model/Globals.h"
@@ -81,10 +80,10 @@ void timeLimit(Limit limit, const char* form, std::initializer_list<const char*>
     bool late = false;
     Text t = kLate3Years;
     switch (limit) {
-    case Limit::ThreeYears: late = pastDeadline(currTaxYear + 3, 12, 31); t = kLate3Years; break;
-    case Limit::TenYears: late = pastDeadline(currTaxYear + 10, 12, 31); t = kLate10Years; break;
-    case Limit::EighteenMonths: late = pastDeadline(currTaxYear + 2, 6, 30); t = kLate18Months; break;
-    case Limit::DueDatePlus12: late = pastDeadline(currTaxYear + 2, 4, 30); t = kLateDueDate; break;
+    case Limit::ThreeYears: late = pastEasternMidnight(currTaxYear + 3, 12, 31); t = kLate3Years; break;
+    case Limit::TenYears: late = pastEasternMidnight(currTaxYear + 10, 12, 31); t = kLate10Years; break;
+    case Limit::EighteenMonths: late = pastEasternMidnight(currTaxYear + 2, 6, 30); t = kLate18Months; break;
+    case Limit::DueDatePlus12: late = pastEasternMidnight(currTaxYear + 2, 4, 30); t = kLateDueDate; break;
     }
     if (!late) return;
     for (const char* l : lines)
@@ -107,7 +106,7 @@ bool fiveLines() { return anyT1({"line12200", "line13499", "line13699", "line135
 bool tooYoung(int age) { return num("DOB_year", "ID") > currTaxYear - age; }
 
 bool deceased() {
-    return whole("deceased_year", "ID") != 0 && whole("deceased_month", "ID") != 0 && whole("deceased_day", "ID") != 0;
+    return intOf("deceased_year", "ID") != 0 && intOf("deceased_month", "ID") != 0 && intOf("deceased_day", "ID") != 0;
 }
 
 // A nine-digit number and its amount line (BC479 60490/60491, 60495/60496).
@@ -266,7 +265,7 @@ bool EPSRC360() {
         if (n == 1 || n == 2) error(fill(T(kRC360AllThree), {std::to_string(p + 1)}), programs[p][0], F);
     }
     for (int p = 0; p < 3; ++p) {
-        const long t = whole(programs[p][0], F);
+        const long t = intOf(programs[p][0], F);
         const double rebate = num(programs[p][2], F);
         if (t == 0 || rebate == 0) continue;
         const double max = rc360Maximum(t);
@@ -276,7 +275,7 @@ bool EPSRC360() {
             error(fill(T(kRC360Maximum), {std::to_string(t), Y, amount}), programs[p][2], F);
         }
     }
-    const long t1 = whole("line59700", F), t2 = whole("line59730", F), t3 = whole("line59760", F);
+    const long t1 = intOf("line59700", F), t2 = intOf("line59730", F), t3 = intOf("line59760", F);
     if ((t2 != 0 || t3 != 0) && t1 == 0) error(T(kRC360First1), "line59700", F);
     else if (t3 != 0 && t2 == 0) error(T(kRC360First2), "line59730", F);
     return true;
@@ -307,11 +306,11 @@ bool EPSLogging() {
 } // namespace
 
 const RuleEntry kProvincialWestRules[] = {
-    {"EPSBC428", EPSBC428},     {"EPSBC428MJ", EPSBC428MJ}, {"EPSBC479", EPSBC479},     {"EPSMB428", EPSMB428},
-    {"EPSMB479", EPSMB479},     {"EPSNT479", EPSNT479},     {"EPSNU428MJ", EPSNU428MJ}, {"EPSNU479", EPSNU479},
-    {"EPSSK428", EPSSK428},     {"EPSYT479", EPSYT479},     {"EPSRC360", EPSRC360},     {"EPST1014_1", EPST1014_1},
-    {"EPST1014_2", EPST1014_2}, {"EPST1272", EPST1272},     {"EPSLogging", EPSLogging},
+    {"EPSBC428", rule<EPSBC428>},     {"EPSBC428MJ", rule<EPSBC428MJ>}, {"EPSBC479", rule<EPSBC479>},     {"EPSMB428", rule<EPSMB428>},
+    {"EPSMB479", rule<EPSMB479>},     {"EPSNT479", rule<EPSNT479>},     {"EPSNU428MJ", rule<EPSNU428MJ>}, {"EPSNU479", rule<EPSNU479>},
+    {"EPSSK428", rule<EPSSK428>},     {"EPSYT479", rule<EPSYT479>},     {"EPSRC360", rule<EPSRC360>},     {"EPST1014_1", rule<EPST1014_1>},
+    {"EPST1014_2", rule<EPST1014_2>}, {"EPST1272", rule<EPST1272>},     {"EPSLogging", rule<EPSLogging>},
 };
-const std::span<const RuleEntry> provincialWestRules{kProvincialWestRules};
+std::span<const RuleEntry> provincialWestRules() { return kProvincialWestRules; }
 
 } // namespace t1::review

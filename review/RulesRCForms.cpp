@@ -1,7 +1,6 @@
 // Review rules of the RC forms (RC383, RC62, RC267 to RC269) and of the
 // principal residence designations (T2091(IND), T1255).
 #include "review/RuleKit.h"
-#include "review/RuleFamilies.h"
 
 #include "model/FormData.h"
 #include "model/Taxpayer.h"
@@ -150,9 +149,9 @@ bool EPST1255() {
 } // namespace
 
 const RuleEntry kRCFormRules[] = {
-    {"EPSRC383", EPSRC383},     {"EPSRC62", EPSRC62},   {"EPSRC267", EPSRC267},           {"EPSRC268", EPSRC268},
-    {"EPSRC269", EPSRC269},     {"EPSRCForms", EPSRCForms}, {"EPST2091_IND_", EPST2091_IND_}, {"EPST1255", EPST1255},
+    {"EPSRC383", rule<EPSRC383>},     {"EPSRC62", rule<EPSRC62>},   {"EPSRC267", rule<EPSRC267>},           {"EPSRC268", rule<EPSRC268>},
+    {"EPSRC269", rule<EPSRC269>},     {"EPSRCForms", rule<EPSRCForms>}, {"EPST2091_IND_", rule<EPST2091_IND_>}, {"EPST1255", rule<EPST1255>},
 };
-const std::span<const RuleEntry> rcFormRules{kRCFormRules};
+std::span<const RuleEntry> rcFormRules() { return kRCFormRules; }
 
 } // namespace t1::review

@@ -1,7 +1,6 @@
 // Review rules of the information slips T3, T4 and T4A, the registered
 // pension plan deduction and the limited partnership loss of T5013 slips.
 #include "review/RuleKit.h"
-#include "review/RuleFamilies.h"
 
 #include "model/FormData.h"
 
@@ -151,8 +150,8 @@ bool EPSF5354() {
 } // namespace
 
 const RuleEntry kSlipRules[] = {
-    {"EPSF9922", EPSF9922}, {"EPSF5354", EPSF5354}, {"EPST3", EPST3}, {"EPST4", EPST4}, {"EPST4A", EPST4A},
+    {"EPSF9922", rule<EPSF9922>}, {"EPSF5354", rule<EPSF5354>}, {"EPST3", rule<EPST3>}, {"EPST4", rule<EPST4>}, {"EPST4A", rule<EPST4A>},
 };
-const std::span<const RuleEntry> slipRules{kSlipRules};
+std::span<const RuleEntry> slipRules() { return kSlipRules; }
 
 } // namespace t1::review

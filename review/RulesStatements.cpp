@@ -2,7 +2,6 @@
 // fishing, farming and rental statements, AgriStability partnership and
 // accounting entries, reserves (T2017) and the fuel charge credit (T2043).
 #include "review/RuleKit.h"
-#include "review/RuleFamilies.h"
 
 #include "model/FormBase.h"
 #include "model/FormData.h"
@@ -13,8 +12,6 @@
 #include <string>
 
 namespace t1::review {
-
-bool EPSProvinceFor(const std::string& code);   // the identity rules' check of a self-employment line
 
 namespace {
 
@@ -100,7 +97,7 @@ bool oneOf(const std::string& s, std::initializer_list<const char*> list) {
 }
 
 void selfEmployField(const std::string& code) {
-    EPSProvinceFor(code);
+    EPSProvince(current(), code);
     if (num("line55070", "APPENDIX") == 0) reviewItem(fill(T(kF5507), {code}), "line55070", "APPENDIX");
     if (num("line53450", "APPENDIX") == 0) reviewItem(fill(T(kF5345), {code}), "line53450", "APPENDIX");
     if (num("line68080", "T936") == 0) reviewItem(fill(T(kF6808), {code}), "line68080", "T936");
@@ -289,9 +286,9 @@ bool EPST2043() {
 } // namespace
 
 const RuleEntry kStatementRules[] = {
-    {"EPSSelfEmploy", EPSSelfEmploy}, {"EPS6808", EPS6808}, {"EPST2125", EPST2125},
-    {"EPST2017", EPST2017},           {"EPST2043", EPST2043},
+    {"EPSSelfEmploy", rule<EPSSelfEmploy>}, {"EPS6808", rule<EPS6808>}, {"EPST2125", rule<EPST2125>},
+    {"EPST2017", rule<EPST2017>},           {"EPST2043", rule<EPST2043>},
 };
-const std::span<const RuleEntry> statementRules{kStatementRules};
+std::span<const RuleEntry> statementRules() { return kStatementRules; }
 
 } // namespace t1::review
