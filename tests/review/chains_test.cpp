@@ -47,12 +47,12 @@ TEST(Chains, NamesStillWithoutARule) {
         "EPSRC269", "EPSRCForms", "EPST2091_IND_", "EPST1255", "EPST2043", "EPST5013",
         "EPST2203", "EPSS5AMJ", "EPST1170", "EPST778", "EPST89", "EPST90",
         "EPST1129", "EPST2209", "EPSF141", "EPST1135", "EPST1134",
-        "EPSOAS", "EPSCPP", "EPSCPPElection", "EPSCPPRevocation", "EPSOverPayment", "EPSSpouseName",
-        "EPSMarried",
-        "EPSSpouseIncome", "EPSSpouseUCCB", "EPSSpouseRDSP", "EPSSpouseAmount", "EPSRRSP", "EPSF208",
-        "EPSDivorced", "EPS240", "EPSS6", "EPSS8", "EPSS10", 
-        "EPSF129", "EPSS15", "EPSQCCPP", "EPSF113", "EPSF115", "EPSF116",
-        "EPSF210", "EPST1032", 
+        
+        
+        
+        
+        
+        
         
     };
     const auto missing = rulesWithoutFunction();
