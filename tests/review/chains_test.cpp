@@ -47,13 +47,6 @@ TEST(Chains, NamesStillWithoutARule) {
         "EPSRC269", "EPSRCForms", "EPST2091_IND_", "EPST1255", "EPST2043", "EPST5013",
         "EPST2203", "EPSS5AMJ", "EPST1170", "EPST778", "EPST89", "EPST90",
         "EPST1129", "EPST2209", "EPSF141", "EPST1135", "EPST1134",
-        
-        
-        
-        
-        
-        
-        
     };
     const auto missing = rulesWithoutFunction();
     EXPECT_EQ(std::set<std::string>(missing.begin(), missing.end()), expected);
