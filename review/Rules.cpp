@@ -61,6 +61,13 @@ bool Review::used(std::string_view form, int ret) const {
     return i >= 0 && tp->formList.getFormUsed(i);
 }
 
+bool Review::inUseOrUnlisted(std::string_view form) const {
+    Taxpayer* tp = shown();
+    if (!tp) return false;
+    const int i = tp->formList.indexOf(form);
+    return i < 0 || tp->formList.getFormUsed(i);
+}
+
 double Review::sum(std::string_view name, std::string_view form, int ret) const {
     double s = 0;
     for (int i = 0, n = copies(form, ret); i < n; ++i) s += num(name, form, i, ret);

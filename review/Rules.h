@@ -60,6 +60,10 @@ public:
     int copies(std::string_view form, int ret = -1) const;
     // The form's entry in the catalogue is in use.
     bool used(std::string_view form, int ret = -1) const;
+    // The catalogue guard of the rules that walk a form's copies: false when
+    // the form's entry in the catalogue is not in use (a form the catalogue
+    // does not list passes).
+    bool inUseOrUnlisted(std::string_view form) const;
     // The sum of a field over every copy.
     double sum(std::string_view name, std::string_view form, int ret = -1) const;
 

@@ -12,6 +12,7 @@
 #include "model/Globals.h"
 #include "model/Taxpayer.h"
 #include "platform/Platform.h"
+#include "review/Run.h"
 
 #include <cctype>
 
@@ -135,8 +136,26 @@ bool parseRef(const std::string& spec, FieldRef& out, std::string& error) {
     return true;
 }
 
+// "KIND FORM[#COPY][@2].FIELD: text" on one line (a Review row without the
+// request to tick it).
+std::string reviewLine(const review::Row& row, const review::ReviewList& list, int ret) {
+    std::string text = row.text;
+    if (!row.error && text.ends_with(review::kReviewTail)) text.resize(text.size() - review::kReviewTail.size());
+    for (char& c : text)
+        if (c == '\n') c = ' ';
+    std::string where = "?";
+    if (FieldData* f = list.target(row.key)) {
+        where = f->formName();
+        const int copy = f->parent ? f->parent->copyIndex() : 0;
+        if (copy > 0) where += "#" + std::to_string(copy);
+        if (ret == 1) where += "@2";
+        where += "." + std::string(f->fieldName);
+    }
+    return std::string(row.error ? "Error " : "Review ") + where + ": " + text + "\n";
+}
+
 int run(const std::vector<std::string>& args, std::string& out, std::string& err) {
-    bool couple = false, lines = false;
+    bool couple = false, lines = false, review = false;
     std::string openPath, savePath;
     struct Step {
         bool set;
@@ -178,9 +197,11 @@ int run(const std::vector<std::string>& args, std::string& out, std::string& err
             steps.push_back({false, v, {}});
         } else if (a == "--lines") {
             lines = true;
+        } else if (a == "--review") {
+            review = true;
         } else if (a == "-h" || a == "--help") {
             out = "usage: t1calc [--couple] [--open FILE] [--set 'FORM[#COPY][@RETURN].FIELD=TEXT']... "
-                  "[--get 'FORM[#COPY][@RETURN].FIELD']... [--lines] [--save FILE]\n";
+                  "[--get 'FORM[#COPY][@RETURN].FIELD']... [--lines] [--review] [--save FILE]\n";
             return 0;
         } else {
             err = "Unknown argument: " + a + "\n";
@@ -288,6 +309,14 @@ int run(const std::vector<std::string>& args, std::string& out, std::string& err
         for (int ret = 0; ret < taxpayerNumber; ++ret)
             for (const linemaps::FiledLine& l : linemaps::filedLines(ret))
                 out += l.code + (ret == 1 ? "@2=" : "=") + l.value + "\n";
+    // The review of each return: its findings, Errors first.
+    if (review)
+        for (int ret = 0; ret < taxpayerNumber; ++ret) {
+            TaxpayerScope scope(ret);
+            review::ReviewRun& run = review::reviewRun();
+            run.review_return();
+            for (const review::Row& row : run.list.rows()) out += reviewLine(row, run.list, ret);
+        }
     if (!savePath.empty()) {
         alerts.lastBody.clear();
         if (!thisWorkBook->saveTaxFileLocal(savePath)) {

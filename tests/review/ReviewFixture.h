@@ -4,7 +4,10 @@
 
 #include "tests/support/ModelFixture.h"
 
+#include "document/Session.h"
 #include "model/FormData.h"
+#include "review/Chains.h"
+#include "review/Rules.h"
 #include "review/Run.h"
 
 #include <string>
@@ -40,6 +43,45 @@ protected:
         ASSERT_NE(f, nullptr) << form << "." << name;
         TaxpayerScope s(ret);
         f->setFieldValue(v);
+    }
+    // A new pair of returns (between the cases of a table).
+    void fresh() {
+        resetModel();
+        init_define();
+        buildModel();
+        review::reviewRun().list.clear();
+    }
+    struct Entry {
+        std::string form, field, value;
+        int copy = 0;
+        int ret = 0;
+    };
+    void enter(const std::vector<Entry>& entries) {
+        for (const Entry& e : entries) set(e.form, e.field, e.value, e.copy, e.ret);
+    }
+    // Where a row leads: "FORM.field", "FORM#copy.field" past the first copy,
+    // "?" for no field.
+    static std::string where(const review::ReviewList& l, const review::Row& row) {
+        FieldData* f = l.target(row.key);
+        if (!f) return "?";
+        const int copy = f->parent ? f->parent->copyIndex() : 0;
+        return f->formName() + (copy > 0 ? "#" + std::to_string(copy) : "") + "." + std::string(f->fieldName);
+    }
+    // One rule on the return shown: each row as "E FORM.field" or
+    // "R FORM.field", in the window's order; `messages` gets the texts.
+    std::vector<std::string> check(const char* rule, std::vector<std::string>* messages = nullptr) {
+        review::ReviewList l;
+        review::Review r(l);
+        review::RuleFn fn = review::findRule(rule);
+        EXPECT_NE(fn, nullptr) << rule;
+        if (!fn) return {};
+        EXPECT_TRUE(fn(r));
+        std::vector<std::string> out;
+        for (const auto& row : l.rows()) {
+            out.push_back((row.error ? "E " : "R ") + where(l, row));
+            if (messages) messages->push_back(review::tickKey(row.text));
+        }
+        return out;
     }
     const review::ReviewList& run() {
         review::reviewRun().review_return();

@@ -31,11 +31,6 @@ TEST(Chains, NamesStillWithoutARule) {
     // The rules of the families still to be written; empty once every rule
     // of the chains exists.
     const std::set<std::string> expected = {
-        "EPSOAS", "EPSCPP", "EPSCPPElection", "EPSCPPRevocation", "EPSOverPayment", "EPSSpouseName",
-        "EPSMarried", "EPSSpouseIncome", "EPSSpouseUCCB", "EPSSpouseRDSP", "EPSSpouseAmount", "EPSRRSP",
-        "EPSF208", "EPSDivorced", "EPS240", "EPSS6", "EPSS8", "EPSS10",
-        "EPSF129", "EPSS15", "EPSQCCPP", "EPSF113", "EPSF115", "EPSF116",
-        "EPSF210", "EPST1032",
     };
     const auto missing = rulesWithoutFunction();
     EXPECT_EQ(std::set<std::string>(missing.begin(), missing.end()), expected);
