@@ -4,7 +4,6 @@
 
 #include "tests/review/ReviewFixture.h"
 
-#include "review/Chains.h"
 #include "review/Rules.h"
 
 #include <string>
@@ -26,22 +25,16 @@ protected:
     }
     // The returns of a couple (both are always built).
     void coupleUp() { taxpayerNumber = 2; }
+    // One rule: the texts of its Errors and Review items apart, and where
+    // each row leads ("E FORM#copy.field", window order) in `rows`.
     void runRule(const char* name) {
-        review::ReviewList& l = review::reviewRun().list;
-        l.clear();
-        review::Review r(l);
-        review::RuleFn fn = review::findRule(name);
-        ASSERT_NE(fn, nullptr) << name;
-        EXPECT_TRUE(fn(r));
-        errors = texts(l, true);
-        reviews = texts(l, false);
+        std::vector<std::string> messages;
+        rows = check(name, &messages);
+        errors.clear();
+        reviews.clear();
+        for (size_t i = 0; i < rows.size(); ++i) (rows[i][0] == 'E' ? errors : reviews).push_back(messages[i]);
     }
-    // The field the n-th row (from 0, window order) leads to.
-    FieldData* target(size_t row) const {
-        const review::ReviewList& l = review::reviewRun().list;
-        return row < l.rows().size() ? l.target(l.rows()[row].key) : nullptr;
-    }
-    std::vector<std::string> errors, reviews;
+    std::vector<std::string> errors, reviews, rows;
 };
 
 } // namespace t1::test

@@ -33,7 +33,7 @@ TEST_F(CreditRules, SpousePairGoesOnTheSideThatIsMissing) {
     const std::string pair35500 = "A claim at line 35500 (Schedule S2) requires a corresponding claim at field 59050 "
                                   "(provincial Schedule S2) and vice versa.";
     ASSERT_EQ(std::count(errors.begin(), errors.end(), pair35500), 1);
-    EXPECT_EQ(target(0), field("ON(S2)", "line59050"));
+    EXPECT_EQ(rows[0], "E ON(S2).line59050");
 }
 
 TEST_F(CreditRules, MultipleJurisdictionPairNamesTheProvincesOwnLine) {
@@ -43,7 +43,7 @@ TEST_F(CreditRules, MultipleJurisdictionPairNamesTheProvincesOwnLine) {
     runRule("EPSS2MJ");
     EXPECT_EQ(errors, Strings{"A claim at line 35700 (Schedule S2) requires a corresponding claim at line 5 "
                               "(Schedule SK(S2)MJ) and vice versa."});
-    EXPECT_EQ(target(0), field("SK(S2)MJ", "line5"));
+    EXPECT_EQ(rows[0], "E SK(S2)MJ.line5");
     runRule("EPSS2");   // the single-province rule stays out of an MJ return
     EXPECT_TRUE(errors.empty());
 }
@@ -90,7 +90,7 @@ TEST_F(DependantRules, AnEmptyDependantCopyGetsFourErrorsUnderItsOwnNumber) {
     ASSERT_EQ(errors.size(), 4u);
     EXPECT_EQ(errors[2], "Please enter dependent's date of birth on form S5A (2). If S5A (2) is not used, delete it "
                          "by using menu Form->Delete.");
-    EXPECT_EQ(target(2), field("S5A", "chart2_year", 1));
+    EXPECT_EQ(rows[2], "E S5A#1.chart2_year");
 }
 
 TEST_F(DependantRules, AdoptionExpensesOfOneChildOnBothReturnsAreCapped) {

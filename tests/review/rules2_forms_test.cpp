@@ -93,7 +93,7 @@ TEST_F(FormRules, ForeignPropertyStatement) {
     EXPECT_EQ(errors, (Strings{"Taxation year start date can't be greater than taxation year end date on form T1135.",
                                "Maximum amount during the year is lower than year-end amount at chart 4 of form "
                                "T1135.\nIf this is correct, tick the checkbox at the same row to confirm it."}));
-    EXPECT_EQ(target(1), field("T1135", "chart4_yearend_more"));
+    EXPECT_EQ(rows[1], "E T1135.chart4_yearend_more");
 }
 
 TEST_F(FormRules, AmendedAffiliateReturnIsStampedOnceAndTheDocumentUnsaved) {
@@ -117,7 +117,7 @@ TEST_F(FormRules, AllocationOfAReturnNotMultipleJurisdiction) {
     runRule("EPST2203");
     EXPECT_EQ(errors, Strings{"Do not complete Form T2203 UNLESS the province or territory of self-employment (form ID) "
                               "is MJ."});
-    EXPECT_EQ(target(0), field("T2203", "column3_MB"));
+    EXPECT_EQ(rows[0], "E T2203.column3_MB");
 }
 
 TEST_F(FormRules, AllocationTotalMayDifferByOneCent) {

@@ -130,7 +130,7 @@ TEST_F(SlipRules, PensionAdjustmentPointsAtTheFirstT4WhenAnyHasBox20) {
     set("T4", "box20", "500", 1);
     runRule("EPSF9922");
     ASSERT_EQ(reviews.size(), 1u);
-    EXPECT_EQ(target(0), field("T4", "box52", 0));
+    EXPECT_EQ(rows[0], "R T4.box52");
 }
 
 } // namespace
