@@ -119,6 +119,29 @@ bool allocated(std::string_view prov) {
     return !line.empty() && num(line, "T2203") != 0;
 }
 
+bool oneOf(std::string_view s, std::initializer_list<const char*> list) {
+    for (const char* x : list)
+        if (s == x) return true;
+    return false;
+}
+
+bool anyNonZero(std::string_view form, std::initializer_list<const char*> lines) {
+    for (const char* l : lines)
+        if (num(l, form) != 0) return true;
+    return false;
+}
+
+bool selfEmployed() {
+    return anyNonZero("T1", {"line13499", "line13699", "line13899", "line14099", "line14299", "line13500", "line13700",
+                             "line13900", "line14100", "line14300"});
+}
+
+bool deceased() {
+    return intOf("deceased_year", "ID") != 0 && intOf("deceased_month", "ID") != 0 && intOf("deceased_day", "ID") != 0;
+}
+
+std::string lineNo(std::string_view field) { return std::string(field.substr(4)); }
+
 void add(const std::string& message, bool error, std::string_view field, std::string_view form, int copy) {
     current().list.add_review_list(message, error ? 1 : 0, field, form, copy);
 }

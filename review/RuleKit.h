@@ -74,6 +74,17 @@ bool allocated(std::string_view prov);
 // The provinces and territories of an allocation walk, in their fixed order.
 extern const char* const kMJProvinces[12];
 
+// --- small tests the families share ---
+bool oneOf(std::string_view s, std::initializer_list<const char*> list);
+// Any of the lines of a form is non-zero.
+bool anyNonZero(std::string_view form, std::initializer_list<const char*> lines);
+// Self-employment income on any of the ten T1 lines (13499 to 14300).
+bool selfEmployed();
+// The deceased's date on ID is whole.
+bool deceased();
+// A line's number from its field name ("line60970" gives "60970").
+std::string lineNo(std::string_view field);
+
 // --- findings: copy counts from 1, 0 also meaning the first copy ---
 void add(const std::string& message, bool error, std::string_view field, std::string_view form, int copy = 0);
 inline void error(const std::string& m, std::string_view field, std::string_view form, int copy = 0) {

@@ -57,13 +57,6 @@ const char* const kTexts[] = {
     "Information of form T1273 are not applicable.",
 };
 std::string T(Text t) { return kTexts[t]; }
-std::string I(int i) { return std::to_string(i); }
-
-bool oneOf(const std::string& s, std::initializer_list<const char*> list) {
-    for (const char* x : list)
-        if (s == x) return true;
-    return false;
-}
 
 // The finding of a copy's form family against its farmstead (kind: its
 // text and whether it names the province), or nothing.
@@ -97,20 +90,20 @@ bool familyFinding(const std::string& form, const FormData& c, int n) {
 // Rows past the tenth of an inventory section, then (section 8) a crop row
 // without its units; the first finding ends the walk.
 void rowWalk(const char* form, int section, Text rowsText, Text unitsText) {
-    const std::string code = "section" + I(section) + "_code";
+    const std::string code = "section" + whole(section) + "_code";
     int n = 0;
     for (FormData* c : copies(form)) {
         ++n;
         if (!cfilled(*c, "netfile")) continue;
         for (int r = 11; r <= 50; ++r)
-            if (cfilled(*c, code + I(r))) {
-                error(T(rowsText), code + I(r), form, n);
+            if (cfilled(*c, code + whole(r))) {
+                error(T(rowsText), code + whole(r), form, n);
                 return;
             }
         if (section != 8) continue;
         for (int r = 1; r <= 50; ++r)
-            if (cfilled(*c, code + I(r)) && !cfilled(*c, "section8_unit" + I(r))) {
-                error(fill(T(unitsText), {I(r)}), "section8_unit" + I(r), form, n);
+            if (cfilled(*c, code + whole(r)) && !cfilled(*c, "section8_unit" + whole(r))) {
+                error(fill(T(unitsText), {whole(r)}), "section8_unit" + whole(r), form, n);
                 return;
             }
     }

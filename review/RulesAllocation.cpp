@@ -37,12 +37,6 @@ std::string T(Text t) { return kTexts[t]; }
 
 const char* const kJurisdictions[] = {"AB", "BC", "MB", "NB", "NL", "NS", "NT", "NU", "ON", "QC", "PE", "SK", "YT", "NR"};
 
-bool oneOf(const std::string& s, std::initializer_list<const char*> list) {
-    for (const char* x : list)
-        if (s == x) return true;
-    return false;
-}
-
 bool EPST2203() {
     const char* F = "T2203";
     if (!isMJ()) {
@@ -68,11 +62,7 @@ bool EPST2203() {
     }
     if (count < 2 && province() != "QC") error(T(kTwoLines), "line52100", F);
     if (province() == "QC" && num("line52220", F) != 0) error(T(kQCOutside), "line52220", F);
-    bool income = num("line12200", "T1") != 0;
-    for (const char* l : {"line13499", "line13500", "line13699", "line13700", "line13899", "line13900", "line14099",
-                          "line14100", "line14299", "line14300"})
-        income = income || num(l, "T1") != 0;
-    if (!income) error(T(kNoIncome), "self_employ_province", "ID");
+    if (num("line12200", "T1") == 0 && !selfEmployed()) error(T(kNoIncome), "self_employ_province", "ID");
     const double total = num("column4_total", F), line1 = num("line1", F);
     if (total > line1 + 0.01 || total < line1 - 0.01) error(T(kTotal), "column4_total", F);
     if (Taxpayer* tp = currentReturn())

@@ -78,12 +78,6 @@ const char* const kTexts[] = {
 };
 const std::string T(Text t) { return kTexts[t]; }
 
-bool oneOf(const std::string& p, std::initializer_list<const char*> list) {
-    for (const char* s : list)
-        if (p == s) return true;
-    return false;
-}
-
 // Both lines claimed or neither: the finding goes on the side that is missing.
 void pairCheck(const std::string& message, bool isError, const char* form1, const char* field1,
                const std::string& form2, const std::string& field2) {

@@ -86,14 +86,13 @@ const char* const kTexts[] = {
     "Line 67922 of form T691 can't be greater than line 25300 of T1.",
 };
 std::string T(Text t) { return kTexts[t]; }
-std::string I(int i) { return std::to_string(i); }
 double t1(const char* line) { return num(line, "T1"); }
 
 // Country slots (0 to 4) of T2209 whose summed fields are non-zero.
 int slotsUsed(const char* a, const char* b) {
     int n = 0;
     for (int s = 0; s < 5; ++s)
-        if (sum(a + I(s), "T2209") != 0 || sum(b + I(s), "T2209") != 0) ++n;
+        if (sum(a + whole(s), "T2209") != 0 || sum(b + whole(s), "T2209") != 0) ++n;
     return n;
 }
 
@@ -138,13 +137,13 @@ bool EPST2209() {
     // pension rules' (one row per copy and run).
     int k = 0;
     for (int s = 0; s < 5; ++s)
-        if (sum("line1_country" + I(s), "T2209") > sum("line3_country" + I(s), "T2209")) ++k;
-    if (k > 0) reviewItem(fill(T(kT2036), {I(k)}), "foreign_country", "T2036");
+        if (sum("line1_country" + whole(s), "T2209") > sum("line3_country" + whole(s), "T2209")) ++k;
+    if (k > 0) reviewItem(fill(T(kT2036), {whole(k)}), "foreign_country", "T2036");
     const auto& cs = copies("T2209");
     for (size_t n = 0; n < cs.size(); ++n) {
         const FormData& c = *cs[n];
         const int copy = static_cast<int>(n) + 1;
-        const std::string label = "T2209 (" + I(copy) + ")";
+        const std::string label = "T2209 (" + whole(copy) + ")";
         if (cnum(c, "line43100") != 0 && cnum(c, "line43300") == 0)
             error(fill(T(kT2209_43300), {label}), "line43300", "T2209", copy);
         if (cnum(c, "line43400") != 0 && cnum(c, "line43900") == 0)

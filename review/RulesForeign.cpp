@@ -105,7 +105,6 @@ const char* const kTexts[] = {
     "Programs\nValidation & Verification Section\nForeign Reporting Returns\n66 Stapon Road\nWinnipeg MB\nR3C 3M2",
 };
 std::string T(Text t) { return kTexts[t]; }
-std::string I(int i) { return std::to_string(i); }
 
 // The period, currency and filer type of T1135 and T1134 (the same checks,
 // their own texts).
@@ -127,7 +126,7 @@ struct Category {
 Category category(int k, const std::string& row = "") {
     if (k == 1) return {"chart1_year_end_funds" + row, "chart1_max_funds" + row, "chart1_yearend_more" + row};
     if (k == 7) return {"chart7_year_end_value" + row, "chart7_max_value" + row, "chart7_yearend_more" + row};
-    const std::string c = "chart" + I(k);
+    const std::string c = "chart" + whole(k);
     return {c + "_year_end_cost" + row, c + "_max_cost" + row, c + "_yearend_more" + row};
 }
 
@@ -158,7 +157,7 @@ bool EPST1135() {
         bool any = num("chart1_year_end_funds_total", F) != 0 || num("chart1_income_total", F) != 0;
         for (int k : {2, 3, 5, 6})
             for (const char* t : {"_year_end_cost_total", "_income_total", "_gain_total"})
-                any = any || num("chart" + I(k) + t, F) != 0;
+                any = any || num("chart" + whole(k) + t, F) != 0;
         for (const char* t : {"chart4_year_end_cost_total", "chart4_income_received_total",
                               "chart4_capital_received_total", "chart4_gain_total", "chart7_year_end_value_total",
                               "chart7_income_total", "chart7_gain_total"})
@@ -167,16 +166,16 @@ bool EPST1135() {
     }
     for (int k = 1; k <= 7; ++k) {
         const Category c = category(k);
-        if (num(c.yearEnd, F) > num(c.max, F) && !filled(c.more, F)) error(fill(T(kMaxChart), {I(k)}), c.more, F);
+        if (num(c.yearEnd, F) > num(c.max, F) && !filled(c.more, F)) error(fill(T(kMaxChart), {whole(k)}), c.more, F);
     }
     int m = 0;
     for (FormData* a : copies("T1135A")) {
         ++m;
         for (int n = 1; n <= 5; ++n)
             for (int k = 1; k <= 7; ++k) {
-                const Category c = category(k, I(n));
+                const Category c = category(k, whole(n));
                 if (cnum(*a, c.yearEnd) > cnum(*a, c.max) && !cfilled(*a, c.more))
-                    error(fill(T(kMaxChartA), {I(n), I(k), I(m)}), c.more, "T1135A", m);
+                    error(fill(T(kMaxChartA), {whole(n), whole(k), whole(m)}), c.more, "T1135A", m);
             }
     }
     return true;
@@ -191,7 +190,7 @@ std::string disp(const FormData& c, const std::string& field) {
 bool listedInEntities(const std::string& kind, const std::string& id) {
     for (FormData* s : copies("T1134s1"))
         for (int r = 1; r <= 3; ++r)
-            if (disp(*s, kind + I(r)) == id) return true;
+            if (disp(*s, kind + whole(r)) == id) return true;
     return false;
 }
 
@@ -199,7 +198,7 @@ bool anyRow(const std::vector<FormData*>& subs, std::initializer_list<const char
     for (FormData* s : subs)
         for (int r = 1; r <= 3; ++r)
             for (const char* f : fields)
-                if (cfilled(*s, f + I(r))) return true;
+                if (cfilled(*s, f + whole(r))) return true;
     return false;
 }
 
@@ -233,10 +232,10 @@ bool EPST1134() {
         for (size_t k = 0; k < keys.size(); ++k)
             for (int i = 0; i < 4; ++i)
                 for (int n = 1; n <= 10; ++n) {
-                    const std::string id = disp(*keys[k], kinds[i] + I(n));
+                    const std::string id = disp(*keys[k], kinds[i] + whole(n));
                     if (id.empty() || (k == 0 && n == 1)) continue;
                     if (!listedInEntities(kinds[i], id))
-                        error(fill(T(texts[i]), {id, I(static_cast<int>(k) + 1)}), kinds[i] + I(n), "T1134KEY",
+                        error(fill(T(texts[i]), {id, whole(static_cast<int>(k) + 1)}), kinds[i] + whole(n), "T1134KEY",
                               static_cast<int>(k) + 1);
                 }
     }
@@ -253,7 +252,7 @@ bool EPST1134() {
                 const long s = static_cast<long>(f->fieldValue().num());
                 const long i = static_cast<long>(cnum(*c, base + "_idx"));
                 if (s != 0 && i != 0 && !cfilled(*c, base))
-                    error(fill(T(kKeyRef), {I(static_cast<int>(i)), I(static_cast<int>(s)), form, I(m)}), base, form, m);
+                    error(fill(T(kKeyRef), {whole(static_cast<int>(i)), whole(static_cast<int>(s)), form, whole(m)}), base, form, m);
             }
         }
     }
@@ -272,17 +271,17 @@ bool EPST1134() {
     const auto lower = summary ? subCopies(*summary, "T1134s3") : std::vector<FormData*>{};
     for (size_t k = 0; k < keys.size(); ++k)
         for (int n = 1; n <= 10; ++n) {
-            const std::string fa = ctext(*keys[k], "fa_name" + I(n));
+            const std::string fa = ctext(*keys[k], "fa_name" + whole(n));
             if (fa.empty()) continue;
             bool found = false;
             for (FormData* s : dormant)
-                for (int r = 1; r <= 12; ++r) found = found || ctext(*s, "dormant_fa_name" + I(r)) == fa;
+                for (int r = 1; r <= 12; ++r) found = found || ctext(*s, "dormant_fa_name" + whole(r)) == fa;
             for (FormData* s : lower)
-                for (int r = 1; r <= 3; ++r) found = found || ctext(*s, "lower_tier_fa_name" + I(r)) == fa;
+                for (int r = 1; r <= 3; ++r) found = found || ctext(*s, "lower_tier_fa_name" + whole(r)) == fa;
             if (!found && catalogueUsed("T11341"))
                 for (FormData* s : copies("T11341")) found = found || ctext(*s, "fa_name") == fa;
             if (!found)
-                error(fill(T(kKeyAffiliate), {fa, I(static_cast<int>(k) + 1)}), "fa_name" + I(n), "T1134KEY",
+                error(fill(T(kKeyAffiliate), {fa, whole(static_cast<int>(k) + 1)}), "fa_name" + whole(n), "T1134KEY",
                       static_cast<int>(k) + 1);
         }
     if (!catalogueUsed("T11341")) return true;
@@ -297,7 +296,7 @@ bool EPST1134() {
                      std::initializer_list<const char*> rowFields, const char* rowTarget, Text noRow) {
         if (!asked) return;
         const auto subs = subCopies(c, sub);
-        const std::string k = I(m);
+        const std::string k = whole(m);
         if (subs.empty()) error(fill(T(noSub), {k, k}), askField, "T11341", m);
         else if (!anyRow(subs, rowFields))
             error(fill(T(noRow), {k}), rowTarget, sub, positionOf(subs.front(), sub));
@@ -306,14 +305,14 @@ bool EPST1134() {
         if (!cfilled(c, "fa_name")) return;
         const auto subs = subCopies(c, "T11341s1");
         if (subs.empty()) {
-            error(fill(T(kCapNoSub), {I(m)}), "fa_name", "T11341", m);
+            error(fill(T(kCapNoSub), {whole(m)}), "fa_name", "T11341", m);
             return;
         }
         const int first = positionOf(subs.front(), "T11341s1");
         if (!anyRow(subs, {"re_common_share_acct_num", "re_prefer_share_acct_num"}))
-            error(fill(T(kCapShares), {I(m)}), "re_common_share_acct_num1", "T11341s1", first);
+            error(fill(T(kCapShares), {whole(m)}), "re_common_share_acct_num1", "T11341s1", first);
         if (!anyRow(subs, {"re_name", "low_tier_re_name"}))
-            error(fill(T(kCapOwned), {I(m)}), "re_name1", "T11341s1", first);
+            error(fill(T(kCapOwned), {whole(m)}), "re_name1", "T11341s1", first);
     });
     pass([&](const FormData& c, int m) {
         needs(c, m, cfilled(c, "fa_dividend_received_yes"), "T11341s3", "fa_dividend_received_yes", kDivNoSub,
@@ -336,7 +335,7 @@ bool EPST1134() {
     pass([&](const FormData& c, int m) {
         if (cfilled(c, "property_to_active_income_yes") && !cfilled(c, "paragraph_952ai_yes") &&
             !cfilled(c, "section_951_yes") && !cfilled(c, "paragraph_952li_yes"))
-            error(fill(T(kS41), {I(m)}), "property_to_active_income_yes", "T11341", m);
+            error(fill(T(kS41), {whole(m)}), "property_to_active_income_yes", "T11341", m);
     });
     pass([&](const FormData& c, int m) {
         bool any = false;
@@ -344,11 +343,11 @@ bool EPST1134() {
                               "section_952301_yes"})
             any = any || cfilled(c, f);
         if (cfilled(c, "business_to_active_income_yes") && !any)
-            error(fill(T(kS42), {I(m)}), "business_to_active_income_yes", "T11341", m);
+            error(fill(T(kS42), {whole(m)}), "business_to_active_income_yes", "T11341", m);
     });
     pass([&](const FormData& c, int m) {
         if (cfilled(c, "fa_statement_included_yes"))
-            reviewItem(fill(T(kStatements), {I(m)}), "fa_statement_included_yes", "T11341", m);
+            reviewItem(fill(T(kStatements), {whole(m)}), "fa_statement_included_yes", "T11341", m);
     });
     return true;
 }

@@ -63,7 +63,6 @@ std::string T(Text t) { return kTexts[t]; }
 const std::string Y = std::to_string(currTaxYear);
 
 // A line's number from its field name ("line60970" gives "60970").
-std::string lineNo(const char* field) { return std::string(field).substr(4); }
 
 // Lines of a province's allocation form that only its residents claim.
 void residentOnly(const char* prov, const char* form, std::initializer_list<const char*> lines) {
@@ -106,17 +105,6 @@ void maritalCredit(const char* field, const char* form) {
     if (filled("widowed", "ID") && (filled("marriedThisYear", "APPENDIX") || filled("commonLawThisYear", "APPENDIX")))
         return;
     error(fill(T(kMaritalCredit), {lineNo(field), form}), field, form);
-}
-
-bool deceased() {
-    return intOf("deceased_year", "ID") != 0 && intOf("deceased_month", "ID") != 0 && intOf("deceased_day", "ID") != 0;
-}
-
-bool selfEmployed() {
-    for (const char* l : {"line13499", "line13699", "line13899", "line14099", "line14299", "line13500", "line13700",
-                          "line13900", "line14100", "line14300"})
-        if (num(l, "T1") != 0) return true;
-    return false;
 }
 
 bool EPSQC() {

@@ -72,7 +72,6 @@ const char* const kTexts[] = {
 };
 std::string T(Text t) { return kTexts[t]; }
 const std::string Y = std::to_string(currTaxYear);
-std::string lineNo(const char* field) { return std::string(field).substr(4); }
 
 // The time limits of a claim, counted from the end of the tax year.
 enum class Limit { ThreeYears, TenYears, EighteenMonths, DueDatePlus12 };
@@ -90,24 +89,10 @@ void timeLimit(Limit limit, const char* form, std::initializer_list<const char*>
         if (num(l, form) != 0) error(fill(T(t), {lineNo(l), form}), l, form);
 }
 
-// Any of the T1 lines of a self-employment set is non-zero.
-bool anyT1(std::initializer_list<const char*> lines) {
-    for (const char* l : lines)
-        if (num(l, "T1") != 0) return true;
-    return false;
-}
-bool tenLines() {
-    return anyT1({"line13499", "line13699", "line13899", "line14099", "line14299", "line13500", "line13700",
-                  "line13900", "line14100", "line14300"});
-}
-bool fiveLines() { return anyT1({"line12200", "line13499", "line13699", "line13500", "line13700"}); }
+bool fiveLines() { return anyNonZero("T1", {"line12200", "line13499", "line13699", "line13500", "line13700"}); }
 
 // Born after the tax year less the age (an empty year of birth passes).
 bool tooYoung(int age) { return num("DOB_year", "ID") > currTaxYear - age; }
-
-bool deceased() {
-    return intOf("deceased_year", "ID") != 0 && intOf("deceased_month", "ID") != 0 && intOf("deceased_day", "ID") != 0;
-}
 
 // A nine-digit number and its amount line (BC479 60490/60491, 60495/60496).
 void nineDigits(const char* amountLine, const char* numberLine) {
@@ -183,7 +168,7 @@ void t5007Issuer(int ret) {
 bool EPSMB479() {
     if (province() != "MB") return true;
     const char* F = "MB479";
-    if (num("line61310", F) != 0 && !fiveLines() && !tenLines() && num("line12200", "T1") == 0)
+    if (num("line61310", F) != 0 && !fiveLines() && !selfEmployed() && num("line12200", "T1") == 0)
         error(T(kMBCoop), "line61310", F);
     if (num("line61430", F) != 0 && !fiveLines()) error(T(kMBBook), "line61430", F);
     if (num("line61480", F) != 0 && !fiveLines()) error(T(kMBPrinting), "line61480", F);
@@ -231,7 +216,7 @@ bool EPSYT479() {
     if (province() != "YT") return true;
     timeLimit(Limit::ThreeYears, "YT428", {"line63810"});
     timeLimit(Limit::DueDatePlus12, "YT479", {"line63840"});
-    if ((num("line63855", "YT479") != 0 || num("line63856", "YT479") != 0) && !tenLines() &&
+    if ((num("line63855", "YT479") != 0 || num("line63856", "YT479") != 0) && !selfEmployed() &&
         num("line12200", "T1") == 0 && num("line12600", "T1") == 0)
         error(T(kYTRebate), "line63855", "YT479");
     if (!filled("line63790_yes", "YT(S14)") && !filled("line63790_no", "YT(S14)"))
@@ -282,12 +267,12 @@ bool EPSRC360() {
 }
 
 bool EPST1014_1() {
-    if (num("line4", "T10141") != 0 && !tenLines()) error(T(kT10141), "line4", "T10141");
+    if (num("line4", "T10141") != 0 && !selfEmployed()) error(T(kT10141), "line4", "T10141");
     return true;
 }
 
 bool EPST1014_2() {
-    if (num("line4", "T10142") != 0 && !tenLines()) error(T(kT10142), "line4", "T10142");
+    if (num("line4", "T10142") != 0 && !selfEmployed()) error(T(kT10142), "line4", "T10142");
     return true;
 }
 

@@ -88,13 +88,6 @@ const char* const kTexts[] = {
     "Sum of fields on row 4 can't be greater than row 5 on T2043CC (%@)",
 };
 std::string T(Text t) { return kTexts[t]; }
-std::string I(int i) { return std::to_string(i); }
-
-bool oneOf(const std::string& s, std::initializer_list<const char*> list) {
-    for (const char* x : list)
-        if (s == x) return true;
-    return false;
-}
 
 void selfEmployField(const std::string& code) {
     EPSProvince(current(), code);
@@ -111,23 +104,23 @@ bool anyNonZero(const FormData& c, std::initializer_list<const char*> fields) {
 }
 
 void partnerPINs(const FormData& c, const std::string& form, int n) {
-    auto pin = [&](int i) { return ctext(c, "partner" + I(i) + "_PIN"); };
+    auto pin = [&](int i) { return ctext(c, "partner" + whole(i) + "_PIN"); };
     for (int i = 1; i <= 8; ++i) {
         const std::string pi = pin(i);
         if (cfilled(c, "your_PIN") && ctext(c, "your_PIN") == pi) error(fill(T(kDupPIN), {form}), "your_PIN", form, n);
         if (pi.empty()) continue;
         for (int j = i + 1; j <= 8; ++j)
-            if (pin(j) == pi) error(fill(T(kDupPIN), {form}), "partner" + I(i) + "_PIN", form, n);
+            if (pin(j) == pi) error(fill(T(kDupPIN), {form}), "partner" + whole(i) + "_PIN", form, n);
     }
 }
 
 bool harmonizedAccrual(const FormData& c) {
     for (int i = 1; i <= 15; ++i)
-        if (cnum(c, "section7_endofyear_price" + I(i)) != 0 || cnum(c, "section8_endofyear_price" + I(i)) != 0)
+        if (cnum(c, "section7_endofyear_price" + whole(i)) != 0 || cnum(c, "section8_endofyear_price" + whole(i)) != 0)
             return true;
     for (int i = 1; i <= 8; ++i)
-        if (cfilled(c, "section10_code" + I(i)) || cfilled(c, "section12_code" + I(i)) ||
-            cfilled(c, "section11_code" + I(i)) || cnum(c, "section11_ending_receivable" + I(i)) != 0)
+        if (cfilled(c, "section10_code" + whole(i)) || cfilled(c, "section12_code" + whole(i)) ||
+            cfilled(c, "section11_code" + whole(i)) || cnum(c, "section11_ending_receivable" + whole(i)) != 0)
             return true;
     return anyNonZero(c, {"line9937", "line9938", "line9941", "line9942"});
 }
@@ -153,7 +146,7 @@ void statementCopy(const std::string& name, const FormData& c, int n) {
         error(fill(T(kCashMethod), {five}), "method_of_accounting", five, n);
     if (oneOf(five, {"T1163", "T1164", "T1273", "T1274"})) {
         double s = cnum(c, "your_share");
-        for (int i = 1; i <= 8; ++i) s += cnum(c, "partner" + I(i) + "_share");
+        for (int i = 1; i <= 8; ++i) s += cnum(c, "partner" + whole(i) + "_share");
         if (s != 0 && 1 + s != 2) error(fill(T(kShares), {five}), "your_share", five, n);
     }
     if (oneOf(five, {"T1163", "T1273"})) {
@@ -166,14 +159,14 @@ void statementCopy(const std::string& name, const FormData& c, int n) {
     }
     if (five == "T1273" && cfilled(c, "combined_operation_no"))
         for (int k = 1; k <= 4; ++k)
-            if (cfilled(c, "add" + I(k))) error(fill(T(kCombined), {five}), "add" + I(k), five, n);
+            if (cfilled(c, "add" + whole(k))) error(fill(T(kCombined), {five}), "add" + whole(k), five, n);
     if (oneOf(five, {"T1273", "T1274"})) {
         for (int i = 1; i <= 6; ++i) {
-            const std::string ci = ctext(c, "contract_number" + I(i));
+            const std::string ci = ctext(c, "contract_number" + whole(i));
             if (ci.empty()) continue;
             for (int j = i + 1; j <= 6; ++j)
-                if (ctext(c, "contract_number" + I(j)) == ci)
-                    error(fill(T(kDupContract), {five}), "contract_number" + I(i), five, n);
+                if (ctext(c, "contract_number" + whole(j)) == ci)
+                    error(fill(T(kDupContract), {five}), "contract_number" + whole(i), five, n);
         }
         if (harmonizedAccrual(c) && ctext(c, "method_of_accounting") != "2")
             error(fill(T(kHarmonized), {five}), "method_of_accounting", five, n);
@@ -202,7 +195,7 @@ bool EPSSelfEmploy() {
             for (FormData* c : copies(name)) {
                 ++n;
                 if (cnum(*c, "total_immediate_expense") > cnum(*c, "note3_amount"))
-                    error(fill(T(name == "T776" ? kImmediate4 : kImmediate3), {name, I(n)}), "total_immediate_expense",
+                    error(fill(T(name == "T776" ? kImmediate4 : kImmediate3), {name, whole(n)}), "total_immediate_expense",
                           name, n);
             }
         }
@@ -222,7 +215,7 @@ bool EPST2125() {
     for (int pass = 0; pass < 4; ++pass) {
         int n = 0;
         for (FormData* c : cs) {
-            const std::string k = I(++n);
+            const std::string k = whole(++n);
             const bool part1 = cfilled(*c, "part1"), part2 = cfilled(*c, "part2");
             if (pass == 0 && cfilled(*c, "netfile") && part1 && !cfilled(*c, "line_in_T1"))
                 error(fill(T(kT2125Line), {k}), "line_in_T1", "T2125", n);
@@ -268,14 +261,14 @@ bool EPST2043() {
     if (catalogueOff("T2043CC")) return true;
     int n = 0;
     for (FormData* c : copies("T2043CC")) {
-        const std::string k = I(++n);
+        const std::string k = whole(++n);
         double row1 = 0, row4 = 0;
         for (int i = 1; i <= 8; ++i) {
-            row1 += cnum(*c, "row1_col" + I(i));
-            row4 += cnum(*c, "row4_col" + I(i));
+            row1 += cnum(*c, "row1_col" + whole(i));
+            row4 += cnum(*c, "row4_col" + whole(i));
         }
         bool any = false;
-        for (int i = 1; i <= 8; ++i) any = any || cnum(*c, "row1_col" + I(i)) != 0 || cnum(*c, "row4_col" + I(i)) != 0;
+        for (int i = 1; i <= 8; ++i) any = any || cnum(*c, "row1_col" + whole(i)) != 0 || cnum(*c, "row4_col" + whole(i)) != 0;
         if (any && cfilled(*c, "province")) error(fill(T(kCCProvince), {k}), "province", "T2043CC", n);
         if (row1 > cnum(*c, "row2")) error(fill(T(kCCRow1), {k}), "row1_col1", "T2043CC", n);
         if (row4 > cnum(*c, "row5")) error(fill(T(kCCRow4), {k}), "row4_col1", "T2043CC", n);

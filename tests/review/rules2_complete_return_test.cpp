@@ -1,36 +1,18 @@
 // A complete return of an employee in each province and territory but
-// Quebec: none of these rule families finds an Error in it.
+// Quebec: no rule of the review finds an Error in it.
 #include "tests/review/RuleFixture.h"
-
-namespace t1::review {
-std::span<const RuleEntry> creditRules();
-std::span<const RuleEntry> dependantRules();
-std::span<const RuleEntry> provincialEastRules();
-std::span<const RuleEntry> provincialWestRules();
-std::span<const RuleEntry> fiscalPeriodRules();
-std::span<const RuleEntry> statementRules();
-std::span<const RuleEntry> slipRules();
-std::span<const RuleEntry> deductionRules();
-std::span<const RuleEntry> foreignRules();
-std::span<const RuleEntry> allocationRules();
-std::span<const RuleEntry> agriRules();
-std::span<const RuleEntry> rcFormRules();
-} // namespace t1::review
 
 namespace t1::test {
 namespace {
 
 class CompleteReturn : public OneRule, public ::testing::WithParamInterface<const char*> {
 protected:
-    // Every rule of these families, in table order; the texts of the Errors.
+    // Every rule of every family, in table order; the texts of the Errors.
     std::vector<std::string> errorsOfAllRules() {
         review::ReviewList& l = review::reviewRun().list;
         l.clear();
         review::Review r(l);
-        for (auto family : {review::creditRules, review::dependantRules, review::provincialEastRules,
-                            review::provincialWestRules, review::fiscalPeriodRules, review::statementRules,
-                            review::slipRules, review::deductionRules, review::foreignRules, review::allocationRules,
-                            review::agriRules, review::rcFormRules})
+        for (review::FamilyFn family : review::families())
             for (const review::RuleEntry& e : family()) e.fn(r);
         return texts(l, true);
     }
