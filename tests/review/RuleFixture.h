@@ -13,6 +13,12 @@ namespace t1::test {
 
 class OneRule : public ReviewModel {
 protected:
+    void SetUp() override {
+        ReviewModel::SetUp();
+        // The rules are under test here, not the formulas the entries set
+        // off (the forms' own tests trace those).
+        trace.reset();
+    }
     void TearDown() override {
         review::reviewNow() = nullptr;
         currProvince.clear();
@@ -29,6 +35,7 @@ protected:
     // each row leads ("E FORM#copy.field", window order) in `rows`.
     void runRule(const char* name) {
         std::vector<std::string> messages;
+        reviewFieldList.clear();   // a run's rows lead to the fields of that run
         rows = check(name, &messages);
         errors.clear();
         reviews.clear();

@@ -27,8 +27,13 @@ TEST_P(CompleteReturn, HasNoError) {
     set("ID", "DOB_month", "5");
     set("ID", "DOB_day", "17");
     set("ID", "single", "X");
+    set("ID", "foreign_property_no", "X");
     set("APPENDIX", "propertyFlip_no", "X");
-    if (prov == "YT") set("YT(S14)", "line63790_no", "X");
+    for (const char* q : {"q1_no", "q2_no", "q3_no"}) set("S6", q, "X");
+    if (prov == "YT") {
+        set("YT(S14)", "line63790_no", "X");
+        set("ID", "YT_first_nation_no", "X");
+    }
     set("T4", "province", prov);
     set("T4", "box14", "52000");
     set("T4", "box16", "3100");

@@ -14,7 +14,7 @@ TEST_F(CreditRules, InterestDetailMayNotExceedLine12100AndIsAskedForWhenMissing)
     runRule("EPS121");
     EXPECT_EQ(reviews, Strings{"Enter different types of interest income included in line 12100 in the chart at "
                                "bottom of form T1WS"});
-    set("T1WS", "joint_account", "X");
+    set("T1WS", "joint_account", "100");
     runRule("EPS121");
     EXPECT_TRUE(reviews.empty());
     set("T1WS", "bank_interest", "60");
@@ -29,17 +29,23 @@ TEST_F(CreditRules, InterestDetailMayNotExceedLine12100AndIsAskedForWhenMissing)
 TEST_F(CreditRules, SpousePairGoesOnTheSideThatIsMissing) {
     liveIn("ON");
     set("S2", "line35500", "1000");
+    set("ON(S2)", "line59050", "");   // the provincial line left out
     runRule("EPSS2");
     const std::string pair35500 = "A claim at line 35500 (Schedule S2) requires a corresponding claim at field 59050 "
                                   "(provincial Schedule S2) and vice versa.";
-    ASSERT_EQ(std::count(errors.begin(), errors.end(), pair35500), 1);
-    EXPECT_EQ(rows[0], "E ON(S2).line59050");
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), pair35500), 1);
+    EXPECT_EQ(std::count(rows.begin(), rows.end(), "E ON(S2).line59050"), 1) << ::testing::PrintToString(rows);
+    set("S2", "line35500", "");
+    set("ON(S2)", "line59050", "1000");   // now the federal one
+    runRule("EPSS2");
+    EXPECT_EQ(std::count(rows.begin(), rows.end(), "E S2.line35500"), 1) << ::testing::PrintToString(rows);
 }
 
 TEST_F(CreditRules, MultipleJurisdictionPairNamesTheProvincesOwnLine) {
     set("ID", "self_employ_province", "MJ");
     set("T2203", "line52170", "5000");   // SK takes part
     set("S2", "line35700", "9428");
+    set("SK(S2)MJ", "line5", "");   // the allocation's schedule is built
     runRule("EPSS2MJ");
     EXPECT_EQ(errors, Strings{"A claim at line 35700 (Schedule S2) requires a corresponding claim at line 5 "
                               "(Schedule SK(S2)MJ) and vice versa."});
@@ -79,6 +85,7 @@ TEST_F(CreditRules, MultigenerationalCreditByEntryDateAndAge) {
 class DependantRules : public OneRule {};
 
 TEST_F(DependantRules, AnEmptyDependantCopyGetsFourErrorsUnderItsOwnNumber) {
+    use("S5A");
     set("S5A", "chart2_first_name", "Ann", 0);
     set("S5A", "chart2_last_name", "Roy", 0);
     set("S5A", "chart2_relationship", "Daughter", 0);
@@ -97,6 +104,8 @@ TEST_F(DependantRules, AdoptionExpensesOfOneChildOnBothReturnsAreCapped) {
     // The federal most for each child is $19,066 (2024); names match
     // whatever their letter case.
     coupleUp();
+    use("S5A", 0);
+    use("S5A", 1);
     set("S5A", "chart2_first_name", "Lea", 0, 0);
     set("S5A", "chart2_last_name", "Roy", 0, 0);
     set("S5A", "chart2_amount31300", "10000", 0, 0);
@@ -113,6 +122,8 @@ TEST_F(DependantRules, AdoptionExpensesOfOneChildOnBothReturnsAreCapped) {
 
 TEST_F(DependantRules, ProvincialAdoptionCapNamesProvinceAndAmount) {
     coupleUp();
+    use("S5A", 0);
+    use("S5A", 1);
     liveIn("MB");   // Manitoba's most is $10,000 for each child
     set("S5A", "chart2_amount58330", "6000", 0, 0);
     set("S5A", "chart2_amount58330", "4001", 0, 1);

@@ -93,7 +93,7 @@ TEST_F(FormRules, ForeignPropertyStatement) {
     EXPECT_EQ(errors, (Strings{"Taxation year start date can't be greater than taxation year end date on form T1135.",
                                "Maximum amount during the year is lower than year-end amount at chart 4 of form "
                                "T1135.\nIf this is correct, tick the checkbox at the same row to confirm it."}));
-    EXPECT_EQ(rows[1], "E T1135.chart4_yearend_more");
+    EXPECT_EQ(std::count(rows.begin(), rows.end(), "E T1135.chart4_yearend_more"), 1) << ::testing::PrintToString(rows);
 }
 
 TEST_F(FormRules, AmendedAffiliateReturnIsStampedOnceAndTheDocumentUnsaved) {

@@ -98,6 +98,8 @@ TEST_F(StatementRules, BusinessPostalCodeMustAgreeWithTheProvinceOfResidence) {
 class SlipRules : public OneRule {};
 
 TEST_F(SlipRules, T3BoxesAndT4ParentalInsurance) {
+    use("T3");
+    use("T4");
     set("T3", "box21", "100");
     set("T3", "box52", "60");
     set("T3", "box53", "40");   // equal: fine

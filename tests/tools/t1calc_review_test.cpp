@@ -28,8 +28,13 @@ TEST_P(CompleteReturnReview, ListsNoError) {
     set("ID.street=12 Main Street");
     set("ID.city=Capital");
     set("ID.province=" + prov);
+    set("ID.foreign_property_no=X");
     set("APPENDIX.propertyFlip_no=X");
-    if (prov == "YT") set("YT(S14).line63790_no=X");
+    for (const char* q : {"q1_no", "q2_no", "q3_no"}) set(std::string("S6.") + q + "=X");
+    if (prov == "YT") {
+        set("YT(S14).line63790_no=X");
+        set("ID.YT_first_nation_no=X");
+    }
     set("T4.province=" + prov);
     set("T4.box14=52000");
     set("T4.box16=3100");
