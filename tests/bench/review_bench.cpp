@@ -17,12 +17,16 @@ namespace {
 using namespace t1;
 
 void put(int ret, const char* form, int copy, const char* field, const std::string& value) {
-    FormBase* d = taxpayerAt(ret)->form(form);
-    while (d->formDatas.size() <= static_cast<size_t>(copy)) d->add_formData();
-    if (FieldData* f = d->copy(static_cast<size_t>(copy))->field(field)) {
-        TaxpayerScope s(ret);
-        f->setFieldValue(value);
+    Taxpayer* tp = taxpayerAt(ret);
+    FormBase* d = tp->form(form);
+    TaxpayerScope s(ret);
+    while (d->formDatas.size() <= static_cast<size_t>(copy)) {
+        const size_t before = d->formDatas.size();
+        tp->addForm(form);
+        if (d->formDatas.size() == before) tp->addForm(form);
+        if (d->formDatas.size() == before) return;
     }
+    if (FieldData* f = d->copy(static_cast<size_t>(copy))->field(field)) f->setFieldValue(value);
 }
 
 void buildCouple() {

@@ -41,7 +41,6 @@ TEST_F(ContributionRules, OldAgeSecurityAndOverpayments) {
 }
 
 TEST_F(ContributionRules, BenefitSlips) {
-    use("T4A(P)");
     runTable({
         {"CPT20 line 15 above line 14", "EPSCPP", {{"CPT20", "line14", "100"}, {"CPT20", "line15", "200"}},
          {"E CPT20.line15"}},
@@ -75,7 +74,6 @@ TEST_F(ContributionRules, BenefitSlips) {
     });
     // The second slip is named by its position.
     fresh();
-    use("T4A(P)");
     enter({{"T4A(P)", "box20", "0", 1}, {"T4A(P)", "box23", "3", 1}, {"T4A(P)", "box14", "100", 1}});
     Rows texts;
     check("EPSCPP", &texts);

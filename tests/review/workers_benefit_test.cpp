@@ -19,6 +19,8 @@ protected:
     void runTable(const std::vector<Case>& cases) {
         for (const Case& c : cases) {
             fresh();
+            // The form claims the basic amount until told otherwise.
+            set("S6", "line38102_yes", "");
             enter(c.entries);
             EXPECT_EQ(check("EPSS6"), c.rows) << c.name;
         }
@@ -79,7 +81,8 @@ TEST_F(WorkersBenefit, AClaimedBenefit) {
           {"T1", "line10105", "100"}},
          {}},
         {"widowed with a spouse in the second half, spouse column empty",
-         claimed({{"ID", "widowed", "X"}, {"APPENDIX", "line55220_1", "1"}, {"S6", "line38101_yes", "X"}}),
+         claimed({{"ID", "widowed", "X"}, {"APPENDIX", "marriageChange", "X"}, {"APPENDIX", "marriedThisYear", "X"},
+                  {"APPENDIX", "decease_year", "2024"}, {"APPENDIX", "decease_month", "8"}, {"S6", "line38101_yes", "X"}}),
          {"E S6.line1_col2"}},
         {"single designating an eligible spouse", claimed({{"S6", "line38101_yes", "X"}}), {"E S6.line38101_yes"}},
         {"married, RC210 box 10 not reported",
