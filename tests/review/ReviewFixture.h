@@ -10,6 +10,7 @@
 #include "review/Rules.h"
 #include "review/Run.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,23 @@ protected:
             if (messages) messages->push_back(review::tickKey(row.text));
         }
         return out;
+    }
+    // A table of small returns: each case enters its values on a new pair
+    // of returns and runs one rule; `rows` are what check() gives.
+    struct RuleCase {
+        const char* name;
+        const char* rule;
+        std::vector<Entry> entries;
+        std::vector<std::string> rows;
+    };
+    // `prepare` runs on each new pair of returns before the entries.
+    void runTable(const std::vector<RuleCase>& cases, const std::function<void()>& prepare = {}) {
+        for (const RuleCase& c : cases) {
+            fresh();
+            if (prepare) prepare();
+            enter(c.entries);
+            EXPECT_EQ(check(c.rule), c.rows) << c.name;
+        }
     }
     const review::ReviewList& run() {
         review::reviewRun().review_return();

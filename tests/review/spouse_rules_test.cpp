@@ -6,22 +6,7 @@ namespace {
 
 using Rows = std::vector<std::string>;
 
-class SpouseRules : public ReviewModel {
-protected:
-    struct Case {
-        const char* name;
-        const char* rule;
-        std::vector<Entry> entries;
-        Rows rows;
-    };
-    void runTable(const std::vector<Case>& cases) {
-        for (const Case& c : cases) {
-            fresh();
-            enter(c.entries);
-            EXPECT_EQ(check(c.rule), c.rows) << c.name;
-        }
-    }
-};
+class SpouseRules : public ReviewModel {};
 
 TEST_F(SpouseRules, NameUccbAndTheMaritalStatusChange) {
     runTable({
