@@ -58,18 +58,14 @@ void ReviewRun::storedCopyProblem(std::string_view form, bool missing) {
 }
 
 void ReviewRun::tellStoredCopyProblems() {
-    for (const std::string& form : damaged_)
-        list.add_review_list("The copy of form " + form +
-                                 " kept when this return was filed cannot be read, so the checks that compare with "
-                                 "the filed return treat its fields as empty. Please check your changes against the "
-                                 "return you filed.",
+    auto tell = [&](const std::string& what) {
+        list.add_review_list(what +
+                                 ", so the checks that compare with the filed return treat its fields as empty. Please "
+                                 "check your changes against the return you filed.",
                              0, "ReFile", "ID");
-    for (const std::string& form : missing_)
-        list.add_review_list("No copy of form " + form +
-                                 " was kept when this return was filed, so the checks that compare with the filed "
-                                 "return treat its fields as empty. Please check your changes against the return "
-                                 "you filed.",
-                             0, "ReFile", "ID");
+    };
+    for (const std::string& form : damaged_) tell("The copy of form " + form + " kept when this return was filed cannot be read");
+    for (const std::string& form : missing_) tell("No copy of form " + form + " was kept when this return was filed");
     damaged_.clear();
     missing_.clear();
 }

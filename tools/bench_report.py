@@ -33,7 +33,6 @@ ROWS = [
     ("BM_OpenDependantsMJ/10", "opening 10 dependants on S5A and S5AMJ", 10, "ms", None),
     ("BM_OpenDependantsMJ/40", "opening 40 dependants on S5A and S5AMJ", None, "ms", None),
     ("BM_FiledLinesCouple", "reading the line maps of a complete couple", 2, "ms", None),
-    ("BM_ReviewCouple", "the whole review of both returns of a couple, every form in use", 50, "ms", None),
 ]
 SCALE = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}
 

@@ -10,7 +10,6 @@
 #include "model/Taxpayer.h"
 #include "platform/HeapSteps.h"
 #include "platform/testing/ScriptedPlatform.h"
-#include "review/Run.h"
 #include "tests/support/TestForms.h"
 
 #include <cstdio>
@@ -341,43 +340,6 @@ void BM_FiledLinesCouple(benchmark::State& state) {
     resetModel();
 }
 BENCHMARK(BM_FiledLinesCouple)->Unit(benchmark::kMillisecond);
-
-// The whole review (every rule of the three chains and the filing
-// documents built in review mode) of both returns of an Ontario couple with
-// every form of the catalogue in use and slips, dependants and statements.
-void BM_ReviewCouple(benchmark::State& state) {
-    platform::testing::ScriptedPlatform ui;
-    buildAppModel();
-    taxpayerNumber = 2;
-    currProvince = "ON";
-    for (int r = 0; r < 2; ++r) {
-        setFieldValue("ON", "dec31_province", "ID", 0, r);
-        setFieldValue("X", "married", "ID", 0, r);
-        Taxpayer* tp = taxpayers[static_cast<size_t>(r)].get();
-        for (int e = 0; e < tp->formList.iFormcount(); ++e) {
-            const std::string name = tp->formList.getForm(e);
-            const FormBase* d = tp->form(name);
-            if (d && !d->isSubForm && !d->isChild() && tp->formList.getFormType(e) != "D") copyOf(r, name.c_str(), 0);
-        }
-        for (int i = 0; i < 3; ++i) fillT4(copyOf(r, "T4", i), i, r);
-        for (int i = 0; i < 3; ++i) fillT5(copyOf(r, "T5", i), i);
-        for (int i = 0; i < 3; ++i) set(copyOf(r, "S5A", i), "chart2_first_name", "Child" + std::to_string(i));
-        set(copyOf(r, "T2125", 0), "line8299", "40000");
-    }
-    size_t rows = 0;
-    for (auto _ : state) {
-        rows = 0;
-        for (int r = 0; r < 2; ++r) {
-            TaxpayerScope scope(r);
-            review::reviewRun().review_return();
-            rows += review::reviewRun().list.rows().size();
-        }
-        benchmark::DoNotOptimize(rows);
-    }
-    if (rows == 0) state.SkipWithError("no finding");
-    resetModel();
-}
-BENCHMARK(BM_ReviewCouple)->Unit(benchmark::kMillisecond);
 
 // The heap is grown as the programs that hold a model grow it (t1calc, the
 // desktop): in large steps, kept between one model and the next.

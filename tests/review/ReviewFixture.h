@@ -10,6 +10,7 @@
 #include "review/Rules.h"
 #include "review/Run.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,15 +34,23 @@ protected:
         ASSERT_GE(i, 0) << form;
         fl.setFormUsed(i, true);
     }
-    // Stores a value (copy counted from 0; missing copies are added).
+    // Stores a value (copy counted from 0). The form is switched on and
+    // missing copies are added as the navigator does.
     void set(const std::string& form, const std::string& name, const std::string& v, int copy = 0, int ret = 0) {
-        FormBase* d = taxpayerAt(ret)->form(form);
+        Taxpayer* tp = taxpayerAt(ret);
+        FormBase* d = tp->form(form);
         ASSERT_NE(d, nullptr) << form;
-        if (d->internalField) use(form, ret);
-        while (d->formDatas.size() <= static_cast<size_t>(copy)) d->add_formData();
+        TaxpayerScope s(ret);
+        const int entry = tp->formList.indexOf(form);
+        if (d->internalField || (entry >= 0 && !tp->formList.getFormUsed(entry) && tp->formList.getFormType(entry) != "D"))
+            tp->addForm(form);
+        while (d->formDatas.size() <= static_cast<size_t>(copy)) {
+            const size_t before = d->formDatas.size();
+            tp->addForm(form);
+            ASSERT_GT(d->formDatas.size(), before) << "cannot add a copy of " << form;
+        }
         FieldData* f = field(form, name, copy, ret);
         ASSERT_NE(f, nullptr) << form << "." << name;
-        TaxpayerScope s(ret);
         f->setFieldValue(v);
     }
     // A new pair of returns (between the cases of a table).
@@ -71,6 +80,7 @@ protected:
     // "R FORM.field", in the window's order; `messages` gets the texts.
     std::vector<std::string> check(const char* rule, std::vector<std::string>* messages = nullptr) {
         review::ReviewList l;
+        l.clear();
         review::Review r(l);
         review::RuleFn fn = review::findRule(rule);
         EXPECT_NE(fn, nullptr) << rule;
@@ -82,6 +92,23 @@ protected:
             if (messages) messages->push_back(review::tickKey(row.text));
         }
         return out;
+    }
+    // A table of small returns: each case enters its values on a new pair
+    // of returns and runs one rule; `rows` are what check() gives.
+    struct RuleCase {
+        const char* name;
+        const char* rule;
+        std::vector<Entry> entries;
+        std::vector<std::string> rows;
+    };
+    // `prepare` runs on each new pair of returns before the entries.
+    void runTable(const std::vector<RuleCase>& cases, const std::function<void()>& prepare = {}) {
+        for (const RuleCase& c : cases) {
+            fresh();
+            if (prepare) prepare();
+            enter(c.entries);
+            EXPECT_EQ(check(c.rule), c.rows) << c.name;
+        }
     }
     const review::ReviewList& run() {
         review::reviewRun().review_return();

@@ -8,22 +8,7 @@ namespace {
 
 using Rows = std::vector<std::string>;
 
-class ContributionRules : public ReviewModel {
-protected:
-    struct Case {
-        const char* name;
-        const char* rule;
-        std::vector<Entry> entries;
-        Rows rows;
-    };
-    void runTable(const std::vector<Case>& cases) {
-        for (const Case& c : cases) {
-            fresh();
-            enter(c.entries);
-            EXPECT_EQ(check(c.rule), c.rows) << c.name;
-        }
-    }
-};
+class ContributionRules : public ReviewModel {};
 
 TEST_F(ContributionRules, OldAgeSecurityAndOverpayments) {
     runTable({
@@ -41,7 +26,6 @@ TEST_F(ContributionRules, OldAgeSecurityAndOverpayments) {
 }
 
 TEST_F(ContributionRules, BenefitSlips) {
-    use("T4A(P)");
     runTable({
         {"CPT20 line 15 above line 14", "EPSCPP", {{"CPT20", "line14", "100"}, {"CPT20", "line15", "200"}},
          {"E CPT20.line15"}},
@@ -75,7 +59,6 @@ TEST_F(ContributionRules, BenefitSlips) {
     });
     // The second slip is named by its position.
     fresh();
-    use("T4A(P)");
     enter({{"T4A(P)", "box20", "0", 1}, {"T4A(P)", "box23", "3", 1}, {"T4A(P)", "box14", "100", 1}});
     Rows texts;
     check("EPSCPP", &texts);

@@ -25,19 +25,6 @@ protected:
         a.insert(a.end(), b.begin(), b.end());
         return a;
     }
-    struct Case {
-        const char* name;
-        const char* rule;
-        std::vector<Entry> entries;
-        Rows rows;
-    };
-    void runTable(const std::vector<Case>& cases) {
-        for (const Case& c : cases) {
-            fresh();
-            enter(c.entries);
-            EXPECT_EQ(check(c.rule), c.rows) << c.name;
-        }
-    }
 };
 
 TEST_F(CppElection, Election) {

@@ -8,22 +8,7 @@ namespace {
 
 using Rows = std::vector<std::string>;
 
-class IdentityRules : public ReviewModel {
-protected:
-    struct Case {
-        const char* name;
-        const char* rule;
-        std::vector<Entry> entries;
-        Rows rows;
-    };
-    void runTable(const std::vector<Case>& cases) {
-        for (const Case& c : cases) {
-            fresh();
-            enter(c.entries);
-            EXPECT_EQ(check(c.rule), c.rows) << c.name;
-        }
-    }
-};
+class IdentityRules : public ReviewModel {};
 
 TEST_F(IdentityRules, SinEmailAndProvinceOfSelfEmployment) {
     runTable({

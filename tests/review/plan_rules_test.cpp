@@ -11,19 +11,6 @@ using Rows = std::vector<std::string>;
 
 class PlanRules : public ReviewModel {
 protected:
-    struct Case {
-        const char* name;
-        const char* rule;
-        std::vector<Entry> entries;
-        Rows rows;
-    };
-    void runTable(const std::vector<Case>& cases) {
-        for (const Case& c : cases) {
-            fresh();
-            enter(c.entries);
-            EXPECT_EQ(check(c.rule), c.rows) << c.name;
-        }
-    }
     void TearDown() override {
         review::reviewNow() = nullptr;
         ReviewModel::TearDown();

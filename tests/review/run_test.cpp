@@ -44,6 +44,7 @@ TEST_F(ReviewRunTest, SummaryCountsAndTheReviewedMark) {
 
 TEST_F(ReviewRunTest, TicksComeBackUntilTheReturnChanges) {
     Taxpayer& tp = *taxpayerAt(0);
+    FlagScope started(initDone, true);   // value changes clear the marks once the model is up
     run();
     const auto& rows = review::reviewRun().list.rows();
     auto firstReview = [&] {

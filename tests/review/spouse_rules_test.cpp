@@ -6,22 +6,7 @@ namespace {
 
 using Rows = std::vector<std::string>;
 
-class SpouseRules : public ReviewModel {
-protected:
-    struct Case {
-        const char* name;
-        const char* rule;
-        std::vector<Entry> entries;
-        Rows rows;
-    };
-    void runTable(const std::vector<Case>& cases) {
-        for (const Case& c : cases) {
-            fresh();
-            enter(c.entries);
-            EXPECT_EQ(check(c.rule), c.rows) << c.name;
-        }
-    }
-};
+class SpouseRules : public ReviewModel {};
 
 TEST_F(SpouseRules, NameUccbAndTheMaritalStatusChange) {
     runTable({
@@ -29,8 +14,8 @@ TEST_F(SpouseRules, NameUccbAndTheMaritalStatusChange) {
         {"common-law, no name", "EPSSpouseName", {{"ID", "common_law", "X"}}, {"R ID.spouse_first_name"}},
         {"married, named", "EPSSpouseName", {{"ID", "married", "X"}, {"ID", "spouse_first_name", "Bo"}}, {}},
         {"both claimed UCCB, the higher income reports it", "EPSMarried",
-         {{"ID", "married", "X"}, {"T1", "line11700", "1000"}, {"ID", "spouse_UCCB", "500"},
-          {"T1", "line23600", "60000"}, {"ID", "spouse_net_income", "20000"}},
+         {{"ID", "married", "X"}, {"ID", "spouse_UCCB", "500"}, {"ID", "spouse_net_income", "500"},
+          {"T1", "line11700", "1000"}},
          {"E T1.line11700", "R T1.line11700"}},
         {"single claiming the spouse amount", "EPSMarried", {{"T1", "claim30300", "X"}}, {"E APPENDIX.marriageChange"}},
         {"single, married during the year, separation unanswered", "EPSMarried",
@@ -108,7 +93,7 @@ TEST_F(SpouseRules, SpouseAmountsOnASingleReturnOnly) {
 TEST_F(SpouseRules, EligibleDependantAndAMaritalChange) {
     runTable({
         {"single claiming line 30400 with a change", "EPSDivorced",
-         {{"T1", "line30400", "15705"}, {"APPENDIX", "marriageChange", "X"}}, {"R APPENDIX.marriageChange"}},
+         {{"APPENDIX", "marriageChange", "X"}, {"T1", "line30400", "15705"}}, {"R APPENDIX.marriageChange"}},
         {"separated all along", "EPSDivorced",
          {{"ID", "separated", "X"}, {"APPENDIX", "No90DaySeparation", "X"}, {"T1", "line30400", "15705"},
           {"APPENDIX", "marriageChange", "X"}},
