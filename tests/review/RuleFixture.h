@@ -35,7 +35,6 @@ protected:
     // each row leads ("E FORM#copy.field", window order) in `rows`.
     void runRule(const char* name) {
         std::vector<std::string> messages;
-        reviewFieldList.clear();   // a run's rows lead to the fields of that run
         rows = check(name, &messages);
         errors.clear();
         reviews.clear();

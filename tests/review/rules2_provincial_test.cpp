@@ -150,8 +150,8 @@ TEST_F(ProvincialRules, SaskatchewanGraduateRebateMaximaAndOrder) {
 
 TEST_F(ProvincialRules, AnAdvanceWithdrawsTheNoAdvanceConfirmationAsAnEditWould) {
     liveIn("MB");
-    set("ID", "ReFile", "1");   // an amended return: changes are tracked
     set("APPENDIX", "noMBAssistance", "X");
+    set("ID", "ReFile", "1");   // now an amended return: changes are tracked
     set("MB479", "line61140", "300");
     WorkBook book;
     thisWorkBook = &book;

@@ -22,7 +22,8 @@ const char* const kEmployee =
     "--set ID.first_name=Anne --set ID.last_name=Smith --set ID.SIN=130692544 --set ID.single=X "
     "--set ID.DOB_year=1985 --set ID.DOB_month=6 --set ID.DOB_day=15 --set ID.dec31_province=ON "
     "--set ID.foreign_property_no=X --set T4.province=ON --set T4.box14=52000 --set T4.box22=8000 "
-    "--set T4.box16=3500 --set T4.box18=1000 --set S6.q1_no=X --set S6.q2_no=X --set S6.q3_no=X";
+    "--set T4.box16=3500 --set T4.box18=1000 --set S6.q1_no=X --set S6.q2_no=X --set S6.q3_no=X "
+    "--set APPENDIX.propertyFlip_no=X";
 
 TEST(T1calcReview, ACompleteEmployeeReturnHasNoError) {
     const std::string out = t1calc(std::string(kEmployee) + " --review; echo status=$?");
@@ -63,7 +64,6 @@ TEST_P(CompleteReturnReview, ListsNoError) {
     std::string args = kEmployee;
     for (const std::string f : {"ID.dec31_province=ON", "T4.province=ON"})
         args.replace(args.find(f), f.size(), f.substr(0, f.size() - 2) + prov);
-    args += " --set APPENDIX.propertyFlip_no=X";
     if (prov == "YT") args += " --set 'YT(S14).line63790_no=X' --set ID.YT_first_nation_no=X";
     const std::string out = t1calc(args + " --review");
     for (const std::string& l : linesOf(out)) EXPECT_FALSE(l.starts_with("Error ")) << prov << ": " << l;
