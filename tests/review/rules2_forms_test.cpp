@@ -8,6 +8,7 @@ namespace t1::test {
 namespace {
 
 using Strings = std::vector<std::string>;
+using Rows = std::vector<std::string>;
 
 class FormRules : public OneRule {};
 
@@ -109,6 +110,21 @@ TEST_F(FormRules, AmendedAffiliateReturnIsStampedOnceAndTheDocumentUnsaved) {
     runRule("EPST1134");
     thisWorkBook = nullptr;
     EXPECT_TRUE(book.saved);
+}
+
+TEST_F(FormRules, ForeignAffiliatesOfTheKeyTableAndTheirSupplements) {
+    set("T1134", "individual", "X");
+    set("T1134KEY", "fa_name1", "Alpha");
+    set("T11341", "fa_dividend_received_yes", "X");
+    std::vector<std::string> messages;
+    EXPECT_EQ(check("EPST1134", &messages),
+              (Rows{"E T1134KEY.fa_name1", "E T11341.fa_dividend_received_yes", "R T1134.individual"}));
+    ASSERT_EQ(messages.size(), 3u);
+    EXPECT_EQ(messages[1], "You have selected Yes to the question at Part II, section 3.A.1 on form T11341(1). Please "
+                           "add sub-form T11341s3 to T11341(1) to enter the amount of dividend on a share of the "
+                           "capital stock of the foreign affiliate.");
+    set("T11341", "fa_name", "Alpha");   // the affiliate has its supplement
+    EXPECT_EQ(check("EPST1134"), (Rows{"E T11341.fa_name", "E T11341.fa_dividend_received_yes", "R T1134.individual"}));
 }
 
 TEST_F(FormRules, AllocationOfAReturnNotMultipleJurisdiction) {
