@@ -203,9 +203,9 @@ void ReviewWindow::gotoSource(int row) {
     }
     const int colour = t1app::highlightKind(*f);
     if (!switched && currForm == form && currFormIndex == copy && currPageIndex == page) {
-        edit->showField(form, f->fieldName, colour);
         main_.raise();
         main_.activateWindow();
+        edit->showField(form, f->fieldName, colour);
         return;
     }
     edit->showFieldDelay = true;

@@ -45,9 +45,25 @@ protected:
     void store(const std::string& form, const std::string& name, const std::string& text) {
         Gate::run([&] { field(form, name)->setFieldValue(text); });
     }
+    // Shows a form and waits until what the entries started is over.
+    bool show(const std::string& form) {
+        return h.loaded([&] { Gate::run([&] { h.edit().loadForm(form); }); });
+    }
     void review() {
+        ASSERT_TRUE(show("T1"));
+        h.settle();
         Gate::run([&] { h.window().commands()->mnuTaxReturnReviewTaxReturn_Click(); });
         h.settle();
+        ASSERT_TRUE(currentReturn()->returnReviewed);
+    }
+    // What the review command asks for first.
+    void identify() {
+        enter("ID", "first_name", "Anne");
+        enter("ID", "single", "X");
+        enter("ID", "DOB_year", "1980");
+        enter("ID", "DOB_month", "5");
+        enter("ID", "DOB_day", "17");
+        enter("ID", "dec31_province", "ON");
     }
     int rowOf(const std::string& start) {
         QTableWidget* l = ReviewWindow::instance()->list();
@@ -60,12 +76,7 @@ protected:
 };
 
 TEST_F(ReviewWindowTest, OpensFromTheMenuErrorsFirstAndJumpsToTheField) {
-    enter("ID", "first_name", "Anne");
-    enter("ID", "single", "X");
-    enter("ID", "DOB_year", "1980");
-    enter("ID", "DOB_month", "5");
-    enter("ID", "DOB_day", "17");
-    enter("ID", "dec31_province", "ON");
+    identify();
     // A SIN no resident can have, and a CPP overpayment above $750.
     store("ID", "SIN", "046454286");
     store("T1", "line44800", "1000");
@@ -80,8 +91,9 @@ TEST_F(ReviewWindowTest, OpensFromTheMenuErrorsFirstAndJumpsToTheField) {
     ASSERT_GE(over, 0);
     EXPECT_EQ(kind(sin), "Error");
     EXPECT_EQ(kind(over), "Review");
-    for (int r = 0; r < w->list()->rowCount(); ++r)
+    for (int r = 0; r < w->list()->rowCount(); ++r) {
         if (kind(r) == "Error") EXPECT_LT(r, over) << "an Error below a Review row";
+    }
     EXPECT_TRUE(w->text()->toPlainText().startsWith(QStringLiteral("Error:  ")));
     EXPECT_FALSE(w->refreshButton()->isEnabled());
 
@@ -92,7 +104,8 @@ TEST_F(ReviewWindowTest, OpensFromTheMenuErrorsFirstAndJumpsToTheField) {
     ASSERT_EQ(h.alerts.size(), 1u);
     EXPECT_EQ(h.alerts[0], std::string(review::kErrorTickRefused));
 
-    // A double click opens the identification form at the SIN.
+    // A double click opens the identification form (the T1 is shown) at the SIN.
+    ASSERT_EQ(currForm, "T1");
     ASSERT_TRUE(h.loaded([&] { Gate::run([&] { w->gotoSource(sin); }); }));
     EXPECT_EQ(currForm, "ID");
     EXPECT_TRUE(Harness::waitFor([&] {
@@ -101,9 +114,7 @@ TEST_F(ReviewWindowTest, OpensFromTheMenuErrorsFirstAndJumpsToTheField) {
 }
 
 TEST_F(ReviewWindowTest, ATickSurvivesRefreshAndAnEditClearsTheMarks) {
-    enter("ID", "first_name", "Anne");
-    enter("ID", "single", "X");
-    enter("ID", "dec31_province", "ON");
+    identify();
     store("T1", "line44800", "1000");
     review();
     ReviewWindow* w = ReviewWindow::instance();
@@ -116,6 +127,19 @@ TEST_F(ReviewWindowTest, ATickSurvivesRefreshAndAnEditClearsTheMarks) {
     ASSERT_GE(over, 0);
     EXPECT_TRUE(ticked(over));
 
+    // A change, and back in the window: the notice, and Refresh forgets the ticks.
+    enter("ID", "first_name", "Annie");
+    EXPECT_FALSE(currentReturn()->returnReviewed);
+    QEvent activated(QEvent::WindowActivate);
+    Gate::run([&] { QCoreApplication::sendEvent(w, &activated); });
+    EXPECT_TRUE(w->refreshButton()->isEnabled());
+    EXPECT_TRUE(w->text()->toPlainText().startsWith(QStringLiteral("Tax return has been changed.")));
+    Gate::run([&] { w->cmdRefresh_Click(); });
+    over = rowOf("Line 44800");
+    ASSERT_GE(over, 0);
+    EXPECT_FALSE(ticked(over));
+    EXPECT_FALSE(w->refreshButton()->isEnabled());
+
     // Done: ready for filing only when every row is ticked.
     for (int r = 0; r < w->list()->rowCount(); ++r)
         if (kind(r) == "Review") w->list()->item(r, 0)->setCheckState(Qt::Checked);
@@ -125,23 +149,12 @@ TEST_F(ReviewWindowTest, ATickSurvivesRefreshAndAnEditClearsTheMarks) {
     Taxpayer& tp = *currentReturn();
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(tp.reviewDone, !errors);
-    tp.reviewDone = tp.barcodeReviewDone = true;   // as Done leaves a clean return
-    enter("ID", "first_name", "Annie");
+    // Any edit clears the marks Done leaves.
+    tp.reviewDone = tp.barcodeReviewDone = true;
+    enter("ID", "first_name", "Ann");
     EXPECT_FALSE(tp.returnReviewed);
     EXPECT_FALSE(tp.reviewDone);
     EXPECT_FALSE(tp.barcodeReviewDone);
-
-    // Back in the window after the change: the notice, and Refresh forgets the ticks.
-    w->show();
-    w->activateWindow();
-    QEvent activated(QEvent::WindowActivate);
-    Gate::run([&] { QCoreApplication::sendEvent(w, &activated); });
-    EXPECT_TRUE(w->refreshButton()->isEnabled());
-    EXPECT_TRUE(w->text()->toPlainText().startsWith(QStringLiteral("Tax return has been changed.")));
-    Gate::run([&] { w->cmdRefresh_Click(); });
-    over = rowOf("Line 44800");
-    ASSERT_GE(over, 0);
-    EXPECT_FALSE(ticked(over));
 }
 
 } // namespace

@@ -60,6 +60,10 @@ void BM_ReviewCoupleFortySlips(benchmark::State& state) {
         benchmark::DoNotOptimize(run.list.reviewIndex);
     }
     state.counters["rows"] = run.list.reviewIndex;
+    size_t slips = 0;
+    for (int ret = 0; ret < 2; ++ret)
+        for (const char* form : {"T4", "T4A", "T5", "T4A(P)"}) slips += taxpayerAt(ret)->form(form)->formDatas.size();
+    state.counters["slips"] = static_cast<double>(slips);
     resetModel();
 }
 BENCHMARK(BM_ReviewCoupleFortySlips)->Unit(benchmark::kMillisecond);
