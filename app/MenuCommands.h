@@ -102,8 +102,8 @@ public:
     static std::string styleVariant(const std::string& engineVersion);
     // The print controller's review question (for-CRA wording or not).
     static bool checkReviewed(bool forCRA);
-    // The review of the return is still to come: its command says so.
-    static constexpr bool kReviewAvailable = false;
+    // Printing and filing ask about the review when it was not done.
+    static constexpr bool kReviewAvailable = true;
 
     // The windows these commands use.
     ViewHelp* viewHelp();

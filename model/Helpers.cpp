@@ -1,4 +1,5 @@
 #include "model/Helpers.h"
+#include "model/PostalProvince.h"
 
 #include "model/Accessors.h"
 #include "model/FormBase.h"
@@ -48,10 +49,9 @@ std::string lineFromProvMJ(std::string_view p) {
     return e ? e->allocationLine : "";
 }
 
-namespace {
 // The province of a postal code's first three characters (by its first
 // letter; X0A, X0B and X0C are Nunavut).
-std::string postalProvince(std::string_view pc) {
+std::string provinceFromPostalCode(std::string_view pc) {
     if (pc.empty()) return {};
     char c = static_cast<char>(std::toupper(static_cast<unsigned char>(pc[0])));
     switch (c) {
@@ -74,7 +74,6 @@ std::string postalProvince(std::string_view pc) {
     default: return {};
     }
 }
-} // namespace
 
 bool if_self_employ_province(std::string_view P) {
     if (P == "NR") return false;
@@ -97,7 +96,7 @@ bool if_self_employ_province(std::string_view P) {
             FormData* c0 = t ? t->copy(0) : nullptr;
             FieldData* col = c0 ? c0->field("column2_" + std::string(P)) : nullptr;
             if (!col || col->dispValue.empty()) continue;
-            if (postalProvince(pc.substr(0, 3)) != P) continue;
+            if (provinceFromPostalCode(pc.substr(0, 3)) != P) continue;
             yes = true;
             return;
         }

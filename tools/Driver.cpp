@@ -16,6 +16,7 @@
 #include "model/Taxpayer.h"
 #include "platform/Platform.h"
 #include "print/Barcode.h"
+#include "review/Run.h"
 
 #include <cctype>
 
@@ -139,8 +140,26 @@ bool parseRef(const std::string& spec, FieldRef& out, std::string& error) {
     return true;
 }
 
+// "KIND FORM[#COPY][@2].FIELD: text" on one line (a Review row without the
+// request to tick it).
+std::string reviewLine(const review::Row& row, const review::ReviewList& list, int ret) {
+    std::string text = row.text;
+    if (!row.error && text.ends_with(review::kReviewTail)) text.resize(text.size() - review::kReviewTail.size());
+    for (char& c : text)
+        if (c == '\n') c = ' ';
+    std::string where = "?";
+    if (FieldData* f = list.target(row.key)) {
+        where = f->formName();
+        const int copy = f->parent ? f->parent->copyIndex() : 0;
+        if (copy > 0) where += "#" + std::to_string(copy);
+        if (ret == 1) where += "@2";
+        where += "." + std::string(f->fieldName);
+    }
+    return std::string(row.error ? "Error " : "Review ") + where + ": " + text + "\n";
+}
+
 int run(const std::vector<std::string>& args, std::string& out, std::string& err) {
-    bool couple = false, lines = false, netfileCheck = false, barcode = false;
+    bool couple = false, lines = false, netfileCheck = false, barcode = false, review = false;
     std::string openPath, savePath, netfilePath;
     struct Step {
         bool set;
@@ -192,10 +211,12 @@ int run(const std::vector<std::string>& args, std::string& out, std::string& err
             netfileCheck = true;
         } else if (a == "--barcode") {
             barcode = true;
+        } else if (a == "--review") {
+            review = true;
         } else if (a == "-h" || a == "--help") {
             out = "usage: t1calc [--couple] [--open FILE] [--set 'FORM[#COPY][@RETURN].FIELD=TEXT']... "
                   "[--get 'FORM[#COPY][@RETURN].FIELD']... [--lines] [--netfile FILE] [--netfile-check] "
-                  "[--barcode] [--save FILE]\n";
+                  "[--barcode] [--review] [--save FILE]\n";
             return 0;
         } else {
             err = "Unknown argument: " + a + "\n";
@@ -303,6 +324,14 @@ int run(const std::vector<std::string>& args, std::string& out, std::string& err
         for (int ret = 0; ret < taxpayerNumber; ++ret)
             for (const linemaps::FiledLine& l : linemaps::filedLines(ret))
                 out += l.code + (ret == 1 ? "@2=" : "=") + l.value + "\n";
+    // The review of each return: its findings, Errors first.
+    if (review)
+        for (int ret = 0; ret < taxpayerNumber; ++ret) {
+            TaxpayerScope scope(ret);
+            review::ReviewRun& run = review::reviewRun();
+            run.review_return();
+            for (const review::Row& row : run.list.rows()) out += reviewLine(row, run.list, ret);
+        }
     // The template checks the review would add: the NETFILE return's, and
     // the T1135's and T1134's when they are filled; the spouse's marked "@2".
     if (netfileCheck)

@@ -9,6 +9,7 @@
 #include "model/Messages.h"
 #include "platform/CoreDumps.h"
 #include "platform/HeapSteps.h"
+#include "review/view/ReviewWindow.h"
 
 #include "app/ViewEdit.h"
 
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
     options.interviewPane = [](QWidget* parent, t1app::ViewEdit* edit, t1app::ViewNavigate* navigate) {
         return new t1app::InterviewView(parent, edit, navigate);
     };
+    t1review::registerReviewView();
     t1app::MainWindow window(services, options);
 
     const QVersionNumber v = QLibraryInfo::version();

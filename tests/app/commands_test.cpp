@@ -19,6 +19,7 @@
 #include "model/FormDataSFD.h"
 #include "model/Globals.h"
 #include "model/Taxpayer.h"
+#include "review/view/ReviewWindow.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -337,25 +338,30 @@ TEST_F(Commands, GuardsAndQuestionsBeforeTheUnbuiltSubsystems) {
     identify();
     h.alerts.clear();
     run(&MenuCommands::mnuTaxReturnReviewTaxReturn_Click);
-    EXPECT_EQ(notReady, (std::vector<std::string>{"The review of the tax return"}));
+    EXPECT_TRUE(notReady.empty());
+    ASSERT_NE(t1review::ReviewWindow::instance(), nullptr);
+    EXPECT_TRUE(t1review::ReviewWindow::instance()->isVisible());
+    t1review::ReviewWindow::instance()->close();
 
-    // Print on the blank page: no question sends the person to the review,
-    // which is not there yet.
+    // Print on the blank page: reviewed, but Done not given (the blank
+    // return has Errors): the question, "Yes", then the page is refused.
+    const std::string unticked = "There are Errors or unticked Review items. 2D barcode will not be printed.\nPlease "
+                                 "first use menu Tax Return->Review Tax Return.\n\nContinue to print?";
     ASSERT_TRUE(show("BLANK"));
     h.alerts.clear();
     notReady.clear();
     run(&MenuCommands::mnuFilePrint_Click);
-    EXPECT_EQ(h.alerts, (std::vector<std::string>{"First go to the form you want to print."}));
+    EXPECT_EQ(h.alerts, (std::vector<std::string>{unticked, "First go to the form you want to print."}));
     EXPECT_TRUE(notReady.empty());
 
-    // Print from ID prints the T1 page of the province: one message says
-    // printing is not there yet.
+    // Print from ID prints the T1 page of the province: after the question,
+    // one message says printing is not there yet.
     ASSERT_TRUE(show("ID"));
     h.alerts.clear();
     run(&MenuCommands::mnuFilePrint_Click);
     EXPECT_EQ(currPrintForm, "T1");
     EXPECT_EQ(notReady, (std::vector<std::string>{"Printing"}));
-    EXPECT_EQ(h.alerts.size(), 1u);
+    EXPECT_EQ(h.alerts.size(), 2u);
     EXPECT_EQ(MenuCommands::printPageName("T1", 0, "ON"), "T1-ON");
     EXPECT_EQ(MenuCommands::printPageName("T1", 0, "NU"), "T1");
     EXPECT_EQ(MenuCommands::printPageName("S12", 1, "ON"), "S12A");

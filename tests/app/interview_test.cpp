@@ -18,6 +18,7 @@
 #include "model/Globals.h"
 #include "model/Messages.h"
 #include "model/Taxpayer.h"
+#include "review/view/ReviewWindow.h"
 #include "tests/interview/RawNames.h"
 
 #include <QComboBox>
@@ -233,14 +234,18 @@ TEST_F(Interview, NamesOfTheReturnShowAsTextAndRunNothing) {
     }
 }
 
-TEST_F(Interview, ButtonsOfCommandsStillToComeSayTheyAreNotAvailable) {
+TEST_F(Interview, TheReviewButtonOpensTheReview) {
     identify();
     h.alerts.clear();
     Gate::run([&] { view().loadPage("I6mn1", true); });
     ASSERT_TRUE(decorated("I6mn1"));
     js(QStringLiteral("document.getElementById('review').click()"));
-    ASSERT_TRUE(Harness::waitFor([&] { return !h.alerts.empty(); }));
-    EXPECT_NE(h.alerts.back().find("not available yet"), std::string::npos);
+    ASSERT_TRUE(Harness::waitFor([&] {
+        auto* w = t1review::ReviewWindow::instance();
+        return w && w->isVisible() && currentReturn()->returnReviewed;
+    }));
+    EXPECT_TRUE(h.alerts.empty());
+    t1review::ReviewWindow::instance()->close();
 }
 
 TEST_F(Interview, AGeneratedPageIsWrittenFromItsTemplateForThisReturn) {

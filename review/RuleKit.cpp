@@ -1,0 +1,162 @@
+#include "review/RuleKit.h"
+
+#include "document/ReFile.h"
+#include "document/WorkBook.h"
+#include "model/Accessors.h"
+#include "model/FormBase.h"
+#include "model/FormDataSFD.h"
+#include "model/Globals.h"
+#include "model/Helpers.h"
+#include "model/Taxpayer.h"
+#include "platform/Platform.h"
+
+#include <chrono>
+#include <cmath>
+
+namespace t1::review {
+
+namespace {
+Taxpayer* ret_(int ret) { return taxpayerAt(ret < 0 ? currTaxpayer : ret); }
+
+// The field of a copy of a form of a return, or nullptr (form not built).
+FieldData* fieldOf(std::string_view field, std::string_view form, int copy, int ret) {
+    Taxpayer* tp = ret_(ret);
+    FormBase* d = tp ? tp->form(form) : nullptr;
+    if (!d || d->internalField) return nullptr;
+    FormData* c = d->copy(static_cast<size_t>(copy < 0 ? 0 : copy));
+    return c ? c->field(field) : nullptr;
+}
+
+const std::vector<FormData*> kNoCopies;
+} // namespace
+
+namespace {
+Review* current_ = nullptr;
+}
+
+Review& current() { return *current_; }
+CurrentReview::CurrentReview(Review& r) : saved_(current_) { current_ = &r; }
+CurrentReview::~CurrentReview() { current_ = saved_; }
+
+const char* const kMJProvinces[12] = {"AB", "BC", "MB", "NB", "NL", "NS", "NT", "NU", "ON", "PE", "SK", "YT"};
+
+double num(std::string_view field, std::string_view form, int copy, int ret) {
+    return current().num(field, form, copy, ret);
+}
+
+long intOf(std::string_view field, std::string_view form, int copy, int ret) {
+    return static_cast<long>(std::trunc(num(field, form, copy, ret)));
+}
+
+std::string text(std::string_view field, std::string_view form, int copy, int ret) {
+    return current().text(field, form, copy, ret);
+}
+
+bool filled(std::string_view field, std::string_view form, int copy, int ret) {
+    return current().ticked(field, form, copy, ret);
+}
+
+bool shown(std::string_view field, std::string_view form, int copy, int ret) {
+    return current().entered(field, form, copy, ret);
+}
+
+double sum(std::string_view field, std::string_view form, int ret) { return current().sum(field, form, ret); }
+
+double countNonZero(std::string_view field, std::string_view form, int ret) {
+    double n = 0;
+    for (FormData* c : copies(form, ret))
+        if (FieldData* f = c->field(field)) {
+            Value v = f->fieldValue();
+            if (v.isNumber() ? v.num() != 0 : !v.str().empty()) n += 1;
+        }
+    return n;
+}
+
+const std::vector<FormData*>& copies(std::string_view form, int ret) {
+    FormBase* d = current().def(form, ret);
+    if (!d || d->internalField) return kNoCopies;
+    return d->formDatas;
+}
+
+int copyCount(std::string_view form, int ret) { return static_cast<int>(copies(form, ret).size()); }
+
+double cnum(const FormData& c, std::string_view field) {
+    FieldData* f = c.field(field);
+    return f ? f->fieldValue().num() : 0;
+}
+
+std::string ctext(const FormData& c, std::string_view field) {
+    FieldData* f = c.field(field);
+    return f ? f->fieldValue().str() : std::string();
+}
+
+bool cfilled(const FormData& c, std::string_view field) { return !ctext(c, field).empty(); }
+
+std::vector<FormData*> subCopies(const FormData& c, std::string_view subForm) {
+    auto* sup = dynamic_cast<const FormDataSup*>(&c);
+    if (!sup) return {};
+    auto* list = sup->subFormList(subForm);
+    return list ? *list : std::vector<FormData*>{};
+}
+
+bool catalogueOff(std::string_view form, int ret) {
+    Taxpayer* tp = ret_(ret);
+    if (!tp) return false;
+    int i = tp->formList.indexOf(form);
+    return i >= 0 && !tp->formList.getFormUsed(i);
+}
+
+bool catalogueUsed(std::string_view form, int ret) { return current().used(form, ret); }
+
+std::string province() { return currProvince; }
+bool couple() { return current().couple(); }
+int otherReturn() { return 1 - currTaxpayer; }
+bool isMJ() { return text("self_employ_province", "ID") == "MJ"; }
+
+bool allocated(std::string_view prov) {
+    if (!isMJ()) return false;
+    std::string line = lineFromProvMJ(prov);
+    return !line.empty() && num(line, "T2203") != 0;
+}
+
+bool oneOf(std::string_view s, std::initializer_list<const char*> list) {
+    for (const char* x : list)
+        if (s == x) return true;
+    return false;
+}
+
+bool anyNonZero(std::string_view form, std::initializer_list<const char*> lines) {
+    for (const char* l : lines)
+        if (num(l, form) != 0) return true;
+    return false;
+}
+
+bool selfEmployed() {
+    return anyNonZero("T1", {"line13499", "line13699", "line13899", "line14099", "line14299", "line13500", "line13700",
+                             "line13900", "line14100", "line14300"});
+}
+
+bool deceased() {
+    return intOf("deceased_year", "ID") != 0 && intOf("deceased_month", "ID") != 0 && intOf("deceased_day", "ID") != 0;
+}
+
+std::string lineNo(std::string_view field) { return std::string(field.substr(4)); }
+
+void add(const std::string& message, bool error, std::string_view field, std::string_view form, int copy) {
+    current().list.add_review_list(message, error ? 1 : 0, field, form, copy);
+}
+
+void writeAnswer(std::string_view value, std::string_view field, std::string_view form, bool refreshPage) {
+    FieldData* f = fieldOf(field, form, 0, -1);
+    if (!f) return;
+    const std::string before = f->dispValue;
+    f->setFieldValue(value);
+    if (f->dispValue == before) return;
+    // The run holds inBatch, which keeps the accessor from recording; the
+    // edit path's bookkeeping is done here instead.
+    addField4ReFile(*f, before);
+    if (thisWorkBook) thisWorkBook->saved = false;
+    if (refreshPage && currForm == form) platform::formView().refresh();
+}
+
+} // namespace t1::review

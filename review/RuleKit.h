@@ -1,0 +1,102 @@
+// What the rule families of the review read and how they report: reads of
+// the return under review by form and field name, the catalogue guard, the
+// copies of a form, and the one way a rule adds a finding.
+#pragma once
+
+#include "review/Rules.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace t1 {
+
+class FormBase;
+class FormData;
+class FieldData;
+
+namespace review {
+
+// The review a rule of these families runs in, for as long as the rule
+// runs: rule<F> makes it current around F (the families' tables hold
+// rule<F>, a RuleFn).
+Review& current();
+class CurrentReview {
+public:
+    explicit CurrentReview(Review& r);
+    ~CurrentReview();
+    CurrentReview(const CurrentReview&) = delete;
+    CurrentReview& operator=(const CurrentReview&) = delete;
+private:
+    Review* saved_;
+};
+template <bool (*F)()>
+bool rule(Review& r) {
+    CurrentReview scope(r);
+    return F();
+}
+
+// --- reads of the return under review (ret -1), or of return index ret ---
+// The number of a field of a copy (from 0); an empty or missing field is 0.
+double num(std::string_view field, std::string_view form, int copy = 0, int ret = -1);
+// The whole number of a field (truncated toward zero).
+long intOf(std::string_view field, std::string_view form, int copy = 0, int ret = -1);
+// The text of a field; a missing field or unbuilt form gives "".
+std::string text(std::string_view field, std::string_view form, int copy = 0, int ret = -1);
+bool filled(std::string_view field, std::string_view form, int copy = 0, int ret = -1);
+// The field's display text is not empty (an entered 0 counts).
+bool shown(std::string_view field, std::string_view form, int copy = 0, int ret = -1);
+double sum(std::string_view field, std::string_view form, int ret = -1);
+double countNonZero(std::string_view field, std::string_view form, int ret = -1);
+
+// The form's copies in order (none when the form is not built).
+const std::vector<FormData*>& copies(std::string_view form, int ret = -1);
+int copyCount(std::string_view form, int ret = -1);
+// A copy's own field as a number or a text.
+double cnum(const FormData& c, std::string_view field);
+std::string ctext(const FormData& c, std::string_view field);
+bool cfilled(const FormData& c, std::string_view field);
+// The sub-copies a copy keeps under a sub-form (none when it keeps none).
+std::vector<FormData*> subCopies(const FormData& c, std::string_view subForm);
+
+// The catalogue guard: the first entry named `form` exists and is not used.
+bool catalogueOff(std::string_view form, int ret = -1);
+// The first entry named `form` exists and is used.
+bool catalogueUsed(std::string_view form, int ret = -1);
+
+// --- the return and the run ---
+std::string province();                 // the province of residence
+bool couple();                          // a couple's returns
+int otherReturn();                      // the index of the other return
+bool isMJ();                            // ID self_employ_province is "MJ"
+// The allocation gate of a province: MJ and its T2203 line non-zero.
+bool allocated(std::string_view prov);
+// The provinces and territories of an allocation walk, in their fixed order.
+extern const char* const kMJProvinces[12];
+
+// --- small tests the families share ---
+bool oneOf(std::string_view s, std::initializer_list<const char*> list);
+// Any of the lines of a form is non-zero.
+bool anyNonZero(std::string_view form, std::initializer_list<const char*> lines);
+// Self-employment income on any of the ten T1 lines (13499 to 14300).
+bool selfEmployed();
+// The deceased's date on ID is whole.
+bool deceased();
+// A line's number from its field name ("line60970" gives "60970").
+std::string lineNo(std::string_view field);
+
+// --- findings: copy counts from 1, 0 also meaning the first copy ---
+void add(const std::string& message, bool error, std::string_view field, std::string_view form, int copy = 0);
+inline void error(const std::string& m, std::string_view field, std::string_view form, int copy = 0) {
+    add(m, true, field, form, copy);
+}
+inline void reviewItem(const std::string& m, std::string_view field, std::string_view form, int copy = 0) {
+    add(m, false, field, form, copy);
+}
+
+// --- answers written by a rule: recorded as a user's edit would be
+// (ReFILE change tracking, the unsaved mark, the form page refreshed) ---
+void writeAnswer(std::string_view value, std::string_view field, std::string_view form, bool refreshPage);
+
+} // namespace review
+} // namespace t1

@@ -1,0 +1,175 @@
+#include "review/Run.h"
+
+#include "document/XmlSafe.h"
+#include "model/FieldData.h"
+#include "model/FormBase.h"
+#include "model/FormData.h"
+#include "model/Globals.h"
+#include "model/Taxpayer.h"
+#include "platform/Platform.h"
+#include "review/Chains.h"
+#include "review/Rules.h"
+
+#include <libxml/tree.h>
+
+namespace t1::review {
+
+ReviewRun& reviewRun() {
+    static ReviewRun run;
+    return run;
+}
+
+std::string summaryText(const ReviewList& list) {
+    std::string s = "Error:  " + std::to_string(list.errorNum) + "      Review:  " + std::to_string(list.reviewNum);
+    if (list.allTicked())
+        s += "\nPlease click button Done to confirm tax return is ready. You can then proceed to send your tax "
+             "return directly to CRA.";
+    else
+        s += "\n\nPlease fix \"Error\" item. Also, tick box Reviewed after verifying \"Review\" item.";
+    return s;
+}
+
+void buildFilingDocumentsForReview(cra::TemplateFindings& /*findings*/, int /*method*/) {
+    // The filing documents report their failed template checks here once
+    // they are built in review mode.
+}
+
+void ReviewRun::runChain(std::span<const char* const> chain) {
+    Review r(list);
+    for (const char* name : chain) {
+        RuleFn fn = findRule(name);
+        if (!fn) continue;
+        EPSPassed = fn(r);
+        if (!EPSPassed) return;
+    }
+}
+
+void ReviewRun::EPS() {
+    list.clear();
+    runChain(chainEPS());
+}
+
+void ReviewRun::EPS_netfile() { runChain(chainNetfile()); }
+
+void ReviewRun::EPS_ReFile() { runChain(chainReFile()); }
+
+void ReviewRun::storedCopyProblem(std::string_view form, bool missing) {
+    (missing ? missing_ : damaged_).emplace(form);
+}
+
+void ReviewRun::tellStoredCopyProblems() {
+    auto tell = [&](const std::string& what) {
+        list.add_review_list(what +
+                                 ", so the checks that compare with the filed return treat its fields as empty. Please "
+                                 "check your changes against the return you filed.",
+                             0, "ReFile", "ID");
+    };
+    for (const std::string& form : damaged_) tell("The copy of form " + form + " kept when this return was filed cannot be read");
+    for (const std::string& form : missing_) tell("No copy of form " + form + " was kept when this return was filed");
+    damaged_.clear();
+    missing_.clear();
+}
+
+void ReviewRun::review_return() {
+    FlagScope batch(inBatch, true);
+    FlagScope running(running_, true);
+    platform::status().info(kCheckingStatus);
+    EPSPassed = true;
+    list.reviewIndex = 0;
+    damaged_.clear();
+    missing_.clear();
+    Taxpayer* tp = currentReturn();
+    if (tp && !tp->returnReviewed) tp->reviewedList.clear();
+
+    EPS();
+    EPS_netfile();
+    FormBase* id = tp ? tp->form("ID") : nullptr;
+    FieldData* refile = id && id->copy(0) ? id->copy(0)->field("ReFile") : nullptr;
+    if (refile && !refile->isEmpty()) {
+        if (id->delFormData4ReFile.empty()) storedCopyProblem("ID", true);
+        EPS_ReFile();
+    }
+    tellStoredCopyProblems();
+
+    {
+        FlagScope documents(inReview, true);
+        list.clearAddedFields();
+        buildFilingDocumentsForReview(list, 1);
+        auto filled = [&](const char* form) {
+            FormBase* d = tp ? tp->form(form) : nullptr;
+            FieldData* f = d && !d->internalField && d->copy(0) ? d->copy(0)->field("individual") : nullptr;
+            return f && !f->isEmpty();
+        };
+        if (filled("T1134")) buildFilingDocumentsForReview(list, 61);
+        if (filled("T1135")) buildFilingDocumentsForReview(list, 11);
+    }
+    platform::status().info("");
+    summary = summaryText(list);
+    if (tp) tp->returnReviewed = true;
+}
+
+namespace {
+
+bool countsAsZero(int type) {
+    return type == kMoney || type == kNumber || type == kYear || type == kMonth || type == kDay;
+}
+
+std::string absentValue(FormBase* def, std::string_view field) {
+    FormData* c = def ? def->copy(0) : nullptr;
+    FieldData* f = c ? c->field(field) : nullptr;
+    return f && countsAsZero(f->fieldType) ? "0" : "";
+}
+
+std::string withoutGroupSeparators(std::string v) {
+    if (groupSep.empty()) return v;
+    for (size_t p; (p = v.find(groupSep)) != std::string::npos;) v.erase(p, groupSep.size());
+    return v;
+}
+
+} // namespace
+
+std::string getFieldValue4ReFile(std::string_view field, std::string_view form, StoredCopy* status) {
+    Taxpayer* tp = currentReturn();
+    FormBase* def = tp ? tp->form(form) : nullptr;
+    auto say = [&](StoredCopy s) {
+        if (status) *status = s;
+        if (s == StoredCopy::Damaged && reviewRun().running())
+            reviewRun().storedCopyProblem(form, false);
+    };
+    const std::string stored = def ? def->delFormData4ReFile : std::string();
+    if (stored.empty()) {
+        say(StoredCopy::NeverFiled);
+        return absentValue(def, field);
+    }
+    const size_t eq = stored.find('=');
+    const std::string_view xml = eq == std::string::npos ? std::string_view() : std::string_view(stored).substr(eq + 1);
+    // No network, no entities, no outside DTD: the stored copy is outside text.
+    XmlParse parsed = parseOutsideXml(xml, "changeLog.xml", true);
+    xmlNode* root = parsed.status == XmlStatus::Ok ? xmlDocGetRootElement(parsed.doc.get()) : nullptr;
+    if (!root) {
+        say(StoredCopy::Damaged);
+        return {};
+    }
+    std::string value;
+    bool found = false;
+    for (xmlNode* n = root->children; n; n = n->next) {
+        if (n->type != XML_ELEMENT_NODE) continue;
+        xmlChar* name = xmlGetProp(n, reinterpret_cast<const xmlChar*>("name"));
+        if (!name) {
+            say(StoredCopy::Damaged);
+            return {};
+        }
+        const bool match = field == reinterpret_cast<const char*>(name);
+        xmlFree(name);
+        if (!match) continue;
+        xmlChar* text = xmlNodeGetContent(n);
+        value = text ? reinterpret_cast<const char*>(text) : "";
+        if (text) xmlFree(text);
+        found = true;
+    }
+    say(StoredCopy::Filed);
+    if (!found) return absentValue(def, field);
+    return withoutGroupSeparators(std::move(value));
+}
+
+} // namespace t1::review

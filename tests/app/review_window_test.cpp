@@ -1,0 +1,161 @@
+// The review window on the shared offscreen window: opened from the menu,
+// Errors first, a double click opening the form at the field, ticks kept by
+// Refresh while nothing changes, Done, and an edit clearing the marks.
+#include "tests/app/Harness.h"
+
+#include "app/Gate.h"
+#include "app/MenuCommands.h"
+#include "app/ViewEdit.h"
+#include "model/Entry.h"
+#include "model/FieldData.h"
+#include "model/FormBase.h"
+#include "model/Globals.h"
+#include "model/Taxpayer.h"
+#include "review/Findings.h"
+#include "review/view/ReviewWindow.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+namespace t1app::test {
+namespace {
+
+using namespace t1;
+using t1review::ReviewWindow;
+
+class ReviewWindowTest : public ::testing::Test {
+protected:
+    Harness& h = Harness::get();
+    void SetUp() override { h.freshModel(); }
+    void TearDown() override {
+        if (ReviewWindow* w = ReviewWindow::instance()) w->close();
+        h.answers.clear();
+    }
+    FieldData* field(const std::string& form, const std::string& name) {
+        return taxpayerAt(0)->form(form)->copy(0)->field(name);
+    }
+    void enter(const std::string& form, const std::string& name, const std::string& text) {
+        Gate::run([&] { EXPECT_TRUE(applyUserEntry(*field(form, name), text)) << form << "." << name; });
+    }
+    void store(const std::string& form, const std::string& name, const std::string& text) {
+        Gate::run([&] { field(form, name)->setFieldValue(text); });
+    }
+    // Shows a form and waits until what the entries started is over.
+    bool show(const std::string& form) {
+        return h.loaded([&] { Gate::run([&] { h.edit().loadForm(form); }); });
+    }
+    void review() {
+        ASSERT_TRUE(show("T1"));
+        h.settle();
+        Gate::run([&] { h.window().commands()->mnuTaxReturnReviewTaxReturn_Click(); });
+        h.settle();
+        ASSERT_TRUE(currentReturn()->returnReviewed);
+    }
+    // What the review command asks for first.
+    void identify() {
+        enter("ID", "first_name", "Anne");
+        enter("ID", "single", "X");
+        enter("ID", "DOB_year", "1980");
+        enter("ID", "DOB_month", "5");
+        enter("ID", "DOB_day", "17");
+        enter("ID", "dec31_province", "ON");
+    }
+    int rowOf(const std::string& start) {
+        QTableWidget* l = ReviewWindow::instance()->list();
+        for (int r = 0; r < l->rowCount(); ++r)
+            if (l->item(r, 2)->text().toStdString().starts_with(start)) return r;
+        return -1;
+    }
+    std::string kind(int row) { return ReviewWindow::instance()->list()->item(row, 1)->text().trimmed().toStdString(); }
+    bool ticked(int row) { return ReviewWindow::instance()->list()->item(row, 0)->checkState() == Qt::Checked; }
+};
+
+TEST_F(ReviewWindowTest, OpensFromTheMenuErrorsFirstAndJumpsToTheField) {
+    identify();
+    // A SIN no resident can have, and a CPP overpayment above $750.
+    store("ID", "SIN", "046454286");
+    store("T1", "line44800", "1000");
+    review();
+    ReviewWindow* w = ReviewWindow::instance();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(currentReturn()->returnReviewed);
+    const int sin = rowOf("First digit of SIN is 0");
+    const int over = rowOf("Line 44800 (CPP or QPP overpayment)");
+    ASSERT_GE(sin, 0);
+    ASSERT_GE(over, 0);
+    EXPECT_EQ(kind(sin), "Error");
+    EXPECT_EQ(kind(over), "Review");
+    for (int r = 0; r < w->list()->rowCount(); ++r) {
+        if (kind(r) == "Error") EXPECT_LT(r, over) << "an Error below a Review row";
+    }
+    EXPECT_TRUE(w->text()->toPlainText().startsWith(QStringLiteral("Error:  ")));
+    EXPECT_FALSE(w->refreshButton()->isEnabled());
+
+    // An Error cannot be ticked.
+    h.alerts.clear();
+    w->list()->item(sin, 0)->setCheckState(Qt::Checked);
+    EXPECT_FALSE(ticked(sin));
+    ASSERT_EQ(h.alerts.size(), 1u);
+    EXPECT_EQ(h.alerts[0], std::string(review::kErrorTickRefused));
+
+    // A double click opens the identification form (the T1 is shown) at the SIN.
+    ASSERT_EQ(currForm, "T1");
+    ASSERT_TRUE(h.loaded([&] { Gate::run([&] { w->gotoSource(sin); }); }));
+    EXPECT_EQ(currForm, "ID");
+    EXPECT_TRUE(Harness::waitFor([&] {
+        return h.js("document.getElementsByName('SIN')[0].getAttribute('style')").toString().startsWith("background:#");
+    }));
+}
+
+TEST_F(ReviewWindowTest, ATickSurvivesRefreshAndAnEditClearsTheMarks) {
+    identify();
+    store("T1", "line44800", "1000");
+    review();
+    ReviewWindow* w = ReviewWindow::instance();
+    ASSERT_NE(w, nullptr);
+    int over = rowOf("Line 44800");
+    ASSERT_GE(over, 0);
+    w->list()->item(over, 0)->setCheckState(Qt::Checked);
+    Gate::run([&] { w->cmdRefresh_Click(); });
+    over = rowOf("Line 44800");
+    ASSERT_GE(over, 0);
+    EXPECT_TRUE(ticked(over));
+
+    // A change, and back in the window: the notice, and Refresh forgets the ticks.
+    enter("ID", "first_name", "Annie");
+    EXPECT_FALSE(currentReturn()->returnReviewed);
+    QEvent activated(QEvent::WindowActivate);
+    Gate::run([&] { QCoreApplication::sendEvent(w, &activated); });
+    EXPECT_TRUE(w->refreshButton()->isEnabled());
+    EXPECT_TRUE(w->text()->toPlainText().startsWith(QStringLiteral("Tax return has been changed.")));
+    Gate::run([&] { w->cmdRefresh_Click(); });
+    over = rowOf("Line 44800");
+    ASSERT_GE(over, 0);
+    EXPECT_FALSE(ticked(over));
+    EXPECT_FALSE(w->refreshButton()->isEnabled());
+
+    // Done: ready for filing only when every row is ticked.
+    for (int r = 0; r < w->list()->rowCount(); ++r)
+        if (kind(r) == "Review") w->list()->item(r, 0)->setCheckState(Qt::Checked);
+    bool errors = false;
+    for (int r = 0; r < w->list()->rowCount(); ++r) errors |= kind(r) == "Error";
+    Gate::run([&] { w->cmdDone_Click(); });
+    Taxpayer& tp = *currentReturn();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(tp.reviewDone, !errors);
+    // Any edit clears the marks Done leaves.
+    tp.reviewDone = tp.barcodeReviewDone = true;
+    enter("ID", "first_name", "Ann");
+    EXPECT_FALSE(tp.returnReviewed);
+    EXPECT_FALSE(tp.reviewDone);
+    EXPECT_FALSE(tp.barcodeReviewDone);
+}
+
+} // namespace
+} // namespace t1app::test
