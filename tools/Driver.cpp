@@ -11,6 +11,7 @@
 #include "model/FormBase.h"
 #include "model/Globals.h"
 #include "model/Taxpayer.h"
+#include "planners/Plan.h"
 #include "platform/Platform.h"
 
 #include <cctype>
@@ -137,7 +138,7 @@ bool parseRef(const std::string& spec, FieldRef& out, std::string& error) {
 
 int run(const std::vector<std::string>& args, std::string& out, std::string& err) {
     bool couple = false, lines = false;
-    std::string openPath, savePath;
+    std::string openPath, savePath, plan;
     struct Step {
         bool set;
         std::string ref;
@@ -178,9 +179,16 @@ int run(const std::vector<std::string>& args, std::string& out, std::string& err
             steps.push_back({false, v, {}});
         } else if (a == "--lines") {
             lines = true;
+        } else if (a == "--plan") {
+            if (!next(plan)) return 2;
+            if (plan != "rrsp" && plan != "pension" && plan != "medical" && plan != "donation") {
+                err = "--plan takes rrsp, pension, medical or donation: " + plan + "\n";
+                return 2;
+            }
         } else if (a == "-h" || a == "--help") {
             out = "usage: t1calc [--couple] [--open FILE] [--set 'FORM[#COPY][@RETURN].FIELD=TEXT']... "
-                  "[--get 'FORM[#COPY][@RETURN].FIELD']... [--lines] [--save FILE]\n";
+                  "[--get 'FORM[#COPY][@RETURN].FIELD']... [--lines] [--plan rrsp|pension|medical|donation] "
+                  "[--save FILE]\n";
             return 0;
         } else {
             err = "Unknown argument: " + a + "\n";
@@ -282,6 +290,15 @@ int run(const std::vector<std::string>& args, std::string& out, std::string& err
         }
     }
     if (!formCouple()) return 2;
+    if (!plan.empty()) {
+        TaxpayerScope scope(0);
+        std::string refusal;
+        if (!planners::runPlan(plan, out, refusal)) {
+            err += refusal + "\n";
+            return 2;
+        }
+        if (!refusal.empty()) err += refusal + "\n";
+    }
     // The lines the filing document would carry, in its order: the
     // taxpayer's, then the spouse's marked "@2".
     if (lines)

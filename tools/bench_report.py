@@ -33,6 +33,9 @@ ROWS = [
     ("BM_OpenDependantsMJ/10", "opening 10 dependants on S5A and S5AMJ", 10, "ms", None),
     ("BM_OpenDependantsMJ/40", "opening 40 dependants on S5A and S5AMJ", None, "ms", None),
     ("BM_FiledLinesCouple", "reading the line maps of a complete couple", 2, "ms", None),
+    ("BM_SweepRRSP", "the RRSP planner's sweep of 21 samples", 50, "ms", None),
+    ("BM_SweepPension", "the pension planner's sweep of a couple", 50, "ms", None),
+    ("BM_SweepMedical", "the medical planner's sweep of a couple", 50, "ms", None),
 ]
 SCALE = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}
 

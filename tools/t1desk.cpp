@@ -7,6 +7,7 @@
 #include "app/QtPlatform.h"
 #include "interview/view/InterviewView.h"
 #include "model/Messages.h"
+#include "planners/view/PlannerView.h"
 #include "platform/CoreDumps.h"
 #include "platform/HeapSteps.h"
 
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
         return new t1app::InterviewView(parent, edit, navigate);
     };
     t1app::MainWindow window(services, options);
+    t1planners::registerPlannerView();
 
     const QVersionNumber v = QLibraryInfo::version();
     char build[64];

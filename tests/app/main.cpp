@@ -2,6 +2,8 @@
 // started once per process only.
 #include "tests/app/Harness.h"
 
+#include "planners/view/PlannerView.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
@@ -39,6 +41,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("VantorelleTest"));
     QCoreApplication::setApplicationName(QStringLiteral("AppTests"));
+    t1planners::registerPlannerView();
     ::testing::InitGoogleTest(&argc, argv);
     int rc = RUN_ALL_TESTS();
     t1app::test::Harness::shutDown();
