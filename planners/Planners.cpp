@@ -57,6 +57,8 @@ std::string pensionRefusal() {
     if (otherReturn() < 0)
         return "To use Pension Splitter, you must use joint spousal returns.\nPlease first add your spouse's tax "
                "return before running Pension Splitter.";
+    // The form is shown (and so built) before its line 21 is read.
+    build(currTaxpayer, "T1032");
     if (amount(currTaxpayer, "T1032", "line21") == 0)
         return "You have no eligible pension income to split.\nPlease check line 21 on form T1032.";
     return {};
@@ -77,6 +79,7 @@ std::string donationRefusal() {
     double total = 0;
     for (int ret : {currTaxpayer, otherReturn()}) {
         if (ret < 0) continue;
+        build(ret, "DONATION");
         for (const char* f : {"chart04_available", "chart03_amount1", "chart04_available_1", "chart03_amount1_1"})
             total += amount(ret, "DONATION", f);
     }

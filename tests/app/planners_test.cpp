@@ -84,7 +84,7 @@ protected:
 TEST_F(Planners, RrspPlannerEvaluatesAndClosesLeavingScheduleSevenAsItWas) {
     enter("ID", "dec31_province", "ON");
     enter("T4", "box14", "70000");
-    enter("S7", "line3", "1000");   // the year's contributions as entered
+    enter("RRSP(R)", "curr_year_amount", "1000");   // the year's contributions
     // No deduction limit: the planner asks first; "No" opens nothing.
     h.answers = {1};
     EXPECT_EQ(open(&MenuCommands::mnuRRSP_Click), nullptr);

@@ -47,7 +47,7 @@ void couple() {
     put(0, "T4A", "box016", "60000");
     put(0, "MEDICAL", "amount1", "5000");
     put(1, "T5", "box13", "60000");
-    put(1, "S7", "line3", "2000");
+    put(1, "RRSP(R)", "curr_year_amount", "2000");
 }
 
 template <class P>
