@@ -20,13 +20,7 @@ const char* const kCarry[2] = {"chart04_carry", "chart04_carry_1"};
 const char* const kCarryAvailable[2] = {"chart04_available", "chart04_available_1"};
 
 bool buildDonation(int ret) {
-    if (ret < 0) return true;
-    Taxpayer* tp = taxpayerAt(ret);
-    FormBase* d = tp ? tp->form("DONATION") : nullptr;
-    if (d && d->internalField) {
-        TaxpayerScope scope(ret);
-        tp->addForm("DONATION");
-    }
+    buildForm(ret, "DONATION");
     return true;
 }
 

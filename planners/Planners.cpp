@@ -28,13 +28,7 @@ int otherReturn() { return taxpayerNumber == 2 && taxpayerAt(1) ? getSpouse() : 
 
 // A form built on first use is built before the planner notes the inputs.
 bool build(int ret, const char* form) {
-    if (!form || ret < 0) return true;
-    Taxpayer* tp = taxpayerAt(ret);
-    FormBase* d = tp ? tp->form(form) : nullptr;
-    if (d && d->internalField) {
-        TaxpayerScope scope(ret);
-        tp->addForm(form);
-    }
+    if (form) buildForm(ret, form);
     return true;
 }
 
@@ -146,8 +140,8 @@ double searchBest(double from, double to, double best, double step, double lo, d
 
 // ---------------------------------------------------------------- the shared part
 
-Planner::Planner(int cur, int other, const char* formToBuild)
-    : cur_(cur), other_(other), built_(build(cur, formToBuild) && build(other, formToBuild)) {}
+Planner::Planner(int cur, int other, const char* formToBuild, bool onBoth)
+    : cur_(cur), other_(other), built_(build(cur, formToBuild) && (!onBoth || build(other, formToBuild))) {}
 
 double Planner::evaluate(double v) {
     for (const FieldWrite& w : writesFor(v)) trials_.write(w);
@@ -215,7 +209,7 @@ RrspPlanner::Readout RrspPlanner::readAt(double v) const {
 
 // ---------------------------------------------------------------- pension splitting
 
-PensionPlanner::PensionPlanner() : Planner(currTaxpayer, otherReturn(), "T1032") {
+PensionPlanner::PensionPlanner() : Planner(currTaxpayer, otherReturn(), "T1032", false) {
     maxValue = std::max(0.0, amount(cur_, "T1032", "line21"));
     lineValueE = amount(cur_, "T1032", "line22");
     start = std::min(lineValueE, maxValue);

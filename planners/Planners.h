@@ -65,7 +65,8 @@ public:
     Trials& trials() { return trials_; }
 
 protected:
-    Planner(int cur, int other, const char* formToBuild);
+    // The planner's form is built on the current return (and the other's, `onBoth`).
+    Planner(int cur, int other, const char* formToBuild, bool onBoth = true);
     virtual double rangeLow() const { return 0; }
     virtual std::vector<FieldWrite> writesFor(double v) const = 0;
     // Fills the three curves at the inputs x(i), ending with the returns as they were.

@@ -45,6 +45,29 @@ std::string amountText(double v) {
     return buf;
 }
 
+void buildForm(int ret, const char* form) {
+    Taxpayer* tp = ret >= 0 ? taxpayerAt(ret) : nullptr;
+    FormBase* d = tp ? tp->form(form) : nullptr;
+    if (!d || !d->internalField) return;
+    bool marks[2][3] = {};
+    for (int r = 0; r < 2; ++r)
+        if (Taxpayer* t = taxpayerAt(r)) {
+            marks[r][0] = t->returnReviewed;
+            marks[r][1] = t->reviewDone;
+            marks[r][2] = t->barcodeReviewDone;
+        }
+    {
+        TaxpayerScope scope(ret);
+        tp->addForm(form);
+    }
+    for (int r = 0; r < 2; ++r)
+        if (Taxpayer* t = taxpayerAt(r)) {
+            t->returnReviewed = marks[r][0];
+            t->reviewDone = marks[r][1];
+            t->barcodeReviewDone = marks[r][2];
+        }
+}
+
 Trials::Trials() { note(); }
 
 Trials::~Trials() { undo(); }

@@ -35,6 +35,10 @@ double amount(int ret, const std::string& form, const std::string& field);
 bool shows(int ret, const std::string& form, const std::string& field);
 // The amount as the planners write it ("%f").
 std::string amountText(double v);
+// Builds a form that is built on first use, as showing it does, keeping the
+// returns' reviewed marks (a form switched on with nothing in it changes
+// no amount the review saw).
+void buildForm(int ret, const char* form);
 
 class Trials {
 public:
