@@ -151,10 +151,11 @@ TEST_F(Planners, PensionAndMedicalPlannersApplyTheirBestValues) {
     h.settle();
     EXPECT_DOUBLE_EQ(amount("APPENDIX", "medicalToSpouse"), 0);
     EXPECT_DOUBLE_EQ(amount("APPENDIX", "medicalToSpouse", 1), 0);
-    // Applied: the spouse claims 4,000 (shift 1,500 of a half total 2,500).
+    // Applied: the spouse claims 4,000 (shift 1,500 of a half total 2,500,
+    // at 2 dollars a slider step).
     p = open(&MenuCommands::mnuMedical_Click);
     ASSERT_NE(p, nullptr);
-    p->slider()->setValue(1500);
+    p->slider()->setValue(750);
     EXPECT_EQ(p->text(8)->text().toStdString(), "4,000.00");
     h.answers = {0};
     p->applyButton()->click();

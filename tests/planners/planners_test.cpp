@@ -357,6 +357,40 @@ TEST_F(PlannerTest, DonationsAreBestClaimedThisYear) {
     EXPECT_DOUBLE_EQ(value("DONATION.chart04_carry"), 0);
 }
 
+// An Ontario couple, each with interest of 60,000; the taxpayer gave 1,000.
+// The first 200 of a claim earns the low rate, so one return claiming the
+// whole 1,000 is best: 361.38 less than claiming nothing (as above). Split
+// evenly, each claims 500: 2 x (200 x 15% + 300 x 29%) = 234 federal and
+// 2 x (200 x 5.05% + 300 x 11.16%) = 87.16 Ontario, 28 + 12.22 = 40.22 less
+// saved than one claim of 1,000.
+TEST_F(PlannerTest, DonationsOfACoupleAreBestClaimedOnOneReturn) {
+    couple("ON", 1970, 1972);
+    for (int ret = 0; ret < 2; ++ret) EXPECT_TRUE(enterOn(ret, "T5.box13", "60000"));
+    EXPECT_TRUE(enter("DONATION.chart01_amount2", "1000"));
+    const double before = balance(0) + balance(1);
+    DonationPlanner p;
+    EXPECT_DOUBLE_EQ(balance(0) + balance(1), before);
+    EXPECT_DOUBLE_EQ(p.level[20], 500);
+    EXPECT_DOUBLE_EQ(p.grid[20][10].x, 0);
+    EXPECT_NEAR(p.grid[20][10].combined - p.grid[20][0].combined, 40.22, 0.011);
+    EXPECT_NEAR(p.grid[0][10].combined - p.grid[20][0].combined, 361.38, 0.011);
+    // Between columns (50 apart at the top level): a split of -370 lies
+    // between columns 2 (-400) and 3 (-350), 0.6 of the way.
+    const DonationPlanner::Readout r = p.readAt(-370, 500);
+    EXPECT_DOUBLE_EQ(r.myClaim, 870);
+    EXPECT_DOUBLE_EQ(r.combined, p.grid[20][2].combined + (p.grid[20][3].combined - p.grid[20][2].combined) * 0.6);
+    const auto [x, m] = p.best();
+    EXPECT_NEAR(m, 500, 0.01);
+    // The taxpayer claims it all (the spouse claiming it all is as good;
+    // the first found is kept).
+    EXPECT_NEAR(x, -m, 0.01);
+    EXPECT_NEAR(p.evaluate(x, m), p.grid[20][0].combined, 0.001);
+    p.apply(x, m);
+    EXPECT_NEAR(value("DONATION.chart04_carry"), 0, 0.011);
+    p.close();
+    EXPECT_NEAR(balance(0) + balance(1), p.grid[20][0].combined, 0.011);
+}
+
 // The allocation of one point: US gifts over the couple's limits are shared
 // in proportion to each return's US gifts. US gifts 6,000 and 2,000 with
 // limits 3,000 and 2,000: 3,000 over, 2,250 and 750.
