@@ -15,6 +15,7 @@
 namespace t1planners {
 
 class PlannerChart final : public QWidget {
+    Q_OBJECT
 public:
     explicit PlannerChart(QWidget* parent = nullptr);
 

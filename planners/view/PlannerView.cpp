@@ -264,11 +264,14 @@ void PlannerWindow::build() {
     resize(720, 560);
 }
 
-double PlannerWindow::currentValue() const { return one_ ? one_->currValue : donation_->currValue; }
+double PlannerWindow::currentValue() const {
+    return one_ ? one_->currValue : donation_ ? donation_->currValue : 0;
+}
 
 // ---------------------------------------------------------------- sliders
 
 void PlannerWindow::changeScroll() {
+    if (closed_) return;
     if (one_) {
         const double v = one_->valueAtSlider(slider_->value());
         one_->currValue = v;
@@ -335,6 +338,7 @@ void PlannerWindow::changeScroll() {
 }
 
 void PlannerWindow::changeScroll2() {
+    if (closed_) return;
     DonationPlanner& d = *donation_;
     const double m = d.levelAtSlider(levelSlider_->value());
     // The split slider keeps its place relative to its ends.
@@ -371,6 +375,7 @@ void PlannerWindow::showBalances(int first) {
 }
 
 void PlannerWindow::evaluateClicked() {
+    if (closed_) return;
     if (one_) {
         one_->evaluate(one_->currValue);
     } else {
@@ -385,6 +390,7 @@ void PlannerWindow::evaluateClicked() {
 }
 
 void PlannerWindow::bestClicked() {
+    if (closed_) return;
     if (kind_ == Kind::Donation) {
         if (!t1::getMsgBox(kDonationSearchQuestion)) return;
         std::pair<double, double> b;
@@ -445,6 +451,7 @@ void PlannerWindow::bestClicked() {
 }
 
 void PlannerWindow::applyClicked() {
+    if (closed_) return;
     if (kind_ == Kind::Pension) {
         if (!t1::getMsgBox(kPensionApplyQuestion)) return;
         pension_->apply(pension_->currValue);
@@ -466,6 +473,12 @@ void PlannerWindow::closeClicked() {
     closed_ = true;
     if (one_) one_->close();
     if (donation_) donation_->close();
+    // Gone now, so the window's later deletion touches no return.
+    one_ = nullptr;
+    rrsp_.reset();
+    pension_.reset();
+    medical_.reset();
+    donation_.reset();
     refreshForm();
     QDialog::done(1);
     deleteLater();

@@ -39,6 +39,7 @@ void registerPlannerView();
 void openPlanner(t1app::MainWindow& window, const std::string& name);
 
 class PlannerWindow final : public QDialog {
+    Q_OBJECT
 public:
     enum class Kind { RRSP, Pension, Medical, Donation };
     PlannerWindow(t1app::MainWindow& window, Kind kind);

@@ -13,6 +13,7 @@
 #include "model/FormData.h"
 #include "model/Globals.h"
 #include "model/Taxpayer.h"
+#include "planners/Planners.h"
 #include "planners/view/PlannerChart.h"
 #include "planners/view/PlannerView.h"
 
@@ -22,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace t1app::test {
 namespace {
 
@@ -30,15 +33,18 @@ using t1planners::PlannerWindow;
 class Planners : public ::testing::Test {
 protected:
     Harness& h = Harness::get();
-    t1::FlagScope noIdCheck{t1::developing, true};
+    bool wasDeveloping = false;
 
     void SetUp() override {
         h.freshModel();
         h.alerts.clear();
+        // The identification form is not what these tests fill in.
+        wasDeveloping = std::exchange(t1::developing, true);
     }
     void TearDown() override {
         for (PlannerWindow* p : h.window().findChildren<PlannerWindow*>()) delete p;
         h.answers.clear();
+        t1::developing = wasDeveloping;
     }
     t1::FieldData* field(const std::string& form, const std::string& name, int ret = 0) {
         t1::Taxpayer* tp = t1::taxpayerAt(ret);
@@ -89,9 +95,10 @@ TEST_F(Planners, RrspPlannerEvaluatesAndClosesLeavingScheduleSevenAsItWas) {
     h.answers = {1};
     EXPECT_EQ(open(&MenuCommands::mnuRRSP_Click), nullptr);
     ASSERT_EQ(h.alerts.size(), 1u);
+    EXPECT_EQ(h.alerts[0], t1::planners::kRrspNoLimitQuestion);
     h.answers = {0};
     PlannerWindow* p = open(&MenuCommands::mnuRRSP_Click);
-    ASSERT_NE(p, nullptr);
+    ASSERT_NE(p, nullptr) << (h.alerts.empty() ? "" : h.alerts.back());
     EXPECT_TRUE(p->evaluateButton()->isVisible());
     // Over the main window, which takes no input (no Save) meanwhile.
     EXPECT_EQ(p->windowModality(), Qt::WindowModal);
