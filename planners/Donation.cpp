@@ -32,12 +32,7 @@ DonationPlanner::DonationPlanner(const std::function<void(int, int)>& progress)
     : cur_(currTaxpayer), other_(taxpayerNumber == 2 && taxpayerAt(1) ? getSpouse() : -1),
       built_(buildDonation(cur_) && buildDonation(other_)) {
     const int me = cur_, you = other_;
-    returnTotal1 = balance(me);
-    returnTotal2 = couple() ? balance(you) : 0;
-    carryCTotal1 = don(me, kCarry[0]);
-    carryUTotal1 = don(me, kCarry[1]);
-    carryCTotal2 = don(you, kCarry[0]);
-    carryUTotal2 = don(you, kCarry[1]);
+    keepTotals();
     for (int k = 0; k < 3; ++k) toAmount1[static_cast<size_t>(k)] = don(me, kTransfer[k]);
     // With nothing carried or transferred, the amounts available.
     for (int ret : {me, you}) {
@@ -455,6 +450,10 @@ std::string DonationPlanner::applyQuestion() {
 
 void DonationPlanner::apply(double x, double m) {
     trials_.apply(writesFor(x, m));
+    keepTotals();
+}
+
+void DonationPlanner::keepTotals() {
     returnTotal1 = balance(cur_);
     returnTotal2 = couple() ? balance(other_) : 0;
     carryCTotal1 = don(cur_, kCarry[0]);

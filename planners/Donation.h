@@ -89,6 +89,8 @@ private:
     bool built_;
     Trials trials_;
     double lowLevel() const { return nonCarryAmount / 2; }
+    // The balances and carry-forwards the Apply question compares with.
+    void keepTotals();
     double interpolated(int column, int which, int stage, double weight) const;
     void stageOf(double m, int& stage, double& weight) const;
     std::pair<double, double> refine(double a, double b, double c, double d, double e, double f, double g, double h,

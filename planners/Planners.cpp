@@ -148,6 +148,15 @@ double Planner::evaluate(double v) {
     return trials_.combined();
 }
 
+double Planner::bestFrom(double step, long* trials) {
+    const double x = combined[static_cast<size_t>(lowestSample(combined))].x;
+    const double lo = rangeLow();
+    const double b = searchBest(lo, maxValue, x, step, lo, maxValue, [this](double v) { return evaluate(v); }, trials);
+    currValue = b;
+    evaluate(b);
+    return b;
+}
+
 void Planner::sweep(const std::function<double(int)>& inputAt) {
     for (int i = 0; i < kSamples; ++i) {
         const double x = inputAt(i);
@@ -228,14 +237,7 @@ PensionPlanner::Readout PensionPlanner::readAt(double v) const {
     return {v, valueAt(combined, v), valueAt(mine, v), valueAt(theirs, v)};
 }
 
-double PensionPlanner::best(long* trials) {
-    const double x = combined[static_cast<size_t>(lowestSample(combined))].x;
-    const double b = searchBest(0, maxValue, x, maxValue / 20, 0, maxValue, [this](double v) { return evaluate(v); },
-                                trials);
-    currValue = b;
-    evaluate(b);
-    return b;
-}
+double PensionPlanner::best(long* trials) { return bestFrom(maxValue / 20, trials); }
 
 void PensionPlanner::apply(double v) {
     trials_.apply(writesFor(v));
@@ -277,14 +279,7 @@ MedicalPlanner::Readout MedicalPlanner::readAt(double v) const {
     return {v, maxValue - v, v + maxValue, valueAt(combined, v), valueAt(mine, v), valueAt(theirs, v)};
 }
 
-double MedicalPlanner::best(long* trials) {
-    const double x = combined[static_cast<size_t>(lowestSample(combined))].x;
-    const double b = searchBest(-maxValue, maxValue, x, maxValue / 10, -maxValue, maxValue,
-                                [this](double v) { return evaluate(v); }, trials);
-    currValue = b;
-    evaluate(b);
-    return b;
-}
+double MedicalPlanner::best(long* trials) { return bestFrom(maxValue / 10, trials); }
 
 void MedicalPlanner::apply(double v) {
     trials_.apply(writesFor(v));

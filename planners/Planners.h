@@ -69,6 +69,9 @@ protected:
     Planner(int cur, int other, const char* formToBuild, bool onBoth = true);
     virtual double rangeLow() const { return 0; }
     virtual std::vector<FieldWrite> writesFor(double v) const = 0;
+    // The search over the whole range from the sweep's lowest sample (the
+    // sweep's step); the value found is shown and evaluated.
+    double bestFrom(double step, long* trials);
     // Fills the three curves at the inputs x(i), ending with the returns as they were.
     void sweep(const std::function<double(int)>& inputAt);
     int cur_ = 0, other_ = -1;
