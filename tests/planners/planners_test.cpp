@@ -282,6 +282,8 @@ TEST_F(PlannerTest, OnlyApplyReachesAFiledReturn) {
     p.apply(5000);
     EXPECT_GT(ui->refile, recorded);
     EXPECT_EQ(at("ID.returnAmended")->value, todayText());
+    // The spouse's own entries did not change: no amended date there.
+    EXPECT_EQ(at("ID.returnAmended", 1)->value, "");
     EXPECT_FALSE(taxpayerAt(0)->returnReviewed);
     p.evaluate(12000);
     p.close();
