@@ -223,21 +223,15 @@ void MainWindow::installInterview() {
         {"importData", &MenuCommands::mnuTaxReturnImportTDD_Click},
         {"downloadNOA", &MenuCommands::mnuTaxReturnCRANOA_Click},
         {"showNOA", &MenuCommands::mnuTaxReturnShowNOA_Click},
-    };
-    static const std::pair<const char*, const char*> kPlanners[] = {
-        {"RRSP", "The RRSP planner"},
-        {"splitPension", "The pension-splitting planner"},
-        {"medical", "The medical expense planner"},
-        {"donation", "The donation planner"},
+        // The planners, through their menu commands' checks.
+        {"RRSP", &MenuCommands::mnuRRSP_Click},
+        {"splitPension", &MenuCommands::mnuPension_Click},
+        {"medical", &MenuCommands::mnuMedical_Click},
+        {"donation", &MenuCommands::mnuDonation_Click},
     };
     interview_->runCommand = [this](const std::string& action) {
         for (const auto& [name, handler] : kCommands)
             if (action == name) return (commands_->*handler)();
-        for (const auto& [name, title] : kPlanners)
-            if (action == name) {
-                if (!runFeature(*this, "planner", name)) featureNotReady(title);
-                return;
-            }
     };
     interview_->splitCopy = [this](const std::string& form, int copy) {
         edit_->loadForm(form, copy);

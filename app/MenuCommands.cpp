@@ -148,6 +148,12 @@ void MenuCommands::buildMenus(QMenuBar* bar) {
     addItem(tax, QStringLiteral("Change My Address..."), &MenuCommands::mnuTaxReturnChangeAddress_Click);
     addItem(tax, QStringLiteral("Direct Deposit..."), &MenuCommands::mnuTaxReturnDirectDeposit_Click);
     tax->addSeparator();
+    QMenu* plan = tax->addMenu(tr("What-If Planners"));
+    addItem(plan, QStringLiteral("RRSP Planner..."), &MenuCommands::mnuRRSP_Click);
+    addItem(plan, QStringLiteral("Pension Splitter..."), &MenuCommands::mnuPension_Click);
+    addItem(plan, QStringLiteral("Medical Expenses Planner..."), &MenuCommands::mnuMedical_Click);
+    addItem(plan, QStringLiteral("Donation and Gift Planner..."), &MenuCommands::mnuDonation_Click);
+    tax->addSeparator();
     addItem(tax, QStringLiteral("NETFILE Tax Return to CRA..."), &MenuCommands::menuTaxReturnCRAWeb_Click);
     QMenu* opts = tax->addMenu(tr("NETFILE Options"));
     addItem(opts, QStringLiteral("Create Netfile for Tax Return"), &MenuCommands::menuTaxReturnCreateNetfile_Click);
@@ -164,7 +170,7 @@ void MenuCommands::buildMenus(QMenuBar* bar) {
     addItem(help, QStringLiteral("Check for Updates"), &MenuCommands::mnuUpdates_Click);
 
     // Items are enabled as the menu opens, by their titles.
-    for (QMenu* m : {file, form, tax, afr, noa, opts, help}) {
+    for (QMenu* m : {file, form, tax, afr, noa, plan, opts, help}) {
         connect(m, &QMenu::aboutToShow, this, [this, m] {
             for (QAction* a : m->actions())
                 if (!a->isSeparator() && !a->menu()) a->setEnabled(validateMenuItem(a->text()));
@@ -649,6 +655,18 @@ void MenuCommands::mnuFormImport_Click() {
 void MenuCommands::mnuTaxReturnReviewTaxReturn_Click() {
     if (!fieldCheck() || !idCheck()) return;
     if (!runFeature(*window_, "review")) featureNotReady("The review of the tax return");
+}
+
+// The planners: the field being edited and the identification form are
+// checked first; the planner's own checks and window are its view's.
+void MenuCommands::mnuRRSP_Click() { planner("RRSP", "The RRSP planner"); }
+void MenuCommands::mnuPension_Click() { planner("splitPension", "The pension-splitting planner"); }
+void MenuCommands::mnuMedical_Click() { planner("medical", "The medical expense planner"); }
+void MenuCommands::mnuDonation_Click() { planner("donation", "The donation planner"); }
+
+void MenuCommands::planner(const char* name, const char* title) {
+    if (!fieldCheck() || !idCheck()) return;
+    if (!runFeature(*window_, "planner", name)) featureNotReady(title);
 }
 
 void MenuCommands::mnuTaxReturnChangeList_Click() {

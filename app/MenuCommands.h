@@ -74,6 +74,11 @@ public:
 
     // --- Tax Return ---
     void mnuTaxReturnReviewTaxReturn_Click();
+    // The what-if planners (also the interview's planner buttons).
+    void mnuRRSP_Click();
+    void mnuPension_Click();
+    void mnuMedical_Click();
+    void mnuDonation_Click();
     void mnuTaxReturnChangeList_Click();
     void mnuTaxReturnCRATDD_Click();
     void mnuTaxReturnImportTDD_Click();
@@ -121,6 +126,7 @@ public:
     std::function<void()> terminate;
 
 private:
+    void planner(const char* name, const char* title);
     MainWindow* window_;
     ViewEdit* edit_;
     ViewNavigate* nav_;

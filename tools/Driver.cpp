@@ -14,6 +14,7 @@
 #include "model/FormBase.h"
 #include "model/Globals.h"
 #include "model/Taxpayer.h"
+#include "planners/Plan.h"
 #include "platform/Platform.h"
 #include "print/Barcode.h"
 #include "review/Run.h"
@@ -160,7 +161,7 @@ std::string reviewLine(const review::Row& row, const review::ReviewList& list, i
 
 int run(const std::vector<std::string>& args, std::string& out, std::string& err) {
     bool couple = false, lines = false, netfileCheck = false, barcode = false, review = false;
-    std::string openPath, savePath, netfilePath;
+    std::string openPath, savePath, netfilePath, plan;
     struct Step {
         bool set;
         std::string ref;
@@ -213,10 +214,16 @@ int run(const std::vector<std::string>& args, std::string& out, std::string& err
             barcode = true;
         } else if (a == "--review") {
             review = true;
+        } else if (a == "--plan") {
+            if (!next(plan)) return 2;
+            if (plan != "rrsp" && plan != "pension" && plan != "medical" && plan != "donation") {
+                err = "--plan takes rrsp, pension, medical or donation: " + plan + "\n";
+                return 2;
+            }
         } else if (a == "-h" || a == "--help") {
             out = "usage: t1calc [--couple] [--open FILE] [--set 'FORM[#COPY][@RETURN].FIELD=TEXT']... "
                   "[--get 'FORM[#COPY][@RETURN].FIELD']... [--lines] [--netfile FILE] [--netfile-check] "
-                  "[--barcode] [--review] [--save FILE]\n";
+                  "[--barcode] [--review] [--plan rrsp|pension|medical|donation] [--save FILE]\n";
             return 0;
         } else {
             err = "Unknown argument: " + a + "\n";
@@ -318,6 +325,15 @@ int run(const std::vector<std::string>& args, std::string& out, std::string& err
         }
     }
     if (!formCouple()) return 2;
+    if (!plan.empty()) {
+        TaxpayerScope scope(0);
+        std::string refusal;
+        if (!planners::runPlan(plan, out, refusal)) {
+            err += refusal + "\n";
+            return 2;
+        }
+        if (!refusal.empty()) err += refusal + "\n";
+    }
     // The lines the filing document would carry, in its order: the
     // taxpayer's, then the spouse's marked "@2".
     if (lines)

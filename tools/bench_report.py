@@ -35,6 +35,9 @@ ROWS = [
     ("BM_FiledLinesCouple", "reading the line maps of a complete couple", 2, "ms", None),
     ("BM_EncodeBarcode840", "encoding and drawing one 840-byte barcode", 2, "ms", None),
     ("BM_EncodeBarcodeHalf", "encoding one half of a split barcode", 2, "ms", None),
+    ("BM_SweepRRSP", "the RRSP planner's sweep of 21 samples", 50, "ms", None),
+    ("BM_SweepPension", "the pension planner's sweep of a couple", 50, "ms", None),
+    ("BM_SweepMedical", "the medical planner's sweep of a couple", 50, "ms", None),
 ]
 SCALE = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}
 

@@ -7,6 +7,7 @@
 #include "app/QtPlatform.h"
 #include "interview/view/InterviewView.h"
 #include "model/Messages.h"
+#include "planners/view/PlannerView.h"
 #include "platform/CoreDumps.h"
 #include "platform/HeapSteps.h"
 #include "review/view/ReviewWindow.h"
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
     };
     t1review::registerReviewView();
     t1app::MainWindow window(services, options);
+    t1planners::registerPlannerView();
 
     const QVersionNumber v = QLibraryInfo::version();
     char build[64];

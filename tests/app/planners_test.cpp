@@ -1,0 +1,202 @@
+// The planners on the desktop, offscreen: each opens from its menu command,
+// evaluates, applies and closes, and the return afterwards holds exactly
+// the value applied (or, without Apply, what it held before).
+#include "tests/app/Harness.h"
+
+#include "app/Gate.h"
+#include "app/MenuCommands.h"
+#include "app/ViewNavigate.h"
+#include "document/WorkBook.h"
+#include "model/Entry.h"
+#include "model/FieldData.h"
+#include "model/FormBase.h"
+#include "model/FormData.h"
+#include "model/Globals.h"
+#include "model/Taxpayer.h"
+#include "planners/Planners.h"
+#include "planners/view/PlannerChart.h"
+#include "planners/view/PlannerView.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+
+#include <gtest/gtest.h>
+
+#include <utility>
+
+namespace t1app::test {
+namespace {
+
+using t1planners::PlannerWindow;
+
+class Planners : public ::testing::Test {
+protected:
+    Harness& h = Harness::get();
+    bool wasDeveloping = false;
+
+    void SetUp() override {
+        h.freshModel();
+        h.alerts.clear();
+        // The identification form is not what these tests fill in.
+        wasDeveloping = std::exchange(t1::developing, true);
+    }
+    void TearDown() override {
+        for (PlannerWindow* p : h.window().findChildren<PlannerWindow*>()) delete p;
+        h.answers.clear();
+        t1::developing = wasDeveloping;
+    }
+    t1::FieldData* field(const std::string& form, const std::string& name, int ret = 0) {
+        t1::Taxpayer* tp = t1::taxpayerAt(ret);
+        t1::FormBase* d = tp ? tp->form(form) : nullptr;
+        if (d && d->internalField) {
+            t1::TaxpayerScope scope(ret);
+            tp->addForm(form);
+        }
+        t1::FormData* c = d ? d->copy(0) : nullptr;
+        return c ? c->field(name) : nullptr;
+    }
+    void enter(const std::string& form, const std::string& name, const std::string& text, int ret = 0) {
+        t1::FieldData* f = field(form, name, ret);
+        ASSERT_NE(f, nullptr) << form << "." << name;
+        t1::TaxpayerScope scope(ret);
+        Gate::run([&] { EXPECT_TRUE(t1::applyUserEntry(*f, text)) << form << "." << name; });
+    }
+    double amount(const std::string& form, const std::string& name, int ret = 0) {
+        t1::FieldData* f = field(form, name, ret);
+        return f ? f->numValue : -1;
+    }
+    PlannerWindow* open(void (MenuCommands::*command)()) {
+        Gate::run([&] { (h.window().commands()->*command)(); });
+        h.settle();
+        for (PlannerWindow* p : h.window().findChildren<PlannerWindow*>())
+            if (p->isVisible()) return p;
+        return nullptr;
+    }
+    void couple() {
+        enter("ID", "first_name", "Anne");
+        enter("ID", "married", "X");
+        enter("ID", "dec31_province", "BC");
+        enter("ID", "DOB_year", "1955");
+        h.answers = {0};   // "Yes" to adding the spouse's return
+        ASSERT_TRUE(h.loaded([&] { Gate::run([&] { h.nav().chooseTaxpayer(1); }); }));
+        ASSERT_EQ(t1::taxpayerNumber, 2);
+        enter("ID", "DOB_year", "1970", 1);
+        ASSERT_TRUE(h.loaded([&] { Gate::run([&] { h.nav().chooseTaxpayer(0); }); }));
+        h.alerts.clear();
+    }
+};
+
+TEST_F(Planners, RrspPlannerEvaluatesAndClosesLeavingScheduleSevenAsItWas) {
+    enter("ID", "dec31_province", "ON");
+    enter("T4", "box14", "70000");
+    enter("RRSP(R)", "curr_year_amount", "1000");   // the year's contributions
+    // No deduction limit: the planner asks first; "No" opens nothing.
+    h.answers = {1};
+    EXPECT_EQ(open(&MenuCommands::mnuRRSP_Click), nullptr);
+    ASSERT_EQ(h.alerts.size(), 1u);
+    EXPECT_EQ(h.alerts[0], t1::planners::kRrspNoLimitQuestion);
+    h.answers = {0};
+    PlannerWindow* p = open(&MenuCommands::mnuRRSP_Click);
+    ASSERT_NE(p, nullptr) << (h.alerts.empty() ? "" : h.alerts.back());
+    EXPECT_TRUE(p->evaluateButton()->isVisible());
+    // Over the main window, which takes no input (no Save) meanwhile.
+    EXPECT_EQ(p->windowModality(), Qt::WindowModal);
+    EXPECT_EQ(p->bestButton(), nullptr);
+    // The slider starts at the contributions entered (70 dollars a step).
+    EXPECT_EQ(p->slider()->value(), 14);
+    p->slider()->setValue(200);   // 14,000
+    EXPECT_EQ(p->text(5)->text().toStdString(), "14,000.00");
+    p->evaluateButton()->click();
+    EXPECT_DOUBLE_EQ(amount("S7", "line24500"), 14000);
+    // A second command while it is up does nothing.
+    EXPECT_EQ(open(&MenuCommands::mnuRRSP_Click), p);
+    p->closeButton()->click();
+    h.settle();
+    EXPECT_DOUBLE_EQ(amount("S7", "line24500"), 1000);
+    EXPECT_DOUBLE_EQ(amount("S7", "line3"), 1000);
+}
+
+TEST_F(Planners, PensionAndMedicalPlannersApplyTheirBestValues) {
+    // A single return is refused with the planner's message.
+    enter("ID", "dec31_province", "BC");
+    EXPECT_EQ(open(&MenuCommands::mnuPension_Click), nullptr);
+    ASSERT_EQ(h.alerts.size(), 1u);
+    EXPECT_EQ(h.alerts[0].rfind("To use Pension Splitter, you must use joint spousal returns.", 0), 0u);
+    h.alerts.clear();
+
+    couple();
+    enter("T4A", "box016", "60000");
+    enter("T5", "box13", "60000", 1);
+    PlannerWindow* p = open(&MenuCommands::mnuPension_Click);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(t1::currForm, "T1032");
+    p->bestButton()->click();
+    const double best = p->currentValue();
+    EXPECT_NEAR(best, 4133, 1.0);   // the pensioner's net income at 55,867
+    EXPECT_FALSE(p->text(4)->text().isEmpty());
+    h.answers = {0};
+    p->applyButton()->click();
+    EXPECT_FALSE(t1::thisWorkBook->saved);
+    p->slider()->setValue(1000);   // 30,000, evaluated then left
+    p->evaluateButton()->click();
+    EXPECT_DOUBLE_EQ(amount("T1032", "line22"), 30000);
+    p->closeButton()->click();
+    h.settle();
+    EXPECT_DOUBLE_EQ(amount("T1032", "line22"), std::round(best * 100) / 100);
+
+    // Medical expenses of 5,000 on the pensioner's return; "No" to Apply
+    // keeps nothing.
+    enter("MEDICAL", "amount1", "5000");
+    p = open(&MenuCommands::mnuMedical_Click);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(t1::currForm, "APPENDIX");
+    p->bestButton()->click();
+    h.answers = {1};
+    p->applyButton()->click();
+    p->closeButton()->click();
+    h.settle();
+    EXPECT_DOUBLE_EQ(amount("APPENDIX", "medicalToSpouse"), 0);
+    EXPECT_DOUBLE_EQ(amount("APPENDIX", "medicalToSpouse", 1), 0);
+    // Applied: the spouse claims 4,000 (shift 1,500 of a half total 2,500,
+    // at 2 dollars a slider step).
+    p = open(&MenuCommands::mnuMedical_Click);
+    ASSERT_NE(p, nullptr);
+    p->slider()->setValue(750);
+    EXPECT_EQ(p->text(8)->text().toStdString(), "4,000.00");
+    h.answers = {0};
+    p->applyButton()->click();
+    p->closeButton()->click();
+    h.settle();
+    EXPECT_DOUBLE_EQ(amount("APPENDIX", "medicalToSpouse"), 4000);
+}
+
+TEST_F(Planners, DonationPlannerAppliesTheSplitShown) {
+    enter("ID", "dec31_province", "ON");
+    EXPECT_EQ(open(&MenuCommands::mnuDonation_Click), nullptr);
+    ASSERT_EQ(h.alerts.size(), 1u);
+    EXPECT_EQ(h.alerts[0].rfind("Total donation and gift on tax return(s) are zero.", 0), 0u);
+    h.alerts.clear();
+    enter("T5", "box13", "60000");
+    enter("DONATION", "chart01_amount2", "1000");
+    PlannerWindow* p = open(&MenuCommands::mnuDonation_Click);
+    ASSERT_NE(p, nullptr);
+    // The claim level starts at the top: the whole 1,000 claimed.
+    EXPECT_EQ(p->text(7)->text().toStdString(), "1,000.00");
+    // Half of it claimed: 500 carried forward.
+    p->levelSlider()->setValue(250);
+    p->evaluateButton()->click();
+    EXPECT_DOUBLE_EQ(amount("DONATION", "chart04_carry"), 500);
+    h.answers = {0};
+    p->applyButton()->click();
+    ASSERT_FALSE(h.alerts.empty());
+    EXPECT_EQ(h.alerts.back().rfind("Do you want to apply current Donations and Gifts", 0), 0u);
+    p->levelSlider()->setValue(0);
+    p->evaluateButton()->click();
+    p->closeButton()->click();
+    h.settle();
+    EXPECT_DOUBLE_EQ(amount("DONATION", "chart04_carry"), 500);
+}
+
+} // namespace
+} // namespace t1app::test
