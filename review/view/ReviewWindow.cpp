@@ -85,6 +85,10 @@ ReviewWindow::ReviewWindow(t1app::MainWindow& main) : QDialog(&main), main_(main
     theWindow = this;
 }
 
+ReviewWindow::~ReviewWindow() {
+    if (theWindow == this) theWindow = nullptr;
+}
+
 void ReviewWindow::review_return() {
     justShowed_ = true;
     list_->setRowCount(0);

@@ -20,6 +20,7 @@ class ReviewWindow final : public QDialog {
     Q_OBJECT
 public:
     explicit ReviewWindow(t1app::MainWindow& main);
+    ~ReviewWindow() override;
 
     // Runs the review of the return shown and lists its findings.
     void review_return();
