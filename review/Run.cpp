@@ -1,5 +1,7 @@
 #include "review/Run.h"
 
+#include "cra/Netfile.h"
+
 #include "document/XmlSafe.h"
 #include "model/FieldData.h"
 #include "model/FormBase.h"
@@ -29,9 +31,10 @@ std::string summaryText(const ReviewList& list) {
     return s;
 }
 
-void buildFilingDocumentsForReview(cra::TemplateFindings& /*findings*/, int /*method*/) {
-    // The filing documents report their failed template checks here once
-    // they are built in review mode.
+void buildFilingDocumentsForReview(cra::TemplateFindings& findings, int method) {
+    // The document of the return shown, built in review mode: its failed
+    // template checks come back as Error rows; nothing is written.
+    cra::outputNetfileXML(method, currTaxpayer, findings);
 }
 
 void ReviewRun::runChain(std::span<const char* const> chain) {

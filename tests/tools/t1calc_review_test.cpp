@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -23,7 +24,8 @@ const char* const kEmployee =
     "--set ID.DOB_year=1985 --set ID.DOB_month=6 --set ID.DOB_day=15 --set ID.dec31_province=ON "
     "--set ID.foreign_property_no=X --set T4.province=ON --set T4.box14=52000 --set T4.box22=8000 "
     "--set T4.box16=3500 --set T4.box18=1000 --set S6.q1_no=X --set S6.q2_no=X --set S6.q3_no=X "
-    "--set APPENDIX.propertyFlip_no=X";
+    "--set APPENDIX.propertyFlip_no=X --set 'ID.street=12 Elm Street' --set ID.city=Ottawa "
+    "--set ID.province_CAN=ON --set ID.postal_code_CAN=K1A0B1";
 
 TEST(T1calcReview, ACompleteEmployeeReturnHasNoError) {
     const std::string out = t1calc(std::string(kEmployee) + " --review; echo status=$?");
@@ -62,8 +64,13 @@ class CompleteReturnReview : public ::testing::TestWithParam<const char*> {};
 TEST_P(CompleteReturnReview, ListsNoError) {
     const std::string prov = GetParam();
     std::string args = kEmployee;
-    for (const std::string f : {"ID.dec31_province=ON", "T4.province=ON"})
+    for (const std::string f : {"ID.dec31_province=ON", "T4.province=ON", "ID.province_CAN=ON"})
         args.replace(args.find(f), f.size(), f.substr(0, f.size() - 2) + prov);
+    // A postal code of the province: its first letter.
+    static const std::map<std::string, char> kFirstLetter = {
+        {"AB", 'T'}, {"BC", 'V'}, {"MB", 'R'}, {"NB", 'E'}, {"NL", 'A'}, {"NS", 'B'},
+        {"NT", 'X'}, {"NU", 'X'}, {"ON", 'K'}, {"PE", 'C'}, {"SK", 'S'}, {"YT", 'Y'}};
+    args[args.find("postal_code_CAN=K") + 16] = kFirstLetter.at(prov);
     if (prov == "YT") args += " --set 'YT(S14).line63790_no=X' --set ID.YT_first_nation_no=X";
     const std::string out = t1calc(args + " --review");
     for (const std::string& l : linesOf(out)) EXPECT_FALSE(l.starts_with("Error ")) << prov << ": " << l;
