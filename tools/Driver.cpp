@@ -180,7 +180,7 @@ int run(const std::vector<std::string>& args, std::string& out, std::string& err
             lines = true;
         } else if (a == "-h" || a == "--help") {
             out = "usage: t1calc [--couple] [--open FILE] [--set 'FORM[#COPY][@RETURN].FIELD=TEXT']... "
-                  "[--get 'FORM[#COPY][@RETURN].FIELD']... [--lines] [--save FILE]\n";
+                  "[--get 'FORM[#COPY][@RETURN].FIELD']... [--lines] [--save FILE] [--print FILE.pdf]\n";
             return 0;
         } else {
             err = "Unknown argument: " + a + "\n";

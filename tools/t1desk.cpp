@@ -9,6 +9,7 @@
 #include "model/Messages.h"
 #include "platform/CoreDumps.h"
 #include "platform/HeapSteps.h"
+#include "print/view/PrintView.h"
 
 #include "app/ViewEdit.h"
 
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
     QCoreApplication::setOrganizationName(QStringLiteral("Vantorelle"));
     QCoreApplication::setApplicationName(t1app::identifierFolder(QString::fromLatin1(t1app::kAppIdentifier)));
 
+    t1print::registerPrintView();
     t1app::QtServices services;
     t1app::MainWindow::Options options;
     options.appDir = t1app::resourceFolder(QCoreApplication::applicationDirPath());

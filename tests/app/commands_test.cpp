@@ -19,6 +19,7 @@
 #include "model/FormDataSFD.h"
 #include "model/Globals.h"
 #include "model/Taxpayer.h"
+#include "print/view/PrintView.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -348,14 +349,14 @@ TEST_F(Commands, GuardsAndQuestionsBeforeTheUnbuiltSubsystems) {
     EXPECT_EQ(h.alerts, (std::vector<std::string>{"First go to the form you want to print."}));
     EXPECT_TRUE(notReady.empty());
 
-    // Print from ID prints the T1 page of the province: one message says
-    // printing is not there yet.
+    // Print from ID prints the T1 page of the province, without a message.
     ASSERT_TRUE(show("ID"));
     h.alerts.clear();
     run(&MenuCommands::mnuFilePrint_Click);
     EXPECT_EQ(currPrintForm, "T1");
-    EXPECT_EQ(notReady, (std::vector<std::string>{"Printing"}));
-    EXPECT_EQ(h.alerts.size(), 1u);
+    EXPECT_TRUE(notReady.empty());
+    EXPECT_TRUE(Harness::waitFor([] { return t1print::PrintRun::active() == 0; }, 60000));
+    EXPECT_TRUE(h.alerts.empty()) << h.alerts.front();
     EXPECT_EQ(MenuCommands::printPageName("T1", 0, "ON"), "T1-ON");
     EXPECT_EQ(MenuCommands::printPageName("T1", 0, "NU"), "T1");
     EXPECT_EQ(MenuCommands::printPageName("S12", 1, "ON"), "S12A");
