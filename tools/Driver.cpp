@@ -12,6 +12,7 @@
 #include "model/Globals.h"
 #include "model/Taxpayer.h"
 #include "platform/Platform.h"
+#include "print/Barcode.h"
 
 #include <cctype>
 
@@ -136,7 +137,7 @@ bool parseRef(const std::string& spec, FieldRef& out, std::string& error) {
 }
 
 int run(const std::vector<std::string>& args, std::string& out, std::string& err) {
-    bool couple = false, lines = false;
+    bool couple = false, lines = false, barcode = false;
     std::string openPath, savePath;
     struct Step {
         bool set;
@@ -178,9 +179,12 @@ int run(const std::vector<std::string>& args, std::string& out, std::string& err
             steps.push_back({false, v, {}});
         } else if (a == "--lines") {
             lines = true;
+        } else if (a == "--barcode") {
+            barcode = true;
         } else if (a == "-h" || a == "--help") {
             out = "usage: t1calc [--couple] [--open FILE] [--set 'FORM[#COPY][@RETURN].FIELD=TEXT']... "
-                  "[--get 'FORM[#COPY][@RETURN].FIELD']... [--lines] [--save FILE] [--print FILE.pdf]\n";
+                  "[--get 'FORM[#COPY][@RETURN].FIELD']... [--lines] [--barcode] [--save FILE] [--print FILE.pdf]
+";
             return 0;
         } else {
             err = "Unknown argument: " + a + "\n";
@@ -288,6 +292,18 @@ int run(const std::vector<std::string>& args, std::string& out, std::string& err
         for (int ret = 0; ret < taxpayerNumber; ++ret)
             for (const linemaps::FiledLine& l : linemaps::filedLines(ret))
                 out += l.code + (ret == 1 ? "@2=" : "=") + l.value + "\n";
+    // The text of the return's 2D barcode, before it is cut for printing;
+    // the spouse's marked "@2=".
+    if (barcode)
+        for (int ret = 0; ret < taxpayerNumber; ++ret) {
+            alerts.lastBody.clear();
+            std::optional<std::string> text = print::returnBarcodeText(ret);
+            if (!text) {
+                err += said("No barcode");
+                return 2;
+            }
+            out += (ret == 1 ? "@2=" : "") + *text + "\n";
+        }
     if (!savePath.empty()) {
         alerts.lastBody.clear();
         if (!thisWorkBook->saveTaxFileLocal(savePath)) {
