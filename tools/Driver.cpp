@@ -183,8 +183,7 @@ int run(const std::vector<std::string>& args, std::string& out, std::string& err
             barcode = true;
         } else if (a == "-h" || a == "--help") {
             out = "usage: t1calc [--couple] [--open FILE] [--set 'FORM[#COPY][@RETURN].FIELD=TEXT']... "
-                  "[--get 'FORM[#COPY][@RETURN].FIELD']... [--lines] [--barcode] [--save FILE] [--print FILE.pdf]
-";
+                  "[--get 'FORM[#COPY][@RETURN].FIELD']... [--lines] [--barcode] [--save FILE] [--print FILE.pdf]\n";
             return 0;
         } else {
             err = "Unknown argument: " + a + "\n";
