@@ -1,15 +1,18 @@
 #include "print/view/PrintJobs.h"
 
-#include "linemaps/X12.h"
 #include "model/FieldData.h"
 #include "model/FormBase.h"
 #include "model/FormData.h"
 #include "model/Globals.h"
 #include "model/Messages.h"
 #include "model/Taxpayer.h"
+#include "print/Barcode.h"
+#include "print/PDF417.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 namespace t1print {
 
@@ -62,8 +65,41 @@ bool preparePayloads(const t1::Taxpayer& tp) {
 
 } // namespace
 
+JobBuilders standardBuilders() {
+    JobBuilders b;
+    auto put = [](int slot, const t1::print::BarcodeSlot& s) {
+        for (int part = 0; part < 2; ++part) {
+            t1::barcodes[slot][part] = s.part[part];
+            t1::barcodeSplit[slot * 2 + part] = s.split[part];
+        }
+    };
+    b.returnPayload = [put] { put(0, t1::print::returnBarcode(t1::currTaxpayer)); };
+    b.statementPayloads = [put] { put(1, t1::print::statementBarcodes(t1::currTaxpayer)); };
+    b.drawBarcode = [](const BarcodeRequest& r) {
+        t1::print::MacroSegment macro;
+        macro.segment = r.segment;
+        macro.fileId = r.fileId;
+        macro.last = r.lastSegment;
+        const std::optional<t1::print::Pdf417Symbol> symbol = t1::print::PDF417().encode(r.text, macro);
+        BarcodeDrawing d;
+        if (!symbol) return d;
+        // Modules one unit wide, rows three high, a quiet zone of two
+        // modules all round on a white ground.
+        constexpr double quiet = 2, rowHeight = 3;
+        d.width = symbol->width() + 2 * quiet;
+        d.height = symbol->rows * rowHeight + 2 * quiet;
+        char ground[128];
+        std::snprintf(ground, sizeof ground, "<rect x=\"0\" y=\"0\" width=\"%g\" height=\"%g\" fill=\"white\"/>",
+                      d.width, d.height);
+        d.svg = std::string(ground) + "<path fill=\"black\" d=\"" + symbol->svgPath(1, rowHeight, quiet, quiet) +
+                "\"/>";
+        return d;
+    };
+    return b;
+}
+
 JobBuilders& jobBuilders() {
-    static JobBuilders builders;
+    static JobBuilders builders = standardBuilders();
     return builders;
 }
 
@@ -76,7 +112,7 @@ bool barcodeRequest(int slot, int part, BarcodeRequest& out) {
     if (t1::barcodeSplit[slot * 2 + part]) {
         // The two halves of one split payload: segments 0 and 1 of one
         // Macro PDF417 file named by the software's CRA number.
-        out.fileId = {std::atoi(std::string(t1::kCraSoftwareId).c_str())};
+        out.fileId = {t1::print::macroFileId()};
         out.segment = part;
         out.segmentCount = -1;
         out.lastSegment = part == 1;

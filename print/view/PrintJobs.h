@@ -63,6 +63,9 @@ struct JobBuilders {
     std::function<void(t1::Taxpayer&)> review;
 };
 JobBuilders& jobBuilders();
+// The builders of this build: the return's and the statements' payloads
+// and the PDF417 encoder (no condensed return yet).
+JobBuilders standardBuilders();
 
 // The return carries 2D barcodes: reviewed since its last change, no errors
 // or unticked review items, and no date of entry into Canada on the ID.

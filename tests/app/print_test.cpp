@@ -18,14 +18,20 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPdfDocument>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QWebEnginePage>
 #include <QWebEngineScript>
 
 #include <gtest/gtest.h>
+
+#ifdef T1_HAVE_ZXING
+#include <ZXing/ReadBarcode.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -544,6 +550,56 @@ TEST_F(Printing, EachRunWritesIntoAFreshFolder) {
     ASSERT_EQ(t4.load(first.pdf()), QPdfDocument::Error::None);
     EXPECT_TRUE(t4.getAllText(0).text().contains(QStringLiteral("T4 (24)")));
 }
+
+#ifdef T1_HAVE_ZXING
+// The whole road: t1calc --print writes the mailing PDF of a single Ontario
+// employee; rendered at 300 dpi, its barcodes read back as exactly the text
+// t1calc --barcode gives for the same return.
+TEST(PrintedReturn, TheMailingPdfsBarcodeReadsAsTheReturnsPayload) {
+    QTemporaryDir dir;
+    const QString t1calc = QStringLiteral(T1_BUILD_DIR "/t1calc");
+    const QStringList entries = {
+        "--set", "ID.first_name=Anne",     "--set", "ID.last_name=Martin",  "--set", "ID.SIN=046454286",
+        "--set", "ID.single=X",           "--set", "ID.DOB_year=1980",     "--set", "ID.DOB_month=5",
+        "--set", "ID.DOB_day=17",         "--set", "ID.dec31_province=ON", "--set", "T4.box14=52000",
+        "--set", "T4.box22=7800",
+    };
+    auto run = [](const QString& program, const QStringList& args, QByteArray* out = nullptr) {
+        QProcess p;
+        p.start(program, args);
+        if (!p.waitForFinished(120000)) return -1;
+        if (out) *out = p.readAllStandardOutput();
+        if (p.exitCode() != 0) std::fprintf(stderr, "%s\n", p.readAllStandardError().constData());
+        return p.exitCode();
+    };
+    QByteArray payload;
+    ASSERT_EQ(run(t1calc, entries + QStringList{"--barcode"}, &payload), 0);
+    payload = payload.trimmed();
+    ASSERT_FALSE(payload.isEmpty());
+    const QString pdf = dir.filePath(QStringLiteral("return.pdf"));
+    ASSERT_EQ(run(t1calc, entries + QStringList{"--print", pdf}), 0);
+    ASSERT_EQ(run(QStringLiteral("pdftoppm"), {"-r", "300", "-gray", "-png", pdf, dir.filePath(QStringLiteral("page"))}),
+              0);
+    std::string read;
+    for (const QString& png : QDir(dir.path()).entryList({QStringLiteral("page*.png")}, QDir::Files, QDir::Name)) {
+        QImage image(dir.filePath(png));
+        image = image.convertToFormat(QImage::Format_Grayscale8);
+        ZXing::DecodeHints hints;
+        hints.setFormats(ZXing::BarcodeFormat::PDF417);
+        hints.setTryHarder(true);
+        for (const ZXing::Result& r :
+             ZXing::ReadBarcodes({image.constBits(), image.width(), image.height(), ZXing::ImageFormat::Lum,
+                                  static_cast<int>(image.bytesPerLine())},
+                                 hints))
+            read += std::string(r.bytes().begin(), r.bytes().end());
+    }
+    EXPECT_EQ(read, payload.toStdString());
+    // The first page's head names the person.
+    QPdfDocument doc;
+    ASSERT_EQ(doc.load(pdf), QPdfDocument::Error::None);
+    EXPECT_TRUE(doc.getAllText(0).text().contains(QStringLiteral("Anne Martin")));
+}
+#endif
 
 } // namespace
 } // namespace t1app::test
