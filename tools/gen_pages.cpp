@@ -541,7 +541,11 @@ void writePrintPages(const fs::path& configDir, Taxpayer& tp, const std::map<std
         if (!copy) continue;
         const LabelFile labels = labelsOf(form);
         for (const std::string& name : t1print::printPageVariants(form)) {
-            const QuebecRows quebec = hasSuffix(name, "-QC") ? QuebecRows::Instead : QuebecRows::None;
+            // As on the form pages: the T1 shows each Quebec row on a Quebec
+            // resident's page only, in place of its twin.
+            const QuebecRows quebec = form != "T1"                 ? QuebecRows::All
+                                      : hasSuffix(name, "-QC") ? QuebecRows::Instead
+                                                               : QuebecRows::None;
             std::vector<Sheet> sheets;
             if (form == "T1") {
                 FormBase* id = tp.form("ID");
