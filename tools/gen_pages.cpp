@@ -464,9 +464,9 @@ std::string attr(std::string_view s) {
     return o;
 }
 
-std::string printPage(const std::string& name, const std::vector<Sheet>& sheets) {
+std::string printPage(const std::string& form, const std::vector<Sheet>& sheets) {
     std::ostringstream h;
-    h << "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\">\n<title>" << esc(name) << "</title>\n<style>"
+    h << "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\">\n<title>" << esc(form) << "</title>\n<style>"
       << kPrintPageCss << "</style>\n</head>\n<body>\n";
     for (const Sheet& s : sheets) {
         h << "<section class=\"sheet\"><div id=\"header\"><span></span></div>\n<iframe";
@@ -565,7 +565,7 @@ void writePrintPages(const fs::path& configDir, Taxpayer& tp, const std::map<std
             } else {
                 sheets = formSheets(*def, *copy, labels, quebec);
             }
-            out.add(dir, name, printPage(name, sheets));
+            out.add(dir, name, printPage(form, sheets));
         }
     }
     printing = false;

@@ -123,7 +123,9 @@ bool PrintRun::startJob(JobKind kind) {
         message_ = QStringLiteral("There is nothing to print.");
         return false;
     }
-    loadEntry();
+    // The first page loads once the caller has had its say: the run's end
+    // is always reported after the start returns.
+    QTimer::singleShot(0, this, &PrintRun::loadEntry);
     return true;
 }
 
@@ -137,7 +139,7 @@ bool PrintRun::startSingle(t1::FormData* copy, const std::string& page) {
     // built afresh, or none, by the same gate as a job.
     job_ = buildJob(JobKind::AllForms, dir_->path().toStdString());
     job_.entries = {{copy, page}};
-    loadEntry();
+    QTimer::singleShot(0, this, &PrintRun::loadEntry);
     return true;
 }
 
@@ -180,6 +182,7 @@ QString PrintRun::pageFile(const std::string& page, QString& error) const {
 }
 
 void PrintRun::loadEntry() {
+    if (done_) return;
     const PrintEntry& e = job_.entries[index_];
     t1::currPrintForm = e.copy && e.copy->parent ? e.copy->parent->formName : std::string();
     QString error;

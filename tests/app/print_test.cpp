@@ -201,8 +201,9 @@ TEST_F(Printing, ControlTexts) {
 }
 
 TEST_F(Printing, NamesAreTextInTheHeadNotMarkup) {
-    // A name is the person's text: it never becomes markup on the page.
-    enter("ID", "first_name", "<img src=x onerror=alert(1)>");
+    // A name is the person's text (a return file can hold any): it never
+    // becomes markup on the page.
+    Gate::run([&] { field("ID", "first_name")->setFieldValue("<img src=x onerror=alert(1)>"); });
     const DivText head = divText("header", 0, 2, "T1", "5006-R", *taxpayerAt(0));
     EXPECT_EQ(head.html.find("<img"), std::string::npos);
     EXPECT_NE(head.html.find("&lt;img src=x onerror=alert(1)&gt;"), std::string::npos);
