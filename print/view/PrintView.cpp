@@ -13,6 +13,7 @@
 #include "print/view/PdfJoin.h"
 #include "print/view/PrintFill.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -27,6 +28,7 @@
 #include <QPdfDocument>
 #include <QPrintDialog>
 #include <QProgressDialog>
+#include <QPointer>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QWebEnginePage>
@@ -84,9 +86,8 @@ PrintRun::PrintRun(const QString& pageFolder, QObject* parent) : QObject(parent)
 PrintRun::~PrintRun() {
     if (counted_ && !done_) --activeRuns;
     if (page_) {
-        QWebEngineProfile* profile = page_->profile();
-        delete page_;
-        delete profile;
+        page_->disconnect(this);
+        if (!done_) page_->triggerAction(QWebEnginePage::Stop);
     }
 }
 
@@ -103,11 +104,22 @@ bool PrintRun::begin() {
         message_ = QStringLiteral("Cannot make a folder for the printed pages: %1").arg(dir_->errorString());
         return false;
     }
-    const t1app::ConfinedPage c = t1app::makeConfinedPage(nullptr);
-    c.local->setRoot(dir_->path());
-    c.local->setParent(c.profile);
-    page_ = c.page;
-    page_->settings()->setAttribute(QWebEngineSettings::PrintElementBackgrounds, false);
+    // One page serves every run, one run at a time: its renderer stays
+    // started. It loads only files of the run's folder.
+    static t1app::ConfinedPage shared;
+    if (!shared.page) {
+        shared = t1app::makeConfinedPage(nullptr);
+        shared.page->settings()->setAttribute(QWebEngineSettings::PrintElementBackgrounds, false);
+        // Taken apart as the application ends, the page before its profile.
+        qAddPostRoutine([] {
+            delete shared.page;
+            delete shared.profile;
+            delete shared.local;
+            shared = {};
+        });
+    }
+    shared.local->setRoot(dir_->path());
+    page_ = shared.page;
     connect(page_, &QWebEnginePage::loadFinished, this, &PrintRun::loaded);
     connect(page_, &QWebEnginePage::pdfPrintingFinished, this, &PrintRun::written);
     ++activeRuns;
@@ -204,7 +216,9 @@ void PrintRun::loaded(bool ok) {
     const std::string& page = job_.entries[index_].page;
     if (!ok) return fail(QStringLiteral("The print page %1 could not be loaded. Nothing was printed.").arg(q(page)));
     page_->runJavaScript(script_ + QStringLiteral("\n;window.t1print.widths(); window.t1print.info();"),
-                         QWebEngineScript::ApplicationWorld, [this](const QVariant& v) { inspected(v.toString()); });
+                         QWebEngineScript::ApplicationWorld, [self = QPointer<PrintRun>(this)](const QVariant& v) {
+                             if (self) self->inspected(v.toString());
+                         });
 }
 
 void PrintRun::inspected(const QString& infoText) {
@@ -283,8 +297,8 @@ void PrintRun::inspected(const QString& infoText) {
 
     const QString call = QStringLiteral("window.t1print.fill(%1);")
                              .arg(QString::fromUtf8(QJsonDocument(patch).toJson(QJsonDocument::Compact)));
-    page_->runJavaScript(call, QWebEngineScript::ApplicationWorld, [this](const QVariant& v) {
-        if (done_) return;
+    page_->runJavaScript(call, QWebEngineScript::ApplicationWorld, [this, self = QPointer<PrintRun>(this)](const QVariant& v) {
+        if (!self || done_) return;
         if (v.toString() != QStringLiteral("filled"))
             return fail(QStringLiteral("The print page %1 could not be filled. Nothing was printed.")
                             .arg(q(job_.entries[index_].page)));

@@ -1,7 +1,9 @@
 // Printing a couple's whole return to PDF: both returns' all-forms jobs,
 // each page loaded, filled, stamped and written, and the pages joined. The
 // wall time of the two runs is printed beside its target (3 s).
+#include "model/FormBase.h"
 #include "model/Globals.h"
+#include "model/Taxpayer.h"
 #include "print/view/PrintView.h"
 #include "tools/Driver.h"
 
