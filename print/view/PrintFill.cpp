@@ -1,5 +1,6 @@
 #include "print/view/PrintFill.h"
 
+#include "document/ChangeLog.h"
 #include "model/FieldData.h"
 #include "model/FormBase.h"
 #include "model/FormData.h"
@@ -12,13 +13,6 @@
 namespace t1print {
 
 namespace {
-
-std::string idText(const t1::Taxpayer& tp, const char* field) {
-    const t1::FormBase* id = tp.form("ID");
-    const t1::FormData* c = id ? id->copy(0) : nullptr;
-    const t1::FieldData* f = c ? c->field(field) : nullptr;
-    return f ? f->dispValue : std::string();
-}
 
 std::string lower(std::string s) {
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -41,20 +35,13 @@ std::string blanks(int k) {
     return out;
 }
 
-std::string escaped(const std::string& text) {
-    std::string o;
-    o.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-        case '&': o += "&amp;"; break;
-        case '<': o += "&lt;"; break;
-        case '>': o += "&gt;"; break;
-        case '"': o += "&quot;"; break;
-        case '\'': o += "&#39;"; break;
-        default: o += c;
-        }
-    }
-    return o;
+std::string escaped(const std::string& text) { return t1::htmlEscape(text); }
+
+std::string idText(const t1::Taxpayer& tp, const char* field, bool display) {
+    const t1::FormBase* id = tp.form("ID");
+    const t1::FormData* c = id ? id->copy(0) : nullptr;
+    const t1::FieldData* f = c ? c->field(field) : nullptr;
+    return !f ? std::string() : display ? f->dispValue : f->value;
 }
 
 std::string inputText(const t1::FieldData& f) {
@@ -114,8 +101,8 @@ DivText divText(const std::string& idRaw, int i, int n, const std::string& print
     if (id == "header") {
         if (fam == Family::EdgeT1273) set(blanks(200));
         else
-            set("<br>" + escaped(idText(tp, "first_name")) + " " + escaped(idText(tp, "last_name")) + blanks(40) +
-                escaped(idText(tp, "SIN")));
+            set("<br>" + escaped(idText(tp, "first_name", true)) + " " + escaped(idText(tp, "last_name", true)) + blanks(40) +
+                escaped(idText(tp, "SIN", true)));
     } else if (id == "footer") {
         if (fam == Family::EdgeT1273) set(blanks(200));
         else if (fam == Family::T1273) set(lead + blanks(199) + code + blanks(5));
@@ -149,9 +136,9 @@ std::string watermarkText(const std::string& printForm, const t1::Taxpayer& tp) 
     if (printForm == "T1135" || printForm == "T1135A") group = "T1135";
     else if (printForm.size() >= 5 && printForm.compare(0, 5, "T1134") == 0) group = "T1134";
     const std::string g = group;
-    const std::string refiled = idText(tp, (g + "ReNetfiled").c_str());
-    const std::string amended = idText(tp, (g + "Amended").c_str());
-    const std::string filed = idText(tp, (g + "Netfiled").c_str());
+    const std::string refiled = idText(tp, (g + "ReNetfiled").c_str(), true);
+    const std::string amended = idText(tp, (g + "Amended").c_str(), true);
+    const std::string filed = idText(tp, (g + "Netfiled").c_str(), true);
     if (!refiled.empty())
         return "DUPLICATE OF AMENDED RETURN<br>SENT on " + escaped(refiled) + " - DO NOT<br>SEND BY MAIL";
     if (!amended.empty()) return blanks(6) + "AMENDED on " + escaped(amended);

@@ -20,6 +20,10 @@ std::string blanks(int k);
 // A markup-safe copy of a text.
 std::string escaped(const std::string& text);
 
+// A field of the return's identification (copy 0 of "ID"): its display
+// text, or its stored value; "" when there is none.
+std::string idText(const t1::Taxpayer& tp, const char* field, bool display);
+
 // The text an input shows: a postal code as two groups of three, an amount
 // of the T1 with its dollars-and-cents divider in place of the point,
 // anything else as the engine displays it.

@@ -1,5 +1,7 @@
 #include "print/view/PrintJobs.h"
 
+#include "print/view/PrintFill.h"
+
 #include "model/FieldData.h"
 #include "model/FormBase.h"
 #include "model/FormData.h"
@@ -18,15 +20,8 @@ namespace t1print {
 
 namespace {
 
-std::string idText(const t1::Taxpayer& tp, const char* field) {
-    const t1::FormBase* id = tp.form("ID");
-    const t1::FormData* c = id ? id->copy(0) : nullptr;
-    const t1::FieldData* f = c ? c->field(field) : nullptr;
-    return f ? f->value : std::string();
-}
-
 int idWhole(const t1::Taxpayer& tp, const char* field) {
-    return std::atoi(idText(tp, field).c_str());
+    return std::atoi(idText(tp, field, false).c_str());
 }
 
 bool endsWith(const std::string& s, std::string_view tail) {
@@ -148,7 +143,7 @@ PrintJob buildJob(JobKind kind, const std::string& folder) {
         job.pageCount = jobBuilders().condensedPages ? jobBuilders().condensedPages(folder) : 5;
     }
     const std::string province = t1::currProvince;
-    const bool t1134Filed = !idText(*tp, "T1134Netfiled").empty();
+    const bool t1134Filed = !idText(*tp, "T1134Netfiled", false).empty();
     for (size_t i = 0; i < tp->allForms.count(); ++i) {
         t1::FormBase* def = tp->allForms.objectAtIndex(i);
         if (!def) continue;
