@@ -532,6 +532,19 @@ TEST_F(Printing, ARunThatCannotPrintAPageStopsWithAMessage) {
         EXPECT_EQ(run.message(),
                   QStringLiteral("The condensed page T1-C-3 of the return was not written. Nothing was printed."));
     }
+    // A page that never has a body is loaded again a few times, then the run ends.
+    {
+        QTemporaryDir pages;
+        QFile::copy(printFolder() + QStringLiteral("print.js"), pages.filePath(QStringLiteral("print.js")));
+        QFile page(pages.filePath(QStringLiteral("Bodyless.htm")));
+        ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+        page.write("<html><body><script>document.documentElement.removeChild(document.body)</script></body></html>");
+        page.close();
+        PrintRun run(pages.path());
+        ASSERT_TRUE(run.startSingle(copyOf("T1"), "Bodyless"));
+        EXPECT_FALSE(finish(run));
+        EXPECT_EQ(run.message(), QStringLiteral("The print page Bodyless shows nothing. Nothing was printed."));
+    }
     EXPECT_EQ(PrintRun::active(), 0);
 }
 
