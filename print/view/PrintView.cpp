@@ -76,18 +76,13 @@ void PrintRun::cancel() { fail(QStringLiteral("Printing was cancelled.")); }
 
 PrintRun::PrintRun(const QString& pageFolder, QObject* parent) : QObject(parent), pageFolder_(pageFolder) {
     if (!pageFolder_.endsWith(QLatin1Char('/'))) pageFolder_ += QLatin1Char('/');
-    timer_.setSingleShot(true);
-    connect(&timer_, &QTimer::timeout, this, [this] {
-        const std::string page = index_ < job_.entries.size() ? job_.entries[index_].page : std::string();
-        fail(QStringLiteral("The print page %1 did not finish in time. Nothing was printed.").arg(q(page)));
-    });
 }
 
 PrintRun::~PrintRun() {
     if (counted_ && !done_) --activeRuns;
-    if (page_) {
-        page_->disconnect(this);
-        if (!done_) page_->triggerAction(QWebEnginePage::Stop);
+    for (Lane& l : lanes_) {
+        l.page->disconnect(this);
+        if (!done_) l.page->triggerAction(QWebEnginePage::Stop);
     }
 }
 
@@ -104,24 +99,40 @@ bool PrintRun::begin() {
         message_ = QStringLiteral("Cannot make a folder for the printed pages: %1").arg(dir_->errorString());
         return false;
     }
-    // One page serves every run, one run at a time: its renderer stays
-    // started. It loads only files of the run's folder.
-    static t1app::ConfinedPage shared;
-    if (!shared.page) {
-        shared = t1app::makeConfinedPage(nullptr);
-        shared.page->settings()->setAttribute(QWebEngineSettings::PrintElementBackgrounds, false);
-        // Taken apart as the application ends, the page before its profile.
+    // The same pages serve every run, one run at a time: their renderers
+    // stay started. They load only files of the run's folder.
+    static std::vector<t1app::ConfinedPage> pool;
+    if (pool.empty()) {
+        for (int i = 0; i < kLanes; ++i) {
+            pool.push_back(t1app::makeConfinedPage(nullptr));
+            pool.back().page->settings()->setAttribute(QWebEngineSettings::PrintElementBackgrounds, false);
+        }
+        // Taken apart as the application ends, each page before its profile.
         qAddPostRoutine([] {
-            delete shared.page;
-            delete shared.profile;
-            delete shared.local;
-            shared = {};
+            for (t1app::ConfinedPage& c : pool) {
+                delete c.page;
+                delete c.profile;
+                delete c.local;
+            }
+            pool.clear();
         });
     }
-    shared.local->setRoot(dir_->path());
-    page_ = shared.page;
-    connect(page_, &QWebEnginePage::loadFinished, this, &PrintRun::loaded);
-    connect(page_, &QWebEnginePage::pdfPrintingFinished, this, &PrintRun::written);
+    lanes_.clear();
+    for (size_t i = 0; i < pool.size(); ++i) {
+        pool[i].local->setRoot(dir_->path());
+        Lane l;
+        l.page = pool[i].page;
+        l.timer = new QTimer(this);
+        l.timer->setSingleShot(true);
+        connect(l.timer, &QTimer::timeout, this, [this, i] {
+            fail(QStringLiteral("The print page %1 did not finish in time. Nothing was printed.")
+                     .arg(q(job_.entries[lanes_[i].index].page)));
+        });
+        connect(l.page, &QWebEnginePage::loadFinished, this, [this, i](bool ok) { loaded(i, ok); });
+        connect(l.page, &QWebEnginePage::pdfPrintingFinished, this,
+                [this, i](const QString& path, bool ok) { written(i, path, ok); });
+        lanes_.push_back(l);
+    }
     ++activeRuns;
     counted_ = true;
     return true;
@@ -135,9 +146,10 @@ bool PrintRun::startJob(JobKind kind) {
         message_ = QStringLiteral("There is nothing to print.");
         return false;
     }
+    pagePdfs_.assign(job_.entries.size(), QString());
     // The first page loads once the caller has had its say: the run's end
     // is always reported after the start returns.
-    QTimer::singleShot(0, this, &PrintRun::loadEntry);
+    QTimer::singleShot(0, this, &PrintRun::startNext);
     return true;
 }
 
@@ -151,7 +163,8 @@ bool PrintRun::startSingle(t1::FormData* copy, const std::string& page) {
     // built afresh, or none, by the same gate as a job.
     job_ = buildJob(JobKind::AllForms, dir_->path().toStdString());
     job_.entries = {{copy, page}};
-    QTimer::singleShot(0, this, &PrintRun::loadEntry);
+    pagePdfs_.assign(1, QString());
+    QTimer::singleShot(0, this, &PrintRun::startNext);
     return true;
 }
 
@@ -193,49 +206,67 @@ QString PrintRun::pageFile(const std::string& page, QString& error) const {
     return out;
 }
 
-void PrintRun::loadEntry() {
+void PrintRun::startNext() {
+    // The T2203's pages are numbered in the order they are filled: a job
+    // that holds one prints one page at a time.
+    size_t lanes = lanes_.size();
+    for (const PrintEntry& e : job_.entries)
+        if (e.copy && e.copy->parent && e.copy->parent->formNumber == "T2203") lanes = 1;
+    for (size_t i = 0; i < lanes && !done_ && next_ < job_.entries.size(); ++i) {
+        if (lanes_[i].busy) continue;
+        lanes_[i].busy = true;
+        lanes_[i].index = next_++;
+        loadEntry(i);
+    }
+}
+
+void PrintRun::loadEntry(size_t lane) {
     if (done_) return;
-    const PrintEntry& e = job_.entries[index_];
-    t1::currPrintForm = e.copy && e.copy->parent ? e.copy->parent->formName : std::string();
+    Lane& l = lanes_[lane];
+    const PrintEntry& e = job_.entries[l.index];
     QString error;
     const QString html = pageFile(e.page, error);
     if (!error.isEmpty()) return fail(error);
-    const QString path = dir_->path() + QStringLiteral("/%1-%2.htm").arg(index_ + 1, 3, 10, QLatin1Char('0')).arg(q(e.page));
+    const QString path =
+        dir_->path() + QStringLiteral("/%1-%2.htm").arg(l.index + 1, 3, 10, QLatin1Char('0')).arg(q(e.page));
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(html.toUtf8()) < 0) {
         return fail(QStringLiteral("Cannot write the print page %1: %2").arg(path, f.errorString()));
     }
     f.close();
-    reloads_ = 0;
-    timer_.start(pageTimeoutMs);
-    page_->load(QUrl::fromLocalFile(path));
+    l.reloads = 0;
+    l.timer->start(pageTimeoutMs);
+    l.page->load(QUrl::fromLocalFile(path));
 }
 
-void PrintRun::loaded(bool ok) {
-    if (done_) return;
-    const std::string& page = job_.entries[index_].page;
+void PrintRun::loaded(size_t lane, bool ok) {
+    if (done_ || !lanes_[lane].busy) return;
+    const std::string& page = job_.entries[lanes_[lane].index].page;
     if (!ok) return fail(QStringLiteral("The print page %1 could not be loaded. Nothing was printed.").arg(q(page)));
-    page_->runJavaScript(script_ + QStringLiteral("\n;window.t1print.widths(); window.t1print.info();"),
-                         QWebEngineScript::ApplicationWorld, [self = QPointer<PrintRun>(this)](const QVariant& v) {
-                             if (self) self->inspected(v.toString());
-                         });
+    lanes_[lane].page->runJavaScript(script_ + QStringLiteral("\n;window.t1print.widths(); window.t1print.info();"),
+                                     QWebEngineScript::ApplicationWorld,
+                                     [self = QPointer<PrintRun>(this), lane](const QVariant& v) {
+                                         if (self) self->inspected(lane, v.toString());
+                                     });
 }
 
-void PrintRun::inspected(const QString& infoText) {
+void PrintRun::inspected(size_t lane, const QString& infoText) {
     if (done_) return;
-    const PrintEntry& e = job_.entries[index_];
+    Lane& l = lanes_[lane];
+    const PrintEntry& e = job_.entries[l.index];
     const QJsonObject info = QJsonDocument::fromJson(infoText.toUtf8()).object();
     if (!info.value(QStringLiteral("body")).toBool()) {
         // A page without a body is loaded again, a few times at most.
-        if (++reloads_ > bodyReloads)
+        if (++l.reloads > bodyReloads)
             return fail(QStringLiteral("The print page %1 shows nothing. Nothing was printed.").arg(q(e.page)));
-        timer_.start(pageTimeoutMs);
-        page_->triggerAction(QWebEnginePage::Reload);
+        l.timer->start(pageTimeoutMs);
+        l.page->triggerAction(QWebEnginePage::Reload);
         return;
     }
     t1::Taxpayer* tp = t1::currentReturn();
     if (!tp) return fail(QStringLiteral("There is no return to print."));
-    const std::string form = t1::currPrintForm;
+    const std::string form = e.copy && e.copy->parent ? e.copy->parent->formName : std::string();
+    t1::currPrintForm = form;
     t1::FormBase* idDef = tp->form("ID");
     t1::FormData* id = idDef ? idDef->copy(0) : nullptr;
 
@@ -297,32 +328,34 @@ void PrintRun::inspected(const QString& infoText) {
 
     const QString call = QStringLiteral("window.t1print.fill(%1);")
                              .arg(QString::fromUtf8(QJsonDocument(patch).toJson(QJsonDocument::Compact)));
-    page_->runJavaScript(call, QWebEngineScript::ApplicationWorld, [this, self = QPointer<PrintRun>(this)](const QVariant& v) {
-        if (!self || done_) return;
-        if (v.toString() != QStringLiteral("filled"))
-            return fail(QStringLiteral("The print page %1 could not be filled. Nothing was printed.")
-                            .arg(q(job_.entries[index_].page)));
-        const QString pdf = dir_->path() + QStringLiteral("/PRT%1.pdf").arg(index_ + 1);
-        page_->printToPdf(pdf, paper());
-    });
+    l.page->runJavaScript(call, QWebEngineScript::ApplicationWorld,
+                          [this, self = QPointer<PrintRun>(this), lane](const QVariant& v) {
+                              if (!self || done_) return;
+                              Lane& l = lanes_[lane];
+                              if (v.toString() != QStringLiteral("filled"))
+                                  return fail(QStringLiteral("The print page %1 could not be filled. Nothing was printed.")
+                                                  .arg(q(job_.entries[l.index].page)));
+                              l.page->printToPdf(dir_->path() + QStringLiteral("/PRT%1.pdf").arg(l.index + 1), paper());
+                          });
 }
 
-void PrintRun::written(const QString& path, bool ok) {
-    if (done_) return;
-    timer_.stop();
+void PrintRun::written(size_t lane, const QString& path, bool ok) {
+    if (done_ || !lanes_[lane].busy) return;
+    Lane& l = lanes_[lane];
+    l.timer->stop();
     if (!ok || !QFileInfo(path).size())
         return fail(QStringLiteral("The print page %1 could not be written as PDF. Nothing was printed.")
-                        .arg(q(job_.entries[index_].page)));
-    pagePdfs_.push_back(path);
-    emit progress(static_cast<int>(index_ + 1), static_cast<int>(job_.entries.size()));
-    if (++index_ < job_.entries.size()) return loadEntry();
-    finish();
+                        .arg(q(job_.entries[l.index].page)));
+    pagePdfs_[l.index] = path;
+    l.busy = false;
+    emit progress(static_cast<int>(++written_), static_cast<int>(job_.entries.size()));
+    if (written_ == job_.entries.size()) return finish();
+    startNext();
 }
 
 void PrintRun::finish() {
     done_ = true;
     if (counted_) --activeRuns;
-    timer_.stop();
     std::vector<std::string> parts;
     for (const QString& p : pagePdfs_) parts.push_back(p.toStdString());
     const QString out = dir_->path() + QStringLiteral("/print.pdf");
@@ -333,7 +366,7 @@ void PrintRun::finish() {
         return;
     }
     pdf_ = out;
-    page_->load(QUrl(QStringLiteral("about:blank")));
+    for (Lane& l : lanes_) l.page->load(QUrl(QStringLiteral("about:blank")));
     emit finished(true);
 }
 
@@ -341,9 +374,12 @@ void PrintRun::fail(const QString& message) {
     if (done_) return;
     done_ = true;
     if (counted_) --activeRuns;
-    timer_.stop();
     message_ = message;
-    if (page_) page_->triggerAction(QWebEnginePage::Stop);
+    pagePdfs_.clear();
+    for (Lane& l : lanes_) {
+        l.timer->stop();
+        l.page->triggerAction(QWebEnginePage::Stop);
+    }
     emit finished(false);
 }
 

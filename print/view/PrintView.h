@@ -39,6 +39,8 @@ public:
     int pageTimeoutMs = 30000;
     // How often a page without a body is loaded again before the run ends.
     int bodyReloads = 3;
+    // How many pages are printed at once.
+    static constexpr int kLanes = 3;
 
     // Starts a job; false (with message()) when it cannot start.
     bool startJob(JobKind kind);
@@ -68,11 +70,21 @@ signals:
     void progress(int done, int total);
 
 private:
+    // A page of the run and the job entry it works on; the run prints a
+    // few entries at once, each on a page of its own.
+    struct Lane {
+        QWebEnginePage* page = nullptr;
+        QTimer* timer = nullptr;
+        size_t index = 0;
+        int reloads = 0;
+        bool busy = false;
+    };
     bool begin();
-    void loadEntry();
-    void loaded(bool ok);
-    void inspected(const QString& info);
-    void written(const QString& path, bool ok);
+    void startNext();
+    void loadEntry(size_t lane);
+    void loaded(size_t lane, bool ok);
+    void inspected(size_t lane, const QString& info);
+    void written(size_t lane, const QString& path, bool ok);
     void fail(const QString& message);
     void finish();
     QString pageFile(const std::string& page, QString& error) const;
@@ -80,11 +92,9 @@ private:
     QString pageFolder_;
     QString script_;
     std::unique_ptr<QTemporaryDir> dir_;
-    QWebEnginePage* page_ = nullptr;
-    QTimer timer_;
+    std::vector<Lane> lanes_;
     PrintJob job_;
-    size_t index_ = 0;
-    int reloads_ = 0;
+    size_t next_ = 0, written_ = 0;
     int t2203Count_ = 0;
     bool done_ = false;
     bool counted_ = false;

@@ -548,6 +548,30 @@ TEST_F(Printing, ARunThatCannotPrintAPageStopsWithAMessage) {
     EXPECT_EQ(PrintRun::active(), 0);
 }
 
+TEST_F(Printing, AJobsPagesAreJoinedInJobOrder) {
+    employee();
+    PrintRun run(printFolder());
+    ASSERT_TRUE(run.startJob(JobKind::AllForms));
+    ASSERT_TRUE(finish(run)) << run.message().toStdString();
+    ASSERT_GE(run.job().entries.size(), 3u);
+    int pages = 0;
+    QString lastFirstPage;
+    for (size_t i = 0; i < run.pagePdfs().size(); ++i) {
+        EXPECT_EQ(QFileInfo(run.pagePdfs()[i]).fileName(), QStringLiteral("PRT%1.pdf").arg(i + 1));
+        QPdfDocument part;
+        ASSERT_EQ(part.load(run.pagePdfs()[i]), QPdfDocument::Error::None);
+        pages += part.pageCount();
+        if (i + 1 == run.pagePdfs().size()) lastFirstPage = part.getAllText(0).text();
+    }
+    QPdfDocument joined;
+    ASSERT_EQ(joined.load(run.pdf()), QPdfDocument::Error::None);
+    ASSERT_EQ(joined.pageCount(), pages);
+    EXPECT_TRUE(joined.getAllText(0).text().contains(QStringLiteral("5006-R"))) << "the T1 comes first";
+    QPdfDocument last;
+    ASSERT_EQ(last.load(run.pagePdfs().back()), QPdfDocument::Error::None);
+    EXPECT_EQ(joined.getAllText(pages - last.pageCount()).text(), lastFirstPage) << "the last entry comes last";
+}
+
 TEST_F(Printing, EachRunWritesIntoAFreshFolder) {
     employee();
     PrintRun first(printFolder());
