@@ -83,7 +83,7 @@ std::vector<BarcodeField> parseBarcodeTable(std::string_view text) {
         }
         const std::string_view w = trimBlanks(cols[0]);
         const double width = numberOf(w);
-        if (w.empty() || width < 0 || width > static_cast<double>(kBarcodeLengthLimit) || width != roundWhole(width)) {
+        if (w.empty() || width < 0 || width > 10000 || width != roundWhole(width)) {
             logLine("A barcode table line with a width that is no whole number was left out: " + std::string(line));
             continue;
         }

@@ -1,6 +1,6 @@
 #include "print/PDF417.h"
 
-#include <cstdio>
+#include <charconv>
 
 namespace t1::print {
 
@@ -19,10 +19,16 @@ void sixBytesToFive(const unsigned char* b, int* out) {
     }
 }
 
-std::string number(double v) {
+// A coordinate in its shortest form ("3", "1.5"), always with a period.
+void appendNumber(std::string& out, double v) {
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%g", v);
-    return buf;
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    out.append(buf, r.ptr);
+}
+std::string number(double v) {
+    std::string s;
+    appendNumber(s, v);
+    return s;
 }
 
 } // namespace
@@ -213,11 +219,22 @@ std::vector<Bar> Pdf417Symbol::bars(double moduleWidth, double rowHeight, double
 }
 
 std::string Pdf417Symbol::svgPath(double moduleWidth, double rowHeight, double x0, double y0) const {
+    const std::vector<Bar> all = bars(moduleWidth, rowHeight, x0, y0);
     std::string d;
-    for (const Bar& b : bars(moduleWidth, rowHeight, x0, y0)) {
+    d.reserve(all.size() * 24);
+    for (const Bar& b : all) {
         if (!d.empty()) d += ' ';
-        d += "M" + number(b.x) + " " + number(b.y) + "h" + number(b.width) + "v" + number(b.height) + "h" +
-             number(-b.width) + "z";
+        d += 'M';
+        appendNumber(d, b.x);
+        d += ' ';
+        appendNumber(d, b.y);
+        d += 'h';
+        appendNumber(d, b.width);
+        d += 'v';
+        appendNumber(d, b.height);
+        d += 'h';
+        appendNumber(d, -b.width);
+        d += 'z';
     }
     return d;
 }

@@ -33,6 +33,8 @@ ROWS = [
     ("BM_OpenDependantsMJ/10", "opening 10 dependants on S5A and S5AMJ", 10, "ms", None),
     ("BM_OpenDependantsMJ/40", "opening 40 dependants on S5A and S5AMJ", None, "ms", None),
     ("BM_FiledLinesCouple", "reading the line maps of a complete couple", 2, "ms", None),
+    ("BM_EncodeBarcode840", "encoding and drawing one 840-byte barcode", 2, "ms", None),
+    ("BM_EncodeBarcodeHalf", "encoding one half of a split barcode", 2, "ms", None),
 ]
 SCALE = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}
 

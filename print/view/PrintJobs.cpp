@@ -9,6 +9,7 @@
 #include "model/Messages.h"
 #include "model/Taxpayer.h"
 #include "print/Barcode.h"
+#include "print/Condensed.h"
 #include "print/PDF417.h"
 
 #include <algorithm>
@@ -70,6 +71,9 @@ JobBuilders standardBuilders() {
     };
     b.returnPayload = [put] { put(0, t1::print::returnBarcode(t1::currTaxpayer)); };
     b.statementPayloads = [put] { put(1, t1::print::statementBarcodes(t1::currTaxpayer)); };
+    b.condensedPages = [](const std::string& folder) {
+        return t1::print::generateCondensed(t1::currTaxpayer, t1::print::defaultCondensedFiles(folder + "/")).pageCount;
+    };
     b.drawBarcode = [](const BarcodeRequest& r) {
         t1::print::MacroSegment macro;
         macro.segment = r.segment;

@@ -63,8 +63,8 @@ struct JobBuilders {
     std::function<void(t1::Taxpayer&)> review;
 };
 JobBuilders& jobBuilders();
-// The builders of this build: the return's and the statements' payloads
-// and the PDF417 encoder (no condensed return yet).
+// The builders of this build: the return's and the statements' payloads,
+// the condensed T1 pages and the PDF417 encoder.
 JobBuilders standardBuilders();
 
 // The return carries 2D barcodes: reviewed since its last change, no errors

@@ -3,7 +3,11 @@
 #include "print/Barcode.h"
 
 #include "document/Resources.h"
+#include "forms/slips/Getters.h"
+#include "linemaps/LineMap.h"
+#include "model/FormDataSFD.h"
 #include "tests/linemaps/LineMapFixture.h"
+#include "tests/print/Decode.h"
 #include "tools/Driver.h"
 
 #include <gtest/gtest.h>
@@ -122,6 +126,7 @@ std::map<std::string, std::string> barcodeEntries(const std::string& text, size_
 
 TEST(ReturnBarcode, AnOntarioEmployeesTextCarriesEveryFiledLine) {
     platform::testing::ScriptedPlatform ui;
+    myAppDirectory = T1_BUILD_DIR;
     std::string out, err;
     // A single Ontario employee: T4 box 14 of 52,000, tax deducted 7,000.
     ASSERT_EQ(driver::run({"--set", "ID.dec31_province=ON", "--set", "ID.SIN=046454286", "--set",
@@ -160,6 +165,12 @@ TEST(ReturnBarcode, AnOntarioEmployeesTextCarriesEveryFiledLine) {
         if (!v.empty() && v[0] == '-') v = "&" + v.substr(1);
         EXPECT_TRUE(entries.count(code + v)) << code << "=" << value;
     }
+    // Printed as one symbol, it reads back as the text.
+    BarcodeSlot slot = splitBarcodeText(text);
+    ASSERT_FALSE(slot.split[0]);
+    auto symbol = symbolFor(slot, 0);
+    ASSERT_TRUE(symbol);
+    EXPECT_EQ(bytesOf(decode(*symbol)), text);
 }
 
 // ---------------------------------------------------------------- the statements' slot
@@ -178,12 +189,14 @@ protected:
         LineMapModel::TearDown();
     }
     // The statement's table: its number, then a field that brings the text
-    // to `length` characters (with no filing line of its own in use).
+    // of copy 0 (its header and its own filing lines) to `length` characters.
     void tableFor(const std::string& form, int length) {
-        std::ofstream(dir / (form + ".2D")) << "1|0|N+|SFD_number\r\n" << (length - 9) << "|0|A |" << form << "\r\n";
+        std::ofstream(dir / (form + ".2D")) << "1|0|N+|SFD_number\r\n";
+        auto* copy = dynamic_cast<FormDataSFD*>(copyOf(form, 0));
+        ASSERT_NE(copy, nullptr);
+        const int base = static_cast<int>(statementBarcodeText(*copy, 1)->size());
+        std::ofstream(dir / (form + ".2D")) << "1|0|N+|SFD_number\r\n" << (length - base) << "|0|A |" << form << "\r\n";
     }
-    // A T2125 copy marked (or not) for its barcode.
-    void t2125(int copy, const char* netfile) { put("T2125", "netfile", netfile, copy); }
     std::filesystem::path dir;
 };
 
@@ -239,11 +252,46 @@ TEST_F(StatementBarcodes, OnlyCopiesMarkedForTheirGroup) {
     put("T2125", "netfile", "", 2);
     put("T777", "netfile", "2");
     BarcodeSlot s = statementBarcodes(0);
-    EXPECT_EQ(s.part[0].size() + s.part[1].size(), 220u);
+    EXPECT_EQ(s.part[0].size() + s.part[1].size(), 220u) << "copy 1 of T2125 and T777, each once";
     EXPECT_FALSE(statementSelected(*copyOf("T2125", 0)));
     EXPECT_TRUE(statementSelected(*copyOf("T2125", 1)));
     EXPECT_FALSE(statementSelected(*copyOf("T2125", 2)));
     EXPECT_TRUE(statementSelected(*copyOf("T777", 0)));
+}
+
+// Every name the shipped barcode tables give is answered: an X12 value, a
+// statement's getter, or a field of a form.
+TEST_F(StatementBarcodes, TheShippedTablesNameOnlyWhatExists) {
+    setHelpDirectory(std::string(T1_SOURCE_DIR) + "/config/HelpFiles/");
+    auto fieldExists = [&](const std::string& ref, const std::string& ownForm) {
+        size_t comma = ref.find(',');
+        std::string field = ref.substr(0, comma), form = comma == std::string::npos ? ownForm : ref.substr(comma + 1);
+        FormData* c = copyOf(form, 0);
+        return c && c->field(field);
+    };
+    auto* x12 = dynamic_cast<LineMapCopy*>(linemaps::mapCopy("X12", 0));
+    ASSERT_NE(x12, nullptr);
+    std::vector<BarcodeField> table = readBarcodeTable("2D");
+    ASSERT_FALSE(table.empty());
+    for (const BarcodeField& f : table) {
+        if (f.kind == "2") EXPECT_TRUE(x12->hasLineMethod(f.reference)) << f.reference;
+        if (f.kind == "1") EXPECT_TRUE(fieldExists(f.reference, "")) << f.reference;
+        EXPECT_TRUE(f.type == "@" || f.type == "A" || f.type == "N" || f.type == "$+") << f.type;
+    }
+    for (const char* form : {"T776", "T2125", "T2121", "T2042", "T5013", "T777", "TL2", "T2091(IND)", "T1255"}) {
+        SCOPED_TRACE(form);
+        table = readBarcodeTable(std::string(form) + ".2D");
+        ASSERT_FALSE(table.empty());
+        for (const BarcodeField& f : table) {
+            if (f.kind == "2") {
+                const GetterTable* getters = formGetters(form);
+                EXPECT_TRUE(getters && getters->find(f.reference)) << f.reference;
+            }
+            if (f.kind == "1") EXPECT_TRUE(fieldExists(f.reference, form)) << f.reference;
+            EXPECT_TRUE(f.type == "A " || f.type == "A+" || f.type == "N " || f.type == "N+" || f.type == "$+")
+                << f.type;
+        }
+    }
 }
 
 TEST_F(StatementBarcodes, AReturnHeaderValueTooLongLeavesNoBarcode) {

@@ -1,8 +1,7 @@
 // The PDF417 encoder: its pattern table, its error correction, the shape of
 // its symbols, and symbols read back by an independent decoder (zxing-cpp).
 #include "print/PDF417.h"
-
-#include <ZXing/ReadBarcode.h>
+#include "tests/print/Decode.h"
 
 #include <gtest/gtest.h>
 
@@ -15,38 +14,6 @@
 
 namespace t1::print {
 namespace {
-
-// The symbol as a grey image: `px` pixels a module, rows three modules
-// high, a quiet zone of four modules.
-struct Raster {
-    int w = 0, h = 0;
-    std::vector<uint8_t> pixels;
-};
-Raster rasterOf(const Pdf417Symbol& s, int px = 2) {
-    const int quiet = 4 * px, rowPx = 3 * px;
-    Raster r;
-    r.w = s.width() * px + 2 * quiet;
-    r.h = s.rows * rowPx + 2 * quiet;
-    r.pixels.assign(static_cast<size_t>(r.w * r.h), 255);
-    for (const Bar& b : s.bars(px, rowPx, quiet, quiet))
-        for (int y = static_cast<int>(b.y); y < static_cast<int>(b.y + b.height); ++y)
-            for (int x = static_cast<int>(b.x); x < static_cast<int>(b.x + b.width); ++x)
-                r.pixels[static_cast<size_t>(y * r.w + x)] = 0;
-    return r;
-}
-
-ZXing::Result decode(const Pdf417Symbol& s) {
-    Raster r = rasterOf(s);
-    ZXing::DecodeHints hints;
-    hints.setFormats(ZXing::BarcodeFormat::PDF417);
-    hints.setTryRotate(false);
-    return ZXing::ReadBarcode({r.pixels.data(), r.w, r.h, ZXing::ImageFormat::Lum}, hints);
-}
-
-std::string bytesOf(const ZXing::Result& res) {
-    const auto& b = res.bytes();
-    return std::string(b.begin(), b.end());
-}
 
 // Six bytes whose byte compaction gives the codewords 0, a, b, c, d.
 std::string groupFor(int a, int b, int c, int d) {
