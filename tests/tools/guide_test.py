@@ -8,7 +8,7 @@ with the page.
 
     guide_test.py SOURCE_DIR BUILD_DIR LIBRARY...
 
-LIBRARY: what t1calc links, in link order: the interview's and the core's
+LIBRARY: what t1calc links, in link order: printing's core, the interview's and the core's
 libraries, then libxml2."""
 import concurrent.futures
 import filecmp
