@@ -407,6 +407,9 @@ void toPrinter(QWidget* parent, const QString& pdf) {
         t1::MsgBox("The printed pages could not be read.");
         return;
     }
+    // Each page goes to the printer as a picture of 300 dots an inch (the
+    // barcodes' modules stay whole dots; a finer picture only costs memory).
+    printer.setResolution(300);
     QPainter painter;
     if (!painter.begin(&printer)) {
         t1::MsgBox("The printer could not be started.");
