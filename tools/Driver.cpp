@@ -223,7 +223,7 @@ int run(const std::vector<std::string>& args, std::string& out, std::string& err
         } else if (a == "-h" || a == "--help") {
             out = "usage: t1calc [--couple] [--open FILE] [--set 'FORM[#COPY][@RETURN].FIELD=TEXT']... "
                   "[--get 'FORM[#COPY][@RETURN].FIELD']... [--lines] [--netfile FILE] [--netfile-check] "
-                  "[--barcode] [--review] [--plan rrsp|pension|medical|donation] [--save FILE]\n";
+                  "[--barcode] [--review] [--plan rrsp|pension|medical|donation] [--save FILE] [--print FILE.pdf]\n";
             return 0;
         } else {
             err = "Unknown argument: " + a + "\n";

@@ -26,6 +26,7 @@
 // Fields are laid out in the order of the label file, then the page's other
 // fields in declaration order.
 #include "app/PageNames.h"
+#include "print/view/PrintNames.h"
 #include "document/Session.h"
 #include "model/FieldData.h"
 #include "model/FormBase.h"
@@ -35,6 +36,7 @@
 #include "model/Taxpayer.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -229,13 +231,18 @@ void blockHeading(std::ostringstream& h, const Label* l) {
           << "</td></tr>\n";
 }
 
+// Print pages (the second half of this file) lay out the same rows; their
+// line numbers print as black boxes and their controls carry no marks.
+bool printing = false;
+
 void row(std::ostringstream& h, const FieldData& f, const Label* l) {
     const std::string kind = l ? l->kind : std::string();
     const std::string text = l && !l->text.empty() ? l->text : f.fieldName;
     const std::string place = l ? l->place : std::string();
     blockHeading(h, l);
     h << "<tr><td class=\"lbl\"" << (place.empty() ? "" : " id=\"" + esc(place) + "\"") << ">" << esc(text)
-      << "</td><td class=\"code\">" << esc(lineCode(f.fieldName)) << "</td><td class=\"val\""
+      << "</td><td class=\"code" << (printing && lineCode(f.fieldName).size() == 5 ? " ln" : "") << "\">"
+      << esc(lineCode(f.fieldName)) << "</td><td class=\"val\""
       << (place.empty() ? "" : " id=\"END\"") << ">";
     input(h, f, kind);
     h << "</td></tr>\n";
@@ -298,7 +305,7 @@ void input(std::ostringstream& h, const FieldData& f, const std::string& kind) {
         // The computed colour does not lead the style: a leading background
         // is taken for a field mark.
         // Tab passes over it to the next input the user can fill.
-        if (ro) h << " readonly tabindex=\"-1\" style=\"color:#1a1a1a;background:#CCFFCC\"";
+        if (ro && !printing) h << " readonly tabindex=\"-1\" style=\"color:#1a1a1a;background:#CCFFCC\"";
         h << ">";
     }
 }
@@ -308,6 +315,21 @@ void input(std::ostringstream& h, const FieldData& f, const std::string& kind) {
 // of the other provinces; on the Quebec resident's page, each in place of
 // its twin of the same line.
 enum class QuebecRows { All, None, Instead };
+
+// The look of one printed sheet (a print page's inner frame). A sheet has
+// no document type: the page filling writes widths and heights without a
+// unit, which only the lenient mode reads as pixels.
+constexpr const char* kPrintSheetCss =
+    "body{font:11px Arial,sans-serif;margin:4px 8px;color:#000}"
+    ".formhead{font-weight:bold;font-size:13px;margin:2px 0 6px}.formhead span{margin-right:8px}"
+    "table.form{border-collapse:collapse;width:100%}table.form td{padding:1px 3px;vertical-align:middle}"
+    "td.lbl{width:60%}td.code{width:44px;text-align:center;font-weight:bold}td.ln{background:#000;color:#fff}"
+    "tr.head td{font-weight:bold;padding-top:6px;border-bottom:1px solid #000}"
+    "table.grid{border-collapse:collapse;margin:2px 0}table.grid th{font-size:10px}"
+    "input,select{font:11px Arial,sans-serif}input.num{text-align:right}"
+    "div.val{text-align:right}.watermark{position:fixed;top:40%;left:10%;font:bold 36px Arial,sans-serif;"
+    "color:#888;opacity:.45;transform:rotate(-30deg);white-space:nowrap}"
+    ".barcodes{margin-top:16px}.barcodes div{margin:10px 0}.barcodes svg{display:block}";
 
 bool hasSuffix(const std::string& s, std::string_view suffix) {
     return s.size() > suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
@@ -331,8 +353,11 @@ std::string page(const FormBase& def, const FormData& copy, int pageNo, int page
     for (const FieldData* f : onPage) names.insert(f->fieldName);
 
     std::ostringstream h;
-    h << "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\">\n<title>" << esc(def.formName) << "</title>\n"
-      << "<link rel=\"stylesheet\" href=\"form.css\">\n<script src=\"form.js\"></script>\n</head>\n<body>\n";
+    if (printing)
+        h << "<html><head><meta charset=\"utf-8\">\n<style>" << kPrintSheetCss << "</style>\n</head>\n<body>\n";
+    else
+        h << "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\">\n<title>" << esc(def.formName) << "</title>\n"
+          << "<link rel=\"stylesheet\" href=\"form.css\">\n<script src=\"form.js\"></script>\n</head>\n<body>\n";
     // The page shown beside an interview page without a form: nothing at all.
     if (def.formName == "BLANK") {
         h << "</body></html>\n";
@@ -407,6 +432,152 @@ bool writeIfChanged(const fs::path& p, const std::string& text) {
     return true;
 }
 
+// ---------------------------------------------------------------- print pages
+// A print page lays a form out for printing: for each printed sheet a
+// header div, an inner frame holding the sheet (the rows of the form page,
+// without marks) and a footer div, which the print view fills and stamps.
+// The T1's print pages begin with the identification's two pages and end
+// with the certification sheet that holds the 2D barcodes; those of the
+// return for mailing take the condensed T1 pages (written with each job) in
+// place of the T1's own. Pages of the same content are written once; the
+// other names point to them in Print/pages.lst ("name<TAB>file" a line).
+
+constexpr const char* kPrintPageCss =
+    "@page{margin:0}html,body{margin:0;padding:0}"
+    "section.sheet{width:806px;height:1036px;overflow:hidden;break-after:page;position:relative}"
+    "section.sheet:last-child{break-after:auto}"
+    "iframe{display:block;border:0;width:806px;height:1000px}"
+    "div{font:7px 'Courier New',monospace;white-space:nowrap;overflow:hidden;height:16px}";
+
+struct Sheet {
+    std::string html;        // the sheet's own page
+    std::string condensed;   // or: the condensed page of the job that takes its place
+};
+
+std::string attr(std::string_view s) {
+    std::string o;
+    for (char c : s) {
+        if (c == '&') o += "&amp;";
+        else if (c == '"') o += "&quot;";
+        else o += c;
+    }
+    return o;
+}
+
+std::string printPage(const std::string& form, const std::vector<Sheet>& sheets) {
+    std::ostringstream h;
+    h << "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\">\n<title>" << esc(form) << "</title>\n<style>"
+      << kPrintPageCss << "</style>\n</head>\n<body>\n";
+    for (const Sheet& s : sheets) {
+        h << "<section class=\"sheet\"><div id=\"header\"><span></span></div>\n<iframe";
+        if (!s.condensed.empty()) h << " data-condensed=\"" << esc(s.condensed) << "\"";
+        h << " srcdoc=\"" << attr(s.html) << "\"></iframe>\n<div id=\"footer\"><span></span></div></section>\n";
+    }
+    h << "</body></html>\n";
+    return h.str();
+}
+
+// The certification sheet that ends the T1: the signature lines and the
+// areas of the 2D barcodes (slot and part in each area's id).
+std::string certificationSheet() {
+    std::ostringstream h;
+    h << "<html><head><meta charset=\"utf-8\">\n<style>" << kPrintSheetCss << "</style>\n</head>\n<body>\n"
+      << "<div class=\"formhead\"><span class=\"fname\">T1</span> <span class=\"ftitle\">Certification</span></div>\n"
+      << "<p>I certify that the information given on this return and in any documents attached is correct, "
+         "complete and fully discloses all my income.</p>\n"
+      << "<p>Sign here: ______________________________ &nbsp; Date: ______________</p>\n"
+      << "<p>It is a serious offence to make a false return.</p>\n<div class=\"barcodes\">\n";
+    for (const char* area : {"PDF41700", "PDF41701", "PDF41710", "PDF41711"})
+        h << "<div id=\"" << area << "\"><svg xmlns=\"http://www.w3.org/2000/svg\" width=\"0\" height=\"0\"></svg></div>\n";
+    h << "</div>\n</body></html>\n";
+    return h.str();
+}
+
+// The sheets of a form: one per page that holds a field.
+std::vector<Sheet> formSheets(const FormBase& def, const FormData& copy, const LabelFile& labels, QuebecRows quebec) {
+    std::vector<Sheet> out;
+    const int pages = copy.pageNum;
+    for (int p = 1; p <= std::max(pages, 1); ++p) {
+        const bool held = pages == 0 || std::any_of(copy.fieldDatas.begin(), copy.fieldDatas.end(),
+                                                    [p](const FieldData* f) { return f->pageNum == p; });
+        if (held) out.push_back({page(def, copy, p, pages, labels, quebec), {}});
+    }
+    return out;
+}
+
+struct PrintPages {
+    std::map<std::string, std::string> fileOfContent;   // content -> file written
+    std::vector<std::pair<std::string, std::string>> names;   // name -> file
+    std::set<std::string> files;
+
+    void add(const fs::path& dir, const std::string& name, const std::string& html) {
+        auto [it, fresh] = fileOfContent.emplace(html, name);
+        if (fresh) {
+            writeIfChanged(dir / (name + ".htm"), html);
+            files.insert(name);
+        }
+        names.emplace_back(name, it->second);
+    }
+};
+
+void writePrintPages(const fs::path& configDir, Taxpayer& tp, const std::map<std::string, fs::path>& labelFiles) {
+    const fs::path dir = configDir / "Print";
+    fs::create_directories(dir);
+    printing = true;
+    PrintPages out;
+    auto labelsOf = [&](const std::string& form) {
+        const auto file = labelFiles.find(form);
+        return file == labelFiles.end() ? LabelFile{} : readLabels(file->second);
+    };
+    for (const FormRegistration& r : formRegistry()) {
+        const std::string form = r.name;
+        if (form == "BLANK" || form == "ID" || form == "Field" || form == "Sfield" || form == "Condense" ||
+            form == "X12")
+            continue;
+        FormBase* def = tp.form(form);
+        FormData* copy = def ? def->copy(0) : nullptr;
+        if (!copy)
+            if (auto* child = dynamic_cast<FormBaseChild*>(def)) copy = child->add_hideFormData();
+        if (!copy) continue;
+        const LabelFile labels = labelsOf(form);
+        for (const std::string& name : t1print::printPageVariants(form)) {
+            // As on the form pages: the T1 shows each Quebec row on a Quebec
+            // resident's page only, in place of its twin.
+            const QuebecRows quebec = form != "T1"                 ? QuebecRows::All
+                                      : hasSuffix(name, "-QC") ? QuebecRows::Instead
+                                                               : QuebecRows::None;
+            std::vector<Sheet> sheets;
+            if (form == "T1") {
+                FormBase* id = tp.form("ID");
+                const std::vector<Sheet> idSheets = formSheets(*id, *id->copy(0), labelsOf("ID"), QuebecRows::All);
+                sheets.insert(sheets.end(), idSheets.begin(), idSheets.begin() + std::min<size_t>(2, idSheets.size()));
+                const size_t c = name.rfind("-C");
+                if (c != std::string::npos && c + 2 < name.size() && std::isdigit(static_cast<unsigned char>(name[c + 2]))) {
+                    // The condensed pages 3, 4 ...: a page count of k gives -C(k + 3).
+                    const int condensed = std::atoi(name.c_str() + c + 2) - 3;
+                    for (int k = 0; k < condensed; ++k)
+                        sheets.push_back({"<html><body></body></html>", "T1-C-" + std::to_string(k + 3)});
+                } else {
+                    const std::vector<Sheet> own = formSheets(*def, *copy, labels, quebec);
+                    sheets.insert(sheets.end(), own.begin(), own.end());
+                }
+                sheets.push_back({certificationSheet(), {}});
+            } else {
+                sheets = formSheets(*def, *copy, labels, quebec);
+            }
+            out.add(dir, name, printPage(form, sheets));
+        }
+    }
+    printing = false;
+    std::ostringstream list;
+    for (const auto& [name, file] : out.names) list << name << '\t' << file << '\n';
+    writeIfChanged(dir / "pages.lst", list.str());
+    // Print pages of an earlier run that are not written any more.
+    for (const auto& e : fs::directory_iterator(dir))
+        if (e.path().extension() == ".htm" && !out.files.count(e.path().stem().string())) fs::remove(e.path());
+    std::cout << "gen_pages: " << out.names.size() << " print pages in " << out.files.size() << " files\n";
+}
+
 // Builds the fields that lazy forms add on first use.
 void buildLazyForms(Taxpayer& tp) {
     for (int i = 0; i < tp.formList.iFormcount(); ++i) {
@@ -479,6 +650,7 @@ int main(int argc, char** argv) {
     }
 
     writeIfChanged(formDir / "labels.tsv", words.str());
+    writePrintPages(configDir, tp, labelFiles);
 
     // Pages of an earlier run that are not written any more.
     const fs::path list = formDir / ".pages";

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 
@@ -35,6 +36,22 @@ int main(int argc, char** argv) {
     platform::growHeapInLargeSteps();
     t1::myAppDirectory = appDirectory(argv[0]);
     std::vector<std::string> args(argv + 1, argv + argc);
+    // --print FILE.pdf: the printing needs the web engine, which t1calc
+    // does not load; the offscreen printer beside it takes the whole
+    // command line (started directly, no shell).
+    for (const std::string& a : args)
+        if (a == "--print") {
+            const std::string printer = (std::filesystem::path(t1::myAppDirectory) / "t1printpdf").string();
+            std::error_code ec;
+            const std::string beside =
+                (std::filesystem::read_symlink("/proc/self/exe", ec).parent_path() / "t1printpdf").string();
+            const std::string& exe = std::filesystem::exists(beside) ? beside : printer;
+            std::vector<char*> argvPrint(argv, argv + argc + 1);
+            argvPrint[0] = const_cast<char*>(exe.c_str());
+            execv(exe.c_str(), argvPrint.data());
+            std::perror(("t1calc: cannot start " + exe).c_str());
+            return 2;
+        }
     std::string out, err;
     int rc = t1::driver::run(args, out, err);
     std::fputs(out.c_str(), stdout);

@@ -11,6 +11,7 @@
 #include "platform/CoreDumps.h"
 #include "platform/HeapSteps.h"
 #include "review/view/ReviewWindow.h"
+#include "print/view/PrintView.h"
 
 #include "app/ViewEdit.h"
 
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
     QCoreApplication::setOrganizationName(QStringLiteral("Vantorelle"));
     QCoreApplication::setApplicationName(t1app::identifierFolder(QString::fromLatin1(t1app::kAppIdentifier)));
 
+    t1print::registerPrintView();
     t1app::QtServices services;
     t1app::MainWindow::Options options;
     options.appDir = t1app::resourceFolder(QCoreApplication::applicationDirPath());

@@ -19,6 +19,7 @@
 #include "model/FormDataSFD.h"
 #include "model/Globals.h"
 #include "model/Taxpayer.h"
+#include "print/view/PrintView.h"
 #include "review/view/ReviewWindow.h"
 
 #include <QDialog>
@@ -354,14 +355,15 @@ TEST_F(Commands, GuardsAndQuestionsBeforeTheUnbuiltSubsystems) {
     EXPECT_EQ(h.alerts, (std::vector<std::string>{unticked, "First go to the form you want to print."}));
     EXPECT_TRUE(notReady.empty());
 
-    // Print from ID prints the T1 page of the province: after the question,
-    // one message says printing is not there yet.
+    // Print from ID prints the T1 page of the province after the review's
+    // question, without another message.
     ASSERT_TRUE(show("ID"));
     h.alerts.clear();
     run(&MenuCommands::mnuFilePrint_Click);
     EXPECT_EQ(currPrintForm, "T1");
-    EXPECT_EQ(notReady, (std::vector<std::string>{"Printing"}));
-    EXPECT_EQ(h.alerts.size(), 2u);
+    EXPECT_TRUE(notReady.empty());
+    EXPECT_TRUE(Harness::waitFor([] { return t1print::PrintRun::active() == 0; }, 60000));
+    EXPECT_EQ(h.alerts, (std::vector<std::string>{unticked}));
     EXPECT_EQ(MenuCommands::printPageName("T1", 0, "ON"), "T1-ON");
     EXPECT_EQ(MenuCommands::printPageName("T1", 0, "NU"), "T1");
     EXPECT_EQ(MenuCommands::printPageName("S12", 1, "ON"), "S12A");

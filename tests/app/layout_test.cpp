@@ -81,7 +81,14 @@ TEST(Layout, EveryFormPageKeepsItsInputsInsideTheFormPane) {
     const int width = h.edit().view()->width();
     ASSERT_GT(width, 300);
     PageProbe probe(width);
-    const QStringList pages = distinctPages(QStringLiteral(T1_BUILD_DIR "/config/Forms"));
+    // The form pages the generator wrote (the folder also holds the
+    // condensed return's print templates, which no form pane shows).
+    QFile list(QStringLiteral(T1_BUILD_DIR "/config/Forms/.pages"));
+    ASSERT_TRUE(list.open(QIODevice::ReadOnly));
+    const QStringList written = QString::fromUtf8(list.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QStringList pages;
+    for (const QString& path : distinctPages(QStringLiteral(T1_BUILD_DIR "/config/Forms")))
+        if (written.contains(QFileInfo(path).completeBaseName())) pages << path;
     ASSERT_GT(pages.size(), 100);
     int checked = 0;
     for (const QString& path : pages) {

@@ -1,5 +1,6 @@
 // One application for every test of the shell: the web engine can be
 // started once per process only.
+#include "print/view/PrintView.h"
 #include "tests/app/Harness.h"
 
 #include "review/view/ReviewWindow.h"
@@ -44,6 +45,9 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("AppTests"));
     t1review::registerReviewView();
     t1planners::registerPlannerView();
+    t1print::registerPrintView();
+    // No printer dialog in a test: a test that prints looks at the PDF.
+    t1print::printHandOff() = [](QWidget*, const QString&) {};
     ::testing::InitGoogleTest(&argc, argv);
     int rc = RUN_ALL_TESTS();
     t1app::test::Harness::shutDown();

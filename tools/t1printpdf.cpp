@@ -1,0 +1,146 @@
+// t1printpdf: the offscreen printer behind `t1calc --print FILE.pdf`. It
+// takes t1calc's whole command line, builds the same return (the entries,
+// --open, --couple), then prints the current return for mailing, as the
+// desktop's File > Print for CRA does, and writes the joined PDF to FILE.
+// Messages the print would show go to standard error.
+#include "model/Globals.h"
+#include "model/Taxpayer.h"
+#include "platform/CoreDumps.h"
+#include "platform/Platform.h"
+#include "print/view/PrintView.h"
+#include "review/Run.h"
+#include "tools/Driver.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+// What the print would show, on standard error; questions take their
+// first answer ("OK", "Yes").
+class ErrorAlerts final : public platform::Alerts {
+public:
+    int runAlert(const std::string&, const std::string&, const std::string& body,
+                 const std::vector<std::string>& buttons) override {
+        std::fprintf(stderr, "%s\n", body.c_str());
+        return buttons.empty() ? -1 : 0;
+    }
+};
+
+std::string appDirectory() {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path dir = fs::read_symlink("/proc/self/exe", ec).parent_path();
+    if (fs::exists(dir / "config" / "form.lst")) return dir.string();
+    const fs::path share = dir.parent_path() / "share" / "t1";
+    if (fs::exists(share / "config" / "form.lst")) return share.string();
+    return dir.string();
+}
+
+// Only a regular file is written over, or a new one made.
+bool writableTarget(const std::string& path, std::string& why) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::file_status st = fs::status(path, ec);
+    if (ec && ec != std::errc::no_such_file_or_directory) {
+        why = "Cannot write " + path + ": " + ec.message();
+        return false;
+    }
+    if (fs::exists(st) && !fs::is_regular_file(st)) {
+        why = path + " is not a regular file; the printed return was not written.";
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    platform::turnCoreDumpsOff();
+    std::vector<std::string> args;
+    std::string target;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--print") {
+            if (i + 1 >= argc || !*argv[i + 1]) {
+                std::fputs("--print needs a file name\n", stderr);
+                return 2;
+            }
+            target = argv[++i];
+        } else {
+            args.push_back(a);
+        }
+    }
+    if (target.empty()) {
+        std::fputs("usage: t1printpdf --print FILE.pdf [t1calc's options]\n", stderr);
+        return 2;
+    }
+    std::string why;
+    if (!writableTarget(target, why)) {
+        std::fprintf(stderr, "%s\n", why.c_str());
+        return 2;
+    }
+    t1::myAppDirectory = appDirectory();
+    std::string out, err;
+    const int rc = t1::driver::run(args, out, err);
+    std::fputs(out.c_str(), stdout);
+    std::fputs(err.c_str(), stderr);
+    if (rc != 0) return rc;
+
+    // Offscreen; the web engine's sandbox cannot start as root.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS"))
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox");
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    int qargc = 1;
+    char* qargv[] = {argv[0], nullptr};
+    QApplication app(qargc, qargv);
+
+    ErrorAlerts alerts;
+    platform::Services s = platform::services();
+    s.alerts = &alerts;
+    platform::install(s);
+
+    // The return printed is the taxpayer's; its review decides the barcodes.
+    // Without a window no Review row can be ticked: a return the review
+    // finds no Error in counts as done.
+    t1::currTaxpayer = 0;
+    t1print::jobBuilders().review = [](t1::Taxpayer& tp) {
+        t1::review::ReviewRun& review = t1::review::reviewRun();
+        review.review_return();
+        tp.barcodeReviewDone = tp.returnReviewed && review.list.errorNum == 0;
+    };
+    t1print::reviewForPrint();
+    t1print::PrintRun run(QString::fromStdString(t1::myAppDirectory) + QStringLiteral("/config/Print/"));
+    int status = 0;
+    QObject::connect(&run, &t1print::PrintRun::finished, &app, [&](bool ok) {
+        if (!ok) {
+            std::fprintf(stderr, "%s\n", run.message().toStdString().c_str());
+            status = 2;
+        } else {
+            QFile in(run.pdf());
+            QSaveFile outFile(QString::fromStdString(target));
+            if (!in.open(QIODevice::ReadOnly) || !outFile.open(QIODevice::WriteOnly) ||
+                outFile.write(in.readAll()) < 0 || !outFile.commit()) {
+                std::fprintf(stderr, "Cannot write %s\n", target.c_str());
+                status = 2;
+            }
+        }
+        app.quit();
+    });
+    if (!run.startJob(t1print::JobKind::Mailing)) {
+        std::fprintf(stderr, "%s\n", run.message().toStdString().c_str());
+        return 2;
+    }
+    app.exec();
+    return status;
+}
