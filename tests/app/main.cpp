@@ -2,6 +2,7 @@
 // started once per process only.
 #include "tests/app/Harness.h"
 
+#include "app/CraDownloads.h"
 #include "review/view/ReviewWindow.h"
 
 #include <QApplication>
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
     QCoreApplication::setOrganizationName(QStringLiteral("VantorelleTest"));
     QCoreApplication::setApplicationName(QStringLiteral("AppTests"));
     t1review::registerReviewView();
+    t1app::registerCraDownloads();
     ::testing::InitGoogleTest(&argc, argv);
     int rc = RUN_ALL_TESTS();
     t1app::test::Harness::shutDown();

@@ -111,7 +111,7 @@ std::string envelope(const std::string& reply, bool header = false) {
 }
 std::string noticeReply(const std::string& status, const std::string& group) {
     return envelope("<GetNOAResponse><ReturnCode>20</ReturnCode><NOA><Id><A/><Result><Kind/><Status>" + status +
-                    "</Status></Result></Id><Data/><Msg>" + group + "</Msg></NOA></GetNOAResponse>");
+                    "</Status></Result></Id><Data/><Msg><G>" + group + "</G></Msg></NOA></GetNOAResponse>");
 }
 } // namespace
 

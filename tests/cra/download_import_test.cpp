@@ -184,6 +184,31 @@ TEST_F(DownloadImport, HostileFilesAreRefusedOrBounded) {
     EXPECT_EQ(getFieldValue("AFRFlag", "ID").str(), "");
 }
 
+// The notice shows the return's own identity lines, not the file's.
+TEST_F(DownloadImport, NoticeIsShownAsAPage) {
+    std::string lines;
+    for (int i = 1; i <= 16; ++i) lines += "<L" + std::to_string(i) + ">old</L" + std::to_string(i) + ">";
+    const std::string notice =
+        "<?xml version=\"1.0\"?><soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body>"
+        "<GetNOAResponse><ReturnCode>20</ReturnCode><NOA><Id><Y/><L/><SINDigest>" + std::string(kSinDigest) +
+        "</SINDigest></Id><Data><Group><Kind/><T1Notice>" + lines +
+        "<Line label=\"Total income\">70000.00</Line></T1Notice></Group></Data></NOA></GetNOAResponse></soap:Body>"
+        "</soap:Envelope>";
+    const std::string path = (scratch / "n.NA4").string();
+    ASSERT_EQ(cra::writeDownloadFile(path, notice), "");
+    cra::OpenedDownload d = cra::readDownloadFile(path, "046454286", cra::DownloadKind::Notice);
+    ASSERT_TRUE(d.doc) << d.message;
+    cra::fillNoticeIdentity(d.doc.get());
+    std::string error;
+    const std::string html = cra::renderDownload(d.doc.get(), help + "enoa/xnoa-html-transform.xsl", error);
+    EXPECT_NE(html.find("Jeanne Tremblay"), std::string::npos) << html;
+    EXPECT_NE(html.find("XXX XXX 286"), std::string::npos);
+    EXPECT_NE(html.find("12 Main Street"), std::string::npos);
+    EXPECT_NE(html.find("Total income"), std::string::npos);
+    EXPECT_EQ(cra::readDownloadFile(path, "046454294", cra::DownloadKind::Notice).message,
+              "Different SIN found in file. You cannot show NOA for the return.\n");
+}
+
 TEST_F(DownloadImport, FilesAreWrittenForTheOwnerOnly) {
     const std::string path = (scratch / "mine.TD4").string();
     ASSERT_EQ(cra::writeDownloadFile(path, taxData("", "")), "");
