@@ -25,6 +25,8 @@
 #include <QTemporaryDir>
 #include <QTcpSocket>
 #include <QUdpSocket>
+#include <QWebEnginePage>
+#include <QWebEngineView>
 
 #include <gtest/gtest.h>
 
@@ -264,6 +266,81 @@ TEST_F(Download, ErrorsAndTimeFailureStopWithAMessage) {
     ASSERT_TRUE(Harness::waitFor([&] { return !h.alerts.empty(); }, 20000));
     EXPECT_NE(h.alerts.back().find("The time could not be had"), std::string::npos);
     EXPECT_EQ(cra->received.size(), 1u);
+}
+
+TEST_F(Download, CancelSendsNothingMore) {
+    Harness& h = Harness::get();
+    cra->replies = {code("StageTDDNetfileResponse", "0", "S1"), code("GetTDDNetfileResponse", "0", "G1"),
+                    code("GetTDDNetfileResponse", "0", "G2")};
+    ASSERT_TRUE(runFeature(h.window(), "download", "1"));
+    ASSERT_TRUE(Harness::waitFor([] { return child<QPushButton>("btnConnect") != nullptr; }, 20000));
+    child<QLineEdit>("textPort")->setText(QStringLiteral("0"));
+    child<QPushButton>("btnConnect")->click();
+    ASSERT_TRUE(Harness::waitFor([&] { return !opened.empty(); }, 20000));
+    const int port = child<QLabel>("lblMsg")->text().section(QLatin1Char(' '), -1).toInt();
+    QTcpSocket s;
+    s.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port));
+    ASSERT_TRUE(s.waitForConnected(5000));
+    s.write("GET /?t=T1 HTTP/1.1\r\nHost: localhost:" + QByteArray::number(port) + "\r\n\r\n");
+    ASSERT_TRUE(Harness::waitFor([&] { return cra->received.size() == 2; }, 20000));
+    // The first Get said "ask again"; Cancel comes before the next one.
+    QPushButton* cancel = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        for (QPushButton* b : w->findChildren<QPushButton*>())
+            if (b->isVisible() && b->text() == QStringLiteral("Cancel") && w->findChild<QLineEdit*>("textPort")) cancel = b;
+    ASSERT_TRUE(cancel);
+    cancel->click();
+    Harness::waitFor([] { return false; }, 7000);
+    EXPECT_EQ(cra->received.size(), 2u);
+    EXPECT_EQ(child<QPushButton>("btnConnect"), nullptr);   // the sheet is closed
+}
+
+// The import window: the person ticks the T4 group and presses Import.
+TEST_F(Download, ImportWindowTakesTheTickedGroups) {
+    Harness& h = Harness::get();
+    const std::string file = (dir.path() + QStringLiteral("/in.TD4")).toStdString();
+    QFile f(QString::fromStdString(file));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray::fromStdString(envelope(
+        "<GetTDDNetfileResponse><ReturnCode>20</ReturnCode><TaxData><Identification><TaxYear>2024</TaxYear>"
+        "<Language>en</Language><SINDigest>" + std::string(kSinDigest) +
+        "</SINDigest></Identification><Data><Summary><A/><B/><C/><T5008/></Summary><Slips><Group type=\"T4\">"
+        "<Slip issuer=\"Acme\"><Box field=\"box14\">52000.00</Box></Slip></Group></Slips><Amounts><Group "
+        "label=\"RRSP\"><Amount target=\"S7.RRSPLimit\" label=\"Limit\">12000.00</Amount></Group></Amounts>"
+        "</Data></TaxData></GetTDDNetfileResponse>")));
+    f.close();
+    h.services().panels.scripted = [&](bool save, const std::string&) {
+        return save ? std::nullopt : std::optional<std::string>(file);
+    };
+    ASSERT_TRUE(runFeature(h.window(), "importTDD"));
+    ASSERT_TRUE(Harness::waitFor([] { return child<QPushButton>("buttonImport") != nullptr; }, 20000));
+    QPushButton* import = child<QPushButton>("buttonImport");
+    QWebEngineView* view = import->window()->findChild<QWebEngineView*>();
+    ASSERT_TRUE(view);
+    bool ran = false;
+    auto js = [&](const QString& script) {
+        ran = false;
+        view->page()->runJavaScript(script, [&](const QVariant&) { ran = true; });
+        return Harness::waitFor([&] { return ran; }, 20000);
+    };
+    ASSERT_TRUE(Harness::waitFor([&] {
+        QVariant n;
+        bool done = false;
+        view->page()->runJavaScript(QStringLiteral("document.querySelectorAll('input').length"),
+                                    [&](const QVariant& v) { n = v, done = true; });
+        Harness::waitFor([&] { return done; }, 5000);
+        return n.toInt() >= 2;
+    }, 30000));
+    // Nothing ticked: told, and the window stays.
+    h.alerts.clear();
+    import->click();
+    ASSERT_TRUE(Harness::waitFor([&] { return !h.alerts.empty(); }, 20000));
+    EXPECT_EQ(h.alerts.back(), "Please tick checkbox to designate the CRA Data to be imported.");
+    ASSERT_TRUE(js(QStringLiteral("document.querySelectorAll('input')[0].checked = true")));
+    import->click();
+    ASSERT_TRUE(Harness::waitFor([&] { return t1::getFieldValue("AFRFlag", "ID").str() == "Done"; }, 20000));
+    EXPECT_DOUBLE_EQ(t1::getFieldValue("box14", "T4", 0).num(), 52000);
+    EXPECT_NE(t1::getFieldValue("RRSPLimit", "S7").num(), 12000);   // its group was not ticked
 }
 
 } // namespace
