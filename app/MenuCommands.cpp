@@ -693,7 +693,7 @@ void MenuCommands::mnuTaxReturnCRATDD_Click() {
 
 void MenuCommands::mnuTaxReturnImportTDD_Click() {
     if (!fieldCheck() || !featureCheck({CRATDDIsReady})) return;
-    featureNotReady("Importing saved CRA data");
+    if (!runFeature(*window_, "importTDD")) featureNotReady("Importing saved CRA data");
 }
 
 void MenuCommands::mnuTaxReturnChangeAddress_Click() {
@@ -713,7 +713,7 @@ void MenuCommands::mnuTaxReturnCRANOA_Click() {
 
 void MenuCommands::mnuTaxReturnShowNOA_Click() {
     if (!fieldCheck() || !featureCheck({ENOAIsReady})) return;
-    featureNotReady("Showing a saved notice of assessment");
+    if (!runFeature(*window_, "showNOA")) featureNotReady("Showing a saved notice of assessment");
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #include "app/Sheets.h"
 
 #include "app/AppDelegate.h"
+#include "app/MainWindow.h"
 #include "app/Pending.h"
 #include "app/SafePage.h"
 #include "app/ViewEdit.h"
@@ -148,8 +149,14 @@ void Sheets::cmdAgree_Click() {
     if (afrBrowser_) afrBrowser_->setHtml(QString());
     if (afr_) afr_->hide();
     switch (t1::AFRMethod) {
-    case 1: featureNotReady("The CRA tax data download (Auto-Fill My Return)"); break;
-    case 2: featureNotReady("The notice of assessment download"); break;
+    case 1:
+        if (auto* w = qobject_cast<MainWindow*>(window_); !w || !runFeature(*w, "download", "1"))
+            featureNotReady("The CRA tax data download (Auto-Fill My Return)");
+        break;
+    case 2:
+        if (auto* w = qobject_cast<MainWindow*>(window_); !w || !runFeature(*w, "download", "2"))
+            featureNotReady("The notice of assessment download");
+        break;
     // Both services are the CRA's own: the user signs in there.
     case 11:
     case 12: t1::openURL(kCraSignInPage); break;

@@ -3,6 +3,7 @@
 // file named on the command line is opened once the window is up.
 #include "app/AppConfig.h"
 #include "app/AppDelegate.h"
+#include "app/CraDownloads.h"
 #include "app/MainWindow.h"
 #include "app/QtPlatform.h"
 #include "interview/view/InterviewView.h"
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
         return new t1app::InterviewView(parent, edit, navigate);
     };
     t1review::registerReviewView();
+    t1app::registerCraDownloads();
     t1app::MainWindow window(services, options);
     t1planners::registerPlannerView();
 

@@ -1,0 +1,18 @@
+// The CRA downloads in the desktop: the tax data download ("Auto-Fill My
+// Return") and the notice of assessment, from the terms sheet's Agree to
+// the saved file, and the commands that open a saved file (the import
+// window, the notice's page). Registered as the features "download"
+// (argument "1" tax data, "2" notice), "importTDD" and "showNOA".
+#pragma once
+
+#include <string>
+
+namespace t1app {
+
+// The setting naming an extra certificate authority (a PEM file) that the
+// downloads trust besides the system's; empty in a shipped build.
+inline constexpr const char* kCraExtraRootKey = "CraExtraRootCA";
+
+void registerCraDownloads();
+
+} // namespace t1app

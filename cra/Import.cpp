@@ -1,0 +1,364 @@
+#include "cra/Import.h"
+
+#include "document/ReFile.h"
+#include "document/Resources.h"
+#include "document/WorkBook.h"
+#include "document/XmlSafe.h"
+#include "forms/federal/ID.h"
+#include "model/Accessors.h"
+#include "model/Clearing.h"
+#include "model/FieldData.h"
+#include "model/FormBase.h"
+#include "model/FormData.h"
+#include "model/Globals.h"
+#include "model/Helpers.h"
+#include "model/Numbers.h"
+#include "model/Taxpayer.h"
+#include "platform/Platform.h"
+
+#include <libxml/HTMLparser.h>
+#include <libxml/HTMLtree.h>
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <set>
+
+namespace t1::cra {
+
+namespace {
+
+constexpr const char* kImportForms[] = {"CARRY", "LOSS", "T657", "S7"};
+constexpr const char* kImportSlips[] = {"T3",    "T4",     "T4A",     "T4A(P)",  "T4A(OAS)", "T4E",  "T4RSP",
+                                        "T4RIF", "T4PS",   "T4FHSA",  "T5",      "T5007",    "T5008", "T5013",
+                                        "T2202", "RC62",   "RC210",   "RRSP(R)", "PRPP(R)",  "RENTASST"};
+
+// The slip form a page's word (less "Slip") names.
+std::string slipFormOf(const std::string& word) {
+    static const std::map<std::string, std::string> kNames = {{"T4AOAS", "T4A(OAS)"},
+                                                              {"T4AP", "T4A(P)"},
+                                                              {"RRSPContributionReceipt", "RRSP(R)"},
+                                                              {"ManitobaRentAssist", "RENTASST"},
+                                                              {"PRPP", "PRPP(R)"}};
+    auto it = kNames.find(word);
+    return it == kNames.end() ? word : it->second;
+}
+
+std::string lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+std::string tagOf(const xmlNode* n) { return n && n->name ? lower(reinterpret_cast<const char*>(n->name)) : ""; }
+bool isTag(const xmlNode* n, const char* tag) { return n && n->type == XML_ELEMENT_NODE && tagOf(n) == tag; }
+
+std::string textOf(xmlNode* n) {
+    xmlChar* t = xmlNodeGetContent(n);
+    std::string s = t ? reinterpret_cast<const char*>(t) : "";
+    xmlFree(t);
+    return s;
+}
+
+std::string trimmed(std::string s, const char* blanks = " \t") {
+    const size_t b = s.find_first_not_of(blanks);
+    if (b == std::string::npos) return {};
+    return s.substr(b, s.find_last_not_of(blanks) - b + 1);
+}
+
+std::vector<std::string> split(const std::string& s, char sep) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    for (;;) {
+        const size_t k = s.find(sep, start);
+        out.push_back(s.substr(start, k == std::string::npos ? std::string::npos : k - start));
+        if (k == std::string::npos) break;
+        start = k + 1;
+    }
+    return out;
+}
+
+// A slip entry's key: the markup of its fourth child node's content, with
+// spaces removed and line breaks written "|".
+std::string slipKey(xmlNode* entry) {
+    xmlNode* fourth = entry->children;
+    for (int i = 1; fourth && i < 4; ++i) fourth = fourth->next;
+    std::string html;
+    for (xmlNode* c = fourth ? fourth->children : nullptr; c; c = c->next) {
+        xmlBuffer* buf = xmlBufferCreate();
+        htmlNodeDump(buf, c->doc, c);
+        html += reinterpret_cast<const char*>(xmlBufferContent(buf));
+        xmlBufferFree(buf);
+    }
+    if (fourth && fourth->type == XML_TEXT_NODE) html = textOf(fourth);
+    std::string key;
+    for (char ch : html) {
+        if (ch == ' ') continue;
+        key += ch == '\n' ? '|' : ch;
+    }
+    return key;
+}
+
+int childCount(const xmlNode* n) {
+    int k = 0;
+    for (const xmlNode* c = n->children; c; c = c->next) ++k;
+    return k;
+}
+
+FieldData* firstCopyField(const std::string& form, const std::string& field) {
+    Taxpayer* tp = currentReturn();
+    FormBase* def = tp ? tp->form(form) : nullptr;
+    FormData* c = def ? def->copy(0) : nullptr;
+    return c ? c->field(field) : nullptr;
+}
+
+bool writable(const std::string& field) { return field != "AFRMsg" && field != "CRATDDHTML" && !field.empty(); }
+
+struct Op {
+    enum Kind { NewSlip, Store, RateError } kind = Store;
+    std::string form, field, value, key;
+    bool add = false;
+    bool slipField = false;
+    int slip = -1;          // the slip entry the op belongs to (-1: none)
+};
+
+// Reads the page into the list of what to do, checking every target.
+class Planner {
+public:
+    // Numbers the page's selection lists and rate boxes in document order,
+    // as the window reports the person's ticks and rates.
+    Planner(const PageInputs& in, xmlNode* body) : inputs_(in) { number(body); }
+    std::vector<Op> ops;
+    std::string refusal;
+    bool ticked = false;
+
+    void walk(xmlNode* p) {
+        for (xmlNode* c = p->children; c && refusal.empty(); c = c->next) {
+            if (c->type == XML_TEXT_NODE) {
+                const std::string t = textOf(c);
+                if (t == "Slips") inSlip_ = true;
+                else if (t == "Summary") inSlip_ = false;
+                continue;
+            }
+            if (c->type != XML_ELEMENT_NODE) continue;
+            const std::string tag = tagOf(c);
+            if (tag == "ol" || tag == "ul") {
+                if (!c->children) continue;
+                xmlNode* li = c->children;
+                if (isTag(li, "li") && isTag(li->children, "input")) {
+                    const size_t idx = lists_[c];
+                    const bool on = idx < inputs_.ticked.size() ? bool(inputs_.ticked[idx])
+                                                               : xmlHasProp(li->children, BAD_CAST "checked") != nullptr;
+                    if (!on) continue;
+                    ticked = true;
+                }
+            }
+            if (tag == "span" && c->children && isTag(c->children->next, "input")) {
+                const size_t idx = rates_[c];
+                const std::string value =
+                    idx < inputs_.rates.size() ? inputs_.rates[idx] : attrOr(c->children->next, "value");
+                if (!trimmed(value).empty()) {
+                    if (isNumeric(trimmed(value))) rate_ = numberOf(trimmed(value));
+                    else {
+                        Op e;
+                        e.kind = Op::RateError;
+                        e.form = slipName_;
+                        e.slip = slip_;
+                        ops.push_back(e);
+                        return;   // the rest of this element is not read
+                    }
+                }
+            }
+            const std::string title = trimmed(attrOr(c, "title"));
+            if (!title.empty()) carryOut(title);
+            else if (inSlip_ && tag == "li" && slipEntry(c, p) && refusal.empty()) {
+                // (the entry's instructions fill its copy)
+            }
+            if (!refusal.empty()) return;
+            walk(c);
+        }
+    }
+
+private:
+    const PageInputs& inputs_;
+    std::map<const xmlNode*, size_t> lists_, rates_;
+
+    void number(xmlNode* n) {
+        for (xmlNode* c = n ? n->children : nullptr; c; c = c->next) {
+            if (c->type != XML_ELEMENT_NODE) continue;
+            const std::string tag = tagOf(c);
+            if ((tag == "ol" || tag == "ul") && isTag(c->children, "li") && isTag(c->children->children, "input"))
+                lists_.emplace(c, lists_.size());
+            if (tag == "span" && c->children && isTag(c->children->next, "input")) rates_.emplace(c, rates_.size());
+            number(c);
+        }
+    }
+    bool inSlip_ = false;         // a fresh walk starts outside the slips
+    std::string slipName_;
+    int slip_ = -1;
+    double rate_ = 0;
+    int slips_ = 0;
+
+    bool slipEntry(xmlNode* c, xmlNode* p) {
+        if (childCount(c) < 4) return false;
+        std::string first = p->children ? textOf(p->children) : std::string();
+        first = trimmed(first.substr(0, first.find('\n')), " \t\r");
+        const std::string word = first.substr(0, first.find(' '));
+        if (word.size() <= 4 || word.compare(word.size() - 4, 4, "Slip") != 0) return false;
+        const std::string form = slipFormOf(word.substr(0, word.size() - 4));
+        if (!isImportSlip(form) || !currentReturn() || !currentReturn()->form(form)) {
+            refusal = "The downloaded page names the slip \"" + form + "\", which an import does not fill.";
+            return false;
+        }
+        if (++slips_ > kMaxImportSlips) {
+            refusal = "The downloaded page holds more than " + std::to_string(kMaxImportSlips) +
+                      " slips; no more can be imported at once.";
+            return false;
+        }
+        slipName_ = form;
+        rate_ = 0;
+        Op o;
+        o.kind = Op::NewSlip;
+        o.form = form;
+        o.key = slipKey(c);
+        o.slip = ++slip_;
+        ops.push_back(o);
+        return true;
+    }
+
+    void carryOut(const std::string& title) {
+        for (const std::string& item : split(title, '|')) {
+            if (item.empty()) continue;
+            const bool add = item.find('=') == std::string::npos;
+            const std::vector<std::string> pieces = split(item, add ? '+' : '=');
+            if (pieces.size() < 2) continue;   // neither a set nor an add
+            const std::vector<std::string> target = split(pieces[0], '.');
+            Op o;
+            o.add = add;
+            o.value = pieces[1];
+            if (target.size() == 2) {
+                o.form = target[0];
+                o.field = target[1];
+            } else {
+                if (!inSlip_ || slip_ < 0) continue;
+                o.form = slipName_;
+                o.field = target[0];
+                o.slipField = true;
+                o.slip = slip_;
+            }
+            FieldData* f = firstCopyField(o.form, o.field);
+            const bool allowed = o.slipField ? isImportSlip(o.form) : isImportForm(o.form);
+            if (!allowed || !f || !writable(o.field)) {
+                refusal = "The downloaded page names " + o.form + "." + o.field +
+                          ", which an import does not fill.";
+                return;
+            }
+            if (inSlip_ && f->fieldType == kMoney && rate_ != 0) o.value = fmtF(numberOf(o.value) * rate_);
+            if (ops.size() >= kMaxImportItems) {
+                refusal = "The downloaded page holds more values than an import takes at once.";
+                return;
+            }
+            ops.push_back(std::move(o));
+        }
+    }
+};
+
+bool askDuplicate(const std::string& form, int number) {
+    const std::string body = "Slip " + form + " (" + std::to_string(number) +
+                             ") in your tax return has already been created by importing CRA data.\n\n"
+                             "Please confirm to create another " + form + " based on the same CRA data.";
+    return platform::alerts().runAlert("", " ", body, {"Yes", "No"}) == 0;
+}
+
+void store(const std::string& form, const std::string& field, int copy, const Op& o) {
+    std::string value = o.value;
+    if (o.add) value = fmtF(numberOf(o.value) + getFieldValue(field, form, copy).num());
+    setFieldValue(value, field, form, copy);
+    applyAutoFillNotes(form, field, o.value, copy);
+}
+
+} // namespace
+
+bool isImportForm(std::string_view form) {
+    return std::any_of(std::begin(kImportForms), std::end(kImportForms), [&](const char* f) { return form == f; });
+}
+bool isImportSlip(std::string_view form) {
+    return std::any_of(std::begin(kImportSlips), std::end(kImportSlips), [&](const char* f) { return form == f; });
+}
+
+ImportOutcome importDownloadPage(std::string_view html, const PageInputs& inputs, const DuplicateQuestion& ask) {
+    ImportOutcome out;
+    Taxpayer* tp = currentReturn();
+    htmlDocPtr doc = htmlReadMemory(html.data(), static_cast<int>(html.size()), "import.html", "UTF-8",
+                                    HTML_PARSE_NONET | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING);
+    if (!doc || !tp) {
+        if (doc) xmlFreeDoc(doc);
+        out.refused = true;
+        out.messages.push_back("The downloaded page cannot be read.");
+        return out;
+    }
+    XmlDocPtr owner(doc);
+    xmlNode* body = nullptr;
+    for (xmlNode* n = xmlDocGetRootElement(doc); n && !body; n = n->children)
+        for (xmlNode* c = n; c; c = c->next)
+            if (isTag(c, "body")) {
+                body = c;
+                break;
+            }
+    Planner plan(inputs, body);
+    if (body) plan.walk(body);
+    if (!plan.refusal.empty()) {
+        out.refused = true;
+        out.messages.push_back(plan.refusal + " Nothing was imported.");
+        return out;
+    }
+    out.ticked = plan.ticked;
+    if (!plan.ticked) return out;
+
+    const DuplicateQuestion& question = ask ? ask : DuplicateQuestion(askDuplicate);
+    std::set<int> declined;
+    std::map<int, int> copyOf;   // slip entry -> copy index
+    {
+        BatchRecalc batch;
+        for (const Op& o : plan.ops) {
+            if (o.slip >= 0 && declined.count(o.slip)) continue;
+            FormBase* def = tp->form(o.form);
+            if (o.kind == Op::NewSlip) {
+                const int pos = tp->formList.indexOf(o.form);
+                const bool inUse = pos >= 0 && tp->formList.getFormUsed(pos);
+                bool create = true;
+                if (inUse && !CCRAEPS)
+                    for (size_t i = 0; i < def->formDatas.size() && create; ++i)
+                        if (getFieldValue("CRATDDHTML", o.form, static_cast<int>(i)).str() == o.key)
+                            create = question(o.form, static_cast<int>(i) + 1);
+                if (!create) {
+                    declined.insert(o.slip);
+                    continue;
+                }
+                tp->addForm(o.form);
+                const int index = static_cast<int>(def->formDatas.size()) - 1;
+                copyOf[o.slip] = index;
+                setFieldValue(o.key, "CRATDDHTML", o.form, index);
+                ++out.slips;
+            } else if (o.kind == Op::RateError) {
+                out.messages.push_back("Currency rate must be a number. " + o.form + " is not imported.");
+                if (copyOf.count(o.slip)) setFieldValue("", "CRATDDHTML", o.form, copyOf[o.slip]);
+            } else if (o.slipField) {
+                store(o.form, o.field, copyOf[o.slip], o);
+            } else {
+                const int pos = tp->formList.indexOf(o.form);
+                if (pos >= 0 && !tp->formList.getFormUsed(pos) && tp->formList.getFormType(pos) != "D")
+                    tp->addForm(o.form);
+                store(o.form, o.field, 0, o);
+            }
+        }
+    }
+    const std::string today = todayText();
+    if (!getFieldValue("returnNetfiled", "ID").str().empty()) setFieldValue(today, "returnAmended", "ID");
+    setFieldValue("Done", "AFRFlag", "ID");
+    setFieldValue(today, "AFRDate", "ID");
+    if (thisWorkBook) thisWorkBook->saved = false;
+    platform::navigator().generateFormList();
+    platform::formView().refresh();
+    return out;
+}
+
+} // namespace t1::cra
