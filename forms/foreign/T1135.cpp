@@ -18,7 +18,9 @@ std::span<const LineDecl> FormT1135::lines() {
 #define LINE T1_LINE_ROW
 #define TOTAL(column, sources) LineDecl{#column "_total", sources},
 #define SHOWN(k, column, sources) LineDecl{#column "0", sources},
+#define ROWS(k, sources) LineDecl{"trigger" #k, sources},
 #include "forms/foreign/T1135Lines.inc"
+#undef ROWS
 #undef SHOWN
 #undef TOTAL
 #undef LINE
@@ -33,7 +35,9 @@ const CalcTable& FormT1135::calcTable() const {
     CalcEntry{#column "_total", [](FormData& f) { static_cast<Self&>(f).total(#column); }},
 #define SHOWN(k, column, sources) \
     CalcEntry{#column "0", [](FormData& f) { static_cast<Self&>(f).shown(k, #column); }},
+#define ROWS(k, sources) CalcEntry{"trigger" #k, [](FormData& f) { static_cast<Self&>(f).worksheetRows(k); }},
 #include "forms/foreign/T1135Lines.inc"
+#undef ROWS
 #undef SHOWN
 #undef TOTAL
 #undef LINE
@@ -251,10 +255,12 @@ void FormT1135::total(const char* column) {
     result(worksheet + num(column));
 }
 
+void FormT1135::worksheetRows(int k) { result(fieldSumValue("chart" + std::to_string(k), "T1135A")); }
+
 void FormT1135::shown(int k, const char* column) {
     FieldData* self = currCalculationField;
     const foreign::PropertyCategory& c = kPropertyCategories[k - 1];
-    const bool worksheet = fieldSumValue("chart" + std::to_string(k), "T1135A") != 0;
+    const bool worksheet = num("trigger" + std::to_string(k)) != 0;
     const bool copied = !worksheet && !text(c.country).empty();
     if (self && self->fieldType == kText) {
         if (worksheet) return resultText(std::string_view(column) == c.nameColumn ? "Worksheet Attached" : "");

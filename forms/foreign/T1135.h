@@ -33,11 +33,16 @@ public:
 #define LINE(name, sources) void name##_cal();
 #define TOTAL(column, sources)
 #define SHOWN(k, column, sources)
+#define ROWS(k, sources)
 #include "forms/foreign/T1135Lines.inc"
+#undef ROWS
 #undef SHOWN
 #undef TOTAL
 #undef LINE
 
+    // The worksheet's rows of category k with a country code, over every
+    // copy: the printed row and the worksheet's row 0 follow it.
+    void worksheetRows(int k);
     // A category total: the entry row and the worksheet's rows 1 to 5.
     void total(const char* column);
     // A cell of category k's printed first row: "Worksheet Attached" in the

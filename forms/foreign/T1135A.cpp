@@ -114,7 +114,7 @@ void FormT1135A::count(int k) {
 // category with a country code (an empty amount shown as 0), else empty.
 void FormT1135A::mirror(int k, const char* column) {
     FieldData* self = currCalculationField;
-    const bool inUse = fieldSumValue("chart" + std::to_string(k), "T1135A") != 0;
+    const bool inUse = num("trigger" + std::to_string(k), "T1135") != 0;
     if (self && self->fieldType == kText) return resultText(inUse ? text(column, "T1135") : "");
     if (self) self->noAutoClear = inUse;
     if (!inUse) return resultText("");
