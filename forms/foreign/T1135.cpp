@@ -45,20 +45,6 @@ const CalcTable& FormT1135::calcTable() const {
     return t;
 }
 
-void FormT1135s::init() {
-    formName = "T1135";
-    formNumber = "T1135 E (%@)";
-    if (!initAllForm) internalField = true;
-    add_formData();
-    calculationInited = true;
-}
-
-void FormT1135s::add_cal_srcs() {
-    if (!internalField) add_internal_srcs();
-}
-
-void FormT1135s::add_internal_srcs() { declareLines(*this, FormT1135::lines()); }
-
 namespace {
 const std::string kTaxYear = std::to_string(currTaxYear);
 

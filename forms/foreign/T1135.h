@@ -7,6 +7,7 @@
 #pragma once
 
 #include "forms/Lines.h"
+#include "forms/foreign/ForeignDef.h"
 #include "forms/slips/Getters.h"
 #include "model/FormBase.h"
 #include "model/FormData.h"
@@ -18,6 +19,9 @@ namespace t1 {
 class FormT1135 : public FormData {
 public:
     using Self = FormT1135;
+    static constexpr const char* kName = "T1135";
+    static constexpr const char* kFormNumber = "T1135 E (%@)";
+    static constexpr const char* kAlias = "";
     void add_fields() override;
     void add_internal_fields() override;
     void init_value() override;
@@ -51,11 +55,6 @@ public:
     void shown(int k, const char* column);
 };
 
-class FormT1135s : public FormDef<FormT1135> {
-public:
-    void init() override;
-    void add_cal_srcs() override;
-    void add_internal_srcs() override;
-};
+class FormT1135s final : public foreign::LazyDef<FormT1135> {};
 
 } // namespace t1

@@ -34,20 +34,6 @@ const CalcTable& FormT1135A::calcTable() const {
     return t;
 }
 
-void FormT1135As::init() {
-    formName = "T1135A";
-    formAlias = "Additional Worksheet for Foreign Income Verification Statement";
-    if (!initAllForm) internalField = true;
-    add_formData();
-    calculationInited = true;
-}
-
-void FormT1135As::add_cal_srcs() {
-    if (!internalField) add_internal_srcs();
-}
-
-void FormT1135As::add_internal_srcs() { declareLines(*this, FormT1135A::lines()); }
-
 namespace {
 std::string cell(const char* column, int row) { return std::string(column) + std::to_string(row); }
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "forms/Lines.h"
+#include "forms/foreign/ForeignDef.h"
 #include "forms/slips/Getters.h"
 #include "model/FormBase.h"
 #include "model/FormData.h"
@@ -16,6 +17,9 @@ namespace t1 {
 class FormT1135A : public FormData {
 public:
     using Self = FormT1135A;
+    static constexpr const char* kName = "T1135A";
+    static constexpr const char* kFormNumber = "";
+    static constexpr const char* kAlias = "Additional Worksheet for Foreign Income Verification Statement";
     void add_fields() override;
     void add_internal_fields() override;
     void init_value() override;
@@ -31,11 +35,6 @@ public:
     void mirror(int k, const char* column);
 };
 
-class FormT1135As : public FormDef<FormT1135A> {
-public:
-    void init() override;
-    void add_cal_srcs() override;
-    void add_internal_srcs() override;
-};
+class FormT1135As final : public foreign::LazyDef<FormT1135A> {};
 
 } // namespace t1
