@@ -1,4 +1,5 @@
 #include "cra/Builder.h"
+#include "cra/ForeignProperty.h"
 
 #include "cra/Settings.h"
 #include "document/Resources.h"
@@ -197,7 +198,11 @@ std::string schemaFile(int v) {
 }
 
 ForeignWriters& foreignWriters() {
-    static ForeignWriters w;
+    static ForeignWriters w = [] {
+        ForeignWriters f;
+        f.t1135 = createXMLT1135;
+        return f;
+    }();
     return w;
 }
 
