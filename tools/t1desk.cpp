@@ -10,6 +10,7 @@
 #include "platform/CoreDumps.h"
 #include "platform/HeapSteps.h"
 #include "review/view/ReviewWindow.h"
+#include "app/Netfile.h"
 
 #include "app/ViewEdit.h"
 
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
         return new t1app::InterviewView(parent, edit, navigate);
     };
     t1review::registerReviewView();
+    t1app::registerNetfile();
     t1app::MainWindow window(services, options);
 
     const QVersionNumber v = QLibraryInfo::version();

@@ -3,6 +3,7 @@
 #include "tests/app/Harness.h"
 
 #include "review/view/ReviewWindow.h"
+#include "app/Netfile.h"
 
 #include <QApplication>
 #include <QDir>
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
     QCoreApplication::setOrganizationName(QStringLiteral("VantorelleTest"));
     QCoreApplication::setApplicationName(QStringLiteral("AppTests"));
     t1review::registerReviewView();
+    t1app::registerNetfile();
     ::testing::InitGoogleTest(&argc, argv);
     int rc = RUN_ALL_TESTS();
     t1app::test::Harness::shutDown();
