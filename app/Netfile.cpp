@@ -6,6 +6,7 @@
 #include "app/Sheets.h"
 #include "app/ViewEdit.h"
 #include "cra/Builder.h"
+#include "document/ChangeLog.h"
 #include "model/Accessors.h"
 #include "model/Globals.h"
 #include "model/Messages.h"
@@ -272,19 +273,19 @@ QString resultHtml(int code, const t1::cra::SoapReply& r) {
     QString h = "<h1>NETFILE result</h1>\n";
     if (r.type == "Confirmation")
         h += "<p>The CRA accepted your " + what + ". Confirmation number: <b>" +
-             q(t1::cra::escapeHtml(r.confirmationCode)) + "</b></p>\n";
+             q(t1::htmlEscape(r.confirmationCode)) + "</b></p>\n";
     else
-        h += "<p>The CRA did not accept your " + what + " (" + q(t1::cra::escapeHtml(r.type)) + ").</p>\n";
-    if (!r.resultCode.empty()) h += "<p>Result code: " + q(t1::cra::escapeHtml(r.resultCode)) + "</p>\n";
+        h += "<p>The CRA did not accept your " + what + " (" + q(t1::htmlEscape(r.type)) + ").</p>\n";
+    if (!r.resultCode.empty()) h += "<p>Result code: " + q(t1::htmlEscape(r.resultCode)) + "</p>\n";
     h += "<p>" + q(r.msgTextEn) + "</p>\n<p>" + q(r.msgTextFr) + "</p>\n";
     if (!r.errors.empty()) {
         h += "<table border='1' cellpadding='4'><tr><th>Code</th><th>English</th><th>Français</th></tr>\n";
         for (const t1::cra::ReplyError& e : r.errors)
-            h += "<tr><td>" + q(t1::cra::escapeHtml(e.code)) + "</td><td>" + q(e.textEn) + "</td><td>" + q(e.textFr) +
+            h += "<tr><td>" + q(t1::htmlEscape(e.code)) + "</td><td>" + q(e.textEn) + "</td><td>" + q(e.textFr) +
                  "</td></tr>\n";
         h += "</table>\n";
     }
-    h += "<p>" + q(t1::cra::escapeHtml(r.timeStamp)) + "</p>\n";
+    h += "<p>" + q(t1::htmlEscape(r.timeStamp)) + "</p>\n";
     return h;
 }
 

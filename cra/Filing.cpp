@@ -2,6 +2,7 @@
 
 #include "cra/Builder.h"
 #include "cra/Settings.h"
+#include "document/ChangeLog.h"
 #include "document/ReFile.h"
 #include "document/Resources.h"
 #include "document/WorkBook.h"
@@ -76,11 +77,11 @@ bool textBlock(const xmlNode* block, std::string& out) {
             const std::string label = allText(parts[0]);
             const std::string address = allText(parts[1]);
             if (httpsAddress(address))
-                out += "<a href='" + escapeHtml(address) + "' target='_blank'>" + escapeHtml(label) + "</a>\n";
+                out += "<a href='" + htmlEscape(address) + "' target='_blank'>" + htmlEscape(label) + "</a>\n";
             else
-                out += escapeHtml(label);
+                out += htmlEscape(label);
         } else {
-            out += escapeHtml(allText(kids[i]));
+            out += htmlEscape(allText(kids[i]));
         }
     }
     return true;
@@ -88,7 +89,7 @@ bool textBlock(const xmlNode* block, std::string& out) {
 
 std::string errorTexts(const xmlNode* block) {
     std::string out;
-    for (xmlNode* c : children(block)) out += "<br><br>" + escapeHtml(allText(c));
+    for (xmlNode* c : children(block)) out += "<br><br>" + htmlEscape(allText(c));
     return out;
 }
 
@@ -154,22 +155,6 @@ std::string idText(const char* field) { return linemaps::textOf(field, "ID", 0, 
 int idWhole(const char* field) { return static_cast<int>(linemaps::amount(field, "ID", 0, currTaxpayer)); }
 
 } // namespace
-
-std::string escapeHtml(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        case '\'': out += "&#39;"; break;
-        default: out += c;
-        }
-    }
-    return out;
-}
 
 SoapReply parseReply(std::string_view text) {
     const std::string shown(text.substr(0, 2000));
@@ -465,13 +450,15 @@ void Filing::exchange(const std::string& action, const std::string& body,
     });
 }
 
-void Filing::termsArrived(const std::string& body) {
+bool Filing::readReply(const std::string& body) {
     last_ = parseReply(body);
     platform::log("Filing reply: " + (last_.usable ? last_.type : std::string("unusable")));
-    if (!last_.usable) {
-        MsgBox(last_.message);
-        return;
-    }
+    if (!last_.usable) MsgBox(last_.message);
+    return last_.usable;
+}
+
+void Filing::termsArrived(const std::string& body) {
+    if (!readReply(body)) return;
     if (last_.type == "SystemError") {
         ui_.showResult(method_, last_);
         return;
@@ -546,12 +533,7 @@ void Filing::send() {
 }
 
 void Filing::resultArrived(const std::string& body) {
-    last_ = parseReply(body);
-    platform::log("Filing reply: " + (last_.usable ? last_.type : std::string("unusable")));
-    if (!last_.usable) {
-        MsgBox(last_.message);
-        return;
-    }
+    if (!readReply(body)) return;
     if (last_.type == "Confirmation") writeConfirmation(method_, body);
     ui_.showResult(method_, last_);
 }

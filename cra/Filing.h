@@ -42,8 +42,6 @@ struct SoapReply {
 // its address is https (otherwise its label stands as text).
 SoapReply parseReply(std::string_view text);
 
-std::string escapeHtml(std::string_view text);
-
 // ---------------------------------------------------------------- requests
 
 // The service address of a send code ("" for another code) and the terms
@@ -133,6 +131,8 @@ private:
     void build(int methodCode);
     void send();
     void exchange(const std::string& action, const std::string& body, std::function<void(const std::string&)> then);
+    // Reads a reply into lastReply(); false (told) when it cannot be used.
+    bool readReply(const std::string& body);
     void termsArrived(const std::string& body);
     void resultArrived(const std::string& body);
 
