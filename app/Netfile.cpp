@@ -118,8 +118,10 @@ void QtSoapTransport::post(const std::string& url, const std::string& soapAction
 
 // ---------------------------------------------------------------- sheets
 
-FilingSheets::FilingSheets(MainWindow& window) : window_(window), filing_(transport_, *this) {}
-FilingSheets::~FilingSheets() { delete sheet_; }
+FilingSheets::FilingSheets(MainWindow& window) : QObject(&window), window_(window), filing_(transport_, *this) {
+    setObjectName(QStringLiteral("netfileSheets"));
+}
+FilingSheets::~FilingSheets() = default;
 
 QDialog* FilingSheets::newSheet(const char* name, const QString& title) {
     if (sheet_) sheet_->deleteLater();
@@ -317,10 +319,10 @@ void FilingSheets::waiting(const std::string& text) {
 }
 
 FilingSheets& filingSheets(MainWindow& window) {
-    static std::map<MainWindow*, std::unique_ptr<FilingSheets>> sheets;
-    auto& s = sheets[&window];
-    if (!s) s = std::make_unique<FilingSheets>(window);
-    return *s;
+    // A child of the window: it goes with it, and its sheets with it.
+    if (auto* s = window.findChild<QObject*>(QStringLiteral("netfileSheets"), Qt::FindDirectChildrenOnly))
+        return *static_cast<FilingSheets*>(s);
+    return *new FilingSheets(window);
 }
 
 void registerNetfile() {

@@ -8,6 +8,7 @@
 #include "cra/Filing.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 class QDialog;
@@ -54,10 +55,10 @@ private:
     MainWindow& window_;
     QtSoapTransport transport_;
     t1::cra::Filing filing_;
-    QDialog* sheet_ = nullptr;
+    QPointer<QDialog> sheet_;
 };
 
-// The sheets of the main window (made on first use).
+// The sheets of the main window (made on first use, a child of the window).
 FilingSheets& filingSheets(MainWindow& window);
 
 // Registers the feature "netfile" (argument: the method code).
