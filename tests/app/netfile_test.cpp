@@ -197,13 +197,14 @@ TEST_F(NetfileTest, TheServiceIsTrustedOnlyThroughTheConfiguredRootAndItsName) {
     EXPECT_FALSE(r.error.empty());
     platform::defaults().set(kExtraRootKey, certs().path("ca.pem").toStdString());
 
-    for (const char* name : {"self", "other"}) {
-        SCOPED_TRACE(name);  // self-signed; signed by the root for another host
+    // Self-signed; signed by the root for another host: refused for that reason.
+    for (const auto& [name, why] : {std::pair{"self", "self-signed"}, std::pair{"other", "host name"}}) {
+        SCOPED_TRACE(name);
         FakeCra bad(certs(), name);
         bad.replies["FileReturnRequest"] = kConfirmed;
         r = post(bad.url());
         EXPECT_FALSE(r.ok);
-        EXPECT_FALSE(r.error.empty());
+        EXPECT_NE(r.error.find(why), std::string::npos) << r.error;
         EXPECT_TRUE(bad.requests.empty());  // nothing of the request reached it
     }
     // Plain http is never used.
