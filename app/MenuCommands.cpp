@@ -718,7 +718,8 @@ void MenuCommands::mnuTaxReturnShowNOA_Click() {
 
 namespace {
 // The filing entry of the document, by method code.
-void outputNetfileXML(int code) {
+void outputNetfileXML(MainWindow& window, int code) {
+    if (runFeature(window, "netfile", std::to_string(code))) return;
     logLine("Filing request, method " + std::to_string(code));
     featureNotReady(code % 2 ? "Creating the filing file" : "Filing with the CRA (NETFILE)");
 }
@@ -767,7 +768,7 @@ void MenuCommands::menuTaxReturnCRAWeb_Click() {
             "address on form ID.",
             {"Yes", "No"});
         if (k == 1) {
-            outputNetfileXML(2);
+            outputNetfileXML(*window_, 2);
         } else {
             if (currForm == "ID") {
                 edit_->showField("ID", "email_address", 1);
@@ -792,14 +793,14 @@ void MenuCommands::menuTaxReturnCRAWeb_Click() {
         openURL(kCanada + "/en/revenue-agency/services/e-services/digital-services-individuals/account-individuals.html");
         return;
     }
-    outputNetfileXML(2);
+    outputNetfileXML(*window_, 2);
 }
 
 void MenuCommands::menuReFileCRAWeb_Click() {
     if (!fieldCheck() || !featureCheck({ReFileIsReady})) return;
     Taxpayer* tp = currentReturn();
     if (tp && tp->ReFileXML.empty() && !idText("ReFile").empty()) {
-        outputNetfileXML(52);
+        outputNetfileXML(*window_, 52);
         return;
     }
     MsgBox("This tax return is not ready for ReFILE.\n\nPlease use menu File->Save for ReFILE to start an amended tax "
@@ -814,32 +815,32 @@ bool MenuCommands::formInUse(const char* form) {
 
 void MenuCommands::menuT1135CRAWeb_Click() {
     if (!fieldCheck() || !formInUse("T1135") || !featureCheck({NetfileIsReady})) return;
-    outputNetfileXML(12);
+    outputNetfileXML(*window_, 12);
 }
 
 void MenuCommands::menuT1134CRAWeb_Click() {
     if (!fieldCheck() || !formInUse("T1134") || !featureCheck({NetfileIsReady, T1134IsReady})) return;
-    outputNetfileXML(62);
+    outputNetfileXML(*window_, 62);
 }
 
 void MenuCommands::menuTaxReturnCreateNetfile_Click() {
     if (!fieldCheck() || !featureCheck({NetfileIsReady})) return;
-    outputNetfileXML(1);
+    outputNetfileXML(*window_, 1);
 }
 
 void MenuCommands::menuReFileCreateNetfile_Click() {
     if (!fieldCheck() || !featureCheck({ReFileIsReady})) return;
-    outputNetfileXML(51);
+    outputNetfileXML(*window_, 51);
 }
 
 void MenuCommands::menuTaxReturnCreateT1135_Click() {
     if (!fieldCheck() || !formInUse("T1135") || !featureCheck({NetfileIsReady})) return;
-    outputNetfileXML(11);
+    outputNetfileXML(*window_, 11);
 }
 
 void MenuCommands::menuTaxReturnCreateT1134_Click() {
     if (!fieldCheck() || !formInUse("T1134") || !featureCheck({NetfileIsReady})) return;
-    outputNetfileXML(61);
+    outputNetfileXML(*window_, 61);
 }
 
 // ---------------------------------------------------------------- Help

@@ -13,6 +13,7 @@
 #include "platform/HeapSteps.h"
 #include "review/view/ReviewWindow.h"
 #include "print/view/PrintView.h"
+#include "app/Netfile.h"
 
 #include "app/ViewEdit.h"
 
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
     };
     t1review::registerReviewView();
     t1app::registerCraDownloads();
+    t1app::registerNetfile();
     t1app::MainWindow window(services, options);
     t1planners::registerPlannerView();
 

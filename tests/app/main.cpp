@@ -6,6 +6,7 @@
 #include "app/CraDownloads.h"
 #include "review/view/ReviewWindow.h"
 #include "planners/view/PlannerView.h"
+#include "app/Netfile.h"
 
 #include <QApplication>
 #include <QDir>
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
     // No printer dialog in a test: a test that prints looks at the PDF.
     t1print::printHandOff() = [](QWidget*, const QString&) {};
     t1app::registerCraDownloads();
+    t1app::registerNetfile();
     ::testing::InitGoogleTest(&argc, argv);
     int rc = RUN_ALL_TESTS();
     t1app::test::Harness::shutDown();

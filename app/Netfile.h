@@ -1,0 +1,70 @@
+// Filing with the CRA on the desktop: the SOAP exchange over HTTPS (Qt
+// Network, the server's certificate and host name always checked against
+// the system's roots and the extra root of the setting CraExtraRootCA) and
+// the filing sheets: the ReFILE prompts, the terms, the full name of a
+// first-time filer and the result. Registered as the feature "netfile".
+#pragma once
+
+#include "cra/Filing.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class QDialog;
+class QNetworkAccessManager;
+
+namespace t1app {
+
+class MainWindow;
+
+// The setting naming a PEM file of extra trusted roots (for a test
+// service), and the request time-out in seconds (default 60).
+inline constexpr const char* kExtraRootKey = "CraExtraRootCA";
+inline constexpr const char* kTimeoutKey = "CraRequestTimeout";
+
+class QtSoapTransport final : public QObject, public t1::cra::SoapTransport {
+public:
+    QtSoapTransport();
+    void post(const std::string& url, const std::string& soapAction, const std::string& body,
+              std::function<void(t1::cra::PostResult)> done) override;
+
+private:
+    QNetworkAccessManager* nam_;
+};
+
+class FilingSheets final : public QObject, public t1::cra::FilingUi {
+public:
+    explicit FilingSheets(MainWindow& window);
+    ~FilingSheets() override;
+
+    void showPrompts(int methodCode, const std::vector<std::string>& prompts) override;
+    void showTerms(int methodCode, const std::string& page, const t1::cra::SoapReply& terms) override;
+    void askNames(t1::cra::FilerAnswers& answers) override;
+    void showResult(int methodCode, const t1::cra::SoapReply& result) override;
+    void transmissionWritten(int methodCode, const std::string& path) override;
+    void waiting(const std::string& text) override;
+
+    t1::cra::Filing& filing() { return filing_; }
+    // The sheet shown now (object names "netfilePrompts", "netfileTerms",
+    // "netfileFullName", "netfileResult"), for the tests.
+    QDialog* sheet() const { return sheet_; }
+
+private:
+    QDialog* newSheet(const char* name, const QString& title);
+    MainWindow& window_;
+    QtSoapTransport transport_;
+    t1::cra::Filing filing_;
+    QPointer<QDialog> sheet_;
+};
+
+// The sheets of the main window (made on first use, a child of the window).
+FilingSheets& filingSheets(MainWindow& window);
+
+// Registers the feature "netfile" (argument: the method code).
+void registerNetfile();
+
+// The result page's HTML for a reply (texts already escaped by the parser).
+QString resultHtml(int methodCode, const t1::cra::SoapReply& r);
+
+} // namespace t1app

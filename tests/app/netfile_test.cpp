@@ -1,0 +1,330 @@
+// Filing over HTTPS against a fake CRA service on 127.0.0.1: a certificate
+// authority made for the run and handed to the program as an extra root;
+// a self-signed server and a certificate for another host refused; a slow
+// server timed out; the Transmit command walked through its sheets to the
+// confirmation; nothing of the SIN or access code in the log.
+#include "tests/app/Harness.h"
+
+#include "app/Gate.h"
+#include "app/MenuCommands.h"
+#include "app/Netfile.h"
+#include "cra/Builder.h"
+#include "document/Resources.h"
+#include "document/WorkBook.h"
+#include "model/Accessors.h"
+#include "model/Entry.h"
+#include "model/FieldData.h"
+#include "model/FormBase.h"
+#include "model/Globals.h"
+#include "model/Taxpayer.h"
+#include "platform/Platform.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSslKey>
+#include <QSslServer>
+#include <QSslSocket>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+
+namespace t1app::test {
+namespace {
+
+using namespace t1;
+
+// The certificates of the run, made with the openssl command.
+struct Certificates {
+    QTemporaryDir dir;
+    bool ok = false;
+    QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+    Certificates() {
+        const std::string d = dir.path().toStdString();
+        const std::string key = " -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes";
+        auto leaf = [&](const std::string& name, const std::string& san) {
+            return "openssl req" + key + " -keyout " + name + ".key -out " + name + ".csr -subj /CN=" + name +
+                   " && printf 'subjectAltName=" + san + "\\nbasicConstraints=CA:FALSE\\nextendedKeyUsage=serverAuth\\n' > " +
+                   name + ".ext && openssl x509 -req -in " + name + ".csr -CA ca.pem -CAkey ca.key -CAcreateserial -out " +
+                   name + ".pem -days 2 -extfile " + name + ".ext";
+        };
+        const std::string script =
+            "cd '" + d + "' && ( openssl req -x509" + key +
+            " -keyout ca.key -out ca.pem -days 2 -subj '/CN=Fake CRA test root'"
+            " -addext basicConstraints=critical,CA:TRUE -addext keyUsage=critical,keyCertSign,cRLSign && " +
+            leaf("server", "IP:127.0.0.1") + " && " + leaf("other", "DNS:other.example") +
+            " && openssl req -x509" + key +
+            " -keyout self.key -out self.pem -days 2 -subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1"
+            " ) > openssl.log 2>&1";
+        ok = std::system(script.c_str()) == 0;
+    }
+};
+
+// The fake CRA service: one reply per SOAPAction, or none (to time out).
+class FakeCra : public QObject {
+public:
+    FakeCra(const Certificates& c, const char* name) {
+        QSslConfiguration conf = QSslConfiguration::defaultConfiguration();
+        QFile cert(c.path((std::string(name) + ".pem").c_str())), key(c.path((std::string(name) + ".key").c_str()));
+        cert.open(QIODevice::ReadOnly);
+        key.open(QIODevice::ReadOnly);
+        conf.setLocalCertificate(QSslCertificate(&cert, QSsl::Pem));
+        conf.setPrivateKey(QSslKey(&key, QSsl::Ec, QSsl::Pem));
+        conf.setPeerVerifyMode(QSslSocket::VerifyNone);  // the server asks no client certificate
+        server.setSslConfiguration(conf);
+        QObject::connect(&server, &QTcpServer::pendingConnectionAvailable, this, [this] {
+            while (QTcpSocket* s = server.nextPendingConnection()) serve(s);
+        });
+        server.listen(QHostAddress::LocalHost, 0);
+    }
+    std::string url() const { return "https://127.0.0.1:" + std::to_string(server.serverPort()); }
+
+    std::map<std::string, std::string> replies;  // SOAPAction -> body
+    struct Request {
+        std::map<std::string, std::string> headers;
+        QByteArray body;
+    };
+    std::vector<Request> requests;
+
+private:
+    void serve(QTcpSocket* s) {
+        auto* buf = new QByteArray;
+        QObject::connect(s, &QTcpSocket::disconnected, s, [s, buf] {
+            delete buf;
+            s->deleteLater();
+        });
+        QObject::connect(s, &QTcpSocket::readyRead, this, [this, s, buf] {
+            buf->append(s->readAll());
+            const qsizetype end = buf->indexOf("\r\n\r\n");
+            if (end < 0) return;
+            Request r;
+            const QList<QByteArray> lines = buf->left(end).split('\n');
+            for (qsizetype i = 1; i < lines.size(); ++i) {
+                const qsizetype colon = lines[i].indexOf(':');
+                if (colon > 0)
+                    r.headers[lines[i].left(colon).trimmed().toLower().toStdString()] =
+                        lines[i].mid(colon + 1).trimmed().toStdString();
+            }
+            const qsizetype length = std::atoi(r.headers["content-length"].c_str());
+            if (buf->size() < end + 4 + length) return;
+            r.body = buf->mid(end + 4, length);
+            buf->clear();
+            const std::string action = r.headers["soapaction"];
+            requests.push_back(r);
+            auto it = replies.find(action);
+            if (it == replies.end()) return;  // a slow server: no answer
+            const QByteArray body = QByteArray::fromStdString(it->second);
+            s->write("HTTP/1.1 200 OK\r\nContent-Type: text/xml; charset=utf-8\r\nContent-Length: " +
+                     QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+            s->flush();
+            s->disconnectFromHost();
+        });
+    }
+    QSslServer server;
+};
+
+const std::string kTerms =
+    "<s:Envelope xmlns:s='http://schemas.xmlsoap.org/soap/envelope/'><s:Body><TermsAndConditionsResponse>"
+    "<TermsAndConditions><En><P>The CRA's terms.</P></En><Fr><P>Les conditions.</P></Fr></TermsAndConditions>"
+    "</TermsAndConditionsResponse></s:Body></s:Envelope>";
+const std::string kConfirmed =
+    "<s:Envelope xmlns:s='http://schemas.xmlsoap.org/soap/envelope/'><s:Body><NetfileReturnResponse>"
+    "<ResultCode>0</ResultCode><FileReturnResponse><Confirmation><Code>NF24XYZ</Code><En><P>Received.</P></En>"
+    "<Fr><P>Re&#231;ue.</P></Fr></Confirmation></FileReturnResponse></NetfileReturnResponse></s:Body></s:Envelope>";
+
+QPushButton* button(QDialog* d, const QString& text) {
+    for (QPushButton* b : d->findChildren<QPushButton*>())
+        if (b->text() == text) return b;
+    return nullptr;
+}
+
+class NetfileTest : public ::testing::Test {
+protected:
+    Harness& h = Harness::get();
+    static Certificates& certs() {
+        static Certificates c;
+        return c;
+    }
+    void SetUp() override {
+        ASSERT_TRUE(certs().ok) << "openssl could not make the test certificates";
+        platform::defaults().set(kExtraRootKey, certs().path("ca.pem").toStdString());
+        platform::defaults().set(kTimeoutKey, "");
+        // Whatever a test leaves running goes to a closed port of this machine.
+        platform::defaults().set("CraFilingHost", kNowhere);
+    }
+    static constexpr const char* kNowhere = "https://127.0.0.1:9";
+    void TearDown() override {
+        platform::defaults().set(kExtraRootKey, "");
+        platform::defaults().set(kTimeoutKey, "");
+        platform::defaults().set("CraFilingHost", kNowhere);
+        h.answers.clear();
+    }
+    // One POST through the desktop's transport.
+    cra::PostResult post(const std::string& url, const std::string& body = "<x/>") {
+        QtSoapTransport transport;
+        std::optional<cra::PostResult> got;
+        transport.post(url + "/ebci/pfno/ws/services/FileReturnService", "FileReturnRequest", body,
+                       [&](cra::PostResult r) { got = r; });
+        EXPECT_TRUE(Harness::waitFor([&] { return got.has_value(); }, 20000));
+        return got.value_or(cra::PostResult{});
+    }
+};
+
+TEST_F(NetfileTest, TheServiceIsTrustedOnlyThroughTheConfiguredRootAndItsName) {
+    FakeCra good(certs(), "server");
+    good.replies["FileReturnRequest"] = kConfirmed;
+    // Accented letters: the length sent is the UTF-8 byte count.
+    const std::string body = "<x>Qu\xC3\xA9" "bec, Montr\xC3\xA9" "al</x>";
+    cra::PostResult r = post(good.url(), body);
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.body, kConfirmed);
+    ASSERT_EQ(good.requests.size(), 1u);
+    EXPECT_EQ(good.requests[0].headers["content-length"], std::to_string(body.size()));
+    EXPECT_EQ(good.requests[0].headers["content-type"], "text/xml; charset=utf-8");
+    EXPECT_EQ(good.requests[0].body.toStdString(), body);
+
+    // Without the extra root the same server is not trusted.
+    platform::defaults().set(kExtraRootKey, "");
+    r = post(good.url());
+    EXPECT_FALSE(r.ok);
+    EXPECT_FALSE(r.error.empty());
+    platform::defaults().set(kExtraRootKey, certs().path("ca.pem").toStdString());
+
+    // Self-signed; signed by the root for another host: refused for that reason.
+    for (const auto& [name, why] : {std::pair{"self", "self-signed"}, std::pair{"other", "host name"}}) {
+        SCOPED_TRACE(name);
+        FakeCra bad(certs(), name);
+        bad.replies["FileReturnRequest"] = kConfirmed;
+        r = post(bad.url());
+        EXPECT_FALSE(r.ok);
+        EXPECT_NE(r.error.find(why), std::string::npos) << r.error;
+        EXPECT_TRUE(bad.requests.empty());  // nothing of the request reached it
+    }
+    // Plain http is never used.
+    r = post("http://127.0.0.1:9");
+    EXPECT_FALSE(r.ok);
+}
+
+TEST_F(NetfileTest, ASlowServerTimesOutWithAMessage) {
+    FakeCra slow(certs(), "server");  // no replies: it never answers
+    platform::defaults().set(kTimeoutKey, "1");
+    cra::PostResult r = post(slow.url());
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.error, "The CRA's service did not answer within 1 seconds. Please try again later.");
+}
+
+// The Transmit command: the confirmation, the terms, the first-time filer
+// question, the terms link, Agree, the confirmation stored and saved.
+TEST_F(NetfileTest, TransmitWalksItsSheetsToTheConfirmation) {
+    h.freshModel();
+    FakeCra cra(certs(), "server");
+    cra.replies["TermsAndConditionsRequest"] = kTerms;
+    cra.replies["FileReturnRequest"] = kConfirmed;
+    platform::defaults().set("CraFilingHost", cra.url());
+    QTemporaryDir files;
+    const std::string file = files.filePath("walk.X24").toStdString();
+    const std::pair<const char*, const char*> entries[] = {
+        {"SIN", "046454286"},     {"first_name", "Jeanne"},      {"last_name", "Tremblay"},
+        {"DOB_year", "1980"},     {"DOB_month", "4"},            {"DOB_day", "15"},
+        {"street", "12 Main Street"}, {"city", "Ottawa"},        {"province_CAN", "ON"},
+        {"postal_code_CAN", "K1A0B1"}, {"single", "X"},          {"dec31_province", "ON"},
+        {"email_address", "jeanne@example.ca"}, {"NAC", "AB12CD34"},
+    };
+    Gate::run([&] {
+        for (const auto& [name, text] : entries) {
+            FieldData* f = taxpayerAt(0)->form("ID")->copy(0)->field(name);
+            ASSERT_TRUE(f) << name;
+            EXPECT_TRUE(applyUserEntry(*f, text)) << name;
+        }
+    });
+    h.settle();
+    Gate::run([&] {
+        thisWorkBook->fileName = file;
+        thisWorkBook->taxFileSaved = true;
+        currentReturn()->returnReviewed = true;
+        currentReturn()->reviewDone = true;
+    });
+    auto& log = h.services().log.recent;
+    log.clear();
+    // My Account notice: OK; the confirmation: Yes.
+    h.answers = {0, 0};
+    Gate::run([&] { h.window().commands()->menuTaxReturnCRAWeb_Click(); });
+    FilingSheets& sheets = filingSheets(h.window());
+    ASSERT_TRUE(Harness::waitFor([&] { return sheets.sheet() && sheets.sheet()->objectName() == "netfileTerms" &&
+                                              sheets.sheet()->isVisible(); }))
+        << (h.alerts.empty() ? "" : h.alerts.back());
+    QDialog* terms = sheets.sheet();
+    auto* page = terms->findChild<QTextBrowser*>("page");
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(page->toPlainText().contains("The CRA's terms."));
+    EXPECT_FALSE(page->toPlainText().contains("not loaded correctly"));
+    QPushButton* agree = button(terms, "Agree");
+    ASSERT_TRUE(agree);
+    // Agree before the terms link was opened is refused.
+    const size_t before = h.alerts.size();
+    agree->click();
+    ASSERT_EQ(h.alerts.size(), before + 1);
+    EXPECT_NE(h.alerts.back().find("Please first click the NETFILE Terms"), std::string::npos);
+    emit page->anchorClicked(QUrl("https://www.canada.ca/en/revenue-agency/netfile-terms.html"));
+    h.answers = {0};  // first-time filer: No
+    agree->click();
+    ASSERT_TRUE(Harness::waitFor([&] { return sheets.sheet() && sheets.sheet()->objectName() == "netfileResult"; }))
+        << (h.alerts.empty() ? "" : h.alerts.back());
+    EXPECT_TRUE(sheets.sheet()->findChild<QTextBrowser*>("page")->toPlainText().contains("NF24XYZ"));
+    EXPECT_EQ(getFieldValue("returnNetfiled", "ID").str(), todayText());
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(file)));
+    ASSERT_EQ(cra.requests.size(), 2u);
+    EXPECT_NE(cra.requests[1].body.indexOf("NetfileAccessCode>AB12CD34<"), -1);
+    // The log names the steps, never the SIN, the access code or the birth date.
+    ASSERT_FALSE(log.empty());
+    for (const std::string& line : log)
+        for (const char* secret : {"046454286", "AB12CD34", "1980-"})
+            EXPECT_EQ(line.find(secret), std::string::npos) << line;
+    sheets.sheet()->hide();
+}
+
+// The ReFILE prompts show the questions that apply and need both ticks;
+// the full-name window needs the family name and trims blanks and tabs.
+TEST_F(NetfileTest, PromptsAndFullNameRefuseWhatIsMissing) {
+    h.freshModel();
+    FilingSheets& sheets = filingSheets(h.window());
+    sheets.showPrompts(cra::kReFileSend, {"line129"});
+    QDialog* d = sheets.sheet();
+    ASSERT_TRUE(d && d->objectName() == "netfilePrompts");
+    const QString page = d->findChild<QTextBrowser*>("page")->toPlainText();
+    EXPECT_TRUE(page.contains("line 12900"));
+    EXPECT_FALSE(page.contains("line 20800"));
+    EXPECT_FALSE(page.contains("No further question"));
+    d->findChild<QCheckBox*>("wish")->setChecked(true);
+    const size_t before = h.alerts.size();
+    button(d, "Agree")->click();
+    ASSERT_EQ(h.alerts.size(), before + 1);
+    EXPECT_NE(h.alerts.back().find("Please tick the two checkboxes"), std::string::npos);
+    EXPECT_TRUE(d->isVisible());
+    d->hide();
+
+    cra::FilerAnswers answers;
+    sheets.askNames(answers);
+    d = sheets.sheet();
+    ASSERT_TRUE(d && d->objectName() == "netfileFullName");
+    d->findChild<QLineEdit*>("FirstName")->setText(" \tJeanne\t ");
+    d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    EXPECT_EQ(h.alerts.back(), "You must enter Family Name.");
+    EXPECT_TRUE(d->isVisible());
+    d->findChild<QLineEdit*>("FamilyName")->setText("Tremblay  ");
+    d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_EQ(sheets.filing().answers().givenName, "Jeanne");
+    EXPECT_EQ(sheets.filing().answers().secondName, "");
+    EXPECT_EQ(sheets.filing().answers().familyName, "Tremblay");
+}
+
+} // namespace
+} // namespace t1app::test

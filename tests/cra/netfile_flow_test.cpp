@@ -1,0 +1,263 @@
+// A filing run against a scripted transport: the gates, the terms and
+// filing requests, the header record, the confirmation written back and
+// saved, the error kinds changing nothing, and nothing secret in the log.
+#include "cra/Filing.h"
+#include "document/WorkBook.h"
+#include "model/Accessors.h"
+#include "model/FormBase.h"
+#include "model/Taxpayer.h"
+#include "tests/cra/CraFixture.h"
+
+#include <sys/stat.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace t1::test {
+namespace {
+
+struct Post {
+    std::string url, action, body;
+    std::function<void(cra::PostResult)> done;
+};
+
+class FakeTransport : public cra::SoapTransport {
+public:
+    void post(const std::string& url, const std::string& action, const std::string& body,
+              std::function<void(cra::PostResult)> done) override {
+        posts.push_back({url, action, body, std::move(done)});
+    }
+    void answer(const std::string& body) { posts.back().done({true, body, {}}); }
+    std::vector<Post> posts;
+};
+
+class FakeSheets : public cra::FilingUi {
+public:
+    void showPrompts(int, const std::vector<std::string>& p) override { prompts = p; }
+    void showTerms(int, const std::string& page, const cra::SoapReply& t) override {
+        termsPage = page;
+        terms = t.termTextEn;
+    }
+    void askNames(cra::FilerAnswers&) override { namesAsked = true; }
+    void showResult(int, const cra::SoapReply& r) override { result = r.type; }
+    void transmissionWritten(int, const std::string& path) override { written = path; }
+    void waiting(const std::string&) override {}
+    std::vector<std::string> prompts;
+    std::string termsPage, terms, result, written;
+    bool namesAsked = false;
+};
+
+const std::string kTerms =
+    "<E><B><TermsAndConditionsResponse><TermsAndConditions><En><P>Terms</P></En><Fr><P>Conditions</P></Fr>"
+    "</TermsAndConditions></TermsAndConditionsResponse></B></E>";
+std::string result(const std::string& inner) {
+    return "<E><Header/><B><NetfileReturnResponse><ResultCode>0</ResultCode><FileReturnResponse>" + inner +
+           "</FileReturnResponse></NetfileReturnResponse></B></E>";
+}
+const std::string kConfirmed =
+    result("<Confirmation><Code>NF24ABC</Code><En><P>Your return was received.</P></En><Fr><P>Re&#231;ue</P></Fr>"
+           "</Confirmation>");
+
+class Filing : public CraModel {
+protected:
+    void SetUp() override {
+        CraModel::SetUp();
+        ownHelpFolder();
+        ASSERT_EQ(drive(identified("ON", {"--set", "ID.single=X", "--set", "ID.dec31_province=ON", "--set",
+                                          "ID.DOB_year=1980", "--set", "ID.NAC=AB12CD34", "--set", "T5.box13=20000"})),
+                  0)
+            << err;
+        ASSERT_TRUE(thisWorkBook);
+        file = (scratch / "TestReturn.X24").string();
+        thisWorkBook->fileName = file;
+        thisWorkBook->taxFileSaved = true;
+        currentReturn()->returnReviewed = true;
+        currentReturn()->reviewDone = true;
+        ui->logLines.clear();
+    }
+    std::string id(const char* field) { return getFieldValue(field, "ID").str(); }
+    // Runs a send of the T1 return up to the filing request.
+    void upToTheRequest(cra::Filing& f, int code = cra::kT1Send) {
+        f.start(code);
+        ASSERT_EQ(net.posts.size(), 1u);
+        net.answer(kTerms);
+        ASSERT_FALSE(sheets.termsPage.empty()) << ui->lastAlertBody();
+        f.agreed();
+        ASSERT_EQ(net.posts.size(), 2u);
+    }
+    FakeTransport net;
+    FakeSheets sheets;
+    std::string file;
+};
+
+TEST_F(Filing, AConfirmationIsStoredOnIdAndSaved) {
+    cra::Filing f(net, sheets);
+    f.start(cra::kT1Send);
+    ASSERT_EQ(net.posts.size(), 1u);
+    EXPECT_EQ(net.posts[0].action, "TermsAndConditionsRequest");
+    EXPECT_NE(net.posts[0].url.find("/ebci/pfno/ws/services/FileReturnService"), std::string::npos);
+    EXPECT_EQ(net.posts[0].body.find("046454286"), std::string::npos);  // the terms carry nothing of the return
+    // A second filing is refused while the first waits.
+    f.start(cra::kT1Send);
+    EXPECT_EQ(net.posts.size(), 1u);
+    EXPECT_NE(ui->lastAlertBody().find("already waiting"), std::string::npos);
+
+    net.answer(kTerms);
+    EXPECT_EQ(sheets.termsPage, "wservice/terms.htm");
+    EXPECT_EQ(sheets.terms, "Terms");
+    f.agreed();  // first-time filer: No
+    ASSERT_EQ(net.posts.size(), 2u);
+    EXPECT_EQ(net.posts[1].action, "FileReturnRequest");
+    // The header record in order: SIN, birth date, year, agreement, first-time
+    // filer (2: No), the originating address, then the access code.
+    const std::string& body = net.posts[1].body;
+    std::vector<size_t> at;
+    for (const char* part : {"046454286</", "1980-04-15</", "2024</", ">1</", ">2</", "OriginatingIP>", "NetfileAccessCode>AB12CD34<"})
+        at.push_back(body.find(part));
+    for (size_t i = 0; i < at.size(); ++i) ASSERT_NE(at[i], std::string::npos) << i;
+    for (size_t i = 1; i < at.size(); ++i) EXPECT_LT(at[i - 1], at[i]) << i;
+    EXPECT_EQ(body.find("comm:GivenName"), std::string::npos);
+
+    currentReturn()->barcodeReviewDone = true;
+    net.answer(kConfirmed);
+    EXPECT_EQ(sheets.result, "Confirmation");
+    EXPECT_EQ(f.lastReply().confirmationCode, "NF24ABC");
+    EXPECT_EQ(id("returnNetfiled"), todayText());
+    EXPECT_EQ(currentReturn()->NetfileXML, kConfirmed);
+    // The review's flags as they were; the return saved with the result.
+    EXPECT_TRUE(currentReturn()->returnReviewed && currentReturn()->reviewDone && currentReturn()->barcodeReviewDone);
+    EXPECT_TRUE(thisWorkBook->saved);
+    std::ifstream in(file);
+    std::stringstream saved;
+    saved << in.rdbuf();
+    EXPECT_NE(saved.str().find("NF24ABC"), std::string::npos);
+    // The filed snapshot of ID and T1, read back as the filed values.
+    EXPECT_EQ(currentReturn()->form("T1")->delFormData4ReFile.rfind("1=", 0), 0u);
+    EXPECT_EQ(cra::filedValue("last_name", "ID"), "Tremblay");
+    EXPECT_EQ(cra::filedValue("NAC", "ID"), "");  // never kept
+    // Nothing of the SIN, the birth date or the access code in the log.
+    ASSERT_FALSE(ui->logLines.empty());
+    for (const std::string& line : ui->logLines)
+        for (const char* secret : {"046454286", "AB12CD34", "1980-04-15", "NF24ABC"})
+            EXPECT_EQ(line.find(secret), std::string::npos) << line;
+}
+
+TEST_F(Filing, AFirstTimeFilerSendsTheNamesAndNoAccessCode) {
+    cra::Filing f(net, sheets);
+    f.start(cra::kT1Send);
+    net.answer(kTerms);
+    ui->alertAnswers = {2};  // Yes
+    f.agreed();
+    EXPECT_TRUE(sheets.namesAsked);
+    EXPECT_EQ(net.posts.size(), 1u);
+    f.answers().givenName = "Jeanne";
+    f.answers().familyName = "Tremblay";
+    f.namesGiven();
+    ASSERT_EQ(net.posts.size(), 2u);
+    const std::string& body = net.posts[1].body;
+    EXPECT_EQ(body.find("NetfileAccessCode"), std::string::npos);
+    const size_t given = body.find("comm:GivenName>Jeanne<"), second = body.find("t1rq:SecondName"),
+                 family = body.find("comm:FamilyName>Tremblay<");
+    ASSERT_NE(given, std::string::npos);
+    ASSERT_NE(second, std::string::npos);  // sent even when empty
+    ASSERT_NE(family, std::string::npos);
+    EXPECT_LT(given, second);
+    EXPECT_LT(second, family);
+}
+
+// Each error kind shows its result (or a message) and changes nothing.
+TEST_F(Filing, ErrorRepliesChangeNothing) {
+    const std::string errors = "<En><P>No</P></En><Fr><P>Non</P></Fr><Error><C>1</C><E><T>a</T></E><F><T>b</T></F></Error>";
+    const std::pair<std::string, std::string> replies[] = {
+        {"ProcessingError", result("<ProcessingError>" + errors + "</ProcessingError>")},
+        {"Rejection", result("<Rejection>" + errors + "</Rejection>")},
+        {"SystemError", result("<SystemError>" + errors + "</SystemError>")},
+        {"", "<E><B><Fault><c>s:Server</c><s>Busy</s></Fault></B></E>"},
+        {"", "not a reply"},
+    };
+    for (const auto& [kind, reply] : replies) {
+        SCOPED_TRACE(reply);
+        net.posts.clear();
+        sheets.result.clear();
+        cra::Filing f(net, sheets);
+        upToTheRequest(f);
+        const size_t alerts = ui->alertsShown.size();
+        net.answer(reply);
+        EXPECT_EQ(sheets.result, kind);
+        if (kind.empty()) {
+            EXPECT_GT(ui->alertsShown.size(), alerts);
+        }
+        EXPECT_FALSE(f.waiting());
+        EXPECT_EQ(id("returnNetfiled"), "");
+        EXPECT_TRUE(currentReturn()->NetfileXML.empty());
+        EXPECT_FALSE(std::filesystem::exists(file));
+    }
+    // A connection that fails: its message, nothing changed, a new run allowed.
+    cra::Filing f(net, sheets);
+    f.start(cra::kT1Send);
+    net.posts.back().done({false, {}, "The CRA's service did not answer within 60 seconds. Please try again later."});
+    EXPECT_EQ(ui->lastAlertBody(), "Connection Error: The CRA's service did not answer within 60 seconds. Please try again later.");
+    EXPECT_FALSE(f.waiting());
+    EXPECT_EQ(id("returnNetfiled"), "");
+}
+
+TEST_F(Filing, TheGatesStopARunBeforeAnythingIsSent) {
+    cra::Filing f(net, sheets);
+    currentReturn()->returnReviewed = false;
+    f.start(cra::kT1Send);
+    EXPECT_EQ(ui->lastAlertBody(), "You haven't reviewed your tax return after latest change.\nPlease first use menu "
+                                   "Tax Return->Review Tax Return.");
+    currentReturn()->returnReviewed = true;
+    currentReturn()->reviewDone = false;
+    f.start(cra::kT1135Send);
+    EXPECT_EQ(ui->lastAlertBody(),
+              "There are Errors or unticked Review items.\nPlease first use menu Tax Return->Review Tax Return.");
+    currentReturn()->reviewDone = true;
+    thisWorkBook->taxFileSaved = false;
+    f.start(cra::kT1Send);
+    EXPECT_EQ(ui->lastAlertBody(), "Please first use menu File->Save to save current tax return.");
+    ui->alertAnswers = {1};  // the confirmation declined
+    thisWorkBook->taxFileSaved = true;
+    f.start(cra::kT1Send);
+    EXPECT_TRUE(net.posts.empty());
+    // A terms reply of kind SystemError shows the result and no terms.
+    f.start(cra::kT1Send);
+    net.answer("<E><B><TermsAndConditionsResponse><SystemError><En><P>Down</P></En><Fr/></SystemError>"
+               "</TermsAndConditionsResponse></B></E>");
+    EXPECT_EQ(sheets.result, "SystemError");
+    EXPECT_TRUE(sheets.termsPage.empty());
+}
+
+// The transmission file the person asks for: where chosen, owner only.
+TEST_F(Filing, ACreateCodeWritesTheTransmissionFileForItsOwnerOnly) {
+    const std::string path = (scratch / "Cert .WS").string();
+    ui->saveAnswers = {path};
+    cra::Filing f(net, sheets);
+    f.start(cra::kT1Create);
+    ASSERT_EQ(sheets.written, path) << ui->lastAlertBody();
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600);
+    EXPECT_TRUE(net.posts.empty());
+}
+
+// The ReFILE questions follow the T1 lines changed since the filing.
+TEST_F(Filing, ReFilePromptsFollowTheLinesChangedSinceFiling) {
+    cra::Filing f(net, sheets);
+    upToTheRequest(f);
+    net.answer(kConfirmed);
+    EXPECT_EQ(cra::reFilePrompts(), std::vector<std::string>{"noQuestion"});
+    // Filed: 31800 at 250 (31600 as now); 20800 not in the snapshot, read as 0
+    // as it stands now; 12900 filed at 300 and 0 now.
+    currentReturn()->form("T1")->delFormData4ReFile =
+        "1=<?xml version=\"1.0\"?><formData><field name=\"line31800\">250</field>"
+        "<field name=\"line12900\">300</field><field name=\"line31600\">0</field></formData>";
+    EXPECT_EQ(cra::reFilePrompts(), (std::vector<std::string>{"line129", "line31600"}));
+    currentReturn()->returnReviewed = currentReturn()->reviewDone = true;
+    f.start(cra::kReFileSend);
+    EXPECT_EQ(sheets.prompts, (std::vector<std::string>{"line129", "line31600"}));
+    EXPECT_EQ(net.posts.size(), 2u);  // nothing sent before the prompts are accepted
+}
+
+} // namespace
+} // namespace t1::test
