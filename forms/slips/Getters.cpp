@@ -4,6 +4,7 @@
 #include "forms/employment/T777.h"
 #include "forms/employment/TL2.h"
 #include "forms/farm/FarmStatement.h"
+#include "forms/foreign/T1134Accessors.h"
 #include "forms/gains/T2091.h"
 #include "forms/slips/T5013.h"
 #include "model/FormBase.h"
@@ -47,6 +48,7 @@ const GetterTable* formGetters(std::string_view formName) {
     if (formName == "T2091(IND)" || formName == "T1255") return &FormPrincipalResidence::getters();
     if (formName == "T777") return &FormT777::getters();
     if (formName == "TL2") return &FormTL2::getters();
+    if (const GetterTable* t = t1134::getters(formName)) return t;
     return nullptr;
 }
 
