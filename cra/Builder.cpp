@@ -197,7 +197,11 @@ std::string schemaFile(int v) {
 }
 
 ForeignWriters& foreignWriters() {
-    static ForeignWriters w;
+    static ForeignWriters w = [] {
+        ForeignWriters made;
+        installT1134Writers(made);
+        return made;
+    }();
     return w;
 }
 
