@@ -1,6 +1,7 @@
 #include "forms/foreign/T1134.h"
 
 #include "forms/Formula.h"
+#include "forms/foreign/T1134Ref.h"
 #include "forms/foreign/T1134Text.h"
 #include "model/Accessors.h"
 #include "model/FieldData.h"
@@ -88,11 +89,7 @@ void FormT1134::add_fields() {
     FormDataSup::add_fields();
     for (const char* sub : {"T1134s1", "T1134s2", "T1134s3"}) addSubFormList(sub);
     new_pages({kPage0, kPage1});
-    if (parent && parent->internalField) return;
-    FormData* saved = currInitForm;
-    currInitForm = this;
-    add_internal_fields();
-    currInitForm = saved;
+    t1134::buildRestUnlessLazy(*this);
 }
 
 void FormT1134::add_internal_fields() {

@@ -132,11 +132,7 @@ void FormT11341::add_fields() {
                 {"fa_to_month", kMonth},
                 {"fa_to_day", kDay}});
     pageNum = 2;
-    if (parent && parent->internalField) return;
-    FormData* saved = currInitForm;
-    currInitForm = this;
-    add_internal_fields();
-    currInitForm = saved;
+    t1134::buildRestUnlessLazy(*this);
 }
 
 void FormT11341::add_internal_fields() {

@@ -33,6 +33,22 @@ const FieldData* keyField(const FormData& c, int idx, int seq, std::string_view 
 }
 } // namespace
 
+void buildRestUnlessLazy(FormData& c) {
+    if (c.parent && c.parent->internalField) return;
+    FormData* saved = currInitForm;
+    currInitForm = &c;
+    c.add_internal_fields();
+    currInitForm = saved;
+}
+
+void initSection(FormBaseSub& d, const char* name, const char* number, const char* owner) {
+    d.formName = name;
+    d.formNumber = std::string(number) + " (" + currFormYear + ")";
+    d.supFormName = owner;
+    if (!initAllForm) d.internalField = true;
+    d.add_formData();
+}
+
 std::string rowName(std::string_view column, int row) { return std::string(column) + std::to_string(row); }
 
 const char* kept(std::string text) {

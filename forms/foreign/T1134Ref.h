@@ -15,6 +15,7 @@ namespace t1 {
 class FieldData;
 class FormData;
 class FormDataSub;
+class FormBaseSub;
 } // namespace t1
 
 namespace t1::t1134 {
@@ -53,6 +54,12 @@ bool uniqueInGroup(FormDataSub& s, const FieldData& f, const UniqueGroup& g);
 // cell's column. The rows are kept for the run of the program.
 void addReferringLines(std::vector<LineDecl>& out, std::string_view cell, int rows, std::string_view keyColumn,
                        int firstKey, int lastKey, std::string_view pairBase = {});
+
+// The end of a family copy's add_fields: the fields made on first use are
+// made at once when the form is built already (a copy added later).
+void buildRestUnlessLazy(FormData& c);
+// The settings of a section's definition, then its first copy.
+void initSection(FormBaseSub& d, const char* name, const char* number, const char* owner);
 
 // A form's column name with a row appended: ("fa_name", 3) -> "fa_name3".
 std::string rowName(std::string_view column, int row);

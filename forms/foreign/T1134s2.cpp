@@ -75,11 +75,7 @@ std::span<const LineDecl> s2Lines() {
 } // namespace
 
 void FormT1134s2s::init() {
-    formName = FormT1134s2::kName;
-    formNumber = std::string("T1134 E (") + currFormYear + ")";
-    supFormName = "T1134";
-    if (!initAllForm) internalField = true;
-    add_formData();
+    t1134::initSection(*this, FormT1134s2::kName, "T1134 E", "T1134");
 }
 void FormT1134s2s::add_cal_srcs() {
     if (!internalField) add_internal_srcs();
@@ -98,11 +94,7 @@ void FormT1134s2::add_fields() {
     FormDataSub::add_fields();
     pageNum = 0;
     pageNum = 1;
-    if (parent && parent->internalField) return;
-    FormData* saved = currInitForm;
-    currInitForm = this;
-    add_internal_fields();
-    currInitForm = saved;
+    t1134::buildRestUnlessLazy(*this);
 }
 
 void FormT1134s2::add_internal_fields() {
@@ -320,11 +312,7 @@ std::span<const LineDecl> s3Lines() {
 } // namespace
 
 void FormT1134s3s::init() {
-    formName = FormT1134s3::kName;
-    formNumber = std::string("T1134 E (") + currFormYear + ")";
-    supFormName = "T1134";
-    if (!initAllForm) internalField = true;
-    add_formData();
+    t1134::initSection(*this, FormT1134s3::kName, "T1134 E", "T1134");
 }
 void FormT1134s3s::add_cal_srcs() {
     if (!internalField) add_internal_srcs();
@@ -340,11 +328,7 @@ void FormT1134s3::add_fields() {
     FormDataSub::add_fields();
     pageNum = 0;
     pageNum = 1;
-    if (parent && parent->internalField) return;
-    FormData* saved = currInitForm;
-    currInitForm = this;
-    add_internal_fields();
-    currInitForm = saved;
+    t1134::buildRestUnlessLazy(*this);
 }
 
 void FormT1134s3::add_internal_fields() {
