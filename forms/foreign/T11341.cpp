@@ -116,7 +116,9 @@ void FormT11341::add_fields() {
     FormDataSup::add_fields();
     for (int s = 1; s <= 5; ++s) addSubFormList("T11341s" + std::to_string(s));
     pageNum = 0;
-    new_fields({{"sudo_fa_name", kText, 0, -1, kSudo}, {"T1134Netfiled", kText}, {"T1134Amended", kText}});
+    // "Void": the void mark as files of earlier builds hold it (read into `void`).
+    new_fields({{"sudo_fa_name", kText, 0, -1, kSudo}, {"T1134Netfiled", kText}, {"T1134Amended", kText},
+                {"Void", kText}});
     pageNum = 1;
     new_fields({{"supp_num", kNumber},
                 {"amendStatus", kText},
@@ -177,6 +179,14 @@ void FormT11341::init_value() {
     for (const char* s : kSources)
         for (const char* part : {"_non_arm_revenue", "_arm_revenue", "_total_revenue"})
             if (FieldData* f = field(std::string(s) + part)) f->noAutoClear = true;
+}
+
+void FormT11341::afterLoad() {
+    FieldData* earlier = field("Void");
+    FieldData* mark = field("void");
+    if (!earlier || earlier->value.empty()) return;
+    if (mark && mark->value.empty()) mark->setFieldValue(earlier->value);
+    earlier->setFieldValue("");
 }
 
 bool FormT11341::form_validate(FieldData& f) { return t1134::keyCopyNumberAccepted(f); }

@@ -24,6 +24,7 @@ public:
     bool form_validate(FieldData& f) override;
     void Form_Change(FieldData& f) override;
     int printNum() override { return -1; }
+    void afterLoad() override;
     const CalcTable& calcTable() const override;
 
 #define LINE(name, sources) void name##_cal();

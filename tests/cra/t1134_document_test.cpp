@@ -6,6 +6,9 @@
 #include "cra/Netfile.h"
 #include "linemaps/Reads.h"
 
+#include <fstream>
+#include <iterator>
+
 namespace t1::test {
 namespace {
 
@@ -76,6 +79,39 @@ TEST_F(CraModel, TwoAffiliatesFileASummaryAKeyTableAndTwoSupplements) {
     EXPECT_EQ(childText(supplements[1], "ControlledForeignAffiliateIndicator"), "1");
     EXPECT_EQ(childText(supplements[1], "EmployeeCountCode"), "2");
     EXPECT_EQ(childText(supplements[1], "ActionCode"), "1");
+}
+
+} // namespace
+} // namespace t1::test
+
+namespace t1::test {
+namespace {
+
+// A file of an earlier build held only the T1134 fields other forms read
+// (and the supplement's void mark as "Void"): it opens whole.
+TEST_F(CraModel, AFileWithTheEarlierT1134Opens) {
+    const std::string base = (scratch / "base.t1").string(), old = (scratch / "old.t1").string();
+    ASSERT_EQ(drive(identified("ON", {"--save", base})), 0) << err;
+    std::ifstream in(base);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t at = bytes.find("<form name=");
+    ASSERT_NE(at, std::string::npos);
+    bytes.insert(at,
+                 "<form name=\"T1134KEY\"><formData index=\"1\"><field name=\"fa_name1\" type=\"0\">Alpha GmbH</field>"
+                 "</formData></form><form name=\"T1134\"><formData index=\"1\"><field name=\"individual\" "
+                 "type=\"0\">X</field><field name=\"from_month\" type=\"0\">1</field></formData></form>"
+                 "<form name=\"T11341\"><formData index=\"1\"><field name=\"fa_name_idx\" type=\"0\">1</field>"
+                 "<field name=\"fa_name_seq\" type=\"0\">81</field><field name=\"Void\" type=\"0\">X</field>"
+                 "</formData></form>");
+    std::ofstream(old) << bytes;
+    resetModel();
+    ASSERT_EQ(drive({"--open", old, "--get", "T1134.individual", "--get", "T1134.from_month", "--get",
+                     "T11341.fa_name", "--get", "T11341.void", "--get", "T1134.supp_attached"}),
+              0)
+        << err;
+    EXPECT_EQ(out, "T1134.individual=X\nT1134.from_month=1\nT11341.fa_name=Alpha GmbH\nT11341.void=X\n"
+                   "T1134.supp_attached=1.000000\n");
+    EXPECT_EQ(err, "");
 }
 
 } // namespace
