@@ -6,6 +6,7 @@
 #include "forms/foreign/T11341.h"
 #include "forms/foreign/T1134KEY.h"
 #include "forms/foreign/T1134s2.h"
+#include "model/Clearing.h"
 #include "model/FieldData.h"
 #include "model/FormDataSFD.h"
 #include "model/Globals.h"
@@ -342,6 +343,23 @@ TEST_F(T1134References, SupplementStatusNumberAndAnswers) {
     ASSERT_TRUE(enter("T11341.line3", "b"));
     auto* s = dynamic_cast<FormT11341*>(slip("T11341", 0));
     EXPECT_EQ(s->line(), "a  b");
+}
+
+// Deleting an affiliate's supplement renumbers the ones after it.
+TEST_F(T1134References, DeletingASupplementRenumbersTheOthers) {
+    twoKeyTables();
+    for (int i = 0; i < 3; ++i) {
+        const std::string s = "T11341#" + std::to_string(i) + ".";
+        ASSERT_TRUE(enter(s + "fa_name_idx", "1"));
+        ASSERT_TRUE(enter(s + "fa_name_seq", std::to_string(81 + i)));
+    }
+    EXPECT_NEAR(value("T1134.supp_attached"), 3, 0.001);
+    EXPECT_NEAR(value("T11341#2.supp_num"), 3, 0.001);
+    deleForm("T11341", 0);
+    EXPECT_NEAR(value("T1134.supp_attached"), 2, 0.001);
+    EXPECT_EQ(text("T11341#0.fa_name"), "Beta SARL");
+    EXPECT_NEAR(value("T11341#0.supp_num"), 1, 0.001);
+    EXPECT_NEAR(value("T11341#1.supp_num"), 2, 0.001);
 }
 
 TEST_F(T1134References, PairsAreUniqueWithinAGroupOfOneOwner) {
