@@ -5,6 +5,7 @@
 #include "forms/foreign/T1134.h"
 #include "forms/foreign/T11341.h"
 #include "forms/foreign/T1134KEY.h"
+#include "forms/foreign/T1134s1.h"
 #include "forms/foreign/T1134s2.h"
 #include "model/Clearing.h"
 #include "model/FieldData.h"
@@ -343,6 +344,41 @@ TEST_F(T1134References, SupplementStatusNumberAndAnswers) {
     ASSERT_TRUE(enter("T11341.line3", "b"));
     auto* s = dynamic_cast<FormT11341*>(slip("T11341", 0));
     EXPECT_EQ(s->line(), "a  b");
+}
+
+// Section 3.A shows the entities its rows refer to and lists their
+// accounts, without gaps, for section 3.B.
+TEST_F(T1134References, GroupEntitiesListTheirAccounts) {
+    ASSERT_TRUE(enter("ID.first_name", "Jeanne"));
+    ASSERT_TRUE(enter("ID.SIN", "046454286"));
+    twoKeyTables();
+    ASSERT_TRUE(enter("T1134KEY.person_first_name2", "Luc"));
+    ASSERT_TRUE(enter("T1134KEY.person_SIN2", "130692544"));
+    ASSERT_TRUE(enter("T1134KEY.trust_name1", "Roy Family Trust"));
+    ASSERT_TRUE(enter("T1134KEY.trust_acct_num1", "T12345678"));
+    at("T1134s1.trigger");
+    auto* s1 = dynamic_cast<FormT1134s1*>(slip("T1134s1", 0));
+    summary().attachSubFormCopy("T1134s1", s1);
+    auto refer = [&](const std::string& base, const char* idx, const char* seq) {
+        ASSERT_TRUE(enterIn(s1, base + "_seq", seq));
+        ASSERT_TRUE(enterIn(s1, base + "_idx", idx));
+    };
+    refer("person_first_name2", "1", "2");
+    refer("trust_name1", "1", "21");
+    EXPECT_EQ(in(s1, "person_first_name2"), "Luc");
+    EXPECT_EQ(in(s1, "person_SIN2"), "130-692-544");
+    EXPECT_EQ(in(s1, "trust_acct_num1"), "T12345678");
+    EXPECT_EQ(in(s1, "acct_num1"), "130-692-544");
+    EXPECT_EQ(in(s1, "acct_num2"), "T12345678");
+    EXPECT_EQ(in(s1, "acct_num3"), "");
+    refer("person_first_name1", "1", "1");   // the filer, from the key table's own fields
+    EXPECT_EQ(in(s1, "person_first_name1"), "Jeanne");
+    EXPECT_EQ(in(s1, "acct_num1"), "046454286");
+    EXPECT_EQ(in(s1, "acct_num3"), "T12345678");
+    EXPECT_EQ(refusalIn(s1, "trust_name2_seq", "21"), "");
+    EXPECT_EQ(refusalIn(s1, "trust_name2_idx", "1"),
+              "The same (formIdx=1)+(seqNum=21) combination has been used at Part I, Section 3.A.III on form "
+              "T1134s1(1).");
 }
 
 // Deleting an affiliate's supplement renumbers the ones after it.
