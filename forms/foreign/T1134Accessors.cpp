@@ -5,6 +5,7 @@
 #include "forms/foreign/T1134KEY.h"
 #include "forms/foreign/T1134Ref.h"
 #include "forms/foreign/T1134Text.h"
+#include "forms/foreign/T1134s1.h"
 #include "forms/foreign/T1134s2.h"
 #include "model/Accessors.h"
 #include "model/FieldData.h"
@@ -98,6 +99,51 @@ const GetterTable& keyGetters() {
     return t;
 }
 
+// ---------------------------------------------------------------- T1134s1
+
+// Section 3.A reads its own row fields: a presence test, a cut text, an
+// account without hyphens, a Y/N answer, a country test, a sequence number.
+constexpr const char* kGroupTests[] = {"IsIndividualGroup", "IsCorporationGroup", "IsTrustGroup",
+                                       "IsPartnershipGroup", "IsOtherInformation"};
+constexpr const char* kGroupFields[] = {"person_SIN", "corp_BN", "trust_acct_num", "partnership_acct_num",
+                                        "acct_num"};
+constexpr const char* kCutNames[] = {"firstName", "lastName", "initials",
+                                     "person_streetNumber", "corp_streetNumber", "trust_streetNumber",
+                                     "partnership_streetNumber", "person_street", "corp_street", "trust_street",
+                                     "partnership_street"};
+constexpr const char* kCutFields[] = {"person_first_name", "person_last_name", "person_initial",
+                                      "person_number", "corp_number", "trust_number", "partnership_number",
+                                      "person_street", "corp_street", "trust_street", "partnership_street"};
+constexpr size_t kCutLengths[] = {60, 60, 2, 20, 20, 20, 20, 20, 20, 20, 20};
+constexpr const char* kAccountNames[] = {"SIN", "acct_num"};
+constexpr const char* kAccountFields[] = {"person_SIN", "acct_num"};
+constexpr const char* kSectionNames[] = {"section85", "section851", "section861", "section87", "section881"};
+constexpr const char* kSectionFields[] = {"section85_", "section85.1_", "section86.1_", "section87_", "section88.1_"};
+constexpr const char* kEntitySeqNames[] = {"person_seqNum", "corp_seqNum", "trust_seqNum", "partnership_seqNum"};
+constexpr const char* kEntityPairs[] = {"person_first_name", "corp_name", "trust_name", "partnership_name"};
+constexpr const char* kAddressNames[] = {
+    "IsIndividualGroupCANAddress",  "IsIndividualGroupUSAAddress",  "IsIndividualGroupOTHAddress",
+    "IsCorporationGroupCANAddress", "IsCorporationGroupUSAAddress", "IsCorporationGroupOTHAddress",
+    "IsTrustGroupCANAddress",       "IsTrustGroupUSAAddress",       "IsTrustGroupOTHAddress",
+    "IsPartnershipGroupCANAddress", "IsPartnershipGroupUSAAddress", "IsPartnershipGroupOTHAddress"};
+constexpr const char* kCountryFields[] = {"person_country_code", "corp_country_code", "trust_country_code",
+                                          "partnership_country_code"};
+
+std::string rowText(const FormData& c, const char* column, int r) { return own(c, rowName(column, r)); }
+
+template <size_t K> GetterAnswer groupTest(const FormData& c, int r) { return flag(!rowText(c, kGroupFields[K], r).empty()); }
+template <size_t K> GetterAnswer cutText(const FormData& c, int r) { return txt(cut(rowText(c, kCutFields[K], r), kCutLengths[K])); }
+template <size_t K> GetterAnswer account(const FormData& c, int r) { return txt(withoutHyphens(rowText(c, kAccountFields[K], r))); }
+template <size_t K> GetterAnswer section(const FormData& c, int r) { return txt(ynCode(rowText(c, kSectionFields[K], r))); }
+template <size_t K> GetterAnswer entitySeq(const FormData& c, int r) {
+    return number(referredSeqNum(c, rowName(kEntityPairs[K], r), "re_seqNum"));
+}
+template <size_t K> GetterAnswer addressKind(const FormData& c, int r) {
+    const std::string code = rowText(c, kCountryFields[K / 3], r);
+    const size_t kind = K % 3;
+    return flag(kind == 0 ? code == "CAN" : kind == 1 ? code == "USA" : code != "CAN" && code != "USA");
+}
+
 // ---------------------------------------------------------------- T1134s2
 
 template <bool (FormT1134s2::*M)(int) const>
@@ -153,6 +199,27 @@ T1_GETTER_KIND(TaxId, taxId)
 T1_GETTER_KIND(Percent, percent)
 T1_GETTER_KIND(SuppNotFile, suppNotFile)
 T1_GETTER_KIND(SeqNum, seqNum)
+T1_GETTER_KIND(GroupTest, groupTest)
+T1_GETTER_KIND(CutText, cutText)
+T1_GETTER_KIND(Account, account)
+T1_GETTER_KIND(Section, section)
+T1_GETTER_KIND(EntitySeq, entitySeq)
+T1_GETTER_KIND(AddressKind, addressKind)
+
+const GetterTable& groupGetters() {
+    static const GetterTable t = [] {
+        std::vector<GetterEntry> e{
+            {"acct_seqNum", [](const FormData& c, int r) { return number(as<FormT1134s1>(c).acctSeqNum(r)); }}};
+        addEach<GroupTest>(e, kGroupTests, std::make_index_sequence<std::size(kGroupTests)>());
+        addEach<CutText>(e, kCutNames, std::make_index_sequence<std::size(kCutNames)>());
+        addEach<Account>(e, kAccountNames, std::make_index_sequence<std::size(kAccountNames)>());
+        addEach<Section>(e, kSectionNames, std::make_index_sequence<std::size(kSectionNames)>());
+        addEach<EntitySeq>(e, kEntitySeqNames, std::make_index_sequence<std::size(kEntitySeqNames)>());
+        addEach<AddressKind>(e, kAddressNames, std::make_index_sequence<std::size(kAddressNames)>());
+        return GetterTable(std::move(e));
+    }();
+    return t;
+}
 
 const GetterTable& listGetters() {
     using L = FormT1134s2;
@@ -310,6 +377,7 @@ int& supplementSeqNum() {
 const GetterTable* getters(std::string_view form) {
     if (form == FormT1134::kName) return &summaryGetters();
     if (form == FormT1134KEY::kName) return &keyGetters();
+    if (form == FormT1134s1::kName) return &groupGetters();
     if (form == FormT1134s2::kName) return &listGetters();
     if (form == FormT1134s3::kName) return &lowerTierGetters();
     if (form == FormT11341::kName) return &supplementGetters();

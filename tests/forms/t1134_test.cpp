@@ -7,6 +7,7 @@
 #include "forms/foreign/T1134KEY.h"
 #include "forms/foreign/T1134s1.h"
 #include "forms/foreign/T1134s2.h"
+#include "forms/slips/Getters.h"
 #include "model/Clearing.h"
 #include "model/FieldData.h"
 #include "model/FormDataSFD.h"
@@ -375,6 +376,11 @@ TEST_F(T1134References, GroupEntitiesListTheirAccounts) {
     EXPECT_EQ(in(s1, "person_first_name1"), "Jeanne");
     EXPECT_EQ(in(s1, "acct_num1"), "046454286");
     EXPECT_EQ(in(s1, "acct_num3"), "T12345678");
+    // What the document reads of the rows.
+    EXPECT_EQ(callGetter(*s1, "SIN,2")->text, "130692544");
+    EXPECT_TRUE(callGetter(*s1, "IsTrustGroupOTHAddress,1")->yes);   // no country code is another country
+    EXPECT_FALSE(callGetter(*s1, "IsCorporationGroup,1")->yes);
+    EXPECT_EQ(callGetter(*s1, "section87,1")->text, "");
     EXPECT_EQ(refusalIn(s1, "trust_name2_seq", "21"), "");
     EXPECT_EQ(refusalIn(s1, "trust_name2_idx", "1"),
               "The same (formIdx=1)+(seqNum=21) combination has been used at Part I, Section 3.A.III on form "
