@@ -199,9 +199,10 @@ std::string schemaFile(int v) {
 
 ForeignWriters& foreignWriters() {
     static ForeignWriters w = [] {
-        ForeignWriters f;
-        f.t1135 = createXMLT1135;
-        return f;
+        ForeignWriters made;
+        made.t1135 = createXMLT1135;
+        installT1134Writers(made);
+        return made;
     }();
     return w;
 }

@@ -64,6 +64,8 @@ struct ForeignWriters {
     std::function<void(Builder&, xmlNode* parent)> t1134Supplement;
 };
 ForeignWriters& foreignWriters();
+// Sets the T1134 hooks (cra/T1134Document.cpp).
+void installT1134Writers(ForeignWriters& w);
 
 // The text with U+2018, U+2019, U+201C and U+201D each made an apostrophe.
 std::string replaceQuotation(std::string_view text);

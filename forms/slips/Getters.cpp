@@ -6,6 +6,7 @@
 #include "forms/farm/FarmStatement.h"
 #include "forms/foreign/T1135.h"
 #include "forms/foreign/T1135A.h"
+#include "forms/foreign/T1134Accessors.h"
 #include "forms/gains/T2091.h"
 #include "forms/slips/T5013.h"
 #include "model/FormBase.h"
@@ -51,6 +52,7 @@ const GetterTable* formGetters(std::string_view formName) {
     if (formName == "TL2") return &FormTL2::getters();
     if (formName == "T1135") return &FormT1135::getters();
     if (formName == "T1135A") return &FormT1135A::getters();
+    if (const GetterTable* t = t1134::getters(formName)) return t;
     return nullptr;
 }
 

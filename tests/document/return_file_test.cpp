@@ -226,8 +226,8 @@ TEST_F(ReturnFileTest, SkippedEmptyCopiesKeepSpouseAndSubFormLinksRight) {
     FormData* first = addCopy("T1134s1");
     addCopy("T1134s1");   // stays empty
     FormData* third = addCopy("T1134s1");
-    set("T1134s1", "person_first_name1", "Kim", 0);
-    set("T1134s1", "person_first_name1", "Lee", 2);
+    set("T1134s1", "person_city1", "Kim", 0);
+    set("T1134s1", "person_city1", "Lee", 2);
     setSupFormData(first, copy("T1134"));
     setSupFormData(third, copy("T1134"));
 
@@ -245,7 +245,7 @@ TEST_F(ReturnFileTest, SkippedEmptyCopiesKeepSpouseAndSubFormLinksRight) {
     ASSERT_NE(summary, nullptr);
     EXPECT_EQ(supFormData(copy("T1134s1", 0)), summary);
     EXPECT_EQ(supFormData(copy("T1134s1", 1)), summary);
-    EXPECT_EQ(copy("T1134s1", 1)->field("person_first_name1")->value, "Lee");
+    EXPECT_EQ(copy("T1134s1", 1)->field("person_city1")->value, "Lee");
 }
 
 TEST_F(ReturnFileTest, FuelChargeChartsBelongToTheirFarmingCopyThroughTheSubFormLists) {
@@ -280,13 +280,13 @@ TEST_F(ReturnFileTest, FuelChargeChartsBelongToTheirFarmingCopyThroughTheSubForm
 TEST_F(ReturnFileTest, FormsAndCopiesWithoutValuesAreNotWritten) {
     addCopy("T1134s1");
     addCopy("T1134s1");
-    set("T1134s1", "person_first_name1", "Kim", 1);
+    set("T1134s1", "person_city1", "Kim", 1);
     addCopy("T1A");   // switched on, nothing entered
     std::string bytes = returnFileBytes();
     size_t at = bytes.find("<form name=\"T1134s1\">");
     ASSERT_NE(at, std::string::npos) << bytes;
     std::string form = bytes.substr(at, bytes.find("</form>", at) - at);
-    EXPECT_EQ(form, "<form name=\"T1134s1\"><formData index=\"2\"><field name=\"person_first_name1\" "
+    EXPECT_EQ(form, "<form name=\"T1134s1\"><formData index=\"2\"><field name=\"person_city1\" "
                     "type=\"0\">Kim</field></formData>");
     EXPECT_EQ(bytes.find("name=\"T1A\""), std::string::npos);
     EXPECT_NE(bytes.find("<netfileResults/><interviewFlag/><interviewPage/>"), std::string::npos);

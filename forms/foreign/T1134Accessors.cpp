@@ -1,0 +1,387 @@
+#include "forms/foreign/T1134Accessors.h"
+
+#include "forms/foreign/T11341.h"
+#include "forms/foreign/T1134.h"
+#include "forms/foreign/T1134KEY.h"
+#include "forms/foreign/T1134Ref.h"
+#include "forms/foreign/T1134Text.h"
+#include "forms/foreign/T1134s1.h"
+#include "forms/foreign/T1134s2.h"
+#include "model/Accessors.h"
+#include "model/FieldData.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace t1::t1134 {
+
+namespace {
+
+GetterAnswer txt(std::string t) { return GetterAnswer::of(std::move(t)); }
+GetterAnswer flag(bool b) { return GetterAnswer::flag(b); }
+// A sequence number, written whole.
+GetterAnswer number(double n) { return txt(wholeText(n)); }
+
+std::string own(const FormData& c, std::string_view name) {
+    const FieldData* f = c.field(name);
+    return f ? f->value : std::string();
+}
+bool ticked(const FormData& c, std::string_view name) { return !own(c, name).empty(); }
+double value(const FormData& c, std::string_view name) {
+    const FieldData* f = c.field(name);
+    return f ? f->numValue : 0;
+}
+
+template <class F>
+const F& as(const FormData& c) {
+    return static_cast<const F&>(c);
+}
+template <class F>
+F& mut(const FormData& c) {
+    return const_cast<F&>(static_cast<const F&>(c));
+}
+
+// ---------------------------------------------------------------- T1134
+
+template <std::string (FormT1134::*M)() const>
+GetterAnswer summaryText(const FormData& c, int) {
+    return txt((as<FormT1134>(c).*M)());
+}
+template <bool (FormT1134::*M)() const>
+GetterAnswer summaryTest(const FormData& c, int) {
+    return flag((as<FormT1134>(c).*M)());
+}
+
+const GetterTable& summaryGetters() {
+    using S = FormT1134;
+    static const GetterTable t{
+        {"summaryActionCode", &summaryText<&S::summaryActionCode>},
+        {"amended", &summaryText<&S::amendedCode>},
+        {"groupReporting", &summaryText<&S::groupReporting>},
+        {"multiTaxYear", &summaryText<&S::multiTaxYear>},
+        {"submit_chart", &summaryText<&S::submitChart>},
+        {"firstName", &summaryText<&S::firstName>},
+        {"lastName", &summaryText<&S::lastName>},
+        {"initials", &summaryText<&S::initials>},
+        {"streetNumber", &summaryText<&S::streetNumber>},
+        {"street", &summaryText<&S::street>},
+        {"contactFirstName", &summaryText<&S::contactFirstName>},
+        {"contactLastName", &summaryText<&S::contactLastName>},
+        {"certName", &summaryText<&S::certName>},
+        {"certPosition", &summaryText<&S::certPosition>},
+        {"period_from", &summaryText<&S::periodFrom>},
+        {"period_to", &summaryText<&S::periodTo>},
+        {"cert_date", &summaryText<&S::certDate>},
+        {"supp_attached", &summaryText<&S::suppAttached>},
+        {"IsCANAddress", &summaryTest<&S::IsCANAddress>},
+        {"IsUSAAddress", &summaryTest<&S::IsUSAAddress>},
+        {"IsOTHAddress", &summaryTest<&S::IsOTHAddress>},
+    };
+    return t;
+}
+
+// ---------------------------------------------------------------- T1134KEY
+
+// A row test numbers the row it answers YES for.
+template <bool (FormT1134KEY::*M)(int)>
+GetterAnswer keyTest(const FormData& c, int i) {
+    return flag((mut<FormT1134KEY>(c).*M)(i));
+}
+
+const GetterTable& keyGetters() {
+    using K = FormT1134KEY;
+    static const GetterTable t{
+        {"IsREIndividual", &keyTest<&K::IsREIndividual>},   {"IsRECorporation", &keyTest<&K::IsRECorporation>},
+        {"IsRETrust", &keyTest<&K::IsRETrust>},             {"IsREPartnership", &keyTest<&K::IsREPartnership>},
+        {"IsFA", &keyTest<&K::IsFA>},
+    };
+    return t;
+}
+
+// ---------------------------------------------------------------- T1134s1
+
+// Section 3.A reads its own row fields: a presence test, a cut text, an
+// account without hyphens, a Y/N answer, a country test, a sequence number.
+constexpr const char* kGroupTests[] = {"IsIndividualGroup", "IsCorporationGroup", "IsTrustGroup",
+                                       "IsPartnershipGroup", "IsOtherInformation"};
+constexpr const char* kGroupFields[] = {"person_SIN", "corp_BN", "trust_acct_num", "partnership_acct_num",
+                                        "acct_num"};
+constexpr const char* kCutNames[] = {"firstName", "lastName", "initials",
+                                     "person_streetNumber", "corp_streetNumber", "trust_streetNumber",
+                                     "partnership_streetNumber", "person_street", "corp_street", "trust_street",
+                                     "partnership_street"};
+constexpr const char* kCutFields[] = {"person_first_name", "person_last_name", "person_initial",
+                                      "person_number", "corp_number", "trust_number", "partnership_number",
+                                      "person_street", "corp_street", "trust_street", "partnership_street"};
+constexpr size_t kCutLengths[] = {60, 60, 2, 20, 20, 20, 20, 20, 20, 20, 20};
+constexpr const char* kAccountNames[] = {"SIN", "acct_num"};
+constexpr const char* kAccountFields[] = {"person_SIN", "acct_num"};
+constexpr const char* kSectionNames[] = {"section85", "section851", "section861", "section87", "section881"};
+constexpr const char* kSectionFields[] = {"section85_", "section85.1_", "section86.1_", "section87_", "section88.1_"};
+constexpr const char* kEntitySeqNames[] = {"person_seqNum", "corp_seqNum", "trust_seqNum", "partnership_seqNum"};
+constexpr const char* kEntityPairs[] = {"person_first_name", "corp_name", "trust_name", "partnership_name"};
+constexpr const char* kAddressNames[] = {
+    "IsIndividualGroupCANAddress",  "IsIndividualGroupUSAAddress",  "IsIndividualGroupOTHAddress",
+    "IsCorporationGroupCANAddress", "IsCorporationGroupUSAAddress", "IsCorporationGroupOTHAddress",
+    "IsTrustGroupCANAddress",       "IsTrustGroupUSAAddress",       "IsTrustGroupOTHAddress",
+    "IsPartnershipGroupCANAddress", "IsPartnershipGroupUSAAddress", "IsPartnershipGroupOTHAddress"};
+constexpr const char* kCountryFields[] = {"person_country_code", "corp_country_code", "trust_country_code",
+                                          "partnership_country_code"};
+
+std::string rowText(const FormData& c, const char* column, int r) { return own(c, rowName(column, r)); }
+
+template <size_t K> GetterAnswer groupTest(const FormData& c, int r) { return flag(!rowText(c, kGroupFields[K], r).empty()); }
+template <size_t K> GetterAnswer cutText(const FormData& c, int r) { return txt(cut(rowText(c, kCutFields[K], r), kCutLengths[K])); }
+template <size_t K> GetterAnswer account(const FormData& c, int r) { return txt(withoutHyphens(rowText(c, kAccountFields[K], r))); }
+template <size_t K> GetterAnswer section(const FormData& c, int r) { return txt(ynCode(rowText(c, kSectionFields[K], r))); }
+template <size_t K> GetterAnswer entitySeq(const FormData& c, int r) {
+    return number(referredSeqNum(c, rowName(kEntityPairs[K], r), "re_seqNum"));
+}
+template <size_t K> GetterAnswer addressKind(const FormData& c, int r) {
+    const std::string code = rowText(c, kCountryFields[K / 3], r);
+    const size_t kind = K % 3;
+    return flag(kind == 0 ? code == "CAN" : kind == 1 ? code == "USA" : code != "CAN" && code != "USA");
+}
+
+// ---------------------------------------------------------------- T1134s2
+
+template <bool (FormT1134s2::*M)(int) const>
+GetterAnswer listTest(const FormData& c, int r) {
+    return flag((as<FormT1134s2>(c).*M)(r));
+}
+
+constexpr const char* kTicks[] = {"dormant_fa_fund",          "dormant_fa_shares",        "dormant_fa_indebt_owed",
+                                  "dormant_fa_interest",      "dormant_fa_real_property", "dormant_fa_other_property",
+                                  "dormant_fa_property_cohold"};
+constexpr const char* kTickTests[] = {"IsFunds",
+                                      "IsShares",
+                                      "IsIndebtednessOwedByNonResident",
+                                      "IsInterestInNonResidentTrust",
+                                      "IsRealPropertyOutsideCanada",
+                                      "IsOtherPropertyOutsideCanada",
+                                      "IsPropertyHeldInAccountWithCanadianDealer"};
+constexpr const char* kTaxIds[] = {"r_corp_tax_id", "fa_tax_id", "other_fa_tax_id"};
+constexpr const char* kPercents[] = {"r_corp_equity_percent",    "r_corp_direct_equity_percent",
+                                     "fa_equity_percent",        "fa_direct_equity_percent",
+                                     "partnership_fa_interest_percent", "other_fa_equity_percent",
+                                     "other_fa_direct_equity_percent"};
+constexpr const char* kSuppNotFile[] = {"r_corp_supp_not_file", "fa_supp_not_file"};
+constexpr const char* kSeqNums[] = {"r_corp_fa_seqNum", "fa_seqNum", "partnership_fa_seqNum"};
+constexpr const char* kSeqPairs[] = {"r_corp_fa_name", "fa_name", "partnership_fa_name"};
+
+template <size_t K> GetterAnswer tickTest(const FormData& c, int r) { return flag(as<FormT1134s2>(c).ticked(kTicks[K], r)); }
+template <size_t K> GetterAnswer tickValue(const FormData& c, int r) { return txt(as<FormT1134s2>(c).tick(kTicks[K], r)); }
+template <size_t K> GetterAnswer taxId(const FormData& c, int r) { return txt(as<FormT1134s2>(c).taxId(kTaxIds[K], r)); }
+template <size_t K> GetterAnswer percent(const FormData& c, int r) {
+    return txt(as<FormT1134s2>(c).percent(kPercents[K], r));
+}
+template <size_t K> GetterAnswer suppNotFile(const FormData& c, int r) {
+    return txt(as<FormT1134s2>(c).suppNotFile(kSuppNotFile[K], r));
+}
+template <size_t K> GetterAnswer seqNum(const FormData& c, int r) {
+    return number(as<FormT1134s2>(c).seqNum(kSeqPairs[K], r));
+}
+
+// Adds, for each name of `names`, the K-th instance of a getter template.
+template <template <size_t> class G, size_t... K>
+void addEach(std::vector<GetterEntry>& out, const char* const* names, std::index_sequence<K...>) {
+    (out.push_back({names[K], &G<K>::call}), ...);
+}
+#define T1_GETTER_KIND(name, fn)                                                  \
+    template <size_t K>                                                           \
+    struct name {                                                                 \
+        static GetterAnswer call(const FormData& c, int r) { return fn<K>(c, r); } \
+    };
+T1_GETTER_KIND(TickTest, tickTest)
+T1_GETTER_KIND(TickValue, tickValue)
+T1_GETTER_KIND(TaxId, taxId)
+T1_GETTER_KIND(Percent, percent)
+T1_GETTER_KIND(SuppNotFile, suppNotFile)
+T1_GETTER_KIND(SeqNum, seqNum)
+T1_GETTER_KIND(GroupTest, groupTest)
+T1_GETTER_KIND(CutText, cutText)
+T1_GETTER_KIND(Account, account)
+T1_GETTER_KIND(Section, section)
+T1_GETTER_KIND(EntitySeq, entitySeq)
+T1_GETTER_KIND(AddressKind, addressKind)
+
+const GetterTable& groupGetters() {
+    static const GetterTable t = [] {
+        std::vector<GetterEntry> e{
+            {"acct_seqNum", [](const FormData& c, int r) { return number(as<FormT1134s1>(c).acctSeqNum(r)); }}};
+        addEach<GroupTest>(e, kGroupTests, std::make_index_sequence<std::size(kGroupTests)>());
+        addEach<CutText>(e, kCutNames, std::make_index_sequence<std::size(kCutNames)>());
+        addEach<Account>(e, kAccountNames, std::make_index_sequence<std::size(kAccountNames)>());
+        addEach<Section>(e, kSectionNames, std::make_index_sequence<std::size(kSectionNames)>());
+        addEach<EntitySeq>(e, kEntitySeqNames, std::make_index_sequence<std::size(kEntitySeqNames)>());
+        addEach<AddressKind>(e, kAddressNames, std::make_index_sequence<std::size(kAddressNames)>());
+        return GetterTable(std::move(e));
+    }();
+    return t;
+}
+
+const GetterTable& listGetters() {
+    using L = FormT1134s2;
+    static const GetterTable t = [] {
+        std::vector<GetterEntry> e{
+            {"IsRelatedCorporation", &listTest<&L::IsRelatedCorporation>},
+            {"IsRelatedForeignAffiliate", &listTest<&L::IsRelatedForeignAffiliate>},
+            {"IsPartner", &listTest<&L::IsPartner>},
+            {"IsPartnershipForeignAffiliate", &listTest<&L::IsPartnershipForeignAffiliate>},
+            {"IsDormantForeignAffiliate", &listTest<&L::IsDormantForeignAffiliate>},
+            {"IsDormantForeignAffiliateHoldingAsset", &listTest<&L::IsDormantForeignAffiliateHoldingAsset>},
+            {"other_fa_seqNum", [](const FormData& c, int r) { return number(as<L>(c).other_fa_seqNum(r)); }},
+            {"dormant_fa_seqNum", [](const FormData& c, int r) { return number(as<L>(c).dormant_fa_seqNum(r)); }},
+        };
+        addEach<TickTest>(e, kTickTests, std::make_index_sequence<std::size(kTicks)>());
+        addEach<TickValue>(e, kTicks, std::make_index_sequence<std::size(kTicks)>());
+        addEach<TaxId>(e, kTaxIds, std::make_index_sequence<std::size(kTaxIds)>());
+        addEach<Percent>(e, kPercents, std::make_index_sequence<std::size(kPercents)>());
+        addEach<SuppNotFile>(e, kSuppNotFile, std::make_index_sequence<std::size(kSuppNotFile)>());
+        addEach<SeqNum>(e, kSeqNums, std::make_index_sequence<std::size(kSeqNums)>());
+        return GetterTable(std::move(e));
+    }();
+    return t;
+}
+
+// ---------------------------------------------------------------- T1134s3
+
+constexpr const char* kQuestions[] = {
+    "lower_tier_fa_last_year",   "lower_tier_fa_trans",    "lower_tier_fa_percent_change",
+    "lower_tier_fa_interest",    "lower_tier_fa_indebt_to", "lower_tier_fa_indebt_from",
+    "lower_tier_fa_212.3_apply", "lower_tier_fa_dividend", "lower_tier_fa_dividend_bypass"};
+constexpr const char* kQuestionTests[] = {
+    "IsCeasedForeignAffiliateIndicator",     "IsSurplusAccountImpactedIndicator",
+    "IsReportingEntityEquityChangeIndicator", "IsParagraph95_2_2_a_Indicator",
+    "IsIndebtedForeignAffiliateIndicator",   "IsIndebtedReportingEntityIndicator",
+    "IsSubsection212_3_2_ApplyIndicator",    "IsDividendDistributionIssuedIndicator",
+    "ISBypassElectionMadeIndicator"};
+constexpr const char* kQuestionValues[] = {
+    "lower_tier_fa_last_year",   "lower_tier_fa_trans",    "lower_tier_fa_percent_change",
+    "lower_tier_fa_interest",    "lower_tier_fa_indebt_to", "lower_tier_fa_indebt_from",
+    "lower_tier_fa_212_3_apply", "lower_tier_fa_dividend", "lower_tier_fa_dividend_bypass"};
+
+template <size_t K> GetterAnswer questionTest(const FormData& c, int r) {
+    return flag(as<FormT1134s3>(c).answered(kQuestions[K], r));
+}
+template <size_t K> GetterAnswer questionValue(const FormData& c, int r) {
+    return txt(as<FormT1134s3>(c).answer(kQuestions[K], r));
+}
+T1_GETTER_KIND(QuestionTest, questionTest)
+T1_GETTER_KIND(QuestionValue, questionValue)
+
+const GetterTable& lowerTierGetters() {
+    using L = FormT1134s3;
+    static const GetterTable t = [] {
+        std::vector<GetterEntry> e{
+            {"IsNonControlledForeignAffiliate",
+             [](const FormData& c, int r) { return flag(as<L>(c).IsNonControlledForeignAffiliate(r)); }},
+            {"lower_tier_fa_seqNum", [](const FormData& c, int r) { return number(as<L>(c).lower_tier_fa_seqNum(r)); }},
+            {"lower_tier_fa_tax_id", [](const FormData& c, int r) { return txt(as<L>(c).lower_tier_fa_tax_id(r)); }},
+        };
+        addEach<QuestionTest>(e, kQuestionTests, std::make_index_sequence<std::size(kQuestions)>());
+        addEach<QuestionValue>(e, kQuestionValues, std::make_index_sequence<std::size(kQuestions)>());
+        return GetterTable(std::move(e));
+    }();
+    return t;
+}
+
+// ---------------------------------------------------------------- T11341
+
+constexpr size_t kAnsweredPairs = 22;   // the questions of pages 1 to 3 the document reads
+
+template <size_t K> GetterAnswer pairCode(const FormData& c, int) {
+    const std::string q = FormT11341::pairs()[K];
+    if (ticked(c, q + "_yes")) return txt("1");
+    if (ticked(c, q + "_no")) return txt("0");
+    return txt("");
+}
+T1_GETTER_KIND(PairCode, pairCode)
+#undef T1_GETTER_KIND
+
+GetterAnswer supplementActionCode(const FormData& c, int) {
+    if (getFieldValue("T1134Netfiled", "ID").str().empty())
+        return txt(getFieldValue("amended", "T1134").str().empty() ? "1" : "3");
+    if (ticked(c, "void")) return txt("4");
+    if (!ticked(c, "T1134Netfiled")) return txt("1");
+    return txt(ticked(c, "T1134Amended") ? "3" : "2");
+}
+
+GetterAnswer employees(const FormData& c, int) {
+    const char* boxes[] = {"fa_employee_num0",  "fa_employee_num5",   "fa_employee_num15",
+                           "fa_employee_num25", "fa_employee_num100", "fa_employee_num101"};
+    for (int i = 0; i < 6; ++i)
+        if (ticked(c, boxes[i])) return txt(std::to_string(i));
+    return txt("");
+}
+
+bool present(const FormData& c, const char* name) { return !own(c, name).empty(); }
+GetterAnswer reFaShare(const FormData& c, int) { return flag(ticked(c, "re_fa_share_yes")); }
+
+const GetterTable& supplementGetters() {
+    static const GetterTable t = [] {
+        std::vector<GetterEntry> e{
+            {"fa_seqNum", [](const FormData&, int) { return txt(std::to_string(supplementSeqNum())); }},
+            {"supplementActionCode", &supplementActionCode},
+            {"fa_name_seqNum", [](const FormData& c, int) { return number(referredSeqNum(c, "fa_name", "fa_seqNum")); }},
+            {"fa_from",
+             [](const FormData& c, int) {
+                 return txt(dateText(value(c, "fa_from_year"), value(c, "fa_from_month"), value(c, "fa_from_day")));
+             }},
+            {"fa_to",
+             [](const FormData& c, int) {
+                 return txt(dateText(value(c, "fa_to_year"), value(c, "fa_to_month"), value(c, "fa_to_day")));
+             }},
+            {"fa_employee_num", &employees},
+            {"line", [](const FormData& c, int) { return txt(as<FormT11341>(c).line()); }},
+            {"IsControlledAndNotControlledForeignAffiliateSupplement",
+             [](const FormData& c, int) { return flag(ticked(c, "fa_name")); }},
+            {"IsSupplementDeleteReasonCode", [](const FormData& c, int) { return flag(ticked(c, "void")); }},
+            {"IsUnconsolidatedFinancialStatementAvailableIndicator",
+             [](const FormData& c, int) { return flag(ticked(c, "fa_voting_share_yes")); }},
+            {"IsUnconsolidatedFinancialStatementAttachedIndicator",
+             [](const FormData& c, int) {
+                 return flag(ticked(c, "fa_statement_available_yes") || ticked(c, "fa_statement_included_yes") ||
+                             ticked(c, "fa_statement_included_no"));
+             }},
+            {"IsForeignAffiliateDividendPaidAmount",
+             [](const FormData& c, int) {
+                 return flag(ticked(c, "fa_dividend_received_yes") || present(c, "fa_dividend_cash_amt") ||
+                             present(c, "fa_dividend_stock_amt"));
+             }},
+            {"IsDividendInCashCurrencyCode", [](const FormData& c, int) { return flag(present(c, "fa_dividend_cash_amt")); }},
+            {"IsDividendInStockCurrencyCode",
+             [](const FormData& c, int) { return flag(present(c, "fa_dividend_stock_amt")); }},
+            {"IsSubsection88_3_ElectionMadeIndicator", [](const FormData& c, int) { return flag(ticked(c, "re_sub_883_yes")); }},
+            {"IsForeignAffiliateTransaction", [](const FormData& c, int) { return flag(ticked(c, "fa_controlled_fa_yes")); }},
+            {"IsSubsection91_1_1_ApplyIndicator", &reFaShare},
+            {"IsParagraph95_2_c_ApplyIndicator", &reFaShare},
+            {"IsParagraph95_2_d_ApplyIndicator", &reFaShare},
+            {"IsParagraph95_2_e_ApplyIndicator", &reFaShare},
+            {"IsElectionMadePursuantRegulation5911_5_Indicator", &reFaShare},
+        };
+        addEach<PairCode>(e, FormT11341::pairs().data(), std::make_index_sequence<kAnsweredPairs>());
+        return GetterTable(std::move(e));
+    }();
+    return t;
+}
+
+} // namespace
+
+int& supplementSeqNum() {
+    static int n = 0;
+    return n;
+}
+
+const GetterTable* getters(std::string_view form) {
+    if (form == FormT1134::kName) return &summaryGetters();
+    if (form == FormT1134KEY::kName) return &keyGetters();
+    if (form == FormT1134s1::kName) return &groupGetters();
+    if (form == FormT1134s2::kName) return &listGetters();
+    if (form == FormT1134s3::kName) return &lowerTierGetters();
+    if (form == FormT11341::kName) return &supplementGetters();
+    return nullptr;
+}
+
+} // namespace t1::t1134

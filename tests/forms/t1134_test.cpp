@@ -1,0 +1,490 @@
+// The T1134 family: the summary, the key table of reporting entities and
+// foreign affiliates, and how the other forms refer to its rows.
+#include "tests/forms/FormCases.h"
+
+#include "forms/foreign/T1134.h"
+#include "forms/foreign/T11341.h"
+#include "forms/foreign/T1134KEY.h"
+#include "forms/foreign/T1134s1.h"
+#include "forms/foreign/T1134s2.h"
+#include "forms/slips/Getters.h"
+#include "model/Clearing.h"
+#include "model/FieldData.h"
+#include "model/FormDataSFD.h"
+#include "model/Globals.h"
+#include "platform/testing/ScriptedPlatform.h"
+
+#include <string>
+
+namespace t1::test {
+namespace {
+
+class T1134Forms : public FormCases {
+protected:
+    FormT1134& summary() {
+        at("T1134.currency");   // builds the summary
+        return *dynamic_cast<FormT1134*>(slip("T1134", 0));
+    }
+    FormT1134KEY& key(int copy) {
+        at("T1134KEY#" + std::to_string(copy) + ".fa_name1");
+        return *dynamic_cast<FormT1134KEY*>(slip("T1134KEY", copy));
+    }
+    std::string text(const std::string& ref) {
+        FieldData* f = at(ref);
+        return f ? f->value : std::string();
+    }
+    // The message of a refused entry, "" when it was accepted.
+    std::string refusal(const std::string& ref, const std::string& typed) {
+        const size_t before = ui->alertsShown.size();
+        if (enter(ref, typed)) return ui->alertsShown.size() == before ? "" : "accepted with a message";
+        return ui->lastAlertBody();
+    }
+};
+
+// ---------------------------------------------------------------- summary
+
+TEST_F(T1134Forms, SummaryTakesTheFilerFromTheIdentification) {
+    struct Row {
+        const char* first;
+        const char* name;
+        const char* initial;
+        const char* initials;
+    };
+    const Row rows[] = {
+        {"Ann Marie", "Ann", "Marie", "Ma"},   // the whole second word; the document takes two letters
+        {"Ann", "Ann", "", ""},
+        {"Ann  Marie", "Ann", "", ""},         // two blanks: the second piece is empty
+        {"Ann Marie Louise", "Ann", "Marie", "Ma"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.first);
+        ASSERT_TRUE(enter("ID.first_name", r.first));
+        EXPECT_EQ(text("T1134.first_name"), r.name);
+        EXPECT_EQ(text("T1134.initial"), r.initial);
+        EXPECT_EQ(summary().initials(), r.initials);
+        EXPECT_EQ(text("T1134KEY.taxpayer_first_name"), r.name);
+        EXPECT_EQ(text("T1134KEY.taxpayer_initial"), r.initial);
+    }
+    ASSERT_TRUE(enter("ID.last_name", "Tremblay"));
+    ASSERT_TRUE(enter("ID.SIN", "046454286"));
+    EXPECT_EQ(text("T1134.last_name"), "Tremblay");
+    EXPECT_EQ(text("T1134.SIN"), "046454286");
+}
+
+TEST_F(T1134Forms, SummaryAddressAndPeriod) {
+    FormT1134& s = summary();
+    EXPECT_TRUE(s.IsOTHAddress());   // no country code yet counts as other
+    ASSERT_TRUE(enter("T1134.country_code", "can"));
+    EXPECT_TRUE(s.IsOTHAddress());
+    EXPECT_FALSE(s.IsCANAddress());
+    ASSERT_TRUE(enter("T1134.country_code", "CAN"));
+    EXPECT_TRUE(s.IsCANAddress());
+    EXPECT_FALSE(s.IsOTHAddress());
+
+    ASSERT_TRUE(enter("T1134.province_OTH", "Bavaria"));
+    ASSERT_TRUE(enter("T1134.province_CAN", "ON"));
+    EXPECT_EQ(text("T1134.province_prt"), "ON");
+    ASSERT_TRUE(enter("T1134.postal_code_OTH", "80331"));
+    EXPECT_EQ(text("T1134.postal_code_prt"), "80331");
+    ASSERT_TRUE(enter("T1134.zip_code_USA", "90210"));
+    EXPECT_EQ(text("T1134.postal_code_prt"), "90210");
+    ASSERT_TRUE(enter("T1134.postal_code_CAN", "K1A0B1"));
+    EXPECT_EQ(text("T1134.postal_code_prt"), "K1A 0B1");
+
+    // The taxation year starts in 2024 (preset); a date lacking its day is not written.
+    ASSERT_TRUE(enter("T1134.from_month", "1"));
+    EXPECT_EQ(s.periodFrom(), "");
+    ASSERT_TRUE(enter("T1134.from_day", "5"));
+    EXPECT_EQ(s.periodFrom(), "2024-01-05");
+    ASSERT_TRUE(enter("T1134.street", "Rue Sainte-Catherine Ouest"));
+    EXPECT_EQ(s.street(), "Rue Sainte-Catherine");   // 20 characters
+}
+
+TEST_F(T1134Forms, SummaryAnswersAndCurrency) {
+    FormT1134& s = summary();
+    EXPECT_EQ(s.groupReporting(), "");
+    ASSERT_TRUE(enter("T1134.group", "X"));
+    EXPECT_EQ(s.groupReporting(), "1");
+    ASSERT_TRUE(enter("T1134.entity", "X"));   // ticking one answer clears the other
+    EXPECT_EQ(text("T1134.group"), "");
+    EXPECT_EQ(s.groupReporting(), "0");
+    ASSERT_TRUE(enter("T1134.submit_chart_no", "X"));
+    EXPECT_EQ(s.submitChart(), "0");
+
+    const std::string message =
+        "Functional Currency code should only be populated for 'Corporation or Partnership' T1134 transmissions.";
+    ASSERT_TRUE(enter("T1134.corporation", "X"));
+    EXPECT_EQ(refusal("T1134.currency", "USD"), "");
+    EXPECT_EQ(refusal("T1134.individual", "X"), message);
+    EXPECT_EQ(text("T1134.corporation"), "X");
+    ASSERT_TRUE(enter("T1134.currency", ""));
+    ASSERT_TRUE(enter("T1134.individual", "X"));
+    EXPECT_EQ(text("T1134.corporation"), "");   // one kind of filer
+    EXPECT_EQ(refusal("T1134.currency", "USD"), message);
+    EXPECT_EQ(text("T1134.currency"), "");
+}
+
+TEST_F(T1134Forms, SummaryActionCodeFollowsTheFilingMarks) {
+    struct Row {
+        const char* filed;
+        const char* changed;
+        const char* amended;
+        const char* code;
+        const char* status;
+    };
+    const Row rows[] = {
+        {"", "", "", "1", ""},
+        {"", "", "X", "3", "AMENDED"},
+        {"2025-04-01", "", "", "2", ""},
+        {"2025-04-01", "2025-05-02", "", "3", "AMENDED"},
+        {"2025-04-01", "2025-05-02", "X", "3", "AMENDED"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(r.filed) + "/" + r.changed + "/" + r.amended);
+        at("ID.T1134Netfiled")->setFieldValue(r.filed);
+        at("ID.T1134Amended")->setFieldValue(r.changed);
+        at("T1134.amended")->setFieldValue(r.amended);
+        EXPECT_EQ(summary().summaryActionCode(), r.code);
+        EXPECT_EQ(text("T1134.amendStatus"), r.status);
+    }
+}
+
+TEST_F(T1134Forms, SupplementsAttachedCountTheNamedAffiliates) {
+    EXPECT_EQ(summary().suppAttached(), "");
+    for (int i = 0; i < 3; ++i) slip("T11341", i);
+    slip("T11341", 0)->field("fa_name")->setFieldValue("Alpha GmbH");
+    slip("T11341", 2)->field("fa_name")->setFieldValue("Gamma SA");
+    EXPECT_NEAR(value("T1134.supp_attached"), 2, 0.001);
+    EXPECT_EQ(summary().suppAttached(), "2");
+}
+
+// ---------------------------------------------------------------- key table
+
+TEST_F(T1134Forms, KeyRowsShowTheirEntities) {
+    ASSERT_TRUE(enter("ID.first_name", "Marie"));
+    ASSERT_TRUE(enter("ID.last_name", "Roy"));
+    ASSERT_TRUE(enter("ID.SIN", "046454286"));
+    key(0);
+    key(1);
+    ASSERT_TRUE(enter("T1134KEY.person_first_name1", "Paul"));   // the filer stays row 1 of the first table
+    ASSERT_TRUE(enter("T1134KEY.person_first_name3", "Luc"));
+    ASSERT_TRUE(enter("T1134KEY.person_initial3", "J"));
+    ASSERT_TRUE(enter("T1134KEY.person_last_name3", "Roy"));
+    ASSERT_TRUE(enter("T1134KEY.person_first_name4", "Eve"));
+    ASSERT_TRUE(enter("T1134KEY.person_last_name4", "Roy"));
+    ASSERT_TRUE(enter("T1134KEY.corp_name2", "Roy Holdings Inc."));
+    ASSERT_TRUE(enter("T1134KEY.corp_BN2", "123456782RC0001"));
+    ASSERT_TRUE(enter("T1134KEY.trust_name1", "Roy Family Trust"));
+    ASSERT_TRUE(enter("T1134KEY.partnership_name10", "Roy LP"));
+    ASSERT_TRUE(enter("T1134KEY.fa_name4", "Delta BV"));
+    ASSERT_TRUE(enter("T1134KEY.fa_tax_id4", "nl123"));
+    ASSERT_TRUE(enter("T1134KEY#1.person_first_name1", "Anne"));
+    ASSERT_TRUE(enter("T1134KEY#1.person_last_name1", "Roy"));
+    ASSERT_TRUE(enter("T1134KEY#1.person_SIN1", "130692544"));
+
+    EXPECT_EQ(text("T1134KEY.re_name1"), "Marie Roy");
+    EXPECT_EQ(text("T1134KEY.re_acct_num1"), "046-454-286");
+    EXPECT_EQ(text("T1134KEY.re_name3"), "Luc J Roy");
+    EXPECT_EQ(text("T1134KEY.re_name4"), "Eve Roy");
+    EXPECT_EQ(text("T1134KEY.re_acct_num5"), "");
+    EXPECT_EQ(text("T1134KEY.re_name12"), "Roy Holdings Inc.");
+    EXPECT_EQ(text("T1134KEY.re_acct_num12"), "123456782RC0001");
+    EXPECT_EQ(text("T1134KEY.re_name21"), "Roy Family Trust");
+    EXPECT_EQ(text("T1134KEY.re_name40"), "Roy LP");
+    EXPECT_EQ(text("T1134KEY.fa_name84"), "Delta BV");
+    EXPECT_EQ(text("T1134KEY.fa_tax_id84"), "NL123");
+    EXPECT_EQ(text("T1134KEY#1.re_name1"), "Anne Roy");
+    EXPECT_EQ(text("T1134KEY#1.re_acct_num1"), "130-692-544");
+}
+
+TEST_F(T1134Forms, KeyRowsInUseAreNumberedInTheDocumentsOrder) {
+    ASSERT_TRUE(enter("ID.SIN", "046454286"));
+    FormT1134KEY& first = key(0);
+    FormT1134KEY& second = key(1);
+    ASSERT_TRUE(enter("T1134KEY.corp_name1", "Roy Holdings Inc."));
+    ASSERT_TRUE(enter("T1134KEY.fa_name1", "Alpha GmbH"));
+    ASSERT_TRUE(enter("T1134KEY#1.person_first_name1", "Anne"));
+    ASSERT_TRUE(enter("T1134KEY#1.person_last_name2", "Roy"));
+    // The entities' walk: each table's individuals, then its corporations.
+    t1134::seqNum() = 0;
+    std::string used;
+    for (FormT1134KEY* k : {&first, &second}) {
+        for (int i = 1; i <= 10; ++i) used += k->IsREIndividual(i) ? "I" : ".";
+        for (int i = 1; i <= 10; ++i) used += k->IsRECorporation(i) ? "C" : ".";
+    }
+    EXPECT_EQ(used, "I.........C.........II..................");
+    EXPECT_EQ(text("T1134KEY.person_SIN1"), "046454286");   // the filer is always in use
+    EXPECT_NEAR(value("T1134KEY.re_seqNum1"), 1, 0.001);
+    EXPECT_NEAR(value("T1134KEY.re_seqNum11"), 2, 0.001);
+    EXPECT_NEAR(value("T1134KEY#1.re_seqNum1"), 3, 0.001);
+    EXPECT_NEAR(value("T1134KEY#1.re_seqNum2"), 4, 0.001);
+    // The affiliates are numbered apart, from 1 again.
+    t1134::seqNum() = 0;
+    EXPECT_TRUE(first.IsFA(1));
+    EXPECT_FALSE(first.IsFA(2));
+    EXPECT_FALSE(second.IsFA(1));
+    EXPECT_NEAR(value("T1134KEY.fa_seqNum81"), 1, 0.001);
+}
+
+TEST_F(T1134Forms, KeyTableRefusesAnEntityTypedTwice) {
+    ASSERT_TRUE(enter("ID.SIN", "046454286"));
+    key(0);
+    key(1);
+    struct Row {
+        const char* ref;
+        const char* typed;
+        const char* refusal;
+    };
+    const Row rows[] = {
+        {"T1134KEY.person_SIN2", "046-454-286", "The same SIN has already existed on form T1134KEY (1)."},
+        {"T1134KEY#1.person_SIN3", "130692544", ""},
+        {"T1134KEY.person_SIN4", "130692544", "The same SIN has already existed on form T1134KEY (2)."},
+        {"T1134KEY#1.corp_BN5", "123456782RC0001", ""},
+        {"T1134KEY#1.corp_BN5", "123456782RC0001", ""},   // again into its own field
+        {"T1134KEY.corp_BN1", "123456782rc0001",
+         "The same Business Number has already existed on form T1134KEY (2)."},
+        {"T1134KEY.trust_acct_num1", "T12345678", ""},
+        {"T1134KEY#1.trust_acct_num2", "T12345678", "The same Trust Number has already existed on form T1134KEY (1)."},
+        {"T1134KEY.fa_name1", "Alpha GmbH", ""},
+        {"T1134KEY#1.fa_name3", "ALPHA gmbh",
+         "The same Foreign Affiliate's Name has already existed on form T1134KEY (1)."},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(r.ref) + "=" + r.typed);
+        EXPECT_EQ(refusal(r.ref, r.typed), r.refusal);
+    }
+    EXPECT_EQ(text("T1134KEY.person_SIN2"), "");
+}
+
+// ---------------------------------------------------------------- references
+
+class T1134References : public T1134Forms {
+protected:
+    // Two key tables: the first with affiliates 1 to 3, the second with one.
+    void twoKeyTables() {
+        key(0);
+        key(1);
+        ASSERT_TRUE(enter("T1134KEY.fa_name1", "Alpha GmbH"));
+        ASSERT_TRUE(enter("T1134KEY.fa_name2", "Beta SARL"));
+        ASSERT_TRUE(enter("T1134KEY.fa_name3", "Gamma BV"));
+        ASSERT_TRUE(enter("T1134KEY.fa_tax_id3", "nl8812"));
+        ASSERT_TRUE(enter("T1134KEY#1.fa_name1", "Delta Ltd"));
+    }
+    // Copy `i` of a sub-form of the summary, owned by the summary.
+    FormDataSub* summarySub(const std::string& form, int i) {
+        summary();
+        at(form + "#" + std::to_string(i) + (form == "T1134s2" ? ".trigger" : ".lower_tier_fa_name1"));
+        auto* c = dynamic_cast<FormDataSub*>(slip(form, i));
+        summary().attachSubFormCopy(form, c);
+        return c;
+    }
+    std::string in(FormData* c, const std::string& name) {
+        FieldData* f = c ? c->field(name) : nullptr;
+        EXPECT_NE(f, nullptr) << name;
+        return f ? f->value : std::string();
+    }
+    std::string refusalIn(FormData* c, const std::string& name, const std::string& typed) {
+        const size_t before = ui->alertsShown.size();
+        if (enterIn(c, name, typed)) return ui->alertsShown.size() == before ? "" : "accepted with a message";
+        return ui->lastAlertBody();
+    }
+};
+
+TEST_F(T1134References, SupplementNamesItsAffiliateFromTheKeyTable) {
+    at("T11341.void");
+    EXPECT_EQ(refusal("T11341.fa_name_idx", "1"),
+              "First add form T1134KEY to enter each reporting entities (RE) and foreign affiliates (FA).");
+    twoKeyTables();
+    ASSERT_EQ(taxpayerAt(0)->form("T1134KEY")->formDatas.size(), 2u);
+    EXPECT_EQ(refusal("T11341.fa_name_idx", "3"), "Form T1134KEY only have 2 copy(ies).");
+    EXPECT_NE(refusal("T11341.fa_name_idx", "-1"), "");
+    EXPECT_EQ(refusal("T11341.fa_name_idx", "0"), "");
+    ASSERT_TRUE(enter("T11341.fa_name_seq", "83"));
+    EXPECT_EQ(text("T11341.fa_name"), "");
+    ASSERT_TRUE(enter("T11341.fa_name_idx", "1"));
+    EXPECT_EQ(text("T11341.fa_name"), "Gamma BV");
+    EXPECT_EQ(text("T11341.fa_tax_id"), "NL8812");
+    EXPECT_EQ(text("T11341.fa_name1"), "Gamma BV");
+    ASSERT_TRUE(enter("T1134KEY.fa_name3", "Gamma Holding BV"));   // the key table leads
+    EXPECT_EQ(text("T11341.fa_name"), "Gamma Holding BV");
+    ASSERT_TRUE(enter("T11341.fa_name_seq", "3"));   // the typed row the key row mirrors
+    EXPECT_EQ(text("T11341.fa_name"), "Gamma Holding BV");
+    ASSERT_TRUE(enter("T11341.fa_name_seq", "55"));   // no key row
+    EXPECT_EQ(text("T11341.fa_name"), "");
+}
+
+TEST_F(T1134References, SupplementStatusNumberAndAnswers) {
+    key(0);
+    for (int i = 0; i < 3; ++i) at("T11341#" + std::to_string(i) + ".void");
+    ASSERT_TRUE(enter("T11341#2.fa_name_idx", "1"));   // a change of the count renumbers
+    EXPECT_NEAR(value("T11341#2.supp_num"), 3, 0.001);
+    EXPECT_NEAR(value("T11341#0.supp_num"), 1, 0.001);
+
+    at("ID.T1134Netfiled")->setFieldValue("2025-04-30");
+    at("T11341.amendStatus");
+    ASSERT_TRUE(enter("T11341.void_reason", "typed twice"));
+    EXPECT_EQ(text("T11341.amendStatus"), "ADDITIONAL");   // added after the filing
+    ASSERT_TRUE(enter("T11341.void", "X"));
+    EXPECT_EQ(text("T11341.amendStatus"), "CANCELLED");
+
+    ASSERT_TRUE(enter("T11341.fa_controlled_fa_yes", "X"));
+    ASSERT_TRUE(enter("T11341.fa_controlled_fa_no", "X"));
+    EXPECT_EQ(text("T11341.fa_controlled_fa_yes"), "");
+    ASSERT_TRUE(enter("T11341.fa_employee_num5", "X"));
+    ASSERT_TRUE(enter("T11341.fa_employee_num15", "x"));
+    EXPECT_EQ(text("T11341.fa_employee_num5"), "");
+
+    // Income 100 + 200 + 50 (the description of C); losses 70 + 30.
+    for (const auto& [f, v] : {std::pair{"fapi_section_951", "100"}, {"fapi_share", "200"}, {"fapi_desc_C", "50"},
+                               {"fapl_section_951", "70"}, {"facl_not_share", "30"}})
+        ASSERT_TRUE(enter(std::string("T11341.") + f, v));
+    EXPECT_NEAR(value("T11341.fapi_total"), 350, 0.005);
+    EXPECT_NEAR(value("T11341.facl_total"), 100, 0.005);
+
+    ASSERT_TRUE(enter("T11341.line1", "a"));
+    ASSERT_TRUE(enter("T11341.line3", "b"));
+    auto* s = dynamic_cast<FormT11341*>(slip("T11341", 0));
+    EXPECT_EQ(s->line(), "a  b");
+}
+
+// Section 3.A shows the entities its rows refer to and lists their
+// accounts, without gaps, for section 3.B.
+TEST_F(T1134References, GroupEntitiesListTheirAccounts) {
+    ASSERT_TRUE(enter("ID.first_name", "Jeanne"));
+    ASSERT_TRUE(enter("ID.SIN", "046454286"));
+    twoKeyTables();
+    ASSERT_TRUE(enter("T1134KEY.person_first_name2", "Luc"));
+    ASSERT_TRUE(enter("T1134KEY.person_SIN2", "130692544"));
+    ASSERT_TRUE(enter("T1134KEY.trust_name1", "Roy Family Trust"));
+    ASSERT_TRUE(enter("T1134KEY.trust_acct_num1", "T12345678"));
+    at("T1134s1.trigger");
+    auto* s1 = dynamic_cast<FormT1134s1*>(slip("T1134s1", 0));
+    summary().attachSubFormCopy("T1134s1", s1);
+    auto refer = [&](const std::string& base, const char* idx, const char* seq) {
+        ASSERT_TRUE(enterIn(s1, base + "_seq", seq));
+        ASSERT_TRUE(enterIn(s1, base + "_idx", idx));
+    };
+    refer("person_first_name2", "1", "2");
+    refer("trust_name1", "1", "21");
+    EXPECT_EQ(in(s1, "person_first_name2"), "Luc");
+    EXPECT_EQ(in(s1, "person_SIN2"), "130-692-544");
+    EXPECT_EQ(in(s1, "trust_acct_num1"), "T12345678");
+    EXPECT_EQ(in(s1, "acct_num1"), "130-692-544");
+    EXPECT_EQ(in(s1, "acct_num2"), "T12345678");
+    EXPECT_EQ(in(s1, "acct_num3"), "");
+    refer("person_first_name1", "1", "1");   // the filer, from the key table's own fields
+    EXPECT_EQ(in(s1, "person_first_name1"), "Jeanne");
+    EXPECT_EQ(in(s1, "acct_num1"), "046454286");
+    EXPECT_EQ(in(s1, "acct_num3"), "T12345678");
+    // What the document reads of the rows.
+    EXPECT_EQ(callGetter(*s1, "SIN,2")->text, "130692544");
+    EXPECT_TRUE(callGetter(*s1, "IsTrustGroupOTHAddress,1")->yes);   // no country code is another country
+    EXPECT_FALSE(callGetter(*s1, "IsCorporationGroup,1")->yes);
+    EXPECT_EQ(callGetter(*s1, "section87,1")->text, "");
+    EXPECT_EQ(refusalIn(s1, "trust_name2_seq", "21"), "");
+    EXPECT_EQ(refusalIn(s1, "trust_name2_idx", "1"),
+              "The same (formIdx=1)+(seqNum=21) combination has been used at Part I, Section 3.A.III on form "
+              "T1134s1(1).");
+}
+
+// Deleting an affiliate's supplement renumbers the ones after it.
+TEST_F(T1134References, DeletingASupplementRenumbersTheOthers) {
+    twoKeyTables();
+    for (int i = 0; i < 3; ++i) {
+        const std::string s = "T11341#" + std::to_string(i) + ".";
+        ASSERT_TRUE(enter(s + "fa_name_idx", "1"));
+        ASSERT_TRUE(enter(s + "fa_name_seq", std::to_string(81 + i)));
+    }
+    EXPECT_NEAR(value("T1134.supp_attached"), 3, 0.001);
+    EXPECT_NEAR(value("T11341#2.supp_num"), 3, 0.001);
+    deleForm("T11341", 0);
+    EXPECT_NEAR(value("T1134.supp_attached"), 2, 0.001);
+    EXPECT_EQ(text("T11341#0.fa_name"), "Beta SARL");
+    EXPECT_NEAR(value("T11341#0.supp_num"), 1, 0.001);
+    EXPECT_NEAR(value("T11341#1.supp_num"), 2, 0.001);
+}
+
+TEST_F(T1134References, PairsAreUniqueWithinAGroupOfOneOwner) {
+    twoKeyTables();
+    FormDataSub* first = summarySub("T1134s3", 0);
+    FormDataSub* second = summarySub("T1134s3", 1);
+    ASSERT_TRUE(enterIn(first, "lower_tier_fa_name2_seq", "82"));
+    ASSERT_TRUE(enterIn(first, "lower_tier_fa_name2_idx", "1"));
+    EXPECT_EQ(in(first, "lower_tier_fa_name2"), "Beta SARL");
+    auto* s3 = dynamic_cast<FormT1134s3*>(first);
+    EXPECT_EQ(s3->lower_tier_fa_tax_id(2), "Not available");
+    const std::string used =
+        "The same (formIdx=1)+(seqNum=82) combination has been used at Part I, Section 3.E on form T1134s3(1).";
+    ASSERT_TRUE(enterIn(second, "lower_tier_fa_name1_seq", "82"));
+    EXPECT_EQ(refusalIn(second, "lower_tier_fa_name1_idx", "1"), used);
+    EXPECT_EQ(refusalIn(second, "lower_tier_fa_name1_idx", "2"), "");   // another key table
+    // Retyping a row's own pair is no repeat.
+    EXPECT_EQ(refusalIn(first, "lower_tier_fa_name2_idx", "1"), "");
+    EXPECT_EQ(refusalIn(first, "lower_tier_fa_name1_idx", "3"), "Form T1134KEY only have 2 copy(ies).");
+
+    ASSERT_TRUE(enterIn(first, "lower_tier_fa_last_year2", "N"));
+    EXPECT_TRUE(s3->answered("lower_tier_fa_last_year", 2));
+    EXPECT_EQ(s3->answer("lower_tier_fa_last_year", 2), "0");
+    EXPECT_FALSE(s3->answered("lower_tier_fa_trans", 2));
+    EXPECT_EQ(s3->answer("lower_tier_fa_trans", 2), "");
+}
+
+TEST_F(T1134References, AffiliatesWithoutASupplementAreListedDormant) {
+    twoKeyTables();
+    auto* s2 = dynamic_cast<FormT1134s2*>(summarySub("T1134s2", 0));
+    auto* other = dynamic_cast<FormT1134s2*>(summarySub("T1134s2", 1));
+    auto refer = [&](FormData* c, const std::string& base, const char* idx, const char* seq) {
+        ASSERT_TRUE(enterIn(c, base + "_idx", idx));
+        ASSERT_TRUE(enterIn(c, base + "_seq", seq));
+    };
+    refer(s2, "r_corp_fa_name1", "1", "83");
+    refer(s2, "r_corp_fa_name3", "1", "81");
+    refer(s2, "other_fa_name2", "2", "81");
+    refer(s2, "other_fa_name3", "1", "83");   // Gamma again
+    refer(other, "dormant_fa_name9", "1", "81");   // typed in the other copy
+    // Amounts typed for Gamma, listed first, before the others are.
+    ASSERT_TRUE(enterIn(s2, "r_corp_supp_not_file1", "Y"));
+    EXPECT_EQ(in(s2, "dormant_fa_name1"), "Gamma BV");
+    EXPECT_EQ(in(s2, "dormant_fa_name1_idx"), "1");
+    EXPECT_EQ(in(s2, "dormant_fa_name1_seq"), "83");
+    ASSERT_TRUE(enterIn(s2, "dormant_fa_cost_amount1", "5000"));
+    ASSERT_TRUE(enterIn(s2, "dormant_fa_shares1", "X"));
+
+    ASSERT_TRUE(enterIn(s2, "r_corp_supp_not_file3", "Y"));
+    ASSERT_TRUE(enterIn(s2, "fa_supp_not_file2", "Y"));
+    ASSERT_TRUE(enterIn(s2, "fa_supp_not_file3", "Y"));   // Gamma once only
+    EXPECT_EQ(in(s2, "dormant_fa_name1"), "Gamma BV");
+    EXPECT_EQ(in(s2, "dormant_fa_name2"), "Alpha GmbH");
+    EXPECT_EQ(in(s2, "dormant_fa_name3"), "Delta Ltd");
+    EXPECT_EQ(in(s2, "dormant_fa_name4"), "");
+    // Alpha, listed here, leaves the row typed in the other copy.
+    EXPECT_EQ(in(other, "dormant_fa_name9_idx"), "");
+    EXPECT_EQ(in(other, "dormant_fa_name9"), "");
+    EXPECT_EQ(s2->dormant_fa_seqNum(3), 0);   // no document written yet
+
+    // Gamma leaves the list: Alpha moves up to row 1 without Gamma's amounts,
+    // and Gamma's amounts are not carried to another affiliate.
+    ASSERT_TRUE(enterIn(s2, "r_corp_supp_not_file1", "N"));
+    ASSERT_TRUE(enterIn(s2, "fa_supp_not_file3", "N"));
+    EXPECT_EQ(in(s2, "dormant_fa_name1"), "Alpha GmbH");
+    EXPECT_EQ(in(s2, "dormant_fa_cost_amount1"), "");
+    EXPECT_EQ(in(s2, "dormant_fa_shares1"), "");
+    ASSERT_TRUE(enterIn(s2, "dormant_fa_gross_revenue2", "700"));   // typed for Delta, row 2
+    // Gamma back first: every affiliate keeps what was typed for it.
+    ASSERT_TRUE(enterIn(s2, "r_corp_supp_not_file1", "Y"));
+    EXPECT_EQ(in(s2, "dormant_fa_name1"), "Gamma BV");
+    EXPECT_EQ(in(s2, "dormant_fa_name3"), "Delta Ltd");
+    EXPECT_NEAR(s2->field("dormant_fa_gross_revenue3")->numValue, 700, 0.005);
+    EXPECT_EQ(in(s2, "dormant_fa_gross_revenue2"), "");
+
+    // A typed row may not repeat an automatic one of its copy.
+    EXPECT_EQ(refusalIn(s2, "dormant_fa_name7_seq", "83"), "");
+    EXPECT_EQ(refusalIn(s2, "dormant_fa_name7_idx", "1"),
+              "The same (formIdx=1)+(seqNum=83) combination has been used at Part I, Section 3.D on form T1134s2(1).");
+    EXPECT_EQ(s2->taxId("r_corp_tax_id", 2), "Not available");
+    EXPECT_EQ(s2->percent("fa_equity_percent", 1), "0.00");
+    EXPECT_NEAR(s2->other_fa_seqNum(1), 0, 0.001);
+}
+
+} // namespace
+} // namespace t1::test
