@@ -5,7 +5,7 @@ set -euo pipefail
 what=${1:-all}
 core=(build-essential cmake ninja-build pkg-config
       libgtest-dev libgmock-dev libbenchmark-dev
-      libzxing-dev poppler-utils
+      libzxing-dev poppler-utils openssl
       libxml2-dev libxslt1-dev libssl-dev python3
       libicu-dev liblzma-dev zlib1g-dev
       clang-14 libclang-rt-14-dev)
