@@ -3,11 +3,13 @@
 // tuition rebate and the logging tax amounts.
 #include "review/RuleKit.h"
 
+#include "forms/figures/provinces/SK.h"
 #include "model/FormData.h"
 #include "model/Globals.h"
 #include "model/Helpers.h"
 
 #include <cstdio>
+#include <iterator>
 #include <string>
 
 namespace t1::review {
@@ -224,15 +226,10 @@ bool EPSYT479() {
     return true;
 }
 
-// The most a graduate tuition rebate program type gives (RC360; 2024).
+// The most a graduate tuition rebate program type gives (RC360).
 double rc360Maximum(long type) {
-    switch (type) {
-    case 1: return 3000;
-    case 2: return 6400;
-    case 3: return 15000;
-    case 4: return 20000;
-    default: return 0;
-    }
+    if (type < 1 || type > static_cast<long>(std::size(sk::kGraduateRetentionMaximum))) return 0;
+    return sk::kGraduateRetentionMaximum[type - 1];
 }
 
 bool EPSRC360() {

@@ -61,6 +61,10 @@ inline constexpr Figure kLabourSponsoredMax = T1_FIGURE(875);
 // Form RC360, Saskatchewan graduate retention credit: 10% of the tuition
 // counted for each program (line 5).
 inline constexpr Figure kGraduateRetentionRatePercent = T1_FIGURE(10);
+// The most the graduate retention program gives for each type of program
+// (1 to 4: certificate, diploma, three-year and four-year degree).
+inline constexpr Figure kGraduateRetentionMaximum[] = {T1_FIGURE(3000), T1_FIGURE(6400), T1_FIGURE(15000),
+                                                       T1_FIGURE(20000)};
 
 // ---------------------------------------------------------------- SK428WS (5008-D)
 
