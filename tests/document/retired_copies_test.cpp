@@ -4,7 +4,6 @@
 // the same size.
 #include "tests/document/DocumentTestSupport.h"
 
-#include "document/SubForms.h"
 #include "model/Clearing.h"
 #include "model/FormDataSFD.h"
 #include "model/Retired.h"
@@ -26,13 +25,7 @@ protected:
             addCopy("T4");   // the first switches the form on
             set("T4", "box14", std::to_string(1000 + i), i);
         }
-        addCopy("T1164");
-        addCopy("T1164");
-        set("T1164", "commodity_sale_amount1", "100", 0);
-        set("T1164", "commodity_sale_amount1", "200", 1);
-        FormData* chart = addCopy("T2043CC");
-        set("T2043CC", "province", "ON");
-        setSupFormData(chart, copy("T1164", 1));
+        addFarmsWithChartOnSecond();
         const std::string path = tmp.file("slips.X24");
         EXPECT_TRUE(thisWorkBook->saveTaxFileLocal(path));
         return path;
