@@ -4,6 +4,7 @@
 #include "document/WorkBook.h"
 #include "model/Clearing.h"
 #include "model/Globals.h"
+#include "model/Retired.h"
 #include "model/Taxpayer.h"
 #include "platform/Platform.h"
 
@@ -15,6 +16,9 @@ void clearDocumentModel() {
     inBatch = batch;
     // What the document keeps beside the model.
     clearSubFormLinks();
+    // The copies of the return just emptied (and of slips deleted before)
+    // are freed once nothing points to them.
+    releaseRetiredCopies();
     for (int r = 0; r < 2; ++r)
         if (Taxpayer* tp = taxpayerAt(r)) {
             tp->reset_netfileResults();

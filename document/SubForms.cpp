@@ -9,8 +9,9 @@
 namespace t1 {
 
 namespace {
-// Copies are never freed while the model lives (they are retired), so the
-// pointers stay valid; the document clears the table with the model.
+// A copy taken out of its form is retired, not freed, while the table may
+// name it: the document clears the table with the model, before the retired
+// copies are freed (see clearDocumentModel).
 std::vector<std::pair<const FormData*, FormData*>>& links() {
     static std::vector<std::pair<const FormData*, FormData*>> v;
     return v;

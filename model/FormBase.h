@@ -149,14 +149,14 @@ public:
     bool typeC() const { return formType == "C"; }
     FormData* copy(size_t i) const { return i < formDatas.size() ? formDatas[i] : nullptr; }
     int indexOf(const FormData* c) const;
-    // Removes a visible copy from the list; the object stays alive (retired).
+    // Removes a visible copy from the list; the object stays alive (retired, see model/Retired.h).
     void removeCopy(FormData* c);
 
 protected:
     // Builds the copy in tmpForm: declares its fields and hands it to the
     // list given (formDatas unless a hidden child copy is built).
     FormData* buildTmp(std::vector<FormData*>& into);
-    std::vector<std::unique_ptr<FormData>> allCopies_;   // every copy ever built
+    std::vector<std::unique_ptr<FormData>> allCopies_;   // every copy built and not freed
     bool isChildForm_ = false;
     ResolvedPlaces* placesWithoutCalcs_ = nullptr;
     const char* nameKey_ = nullptr;

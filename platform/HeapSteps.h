@@ -4,11 +4,10 @@
 // steps, backed by huge pages where the system offers them (a hint: without
 // them nothing changes), and keeps it while it runs rather than giving it
 // back after a model is taken apart and taking it again for the next one.
-// The first step is the one backed by huge pages, and it is large: every
-// return opened adds copies that stay alive (retired) until the model is
-// taken apart, about 1.4 MB for a couple with 40 slips, so a session that
-// opens one return after another keeps growing into it (the address space
-// is only reserved; pages are taken as they are touched). Call once, first
+// The first step is the one backed by huge pages, and it is large: a model
+// of many slips grows into it (the address space is only reserved; pages
+// are taken as they are touched), and the copies of a return replaced are
+// freed into it for the next one. Call once, first
 // thing in main. Nothing is done where the C library is not GNU's.
 #pragma once
 

@@ -15,6 +15,9 @@
 #include <cstdio>
 #include <unistd.h>
 #include <string>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <benchmark/benchmark.h>
 
@@ -218,9 +221,21 @@ double residentMB() {
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
+// The heap's bytes in use, in megabytes (the resident size where the C
+// library does not say): unlike the resident size, it falls when a model
+// frees what it held, so a repetition after one that grew the heap still
+// sees what it keeps.
+double heapInUseMB() {
+#if defined(__GLIBC__)
+    return static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0);
+#else
+    return residentMB();
+#endif
+}
+
 // Opening a 1,000-slip return 24 times: each open releases the slips of the
-// return before it, so the memory after the last open is that after the
-// first (growth_MB, the difference).
+// return before it, so the memory in use after the last open is that after
+// the first (growth_MB, the difference).
 void BM_ReopenT4Memory(benchmark::State& state) {
     platform::testing::ScriptedPlatform ui;
     const std::string path = savedReturn("bench-T4-reopen.X24", [] {
@@ -238,9 +253,9 @@ void BM_ReopenT4Memory(benchmark::State& state) {
                 state.SkipWithError("could not open the return");
                 break;
             }
-            if (k == 0) first = residentMB();
+            if (k == 0) first = heapInUseMB();
         }
-        last = residentMB();
+        last = heapInUseMB();
     }
     state.counters["growth_MB"] = last - first;
     resetModel();

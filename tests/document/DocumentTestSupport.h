@@ -4,6 +4,7 @@
 #pragma once
 
 #include "document/Resources.h"
+#include "document/SubForms.h"
 #include "document/WorkBook.h"
 #include "model/FieldData.h"
 #include "model/FormBase.h"
@@ -99,6 +100,18 @@ protected:
         ASSERT_NE(f, nullptr) << form << "." << name;
         TaxpayerScope s(ret);
         f->setFieldValue(text);
+    }
+    // Two farming statements (sales of 100 and 200) and a fuel charge chart
+    // owned by the second.
+    FormData* addFarmsWithChartOnSecond() {
+        addCopy("T1164");
+        addCopy("T1164");
+        set("T1164", "commodity_sale_amount1", "100", 0);
+        set("T1164", "commodity_sale_amount1", "200", 1);
+        FormData* chart = addCopy("T2043CC");
+        set("T2043CC", "province", "ON");
+        setSupFormData(chart, copy("T1164", 1));
+        return chart;
     }
     TempDir tmp;
 };

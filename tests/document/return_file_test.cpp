@@ -254,13 +254,7 @@ TEST_F(ReturnFileTest, FuelChargeChartsBelongToTheirFarmingCopyThroughTheSubForm
     EXPECT_TRUE(charts->isSubForm);
     EXPECT_EQ(charts->supFormName, "T1163/T1164/T1273/T1274/T2042/T5013");
     // Two farming statements; the fuel charge chart belongs to the second.
-    addCopy("T1164");
-    addCopy("T1164");
-    set("T1164", "commodity_sale_amount1", "100", 0);
-    set("T1164", "commodity_sale_amount1", "200", 1);
-    FormData* chart = addCopy("T2043CC");
-    set("T2043CC", "province", "ON");
-    setSupFormData(chart, copy("T1164", 1));
+    FormData* chart = addFarmsWithChartOnSecond();
     auto owner = [&] { return dynamic_cast<FormDataSup*>(copy("T1164", 1)); };
     ASSERT_NE(owner(), nullptr);
     ASSERT_NE(owner()->subFormList("T2043CC"), nullptr);
