@@ -6,6 +6,7 @@
 #include "app/CraDownloads.h"
 #include "app/MainWindow.h"
 #include "app/QtPlatform.h"
+#include "app/SceneGraph.h"
 #include "interview/view/InterviewView.h"
 #include "model/Messages.h"
 #include "planners/view/PlannerView.h"
@@ -26,13 +27,32 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace {
+// T1_STARTUP_TIMING set: the wall-clock time (milliseconds since the epoch)
+// at each step of the start, for tools/startup-time.sh.
+bool timing = false;
+void mark(const char* step) {
+    if (!timing) return;
+    std::printf("t1desk mark %s %lld\n", step, static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
+    std::fflush(stdout);
+}
+} // namespace
+
 int main(int argc, char** argv) {
+    timing = std::getenv("T1_STARTUP_TIMING") != nullptr;
+    mark("main");
     platform::turnCoreDumpsOff();
     platform::growHeapInLargeSteps();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
+    mark("application");
     QCoreApplication::setOrganizationName(QStringLiteral("Vantorelle"));
     QCoreApplication::setApplicationName(t1app::identifierFolder(QString::fromLatin1(t1app::kAppIdentifier)));
+    // Before the first window: the form view draws with the graphics card,
+    // or with Qt Quick's software renderer where the only OpenGL is a
+    // software rasterizer.
+    const t1app::SceneGraph sceneGraph = t1app::useSceneGraph();
+    mark("scene-graph-chosen");
 
     t1print::registerPrintView();
     t1app::QtServices services;
@@ -45,17 +65,19 @@ int main(int argc, char** argv) {
     t1app::registerCraDownloads();
     t1app::registerNetfile();
     t1app::MainWindow window(services, options);
+    mark("window-built");
     t1planners::registerPlannerView();
 
     const QVersionNumber v = QLibraryInfo::version();
     char build[64];
     std::snprintf(build, sizeof build, "Build number: %f", v.majorVersion() + v.minorVersion() / 100.0);
     t1::logLine(build);
+    t1::logLine(std::string("Form view drawn by the ") + t1app::sceneGraphName(sceneGraph) + " scene graph");
 
     // T1_STARTUP_TIMING set: once the identification form has loaded and
     // been filled, print the wall-clock time (milliseconds since the epoch)
     // and quit; tools/startup-time.sh measures the start-up with it.
-    if (std::getenv("T1_STARTUP_TIMING")) {
+    if (timing) {
         QObject::connect(window.edit(), &t1app::ViewEdit::pageReady, &app, [&app] {
             std::printf("t1desk ready %lld\n", static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
             std::fflush(stdout);
@@ -65,7 +87,9 @@ int main(int argc, char** argv) {
         });
     }
     window.show();
+    mark("window-shown");
     window.startUp();
+    mark("model-and-folder-ready");
     const QStringList args = QCoreApplication::arguments();
     if (args.size() > 1) {
         const std::string file = args.at(1).toStdString();

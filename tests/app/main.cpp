@@ -7,6 +7,7 @@
 #include "review/view/ReviewWindow.h"
 #include "planners/view/PlannerView.h"
 #include "app/Netfile.h"
+#include "app/SceneGraph.h"
 
 #include <QApplication>
 #include <QDir>
@@ -45,6 +46,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("VantorelleTest"));
     QCoreApplication::setApplicationName(QStringLiteral("AppTests"));
+    // The form view draws as the application's does on this machine.
+    t1app::useSceneGraph();
     t1review::registerReviewView();
     t1planners::registerPlannerView();
     t1print::registerPrintView();

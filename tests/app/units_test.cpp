@@ -7,6 +7,7 @@
 #include "app/PageNames.h"
 #include "app/QtPlatform.h"
 #include "app/SafePage.h"
+#include "app/SceneGraph.h"
 #include "app/ViewNavigate.h"
 #include "app/ZoomLists.h"
 
@@ -501,6 +502,47 @@ TEST(Links, OnlyFilesOfTheWorkingFolderLoad) {
     EXPECT_FALSE(l.allows(QUrl::fromLocalFile(tmp.filePath("config/../other.htm"))));
     EXPECT_FALSE(l.allows(QUrl("https://example.org/x.js")));
     EXPECT_FALSE(l.allows(QUrl("data:text/html,hi")));
+}
+
+// ---------------------------------------------------------------- the form view's renderer
+
+TEST(SceneGraph, SoftwareOnlyWhereTheOpenGLIsASoftwareRasterizerOrMissing) {
+    struct Case {
+        bool context;
+        const char* renderer;
+        const char* vendor;
+        const char* quick;   // QT_QUICK_BACKEND
+        const char* rhi;     // QSG_RHI_BACKEND
+        SceneGraph expected;
+    };
+    const Case cases[] = {
+        // Graphics cards keep Qt Quick's default.
+        {true, "Mesa Intel(R) UHD Graphics 620 (KBL GT2)", "Intel", "", "", SceneGraph::Hardware},
+        {true, "AMD Radeon RX 6600 (radeonsi, navi23, LLVM 15.0.6, DRM 3.49)", "AMD", "", "", SceneGraph::Hardware},
+        {true, "NVIDIA GeForce RTX 3060/PCIe/SSE2", "NVIDIA Corporation", "", "", SceneGraph::Hardware},
+        {true, "Apple M1", "Apple", "", "", SceneGraph::Hardware},
+        // The software rasterizers, however they spell themselves.
+        {true, "llvmpipe (LLVM 15.0.6, 256 bits)", "Mesa", "", "", SceneGraph::Software},
+        {true, "softpipe", "Mesa", "", "", SceneGraph::Software},
+        {true, "Software Rasterizer", "Mesa Project", "", "", SceneGraph::Software},
+        {true, "Google SwiftShader", "Google Inc.", "", "", SceneGraph::Software},
+        {true, "GDI Generic", "Microsoft Corporation", "", "", SceneGraph::Software},
+        {true, "Apple Software Renderer", "Apple", "", "", SceneGraph::Software},
+        // No OpenGL at all (a context that cannot be made, or answers nothing).
+        {false, "", "", "", "", SceneGraph::Software},
+        // What the user set wins, either way.
+        {false, "", "", "software", "", SceneGraph::Hardware},
+        {true, "llvmpipe (LLVM 15.0.6, 256 bits)", "Mesa", "", "opengl", SceneGraph::Hardware},
+    };
+    for (const Case& c : cases) {
+        GraphicsReport r;
+        r.context = c.context;
+        r.renderer = QString::fromLatin1(c.renderer);
+        r.vendor = QString::fromLatin1(c.vendor);
+        r.quickBackend = QString::fromLatin1(c.quick);
+        r.rhiBackend = QString::fromLatin1(c.rhi);
+        EXPECT_EQ(chooseSceneGraph(r), c.expected) << c.renderer << " / " << c.quick << c.rhi;
+    }
 }
 
 // ---------------------------------------------------------------- the gate
