@@ -1,4 +1,5 @@
 #include "forms/Lines.h"
+#include "forms/Rows.h"
 
 #include "model/FieldData.h"
 #include "model/FormBase.h"
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -21,6 +23,19 @@ namespace {
 std::map<std::string, std::span<const LineDecl>, std::less<>>& registry() {
     static std::map<std::string, std::span<const LineDecl>, std::less<>> r;
     return r;
+}
+
+// The rows of a form, their sources parsed, by line name: made when a
+// formula first asks, made again when the form declares other rows.
+struct ParsedForm {
+    std::string name;
+    std::span<const LineDecl> lines;
+    bool made = false;
+    ParsedRows rows;
+};
+std::unordered_map<std::string_view, std::unique_ptr<ParsedForm>>& parsedForms() {
+    static std::unordered_map<std::string_view, std::unique_ptr<ParsedForm>> p;
+    return p;
 }
 
 // Calls fn(SourceRef) for each source of a row, in the order written.
@@ -185,6 +200,21 @@ FieldData* fieldAt(const FormData* copy, uint32_t place, const FieldName& name) 
 
 void declareLines(FormBase& def, std::span<const LineDecl> lines, std::span<const LineDecl> all) {
     registry()[def.formName] = all;
+    {
+        auto& parsed = parsedForms();
+        auto it = parsed.find(def.formName);
+        if (it == parsed.end()) {
+            auto p = std::make_unique<ParsedForm>();
+            p->name = def.formName;
+            it = parsed.emplace(std::string_view(p->name), std::move(p)).first;
+        }
+        ParsedForm& p = *it->second;
+        if (p.lines.data() != all.data() || p.lines.size() != all.size()) {
+            p.lines = all;
+            p.made = false;
+            p.rows.clear();
+        }
+    }
     LinePlan& plan = planOf(lines);
     FormData* copy = def.copy(static_cast<size_t>(std::max(0, calculationFormIndex)));
     FoundPlaces& found = plan.foundFor(def.formName);
@@ -273,6 +303,21 @@ const LineDecl* findLine(std::string_view form, std::string_view name) {
     for (const LineDecl& l : it->second)
         if (name == l.name) return &l;
     return nullptr;
+}
+
+const std::vector<SourceRef>& sourcesOfLine(std::string_view form, std::string_view name) {
+    static const std::vector<SourceRef> none;
+    auto& parsed = parsedForms();
+    auto it = parsed.find(form);
+    if (it == parsed.end()) return none;
+    ParsedForm& p = *it->second;
+    if (!p.made) {
+        p.rows.reserve(p.lines.size());
+        for (const LineDecl& l : p.lines) p.rows.try_emplace(l.name, parseSources(l.sources));
+        p.made = true;
+    }
+    auto row = p.rows.find(name);
+    return row == p.rows.end() ? none : row->second;
 }
 
 std::vector<std::string_view> formsWithLines() {

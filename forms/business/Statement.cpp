@@ -84,28 +84,6 @@ void Statement::nameFromId() { resultText(text("first_name", "ID") + " " + text(
 void Statement::sinFromId() { resultText(text("SIN", "ID")); }
 void Statement::capitalGainDeduction() { result(num("capitalGain_deduction", "T1")); }
 
-void Statement::partnershipExpenseTotal() {
-    double s = 0;
-    for (int i = 1; i <= 5; ++i) s += num(cell("other_partnership_expense_amount", i));
-    result(s);
-}
-
-void Statement::homeSubtotal1() {
-    double s = 0;
-    for (int i = 1; i <= 7; ++i) s += num(cell("home_expense", i));
-    result(s);
-}
-void Statement::homeSubtotal2() { result(num("home_expense_subtotal1") - num("home_expense9")); }
-void Statement::homeSubtotal3() {
-    result(num("home_expense_subtotal2") + num("home_expense11") + num("home_expense12"));
-}
-// The claim can't make a loss: it is held to the net income before it.
-void Statement::homeIncomeLimit(const char* netBeforeHome) { result(std::max(0.0, num(netBeforeHome))); }
-void Statement::homeCarryForward() {
-    result(std::max(0.0, num("home_expense_subtotal3") - num("home_expense14")));
-}
-void Statement::homeClaim() { result(std::min(num("home_expense_subtotal3"), num("home_expense14"))); }
-
 void Statement::flag(bool on) { on ? resultWhole(1) : resultText(""); }
 
 } // namespace t1::business

@@ -60,13 +60,6 @@ protected:
     static void nameFromId();
     static void sinFromId();
     static void capitalGainDeduction();
-    static void partnershipExpenseTotal();
-    static void homeSubtotal1();
-    static void homeSubtotal2();
-    static void homeSubtotal3();
-    static void homeIncomeLimit(const char* netBeforeHome);
-    static void homeCarryForward();
-    static void homeClaim();
     // A filing flag: "1" or the empty text.
     static void flag(bool on);
 };

@@ -1,5 +1,7 @@
 #include "forms/business/T2042.h"
 
+#include "forms/Rows.h"
+
 #include "forms/Formula.h"
 #include "forms/figures/Federal.h"
 #include "model/FieldData.h"
@@ -36,20 +38,14 @@ const business::LineSet& FormT2042::lineSet() {
         business::LineSet s;
         business::idLines(s.list, true);
         static constexpr LineDecl kStart[] = {
-#define START T1_LINE_ROW
-#define LINE(name, sources)
-#include "forms/business/T2042Lines.inc"
-#undef LINE
-#undef START
+#define T1_ROWS_START_DECLS "forms/business/T2042Lines.inc"
+#include "forms/Rows.inc"
         };
         s.list.add(kStart);
         s.startRows = s.list.size();
         static constexpr LineDecl kRest[] = {
-#define START(name, sources)
-#define LINE T1_LINE_ROW
-#include "forms/business/T2042Lines.inc"
-#undef LINE
-#undef START
+#define T1_ROWS_LATER_DECLS "forms/business/T2042Lines.inc"
+#include "forms/Rows.inc"
         };
         s.list.add(kRest);
         business::ccaLines(s.list, kCca);
@@ -63,11 +59,8 @@ const CalcTable& FormT2042::calcTable() const {
     static const CalcTable t = [] {
         business::CalcParts p;
         p.calcs = {
-#define START(name, sources) CALC(name),
-#define LINE(name, sources) CALC(name),
-#include "forms/business/T2042Lines.inc"
-#undef LINE
-#undef START
+#define T1_ROWS_CALCS "forms/business/T2042Lines.inc"
+#include "forms/Rows.inc"
         };
         business::idCalcs(p, true);
         business::ccaCalcs(p, kCca);
@@ -245,13 +238,8 @@ void FormT2042::line54950_cal() {
 
 void FormT2042::name_cal() { nameFromId(); }
 void FormT2042::SIN_cal() { sinFromId(); }
-void FormT2042::capitalGain_deduction_cal() { capitalGainDeduction(); }
 void FormT2042::netfile_cal() { flag(num("line9659") != 0 || num("line9946") != 0); }
-void FormT2042::line9600_cal() { result(num("other_income_amt")); }
 void FormT2042::line9659_cal() { result(FormData::numSum(kIncome) + num("line9600")); }
-void FormT2042::line_a_cal() { result(num("line9659")); }
-void FormT2042::line9790_cal() { result(num("other_expense_amount1") + num("other_expense_amount2")); }
-void FormT2042::line9790_1_cal() { result(num("line9790")); }
 // The MOTOR child's expense counts only while the child is attached.
 void FormT2042::line9819_cal() {
     const double own = num("chartA_line16");
@@ -265,35 +253,10 @@ void FormT2042::expenses_subtotal_cal() { result(FormData::numSum(kExpenses)); }
 void FormT2042::line9936_cal() {
     result(floorZero(num("total_CCA") - num("personal_part") - num("home_expense11") + num("areaA_partXVII_total_CCA")));
 }
-void FormT2042::line9898_cal() { result(num("expenses_subtotal") + num("line9936")); }
-void FormT2042::line_b_cal() { result(num("line9898")); }
-void FormT2042::line9899_cal() { result(num("line_a") - num("line_b")); }
-void FormT2042::line_c_cal() { result(num("line9899") + num("line9941") + num("line9942")); }
 void FormT2042::line_d_cal() { result(business::partnerShare(num("line_c"), num("percentage_of_partnership"))); }
-void FormT2042::line_e_cal() { result(num("line_d") + num("line9951") + num("line9974")); }
-void FormT2042::line_e_1_cal() { result(num("line_e")); }
-void FormT2042::other_partnership_expense_total_cal() { partnershipExpenseTotal(); }
-void FormT2042::line9943_cal() { result(num("other_partnership_expense_total")); }
-void FormT2042::line_f_cal() { result(num("line_e_1") - num("line9943")); }
-void FormT2042::home_expense_subtotal1_cal() { homeSubtotal1(); }
-void FormT2042::home_expense_subtotal2_cal() { homeSubtotal2(); }
-void FormT2042::home_expense_subtotal3_cal() { homeSubtotal3(); }
-void FormT2042::home_expense14_cal() { homeIncomeLimit("line_f"); }
-void FormT2042::home_expense15_cal() { homeCarryForward(); }
-void FormT2042::home_expense16_cal() { homeClaim(); }
-void FormT2042::line9945_cal() { result(num("home_expense16")); }
-void FormT2042::line9946_cal() { result(num("line_f") - num("line9945")); }
-void FormT2042::net_income_cal() { result(num("line9946")); }
-void FormT2042::line9898_noCCA_cal() { result(num("expenses_subtotal")); }
-void FormT2042::line9899_noCCA_cal() { result(num("line_a") - num("line9898_noCCA")); }
-void FormT2042::line_c_noCCA_cal() { result(num("line9899_noCCA") + num("line9941") + num("line9942")); }
 void FormT2042::line_d_noCCA_cal() {
     result(business::partnerShare(num("line_c_noCCA"), num("percentage_of_partnership")));
 }
-void FormT2042::line_e_noCCA_cal() { result(num("line_d_noCCA") + num("line9951") + num("line9974")); }
-void FormT2042::line_e_1_noCCA_cal() { result(num("line_e_noCCA")); }
-void FormT2042::line_f_noCCA_cal() { result(num("line_e_1_noCCA") - num("line9943")); }
-void FormT2042::line9946_noCCA_cal() { result(num("line_f_noCCA") - num("line9945")); }
 
 void FormT2042::add_netfile_fields() {
     fieldCount = 0;

@@ -23,11 +23,8 @@ public:
     const CalcTable& calcTable() const override;
     void add_netfile_fields() override;
 
-#define START(name, sources) void name##_cal();
-#define LINE(name, sources) void name##_cal();
-#include "forms/business/T2042Lines.inc"
-#undef LINE
-#undef START
+#define T1_ROWS_MEMBERS "forms/business/T2042Lines.inc"
+#include "forms/Rows.inc"
 
 protected:
     void startFields() override;

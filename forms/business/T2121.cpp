@@ -1,5 +1,7 @@
 #include "forms/business/T2121.h"
 
+#include "forms/Rows.h"
+
 #include "forms/Formula.h"
 #include "model/FieldData.h"
 
@@ -28,20 +30,14 @@ const business::LineSet& FormT2121::lineSet() {
         business::LineSet s;
         business::idLines(s.list, true);
         static constexpr LineDecl kStart[] = {
-#define START T1_LINE_ROW
-#define LINE(name, sources)
-#include "forms/business/T2121Lines.inc"
-#undef LINE
-#undef START
+#define T1_ROWS_START_DECLS "forms/business/T2121Lines.inc"
+#include "forms/Rows.inc"
         };
         s.list.add(kStart);
         s.startRows = s.list.size();
         static constexpr LineDecl kRest[] = {
-#define START(name, sources)
-#define LINE T1_LINE_ROW
-#include "forms/business/T2121Lines.inc"
-#undef LINE
-#undef START
+#define T1_ROWS_LATER_DECLS "forms/business/T2121Lines.inc"
+#include "forms/Rows.inc"
         };
         s.list.add(kRest);
         business::ccaLines(s.list, kCca);
@@ -55,11 +51,8 @@ const CalcTable& FormT2121::calcTable() const {
     static const CalcTable t = [] {
         business::CalcParts p;
         p.calcs = {
-#define START(name, sources) CALC(name),
-#define LINE(name, sources) CALC(name),
-#include "forms/business/T2121Lines.inc"
-#undef LINE
-#undef START
+#define T1_ROWS_CALCS "forms/business/T2121Lines.inc"
+#include "forms/Rows.inc"
         };
         business::idCalcs(p, true);
         business::ccaCalcs(p, kCca);
@@ -222,64 +215,27 @@ void FormT2121::line14300fromT4_cal() {
 
 void FormT2121::name_cal() { nameFromId(); }
 void FormT2121::SIN_cal() { sinFromId(); }
-void FormT2121::capitalGain_deduction_cal() { capitalGainDeduction(); }
 void FormT2121::netfile_cal() {
     bool any = false;
     for (const char* f : {"line8299", "line8963", "line9369", "line_e", "line9946"}) any = any || num(f) != 0;
     flag(any);
 }
-void FormT2121::line9600_cal() { result(num("other_income_amt")); }
 void FormT2121::line8299_cal() {
     double s = num("line9600");
     for (int i = 1; i <= 7; ++i) s += num(cell("income", i));
     result(s);
 }
-void FormT2121::line8299_1_cal() { result(num("line8299")); }
-void FormT2121::expense_subtotal1_cal() { result(num("expense1") + num("expense2") + num("expense3")); }
-void FormT2121::line8963_cal() { result(num("expense_subtotal1") - num("expense5")); }
-void FormT2121::line8963_1_cal() { result(num("line8963")); }
-void FormT2121::line9281_cal() { result(num("chartA_line16")); }
 void FormT2121::expense_subtotal2_cal() { result(FormData::numSum(kExpenses)); }
 void FormT2121::line9936_cal() {
     result(floorZero(num("total_CCA") - num("personal_part") - num("home_expense11")));
 }
-void FormT2121::line9368_cal() { result(num("expense_subtotal2") + num("line9936")); }
-void FormT2121::line_b_cal() { result(num("line9368")); }
-void FormT2121::line9369_cal() { result(num("line8299_1") - num("line_b")); }
 void FormT2121::line_c_cal() { result(business::partnerShare(num("line9369"), num("percentage_of_partnership"))); }
-void FormT2121::line_d_1_cal() { result(num("line_c") + num("line9974")); }
-void FormT2121::line_d_cal() { result(num("line_d_1")); }
-void FormT2121::line9943_cal() { result(num("other_partnership_expense_total")); }
-void FormT2121::line_e_cal() { result(num("line_d") - num("line9943")); }
-void FormT2121::line9945_cal() { result(num("home_expense16")); }
-void FormT2121::line9946_cal() { result(num("line_e") - num("line9945")); }
-void FormT2121::net_income_cal() { result(num("line9946")); }
-void FormT2121::other_partnership_expense_total_cal() { partnershipExpenseTotal(); }
-void FormT2121::home_expense_subtotal1_cal() { homeSubtotal1(); }
-void FormT2121::home_expense_subtotal2_cal() { homeSubtotal2(); }
-void FormT2121::home_expense_subtotal3_cal() { homeSubtotal3(); }
-void FormT2121::home_expense14_cal() { homeIncomeLimit("line_e"); }
-void FormT2121::home_expense15_cal() { homeCarryForward(); }
-void FormT2121::home_expense16_cal() { homeClaim(); }
-void FormT2121::line9368_noCCA_cal() { result(num("expense_subtotal2")); }
-void FormT2121::line9369_noCCA_cal() { result(num("line8299_1") - num("line9368_noCCA")); }
 void FormT2121::line_c_noCCA_cal() {
     result(business::partnerShare(num("line9369_noCCA"), num("percentage_of_partnership")));
 }
-void FormT2121::line_d_1_noCCA_cal() { result(num("line_c_noCCA") + num("line9974")); }
-void FormT2121::line_d_noCCA_cal() { result(num("line_d_1_noCCA")); }
-void FormT2121::line_e_noCCA_cal() { result(num("line_d_noCCA") - num("line9943")); }
-void FormT2121::line9946_noCCA_cal() { result(num("line_e_noCCA") - num("line9945")); }
 
 // Without capital cost allowance the CCA line is nothing.
 void FormT2121::line9936_noCCA_cal() { resultWhole(0); }
-void FormT2121::line_b_noCCA_cal() { result(num("line9368_noCCA")); }
-void FormT2121::line9943_noCCA_cal() { result(num("line9943")); }
-void FormT2121::line9945_noCCA_cal() { result(num("line9945")); }
-void FormT2121::net_income_noCCA_cal() { result(num("line9946_noCCA")); }
-void FormT2121::home_expense8_cal() { result(num("home_expense_subtotal1")); }
-void FormT2121::home_expense10_cal() { result(num("home_expense_subtotal2")); }
-void FormT2121::home_expense13_cal() { result(num("home_expense_subtotal3")); }
 
 void FormT2121::add_netfile_fields() {
     fieldCount = 0;

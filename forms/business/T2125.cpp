@@ -1,5 +1,7 @@
 #include "forms/business/T2125.h"
 
+#include "forms/Rows.h"
+
 #include "forms/Formula.h"
 #include "model/FieldData.h"
 
@@ -33,20 +35,14 @@ const business::LineSet& FormT2125::lineSet() {
         business::LineSet s;
         business::idLines(s.list, true);
         static constexpr LineDecl kStart[] = {
-#define START T1_LINE_ROW
-#define LINE(name, sources)
-#include "forms/business/T2125Lines.inc"
-#undef LINE
-#undef START
+#define T1_ROWS_START_DECLS "forms/business/T2125Lines.inc"
+#include "forms/Rows.inc"
         };
         s.list.add(kStart);
         s.startRows = s.list.size();
         static constexpr LineDecl kRest[] = {
-#define START(name, sources)
-#define LINE T1_LINE_ROW
-#include "forms/business/T2125Lines.inc"
-#undef LINE
-#undef START
+#define T1_ROWS_LATER_DECLS "forms/business/T2125Lines.inc"
+#include "forms/Rows.inc"
         };
         s.list.add(kRest);
         business::ccaLines(s.list, kCca);
@@ -60,11 +56,8 @@ const CalcTable& FormT2125::calcTable() const {
     static const CalcTable t = [] {
         business::CalcParts p;
         p.calcs = {
-#define START(name, sources) CALC(name),
-#define LINE(name, sources) CALC(name),
-#include "forms/business/T2125Lines.inc"
-#undef LINE
-#undef START
+#define T1_ROWS_CALCS "forms/business/T2125Lines.inc"
+#include "forms/Rows.inc"
         };
         business::idCalcs(p, true);
         business::ccaCalcs(p, kCca);
@@ -225,35 +218,21 @@ int FormT2125::printNum() {
 
 void FormT2125::name_cal() { nameFromId(); }
 void FormT2125::SIN_cal() { sinFromId(); }
-void FormT2125::capitalGain_deduction_cal() { capitalGainDeduction(); }
 
 // ---------------------------------------------------------------- income and expenses
 
-void FormT2125::line_B_cal() { result(num("line_A") - num("part1_line_i")); }
-void FormT2125::part1_line_iv_cal() { result(floorZero(num("part1_line_ii") - num("part1_line_iii"))); }
 void FormT2125::line_C_cal() {
     if (!ticked("part1")) return resultWhole(0);
     result(num("line_B") + num("part1_line_iv"));
 }
-void FormT2125::line_E_cal() { result(num("line_D") - num("part2_line_i")); }
-void FormT2125::part2_line_iv_cal() { result(floorZero(num("part2_line_ii") - num("part2_line_iii"))); }
 void FormT2125::line_F_cal() {
     if (!ticked("part2")) return resultWhole(0);
     result(num("line_E") + num("part2_line_iv"));
 }
-void FormT2125::line8000_cal() { result(num("line_C") + num("line_F")); }
-void FormT2125::line8230_cal() { result(num("other_income_amt")); }
-void FormT2125::line_H_1_cal() { result(num("line8290") + num("line8230")); }
-void FormT2125::line_H_cal() { result(num("line_H_1")); }
-void FormT2125::line8299_cal() { result(num("line8000") + num("line_H")); }
 void FormT2125::line_I_cal() {
     if (!ticked("part1")) return resultWhole(0);
     result(num("line8299"));
 }
-void FormT2125::income_subtotal_cal() { result(sumOf({"line8300", "line8320", "line8360", "line8340", "line8450"})); }
-void FormT2125::line8518_cal() { result(num("income_subtotal") - num("line8500")); }
-void FormT2125::line_J_cal() { result(num("line8518")); }
-void FormT2125::line8519_cal() { result(num("line_I") - num("line_J")); }
 // Professional income has no cost of goods sold: its gross income goes whole.
 void FormT2125::line_K_cal() {
     if (ticked("part1")) return result(num("line8519"));
@@ -277,36 +256,15 @@ void FormT2125::line9368_cal() {
     for (const char* f : kExpenses) s += num(f);
     result(s);
 }
-void FormT2125::line_L_cal() { result(num("line9368")); }
-void FormT2125::line9369_cal() { result(num("line_K") - num("line_L")); }
 void FormT2125::line_M_cal() { result(business::partnerShare(num("line9369"), num("percentage_of_partnership"))); }
-void FormT2125::line_O_1_cal() { result(num("line_M") + num("line_N") + num("line9974")); }
-void FormT2125::line_O_cal() { result(num("line_O_1")); }
-void FormT2125::line9943_cal() { result(num("other_partnership_expense_total")); }
-void FormT2125::line_Q_cal() { result(num("line_O") - num("line9943")); }
-void FormT2125::line9945_cal() { result(num("home_expense16")); }
-void FormT2125::line9946_cal() { result(num("line_Q") - num("line9945")); }
-void FormT2125::net_income_cal() { result(num("line9946")); }
-void FormT2125::other_partnership_expense_total_cal() { partnershipExpenseTotal(); }
-void FormT2125::home_expense_subtotal1_cal() { homeSubtotal1(); }
-void FormT2125::home_expense_subtotal2_cal() { homeSubtotal2(); }
-void FormT2125::home_expense_subtotal3_cal() { homeSubtotal3(); }
-void FormT2125::home_expense14_cal() { homeIncomeLimit("line_Q"); }
-void FormT2125::home_expense15_cal() { homeCarryForward(); }
-void FormT2125::home_expense16_cal() { homeClaim(); }
 void FormT2125::line9368_noCCA_cal() {
     double s = num("line9281") + num("line9270");
     for (const char* f : kExpenses) s += num(f);
     result(s);
 }
-void FormT2125::line9369_noCCA_cal() { result(num("line_K") - num("line9368_noCCA")); }
 void FormT2125::line_M_noCCA_cal() {
     result(business::partnerShare(num("line9369_noCCA"), num("percentage_of_partnership")));
 }
-void FormT2125::line_O_noCCA_1_cal() { result(num("line_M_noCCA") + num("line_N") + num("line9974")); }
-void FormT2125::line_O_noCCA_cal() { result(num("line_O_noCCA_1")); }
-void FormT2125::line_Q_noCCA_cal() { result(num("line_O_noCCA") - num("line9943")); }
-void FormT2125::line9946_noCCA_cal() { result(num("line_Q_noCCA") - num("line9945")); }
 
 // ---------------------------------------------------------------- amounts for the return
 

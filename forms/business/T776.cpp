@@ -1,5 +1,7 @@
 #include "forms/business/T776.h"
 
+#include "forms/Rows.h"
+
 #include "forms/Formula.h"
 #include "model/Accessors.h"
 #include "model/FieldData.h"
@@ -46,20 +48,14 @@ const business::LineSet& FormT776::lineSet() {
     static const business::LineSet set = [] {
         business::LineSet s;
         static constexpr LineDecl kStart[] = {
-#define START T1_LINE_ROW
-#define LINE(name, sources)
-#include "forms/business/T776Lines.inc"
-#undef LINE
-#undef START
+#define T1_ROWS_START_DECLS "forms/business/T776Lines.inc"
+#include "forms/Rows.inc"
         };
         s.list.add(kStart);
         s.startRows = s.list.size();
         static constexpr LineDecl kRest[] = {
-#define START(name, sources)
-#define LINE T1_LINE_ROW
-#include "forms/business/T776Lines.inc"
-#undef LINE
-#undef START
+#define T1_ROWS_LATER_DECLS "forms/business/T776Lines.inc"
+#include "forms/Rows.inc"
         };
         s.list.add(kRest);
         for (int r = 1; r <= kTableRows; ++r) {
@@ -79,11 +75,8 @@ const CalcTable& FormT776::calcTable() const {
     static const CalcTable t = [] {
         business::CalcParts p;
         p.calcs = {
-#define START(name, sources) CALC(name),
-#define LINE(name, sources) CALC(name),
-#include "forms/business/T776Lines.inc"
-#undef LINE
-#undef START
+#define T1_ROWS_CALCS "forms/business/T776Lines.inc"
+#include "forms/Rows.inc"
         };
         p.charts = {CHART(expenses_amount), CHART(CCA_amount)};
         business::ccaCalcs(p, kCca);
@@ -237,8 +230,6 @@ void FormT776::line8140_cal() {
 void FormT776::line8141_cal() {
     result(num("allUnit1_gross_rent") + num("allUnit2_gross_rent") + num("allUnit3_gross_rent"));
 }
-// The short-term rents are part of all the rents, not added to them.
-void FormT776::line8299_cal() { result(num("line8141") + num("line8230")); }
 void FormT776::line9281_cal() {
     const double child = num("motor_expense");
     ticked("motor") ? result(child) : resultWhole(0);
@@ -260,15 +251,10 @@ void FormT776::CCA_total_cal() {
     for (int r = 1; r <= kTableRows; ++r) s += num(cell("CCA_amount", r));
     result(s);
 }
-void FormT776::line9366_cal() { result(num("expenses_total")); }
-void FormT776::line9367_cal() { result(num("CCA_total")); }
-void FormT776::line7_cal() { result(floorZero(num("line9949_1") - num("line9949") - num("line9366"))); }
 
 // ---------------------------------------------------------------- net income
 
-void FormT776::line9369_cal() { result(num("line8299") - num("line7")); }
 void FormT776::line9_cal() { result(business::partnerShare(num("line9369"), num("percentage_of_partnership"))); }
-void FormT776::subtotal1_cal() { result(num("line9") - num("line9945")); }
 // Recapture: the negative UCC of the classes, at the owner's share.
 void FormT776::line9947_cal() {
     double s = 0;
@@ -278,8 +264,6 @@ void FormT776::line9947_cal() {
     }
     result(business::partnerShare(s, num("percentage_of_partnership")));
 }
-void FormT776::subtotal2_cal() { result(num("subtotal1") + num("line9947")); }
-void FormT776::subtotal3_cal() { result(num("subtotal2") - num("line9948")); }
 // The allowance can't make a rental loss or add to one, counting all the
 // rentals together (Income Tax Regulations 1100(11)): the other statements'
 // and the partnerships' rental losses lower what it may take. When the
@@ -300,7 +284,6 @@ void FormT776::wanted_CCA_cal() {
     if (num("line18") != 0) return resultWhole(0);
     result(floorZero(num("total_CCA")));
 }
-void FormT776::line17_cal() { result(num("subtotal3") - num("line9936")); }
 // An entered share of a partnership's net income replaces the worked one.
 void FormT776::netIncome(const char* beforeLine18) {
     const double share = num("line18");
@@ -309,7 +292,6 @@ void FormT776::netIncome(const char* beforeLine18) {
     result(share + num("line9974") - num("line9943"));
 }
 void FormT776::line9946_cal() { netIncome("line17"); }
-void FormT776::line17_noCCA_cal() { result(num("subtotal3")); }
 void FormT776::line9946_noCCA_cal() { netIncome("line17_noCCA"); }
 
 void FormT776::add_netfile_fields() {

@@ -24,11 +24,8 @@ public:
     const CalcTable& calcTable() const override;
     void add_netfile_fields() override;
 
-#define START(name, sources) void name##_cal();
-#define LINE(name, sources) void name##_cal();
-#include "forms/business/T776Lines.inc"
-#undef LINE
-#undef START
+#define T1_ROWS_MEMBERS "forms/business/T776Lines.inc"
+#include "forms/Rows.inc"
     void expenses_amount_cal(int row);
     void CCA_amount_cal(int row);
 

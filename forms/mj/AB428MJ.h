@@ -21,9 +21,8 @@ public:
     void add_fields() override;
     const CalcTable& calcTable() const override;
 
-#include "forms/provincial/Form428Members.inc"
-#include "forms/mj/AB428MJLines.inc"
-#include "forms/provincial/Form428RowsUndef.inc"
+#define T1_ROWS_MEMBERS "forms/mj/AB428MJLines.inc"
+#include "forms/Rows.inc"
 };
 
 class FormAB428MJs final : public Form428Def<FormAB428MJ> {};

@@ -11,10 +11,9 @@ namespace t1 {
 
 namespace {
 
-constexpr LineRow428 kRows[] = {
-#include "forms/provincial/Form428Rows.inc"
-#include "forms/mj/BC428MJLines.inc"
-#include "forms/provincial/Form428RowsUndef.inc"
+constexpr rows::Row kRows[] = {
+#define T1_ROWS_TABLE "forms/mj/BC428MJLines.inc"
+#include "forms/Rows.inc"
 };
 
 } // namespace
@@ -23,9 +22,8 @@ const Layout428 FormBC428MJ::kLayout{"BC428MJ", bc::k428, kRows, {}};
 
 const CalcTable& FormBC428MJ::calcTable() const {
     static const CalcEntry own[] = {
-#include "forms/provincial/Form428Calcs.inc"
-#include "forms/mj/BC428MJLines.inc"
-#include "forms/provincial/Form428RowsUndef.inc"
+#define T1_ROWS_CALCS "forms/mj/BC428MJLines.inc"
+#include "forms/Rows.inc"
     };
     static const CalcTable t = tableOf(kLayout, own);
     return t;

@@ -25,9 +25,8 @@ public:
     bool form_validate(FieldData& f) override;
     const CalcTable& calcTable() const override;
 
-#include "forms/provincial/Form428Members.inc"
-#include "forms/mj/MB428MJLines.inc"
-#include "forms/provincial/Form428RowsUndef.inc"
+#define T1_ROWS_MEMBERS "forms/mj/MB428MJLines.inc"
+#include "forms/Rows.inc"
 };
 
 class FormMB428MJs final : public Form428Def<FormMB428MJ> {};

@@ -24,9 +24,8 @@ public:
     void Form_Change(FieldData& f) override;
     const CalcTable& calcTable() const override;
 
-#include "forms/provincial/Form428Members.inc"
-#include "forms/mj/NB428MJLines.inc"
-#include "forms/provincial/Form428RowsUndef.inc"
+#define T1_ROWS_MEMBERS "forms/mj/NB428MJLines.inc"
+#include "forms/Rows.inc"
 
 protected:
     int printNumber() const override { return 2; }

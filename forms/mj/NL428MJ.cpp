@@ -12,10 +12,9 @@ namespace t1 {
 
 namespace {
 
-constexpr LineRow428 kRows[] = {
-#include "forms/provincial/Form428Rows.inc"
-#include "forms/mj/NL428MJLines.inc"
-#include "forms/provincial/Form428RowsUndef.inc"
+constexpr rows::Row kRows[] = {
+#define T1_ROWS_TABLE "forms/mj/NL428MJLines.inc"
+#include "forms/Rows.inc"
 };
 
 } // namespace
@@ -24,9 +23,8 @@ const Layout428 FormNL428MJ::kLayout{"NL428MJ", nl::k428, kRows, {}};
 
 const CalcTable& FormNL428MJ::calcTable() const {
     static const CalcEntry own[] = {
-#include "forms/provincial/Form428Calcs.inc"
-#include "forms/mj/NL428MJLines.inc"
-#include "forms/provincial/Form428RowsUndef.inc"
+#define T1_ROWS_CALCS "forms/mj/NL428MJLines.inc"
+#include "forms/Rows.inc"
     };
     static const CalcTable t = tableOf(kLayout, own);
     return t;

@@ -13,10 +13,9 @@ namespace t1 {
 
 namespace {
 
-constexpr LineRow428 kRows[] = {
-#include "forms/provincial/Form428Rows.inc"
-#include "forms/mj/NS428MJLines.inc"
-#include "forms/provincial/Form428RowsUndef.inc"
+constexpr rows::Row kRows[] = {
+#define T1_ROWS_TABLE "forms/mj/NS428MJLines.inc"
+#include "forms/Rows.inc"
 };
 
 } // namespace
@@ -25,9 +24,8 @@ const Layout428 FormNS428MJ::kLayout{"NS428MJ", ns::k428, kRows, {}};
 
 const CalcTable& FormNS428MJ::calcTable() const {
     static const CalcEntry own[] = {
-#include "forms/provincial/Form428Calcs.inc"
-#include "forms/mj/NS428MJLines.inc"
-#include "forms/provincial/Form428RowsUndef.inc"
+#define T1_ROWS_CALCS "forms/mj/NS428MJLines.inc"
+#include "forms/Rows.inc"
     };
     static const CalcTable t = tableOf(kLayout, own);
     return t;

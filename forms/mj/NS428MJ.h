@@ -26,9 +26,8 @@ public:
     void Form_Change(FieldData& f) override;
     const CalcTable& calcTable() const override;
 
-#include "forms/provincial/Form428Members.inc"
-#include "forms/mj/NS428MJLines.inc"
-#include "forms/provincial/Form428RowsUndef.inc"
+#define T1_ROWS_MEMBERS "forms/mj/NS428MJLines.inc"
+#include "forms/Rows.inc"
 };
 
 class FormNS428MJs final : public Form428Def<FormNS428MJ> {};

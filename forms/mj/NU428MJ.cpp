@@ -13,10 +13,9 @@ namespace t1 {
 
 namespace {
 
-constexpr LineRow428 kRows[] = {
-#include "forms/provincial/Form428Rows.inc"
-#include "forms/mj/NU428MJLines.inc"
-#include "forms/provincial/Form428RowsUndef.inc"
+constexpr rows::Row kRows[] = {
+#define T1_ROWS_TABLE "forms/mj/NU428MJLines.inc"
+#include "forms/Rows.inc"
 };
 
 } // namespace
@@ -25,9 +24,8 @@ const Layout428 FormNU428MJ::kLayout{"NU428MJ", nu::k428, kRows, {}};
 
 const CalcTable& FormNU428MJ::calcTable() const {
     static const CalcEntry own[] = {
-#include "forms/provincial/Form428Calcs.inc"
-#include "forms/mj/NU428MJLines.inc"
-#include "forms/provincial/Form428RowsUndef.inc"
+#define T1_ROWS_CALCS "forms/mj/NU428MJLines.inc"
+#include "forms/Rows.inc"
     };
     static const CalcTable t = tableOf(kLayout, own);
     return t;

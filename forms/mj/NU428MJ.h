@@ -23,9 +23,8 @@ public:
     void Form_Change(FieldData& f) override;
     const CalcTable& calcTable() const override;
 
-#include "forms/provincial/Form428Members.inc"
-#include "forms/mj/NU428MJLines.inc"
-#include "forms/provincial/Form428RowsUndef.inc"
+#define T1_ROWS_MEMBERS "forms/mj/NU428MJLines.inc"
+#include "forms/Rows.inc"
 };
 
 class FormNU428MJs final : public Form428Def<FormNU428MJ> {};

@@ -14,10 +14,9 @@ namespace t1 {
 
 namespace {
 
-constexpr LineRow428 kRows[] = {
-#include "forms/provincial/Form428Rows.inc"
-#include "forms/mj/PE428MJLines.inc"
-#include "forms/provincial/Form428RowsUndef.inc"
+constexpr rows::Row kRows[] = {
+#define T1_ROWS_TABLE "forms/mj/PE428MJLines.inc"
+#include "forms/Rows.inc"
 };
 
 std::string childField(int row, const char* part) { return "child" + std::to_string(row) + part; }
@@ -28,9 +27,8 @@ const Layout428 FormPE428MJ::kLayout{"PE428MJ", pe::k428, kRows, {}};
 
 const CalcTable& FormPE428MJ::calcTable() const {
     static const CalcEntry own[] = {
-#include "forms/provincial/Form428Calcs.inc"
-#include "forms/mj/PE428MJLines.inc"
-#include "forms/provincial/Form428RowsUndef.inc"
+#define T1_ROWS_CALCS "forms/mj/PE428MJLines.inc"
+#include "forms/Rows.inc"
     };
     static const CalcTable t = tableOf(kLayout, own);
     return t;

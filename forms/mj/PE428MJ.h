@@ -27,9 +27,8 @@ public:
     void Form_Change(FieldData& f) override;
     const CalcTable& calcTable() const override;
 
-#include "forms/provincial/Form428Members.inc"
-#include "forms/mj/PE428MJLines.inc"
-#include "forms/provincial/Form428RowsUndef.inc"
+#define T1_ROWS_MEMBERS "forms/mj/PE428MJLines.inc"
+#include "forms/Rows.inc"
 };
 
 class FormPE428MJs final : public Form428Def<FormPE428MJ> {};

@@ -8,10 +8,9 @@ namespace t1 {
 
 namespace {
 
-constexpr LineRow428 kRows[] = {
-#include "forms/provincial/Form428Rows.inc"
-#include "forms/provincial/AB428Lines.inc"
-#include "forms/provincial/Form428RowsUndef.inc"
+constexpr rows::Row kRows[] = {
+#define T1_ROWS_TABLE "forms/provincial/AB428Lines.inc"
+#include "forms/Rows.inc"
 };
 
 // Alberta has no lines 58315, 58316 or 58600.
@@ -23,9 +22,8 @@ const Layout428 FormAB428::kLayout{"AB428", ab::k428, kRows, kOmitted};
 
 const CalcTable& FormAB428::calcTable() const {
     static const CalcEntry own[] = {
-#include "forms/provincial/Form428Calcs.inc"
-#include "forms/provincial/AB428Lines.inc"
-#include "forms/provincial/Form428RowsUndef.inc"
+#define T1_ROWS_CALCS "forms/provincial/AB428Lines.inc"
+#include "forms/Rows.inc"
     };
     static const CalcTable t = tableOf(kLayout, own);
     return t;

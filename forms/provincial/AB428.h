@@ -18,9 +18,8 @@ public:
     void add_fields() override;
     const CalcTable& calcTable() const override;
 
-#include "forms/provincial/Form428Members.inc"
-#include "forms/provincial/AB428Lines.inc"
-#include "forms/provincial/Form428RowsUndef.inc"
+#define T1_ROWS_MEMBERS "forms/provincial/AB428Lines.inc"
+#include "forms/Rows.inc"
 };
 
 class FormAB428s final : public Form428Def<FormAB428> {};

@@ -11,10 +11,9 @@ namespace t1 {
 
 namespace {
 
-constexpr LineRow428 kRows[] = {
-#include "forms/provincial/Form428Rows.inc"
-#include "forms/provincial/BC428Lines.inc"
-#include "forms/provincial/Form428RowsUndef.inc"
+constexpr rows::Row kRows[] = {
+#define T1_ROWS_TABLE "forms/provincial/BC428Lines.inc"
+#include "forms/Rows.inc"
 };
 
 // British Columbia has no lines 58200 and 58400; its gift credit comes
@@ -28,9 +27,8 @@ const Layout428 FormBC428::kLayout{"BC428", bc::k428, kRows, kOmitted};
 
 const CalcTable& FormBC428::calcTable() const {
     static const CalcEntry own[] = {
-#include "forms/provincial/Form428Calcs.inc"
-#include "forms/provincial/BC428Lines.inc"
-#include "forms/provincial/Form428RowsUndef.inc"
+#define T1_ROWS_CALCS "forms/provincial/BC428Lines.inc"
+#include "forms/Rows.inc"
     };
     static const CalcTable t = tableOf(kLayout, own);
     return t;

@@ -19,9 +19,8 @@ public:
     void add_fields() override;
     const CalcTable& calcTable() const override;
 
-#include "forms/provincial/Form428Members.inc"
-#include "forms/provincial/BC428Lines.inc"
-#include "forms/provincial/Form428RowsUndef.inc"
+#define T1_ROWS_MEMBERS "forms/provincial/BC428Lines.inc"
+#include "forms/Rows.inc"
 };
 
 class FormBC428s final : public Form428Def<FormBC428> {};

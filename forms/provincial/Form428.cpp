@@ -24,16 +24,14 @@ namespace t1 {
 
 namespace {
 
-constexpr LineRow428 kFrameRows[] = {
-#include "forms/provincial/Form428Rows.inc"
-#include "forms/provincial/Form428Lines.inc"
-#include "forms/provincial/Form428RowsUndef.inc"
+constexpr rows::Row kFrameRows[] = {
+#define T1_ROWS_TABLE "forms/provincial/Form428Lines.inc"
+#include "forms/Rows.inc"
 };
 
-constexpr LineRow428 kFrameRowsMJ[] = {
-#include "forms/provincial/Form428Rows.inc"
-#include "forms/mj/Form428MJLines.inc"
-#include "forms/provincial/Form428RowsUndef.inc"
+constexpr rows::Row kFrameRowsMJ[] = {
+#define T1_ROWS_TABLE "forms/mj/Form428MJLines.inc"
+#include "forms/Rows.inc"
 };
 
 bool multipleJurisdictions(const Layout428& layout) { return std::string_view(layout.form).ends_with("MJ"); }
@@ -46,16 +44,10 @@ std::string creditTotalMJ(std::string_view code) {
 }
 
 // A province's lines, made once: the rows the engine declares, and the
-// kind and sources of each by name for the shared formulas (a row's sources
-// are parsed when a formula first asks for them).
-struct Row {
-    Row428 kind;
-    const char* sources;
-};
+// kind of each by name for the calculation table.
 struct Made {
     std::vector<LineDecl> lines;
-    std::unordered_map<std::string_view, Row> rows;
-    mutable ParsedRows sources;   // filled as formulas ask
+    std::unordered_map<std::string_view, rows::Kind> kinds;
 };
 
 std::deque<std::string>& storage() {
@@ -89,23 +81,23 @@ const Made& made(const Layout428& layout) {
     Made& m = it->second;
     if (!fresh) return m;
     std::unordered_set<std::string_view> ownNames;
-    for (const LineRow428& r : layout.rows) ownNames.insert(r.name);
+    for (const rows::Row& r : layout.rows) ownNames.insert(r.name);
     auto own = [&](std::string_view name) { return ownNames.count(name) > 0; };
     auto omitted = [&](std::string_view name) {
         return std::find(layout.omitted.begin(), layout.omitted.end(), name) != layout.omitted.end();
     };
-    auto add = [&](const char* name, std::string sources, Row428 kind) {
+    auto add = [&](const char* name, std::string sources, rows::Kind kind) {
         const char* n = keep(name);
         const char* s = keep(fill(sources, layout));
         m.lines.push_back({n, s});
-        m.rows[n] = Row{kind, s};
+        m.kinds[n] = kind;
     };
-    std::span<const LineRow428> frame = kFrameRows;
+    std::span<const rows::Row> frame = kFrameRows;
     if (multipleJurisdictions(layout)) frame = kFrameRowsMJ;
-    const size_t rows = frame.size() + 4 * layout.figures.brackets.size() + layout.rows.size();
-    m.lines.reserve(rows);
-    m.rows.reserve(rows);
-    for (const LineRow428& r : frame)
+    const size_t count = frame.size() + 4 * layout.figures.brackets.size() + layout.rows.size();
+    m.lines.reserve(count);
+    m.kinds.reserve(count);
+    for (const rows::Row& r : frame)
         if (!own(r.name) && !omitted(r.name)) add(r.name, r.sources, r.kind);
     // The bracket chart: the income falls in one column; above the column's
     // threshold it is taxed at the column's rate, on top of the base tax.
@@ -114,77 +106,40 @@ const Made& made(const Layout428& layout) {
         std::string band = "line1";
         if (k > 1) band += " " + col(k, 2);
         if (k < n) band += " " + col(k + 1, 2);
-        add(col(k, 1).c_str(), band, Row428::kBand);
-        add(col(k, 3).c_str(), col(k, 1) + " " + col(k, 2), Row428::kFloor);
-        add(col(k, 5).c_str(), col(k, 3) + " " + col(k, 4), Row428::kTimes);
-        add(col(k, 7).c_str(), col(k, 1) + " " + col(k, 5) + " " + col(k, 6), Row428::kColumnTax);
+        add(col(k, 1).c_str(), band, rows::Kind::kBand);
+        add(col(k, 3).c_str(), col(k, 1) + " " + col(k, 2), rows::Kind::kFloor);
+        add(col(k, 5).c_str(), col(k, 3) + " " + col(k, 4), rows::Kind::kTimes);
+        add(col(k, 7).c_str(), col(k, 1) + " " + col(k, 5) + " " + col(k, 6), rows::Kind::kColumnTax);
     }
-    for (const LineRow428& r : layout.rows) add(r.name, r.sources, r.kind);
+    for (const rows::Row& r : layout.rows) add(r.name, r.sources, r.kind);
     return m;
 }
 
 const Layout428& layoutOf(FormData& f) { return static_cast<Form428&>(f).layout(); }
 
-// The sources of the line being calculated, as its row names them.
-const std::vector<SourceRef>& rowSources(FormData& f) {
-    static const std::vector<SourceRef> none;
-    const FieldData* c = calcField();
-    if (!c) return none;
-    const Made& m = made(layoutOf(f));
-    if (auto it = m.sources.find(c->fieldName); it != m.sources.end()) return it->second;
-    auto row = m.rows.find(c->fieldName);
-    if (row == m.rows.end()) return none;
-    return m.sources.emplace(row->first, parseSources(row->second.sources)).first->second;
-}
-
 double read(const SourceRef& s) { return FormData::num(s.field, s.form); }
-
-std::vector<double> plainReads(FormData& f) { return plainValues(rowSources(f)); }
-
-void total(FormData& f) {
-    double s = 0;
-    for (double x : plainReads(f)) s += x;
-    FormData::result(s);
-}
-
-double firstLessOthers(FormData& f) {
-    std::vector<double> v = plainReads(f);
-    if (v.empty()) return 0;
-    double d = v[0];
-    for (size_t i = 1; i < v.size(); ++i) d -= v[i];
-    return d;
-}
-
-void less(FormData& f) { FormData::result(firstLessOthers(f)); }
-void floorLess(FormData& f) { FormData::result(std::max(0.0, firstLessOthers(f))); }
-
-void times(FormData& f) {
-    double p = 1;
-    for (double x : plainReads(f)) p *= x;
-    FormData::result(p);
-}
 
 void minTax(FormData& f) {
     double s = 0;
-    for (double x : plainReads(f)) s += x;
+    for (double x : rows::valuesOfCalc()) s += x;
     FormData::result(s * layoutOf(f).figures.minimumTaxFactor);
 }
 
-void foreign(FormData& f) {
+void foreign(FormData&) {
     double s = 0;
-    for (const SourceRef& r : rowSources(f))
+    for (const SourceRef& r : rows::sourcesOfCalc())
         if (r.kind == SourceRef::kRead) s += fieldMaxValue(r.field, r.form);
     FormData::result(s);
 }
 
-void guard(FormData& f) {
-    std::vector<double> v = plainReads(f);
+void guard(FormData&) {
+    std::vector<double> v = rows::valuesOfCalc();
     if (v.size() == 2 && v[0] != 0) FormData::result(v[1]);
     else FormData::resultWhole(0);
 }
 
-void share(FormData& f) {
-    std::vector<double> v = plainReads(f);
+void share(FormData&) {
+    std::vector<double> v = rows::valuesOfCalc();
     FormData::result(v.empty() ? 0 : v[0] * 100);   // a percent field is written as a percentage
 }
 
@@ -192,7 +147,7 @@ void share(FormData& f) {
 // the column's threshold, up to the next one), else 0. The first column
 // takes any income up to the second threshold, 0 and losses included.
 void band(FormData& f) {
-    const auto& src = rowSources(f);
+    const auto& src = rows::sourcesOfCalc();
     const double income = read(src[0]);
     const bool first = calcField() && calcField()->fieldName.starts_with("col1_");
     size_t i = 1;
@@ -203,25 +158,21 @@ void band(FormData& f) {
 }
 
 void columnTax(FormData& f) {
-    std::vector<double> v = plainReads(f);
+    std::vector<double> v = rows::valuesOfCalc();
     FormData::result(v[0] == 0 ? 0 : v[1] + v[2]);
 }
 
-CalcFn shared(Row428 kind) {
+// The formula of a row of a shared kind, or of one of the frame's own kinds.
+CalcFn shared(rows::Kind kind) {
     switch (kind) {
-    case Row428::kTotal: return total;
-    case Row428::kLess: return less;
-    case Row428::kFloor: return floorLess;
-    case Row428::kTimes: return times;
-    case Row428::kMinTax: return minTax;
-    case Row428::kForeign: return foreign;
-    case Row428::kGuard: return guard;
-    case Row428::kShare: return share;
-    case Row428::kBand: return band;
-    case Row428::kColumnTax: return columnTax;
-    case Row428::kOwn: break;
+    case rows::Kind::kMinTax: return minTax;
+    case rows::Kind::kForeign: return foreign;
+    case rows::Kind::kGuard: return guard;
+    case rows::Kind::kShare: return share;
+    case rows::Kind::kBand: return band;
+    case rows::Kind::kColumnTax: return columnTax;
+    default: return rows::formulaOf(kind);
     }
-    return nullptr;
 }
 
 // Decimals of a preset as written ("9.40" has 2).
@@ -237,9 +188,8 @@ int decimalsOf(const char* text) {
 
 std::span<const CalcEntry> Form428::frameCalcs() {
     static const CalcEntry kCalcs[] = {
-#include "forms/provincial/Form428Calcs.inc"
-#include "forms/provincial/Form428Lines.inc"
-#include "forms/provincial/Form428RowsUndef.inc"
+#define T1_ROWS_CALCS "forms/provincial/Form428Lines.inc"
+#include "forms/Rows.inc"
     };
     return kCalcs;
 }
@@ -256,9 +206,9 @@ CalcTable Form428::tableOf(const Layout428& layout, std::span<const CalcEntry> o
     std::vector<CalcEntry> out;
     out.reserve(m.lines.size());
     for (const LineDecl& l : m.lines) {
-        Row428 kind = m.rows.at(l.name).kind;
+        rows::Kind kind = m.kinds.at(l.name);
         CalcFn fn = nullptr;
-        if (kind != Row428::kOwn) fn = shared(kind);
+        if (kind != rows::Kind::kOwn) fn = shared(kind);
         else if (auto it = byName.find(l.name); it != byName.end()) fn = it->second;
         if (fn) out.push_back({l.name, fn});
     }

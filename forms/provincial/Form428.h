@@ -3,17 +3,14 @@
 // its own lines where it departs.
 //
 // A province's lines are rows of an .inc file beside its formulas, in the
-// kinds of rows below. The frame's rows (Form428Lines.inc) are shared: a
-// province row of the same name replaces the frame's, and the frame rows a
+// kinds of rows of forms/Rows.h. The frame's rows (Form428Lines.inc) are
+// shared: a province row of the same name replaces the frame's, and the frame rows a
 // province leaves out are listed in its layout. In sources, "$P" stands for
 // the province code, "$S2" and "$S11" for the total lines of its schedules 2
 // and 11 (from the table): "$P428WS:line58080_line7", "$P(S2):$S2".
 //
-//   LINE(name, sources)     a formula of its own, the member name_cal()
-//   TOTAL(name, sources)    the sum of the sources (one source: a copy)
-//   LESS(name, sources)     the first source less the others (may be negative)
-//   FLOOR(name, sources)    the first source less the others, not below 0
-//   TIMES(name, sources)    the product of the sources
+// Besides LINE and the kinds every form has (SUM, LESS, FLOOR, TIMES, ...),
+// a row may be one of the frame's own kinds:
 //   MINTAX(name, sources)   the source times the province's minimum tax share
 //   FOREIGN(name, sources)  the largest amount of each source over the
 //                           copies of its form, added up (the foreign tax
@@ -36,6 +33,7 @@
 
 #include "forms/figures/Table428.h"
 #include "forms/Lines.h"
+#include "forms/Rows.h"
 #include "model/FormBase.h"
 #include "model/FormData.h"
 
@@ -47,20 +45,12 @@
 
 namespace t1 {
 
-enum class Row428 { kOwn, kTotal, kLess, kFloor, kTimes, kMinTax, kForeign, kGuard, kShare, kBand, kColumnTax };
-
-struct LineRow428 {
-    const char* name;
-    const char* sources;
-    Row428 kind;
-};
-
 // What a province gives the frame: its form's name, its figures, its rows
 // and the frame rows its form does not have.
 struct Layout428 {
     const char* form;                         // "NB428"
     const Table428& figures;
-    std::span<const LineRow428> rows;
+    std::span<const rows::Row> rows;
     std::span<const char* const> omitted;
 };
 
@@ -74,9 +64,8 @@ public:
 
     int printNum() override { return 0; }
 
-#include "forms/provincial/Form428Members.inc"
-#include "forms/provincial/Form428Lines.inc"
-#include "forms/provincial/Form428RowsUndef.inc"
+#define T1_ROWS_MEMBERS "forms/provincial/Form428Lines.inc"
+#include "forms/Rows.inc"
 
     // The frame's own formulas by name, for a province's table.
     static std::span<const CalcEntry> frameCalcs();

@@ -18,10 +18,9 @@ namespace t1 {
 
 namespace {
 
-constexpr LineRow428 kRows[] = {
-#include "forms/provincial/Form428Rows.inc"
-#include "forms/provincial/MB428Lines.inc"
-#include "forms/provincial/Form428RowsUndef.inc"
+constexpr rows::Row kRows[] = {
+#define T1_ROWS_TABLE "forms/provincial/MB428Lines.inc"
+#include "forms/Rows.inc"
 };
 
 // The form's line 1 is the family tax benefit's basic amount, an entry:
@@ -56,9 +55,8 @@ std::span<const LineDecl> FormMB428::lines() {
 
 const CalcTable& FormMB428::calcTable() const {
     static const CalcEntry own[] = {
-#include "forms/provincial/Form428Calcs.inc"
-#include "forms/provincial/MB428Lines.inc"
-#include "forms/provincial/Form428RowsUndef.inc"
+#define T1_ROWS_CALCS "forms/provincial/MB428Lines.inc"
+#include "forms/Rows.inc"
     };
     static const CalcEntry bands[] = {CALC(col1_line1), CALC(col2_line1), CALC(col3_line1)};
     static const CalcTable frame = tableOf(kLayout, own);

@@ -40,9 +40,8 @@ public:
     static bool spouseAgeTransferred(double age, double used, double total);
     static bool spouseDisabilityTransferred(double disability, double total, double tuition);
 
-#include "forms/provincial/Form428Members.inc"
-#include "forms/provincial/MB428Lines.inc"
-#include "forms/provincial/Form428RowsUndef.inc"
+#define T1_ROWS_MEMBERS "forms/provincial/MB428Lines.inc"
+#include "forms/Rows.inc"
 
 private:
     static void band(int column);

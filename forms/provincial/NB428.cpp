@@ -14,10 +14,9 @@ namespace t1 {
 
 namespace {
 
-constexpr LineRow428 kRows[] = {
-#include "forms/provincial/Form428Rows.inc"
-#include "forms/provincial/NB428Lines.inc"
-#include "forms/provincial/Form428RowsUndef.inc"
+constexpr rows::Row kRows[] = {
+#define T1_ROWS_TABLE "forms/provincial/NB428Lines.inc"
+#include "forms/Rows.inc"
 };
 
 constexpr const char* kOmitted[] = {"line58330"};
@@ -28,9 +27,8 @@ const Layout428 FormNB428::kLayout{"NB428", nb::k428, kRows, kOmitted};
 
 const CalcTable& FormNB428::calcTable() const {
     static const CalcEntry own[] = {
-#include "forms/provincial/Form428Calcs.inc"
-#include "forms/provincial/NB428Lines.inc"
-#include "forms/provincial/Form428RowsUndef.inc"
+#define T1_ROWS_CALCS "forms/provincial/NB428Lines.inc"
+#include "forms/Rows.inc"
     };
     static const CalcTable t = tableOf(kLayout, own);
     return t;

@@ -24,9 +24,8 @@ public:
     int printNum() override { return 2; }
     const CalcTable& calcTable() const override;
 
-#include "forms/provincial/Form428Members.inc"
-#include "forms/provincial/NB428Lines.inc"
-#include "forms/provincial/Form428RowsUndef.inc"
+#define T1_ROWS_MEMBERS "forms/provincial/NB428Lines.inc"
+#include "forms/Rows.inc"
 };
 
 class FormNB428s final : public Form428Def<FormNB428> {};

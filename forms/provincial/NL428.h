@@ -24,9 +24,8 @@ public:
     void Form_Change(FieldData& f) override;
     const CalcTable& calcTable() const override;
 
-#include "forms/provincial/Form428Members.inc"
-#include "forms/provincial/NL428Lines.inc"
-#include "forms/provincial/Form428RowsUndef.inc"
+#define T1_ROWS_MEMBERS "forms/provincial/NL428Lines.inc"
+#include "forms/Rows.inc"
 };
 
 class FormNL428s final : public Form428Def<FormNL428> {};

@@ -17,10 +17,9 @@ namespace t1 {
 
 namespace {
 
-constexpr LineRow428 kRows[] = {
-#include "forms/provincial/Form428Rows.inc"
-#include "forms/provincial/NS428Lines.inc"
-#include "forms/provincial/Form428RowsUndef.inc"
+constexpr rows::Row kRows[] = {
+#define T1_ROWS_TABLE "forms/provincial/NS428Lines.inc"
+#include "forms/Rows.inc"
 };
 
 // The worksheet gives the spouse and eligible dependant amounts whole;
@@ -34,9 +33,8 @@ const Layout428 FormNS428::kLayout{"NS428", ns::k428, kRows, kOmitted};
 
 const CalcTable& FormNS428::calcTable() const {
     static const CalcEntry own[] = {
-#include "forms/provincial/Form428Calcs.inc"
-#include "forms/provincial/NS428Lines.inc"
-#include "forms/provincial/Form428RowsUndef.inc"
+#define T1_ROWS_CALCS "forms/provincial/NS428Lines.inc"
+#include "forms/Rows.inc"
     };
     static const CalcTable t = tableOf(kLayout, own);
     return t;

@@ -51,9 +51,8 @@ private:
 
 public:
 
-#include "forms/provincial/Form428Members.inc"
-#include "forms/provincial/NS428Lines.inc"
-#include "forms/provincial/Form428RowsUndef.inc"
+#define T1_ROWS_MEMBERS "forms/provincial/NS428Lines.inc"
+#include "forms/Rows.inc"
 };
 
 class FormNS428s final : public Form428Def<FormNS428> {};

@@ -9,10 +9,9 @@ namespace t1 {
 
 namespace {
 
-constexpr LineRow428 kRows[] = {
-#include "forms/provincial/Form428Rows.inc"
-#include "forms/provincial/NT428Lines.inc"
-#include "forms/provincial/Form428RowsUndef.inc"
+constexpr rows::Row kRows[] = {
+#define T1_ROWS_TABLE "forms/provincial/NT428Lines.inc"
+#include "forms/Rows.inc"
 };
 
 // The Northwest Territories have no lines 58315, 58316 and 58330.
@@ -24,9 +23,8 @@ const Layout428 FormNT428::kLayout{"NT428", nt::k428, kRows, kOmitted};
 
 const CalcTable& FormNT428::calcTable() const {
     static const CalcEntry own[] = {
-#include "forms/provincial/Form428Calcs.inc"
-#include "forms/provincial/NT428Lines.inc"
-#include "forms/provincial/Form428RowsUndef.inc"
+#define T1_ROWS_CALCS "forms/provincial/NT428Lines.inc"
+#include "forms/Rows.inc"
     };
     static const CalcTable t = tableOf(kLayout, own);
     return t;

@@ -22,9 +22,8 @@ public:
     // most the credit can be above that.
     static double politicalCredit(double contribution, std::string_view worksheet, std::string_view line);
 
-#include "forms/provincial/Form428Members.inc"
-#include "forms/provincial/NT428Lines.inc"
-#include "forms/provincial/Form428RowsUndef.inc"
+#define T1_ROWS_MEMBERS "forms/provincial/NT428Lines.inc"
+#include "forms/Rows.inc"
 };
 
 class FormNT428s final : public Form428Def<FormNT428> {};

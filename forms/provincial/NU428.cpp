@@ -9,10 +9,9 @@ namespace t1 {
 
 namespace {
 
-constexpr LineRow428 kRows[] = {
-#include "forms/provincial/Form428Rows.inc"
-#include "forms/provincial/NU428Lines.inc"
-#include "forms/provincial/Form428RowsUndef.inc"
+constexpr rows::Row kRows[] = {
+#define T1_ROWS_TABLE "forms/provincial/NU428Lines.inc"
+#include "forms/Rows.inc"
 };
 
 // Nunavut has no lines 58315, 58316 and 58330.
@@ -26,9 +25,8 @@ const Layout428 FormNU428::kLayout{"NU428", nu::k428, kRows, kOmitted};
 
 const CalcTable& FormNU428::calcTable() const {
     static const CalcEntry own[] = {
-#include "forms/provincial/Form428Calcs.inc"
-#include "forms/provincial/NU428Lines.inc"
-#include "forms/provincial/Form428RowsUndef.inc"
+#define T1_ROWS_CALCS "forms/provincial/NU428Lines.inc"
+#include "forms/Rows.inc"
     };
     static const CalcTable t = tableOf(kLayout, own);
     return t;

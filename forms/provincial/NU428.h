@@ -21,9 +21,8 @@ public:
     // `form`: for each row its name, relationship, date of birth and SIN.
     static void declareChildren(FormData& form);
 
-#include "forms/provincial/Form428Members.inc"
-#include "forms/provincial/NU428Lines.inc"
-#include "forms/provincial/Form428RowsUndef.inc"
+#define T1_ROWS_MEMBERS "forms/provincial/NU428Lines.inc"
+#include "forms/Rows.inc"
 };
 
 class FormNU428s final : public Form428Def<FormNU428> {};

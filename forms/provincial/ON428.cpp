@@ -12,10 +12,9 @@ namespace t1 {
 
 namespace {
 
-constexpr LineRow428 kRows[] = {
-#include "forms/provincial/Form428Rows.inc"
-#include "forms/provincial/ON428Lines.inc"
-#include "forms/provincial/Form428RowsUndef.inc"
+constexpr rows::Row kRows[] = {
+#define T1_ROWS_TABLE "forms/provincial/ON428Lines.inc"
+#include "forms/Rows.inc"
 };
 
 // Ontario has no lines 58200, 58315, 58316, 58400 or 58600, and takes the
@@ -28,9 +27,8 @@ const Layout428 FormON428::kLayout{"ON428", on::k428, kRows, kOmitted};
 
 const CalcTable& FormON428::calcTable() const {
     static const CalcEntry own[] = {
-#include "forms/provincial/Form428Calcs.inc"
-#include "forms/provincial/ON428Lines.inc"
-#include "forms/provincial/Form428RowsUndef.inc"
+#define T1_ROWS_CALCS "forms/provincial/ON428Lines.inc"
+#include "forms/Rows.inc"
     };
     static const CalcTable t = tableOf(kLayout, own);
     return t;

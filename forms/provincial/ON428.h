@@ -22,9 +22,8 @@ public:
     // amounts) of `form`, this form when empty.
     static double healthPremium(std::string_view form);
 
-#include "forms/provincial/Form428Members.inc"
-#include "forms/provincial/ON428Lines.inc"
-#include "forms/provincial/Form428RowsUndef.inc"
+#define T1_ROWS_MEMBERS "forms/provincial/ON428Lines.inc"
+#include "forms/Rows.inc"
 
 private:
     // A cell of the health premium chart (OHP_line<row>_col<column>).

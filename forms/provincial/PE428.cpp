@@ -15,10 +15,9 @@ namespace t1 {
 
 namespace {
 
-constexpr LineRow428 kRows[] = {
-#include "forms/provincial/Form428Rows.inc"
-#include "forms/provincial/PE428Lines.inc"
-#include "forms/provincial/Form428RowsUndef.inc"
+constexpr rows::Row kRows[] = {
+#define T1_ROWS_TABLE "forms/provincial/PE428Lines.inc"
+#include "forms/Rows.inc"
 };
 
 // Prince Edward Island has no volunteer amounts (its volunteer credit is
@@ -31,9 +30,8 @@ const Layout428 FormPE428::kLayout{"PE428", pe::k428, kRows, kOmitted};
 
 const CalcTable& FormPE428::calcTable() const {
     static const CalcEntry own[] = {
-#include "forms/provincial/Form428Calcs.inc"
-#include "forms/provincial/PE428Lines.inc"
-#include "forms/provincial/Form428RowsUndef.inc"
+#define T1_ROWS_CALCS "forms/provincial/PE428Lines.inc"
+#include "forms/Rows.inc"
     };
     static const CalcTable t = tableOf(kLayout, own);
     return t;

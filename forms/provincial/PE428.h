@@ -34,9 +34,8 @@ public:
     // basic reduction (line 63370) as its line on the form says.
     static void reductionClaim(std::string_view line);
 
-#include "forms/provincial/Form428Members.inc"
-#include "forms/provincial/PE428Lines.inc"
-#include "forms/provincial/Form428RowsUndef.inc"
+#define T1_ROWS_MEMBERS "forms/provincial/PE428Lines.inc"
+#include "forms/Rows.inc"
 };
 
 class FormPE428s final : public Form428Def<FormPE428> {};

@@ -17,10 +17,9 @@ namespace t1 {
 
 namespace {
 
-constexpr LineRow428 kRows[] = {
-#include "forms/provincial/Form428Rows.inc"
-#include "forms/provincial/SK428Lines.inc"
-#include "forms/provincial/Form428RowsUndef.inc"
+constexpr rows::Row kRows[] = {
+#define T1_ROWS_TABLE "forms/provincial/SK428Lines.inc"
+#include "forms/Rows.inc"
 };
 
 // Saskatchewan has no lines 58330 and 58600.
@@ -32,9 +31,8 @@ const Layout428 FormSK428::kLayout{"SK428", sk::k428, kRows, kOmitted};
 
 const CalcTable& FormSK428::calcTable() const {
     static const CalcEntry own[] = {
-#include "forms/provincial/Form428Calcs.inc"
-#include "forms/provincial/SK428Lines.inc"
-#include "forms/provincial/Form428RowsUndef.inc"
+#define T1_ROWS_CALCS "forms/provincial/SK428Lines.inc"
+#include "forms/Rows.inc"
     };
     static const CalcTable t = tableOf(kLayout, own);
     return t;

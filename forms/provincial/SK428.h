@@ -23,9 +23,8 @@ public:
     // progress; the form's multiple-jurisdiction twin has it too.
     static void declareChildren(FormData& form);
 
-#include "forms/provincial/Form428Members.inc"
-#include "forms/provincial/SK428Lines.inc"
-#include "forms/provincial/Form428RowsUndef.inc"
+#define T1_ROWS_MEMBERS "forms/provincial/SK428Lines.inc"
+#include "forms/Rows.inc"
 };
 
 class FormSK428s final : public Form428Def<FormSK428> {};

@@ -16,10 +16,9 @@ namespace t1 {
 
 namespace {
 
-constexpr LineRow428 kRows[] = {
-#include "forms/provincial/Form428Rows.inc"
-#include "forms/provincial/YT428Lines.inc"
-#include "forms/provincial/Form428RowsUndef.inc"
+constexpr rows::Row kRows[] = {
+#define T1_ROWS_TABLE "forms/provincial/YT428Lines.inc"
+#include "forms/Rows.inc"
 };
 
 // Yukon works no personal amounts of its own: the steps of the spouse and
@@ -37,9 +36,8 @@ const Layout428 FormYT428::kLayout{"YT428", yt::k428, kRows, kOmitted};
 
 const CalcTable& FormYT428::calcTable() const {
     static const CalcEntry own[] = {
-#include "forms/provincial/Form428Calcs.inc"
-#include "forms/provincial/YT428Lines.inc"
-#include "forms/provincial/Form428RowsUndef.inc"
+#define T1_ROWS_CALCS "forms/provincial/YT428Lines.inc"
+#include "forms/Rows.inc"
     };
     static const CalcTable t = tableOf(kLayout, own);
     return t;

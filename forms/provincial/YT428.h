@@ -26,9 +26,8 @@ public:
     // field `available`, line `availableLine` of the form).
     static bool entryAccepted(const FormData& form, FieldData& f, const char* available, const char* availableLine);
 
-#include "forms/provincial/Form428Members.inc"
-#include "forms/provincial/YT428Lines.inc"
-#include "forms/provincial/Form428RowsUndef.inc"
+#define T1_ROWS_MEMBERS "forms/provincial/YT428Lines.inc"
+#include "forms/Rows.inc"
 };
 
 class FormYT428s final : public Form428Def<FormYT428> {};

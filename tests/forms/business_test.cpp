@@ -546,6 +546,36 @@ TEST_F(Statements, FishingStatement) {
     EXPECT_DOUBLE_EQ(t1("line14300"), 35000);
 }
 
+// Part 7 of the fishing statement, worked from its rows alone. Home costs
+// 6,000 + 3,000 = 9,000 (line 8), less the personal part 4,000 = 5,000
+// (line 10), with 3,000 carried from last year = 8,000 (line 13). The claim
+// is at most the net income after the partnership expenses, never below 0;
+// what is left is carried forward.
+TEST_F(Statements, FishingHomeOffice) {
+    const Entries home = {{"home_expense1", "6000"}, {"home_expense2", "3000"}, {"home_expense9", "4000"},
+                          {"home_expense12", "3000"}, {"other_partnership_expense_amount1", "1000"}};
+    const Case cases[] = {
+        // 10,000 - 2,000 = 8,000, less 1,000 = 7,000: 7,000 claimed, 1,000 carried.
+        {"income above the costs",
+         {{"income1", "10000"}, {"line8690", "2000"}},
+         {{"home_expense8", 9000}, {"home_expense10", 5000}, {"home_expense13", 8000}, {"line9943", 1000},
+          {"line_e", 7000}, {"home_expense14", 7000}, {"home_expense16", 7000}, {"home_expense15", 1000},
+          {"line9945", 7000}, {"line9946", 0}}},
+        // 2,000 - 2,000 = 0, less 1,000 = -1,000: nothing claimed, all 8,000 carried.
+        {"a loss",
+         {{"income1", "2000"}, {"line8690", "2000"}},
+         {{"line_e", -1000}, {"home_expense14", 0}, {"home_expense16", 0}, {"home_expense15", 8000},
+          {"line9946", -1000}}},
+    };
+    int i = 0;
+    for (const Case& k : cases) {
+        FormData* c = statement("T2121", i++);
+        enterAll(c, home);
+        enterAll(c, k.entries);
+        expectAll(c, k.expected, k.what);
+    }
+}
+
 // Farming: grain sales 5,000 and 15,000 of expenses, a loss of 10,000.
 TEST_F(Statements, FarmLossRule) {
     struct Row {

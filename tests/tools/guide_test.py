@@ -31,6 +31,15 @@ def fail(msg):
     sys.exit(1)
 
 
+COMPUTED_LINE = "Adding a computed line"
+
+
+def section(text, title):
+    """The text of the page's section whose heading holds `title`."""
+    m = re.search(r"^## [^\n]*%s[^\n]*\n(.*?)(?=^## |\Z)" % re.escape(title), text, re.S | re.M)
+    return m.group(1) if m else None
+
+
 def blocks(text):
     """The page's fenced blocks: (language, {attribute: value}, body)."""
     out = []
@@ -104,7 +113,20 @@ def object_of(commands, target, source):
 
 def main():
     with open(GUIDE) as f:
-        page = blocks(f.read())
+        text = f.read()
+    page = blocks(text)
+    # Adding a computed line is two edits, a row and its label, to files the
+    # form has already; the run after them shows the line worked.
+    added = section(text, COMPUTED_LINE)
+    if added is None:
+        fail("the page has no section \"%s\"" % COMPUTED_LINE)
+    edits = [a for _, a, _ in blocks(added) if "file" in a]
+    if len(edits) != 2 or not all("append" in a for a in edits):
+        fail("adding a computed line takes %d edits on the page, not a row and a label" % len(edits))
+    if not any(a["file"].endswith("Lines.inc") for a in edits) or not any(a["file"].endswith(".tsv") for a in edits):
+        fail("adding a computed line edits other files than the line table and the labels")
+    if not any("run" in a for _, a, _ in blocks(added)):
+        fail("adding a computed line runs nothing")
     mirror()
     written = []
     for _, attrs, body in page:

@@ -21,36 +21,19 @@ namespace t1 {
 namespace equity {
 namespace {
 
-using formula::floorZero;
-
-// A form's lines, made once: the rows the engine declares, and the kind
-// and parsed sources of each by name for the shared formulas.
-struct Made {
-    std::vector<LineDecl> lines;
-    std::unordered_map<std::string_view, Row> kinds;
-    ParsedRows sources;
-};
-
-const Made& made(const Layout& layout) {
-    static std::map<const Layout*, Made> all;
+// A form's lines, made once: the rows the engine declares.
+const std::vector<LineDecl>& made(const Layout& layout) {
+    static std::map<const Layout*, std::vector<LineDecl>> all;
     auto [it, fresh] = all.try_emplace(&layout);
-    Made& m = it->second;
-    if (!fresh) return m;
-    for (const LineRow& r : layout.rows) {
-        m.lines.push_back({r.name, r.sources});
-        m.kinds[r.name] = r.kind;
-        m.sources[r.name] = parseSources(r.sources);
-    }
-    return m;
+    if (fresh) it->second = rows::declsOf(layout.rows);
+    return it->second;
 }
 
 const Layout& layoutOf(FormData& f) { return static_cast<EquityCopy&>(f).layout(); }
 
-const std::vector<SourceRef>& rowSources(FormData& f) { return sourcesOfCalc(made(layoutOf(f)).sources); }
-
 double read(const SourceRef& s) { return FormData::num(s.field, s.form); }
 
-std::vector<double> reads(FormData& f) { return plainValues(rowSources(f)); }
+double leastOf(const std::vector<double>& v) { return v.empty() ? 0 : *std::min_element(v.begin(), v.end()); }
 
 double sumOf(const std::vector<double>& v) {
     double s = 0;
@@ -58,16 +41,12 @@ double sumOf(const std::vector<double>& v) {
     return s;
 }
 
-double leastOf(const std::vector<double>& v) { return v.empty() ? 0 : *std::min_element(v.begin(), v.end()); }
-
-void sum(FormData& f) { FormData::result(sumOf(reads(f))); }
-void cap(FormData& f) { FormData::result(std::min(sumOf(reads(f)), layoutOf(f).maximum)); }
-void least(FormData& f) { FormData::result(leastOf(reads(f))); }
-void leastCap(FormData& f) { FormData::result(std::min(leastOf(reads(f)), layoutOf(f).maximum)); }
+void cap(FormData& f) { FormData::result(std::min(sumOf(rows::valuesOfCalc()), layoutOf(f).maximum)); }
+void leastCap(FormData& f) { FormData::result(std::min(leastOf(rows::valuesOfCalc()), layoutOf(f).maximum)); }
 
 // The entered limit is the last source: it counts once it shows an entry.
-void limited(FormData& f) {
-    const auto& src = rowSources(f);
+void limited(FormData&) {
+    const auto& src = rows::sourcesOfCalc();
     if (src.empty()) return FormData::result(0);
     std::vector<double> v;
     for (size_t i = 0; i + 1 < src.size(); ++i) v.push_back(read(src[i]));
@@ -76,39 +55,30 @@ void limited(FormData& f) {
     FormData::result(x);
 }
 
-void tax(FormData& f) {
-    const auto& src = rowSources(f);
+void tax(FormData&) {
+    const auto& src = rows::sourcesOfCalc();
     const bool mj = FormData::text(src[0].field, src[0].form) == "MJ";
     FormData::result(read(src[mj ? 2 : 1]));
 }
 
-void floorLess(FormData& f) {
-    std::vector<double> v = reads(f);
-    double d = v.empty() ? 0 : v[0];
-    for (size_t i = 1; i < v.size(); ++i) d -= v[i];
-    FormData::result(floorZero(d));
-}
-
-CalcFn formulaOf(Row kind) {
+// The formula of a row of a shared kind, or of one of the frame's own kinds.
+CalcFn frameFormula(rows::Kind kind) {
     switch (kind) {
-    case Row::kSum: return sum;
-    case Row::kCap: return cap;
-    case Row::kLeast: return least;
-    case Row::kLeastCap: return leastCap;
-    case Row::kLimited: return limited;
-    case Row::kTax: return tax;
-    case Row::kFloor: return floorLess;
+    case rows::Kind::kCap: return cap;
+    case rows::Kind::kLeastCap: return leastCap;
+    case rows::Kind::kLimited: return limited;
+    case rows::Kind::kTax: return tax;
+    default: return rows::formulaOf(kind);
     }
-    return nullptr;
 }
 
 } // namespace
 
-std::span<const LineDecl> linesOf(const Layout& layout) { return made(layout).lines; }
+std::span<const LineDecl> linesOf(const Layout& layout) { return made(layout); }
 
 CalcTable tableOf(const Layout& layout) {
     std::vector<CalcEntry> out;
-    for (const LineRow& r : layout.rows) out.push_back({r.name, formulaOf(r.kind)});
+    for (const rows::Row& r : layout.rows) out.push_back({r.name, frameFormula(r.kind)});
     return CalcTable::of(std::move(out));
 }
 

@@ -6,10 +6,9 @@
 // left unused (and, on some, carried back). Each form is a table: its
 // fields, its rows, its figures and its entry checks.
 //
-// A form's rows sit in its <F>Lines.inc, each of one kind:
-//   SUM(name, sources)      the sum of the sources (one source: a copy)
+// A form's rows sit in its <F>Lines.inc, each of one kind: SUM, LEAST and
+// FLOOR as every form has them (forms/Rows.h), and the frame's own:
 //   CAP(name, sources)      the sum of the sources, at most the annual maximum
-//   LEAST(name, sources)    the smallest of the sources
 //   LEASTCAP(name, sources) the smallest of the sources and the annual maximum
 //   LIMITED(name, sources)  the smallest of the sources but the last, then
 //                           the last (an entered limit) when it holds an
@@ -17,9 +16,9 @@
 //   TAX(name, sources)      "ID:self_employ_province <428 line> <428MJ line>":
 //                           the 428MJ line on a multiple-jurisdiction
 //                           return, else the 428 line
-//   FLOOR(name, sources)    the first source less the others, not below 0
 #pragma once
 
+#include "forms/Rows.h"
 #include "forms/provincial/credits/CreditForm.h"
 #include "model/FormData.h"
 
@@ -28,14 +27,6 @@
 namespace t1 {
 
 namespace equity {
-
-enum class Row { kSum, kCap, kLeast, kLeastCap, kLimited, kTax, kFloor };
-
-struct LineRow {
-    const char* name;
-    const char* sources;
-    Row kind;
-};
 
 // An entry refused when it is more than `limit` (the limit itself is taken).
 // In the message, "{$}" stands for the limit in dollars ("{$.00}" with cents).
@@ -47,7 +38,7 @@ struct EntryLimit {
 
 struct Layout {
     const char* province;                   // the form prints for its residents only
-    std::span<const LineRow> rows;
+    std::span<const rows::Row> rows;
     std::span<const FieldDecl> atStart;     // the fields other forms read
     std::span<const FieldDecl> whenBuilt;   // the rest, once the form is put in use
     double maximum = 0;                     // the annual maximum of CAP and LEASTCAP rows

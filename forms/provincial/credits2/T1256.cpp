@@ -7,10 +7,9 @@ namespace t1 {
 using namespace mb;
 
 namespace {
-constexpr equity::LineRow kRows[] = {
-#include "forms/provincial/credits2/EquityRows.inc"
-#include "forms/provincial/credits2/T1256Lines.inc"
-#include "forms/provincial/credits2/EquityRowsUndef.inc"
+constexpr rows::Row kRows[] = {
+#define T1_ROWS_TABLE "forms/provincial/credits2/T1256Lines.inc"
+#include "forms/Rows.inc"
 };
 constexpr FieldDecl kStart[] = {{"line4", kMoney}, {"line5", kMoney}, {"line6", kMoney}, {"line7", kMoney}, {"line7_1", kMoney}, {"line60835", kMoney}};
 constexpr FieldDecl kBuilt[] = {{"line1", kMoney}, {"line3", kMoney}, {"line8", kMoney}, {"line9", kMoney}, {"line10", kMoney}};

@@ -7,10 +7,9 @@ namespace t1 {
 using namespace mb;
 
 namespace {
-constexpr equity::LineRow kRows[] = {
-#include "forms/provincial/credits2/EquityRows.inc"
-#include "forms/provincial/credits2/T12562Lines.inc"
-#include "forms/provincial/credits2/EquityRowsUndef.inc"
+constexpr rows::Row kRows[] = {
+#define T1_ROWS_TABLE "forms/provincial/credits2/T12562Lines.inc"
+#include "forms/Rows.inc"
 };
 constexpr FieldDecl kStart[] = {{"line6", kMoney}, {"line7", kMoney}, {"line10", kMoney}, {"line13", kMoney}, {"line14", kMoney}, {"line60940", kMoney}};
 constexpr FieldDecl kBuilt[] = {{"line1", kMoney}, {"line2", kMoney}, {"line3", kMoney}, {"line60940_1", kMoney}, {"line5", kMoney}, {"line8", kMoney}, {"line9", kMoney}, {"line10_1", kMoney}, {"line11", kMoney, 0, -1, kT12562.yearlyMax.text}, {"line12", kMoney}, {"line13_1", kMoney}, {"line14_1", kMoney}, {"line15", kMoney}, {"line16", kMoney}, {"line17", kMoney}};

@@ -7,10 +7,9 @@ namespace t1 {
 using namespace ns;
 
 namespace {
-constexpr equity::LineRow kRows[] = {
-#include "forms/provincial/credits2/EquityRows.inc"
-#include "forms/provincial/credits2/T1285Lines.inc"
-#include "forms/provincial/credits2/EquityRowsUndef.inc"
+constexpr rows::Row kRows[] = {
+#define T1_ROWS_TABLE "forms/provincial/credits2/T1285Lines.inc"
+#include "forms/Rows.inc"
 };
 constexpr FieldDecl kStart[] = {{"line62200", kMoney}, {"line3", kMoney}, {"line4", kMoney}, {"line5", kMoney}, {"line6", kMoney}, {"line62201", kMoney}, {"line62202", kMoney}, {"line62203", kMoney}};
 constexpr FieldDecl kBuilt[] = {{"line2", kMoney}, {"line7", kMoney}, {"line8", kMoney}, {"line9", kMoney}, {"line13", kMoney}, {"line13_1", kMoney}, {"line14", kMoney}};

@@ -7,10 +7,9 @@ namespace t1 {
 using namespace nl;
 
 namespace {
-constexpr equity::LineRow kRows[] = {
-#include "forms/provincial/credits2/EquityRows.inc"
-#include "forms/provincial/credits2/T1297Lines.inc"
-#include "forms/provincial/credits2/EquityRowsUndef.inc"
+constexpr rows::Row kRows[] = {
+#define T1_ROWS_TABLE "forms/provincial/credits2/T1297Lines.inc"
+#include "forms/Rows.inc"
 };
 constexpr FieldDecl kStart[] = {{"line6", kMoney}, {"line4", kMoney}, {"line5", kMoney}, {"line6_1", kMoney}, {"line61740", kMoney}, {"line61830", kMoney}, {"line61840", kMoney}, {"line61850", kMoney}};
 constexpr FieldDecl kBuilt[] = {{"line2", kMoney}, {"line3", kMoney}, {"line7", kMoney}, {"line8", kMoney}, {"line9", kMoney}, {"line13_1", kMoney}, {"line13", kMoney}, {"line14", kMoney}};

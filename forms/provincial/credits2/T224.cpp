@@ -7,10 +7,9 @@ namespace t1 {
 using namespace ns;
 
 namespace {
-constexpr equity::LineRow kRows[] = {
-#include "forms/provincial/credits2/EquityRows.inc"
-#include "forms/provincial/credits2/T224Lines.inc"
-#include "forms/provincial/credits2/EquityRowsUndef.inc"
+constexpr rows::Row kRows[] = {
+#define T1_ROWS_TABLE "forms/provincial/credits2/T224Lines.inc"
+#include "forms/Rows.inc"
 };
 constexpr FieldDecl kStart[] = {{"line62300", kMoney}, {"line3", kMoney}, {"line4", kMoney}, {"line5", kMoney}};
 constexpr FieldDecl kBuilt[] = {{"line2", kMoney}, {"line6", kMoney}, {"line7", kMoney}, {"line8", kMoney}};
