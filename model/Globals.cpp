@@ -23,7 +23,6 @@ std::string ExternalIP = "0.0.0.0";
 
 std::string currForm;
 std::string currPrintForm;
-std::string validValue;
 MutableOrderedDictionary<FieldData*> srcFieldList;
 MutableOrderedDictionary<FieldData*> hiddenSrcFieldList;
 std::vector<FieldData*> reviewFieldList;
@@ -156,7 +155,6 @@ void buildReturns(const ModelOptions& opts) {
     // forms_init
     currForm.clear();
     currPrintForm.clear();
-    validValue.clear();
     taxpayers.clear();
     srcFieldList.removeAllObjects();
     hiddenSrcFieldList.removeAllObjects();
@@ -204,7 +202,6 @@ void resetEngine() {
     currProvince.clear();
     currForm.clear();
     currPrintForm.clear();
-    validValue.clear();
     ExternalIP = "0.0.0.0";
     taxpayerNumber = 1;
     currTaxpayer = 0;

@@ -33,7 +33,6 @@ extern std::string ExternalIP;
 // --- registries ---
 extern std::string currForm;
 extern std::string currPrintForm;
-extern std::string validValue;
 extern MutableOrderedDictionary<FieldData*> srcFieldList;
 extern MutableOrderedDictionary<FieldData*> hiddenSrcFieldList;
 extern std::vector<FieldData*> reviewFieldList;

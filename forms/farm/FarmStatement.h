@@ -46,7 +46,7 @@ public:
     static const CalcTable& sharedCalcs();
 
     void init_value() override;
-    bool form_validate(FieldData& f) override;
+    bool form_validate(FieldData& f, const std::string& typedText) override;
     void Form_Change(FieldData& f) override;
     int printNum() override;
     void add_netfile_fields() override;

@@ -69,7 +69,7 @@ public:
     const CalcTable& calcTable() const override;
 
     void init_value() override;
-    bool form_validate(FieldData& f) override;
+    bool form_validate(FieldData& f, const std::string& typedText) override;
     void Form_Change(FieldData& f) override;
 
 #define START(name, sources) void name##_cal();

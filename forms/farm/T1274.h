@@ -35,7 +35,7 @@ public:
     static const business::LineSet& lineSet();
     const CalcTable& calcTable() const override;
 
-    bool form_validate(FieldData& f) override;
+    bool form_validate(FieldData& f, const std::string& typedText) override;
     void Form_Change(FieldData& f) override;
 
 #define START(name, sources) void name##_cal();

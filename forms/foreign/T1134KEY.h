@@ -22,7 +22,7 @@ public:
     using Self = FormT1134KEY;
 
     void add_fields() override;
-    bool form_validate(FieldData& f) override;
+    bool form_validate(FieldData& f, const std::string& typedText) override;
     int printNum() override { return -1; }
     const CalcTable& calcTable() const override;
 
