@@ -9,9 +9,13 @@
 
 namespace t1 {
 
+class GetterTable;
+
 class FormT2042 : public business::Statement {
 public:
     static constexpr const char* kName = "T2042";
+    // The getters its filing calls by name.
+    static const GetterTable& getters();
     static constexpr const char* kAlias = "Farming Activity";
     using Self = FormT2042;
     static const business::LineSet& lineSet();

@@ -8,9 +8,13 @@
 
 namespace t1 {
 
+class GetterTable;
+
 class FormT2121 : public business::Statement {
 public:
     static constexpr const char* kName = "T2121";
+    // The getters its filing calls by name.
+    static const GetterTable& getters();
     static constexpr const char* kAlias = "Fishing Activity";
     using Self = FormT2121;
     static const business::LineSet& lineSet();

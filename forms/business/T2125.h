@@ -11,9 +11,13 @@
 
 namespace t1 {
 
+class GetterTable;
+
 class FormT2125 : public business::Statement {
 public:
     static constexpr const char* kName = "T2125";
+    // The getters its filing calls by name.
+    static const GetterTable& getters();
     static constexpr const char* kAlias = "Business/Commission or Professional Activity";
     using Self = FormT2125;
     static const business::LineSet& lineSet();

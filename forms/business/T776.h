@@ -10,9 +10,13 @@
 
 namespace t1 {
 
+class GetterTable;
+
 class FormT776 : public business::Statement {
 public:
     static constexpr const char* kName = "T776";
+    // The getters its filing calls by name.
+    static const GetterTable& getters();
     static constexpr const char* kAlias = "Rental Property";
     using Self = FormT776;
     static const business::LineSet& lineSet();

@@ -17,6 +17,8 @@
 
 namespace t1 {
 
+class GetterTable;
+
 namespace farm::sections {
 
 // The rows of the supplementary sections.
@@ -63,6 +65,8 @@ std::string supplementaryFlagSources();
 class FormT1273 : public FormT1163 {
 public:
     static constexpr const char* kName = "T1273";
+    // The getters its filing calls by name.
+    static const GetterTable& getters();
     static constexpr const char* kAlias = "Harmonized AgriStability and AgriInvest Programs Farming Activity";
     using Self = FormT1273;
     static const business::LineSet& lineSet();

@@ -14,9 +14,13 @@
 
 namespace t1 {
 
+class GetterTable;
+
 class FormT1134 : public FormDataSup {
 public:
     static constexpr const char* kName = "T1134";
+    // The getters its filing calls by name.
+    static const GetterTable& getters();
     using Self = FormT1134;
 
     void add_fields() override;

@@ -13,9 +13,13 @@
 
 namespace t1 {
 
+class GetterTable;
+
 class FormT11341 : public FormDataSup {
 public:
     static constexpr const char* kName = "T11341";
+    // The getters its filing calls by name.
+    static const GetterTable& getters();
     using Self = FormT11341;
 
     void add_fields() override;

@@ -11,9 +11,13 @@
 
 namespace t1 {
 
+class GetterTable;
+
 class FormT1134s1 : public FormDataSub {
 public:
     static constexpr const char* kName = "T1134s1";
+    // The getters its filing calls by name.
+    static const GetterTable& getters();
     using Self = FormT1134s1;
 
     void add_fields() override;

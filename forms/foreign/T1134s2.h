@@ -15,9 +15,13 @@
 
 namespace t1 {
 
+class GetterTable;
+
 class FormT1134s2 : public FormDataSub {
 public:
     static constexpr const char* kName = "T1134s2";
+    // The getters its filing calls by name.
+    static const GetterTable& getters();
     using Self = FormT1134s2;
 
     void add_fields() override;
@@ -66,6 +70,8 @@ public:
 class FormT1134s3 : public FormDataSub {
 public:
     static constexpr const char* kName = "T1134s3";
+    // The getters its filing calls by name.
+    static const GetterTable& getters();
     using Self = FormT1134s3;
 
     void add_fields() override;
