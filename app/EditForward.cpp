@@ -140,7 +140,6 @@ void EditForward::processEvent(const std::string& name, const std::string& value
     // A refused entry is pending: only that input may speak.
     if (validation == 0 && !(savedForm == currForm && savedFormIndex == currFormIndex && savedFieldName == name))
         return;
-    validValue = value;
     FormData* copy = view_->currentCopy();
     FieldData* f = copy ? copy->field(name) : nullptr;
     if (!f) return;

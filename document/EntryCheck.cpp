@@ -27,20 +27,15 @@ std::string entryCheck(FieldData& f, const std::string& text) {
     QuietAlerts quiet;
     struct Quiet {
         platform::Services saved = platform::services();
-        std::string value = validValue;
         explicit Quiet(QuietAlerts& q) {
             platform::Services s = saved;
             s.alerts = &q;
             s.formView = nullptr;
             platform::install(s);
         }
-        ~Quiet() {
-            validValue = value;
-            platform::install(saved);
-        }
+        ~Quiet() { platform::install(saved); }
     } scope(quiet);
-    validValue = text;
-    if (enterValid(f)) return {};
+    if (enterValid(f, text)) return {};
     return quiet.last.empty() ? std::string("not accepted") : quiet.last;
 }
 

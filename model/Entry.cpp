@@ -124,15 +124,13 @@ std::string entryToModel(const FieldData& f, std::string_view userText) {
 }
 
 bool validateEntry(FieldData& f, const std::string& modelText) {
-    validValue = modelText;
     if (trimmed(modelText).empty()) return true;   // an empty entry is stored without checks
-    return validate_call(f);
+    return validate_call(f, modelText);
 }
 
 bool applyUserEntry(FieldData& f, std::string_view userText, bool select) {
     const std::string text = entryToModel(f, userText);
     EntryScope scope(f);
-    validValue = text;
     const std::string clean = trimmed(text);
     if (clean.empty()) {
         // Emptied: stored without checks.
@@ -141,7 +139,7 @@ bool applyUserEntry(FieldData& f, std::string_view userText, bool select) {
         validationError = false;
         return true;
     }
-    if (!validate_call(f)) {
+    if (!validate_call(f, text)) {
         if (select) {
             validation = 1;
             validationError = false;

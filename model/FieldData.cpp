@@ -578,7 +578,7 @@ void storeNumber(FieldData& f, double x) {
     f.setFieldValue(std::string_view(text, static_cast<size_t>(end - text)));
 }
 
-bool FieldData::validate() { return validate_call(*this); }
+bool FieldData::validate(std::string_view text) { return validate_call(*this, text); }
 
 void FieldData::normalise(std::string_view t) {
     const int type = fieldType;

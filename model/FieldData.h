@@ -261,8 +261,8 @@ public:
     void setNumber(double x);   // "%f" of x
     // Recalculates by the form's calculation for this field.
     void calculate();
-    // Checks the entry in validValue for this field (validate_call).
-    bool validate();
+    // Checks an entry for this field (validate_call).
+    bool validate(std::string_view text);
 
     Value fieldValue() const;
     Value fieldRoundValue() const;

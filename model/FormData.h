@@ -214,7 +214,7 @@ public:
     virtual void add_fields();            // base: fresh, empty field table
     virtual void add_internal_fields() {} // the rest of a form built on first use
     virtual void init_value() {}
-    virtual bool form_validate(FieldData&) { return true; }
+    virtual bool form_validate(FieldData&, const std::string&) { return true; }
     virtual void Form_Change(FieldData&) {}
     virtual int printNum() { return -1; }
     // After the return file has restored every field of this copy (while it

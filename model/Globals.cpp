@@ -23,14 +23,13 @@ std::string ExternalIP = "0.0.0.0";
 
 std::string currForm;
 std::string currPrintForm;
-std::string validValue;
 MutableOrderedDictionary<FieldData*> srcFieldList;
 MutableOrderedDictionary<FieldData*> hiddenSrcFieldList;
 std::vector<FieldData*> reviewFieldList;
 std::vector<std::string> FormsOnHold;
 
 int version = 1, subVersion = 1, miniVersion = 4, packageCode = 1;
-bool developing = false, CCRAEPS = false, CRA20TEST = false, CRAReFileTEST = false, TestCaseIDFlag = false;
+bool developing = false, CCRAEPS = false, CRA20TEST = false, CRAReFileTEST = false;
 bool NetfileIsReady = true, PrintIsReady = true, CRATDDIsReady = true, ENOAIsReady = true, ReFileIsReady = true,
      MJIsReady = true, T1134IsReady = true;
 bool printWatermark = true, ShowFormOnHold = false, dumpCalSrcFld = false, initAllForm = false;
@@ -49,7 +48,6 @@ bool inBatch = false;
 bool clearing = false;
 bool validationError = false;
 int validation = 1;
-std::string storedProvince;
 VisitedProvince visitedProvince;
 int fileMaritalStatus = 0;
 bool pageIndexChanged = false;
@@ -157,7 +155,6 @@ void buildReturns(const ModelOptions& opts) {
     // forms_init
     currForm.clear();
     currPrintForm.clear();
-    validValue.clear();
     taxpayers.clear();
     srcFieldList.removeAllObjects();
     hiddenSrcFieldList.removeAllObjects();
@@ -165,7 +162,7 @@ void buildReturns(const ModelOptions& opts) {
     FormsOnHold.clear();
 
     version = 1; subVersion = 1; miniVersion = 4; packageCode = 1;
-    developing = CCRAEPS = TestCaseIDFlag = false;
+    developing = CCRAEPS = false;
     NetfileIsReady = PrintIsReady = CRATDDIsReady = ENOAIsReady = printWatermark = ReFileIsReady = MJIsReady =
         T1134IsReady = true;
     CRAReFileTEST = CRA20TEST = ShowFormOnHold = dumpCalSrcFld = initAllForm = false;
@@ -205,7 +202,6 @@ void resetEngine() {
     currProvince.clear();
     currForm.clear();
     currPrintForm.clear();
-    validValue.clear();
     ExternalIP = "0.0.0.0";
     taxpayerNumber = 1;
     currTaxpayer = 0;
@@ -221,7 +217,6 @@ void resetEngine() {
     clearing = false;
     validationError = false;
     validation = 1;
-    storedProvince.clear();
     visitedProvince.reset();
     fileMaritalStatus = 0;
     pageIndexChanged = false;

@@ -33,7 +33,6 @@ extern std::string ExternalIP;
 // --- registries ---
 extern std::string currForm;
 extern std::string currPrintForm;
-extern std::string validValue;
 extern MutableOrderedDictionary<FieldData*> srcFieldList;
 extern MutableOrderedDictionary<FieldData*> hiddenSrcFieldList;
 extern std::vector<FieldData*> reviewFieldList;
@@ -41,7 +40,7 @@ extern std::vector<std::string> FormsOnHold;
 
 // --- version and switches ---
 extern int version, subVersion, miniVersion, packageCode;
-extern bool developing, CCRAEPS, CRA20TEST, CRAReFileTEST, TestCaseIDFlag;
+extern bool developing, CCRAEPS, CRA20TEST, CRAReFileTEST;
 extern bool NetfileIsReady, PrintIsReady, CRATDDIsReady, ENOAIsReady, ReFileIsReady, MJIsReady, T1134IsReady;
 extern bool printWatermark, ShowFormOnHold, dumpCalSrcFld, initAllForm;
 
@@ -60,7 +59,6 @@ extern bool inBatch;
 extern bool clearing;
 extern bool validationError;
 extern int validation;           // 1: no refused entry pending, 0: one is
-extern std::string storedProvince;   // the province before the last change of residence
 // The provinces of residence chosen since the last clearing.
 extern VisitedProvince visitedProvince;
 // The marital code of the spouse's return read from a file: 10 x status
@@ -79,9 +77,6 @@ inline constexpr const char* currFormYear = "24";
 extern bool condenseField, condenseFieldP, condenseNoField;
 extern std::array<bool, 6> barcodeSplit;
 extern int AFRMethod;
-// Barcode payload limits.
-inline constexpr int MAXBARCODELENGTH = 840;
-inline constexpr int BARCODELENGTHLIMIT = 1337;
 
 // The version folder name "%02d.%02d.%02d.%04d".
 std::string versionFolderName();

@@ -126,7 +126,7 @@ constexpr std::u16string_view kIntlPhoneSet = u"1234567890().-X";
 constexpr std::u16string_view kIntlPostalSet = u"ABCDEFGHIJKLMNOPQRSTUVWXYZ1234567890-";
 constexpr std::u16string_view kCharSet = u"ABCDEFGHIJKLMNOPQRSTUVWXYZ1234567890 -'\u2019\"./&(),#?%";
 
-// The model's grouping character; validValue never holds the user's own.
+// The model's grouping character; an entry checked never holds the user's own.
 constexpr std::string_view kGroup = ",";
 
 int unitLength(std::string_view s) { return static_cast<int>(units(s).size()); }
@@ -259,22 +259,24 @@ bool guard() {
 
 // ---------------------------------------------------------------- the road of an entry
 
-bool validate_call(FieldData& f) {
-    if (!enterValid(f)) return false;
-    if ((f.fieldType == kMoney || f.fieldType == kNumber) && !validValue.empty())
-        validValue = removeAll(validValue, kGroup);
+std::string formEntryText(const FieldData& f, std::string_view text) {
+    if ((f.fieldType == kMoney || f.fieldType == kNumber) && !text.empty()) return removeAll(text, kGroup);
+    return std::string(text);
+}
+
+bool validate_call(FieldData& f, std::string_view text) {
+    if (!enterValid(f, text)) return false;
     // The copy that owns the field checks it (in an edit that is the copy
     // on screen; for an import or a scripted entry it may not be).
     if (!f.parent) return true;
     EntryScope scope(f);
-    return f.parent->form_validate(f);
+    return f.parent->form_validate(f, formEntryText(f, text));
 }
 
-bool enterValid(FieldData& f) {
-    const std::string& t = validValue;
+bool enterValid(const FieldData& f, std::string_view t) {
     const int sources = static_cast<int>(f.calculationLocal.srcField.size());
     switch (f.fieldType) {
-    case kText: return textValid(replaceAll(t, "\u2019", "'"), f.fieldSubType);
+    case kText: return textValid(replaceAll(std::string(t), "\u2019", "'"), f.fieldSubType);
     case kMoney: return moneyValid(t, f.fieldSubType, sources, f.spouse_field);
     case kNumber: return numberValid(t, f.fieldSubType, sources, f.spouse_field);
     case kPercent: return percentValid(t, f.fieldSubType, sources, f.spouse_field);

@@ -3,10 +3,10 @@
 // field). A check that fails has shown its message with setMsgBox and
 // answers false.
 //
-// The text checked is the global validValue. It holds the entry in the
-// model's C form: the user's own separators were taken out where the text
-// came in (applyUserEntry), so the only group separator the checks remove
-// is ",". A "." in validValue is always a decimal point.
+// The text checked is handed in. It holds the entry in the model's C form:
+// the user's own separators were taken out where the text came in
+// (applyUserEntry), so the only group separator the checks remove is ",".
+// A "." in it is always a decimal point.
 #pragma once
 
 #include <functional>
@@ -17,12 +17,15 @@ namespace t1 {
 
 class FieldData;
 
-// The whole check of validValue for the field: enterValid, then the
-// group separators taken out of validValue for money and number fields,
-// then form_validate of the copy that owns the field.
-bool validate_call(FieldData& f);
+// The whole check of a text for the field: enterValid, then
+// form_validate of the copy that owns the field with the text as the form
+// sees it (formEntryText).
+bool validate_call(FieldData& f, std::string_view text);
 // The check by type and sub-type.
-bool enterValid(FieldData& f);
+bool enterValid(const FieldData& f, std::string_view text);
+// The entry as the form's own check gets it: the group separators taken
+// out for money and number fields, any other text as it is.
+std::string formEntryText(const FieldData& f, std::string_view text);
 
 // The guards of menu commands and navigation: the pending entry, if any, is
 // committed at once (commitPendingEntry, model/Entry.h); true when nothing

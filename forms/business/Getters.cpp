@@ -1,4 +1,8 @@
 #include "forms/business/Getters.h"
+#include "forms/business/T2042.h"
+#include "forms/business/T2121.h"
+#include "forms/business/T2125.h"
+#include "forms/business/T776.h"
 
 #include "model/FieldData.h"
 #include "model/FormData.h"
@@ -248,7 +252,7 @@ GetterAnswer businessLine(const FormData& c, int) {
 constexpr char k8300[] = "line8300", k8320[] = "line8320", k8340[] = "line8340", k8360[] = "line8360",
                k8450[] = "line8450", k8500[] = "line8500", k8518[] = "line8518", k8519[] = "line8519";
 
-const GetterTable& t2125() {
+const GetterTable& t2125Table() {
     static const GetterTable t = [] {
         auto g = common();
         addWeb(g);
@@ -267,7 +271,7 @@ const GetterTable& t2125() {
     return t;
 }
 
-const GetterTable& t2042() {
+const GetterTable& t2042Table() {
     static const GetterTable t = [] {
         auto g = common();
         addWeb(g);
@@ -278,7 +282,7 @@ const GetterTable& t2042() {
     return t;
 }
 
-const GetterTable& t2121() {
+const GetterTable& t2121Table() {
     static const GetterTable t = [] {
         auto g = common();
         addWeb(g);
@@ -290,7 +294,7 @@ const GetterTable& t2121() {
     return t;
 }
 
-const GetterTable& t776() {
+const GetterTable& t776Table() {
     static const GetterTable t = [] {
         auto g = common();
         addAddressTest(g);
@@ -306,12 +310,13 @@ const GetterTable& t776() {
 std::string periodDate(const FormData& c, const char* prefix, const char* fmt) { return date(c, prefix, fmt); }
 std::string impliedShare(double x, double scale, const char* fmt) { return share(x, scale, fmt); }
 
-const GetterTable* statementGetters(std::string_view formName) {
-    if (formName == "T2125") return &t2125();
-    if (formName == "T2042") return &t2042();
-    if (formName == "T2121") return &t2121();
-    if (formName == "T776") return &t776();
-    return nullptr;
-}
-
 } // namespace t1::business
+
+namespace t1 {
+
+const GetterTable& FormT2125::getters() { return business::t2125Table(); }
+const GetterTable& FormT2042::getters() { return business::t2042Table(); }
+const GetterTable& FormT2121::getters() { return business::t2121Table(); }
+const GetterTable& FormT776::getters() { return business::t776Table(); }
+
+} // namespace t1

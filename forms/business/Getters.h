@@ -2,7 +2,8 @@
 // (T2125, T2121, T2042, T776) call by name: identification, fiscal period,
 // name and address, accounting method, partnership share, partners, web
 // presence and the key totals, each as the text written. One fixed table
-// per form; the getters read only the copy they are called on.
+// per form, which the form class answers (FormT2125::getters() ...); the
+// getters read only the copy they are called on.
 #pragma once
 
 #include "forms/slips/Getters.h"
@@ -19,8 +20,5 @@ std::string periodDate(const FormData& c, const char* prefix, const char* fmt);
 // ("%04.0f" of 10000 x share); 100% or more keeps only its part below 100%,
 // and none is the empty text.
 std::string impliedShare(double x, double scale, const char* fmt);
-
-// The getter table of a statement form, nullptr for another form.
-const GetterTable* statementGetters(std::string_view formName);
 
 } // namespace t1::business

@@ -131,9 +131,9 @@ bool isAiipFactorText(std::string_view t) {
     return t.empty() || t == "2 1/3" || t == "1 1/2" || t == "1" || t == "7/8" || t == "1/2" || t == "0";
 }
 
-bool relevantRateOk(const FieldData& f) {
+bool relevantRateOk(const FieldData& f, std::string_view typedText) {
     if (!f.fieldName.starts_with("relevant_rate")) return true;
-    std::string_view t = validValue;
+    std::string_view t = typedText;
     while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
     while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
     if (isAiipFactorText(t)) return true;

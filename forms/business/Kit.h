@@ -83,8 +83,8 @@ double aiipFactor(std::string_view text, bool* known = nullptr);
 // The texts the relevant-rate cell accepts.
 bool isAiipFactorText(std::string_view text);
 // The entry check of a statement: a relevant-rate cell takes only those
-// texts (the entry is validValue). Other fields pass.
-bool relevantRateOk(const FieldData& f);
+// texts. Other fields pass.
+bool relevantRateOk(const FieldData& f, std::string_view typedText);
 
 // ---------------------------------------------------------------- motor vehicle charts
 

@@ -27,12 +27,12 @@ void Statement::couple(const FieldData& f, const char* child, int slot) {
     coupleForms(f.fieldName, f.value, formName(), child, slot);
 }
 
-bool Statement::entryOk(const FieldData& f) {
-    if (f.fieldName == "website_percentage" && numberOf(removeChars(validValue, "%")) > 100) {
+bool Statement::entryOk(const FieldData& f, const std::string& typedText) {
+    if (f.fieldName == "website_percentage" && numberOf(removeChars(typedText, "%")) > 100) {
         setMsgBox("Percentage of gross income from website can't be greater than 100%.");
         return false;
     }
-    return relevantRateOk(f);
+    return relevantRateOk(f, typedText);
 }
 
 void Statement::businessInitValues() {

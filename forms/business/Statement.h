@@ -46,7 +46,7 @@ protected:
     void couple(const FieldData& f, const char* child, int slot);
     // The entry checks every business statement makes: the website share
     // and the relevant factor of a class.
-    static bool entryOk(const FieldData& f);
+    static bool entryOk(const FieldData& f, const std::string& typedText);
     // The presets of a built business statement copy: the year-end flags,
     // the lease period, the accrual method and the cells that keep an entered 0.
     void businessInitValues();

@@ -190,7 +190,7 @@ void FormT2042::init_value() {
     if (built()) businessInitValues();
 }
 
-bool FormT2042::form_validate(FieldData& f) { return entryOk(f); }
+bool FormT2042::form_validate(FieldData& f, const std::string& typedText) { return entryOk(f, typedText); }
 
 void FormT2042::Form_Change(FieldData& f) {
     optionBox("last_year_farming_yes", "last_year_farming_no", f);

@@ -174,7 +174,7 @@ void FormT2121::init_value() {
     if (built()) businessInitValues();
 }
 
-bool FormT2121::form_validate(FieldData& f) { return entryOk(f); }
+bool FormT2121::form_validate(FieldData& f, const std::string& typedText) { return entryOk(f, typedText); }
 
 void FormT2121::Form_Change(FieldData& f) {
     optionBox("final_year_fishing_yes", "final_year_fishing_no", f);

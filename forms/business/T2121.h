@@ -8,15 +8,19 @@
 
 namespace t1 {
 
+class GetterTable;
+
 class FormT2121 : public business::Statement {
 public:
     static constexpr const char* kName = "T2121";
+    // The getters its filing calls by name.
+    static const GetterTable& getters();
     static constexpr const char* kAlias = "Fishing Activity";
     using Self = FormT2121;
     static const business::LineSet& lineSet();
 
     void init_value() override;
-    bool form_validate(FieldData& f) override;
+    bool form_validate(FieldData& f, const std::string& typedText) override;
     void Form_Change(FieldData& f) override;
     int printNum() override;
     const CalcTable& calcTable() const override;

@@ -194,8 +194,8 @@ void FormT2125::init_value() {
 
 // ---------------------------------------------------------------- checks and edits
 
-bool FormT2125::form_validate(FieldData& f) {
-    return entryOk(f);
+bool FormT2125::form_validate(FieldData& f, const std::string& typedText) {
+    return entryOk(f, typedText);
 }
 
 void FormT2125::Form_Change(FieldData& f) {

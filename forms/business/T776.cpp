@@ -183,7 +183,7 @@ void FormT776::init_value() {
     business::ccaNoAutoClear(*this, false);
 }
 
-bool FormT776::form_validate(FieldData& f) { return business::relevantRateOk(f); }
+bool FormT776::form_validate(FieldData& f, const std::string& typedText) { return business::relevantRateOk(f, typedText); }
 
 void FormT776::Form_Change(FieldData& f) {
     optionBox("accounting_method_cash", "accounting_method_accrual", f);

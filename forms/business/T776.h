@@ -10,15 +10,19 @@
 
 namespace t1 {
 
+class GetterTable;
+
 class FormT776 : public business::Statement {
 public:
     static constexpr const char* kName = "T776";
+    // The getters its filing calls by name.
+    static const GetterTable& getters();
     static constexpr const char* kAlias = "Rental Property";
     using Self = FormT776;
     static const business::LineSet& lineSet();
 
     void init_value() override;
-    bool form_validate(FieldData& f) override;
+    bool form_validate(FieldData& f, const std::string& typedText) override;
     void Form_Change(FieldData& f) override;
     int printNum() override;
     const CalcTable& calcTable() const override;

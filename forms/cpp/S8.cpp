@@ -261,11 +261,11 @@ void FormS8::add_fields() {
 
 // ---------------------------------------------------------------- checks and printing
 
-bool FormS8::form_validate(FieldData& f) {
+bool FormS8::form_validate(FieldData& f, const std::string& typedText) {
     if (f.fieldName != "wc445_line3") return true;
     // The QPP earnings elected on can't pass the most form CPT20 allows.
     const double most = getFieldValue("line14", "CPT20", 0, f.ownerIndex()).num();
-    if (numberOf(validValue) > most) {
+    if (numberOf(typedText) > most) {
         setMsgBox("Line 3 can't be greater than line 14 of form CPT20.");
         return false;
     }

@@ -16,7 +16,7 @@ public:
 
     void add_fields() override;
     void init_value() override {}
-    bool form_validate(FieldData& f) override;
+    bool form_validate(FieldData& f, const std::string& typedText) override;
     void Form_Change(FieldData&) override {}
     int printNum() override;
     const CalcTable& calcTable() const override;

@@ -15,7 +15,7 @@ public:
 
     void add_fields() override;
     void init_value() override {}
-    bool form_validate(FieldData&) override { return true; }
+    bool form_validate(FieldData&, const std::string&) override { return true; }
     void Form_Change(FieldData&) override {}
     int printNum() override;
     const CalcTable& calcTable() const override;

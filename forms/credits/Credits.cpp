@@ -87,9 +87,9 @@ void lowerToBound(FormData& copy, const char* entry, const char* bound) {
     });
 }
 
-bool withinBound(const FormData& copy, const char* bound, const char* message) {
+bool withinBound(const FormData& copy, const std::string& typedText, const char* bound, const char* message) {
     FieldData* b = copy.field(bound);
-    if (numberOf(validValue) <= roundTo(b ? b->numValue : 0, 2)) return true;
+    if (numberOf(typedText) <= roundTo(b ? b->numValue : 0, 2)) return true;
     setMsgBox(message);
     return false;
 }
@@ -100,17 +100,17 @@ std::string capMessage(double cap, const char* line) {
 }
 } // namespace
 
-bool withinCap(double cap, const char* line) {
-    if (numberOf(validValue) <= cap) return true;
+bool withinCap(const std::string& typedText, double cap, const char* line) {
+    if (numberOf(typedText) <= cap) return true;
     setMsgBox(capMessage(cap, line) + ".");
     return false;
 }
 
-bool withinSharedCap(const FieldData& f, double cap, const char* line) {
-    if (!withinCap(cap, line)) return false;
+bool withinSharedCap(const FieldData& f, const std::string& typedText, double cap, const char* line) {
+    if (!withinCap(typedText, cap, line)) return false;
     if (taxpayerNumber != 2 || !f.parent) return true;
     const double theirs = getFieldValue(f.fieldName, f.parent->formName(), 0, 1 - f.ownerIndex()).num();
-    if (numberOf(validValue) + theirs <= cap) return true;
+    if (numberOf(typedText) + theirs <= cap) return true;
     setMsgBox(capMessage(cap, line) + " for you and your spouse or common-law partner together.");
     return false;
 }

@@ -44,14 +44,14 @@ void whenBatchEnds(std::function<void()> fn);
 void batchEnded();
 // The entry check of an amount bounded by another field of the copy: a
 // larger entry is refused with the message; an equal one is accepted.
-bool withinBound(const FormData& copy, const char* bound, const char* message);
+bool withinBound(const FormData& copy, const std::string& typedText, const char* bound, const char* message);
 // The entry check of an amount with a ceiling: more than `cap` is refused
 // with "Line `line` can't be greater than $cap.".
-bool withinCap(double cap, const char* line);
+bool withinCap(const std::string& typedText, double cap, const char* line);
 // The same for an amount a couple shares under one ceiling (a home bought
 // together): with the other return's entry on the same line, on a couple's
 // returns prepared together, it may not exceed `cap` either.
-bool withinSharedCap(const FieldData& f, double cap, const char* line);
+bool withinSharedCap(const FieldData& f, const std::string& typedText, double cap, const char* line);
 
 // The medical expenses with limits of their own: the part allowed
 // federally and the part Ontario allows above it (ON428 line 58689).

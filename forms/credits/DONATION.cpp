@@ -203,7 +203,7 @@ void FormDONATION::transferFrom2_cal() { result(n("transferTo2")); }
 
 // ---------------------------------------------------------------- entry checks
 
-bool FormDONATION::form_validate(FieldData& f) {
+bool FormDONATION::form_validate(FieldData& f, const std::string& typedText) {
     struct Bound {
         const char* entry;
         const char* available;
@@ -217,7 +217,7 @@ bool FormDONATION::form_validate(FieldData& f) {
         {"transferTo2", "transfer2_available", "You can't transfer more Canadian donations than the amount available."},
     };
     for (const Bound& b : kBounds)
-        if (f.fieldName == b.entry) return credits::withinBound(*this, b.available, b.message);
+        if (f.fieldName == b.entry) return credits::withinBound(*this, typedText, b.available, b.message);
     return true;
 }
 

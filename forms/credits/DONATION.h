@@ -19,7 +19,7 @@ public:
     static constexpr int kChart31Rows = 53;
     static std::span<const LineDecl> lines();
     void add_fields() override;
-    bool form_validate(FieldData& f) override;
+    bool form_validate(FieldData& f, const std::string& typedText) override;
     const CalcTable& calcTable() const override;
 #define LINE(name, sources) void name##_cal();
 #include "forms/credits/DONATIONLines.inc"

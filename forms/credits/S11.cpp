@@ -63,9 +63,9 @@ int FormS11::printNum() {
     return f && f->numValue != 0 ? 0 : -1;
 }
 
-bool FormS11::form_validate(FieldData& f) {
+bool FormS11::form_validate(FieldData& f, const std::string& typedText) {
     if (f.fieldName != "line32700") return true;
-    return credits::withinBound(*this, "line23", "Line 32700 can't be more than line 23.");
+    return credits::withinBound(*this, typedText, "line23", "Line 32700 can't be more than line 23.");
 }
 
 // ---------------------------------------------------------------- fees and months

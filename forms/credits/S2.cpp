@@ -116,8 +116,8 @@ void FormS2::line13_cal() {
 
 // ---------------------------------------------------------------- entry checks
 
-bool FormS2::form_validate(FieldData& f) {
-    const double entered = numberOf(validValue);
+bool FormS2::form_validate(FieldData& f, const std::string& typedText) {
+    const double entered = numberOf(typedText);
     if (entered == 0) return true;
     const std::string& name = f.fieldName;
     const int ret = f.ownerIndex();

@@ -16,7 +16,7 @@ public:
     static std::span<const LineDecl> lines();
     void add_fields() override;
     void init_value() override;
-    bool form_validate(FieldData& f) override;
+    bool form_validate(FieldData& f, const std::string& typedText) override;
     int printNum() override;
     const CalcTable& calcTable() const override;
 #define LINE(name, sources) void name##_cal();

@@ -33,9 +33,9 @@ const CalcTable& FormS5::calcTable() const {
     return t;
 }
 
-bool FormS5::form_validate(FieldData& f) {
+bool FormS5::form_validate(FieldData& f, const std::string& typedText) {
     // The infirm spouse's addition is the caregiver amount, nothing more.
-    if (f.fieldName == "line51090" && numberOf(validValue) > fed::kInfirmAddition) {
+    if (f.fieldName == "line51090" && numberOf(typedText) > fed::kInfirmAddition) {
         setMsgBox("Line 51090 can't be greater than " + dollars(fed::kInfirmAddition) + ".");
         return false;
     }

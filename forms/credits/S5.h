@@ -15,7 +15,7 @@ public:
     using Self = FormS5;
     static std::span<const LineDecl> lines();
     void add_fields() override;
-    bool form_validate(FieldData& f) override;
+    bool form_validate(FieldData& f, const std::string& typedText) override;
     int printNum() override;
     const CalcTable& calcTable() const override;
 #define LINE(name, sources) void name##_cal();

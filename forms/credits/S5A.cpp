@@ -438,9 +438,9 @@ void FormS5A::line58189_YT_cal() {
 
 // ---------------------------------------------------------------- entry checks
 
-bool FormS5A::form_validate(FieldData& f) {
+bool FormS5A::form_validate(FieldData& f, const std::string& typedText) {
     const std::string& name = f.fieldName;
-    const double entered = numberOf(validValue);
+    const double entered = numberOf(typedText);
     const int ret = f.ownerIndex();
     const std::string province = provinceOf(owner());
     FieldData* yearField = field("chart2_year");

@@ -370,10 +370,10 @@ void FormS5AMJ::trigger_cal() {
 
 // ---------------------------------------------------------------- entries
 
-bool FormS5AMJ::form_validate(FieldData& f) {
+bool FormS5AMJ::form_validate(FieldData& f, const std::string& typedText) {
     const std::string& name = f.fieldName;
     if (name != "chart2_amount58326" && name != "chart2_amount58365") return true;
-    const double entered = numberOf(validValue);
+    const double entered = numberOf(typedText);
     const FieldData* yearField = field("chart2_year");
     const int born = yearField ? static_cast<int>(yearField->numValue) : 0;
     auto refuse = [](const std::string& message) {

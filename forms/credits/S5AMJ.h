@@ -58,7 +58,7 @@ public:
     using Self = FormS5AMJ;
     static std::span<const LineDecl> lines();
     void add_fields() override;
-    bool form_validate(FieldData& f) override;
+    bool form_validate(FieldData& f, const std::string& typedText) override;
     void Form_Change(FieldData& f) override;
     const CalcTable& calcTable() const override;
 #define LINE(name, sources) void name##_cal();

@@ -37,7 +37,7 @@ void FormT1212::add_fields() {
 
 // The benefit included in income is the gain of a disposition: Schedule 3
 // reports the disposition first.
-bool FormT1212::form_validate(FieldData& f) {
+bool FormT1212::form_validate(FieldData& f, const std::string&) {
     if (f.fieldName != "line65200" && f.fieldName != "line65210") return true;
     if (FormDataSFD::getRoundValue("line13199", "S3") != 0 || FormDataSFD::getRoundValue("line13200", "S3") != 0)
         return true;

@@ -35,8 +35,8 @@ void FormT1248::add_fields() {
     new_field("line17700", kNumber, 0, 0);
 }
 
-bool FormT1248::form_validate(FieldData& f) {
-    if (validValue.empty()) return true;
+bool FormT1248::form_validate(FieldData& f, const std::string& typedText) {
+    if (typedText.empty()) return true;
     if (f.fieldName == "non_resident") {
         setMsgBox("This software does not support tax returns for non-resident.");
         return false;

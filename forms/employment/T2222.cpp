@@ -181,12 +181,12 @@ void FormT2222::line18_cal() { result(n("line16")); }
 void FormT2222::line19_cal() { result(n("line17") + n("line18")); }
 
 // A trip's zone is A or B, in either case.
-bool FormT2222::form_validate(FieldData& f) {
+bool FormT2222::form_validate(FieldData& f, const std::string& typedText) {
     const std::string& name = f.fieldName;
     const bool tripZone = name.size() > 4 && name.compare(0, 4, "zone") == 0 &&
                           name.find_first_not_of("0123456789", 4) == std::string::npos;
-    if (!tripZone || validValue.empty()) return true;
-    if (validValue.size() == 1 && std::string("AaBb").find(validValue[0]) != std::string::npos) return true;
+    if (!tripZone || typedText.empty()) return true;
+    if (typedText.size() == 1 && std::string("AaBb").find(typedText[0]) != std::string::npos) return true;
     setMsgBox("Enter A or B for the zone of the trip.");
     return false;
 }

@@ -21,7 +21,7 @@ public:
 
     void add_fields() override;
     int printNum() override;
-    bool form_validate(FieldData& f) override;
+    bool form_validate(FieldData& f, const std::string& typedText) override;
     const CalcTable& calcTable() const override;
 
 #define LINE(name, sources) void name##_cal();

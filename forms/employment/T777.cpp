@@ -212,20 +212,20 @@ void FormT777::init_value() {
         if (FieldData* f = field(cell("partB_claim", r))) f->noAutoClear = true;
 }
 
-bool FormT777::form_validate(FieldData& f) {
-    if (f.fieldName == "line1770" && numberOf(validValue) > fed::t777::kLine1770Limit) {
+bool FormT777::form_validate(FieldData& f, const std::string& typedText) {
+    if (f.fieldName == "line1770" && numberOf(typedText) > fed::t777::kLine1770Limit) {
         setMsgBox("Line 1770 can't be greater than " + dollars(fed::t777::kLine1770Limit, 2, false) + ".");
         return false;
     }
     if (f.fieldName.starts_with("partB_CCA")) {
         FieldData* base = field("partB_base_amount" + f.fieldName.substr(std::string_view("partB_CCA").size()));
         const double most = roundTo((base ? base->numValue : 0) * fed::t777::kPartBRate, 2);
-        if (numberOf(validValue) > most) {
+        if (numberOf(typedText) > most) {
             setMsgBox("Exceed the limit (column 5 * column 6).");
             return false;
         }
     }
-    return business::relevantRateOk(f);
+    return business::relevantRateOk(f, typedText);
 }
 
 int FormT777::printNum() {

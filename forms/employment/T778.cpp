@@ -167,15 +167,15 @@ void FormT778::add_internal_fields() {
                 {"line22", kMoney},  {"line23", kMoney},           {"line24", kMoney},  {"line25_1", kMoney}});
 }
 
-bool FormT778::form_validate(FieldData& f) {
+bool FormT778::form_validate(FieldData& f, const std::string& typedText) {
     const std::string& name = f.fieldName;
     const bool months = name == "line11_1" || name == "line17_1";
     const bool weeks = name == "line12_1" || name == "line16_1";
-    if (months && numberOf(validValue) > t778::kMaxMonths) {
+    if (months && numberOf(typedText) > t778::kMaxMonths) {
         setMsgBox("Can't be greater than 12.");
         return false;
     }
-    if (weeks && numberOf(validValue) > t778::kMaxWeeks) {
+    if (weeks && numberOf(typedText) > t778::kMaxWeeks) {
         setMsgBox("Can't be greater than 52.");
         return false;
     }

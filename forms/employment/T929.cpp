@@ -72,8 +72,8 @@ void FormT929::add_internal_fields() {
     for (const char* f : {"line9", "line10", "line11"}) new_field(f, kMoney);
 }
 
-bool FormT929::form_validate(FieldData& f) {
-    if (f.fieldName == "line8_1" && numberOf(validValue) > fed::t929::kMaxWeeks) {
+bool FormT929::form_validate(FieldData& f, const std::string& typedText) {
+    if (f.fieldName == "line8_1" && numberOf(typedText) > fed::t929::kMaxWeeks) {
         setMsgBox("Can't be greater than 52.");
         return false;
     }

@@ -20,7 +20,7 @@ public:
 
     void add_fields() override;
     void add_internal_fields() override;
-    bool form_validate(FieldData& f) override;
+    bool form_validate(FieldData& f, const std::string& typedText) override;
     int printNum() override;
     const CalcTable& calcTable() const override;
 

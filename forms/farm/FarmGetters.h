@@ -39,8 +39,3 @@ std::string businessType(const FormData& c);
 std::vector<GetterEntry> statementEntries();
 
 } // namespace t1::farm::getters
-
-namespace t1::farm {
-// The getter table of T1274 (T1274Getters.cpp).
-const GetterTable& t1274Getters();
-} // namespace t1::farm

@@ -295,7 +295,7 @@ void FarmStatement::init_value() {
 // Island or Saskatchewan; the others file the harmonized statement. The
 // reminder comes once while the province is not one of those, and again
 // after the province is entered anew.
-bool FarmStatement::form_validate(FieldData& f) {
+bool FarmStatement::form_validate(FieldData& f, const std::string&) {
     if (f.fieldName == "province_of_main_farmstead") {
         provinceWarned_ = false;
         return true;

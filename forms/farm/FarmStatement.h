@@ -31,11 +31,6 @@ inline constexpr int kOtherExpenseFirst = 2;
 inline constexpr int kOtherExpenseLast = 15;
 inline constexpr int kPartners = 8;
 
-// The getters the filing of a farm statement calls by name (one fixed
-// table); nullptr for a form that is not a farm statement.
-const GetterTable* statementGetters(std::string_view formName);
-// The harmonized statement's table (T1273Getters.cpp).
-const GetterTable& t1273Getters();
 
 } // namespace farm
 
@@ -46,7 +41,7 @@ public:
     static const CalcTable& sharedCalcs();
 
     void init_value() override;
-    bool form_validate(FieldData& f) override;
+    bool form_validate(FieldData& f, const std::string& typedText) override;
     void Form_Change(FieldData& f) override;
     int printNum() override;
     void add_netfile_fields() override;
@@ -88,6 +83,8 @@ private:
 class FormT1163 : public FarmStatement {
 public:
     static constexpr const char* kName = "T1163";
+    // The getters its filing calls by name.
+    static const GetterTable& getters();
     static constexpr const char* kAlias = "AgriStability and AgriInvest Programs Farming Activity";
     using Self = FormT1163;
     static const business::LineSet& lineSet();
@@ -109,6 +106,8 @@ protected:
 class FormT1164 : public FarmStatement {
 public:
     static constexpr const char* kName = "T1164";
+    // The getters its filing calls by name.
+    static const GetterTable& getters();
     static constexpr const char* kAlias = "Additional AgriStability and AgriInvest Programs Farming Activity";
     using Self = FormT1164;
     static const business::LineSet& lineSet();

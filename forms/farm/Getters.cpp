@@ -255,12 +255,19 @@ std::vector<GetterEntry> getters::statementEntries() {
 #undef PHONE
 #undef MAIN_TEST
 
-const GetterTable* statementGetters(std::string_view formName) {
+namespace {
+const GetterTable& statementTable() {
     static const GetterTable t(getters::statementEntries());
-    if (formName == "T1163" || formName == "T1164") return &t;
-    if (formName == "T1273") return &t1273Getters();
-    if (formName == "T1274") return &t1274Getters();
-    return nullptr;
+    return t;
 }
+} // namespace
 
 } // namespace t1::farm
+
+namespace t1 {
+
+// A T1164 answers as the T1163 it adds to.
+const GetterTable& FormT1163::getters() { return farm::statementTable(); }
+const GetterTable& FormT1164::getters() { return farm::statementTable(); }
+
+} // namespace t1

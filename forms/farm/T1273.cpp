@@ -172,7 +172,7 @@ std::string farm::harmonizedEntryRefusal(const FormData& copy, std::string_view 
 // entered. While it is not one of the harmonized provinces the user is
 // reminded once, and again after the province is entered anew; the entry
 // itself is kept.
-bool FormT1273::form_validate(FieldData& f) {
+bool FormT1273::form_validate(FieldData& f, const std::string& typedText) {
     if (f.fieldName == "province_of_main_farmstead") {
         provinceWarned_ = false;
         return true;
@@ -184,7 +184,7 @@ bool FormT1273::form_validate(FieldData& f) {
                "code for AgriStability and AgriInvest Programs.\nIf your province/territory of main farmstead is not "
                "BC, MB, NB, NS, NL, NT or YT, use form T1163 instead of T1273.");
     }
-    const std::string refusal = farm::harmonizedEntryRefusal(*this, f.fieldName, validValue);
+    const std::string refusal = farm::harmonizedEntryRefusal(*this, f.fieldName, typedText);
     if (refusal.empty()) return true;
     setMsgBox(refusal);
     return false;

@@ -17,6 +17,8 @@
 
 namespace t1 {
 
+class GetterTable;
+
 namespace farm::sections {
 
 // The rows of the supplementary sections.
@@ -63,13 +65,15 @@ std::string supplementaryFlagSources();
 class FormT1273 : public FormT1163 {
 public:
     static constexpr const char* kName = "T1273";
+    // The getters its filing calls by name.
+    static const GetterTable& getters();
     static constexpr const char* kAlias = "Harmonized AgriStability and AgriInvest Programs Farming Activity";
     using Self = FormT1273;
     static const business::LineSet& lineSet();
     const CalcTable& calcTable() const override;
 
     void init_value() override;
-    bool form_validate(FieldData& f) override;
+    bool form_validate(FieldData& f, const std::string& typedText) override;
     void Form_Change(FieldData& f) override;
 
 #define START(name, sources) void name##_cal();

@@ -262,7 +262,7 @@ void addSectionGetters(std::vector<GetterEntry>& g) {
     g.insert(g.end(), entries.begin(), entries.end());
 }
 
-const GetterTable& t1273Getters() {
+const GetterTable& t1273Table() {
     static const GetterTable t = [] {
         std::vector<GetterEntry> g = statementEntries();
         std::erase_if(g, [](const GetterEntry& e) {
@@ -302,3 +302,9 @@ const GetterTable& t1273Getters() {
 }
 
 } // namespace t1::farm
+
+namespace t1 {
+
+const GetterTable& FormT1273::getters() { return farm::t1273Table(); }
+
+} // namespace t1

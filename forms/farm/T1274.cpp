@@ -168,7 +168,7 @@ void FormT1274::programFields() {
 // that province is not one the harmonized statements serve, the farmer is
 // reminded once, and no inventory code but the two that need no list is
 // taken.
-bool FormT1274::form_validate(FieldData& f) {
+bool FormT1274::form_validate(FieldData& f, const std::string& typedText) {
     const std::string& name = f.fieldName;
     int mask = 0;
     if (name != "province_of_main_farmstead") {
@@ -182,7 +182,7 @@ bool FormT1274::form_validate(FieldData& f) {
             MsgBox(kProvinceReminder);
         }
     }
-    if (validValue.empty()) return true;
+    if (typedText.empty()) return true;
     if (const int row = rowOf(name, "section8_ending_inventory")) {
         const FieldData* code = field(cell("section8_code", row));
         if (code && farm::perishableCrop(code->value)) {
@@ -193,7 +193,7 @@ bool FormT1274::form_validate(FieldData& f) {
     }
     for (const char* column : kCodeColumns) {
         if (!rowOf(name, column)) continue;
-        if (auto why = farm::sectionCodeRefusal(column, validValue, mask)) {
+        if (auto why = farm::sectionCodeRefusal(column, typedText, mask)) {
             setMsgBox(*why);
             return false;
         }

@@ -17,6 +17,8 @@
 
 namespace t1 {
 
+class GetterTable;
+
 namespace farm {
 // The chart sizes of the program information: the sections of the T1273.
 using sections::kCapacityLines;
@@ -30,12 +32,14 @@ inline constexpr int kContractNumbers = sections::kContracts;
 class FormT1274 : public FarmStatement {
 public:
     static constexpr const char* kName = "T1274";
+    // The getters its filing calls by name.
+    static const GetterTable& getters();
     static constexpr const char* kAlias = "Additional Harmonized AgriStability and AgriInvest Programs Farming Activity";
     using Self = FormT1274;
     static const business::LineSet& lineSet();
     const CalcTable& calcTable() const override;
 
-    bool form_validate(FieldData& f) override;
+    bool form_validate(FieldData& f, const std::string& typedText) override;
     void Form_Change(FieldData& f) override;
 
 #define START(name, sources) void name##_cal();

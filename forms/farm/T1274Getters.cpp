@@ -130,9 +130,13 @@ std::vector<GetterEntry> entries() {
 
 } // namespace
 
-const GetterTable& t1274Getters() {
-    static const GetterTable t(entries());
+} // namespace t1::farm
+
+namespace t1 {
+
+const GetterTable& FormT1274::getters() {
+    static const GetterTable t(farm::entries());
     return t;
 }
 
-} // namespace t1::farm
+} // namespace t1

@@ -307,7 +307,6 @@ void FormID::dec31_province_internal_cal() {
     // The province of residence is set before the forms that this value
     // pushes into recalculation run.
     const std::string province = text("dec31_province");
-    storedProvince = calcProvince();   // this return's province until now
     currProvince = province;           // the province the screen shows
     if (!province.empty()) visitedProvince.addProv(province);
     resultText(province);

@@ -97,9 +97,9 @@ bool FormID::codeValid(std::string_view code) {
     return true;
 }
 
-bool FormID::form_validate(FieldData& f) {
+bool FormID::form_validate(FieldData& f, const std::string& typedText) {
     const std::string& n = f.fieldName;
-    const std::string& entry = validValue;
+    const std::string& entry = typedText;
 
     if (n == "SIN" || n == "spouse_SIN") {
         const char* other = n == "SIN" ? "spouse_SIN" : "SIN";

@@ -12,9 +12,9 @@
 
 namespace t1 {
 
-bool FormT1::form_validate(FieldData& f) {
+bool FormT1::form_validate(FieldData& f, const std::string& typedText) {
     const std::string& name = f.fieldName;
-    const double entered = numberOf(validValue);
+    const double entered = numberOf(typedText);
     const int ret = f.ownerIndex();
 
     if (name == "line11600" && entered != 0 && taxpayerNumber == 1) {
@@ -32,7 +32,7 @@ bool FormT1::form_validate(FieldData& f) {
             return false;
         }
     }
-    if (name == "line31270" && !credits::withinSharedCap(f, fed::kHomeBuyersMaximum, "31270"))
+    if (name == "line31270" && !credits::withinSharedCap(f, typedText, fed::kHomeBuyersMaximum, "31270"))
         return false;
     if (name == "line31350" && entered > fed::kDigitalNewsMaximum) {
         setMsgBox("Line 31350 can't be greater than " + dollars(fed::kDigitalNewsMaximum) + ".");

@@ -145,9 +145,9 @@ void FormT1134::add_internal_fields() {
 }
 
 // A functional currency is reported only by a corporation or a partnership.
-bool FormT1134::form_validate(FieldData& f) {
-    const bool refused = (f.fieldName == "currency" && !validValue.empty() && isTicked(*this, "individual")) ||
-                         (f.fieldName == "individual" && !validValue.empty() && !own(*this, "currency").empty());
+bool FormT1134::form_validate(FieldData& f, const std::string& typedText) {
+    const bool refused = (f.fieldName == "currency" && !typedText.empty() && isTicked(*this, "individual")) ||
+                         (f.fieldName == "individual" && !typedText.empty() && !own(*this, "currency").empty());
     if (!refused) return true;
     setMsgBox("Functional Currency code should only be populated for 'Corporation or Partnership' T1134 "
               "transmissions.");

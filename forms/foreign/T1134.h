@@ -14,14 +14,18 @@
 
 namespace t1 {
 
+class GetterTable;
+
 class FormT1134 : public FormDataSup {
 public:
     static constexpr const char* kName = "T1134";
+    // The getters its filing calls by name.
+    static const GetterTable& getters();
     using Self = FormT1134;
 
     void add_fields() override;
     void add_internal_fields() override;
-    bool form_validate(FieldData& f) override;
+    bool form_validate(FieldData& f, const std::string& typedText) override;
     void Form_Change(FieldData& f) override;
     int printNum() override { return -1; }
     const CalcTable& calcTable() const override;

@@ -189,7 +189,7 @@ void FormT11341::afterLoad() {
     earlier->setFieldValue("");
 }
 
-bool FormT11341::form_validate(FieldData& f) { return t1134::keyCopyNumberAccepted(f); }
+bool FormT11341::form_validate(FieldData& f, const std::string& typedText) { return t1134::keyCopyNumberAccepted(f, typedText); }
 
 void FormT11341::Form_Change(FieldData& f) {
     const std::span<const char* const> all = allPairs();

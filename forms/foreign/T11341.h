@@ -13,15 +13,19 @@
 
 namespace t1 {
 
+class GetterTable;
+
 class FormT11341 : public FormDataSup {
 public:
     static constexpr const char* kName = "T11341";
+    // The getters its filing calls by name.
+    static const GetterTable& getters();
     using Self = FormT11341;
 
     void add_fields() override;
     void add_internal_fields() override;
     void init_value() override;
-    bool form_validate(FieldData& f) override;
+    bool form_validate(FieldData& f, const std::string& typedText) override;
     void Form_Change(FieldData& f) override;
     int printNum() override { return -1; }
     void afterLoad() override;

@@ -374,14 +374,15 @@ int& supplementSeqNum() {
     return n;
 }
 
-const GetterTable* getters(std::string_view form) {
-    if (form == FormT1134::kName) return &summaryGetters();
-    if (form == FormT1134KEY::kName) return &keyGetters();
-    if (form == FormT1134s1::kName) return &groupGetters();
-    if (form == FormT1134s2::kName) return &listGetters();
-    if (form == FormT1134s3::kName) return &lowerTierGetters();
-    if (form == FormT11341::kName) return &supplementGetters();
-    return nullptr;
-}
-
 } // namespace t1::t1134
+
+namespace t1 {
+
+const GetterTable& FormT1134::getters() { return t1134::summaryGetters(); }
+const GetterTable& FormT1134KEY::getters() { return t1134::keyGetters(); }
+const GetterTable& FormT1134s1::getters() { return t1134::groupGetters(); }
+const GetterTable& FormT1134s2::getters() { return t1134::listGetters(); }
+const GetterTable& FormT1134s3::getters() { return t1134::lowerTierGetters(); }
+const GetterTable& FormT11341::getters() { return t1134::supplementGetters(); }
+
+} // namespace t1

@@ -252,8 +252,8 @@ bool FormT1134KEY::IsFA(int i) {
 
 // An entity or affiliate is typed once in the whole key table: its number
 // (or, for an affiliate, its name) names it.
-bool FormT1134KEY::form_validate(FieldData& f) {
-    if (validValue.empty()) return true;
+bool FormT1134KEY::form_validate(FieldData& f, const std::string& typedText) {
+    if (typedText.empty()) return true;
     const std::string& name = f.fieldName;
     struct Check {
         const char* column;
@@ -272,7 +272,7 @@ bool FormT1134KEY::form_validate(FieldData& f) {
     if (!check) return true;
     const std::string column = check->column;
     const bool sin = column == "person_SIN";
-    const std::string entry = sin ? t1134::withoutHyphens(validValue) : t1134::upper(validValue);
+    const std::string entry = sin ? t1134::withoutHyphens(typedText) : t1134::upper(typedText);
     auto refuse = [&](int copy) {
         setMsgBox("The same " + std::string(check->what) + " has already existed on form T1134KEY (" +
                   std::to_string(copy) + ").");

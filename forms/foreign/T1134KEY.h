@@ -16,13 +16,17 @@
 
 namespace t1 {
 
+class GetterTable;
+
 class FormT1134KEY : public FormData {
 public:
     static constexpr const char* kName = "T1134KEY";
+    // The getters its filing calls by name.
+    static const GetterTable& getters();
     using Self = FormT1134KEY;
 
     void add_fields() override;
-    bool form_validate(FieldData& f) override;
+    bool form_validate(FieldData& f, const std::string& typedText) override;
     int printNum() override { return -1; }
     const CalcTable& calcTable() const override;
 

@@ -70,7 +70,7 @@ double referredSeqNum(const FormData& c, std::string_view base, std::string_view
     return f ? f->numValue : 0;
 }
 
-bool keyCopyNumberAccepted(const FieldData& f) {
+bool keyCopyNumberAccepted(const FieldData& f, const std::string& typedText) {
     const std::string& name = f.fieldName;
     if (name.size() <= 4 || !name.ends_with("_idx")) return true;
     Taxpayer* tp = currentReturn();
@@ -82,7 +82,7 @@ bool keyCopyNumberAccepted(const FieldData& f) {
     }
     FormBase* d = tp->form(FormT1134KEY::kName);
     const long long copies = d ? static_cast<long long>(d->formDatas.size()) : 0;
-    const long long n = std::llround(numberOf(validValue));
+    const long long n = std::llround(numberOf(typedText));
     if (n < 0 || n > copies) {
         setMsgBox("Form T1134KEY only have " + std::to_string(copies) + " copy(ies).");
         return false;
@@ -90,7 +90,7 @@ bool keyCopyNumberAccepted(const FieldData& f) {
     return true;
 }
 
-bool uniqueInGroup(FormDataSub& s, const FieldData& f, const UniqueGroup& g) {
+bool uniqueInGroup(FormDataSub& s, const FieldData& f, const std::string& typedText, const UniqueGroup& g) {
     const std::string& name = f.fieldName;
     if (name.size() <= 4) return true;
     const bool isIdx = name.ends_with("_idx");
@@ -100,7 +100,7 @@ bool uniqueInGroup(FormDataSub& s, const FieldData& f, const UniqueGroup& g) {
     if (g.rows >= 10 && stem.size() >= 2 && isNumeric(stem.substr(stem.size() - 2))) digits = 2;
     if (stem.size() <= digits || stem.substr(0, stem.size() - digits) != g.base) return true;
     const int row = std::atoi(stem.c_str() + stem.size() - digits);
-    const int typed = static_cast<int>(std::llround(numberOf(validValue)));
+    const int typed = static_cast<int>(std::llround(numberOf(typedText)));
     const int other = pairHalf(s, stem, isIdx ? "_seq" : "_idx");
     if (other == 0) return true;
     const int idx = isIdx ? typed : other, seq = isIdx ? other : typed;

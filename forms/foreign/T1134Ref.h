@@ -33,7 +33,7 @@ double referredSeqNum(const FormData& c, std::string_view base, std::string_view
 // The check of a key copy number typed into a field ending in "_idx": the
 // key table must be in use and hold that many copies. Shows the message
 // and answers false to refuse; any other field passes.
-bool keyCopyNumberAccepted(const FieldData& f);
+bool keyCopyNumberAccepted(const FieldData& f, const std::string& typedText);
 
 // A group of rows whose pairs must differ among the sub copies of one
 // owning copy: `base` (the pair base without its row), rows per copy, and
@@ -46,7 +46,7 @@ struct UniqueGroup {
 // Refuses (message shown, false) an entry into a pair field of the group
 // that would make the row's pair equal to another row's pair in a copy of
 // the same sub-form under the same owner. A half-filled pair is not checked.
-bool uniqueInGroup(FormDataSub& s, const FieldData& f, const UniqueGroup& g);
+bool uniqueInGroup(FormDataSub& s, const FieldData& f, const std::string& typedText, const UniqueGroup& g);
 
 // The links a referring cell declares: for `rows` rows of column `cell`,
 // the key field `keyColumn` of every key row in [`firstKey`, `lastKey`] and

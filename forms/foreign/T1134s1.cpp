@@ -142,14 +142,14 @@ void FormT1134s1::add_internal_fields() {
     }
 }
 
-bool FormT1134s1::form_validate(FieldData& f) {
-    if (!t1134::keyCopyNumberAccepted(f)) return false;
+bool FormT1134s1::form_validate(FieldData& f, const std::string& typedText) {
+    if (!t1134::keyCopyNumberAccepted(f, typedText)) return false;
     static constexpr t1134::UniqueGroup kGroups[] = {{"person_first_name", kRows, "Part I, Section 3.A.I"},
                                                      {"corp_name", kRows, "Part I, Section 3.A.II"},
                                                      {"trust_name", kRows, "Part I, Section 3.A.III"},
                                                      {"partnership_name", kRows, "Part I, Section 3.A.IV"}};
     for (const t1134::UniqueGroup& g : kGroups)
-        if (!t1134::uniqueInGroup(*this, f, g)) return false;
+        if (!t1134::uniqueInGroup(*this, f, typedText, g)) return false;
     return true;
 }
 

@@ -151,9 +151,9 @@ void FormT1134s2::add_internal_fields() {
     }
 }
 
-bool FormT1134s2::form_validate(FieldData& f) {
-    return t1134::keyCopyNumberAccepted(f) &&
-           t1134::uniqueInGroup(*this, f, {"dormant_fa_name", kDormantRows, "Part I, Section 3.D"});
+bool FormT1134s2::form_validate(FieldData& f, const std::string& typedText) {
+    return t1134::keyCopyNumberAccepted(f, typedText) &&
+           t1134::uniqueInGroup(*this, f, typedText, {"dormant_fa_name", kDormantRows, "Part I, Section 3.D"});
 }
 
 // ---------------------------------------------------------------- referring cells
@@ -345,9 +345,9 @@ void FormT1134s3::add_internal_fields() {
     }
 }
 
-bool FormT1134s3::form_validate(FieldData& f) {
-    return t1134::keyCopyNumberAccepted(f) &&
-           t1134::uniqueInGroup(*this, f, {"lower_tier_fa_name", kRows, "Part I, Section 3.E"});
+bool FormT1134s3::form_validate(FieldData& f, const std::string& typedText) {
+    return t1134::keyCopyNumberAccepted(f, typedText) &&
+           t1134::uniqueInGroup(*this, f, typedText, {"lower_tier_fa_name", kRows, "Part I, Section 3.E"});
 }
 
 void FormT1134s3::lower_tier_fa_name_cal(int r) {

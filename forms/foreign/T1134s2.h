@@ -15,14 +15,18 @@
 
 namespace t1 {
 
+class GetterTable;
+
 class FormT1134s2 : public FormDataSub {
 public:
     static constexpr const char* kName = "T1134s2";
+    // The getters its filing calls by name.
+    static const GetterTable& getters();
     using Self = FormT1134s2;
 
     void add_fields() override;
     void add_internal_fields() override;
-    bool form_validate(FieldData& f) override;
+    bool form_validate(FieldData& f, const std::string& typedText) override;
     int printNum() override { return -1; }
     const CalcTable& calcTable() const override;
 
@@ -66,11 +70,13 @@ public:
 class FormT1134s3 : public FormDataSub {
 public:
     static constexpr const char* kName = "T1134s3";
+    // The getters its filing calls by name.
+    static const GetterTable& getters();
     using Self = FormT1134s3;
 
     void add_fields() override;
     void add_internal_fields() override;
-    bool form_validate(FieldData& f) override;
+    bool form_validate(FieldData& f, const std::string& typedText) override;
     int printNum() override { return -1; }
     const CalcTable& calcTable() const override;
 

@@ -164,8 +164,8 @@ const char* const kPartBRequired =
     "was $250,000 or more.";
 }
 
-bool FormT1135::form_validate(FieldData& f) {
-    if (f.fieldName == "partA" && !validValue.empty()) {
+bool FormT1135::form_validate(FieldData& f, const std::string& typedText) {
+    if (f.fieldName == "partA" && !typedText.empty()) {
         const FieldData* detailed = field("detailed");
         if (detailed && !detailed->value.empty()) {
             setMsgBox(kPartBRequired);

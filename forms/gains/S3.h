@@ -22,7 +22,7 @@ public:
     static std::span<const LineDecl> lines();
 
     void add_fields() override;
-    bool form_validate(FieldData&) override { return true; }
+    bool form_validate(FieldData&, const std::string&) override { return true; }
     void Form_Change(FieldData& f) override;
     int printNum() override;
     const CalcTable& calcTable() const override;

@@ -80,8 +80,8 @@ void FormS3A::add_fields() {
 
 void FormS3A::init_value() {}
 
-bool FormS3A::form_validate(FieldData& f) {
-    if (f.fieldName == "percentage") return slips::percentageAccepted(validValue);
+bool FormS3A::form_validate(FieldData& f, const std::string& typedText) {
+    if (f.fieldName == "percentage") return slips::percentageAccepted(typedText);
     return true;
 }
 

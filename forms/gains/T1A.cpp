@@ -108,11 +108,11 @@ void FormT1A::init_value() {
 }
 
 // No section may carry back more than it has available.
-bool FormT1A::form_validate(FieldData& f) {
+bool FormT1A::form_validate(FieldData& f, const std::string& typedText) {
     for (const Section& s : kSections)
         for (const char* a : s.amounts) {
             if (f.fieldName != a) continue;
-            double total = numberOf(validValue);
+            double total = numberOf(typedText);
             for (const char* other : s.amounts)
                 if (other != a) total += field(other)->numValue;
             if (total > field(s.limit)->numValue) {

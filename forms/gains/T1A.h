@@ -14,7 +14,7 @@ class FormT1A : public FormData {
 public:
     using Self = FormT1A;
     void add_fields() override;
-    bool form_validate(FieldData& f) override;
+    bool form_validate(FieldData& f, const std::string& typedText) override;
     int printNum() override;
     void init_value() override;
     const CalcTable& calcTable() const override;

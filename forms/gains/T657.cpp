@@ -515,8 +515,8 @@ void FormT657::init_value() {
         if (FieldData* f = field(claim)) f->noAutoClear = true;
 }
 
-bool FormT657::form_validate(FieldData& f) {
-    if (f.fieldName == "step2_line10" && numberOf(validValue) > fed::kT657Step2Line10Maximum) {
+bool FormT657::form_validate(FieldData& f, const std::string& typedText) {
+    if (f.fieldName == "step2_line10" && numberOf(typedText) > fed::kT657Step2Line10Maximum) {
         setMsgBox("Line 10 of Step 2 can't be more than " + dollars(fed::kT657Step2Line10Maximum) + ".");
         return false;
     }

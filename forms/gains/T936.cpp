@@ -69,9 +69,9 @@ void FormT936::init_value() {
     if (FieldData* f = field("line68100_1")) f->noAutoClear = true;
 }
 
-bool FormT936::form_validate(FieldData& f) {
+bool FormT936::form_validate(FieldData& f, const std::string& typedText) {
     if (f.fieldName == "line68110" &&
-        numberOf(validValue) > getFieldValue("line13000", "T1", 0, ownerIndex()).num()) {
+        numberOf(typedText) > getFieldValue("line13000", "T1", 0, ownerIndex()).num()) {
         setMsgBox("Line 68110 can't be greater than line 13000 on form T1.");
         return false;
     }

@@ -15,7 +15,7 @@ public:
     using Self = FormT936;
     void add_fields() override;
     void init_value() override;
-    bool form_validate(FieldData& f) override;
+    bool form_validate(FieldData& f, const std::string& typedText) override;
     int printNum() override;
     const CalcTable& calcTable() const override;
 #define LINE(name, sources) void name##_cal();

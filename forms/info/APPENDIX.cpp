@@ -253,10 +253,10 @@ void FormAPPENDIX::line25600_4_cal() { result(numSum({"line25600_0", "line25600_
 
 // ---------------------------------------------------------------- entries
 
-bool FormAPPENDIX::form_validate(FieldData& f) {
-    if (validValue.empty()) return true;
+bool FormAPPENDIX::form_validate(FieldData& f, const std::string& typedText) {
+    if (typedText.empty()) return true;
     const std::string& n = f.fieldName;
-    const double entry = numberOf(validValue);
+    const double entry = numberOf(typedText);
     const int ret = ownerIndex();
     auto refuse = [](const char* message) {
         setMsgBox(message);

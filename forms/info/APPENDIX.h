@@ -20,7 +20,7 @@ public:
 
     void add_fields() override;
     void init_value() override;
-    bool form_validate(FieldData& f) override;
+    bool form_validate(FieldData& f, const std::string& typedText) override;
     void Form_Change(FieldData& f) override;
     int printNum() override { return -1; }
     const CalcTable& calcTable() const override;

@@ -134,9 +134,9 @@ void FormCARRY::AMT3_cal() { result(num("part8_line17", "T691")); }
 
 // ---------------------------------------------------------------- entries
 
-bool FormCARRY::form_validate(FieldData& f) {
-    if (f.fieldName != "moving2" || validValue.empty()) return true;
-    if (numberOf(validValue) > amountOf(*this, "moving1")) {
+bool FormCARRY::form_validate(FieldData& f, const std::string& typedText) {
+    if (f.fieldName != "moving2" || typedText.empty()) return true;
+    if (numberOf(typedText) > amountOf(*this, "moving1")) {
         setMsgBox("Can't be greater than the unused amount carry forward from last year.");
         return false;
     }

@@ -209,9 +209,9 @@ void FormLOSS::capital_total_cal() {
 
 // ---------------------------------------------------------------- claims
 
-bool FormLOSS::form_validate(FieldData& f) {
-    if (validValue.empty()) return true;
-    const double entry = numberOf(validValue);
+bool FormLOSS::form_validate(FieldData& f, const std::string& typedText) {
+    if (typedText.empty()) return true;
+    const double entry = numberOf(typedText);
     for (const Claim& c : kClaims) {
         if (f.fieldName == c.claim && entry > amountOf(*this, c.total)) {
             setMsgBox(c.message);

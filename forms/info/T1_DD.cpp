@@ -89,12 +89,12 @@ void FormT1_DD::postal_code_cal() { resultText(text("postal_code", "ID")); }
 
 // Branch, institution and account numbers are digits only, of the lengths
 // the CRA takes. The message names the line, never the number typed.
-bool FormT1_DD::form_validate(FieldData& f) {
-    if (validValue.empty()) return true;
+bool FormT1_DD::form_validate(FieldData& f, const std::string& typedText) {
+    if (typedText.empty()) return true;
     for (const AccountLine& a : kAccountLines) {
         if (f.fieldName != a.field) continue;
-        const size_t n = validValue.size();
-        if (!allDigits(validValue) || n < a.minDigits || n > a.maxDigits) {
+        const size_t n = typedText.size();
+        if (!allDigits(typedText) || n < a.minDigits || n > a.maxDigits) {
             MsgBox(a.message);
             return false;
         }

@@ -104,8 +104,8 @@ void FormT1_M::carryForward_cal() {
     result(floorZero(num("line21") - num("line22")));
 }
 
-bool FormT1_M::form_validate(FieldData& f) {
-    if (f.fieldName == "line12" && !validValue.empty() && numberOf(validValue) > fed::t1m::kLine12Limit) {
+bool FormT1_M::form_validate(FieldData& f, const std::string& typedText) {
+    if (f.fieldName == "line12" && !typedText.empty() && numberOf(typedText) > fed::t1m::kLine12Limit) {
         setMsgBox("Line 12 can't be more than " + dollars(fed::t1m::kLine12Limit) + ".");
         return false;
     }

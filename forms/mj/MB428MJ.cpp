@@ -134,6 +134,6 @@ void FormMB428MJ::A_line12_cal() { result(std::max(0.0, num("A_line10") - num("A
 
 // ---------------------------------------------------------------- entries
 
-bool FormMB428MJ::form_validate(FieldData& f) { return FormMB428::entryAccepted(f); }
+bool FormMB428MJ::form_validate(FieldData& f, const std::string& typedText) { return FormMB428::entryAccepted(f, typedText); }
 
 } // namespace t1

@@ -22,7 +22,7 @@ public:
 
     void add_fields() override;
     void init_value() override;
-    bool form_validate(FieldData& f) override;
+    bool form_validate(FieldData& f, const std::string& typedText) override;
     const CalcTable& calcTable() const override;
 
 #define T1_ROWS_MEMBERS "forms/mj/MB428MJLines.inc"

@@ -122,7 +122,7 @@ void FormNB428MJ::line57_cal() {
 
 // ---------------------------------------------------------------- entries
 
-bool FormNB428MJ::form_validate(FieldData& f) { return FormNB428::entryAccepted(*this, f); }
+bool FormNB428MJ::form_validate(FieldData& f, const std::string& typedText) { return FormNB428::entryAccepted(*this, f, typedText); }
 
 void FormNB428MJ::Form_Change(FieldData& f) { oneClaimPerCouple(f, "line61570"); }
 

@@ -135,7 +135,7 @@ void FormNL428MJ::line68_1_cal() {
 
 // ---------------------------------------------------------------- entries
 
-bool FormNL428MJ::form_validate(FieldData& f) { return FormNL428::entryAccepted(*this, f); }
+bool FormNL428MJ::form_validate(FieldData& f, const std::string& typedText) { return FormNL428::entryAccepted(*this, f, typedText); }
 
 void FormNL428MJ::Form_Change(FieldData& f) { oneClaimPerCouple(f, "line61870"); }
 

@@ -118,7 +118,7 @@ void FormNS428MJ::line67_cal() {
 
 void FormNS428MJ::init_value() { FormNS428::proposeBasicReduction(*this); }
 
-bool FormNS428MJ::form_validate(FieldData& f) { return FormNS428::entryAccepted(*this, f); }
+bool FormNS428MJ::form_validate(FieldData& f, const std::string&) { return FormNS428::entryAccepted(*this, f); }
 
 void FormNS428MJ::Form_Change(FieldData& f) { oneClaimPerCouple(f, "line61950"); }
 

@@ -149,7 +149,7 @@ void FormPE428MJ::line63510_cal() {
 
 // ---------------------------------------------------------------- entries
 
-bool FormPE428MJ::form_validate(FieldData& f) { return FormPE428::entryAccepted(*this, f); }
+bool FormPE428MJ::form_validate(FieldData& f, const std::string& typedText) { return FormPE428::entryAccepted(*this, f, typedText); }
 
 void FormPE428MJ::Form_Change(FieldData& f) { oneClaimPerCouple(f, "line63370"); }
 

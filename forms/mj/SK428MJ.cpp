@@ -97,9 +97,9 @@ void FormSK428MJ::line63640_cal() { residentOnly(num("line10", "RC360")); }
 
 // ---------------------------------------------------------------- entries
 
-bool FormSK428MJ::form_validate(FieldData& f) {
+bool FormSK428MJ::form_validate(FieldData& f, const std::string& typedText) {
     const std::string& n = f.fieldName;
-    if ((n == "line37" || n == "line38") && numberOf(validValue) > sk::kLabourSponsoredMax) {
+    if ((n == "line37" || n == "line38") && numberOf(typedText) > sk::kLabourSponsoredMax) {
         setMsgBox(std::string(n == "line37" ? "Line 35" : "Line 36") + " can't be greater than " +
                   dollars(sk::kLabourSponsoredMax) + ".");
         return false;

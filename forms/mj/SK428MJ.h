@@ -20,7 +20,7 @@ public:
     const Layout428& layout() const override { return kLayout; }
 
     void add_fields() override;
-    bool form_validate(FieldData& f) override;
+    bool form_validate(FieldData& f, const std::string& typedText) override;
     const CalcTable& calcTable() const override;
 
 #define T1_ROWS_MEMBERS "forms/mj/SK428MJLines.inc"

@@ -189,12 +189,12 @@ void FormT2203::init_value() {
         if (FieldData* f = field(std::string("column2_") + c)) f->noAutoClear = true;
 }
 
-bool FormT2203::form_validate(FieldData& f) {
-    if (f.fieldName == "PE_line58500" && numberOf(removeChars(validValue, ",$")) > pe::kSchoolSupplyMax) {
+bool FormT2203::form_validate(FieldData& f, const std::string& typedText) {
+    if (f.fieldName == "PE_line58500" && numberOf(removeChars(typedText, ",$")) > pe::kSchoolSupplyMax) {
         setMsgBox("Line 58500 can't be greater than " + dollars(pe::kSchoolSupplyMax) + ".");
         return false;
     }
-    if (f.fieldName == "SK_line58357" && numberOf(removeChars(validValue, ",$")) > sk::kHomeBuyersMax) {
+    if (f.fieldName == "SK_line58357" && numberOf(removeChars(typedText, ",$")) > sk::kHomeBuyersMax) {
         setMsgBox("Line 58357 can't be greater than " + dollars(sk::kHomeBuyersMax) + ".");
         return false;
     }

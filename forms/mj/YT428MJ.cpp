@@ -86,6 +86,6 @@ void FormYT428MJ::line47_cal() {
                                     "line47_"));
 }
 
-bool FormYT428MJ::form_validate(FieldData& f) { return FormYT428::entryAccepted(*this, f, "line39", "39"); }
+bool FormYT428MJ::form_validate(FieldData& f, const std::string& typedText) { return FormYT428::entryAccepted(*this, f, typedText, "line39", "39"); }
 
 } // namespace t1

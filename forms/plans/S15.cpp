@@ -86,8 +86,8 @@ void FormS15::line7_cal() { result(floorZero(num("line5") - num("line68945"))); 
 // Differences below are kept negative where the form keeps them so.
 
 // The room carried forward from 2023 is at most one year's limit.
-bool FormS15::form_validate(FieldData& f) {
-    if (f.fieldName == "line9" && numberOf(validValue) > fed::s15::kAnnualLimit) {
+bool FormS15::form_validate(FieldData& f, const std::string& typedText) {
+    if (f.fieldName == "line9" && numberOf(typedText) > fed::s15::kAnnualLimit) {
         setMsgBox("Line 9 can't be greater than " + dollars(fed::s15::kAnnualLimit) + ".");
         return false;
     }

@@ -203,10 +203,10 @@ void FormMB428::line12_cal() { result(std::max(0.0, num("line10") - num("line11"
 
 // ---------------------------------------------------------------- entries
 
-bool FormMB428::form_validate(FieldData& f) { return entryAccepted(f); }
+bool FormMB428::form_validate(FieldData& f, const std::string& typedText) { return entryAccepted(f, typedText); }
 
-bool FormMB428::entryAccepted(const FieldData& f) {
-    if (f.fieldName == "line60800" && numberOf(validValue) > mb::kLabourSponsoredMax) {
+bool FormMB428::entryAccepted(const FieldData& f, const std::string& typedText) {
+    if (f.fieldName == "line60800" && numberOf(typedText) > mb::kLabourSponsoredMax) {
         setMsgBox("Line 60800 can't be more than " + dollars(mb::kLabourSponsoredMax) + ".");
         return false;
     }

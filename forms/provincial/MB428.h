@@ -22,14 +22,14 @@ public:
 
     void add_fields() override;
     void init_value() override;
-    bool form_validate(FieldData& f) override;
+    bool form_validate(FieldData& f, const std::string& typedText) override;
     const CalcTable& calcTable() const override;
 
     // Shared with the form's multiple-jurisdiction twin: the entry checks;
     // the net income of the family tax benefit (with the income of a
     // bankruptcy year's other returns), within a calculation; the chart of
     // the children (five rows), on the page in progress.
-    static bool entryAccepted(const FieldData& f);
+    static bool entryAccepted(const FieldData& f, const std::string& typedText);
     static double familyNetIncome();
     static void declareChildren(FormData& form);
     // The family tax benefit's amounts: `amount` (the basic 2,065) when

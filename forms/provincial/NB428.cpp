@@ -103,9 +103,9 @@ void FormNB428::political_cal() {
 
 // ---------------------------------------------------------------- entries
 
-bool FormNB428::form_validate(FieldData& f) { return entryAccepted(*this, f); }
+bool FormNB428::form_validate(FieldData& f, const std::string& typedText) { return entryAccepted(*this, f, typedText); }
 
-bool FormNB428::entryAccepted(const FormData& form, FieldData& f) {
+bool FormNB428::entryAccepted(const FormData& form, FieldData& f, const std::string& typedText) {
     const auto stored = [&](const char* name) {
         const FieldData* x = form.field(name);
         return x ? x->numValue : 0;
@@ -115,7 +115,7 @@ bool FormNB428::entryAccepted(const FormData& form, FieldData& f) {
         setMsgBox("You can't claim both line 61560 and 61570.");
         return false;
     }
-    if (n == "line61670" && numberOf(validValue) > nb::kLine61670Max) {
+    if (n == "line61670" && numberOf(typedText) > nb::kLine61670Max) {
         setMsgBox("Line 61670 can't be greater than " + dollars(nb::kLine61670Max, 0, false) + ".");
         return false;
     }

@@ -101,9 +101,9 @@ void FormNL428::line100_cal() {
 
 // ---------------------------------------------------------------- entries
 
-bool FormNL428::form_validate(FieldData& f) { return entryAccepted(*this, f); }
+bool FormNL428::form_validate(FieldData& f, const std::string& typedText) { return entryAccepted(*this, f, typedText); }
 
-bool FormNL428::entryAccepted(const FormData& form, FieldData& f) {
+bool FormNL428::entryAccepted(const FormData& form, FieldData& f, const std::string& typedText) {
     const auto stored = [&](const char* name) {
         const FieldData* x = form.field(name);
         return x ? x->numValue : 0;
@@ -113,7 +113,7 @@ bool FormNL428::entryAccepted(const FormData& form, FieldData& f) {
         setMsgBox("You can't claim both line 61860 and 61870.");
         return false;
     }
-    if (n == "line61820" && numberOf(validValue) > nl::kLine61820Max) {
+    if (n == "line61820" && numberOf(typedText) > nl::kLine61820Max) {
         setMsgBox("Line 61820 can't be greater than " + dollars(nl::kLine61820Max) + ".");
         return false;
     }

@@ -17,10 +17,10 @@ public:
     const Layout428& layout() const override { return kLayout; }
 
     void add_fields() override;
-    bool form_validate(FieldData& f) override;
+    bool form_validate(FieldData& f, const std::string& typedText) override;
     // The entry checks of the low-income tax reduction lines and line 61820,
     // shared by NL428MJ.
-    static bool entryAccepted(const FormData& form, FieldData& f);
+    static bool entryAccepted(const FormData& form, FieldData& f, const std::string& typedText);
     void Form_Change(FieldData& f) override;
     const CalcTable& calcTable() const override;
 

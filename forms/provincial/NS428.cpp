@@ -213,7 +213,7 @@ void FormNS428::line94_cal() {
 
 void FormNS428::init_value() { proposeBasicReduction(*this); }
 
-bool FormNS428::form_validate(FieldData& f) { return entryAccepted(*this, f); }
+bool FormNS428::form_validate(FieldData& f, const std::string&) { return entryAccepted(*this, f); }
 
 bool FormNS428::entryAccepted(const FormData& form, const FieldData& f) {
     if (f.fieldName != "line61950") return true;

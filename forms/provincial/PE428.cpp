@@ -155,15 +155,15 @@ void FormPE428::line63510_cal() {
 
 // ---------------------------------------------------------------- entries
 
-bool FormPE428::form_validate(FieldData& f) { return entryAccepted(*this, f); }
+bool FormPE428::form_validate(FieldData& f, const std::string& typedText) { return entryAccepted(*this, f, typedText); }
 
-bool FormPE428::entryAccepted(const FormData& form, FieldData& f) {
+bool FormPE428::entryAccepted(const FormData& form, FieldData& f, const std::string& typedText) {
     const auto stored = [&](const char* name) {
         const FieldData* x = form.field(name);
         return x ? x->numValue : 0;
     };
     const std::string& n = f.fieldName;
-    if (n == "line58500" && numberOf(validValue) > pe::kSchoolSupplyMax) {
+    if (n == "line58500" && numberOf(typedText) > pe::kSchoolSupplyMax) {
         setMsgBox("Line 58500 can't be greater than " + dollars(pe::kSchoolSupplyMax) + ".");
         return false;
     }

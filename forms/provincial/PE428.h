@@ -19,13 +19,13 @@ public:
 
     void add_fields() override;
     void init_value() override;
-    bool form_validate(FieldData& f) override;
+    bool form_validate(FieldData& f, const std::string& typedText) override;
     void Form_Change(FieldData& f) override;
     const CalcTable& calcTable() const override;
 
     // The entries of `form` (PE428 or PE428MJ) the low-income tax reduction
     // and the school supply amount allow.
-    static bool entryAccepted(const FormData& form, FieldData& f);
+    static bool entryAccepted(const FormData& form, FieldData& f, const std::string& typedText);
     // Proposes the basic reduction (line 63370) on `form`: the person may
     // change or remove it.
     static void proposeBasicReduction(FormData& form);

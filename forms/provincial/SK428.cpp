@@ -108,11 +108,11 @@ void FormSK428::line63557_cal() {
 
 // ---------------------------------------------------------------- entries
 
-bool FormSK428::form_validate(FieldData& f) {
+bool FormSK428::form_validate(FieldData& f, const std::string& typedText) {
     const std::string& n = f.fieldName;
-    const double entered = numberOf(validValue);
-    if (n == "line58357" && !credits::withinSharedCap(f, sk::kHomeBuyersMax, "58357")) return false;
-    if (n == "line58317" && !credits::withinCap(sk::k428.volunteer, "58317")) return false;
+    const double entered = numberOf(typedText);
+    if (n == "line58357" && !credits::withinSharedCap(f, typedText, sk::kHomeBuyersMax, "58357")) return false;
+    if (n == "line58317" && !credits::withinCap(typedText, sk::k428.volunteer, "58317")) return false;
     if ((n == "line74" || n == "line75") && entered > sk::kLabourSponsoredMax) {
         setMsgBox(std::string(n == "line74" ? "Line 71" : "Line 72") + " can't be greater than " +
                   dollars(sk::kLabourSponsoredMax) + ".");

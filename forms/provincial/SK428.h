@@ -17,7 +17,7 @@ public:
     const Layout428& layout() const override { return kLayout; }
 
     void add_fields() override;
-    bool form_validate(FieldData& f) override;
+    bool form_validate(FieldData& f, const std::string& typedText) override;
     const CalcTable& calcTable() const override;
     // The chart of the dependent children (five rows), on the page in
     // progress; the form's multiple-jurisdiction twin has it too.

@@ -87,9 +87,9 @@ void FormYT428::political_cal() {
 
 // ---------------------------------------------------------------- entries
 
-bool FormYT428::form_validate(FieldData& f) { return entryAccepted(*this, f, "line70", "70"); }
+bool FormYT428::form_validate(FieldData& f, const std::string& typedText) { return entryAccepted(*this, f, typedText, "line70", "70"); }
 
-bool FormYT428::entryAccepted(const FormData& form, FieldData& f, const char* available, const char* availableLine) {
+bool FormYT428::entryAccepted(const FormData& form, FieldData& f, const std::string& typedText, const char* available, const char* availableLine) {
     const auto stored = [&](const char* name) {
         const FieldData* x = form.field(name);
         return x ? x->numValue : 0;
@@ -106,7 +106,7 @@ bool FormYT428::entryAccepted(const FormData& form, FieldData& f, const char* av
     if (std::find(std::begin(kCarryBack), std::end(kCarryBack), n) != std::end(kCarryBack)) {
         // The three years' carry-back together, the entry in its own place,
         // stay within what is available.
-        double total = numberOf(validValue);
+        double total = numberOf(typedText);
         for (const char* other : kCarryBack)
             if (n != other) total += stored(other);
         if (std::round(total * 100) > std::round(stored(available) * 100)) {

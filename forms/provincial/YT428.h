@@ -17,14 +17,14 @@ public:
     const Layout428& layout() const override { return kLayout; }
 
     void add_fields() override;
-    bool form_validate(FieldData& f) override;
+    bool form_validate(FieldData& f, const std::string& typedText) override;
     const CalcTable& calcTable() const override;
 
     // The small business investment tax credit's entries on `form`: the
     // credit needs an age of 19 at the end of the year, and the three
     // years' carry-back together stay within what is available (the
     // field `available`, line `availableLine` of the form).
-    static bool entryAccepted(const FormData& form, FieldData& f, const char* available, const char* availableLine);
+    static bool entryAccepted(const FormData& form, FieldData& f, const std::string& typedText, const char* available, const char* availableLine);
 
 #define T1_ROWS_MEMBERS "forms/provincial/YT428Lines.inc"
 #include "forms/Rows.inc"

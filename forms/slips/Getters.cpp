@@ -1,14 +1,6 @@
 #include "forms/slips/Getters.h"
 
-#include "forms/business/Getters.h"
-#include "forms/employment/T777.h"
-#include "forms/employment/TL2.h"
-#include "forms/farm/FarmStatement.h"
-#include "forms/foreign/T1135.h"
-#include "forms/foreign/T1135A.h"
-#include "forms/foreign/T1134Accessors.h"
-#include "forms/gains/T2091.h"
-#include "forms/slips/T5013.h"
+#include "forms/Registry.h"
 #include "model/FormBase.h"
 #include "model/FormDataSFD.h"
 #include "model/Globals.h"
@@ -43,18 +35,7 @@ GetterAnswer returnSIN(const FormData& c, int) {
     return GetterAnswer::of(FormDataSFD::getStringValue("SIN", "ID", 0, c.ownerIndex()));
 }
 
-const GetterTable* formGetters(std::string_view formName) {
-    if (formName == "T5013") return &FormT5013::getters();
-    if (const GetterTable* t = business::statementGetters(formName)) return t;
-    if (const GetterTable* t = farm::statementGetters(formName)) return t;
-    if (formName == "T2091(IND)" || formName == "T1255") return &FormPrincipalResidence::getters();
-    if (formName == "T777") return &FormT777::getters();
-    if (formName == "TL2") return &FormTL2::getters();
-    if (formName == "T1135") return &FormT1135::getters();
-    if (formName == "T1135A") return &FormT1135A::getters();
-    if (const GetterTable* t = t1134::getters(formName)) return t;
-    return nullptr;
-}
+const GetterTable* formGetters(std::string_view formName) { return registeredGetters(formName); }
 
 namespace {
 

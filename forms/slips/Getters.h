@@ -62,7 +62,8 @@ private:
 // insurance number of the copy's return.
 GetterAnswer returnSIN(const FormData& copy, int arg);
 
-// The getter table of a form, by short name; nullptr for a form without one.
+// The getter table of a form, by short name, as the form's class answers
+// it (forms/FormGetters.h); nullptr for a form without one.
 const GetterTable* formGetters(std::string_view formName);
 
 // Calls a getter by name on a copy ("name" or "name,arg"). Nothing when the

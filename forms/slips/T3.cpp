@@ -74,20 +74,20 @@ const CalcTable& FormT3::calcTable() const {
     return t;
 }
 
-bool FormT3::form_validate(FieldData& f) {
-    if (f.fieldName == "percentage") return slips::percentageAccepted(validValue);
+bool FormT3::form_validate(FieldData& f, const std::string& typedText) {
+    if (f.fieldName == "percentage") return slips::percentageAccepted(typedText);
     if (!slips::isSlotCode(f.fieldName)) return true;
-    if (validValue == "35")
+    if (typedText == "35")
         setMsgBox("You may be able to exclude up to " + dollars(fed::kDeathBenefitExclusion) +
                " from income. The total tax-free amount for all years "
                   "cannot be more than " + dollars(fed::kDeathBenefitExclusion) + ".\nEnter death benefits exceed the tax-free amount.");
-    else if (validValue == "24")
+    else if (typedText == "24")
         setMsgBox("Please also use form T2125 to add the foreign business income to your tax return. Enter "
                   "following info on T2125.\n\n 1. Business name - your name\n 2. Fiscal period - January 1st to "
                   "December 31st\n 3. Industry code - 526912\n 4. Only enter on line 8000 of T2125 the amount "
                   "from box 24 of T3 and don't enter other lines on T2125.\n\n(Unselect and reselect box 24 to "
                   "show the message.)");
-    return slips::slotCodeAccepted(*this, validValue, true, "ibox");
+    return slips::slotCodeAccepted(*this, typedText, true, "ibox");
 }
 
 void FormT3::Form_Change(FieldData& f) {

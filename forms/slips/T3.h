@@ -24,7 +24,7 @@ public:
 
     void add_fields() override;
     void init_value() override;
-    bool form_validate(FieldData& f) override;
+    bool form_validate(FieldData& f, const std::string& typedText) override;
     void Form_Change(FieldData& f) override;
     const CalcTable& calcTable() const override;
     // The share, the slots and the country split, as after an edit.

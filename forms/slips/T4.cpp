@@ -95,8 +95,8 @@ const CalcTable& FormT4::calcTable() const {
 
 void FormT4::recount() { slips::countSlots(*this, kScheme); }
 
-bool FormT4::form_validate(FieldData& f) {
-    if (slips::isSlotCode(f.fieldName)) return slips::slotCodeAccepted(*this, validValue, true, "ibox");
+bool FormT4::form_validate(FieldData& f, const std::string& typedText) {
+    if (slips::isSlotCode(f.fieldName)) return slips::slotCodeAccepted(*this, typedText, true, "ibox");
     return true;
 }
 

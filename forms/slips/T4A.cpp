@@ -96,13 +96,13 @@ void FormT4A::trigger_cal() {
 
 void FormT4A::recount() { slips::countSlots(*this, kScheme); }
 
-bool FormT4A::form_validate(FieldData& f) {
+bool FormT4A::form_validate(FieldData& f, const std::string& typedText) {
     if (!slips::isSlotCode(f.fieldName)) return true;
-    if (validValue == "014" || validValue == "036") {
+    if (typedText == "014" || typedText == "036") {
         setMsgBox("Don't enter box 014 or box 036. These boxes are used by CRA only.");
         return false;
     }
-    return slips::slotCodeAccepted(*this, validValue, false, "ibox");
+    return slips::slotCodeAccepted(*this, typedText, false, "ibox");
 }
 
 void FormT4A::Form_Change(FieldData& f) {

@@ -27,7 +27,7 @@ public:
     static std::span<const char* const> codes();
 
     void add_fields() override;
-    bool form_validate(FieldData& f) override;
+    bool form_validate(FieldData& f, const std::string& typedText) override;
     void Form_Change(FieldData& f) override;
     const CalcTable& calcTable() const override;
     void recount() override;

@@ -87,8 +87,8 @@ void FormT4A_P_::init_value() {
         if (FieldData* f = field(b)) f->noAutoClear = true;
 }
 
-bool FormT4A_P_::form_validate(FieldData& f) {
-    if ((f.fieldName == "box21" || f.fieldName == "box23") && numberOf(validValue) > 12) {
+bool FormT4A_P_::form_validate(FieldData& f, const std::string& typedText) {
+    if ((f.fieldName == "box21" || f.fieldName == "box23") && numberOf(typedText) > 12) {
         setMsgBox(f.fieldName == "box21" ? "Box 21 can't be greater than 12." : "Box 23 can't be greater than 12.");
         return false;
     }

@@ -15,7 +15,7 @@ public:
     using Self = FormT4A_P_;
     void add_fields() override;
     void init_value() override;
-    bool form_validate(FieldData& f) override;
+    bool form_validate(FieldData& f, const std::string& typedText) override;
     const CalcTable& calcTable() const override;
 
 #define LINE(name, sources) void name##_cal();

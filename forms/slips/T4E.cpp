@@ -97,9 +97,9 @@ void FormT4E::recount() {
     }
 }
 
-bool FormT4E::form_validate(FieldData& f) {
+bool FormT4E::form_validate(FieldData& f, const std::string& typedText) {
     if (!slips::isSlotCode(f.fieldName) || importing) return true;
-    const double code = numberOf(validValue);
+    const double code = numberOf(typedText);
     if (code == 0 || !listedCode(code).empty()) return true;
     return slips::refuseCode(*this, numberText(code), "box" + numberText(code));
 }

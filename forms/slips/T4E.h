@@ -26,7 +26,7 @@ public:
     static double returnRepayment(double benefits);
 
     void add_fields() override;
-    bool form_validate(FieldData& f) override;
+    bool form_validate(FieldData& f, const std::string& typedText) override;
     const CalcTable& calcTable() const override;
     void recount() override;
 

@@ -82,9 +82,9 @@ const CalcTable& FormT5::calcTable() const {
     return t;
 }
 
-bool FormT5::form_validate(FieldData& f) {
-    if (f.fieldName == "percentage") return slips::percentageAccepted(validValue);
-    if (slips::isSlotCode(f.fieldName)) return slips::slotCodeAccepted(*this, validValue, false, "ibox");
+bool FormT5::form_validate(FieldData& f, const std::string& typedText) {
+    if (f.fieldName == "percentage") return slips::percentageAccepted(typedText);
+    if (slips::isSlotCode(f.fieldName)) return slips::slotCodeAccepted(*this, typedText, false, "ibox");
     return true;
 }
 

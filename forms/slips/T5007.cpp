@@ -27,8 +27,8 @@ void FormT5007::init_value() {
     }
 }
 
-bool FormT5007::form_validate(FieldData& f) {
-    if (f.fieldName == "box14" && numberOf(removeChars(validValue, "%")) < 1) {
+bool FormT5007::form_validate(FieldData& f, const std::string& typedText) {
+    if (f.fieldName == "box14" && numberOf(removeChars(typedText, "%")) < 1) {
         setMsgBox("Box 14 can't be less than 1%.");
         return false;
     }

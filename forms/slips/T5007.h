@@ -14,7 +14,7 @@ public:
     using Self = FormT5007;
     void add_fields() override;
     void init_value() override;
-    bool form_validate(FieldData& f) override;
+    bool form_validate(FieldData& f, const std::string& typedText) override;
     const CalcTable& calcTable() const override;
 #define LINE(name, sources) void name##_cal();
 #include "forms/slips/T5007Lines.inc"

@@ -351,13 +351,13 @@ void FormT5013::recount() {
     }
 }
 
-bool FormT5013::form_validate(FieldData& f) {
-    if (slips::isSlotCode(f.fieldName)) return slips::slotCodeAccepted(*this, validValue, false, "ibox");
+bool FormT5013::form_validate(FieldData& f, const std::string& typedText) {
+    if (slips::isSlotCode(f.fieldName)) return slips::slotCodeAccepted(*this, typedText, false, "ibox");
     if (hasAffix(f.fieldName, "other_box", "_num")) {
-        if (validValue.empty() || importing) return true;
+        if (typedText.empty() || importing) return true;
         for (const char* c : kTextCodes)
-            if (validValue == c) return true;
-        return slips::refuseCode(*this, validValue, "box" + validValue);
+            if (typedText == c) return true;
+        return slips::refuseCode(*this, typedText, "box" + typedText);
     }
     return true;
 }

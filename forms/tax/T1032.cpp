@@ -84,15 +84,15 @@ void FormT1032::add_internal_fields() {
 
 int FormT1032::printNum() { return printWhenAny(*this, {"line22"}); }
 
-bool FormT1032::form_validate(FieldData& f) {
-    if (f.fieldName == "line22" && !validValue.empty()) {
+bool FormT1032::form_validate(FieldData& f, const std::string& typedText) {
+    if (f.fieldName == "line22" && !typedText.empty()) {
         const FieldData* most = field("line21");
-        if (numberOf(removeChars(validValue, ",$")) > (most ? most->numValue : 0)) {
+        if (numberOf(removeChars(typedText, ",$")) > (most ? most->numValue : 0)) {
             setMsgBox("Line 22 cannot exceed line 21.");
             return false;
         }
     }
-    if (f.fieldName == "line68030" && !validValue.empty() && numberOf(validValue) >= 12) {
+    if (f.fieldName == "line68030" && !typedText.empty() && numberOf(typedText) >= 12) {
         setMsgBox("Line 68030 must be less than 12.");
         return false;
     }

@@ -50,9 +50,9 @@ void FormT2036::add_fields() {
 }
 
 // The country numbers of T2209: 0 (or empty) for the first country, 1 to 4.
-bool FormT2036::form_validate(FieldData& f) {
-    if (f.fieldName != "foreign_country" || stripped(validValue).empty()) return true;
-    const std::string v = stripped(validValue);
+bool FormT2036::form_validate(FieldData& f, const std::string& typedText) {
+    if (f.fieldName != "foreign_country" || stripped(typedText).empty()) return true;
+    const std::string v = stripped(typedText);
     if (v.size() == 1 && v[0] >= '0' && v[0] <= '4') return true;
     setMsgBox("The foreign country number must be 0, 1, 2, 3 or 4.");
     return false;

@@ -104,16 +104,16 @@ void FormT2038_IND_::add_internal_fields() {
 }
 
 // The three amounts applied to other years are together at most line L.
-bool FormT2038_IND_::form_validate(FieldData& f) {
+bool FormT2038_IND_::form_validate(FieldData& f, const std::string& typedText) {
     double others = 0;
     bool ours = false;
     for (const char* n : kOtherYears) {
         if (f.fieldName == n) ours = true;
         else if (FieldData* o = field(n)) others += o->numValue;
     }
-    if (!ours || validValue.empty()) return true;
+    if (!ours || typedText.empty()) return true;
     const FieldData* limit = field("lineL");
-    if (numberOf(removeChars(validValue, ",$")) + others <= (limit ? limit->numValue : 0) + 0.005) return true;
+    if (numberOf(removeChars(typedText, ",$")) + others <= (limit ? limit->numValue : 0) + 0.005) return true;
     setMsgBox("Total can't be more than line H.");
     return false;
 }

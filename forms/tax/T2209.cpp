@@ -66,9 +66,9 @@ void FormT2209::add_fields() {
 }
 
 // Only five countries have slots on the slips.
-bool FormT2209::form_validate(FieldData& f) {
-    if (f.fieldName != "foreign_country" || validValue.empty()) return true;
-    const double k = numberOf(validValue);
+bool FormT2209::form_validate(FieldData& f, const std::string& typedText) {
+    if (f.fieldName != "foreign_country" || typedText.empty()) return true;
+    const double k = numberOf(typedText);
     if (k >= 0 && k < kCountries && k == static_cast<int>(k)) return true;
     setMsgBox("The foreign country number must be 0, 1, 2, 3 or 4.");
     return false;

@@ -134,10 +134,10 @@ void FormT691::init_value() {
 
 // Line 2 (carrying charges) is at most what the T1 deducts on lines 22100
 // and 23200.
-bool FormT691::form_validate(FieldData& f) {
+bool FormT691::form_validate(FieldData& f, const std::string& typedText) {
     if (f.fieldName != "part1_line2") return true;
     const double cap = num("line22100", "T1") + num("line23200", "T1");
-    if (numberOf(validValue) <= cap) return true;
+    if (numberOf(typedText) <= cap) return true;
     setMsgBox("Line 2 can't be greater than the sum of line 22100 and 23200 on form T1.");
     return false;
 }

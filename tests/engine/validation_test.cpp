@@ -188,8 +188,7 @@ TEST_F(EntryChecks, EveryTypeAcceptsAndRefusesWithItsMessage) {
         f.spouse_field = c.spouse;
         for (int k = 0; k < c.sources; ++k) f.calculationLocal.setSrc("s" + std::to_string(k), &source);
         ui->alertsShown.clear();
-        validValue = c.text;
-        const bool ok = validate_call(f);
+        const bool ok = validate_call(f, c.text);
         SCOPED_TRACE(std::string("type ") + std::to_string(c.type) + "/" + std::to_string(c.subType) + " \"" +
                      c.text + "\"");
         EXPECT_EQ(ok, c.accepted);
@@ -209,12 +208,10 @@ TEST_F(EntryChecks, GroupSeparatorsLeaveValidValueOnlyForMoneyAndNumber) {
     FieldData money, pct;
     money.fieldType = kMoney;
     pct.fieldType = kPercent;
-    validValue = "$1,234,567.5";
-    ASSERT_TRUE(validate_call(money));
-    EXPECT_EQ(validValue, "$1234567.5");
-    validValue = "1,234%";
-    ASSERT_TRUE(validate_call(pct));
-    EXPECT_EQ(validValue, "1,234%");
+    ASSERT_TRUE(validate_call(money, "$1,234,567.5"));
+    EXPECT_EQ(formEntryText(money, "$1,234,567.5"), "$1234567.5");
+    ASSERT_TRUE(validate_call(pct, "1,234%"));
+    EXPECT_EQ(formEntryText(pct, "1,234%"), "1,234%");
 }
 
 TEST_F(EntryChecks, ImportedValueNamesTheFieldInTheMessage) {
@@ -222,8 +219,7 @@ TEST_F(EntryChecks, ImportedValueNamesTheFieldInTheMessage) {
     f.fieldType = kMonth;
     importing = true;
     importField = "DOB_month";
-    validValue = "13";
-    EXPECT_FALSE(validate_call(f));
+    EXPECT_FALSE(validate_call(f, "13"));
     EXPECT_EQ(ui->lastAlertBody(), "Field validation error: DOB_month\n\nNot a valid month.");
     importing = false;
 }
@@ -264,13 +260,13 @@ public:
         new_fields({{"amt", kMoney}, {"name", kText, 1}, {"rate", kPercent, 0, 2}, {"keep", kMoney}});
         if (FieldData* k = field("keep")) k->noAutoClear = true;
     }
-    bool form_validate(FieldData& f) override {
+    bool form_validate(FieldData& f, const std::string& typedText) override {
         ++seen.validations;
         seen.copy = this;
-        seen.value = validValue;
+        seen.value = typedText;
         seen.currFormSeen = currForm;
         seen.currIndexSeen = currFormIndex;
-        if (validValue == "13") {
+        if (typedText == "13") {
             setMsgBox("Not thirteen.");
             return false;
         }

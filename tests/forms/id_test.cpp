@@ -367,7 +367,6 @@ TEST_F(IDForm, ProvinceChangeSwitchesTheProvincialForms) {
 
     EXPECT_TRUE(enter("dec31_province", "ON"));
     EXPECT_EQ(currProvince, "ON");
-    EXPECT_EQ(storedProvince, "");
     EXPECT_EQ(val("ID", "dec31_province_internal"), "ON");
     EXPECT_TRUE(thisWorkBook->visitedProvince.found("ON428"));
     EXPECT_TRUE(used("ON428"));
@@ -381,7 +380,6 @@ TEST_F(IDForm, ProvinceChangeSwitchesTheProvincialForms) {
 
     EXPECT_TRUE(enter("dec31_province", "BC"));
     EXPECT_EQ(currProvince, "BC");
-    EXPECT_EQ(storedProvince, "ON");
     EXPECT_FALSE(used("ON428"));
     EXPECT_TRUE(used("BC428"));
     EXPECT_TRUE(thisWorkBook->visitedProvince.found("ON479")) << "visited provinces are kept";

@@ -39,8 +39,7 @@ protected:
     // The T1's own entry check of a text typed into one of its fields.
     bool entryAccepted(const std::string& name, const std::string& text, int ret = 0) {
         FieldData* f = field("T1", name, 0, ret);
-        validValue = text;
-        return t1(ret)->form_validate(*f);
+        return t1(ret)->form_validate(*f, text);
     }
     // A stored edit followed by the form's reaction, as the form view does it.
     void edit(const std::string& name, const std::string& text, int ret = 0) {

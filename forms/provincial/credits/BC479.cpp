@@ -101,17 +101,17 @@ void FormBC479::init_value() {
     if (FieldData* basic = field("line60330")) basic->setFieldValue(bc::k479.salesTaxBasic.text);
 }
 
-bool FormBC479::form_validate(FieldData& f) {
-    if (validValue.empty()) return true;
+bool FormBC479::form_validate(FieldData& f, const std::string& typedText) {
+    if (typedText.empty()) return true;
     const std::string& n = f.fieldName;
-    const double entered = numberOf(validValue);
+    const double entered = numberOf(typedText);
     if ((n == "line60510" && getFieldValue("line60530", "BC479").num() > entered) ||
         (n == "line60530" && entered > getFieldValue("line60510", "BC479").num())) {
         setMsgBox("Line 60530 can't be greater than line 60510.");
         return false;
     }
     if (n == "line60330") {
-        if (!credits::withinCap(bc::k479.salesTaxBasic, "60330")) return false;
+        if (!credits::withinCap(typedText, bc::k479.salesTaxBasic, "60330")) return false;
         const bool withSpouse = !getFieldValue("married", "ID").str().empty() ||
                                 !getFieldValue("common_law", "ID").str().empty();
         const bool parent = getFieldSumValue("dependent_child", "S5A") > 0;

@@ -18,7 +18,7 @@ public:
     static std::span<const LineDecl> lines();
     using Self = FormBC479;
     void init_value() override;
-    bool form_validate(FieldData& f) override;
+    bool form_validate(FieldData& f, const std::string& typedText) override;
     int printNum() override { return 0; }
     const CalcTable& calcTable() const override;
 

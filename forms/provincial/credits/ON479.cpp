@@ -71,14 +71,14 @@ void FormON479::internalFields() {
     new_fields({{"line15", kMoney}, {"line63105", kMoney}, {"line63105_1", kMoney}});
 }
 
-bool FormON479::form_validate(FieldData& f) {
-    if (validValue.empty()) return true;
-    if (f.fieldName == "line63100" && numberOf(validValue) > on::k479.transitMax) {
+bool FormON479::form_validate(FieldData& f, const std::string& typedText) {
+    if (typedText.empty()) return true;
+    if (f.fieldName == "line63100" && numberOf(typedText) > on::k479.transitMax) {
         setMsgBox("You can claim maximum " + dollars(on::k479.transitMax) + " on line 63100.");
         return false;
     }
     if (f.fieldName == "line63270") {
-        if (validValue.size() != 9) {
+        if (typedText.size() != 9) {
             setMsgBox("Enter 9 digits.");
             return false;
         }

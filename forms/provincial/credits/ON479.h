@@ -17,7 +17,7 @@ public:
     static std::span<const LineDecl> lines();
     using Self = FormON479;
     int printNum() override { return 0; }
-    bool form_validate(FieldData& f) override;
+    bool form_validate(FieldData& f, const std::string& typedText) override;
     void Form_Change(FieldData& f) override;
     const CalcTable& calcTable() const override;
 

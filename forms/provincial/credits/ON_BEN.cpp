@@ -31,8 +31,8 @@ void FormON_BEN::internalFields() {
 // Line 61080 (a spouse who lived apart for medical needs) and a spouse who
 // was not resident in Canada exclude each other; APPENDIX refuses the
 // other order.
-bool FormON_BEN::form_validate(FieldData& f) {
-    if (f.fieldName == "line61080" && !validValue.empty() &&
+bool FormON_BEN::form_validate(FieldData& f, const std::string& typedText) {
+    if (f.fieldName == "line61080" && !typedText.empty() &&
         !getFieldValue("spouseNonResident", "APPENDIX").str().empty()) {
         setMsgBox("You've indicated on form APPENDIX that your spouse is non-resident therefore you can't select "
                   "line 61080.");

@@ -15,7 +15,7 @@ public:
     static constexpr bool kLazy = false;
     static constexpr int kResidenceRows = 8;
     static std::span<const LineDecl> lines() { return {}; }
-    bool form_validate(FieldData& f) override;
+    bool form_validate(FieldData& f, const std::string& typedText) override;
     const CalcTable& calcTable() const override;
 
 protected:

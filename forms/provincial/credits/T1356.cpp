@@ -54,8 +54,8 @@ void FormT1356::internalFields() {
 
 int FormT1356::printNum() { return formula::anyNonZero(*this, {"line6", "line14"}) ? 0 : -1; }
 
-bool FormT1356::form_validate(FieldData& f) {
-    if (f.fieldName == "line13" && numberOf(removeChars(validValue, "%")) > 100) {
+bool FormT1356::form_validate(FieldData& f, const std::string& typedText) {
+    if (f.fieldName == "line13" && numberOf(removeChars(typedText, "%")) > 100) {
         setMsgBox("Line 13 can't be greater than 100%.");
         return false;
     }

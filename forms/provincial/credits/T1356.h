@@ -16,7 +16,7 @@ public:
     static std::span<const LineDecl> lines();
     using Self = FormT1356;
     int printNum() override;
-    bool form_validate(FieldData& f) override;
+    bool form_validate(FieldData& f, const std::string& typedText) override;
     const CalcTable& calcTable() const override;
 
 #define LINE(name, sources) void name##_cal();

@@ -100,9 +100,9 @@ void EquityCopy::init_value() {
         if (FieldData* f = field(name)) f->noAutoClear = true;
 }
 
-bool EquityCopy::form_validate(FieldData& f) {
-    if (validValue.empty()) return true;
-    const double x = numberOf(validValue);
+bool EquityCopy::form_validate(FieldData& f, const std::string& typedText) {
+    if (typedText.empty()) return true;
+    const double x = numberOf(typedText);
     const equity::Layout& l = layout();
     for (const equity::EntryLimit& e : l.limits)
         if (f.fieldName == e.field && x > e.limit) {

@@ -64,7 +64,7 @@ class EquityCopy : public credits::CreditCopy {
 public:
     virtual const equity::Layout& layout() const = 0;
     void init_value() override;
-    bool form_validate(FieldData& f) override;
+    bool form_validate(FieldData& f, const std::string& typedText) override;
     int printNum() override;
 
 protected:

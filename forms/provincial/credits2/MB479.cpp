@@ -391,10 +391,10 @@ void FormMB479::line100_cal() {
 
 // ---------------------------------------------------------------- entries
 
-bool FormMB479::form_validate(FieldData& f) {
+bool FormMB479::form_validate(FieldData& f, const std::string& typedText) {
     const std::string& n = f.fieldName;
-    if (validValue.empty()) return true;
-    const double x = numberOf(validValue);
+    if (typedText.empty()) return true;
+    const double x = numberOf(typedText);
     auto refuse = [](const std::string& message) {
         setMsgBox(message);
         return false;

@@ -70,9 +70,9 @@ void FormNS479::line4_cal() { result(num("line4_1")); }
 void FormNS479::line5_cal() { result(num("line62400") + num("line4")); }
 
 // The volunteers' credit is a set amount: more is refused.
-bool FormNS479::form_validate(FieldData& f) {
-    if (f.fieldName != "line62400" || validValue.empty()) return true;
-    if (numberOf(validValue) <= ns::k479.volunteerCredit) return true;
+bool FormNS479::form_validate(FieldData& f, const std::string& typedText) {
+    if (f.fieldName != "line62400" || typedText.empty()) return true;
+    if (numberOf(typedText) <= ns::k479.volunteerCredit) return true;
     setMsgBox("Line 62400 can't be greater than " + dollars(ns::k479.volunteerCredit) + ".");
     return false;
 }

@@ -27,7 +27,7 @@ public:
     void amount_cal(int row);
     void child_cal(int row);
 
-    bool form_validate(FieldData& f) override;
+    bool form_validate(FieldData& f, const std::string& typedText) override;
 
 protected:
     void startFields() override;

@@ -77,8 +77,8 @@ void FormNT479::init_value() {
     if (FieldData* claim = field("line7"); claim && field("line1")) claim->setFieldValue(k479.supplementAmount.text);
 }
 
-bool FormNT479::form_validate(FieldData& f) {
-    if (validValue.empty()) return true;
+bool FormNT479::form_validate(FieldData& f, const std::string& typedText) {
+    if (typedText.empty()) return true;
     const std::string& n = f.fieldName;
     auto refuse = [](const char* message) {
         setMsgBox(message);
@@ -88,7 +88,7 @@ bool FormNT479::form_validate(FieldData& f) {
         getFieldValue("common_law", "ID").str().empty())
         return refuse("You must be married or living common-law. (form ID)");
     if (n == "line7") {
-        if (!credits::withinCap(k479.supplementAmount, "7")) return false;
+        if (!credits::withinCap(typedText, k479.supplementAmount, "7")) return false;
         if (taxpayerNumber == 2 && getFieldValue("line7", "NT479", 0, 1 - ownerIndex()).num() != 0)
             return refuse("You can't claim the credit since your spouse has claimed.");
         if (getFieldValue("DOB_year", "ID").num() > currTaxYear - k479.adultAge)

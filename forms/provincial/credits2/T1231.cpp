@@ -44,9 +44,9 @@ void FormT1231::init_value() {
     if (FieldData* f = field("line9_1")) f->noAutoClear = true;
 }
 
-bool FormT1231::form_validate(FieldData& f) {
-    if (validValue.empty()) return true;
-    return mining::carryBackFits(validValue, f.fieldName, {"line68820", "line68830", "line68840"}, "line12", kName,
+bool FormT1231::form_validate(FieldData& f, const std::string& typedText) {
+    if (typedText.empty()) return true;
+    return mining::carryBackFits(typedText, f.fieldName, {"line68820", "line68830", "line68840"}, "line12", kName,
                                  "Total can't be more than line 12.");
 }
 

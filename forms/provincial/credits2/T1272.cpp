@@ -36,15 +36,15 @@ const equity::Layout FormT1272::kLayout{
 
 // The credit is for a person 18 or older at the end of the year: a year of
 // birth must be entered first.
-bool FormT1272::form_validate(FieldData& f) {
-    if (f.fieldName == "line61770" && !validValue.empty()) {
+bool FormT1272::form_validate(FieldData& f, const std::string& typedText) {
+    if (f.fieldName == "line61770" && !typedText.empty()) {
         const int born = static_cast<int>(getFieldValue("DOB_year", "ID").num());
         if (born == 0 || born > currTaxYear - 18) {
             setMsgBox("To claim the credit, you must be 18 years or older. (form ID)");
             return false;
         }
     }
-    return EquityCopy::form_validate(f);
+    return EquityCopy::form_validate(f, typedText);
 }
 
 } // namespace t1

@@ -10,7 +10,7 @@ class FormT1272 : public EquityForm<FormT1272> {
 public:
     static constexpr const char* kName = "T1272";
     static const equity::Layout kLayout;
-    bool form_validate(FieldData& f) override;
+    bool form_validate(FieldData& f, const std::string& typedText) override;
 };
 
 class FormT1272s final : public credits::CreditDef<FormT1272> {};

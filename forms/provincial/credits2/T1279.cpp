@@ -43,9 +43,9 @@ void FormT1279::init_value() {
 }
 
 // The carry-back may not exceed the unused credit (line 10).
-bool FormT1279::form_validate(FieldData& f) {
-    if (validValue.empty()) return true;
-    return mining::carryBackFits(validValue, f.fieldName, {"line63601", "line63602", "line63603"}, "line10", kName,
+bool FormT1279::form_validate(FieldData& f, const std::string& typedText) {
+    if (typedText.empty()) return true;
+    return mining::carryBackFits(typedText, f.fieldName, {"line63601", "line63602", "line63603"}, "line10", kName,
                                  "Total can't be more than line 11.");
 }
 

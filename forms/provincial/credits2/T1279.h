@@ -17,7 +17,7 @@ public:
     static std::span<const LineDecl> lines();
     using Self = FormT1279;
     void init_value() override;
-    bool form_validate(FieldData& f) override;
+    bool form_validate(FieldData& f, const std::string& typedText) override;
     int printNum() override;
     const CalcTable& calcTable() const override;
 

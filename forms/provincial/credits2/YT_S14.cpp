@@ -88,15 +88,15 @@ void FormYT_S14_::init_value() {
         if (FieldData* f = field(days)) f->noAutoClear = true;
 }
 
-bool FormYT_S14_::form_validate(FieldData& f) {
-    if (validValue.empty()) return true;
+bool FormYT_S14_::form_validate(FieldData& f, const std::string& typedText) {
+    if (typedText.empty()) return true;
     const std::string& n = f.fieldName;
     const std::string column = n.substr(0, n.size() - 1);
-    if ((column == "miningUCC_fraction" || column == "UCC_fraction") && numberOf(validValue) > 1) {
+    if ((column == "miningUCC_fraction" || column == "UCC_fraction") && numberOf(typedText) > 1) {
         setMsgBox("Enter a decimal number less than or equal to 1 in column 3.");
         return false;
     }
-    if ((n == "days_miningUCC" || n == "days_UCC") && static_cast<long>(numberOf(validValue)) > yt::kRebateYearDays) {
+    if ((n == "days_miningUCC" || n == "days_UCC") && static_cast<long>(numberOf(typedText)) > yt::kRebateYearDays) {
         setMsgBox("The number of days can't be greater than " + std::to_string(yt::kRebateYearDays) + ".");
         return false;
     }

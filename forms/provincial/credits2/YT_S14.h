@@ -17,7 +17,7 @@ public:
     static std::span<const LineDecl> lines();
     using Self = FormYT_S14_;
     void init_value() override;
-    bool form_validate(FieldData& f) override;
+    bool form_validate(FieldData& f, const std::string& typedText) override;
     void Form_Change(FieldData& f) override;
     int printNum() override { return 0; }
     const CalcTable& calcTable() const override;

@@ -391,15 +391,15 @@ void ProvS11::add_internal_fields() {
         if (!atOnce(t, d.name)) new_fields({d});
 }
 
-bool ProvS11::form_validate(FieldData& f) {
+bool ProvS11::form_validate(FieldData& f, const std::string& typedText) {
     const S11Table& t = table();
     if (!t.full || t.lesser || f.fieldName != t.transfer) return true;
-    if (!t.spouseLimit) return credits::withinBound(*this, t.lines->limit, t.limitMessage);
+    if (!t.spouseLimit) return credits::withinBound(*this, typedText, t.lines->limit, t.limitMessage);
     // Within both limits: the form's own and the spouse's.
     const FieldData* own = field(t.lines->limit);
     const FieldData* spouse = field(t.spouseLimit);
     const double bound = std::min(own ? own->numValue : 0, spouse ? spouse->numValue : 0);
-    if (numberOf(validValue) <= roundTo(bound, 2)) return true;
+    if (numberOf(typedText) <= roundTo(bound, 2)) return true;
     setMsgBox(t.bothLimitsMessage);
     return false;
 }

@@ -248,14 +248,14 @@ bool checkS2Amount(FormData& form, const S2Table& t, const S2Line& l, const std:
     return true;
 }
 
-bool ProvS2::form_validate(FieldData& f) {
+bool ProvS2::form_validate(FieldData& f, const std::string& typedText) {
     const S2Table& t = table();
     const int ret = f.ownerIndex();
-    if (f.fieldName == "spouse_not_PE" && !validValue.empty() && taxpayerNumber == 2) {
+    if (f.fieldName == "spouse_not_PE" && !typedText.empty() && taxpayerNumber == 2) {
         setMsgBox("This flag does not apply to joint spousal return since both returns must have the same province of residence.");
         return false;
     }
-    const double entered = numberOf(validValue);
+    const double entered = numberOf(typedText);
     if (entered == 0) return true;
     if (const S2Line* l = amountOf(t, f.fieldName)) return checkS2Amount(*this, t, *l, f.fieldName, entered, ret);
     if (f.fieldName == t.income || f.fieldName == t.credits) return credits::marriedOrRefuse(ret);

@@ -316,11 +316,11 @@ int ProvS2MJ::printNum() {
     return f && f->numValue != 0 ? 0 : -1;
 }
 
-bool ProvS2MJ::form_validate(FieldData& f) {
+bool ProvS2MJ::form_validate(FieldData& f, const std::string& typedText) {
     const S2MJTable& t = table();
     const Names& nm = made(t).names;
     const int ret = f.ownerIndex();
-    const double entered = numberOf(validValue);
+    const double entered = numberOf(typedText);
     if (entered == 0) return true;
     for (size_t i = 0; i < nm.amounts.size(); ++i)
         if (f.fieldName == nm.amounts[i]) return checkS2Amount(*this, t.single, t.single.amounts[i], f.fieldName, entered, ret);
