@@ -313,6 +313,7 @@ bool Builder::readXML1(int code) {
     }
     template_ = std::move(doc);
     rootNode1_ = xmlDocGetRootElement(template_.get());
+    templateCode_ = code;
     return rootNode1_ != nullptr;
 }
 
@@ -501,6 +502,7 @@ void Builder::createXML2(xmlNode* templ, xmlNode* out) {
                 if (n->children) xmlAddChild(out, n);
                 else xmlFreeNode(n);
             } else if (prefix == "comm" && name == "ReturnLine") {
+                filed_ = reFileBase();
                 for (const char* mapName : linemaps::kFilingMaps) {
                     FormDataSFD* map = linemaps::mapCopy(mapName, currTaxpayer);
                     if (!map) continue;
@@ -535,7 +537,27 @@ void Builder::createXMLField(xmlNode* e, int row, FormDataSFD& map) {
         return;
     }
     // The value as the line maps write it: one rounding per value type.
-    if (std::optional<std::string> v = linemaps::netfileValue(type, text)) appendLine(e, code, replaceQuotation(*v));
+    std::optional<std::string> v = linemaps::netfileValue(type, text);
+    if (v) *v = replaceQuotation(*v);
+    if (filed_) {
+        // A ReFILE: only what differs from the lines the CRA holds; a line
+        // it holds that has no value now is sent as zero.
+        auto was = filed_->find(code);
+        if (v && (was == filed_->end() || was->second != *v)) appendLine(e, code, *v);
+        else if (!v && was != filed_->end()) appendLine(e, code, "0");
+        return;
+    }
+    if (v) appendLine(e, code, *v);
+}
+
+const std::map<std::string, std::string>* Builder::reFileBase() const {
+    if (templateCode_ != kReFileCreate && templateCode_ != kReFileSend) return nullptr;
+    Taxpayer* t = taxpayerAt(currTaxpayer);
+    if (t && t->filedLines) return &*t->filedLines;
+    if (!inReview_)
+        logLine("ReFILE: the lines filed are not kept with this return (filed by an earlier version); every line "
+                "is sent");
+    return nullptr;
 }
 
 void Builder::appendEachRow(xmlNode* out, xmlNode* n, int rows, const std::function<void(xmlNode*, int)>& fill) {

@@ -139,7 +139,13 @@ private:
     std::string nodeValue(const std::string& spec);
     std::string nodeValueSFD(const std::string& spec, FormData& copy);
     bool condition(const std::string& method);
+    // The line-value writer: for a ReFILE over kept filed lines (filed_),
+    // only the rows whose value differs from the filed one.
     void createXMLField(xmlNode* returnLine, int row, FormDataSFD& map);
+    // The filed lines a ReFILE's return lines are measured against: the
+    // current return's, when the template is the ReFILE's and they are
+    // kept; none otherwise (every line is written).
+    const std::map<std::string, std::string>* reFileBase() const;
     // Fills a fresh element prefix:name for each row (`first` is the first
     // one); each that gets content is appended to `out`, the rest dropped.
     void appendEachRow(xmlNode* out, xmlNode* first, int rows, const std::function<void(xmlNode*, int)>& fill);
@@ -161,6 +167,8 @@ private:
     XmlDocPtr sfdTemplate_;
     std::map<std::string, xmlNs*, std::less<>> nsCache_;
     int commodityType_ = 0;
+    int templateCode_ = 0;
+    const std::map<std::string, std::string>* filed_ = nullptr;
 };
 
 } // namespace t1::cra

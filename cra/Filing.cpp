@@ -7,6 +7,7 @@
 #include "document/Resources.h"
 #include "document/WorkBook.h"
 #include "document/XmlSafe.h"
+#include "linemaps/LineReader.h"
 #include "linemaps/Reads.h"
 #include "model/Accessors.h"
 #include "model/FieldData.h"
@@ -281,7 +282,7 @@ int copies(const char* form) {
 
 } // namespace
 
-void writeConfirmation(int code, const std::string& replyText) {
+void writeConfirmation(int code, const std::string& replyText, const std::map<std::string, std::string>* sentLines) {
     Taxpayer* t = currentReturn();
     if (!t) return;
     // 1. A first filing of its kind starts the ReFILE record afresh.
@@ -296,6 +297,7 @@ void writeConfirmation(int code, const std::string& replyText) {
     // 2. The reply.
     if (code == kT1Send) t->NetfileXML = replyText;
     else if (code == kReFileSend) t->ReFileXML = replyText;
+    if ((code == kT1Send || code == kReFileSend) && sentLines) t->filedLines = *sentLines;
     // 3. The date; every change clears the review's flags, which stay as they were.
     const bool reviewed = t->returnReviewed, done = t->reviewDone, barcode = t->barcodeReviewDone;
     const std::string today = todayText();
@@ -528,13 +530,16 @@ void Filing::send() {
     if (waiting_) return;
     const std::string request = filingRequest(method_, answers_);
     if (request.empty()) return;
+    sentLines_.clear();
+    for (const linemaps::FiledLine& l : linemaps::filedLines(currTaxpayer))
+        sentLines_.emplace(l.code, replaceQuotation(l.value));
     platform::status().info("Sending tax return to CRA...");
     exchange("FileReturnRequest", request, [this](const std::string& body) { resultArrived(body); });
 }
 
 void Filing::resultArrived(const std::string& body) {
     if (!readReply(body)) return;
-    if (last_.type == "Confirmation") writeConfirmation(method_, body);
+    if (last_.type == "Confirmation") writeConfirmation(method_, body, &sentLines_);
     ui_.showResult(method_, last_);
 }
 

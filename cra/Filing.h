@@ -9,6 +9,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,9 +67,12 @@ std::string filingRequest(int methodCode, const FilerAnswers& answers);
 // ---------------------------------------------------------------- write-back
 
 // A confirmation of `methodCode` (2, 12, 52, 62) written into the current
-// return: the filed snapshot on a first filing, the reply kept, the filing
-// date stamped on ID (the review's flags kept), and the return saved.
-void writeConfirmation(int methodCode, const std::string& replyText);
+// return: the filed snapshot on a first filing, the reply kept, the return
+// lines the CRA now holds (`sentLines`, code -> value, the whole return as
+// it was sent; for 2 and 52) kept for the next ReFILE, the filing date
+// stamped on ID (the review's flags kept), and the return saved.
+void writeConfirmation(int methodCode, const std::string& replyText,
+                       const std::map<std::string, std::string>* sentLines = nullptr);
 
 // A field's value at the last filing, from the form's filed snapshot: "0"
 // for a numeric field and "" for a text one when there is none.
@@ -142,6 +146,8 @@ private:
     bool waiting_ = false;
     FilerAnswers answers_;
     SoapReply last_;
+    // Every line of the return as it stood when the request was built.
+    std::map<std::string, std::string> sentLines_;
 };
 
 } // namespace t1::cra

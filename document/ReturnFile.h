@@ -4,7 +4,8 @@
 //
 //   file [decimalSep groupSep]
 //     return (taxpayer first, spouse second; at most two)
-//       netfileResults > NetfileXML, ReFileXML (CDATA; "efileResults" in older files)
+//       netfileResults > NetfileXML, ReFileXML (CDATA; "efileResults" in older files),
+//                        filedLines > filedLine [code]  value as sent (optional)
 //       interviewFlag > flag [name set disabled]
 //       interviewPage > page [name showed]
 //       form [name delFormData4ReFile spouse_delFormData4ReFile]

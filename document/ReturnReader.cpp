@@ -197,6 +197,15 @@ private:
         for (const xmlNode* c = e->children; c; c = c->next) {
             if (isElement(c, "NetfileXML")) tp_->NetfileXML = nodeText(c);
             else if (isElement(c, "ReFileXML")) tp_->ReFileXML = nodeText(c);
+            else if (isElement(c, "filedLines")) readFiledLines(c);
+        }
+    }
+
+    void readFiledLines(const xmlNode* e) {
+        std::map<std::string, std::string>& lines = tp_->filedLines.emplace();
+        for (const xmlNode* c = e->children; c; c = c->next) {
+            std::string code;
+            if (isElement(c, "filedLine") && attr(c, "code", code)) lines[code] = nodeText(c);
         }
     }
 

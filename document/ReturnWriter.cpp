@@ -100,6 +100,14 @@ void writeReturn(xmlNode* ret, int r) {
     xmlNode* results = addElement(ret, "netfileResults");
     if (!tp->NetfileXML.empty()) addCData(addElement(results, "NetfileXML"), tp->NetfileXML);
     if (!tp->ReFileXML.empty()) addCData(addElement(results, "ReFileXML"), tp->ReFileXML);
+    if (tp->filedLines) {
+        xmlNode* lines = addElement(results, "filedLines");
+        for (const auto& [code, value] : *tp->filedLines) {
+            xmlNode* l = addElement(lines, "filedLine");
+            setAttr(l, "code", code);
+            addText(l, value);
+        }
+    }
 
     xmlNode* flags = addElement(ret, "interviewFlag");
     if (tp->interviewFlagsTree) addFlags(flags, *tp->interviewFlagsTree, 1);

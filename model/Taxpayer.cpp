@@ -307,6 +307,7 @@ void Taxpayer::add_help() {
 void Taxpayer::reset_netfileResults() {
     NetfileXML.clear();
     ReFileXML.clear();
+    filedLines.reset();
 }
 
 } // namespace t1

@@ -7,6 +7,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -103,6 +104,11 @@ public:
     bool barcodeReviewDone = false;
     std::string NetfileXML;
     std::string ReFileXML;
+    // The return lines as the CRA last received them (line code -> value as
+    // sent), kept at each NETFILE or ReFILE confirmation; a ReFILE sends
+    // only the lines that differ. None for a return filed before they were
+    // kept.
+    std::optional<std::map<std::string, std::string>> filedLines;
 
     // Builds the forms and reads the catalogue.
     void init_taxpayer(const Registry& reg, std::string_view catalogue);

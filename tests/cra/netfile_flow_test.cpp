@@ -259,5 +259,134 @@ TEST_F(Filing, ReFilePromptsFollowTheLinesChangedSinceFiling) {
     EXPECT_EQ(net.posts.size(), 2u);  // nothing sent before the prompts are accepted
 }
 
+// ---------------------------------------------------------------- ReFILE lines
+
+// The return lines (code, value) of a filing request's t1:ReturnLines.
+std::map<std::string, std::string> requestLines(const std::string& body) {
+    XmlParse p = parseOutsideXml(body, "request", true);
+    std::map<std::string, std::string> lines;
+    if (p.status != XmlStatus::Ok || !p.doc) return lines;
+    for (xmlNode* n : elements(xmlDocGetRootElement(p.doc.get()), "ReturnLines"))
+        for (auto& [code, value] : returnLines(n)) lines[code] = value;
+    return lines;
+}
+
+class ReFile : public Filing {
+protected:
+    // NETFILE the return as it stands and confirm it.
+    void netfiled() {
+        cra::Filing f(net, sheets);
+        upToTheRequest(f);
+        net.answer(kConfirmed);
+        ASSERT_EQ(sheets.result, "Confirmation");
+        ASSERT_FALSE(f.waiting());
+    }
+    // Enters a value as the person does, then the review is done again.
+    void enter(const char* form, const char* field, const std::string& value) {
+        setFieldValue(value, field, form, 0, 0);
+        currentReturn()->returnReviewed = currentReturn()->reviewDone = true;
+    }
+    // Runs a ReFILE up to its filing request and answers it; the lines sent.
+    std::map<std::string, std::string> reFiled(const std::string& reply = kConfirmed) {
+        net.posts.clear();
+        cra::Filing f(net, sheets);
+        f.start(cra::kReFileSend);
+        f.promptsAccepted(cra::kReFileSend);
+        EXPECT_EQ(net.posts.size(), 1u) << ui->lastAlertBody();
+        if (net.posts.size() != 1) return {};
+        net.answer(kTerms);
+        f.agreed();
+        EXPECT_EQ(net.posts.size(), 2u) << ui->lastAlertBody();
+        if (net.posts.size() != 2) return {};
+        auto lines = requestLines(net.posts[1].body);
+        EXPECT_NE(net.posts[1].body.find("046454286</tp:SocialInsuranceNumber>"), std::string::npos);
+        net.answer(reply);
+        return lines;
+    }
+};
+
+// Interest of 20,000 then 25,000, a single Ontario resident born in 1980
+// with no other income: 12100, 15000, 23600 and 26000 follow it; the
+// basic federal tax 40600 (in cents) is 15% of it less 15% of the basic
+// personal amount (15,705): 644.25 then 1,394.25; Ontario's 42800 is 5.05%
+// of it less 5.05% of 12,399, less the tax reduction 2 x 286 less that
+// tax: 383.85 - 188.15 = 195.70, then 636.35 (no reduction) plus the
+// health premium, 6% of the income above 20,000 (at most 300): 936.35.
+// The basic personal amounts (30000, 33500, 58040) and 35000 stay.
+TEST_F(ReFile, OnlyTheLinesChangedSinceTheFilingAreSent) {
+    netfiled();
+    const std::map<std::string, std::string>& filed = currentReturn()->filedLines.value();
+    EXPECT_EQ(filed.at("12100"), "20000");
+    EXPECT_EQ(filed.at("26000"), "20000");
+    EXPECT_EQ(filed.at("30000"), "15705");
+    EXPECT_EQ(filed.at("40600"), "64425");
+    EXPECT_EQ(filed.at("42800"), "19570");
+
+    enter("T5", "box13", "25000");
+    auto sent = reFiled();
+    for (const char* line : {"12100", "15000", "23600", "26000"}) EXPECT_EQ(sent[line], "25000") << line;
+    EXPECT_EQ(sent["40600"], "139425");
+    EXPECT_EQ(sent["42800"], "93635");
+    for (const char* unchanged : {"30000", "33500", "35000", "58040"}) EXPECT_EQ(sent.count(unchanged), 0u) << unchanged;
+    // The ReFILE confirmed: the lines the CRA holds are the whole return now.
+    EXPECT_FALSE(currentReturn()->ReFileXML.empty());
+    EXPECT_EQ(currentReturn()->filedLines->at("12100"), "25000");
+    EXPECT_EQ(currentReturn()->filedLines->at("30000"), "15705");
+
+    // Nothing changed since: no return line goes.
+    EXPECT_TRUE(reFiled().empty());
+
+    // The interest cleared: every line it fed is sent as zero; a reply that
+    // is not a confirmation leaves the filed lines as they were.
+    enter("T5", "box13", "");
+    const std::string rejected =
+        result("<Rejection><En><P>No</P></En><Fr><P>Non</P></Fr><Error><C>1</C><E><T>a</T></E><F><T>b</T></F></Error>"
+               "</Rejection>");
+    sent = reFiled(rejected);
+    for (const char* line : {"12100", "15000", "23600", "26000", "40600", "42800"}) EXPECT_EQ(sent[line], "0") << line;
+    EXPECT_EQ(sent.count("30000"), 0u);
+    EXPECT_EQ(currentReturn()->filedLines->at("12100"), "25000");
+}
+
+// The filed lines go into the return file and come back; a file saved
+// before they were kept still opens, and its ReFILE sends every line (and
+// says so in the log).
+TEST_F(ReFile, TheFiledLinesOutliveTheFileAndAnOlderFileSendsEveryLine) {
+    netfiled();
+    const std::map<std::string, std::string> filed = currentReturn()->filedLines.value();
+    std::stringstream saved;
+    saved << std::ifstream(file).rdbuf();
+    ASSERT_NE(saved.str().find("<filedLine code=\"12100\">20000</filedLine>"), std::string::npos);
+
+    ASSERT_TRUE(thisWorkBook->openFile(file)) << ui->lastAlertBody();
+    ASSERT_TRUE(currentReturn()->filedLines);
+    EXPECT_EQ(*currentReturn()->filedLines, filed);
+
+    // The same file as an earlier version wrote it: no filed lines.
+    std::string older = saved.str();
+    const size_t from = older.find("<filedLines>"), to = older.find("</filedLines>");
+    ASSERT_NE(from, std::string::npos);
+    older.erase(from, to + std::string("</filedLines>").size() - from);
+    const std::string olderFile = (scratch / "Older.X24").string();
+    std::ofstream(olderFile) << older;
+    ASSERT_TRUE(thisWorkBook->openFile(olderFile)) << ui->lastAlertBody();
+    EXPECT_FALSE(currentReturn()->filedLines);
+    EXPECT_FALSE(currentReturn()->NetfileXML.empty());
+
+    thisWorkBook->fileName = olderFile;
+    thisWorkBook->taxFileSaved = true;
+    enter("T5", "box13", "25000");
+    ui->logLines.clear();
+    auto sent = reFiled();
+    EXPECT_EQ(sent["12100"], "25000");
+    EXPECT_EQ(sent["30000"], "15705");
+    bool told = false;
+    for (const std::string& line : ui->logLines) told |= line.find("every line is sent") != std::string::npos;
+    EXPECT_TRUE(told);
+    // From this confirmation on, the lines are kept.
+    ASSERT_TRUE(currentReturn()->filedLines);
+    EXPECT_EQ(currentReturn()->filedLines->at("12100"), "25000");
+}
+
 } // namespace
 } // namespace t1::test
