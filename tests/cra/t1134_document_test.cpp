@@ -222,8 +222,8 @@ TEST_F(CraModel, AGroupWithSurplusAndTransactionsFilesEverySection) {
     auto supplements = elements(root, "Supplement");
     ASSERT_EQ(supplements.size(), 2u);
     // Beta's supplement: no surplus rows and, not controlled, no transactions.
-    EXPECT_TRUE(elements(supplements[0], "ExemptSurplus").empty());
-    EXPECT_TRUE(elements(supplements[0], "Transactions").empty());
+    EXPECT_TRUE(elements(supplements[0]->children, "ExemptSurplus").empty());
+    EXPECT_TRUE(elements(supplements[0]->children, "Transactions").empty());
     xmlNode* s = supplements[1];
     auto exempt = elements(s, "ExemptSurplus");
     ASSERT_EQ(exempt.size(), 1u);
@@ -249,7 +249,7 @@ TEST_F(CraModel, AGroupWithSurplusAndTransactionsFilesEverySection) {
     ASSERT_EQ(involved.size(), 1u);
     EXPECT_EQ(childText(involved[0], "AccountNumber"), "T12345678");
     EXPECT_EQ(childText(involved[0], "Subsection88_3ProvisionIndicator"), "1");
-    EXPECT_TRUE(elements(involved[0], "Subsection88_3_1ProvisionIndicator").empty());
+    EXPECT_TRUE(elements(involved[0]->children, "Subsection88_3_1ProvisionIndicator").empty());
     auto shares = elements(s, "ShareTransactionEntity");
     ASSERT_EQ(shares.size(), 1u);
     EXPECT_EQ(childText(shares[0], "AccountNumber"), "046454286");
