@@ -544,7 +544,7 @@ void MenuCommands::mnuFormDelete_Click() {
                 for (FieldData* f : od->formDatas[k]->fieldDatas) {
                     if (f->fieldName.size() <= 4 || !endsWith(f->fieldName, "_idx")) continue;
                     if (std::atoi(f->value.c_str()) >= number) {
-                        MsgBox("Form " + N + " (" + std::to_string(number) + ") can't be deleted since form index " +
+                        MsgBox("Form " + form + " (" + std::to_string(number) + ") can't be deleted since form index " +
                                std::to_string(number) + " (or greater) is used on form " + other + " (" +
                                std::to_string(k + 1) + ").");
                         return;

@@ -9,6 +9,7 @@
 #include "forms/foreign/T1134.h"
 #include "forms/foreign/T1134Accessors.h"
 #include "forms/foreign/T1134KEY.h"
+#include "forms/foreign/T1134s1.h"
 #include "model/FieldData.h"
 #include "model/FormBase.h"
 #include "model/FormDataSFD.h"
@@ -39,6 +40,31 @@ std::vector<FormData*> subCopies(FormData& summary, const char* form) {
     return list ? *list : std::vector<FormData*>{};
 }
 
+// The element a walk appended last (where the next walks nest).
+xmlNode* lastChild(xmlNode* n) { return n ? xmlGetLastChild(n) : nullptr; }
+
+// Walks `templateName` over each copy of `copies` into `parent`.
+void fillEach(Builder& b, xmlNode* parent, const char* templateName, const std::vector<FormData*>& copies) {
+    for (FormData* c : copies) fill(b, parent, templateName, *c);
+}
+
+// Section 3.A, the reporting entities of a group filing, then the other
+// information of every entity (written for one entity as well).
+void writeReportingEntities(Builder& b, xmlNode* s, FormData& summary) {
+    const std::vector<FormData*> group = subCopies(summary, FormT1134s1::kName);
+    const FieldData* isGroup = summary.field("group");
+    if (isGroup && !isGroup->value.empty()) {
+        const std::vector<FormData*> all = copiesOf(FormT1134s1::kName);
+        if (!all.empty()) {
+            fill(b, s, "T1134s1", *all.front());
+            xmlNode* g = lastChild(s);
+            fillEach(b, g, "T1134s11", all);
+            for (const char* kind : {"T1134s12", "T1134s13", "T1134s14"}) fillEach(b, g, kind, group);
+        }
+    }
+    fillEach(b, s, "T1134s15", group);
+}
+
 void writeSummary(Builder& b, xmlNode* parent) {
     std::vector<FormData*> summaries = copiesOf(FormT1134::kName);
     if (summaries.empty()) return;
@@ -51,9 +77,39 @@ void writeSummary(Builder& b, xmlNode* parent) {
     for (FormData* k : keys) fill(b, s, "T1134KeyRE", *k);
     t1134::seqNum() = 0;
     for (FormData* k : keys) fill(b, s, "T1134KeyFA", *k);
-    for (const char* list : {"T1134s21", "T1134s22", "T1134s25"})
-        for (FormData* c : subCopies(summary, "T1134s2")) fill(b, s, list, *c);
-    for (FormData* c : subCopies(summary, "T1134s3")) fill(b, s, "T1134s31", *c);
+    fill(b, s, "T1134Sum1", summary);
+    writeReportingEntities(b, s, summary);
+    fill(b, s, "T1134Sum2", summary);
+    for (const char* list : {"T1134s21", "T1134s22", "T1134s23", "T1134s24", "T1134s25"})
+        fillEach(b, s, list, subCopies(summary, "T1134s2"));
+    fillEach(b, s, "T1134s31", subCopies(summary, "T1134s3"));
+}
+
+// Section 3.A of Part II (surplus accounts, then the upstream loans) and,
+// for a controlled affiliate, section 3.B (transactions), each nested in
+// the elements the supplement's own templates open.
+void writeSurplusAndTransactions(Builder& b, xmlNode* l, FormData& supplement) {
+    fill(b, l, "T1134Sup1", supplement);
+    xmlNode* surplus = lastChild(l);
+    const std::vector<FormData*> accounts = subCopies(supplement, "T11341s3");
+    for (const char* group : {"T11341s31", "T11341s32", "T11341s33", "T11341s34"})
+        fillEach(b, surplus, group, accounts);
+    fill(b, surplus, "T1134Sup2", supplement);
+    fillEach(b, surplus, "T11341s35", accounts);
+
+    const FieldData* controlled = supplement.field("fa_controlled_fa_yes");
+    if (!controlled || controlled->value.empty()) return;
+    const std::vector<FormData*> transactions = subCopies(supplement, "T11341s4");
+    fill(b, l, "T1134Sup3", supplement);
+    xmlNode* c3 = lastChild(l);
+    fillEach(b, lastChild(c3), "T11341s41", transactions);
+    fill(b, c3, "T1134Sup4", supplement);
+    xmlNode* d4 = lastChild(c3);
+    fillEach(b, d4, "T11341s42", transactions);
+    fill(b, d4, "T1134Sup5", supplement);
+    fillEach(b, c3, "T11341s43", transactions);
+    fill(b, c3, "T1134Sup6", supplement);
+    fillEach(b, c3, "T11341s44", transactions);
 }
 
 // One supplement per copy that names its affiliate.
@@ -66,6 +122,7 @@ void writeSupplements(Builder& b, xmlNode* parent) {
         xmlNode* s = b.newElement("t1134", "Supplement");
         xmlAddChild(parent, s);
         fill(b, s, "T1134Sup", *c);
+        writeSurplusAndTransactions(b, s, *c);
     }
 }
 

@@ -1,6 +1,8 @@
 #include "forms/foreign/T1134Accessors.h"
 
 #include "forms/foreign/T11341.h"
+#include "forms/foreign/T11341s3.h"
+#include "forms/foreign/T11341s4.h"
 #include "forms/foreign/T1134.h"
 #include "forms/foreign/T1134KEY.h"
 #include "forms/foreign/T1134Ref.h"
@@ -298,7 +300,118 @@ template <size_t K> GetterAnswer pairCode(const FormData& c, int) {
     return txt("");
 }
 T1_GETTER_KIND(PairCode, pairCode)
+
+// ---------------------------------------------------------------- T11341s3 and T11341s4
+
+// A row group of a supplement section: its condition, its account number
+// (also the getter's name) and the sequence number of its reporting entity.
+constexpr const char* kSurplusTests[] = {"IsExemptSurplus", "IsHybridSurplus", "IsTaxableSurplus",
+                                         "IsPreAcquisitionSurplus", "IsUpstreamLoanRules"};
+constexpr const char* kSurplusAccounts[] = {"exempt_surplus_re_acct_num", "hybrid_surplus_re_acct_num",
+                                            "taxable_surplus_re_acct_num", "acquisition_surplus_re_acct_num",
+                                            "loan_rule_re_acct_num"};
+constexpr const char* kSurplusSeqNums[] = {
+    "exempt_surplus_re_acct_num_seqNum", "hybrid_surplus_re_acct_num_seqNum", "taxable_surplus_re_acct_num_seqNum",
+    "acquisition_surplus_re_acct_num_seqNum", "loan_rule_re_acct_num_seqNum"};
+constexpr const char* kSurplusAnswers[] = {
+    "taxable_surplus_election5900",      "taxable_surplus_election5901", "acquisition_surplus_election59012b",
+    "acquisition_surplus_election590121", "acquisition_surplus_election59116", "loan_rule41",
+    "loan_rule41_section906",             "loan_rule41_section908",      "loan_rule42",
+    "loan_rule42_section908",             "loan_rule43",                 "loan_rule44"};
+constexpr const char* kTransactionAccounts[] = {"trans_re_acct_num", "acquisition_re_acct_num", "percent_re_acct_num",
+                                                "fa_other_type_re_acct_num"};
+constexpr const char* kTransactionSeqNums[] = {"trans_re_acct_num_seqNum", "acquisition_re_acct_num_seqNum",
+                                               "percent_re_acct_num_seqNum", "fa_other_type_re_acct_num_seqNum"};
+constexpr const char* kProvisionMarks[] = {"provision883", "provision8831", "provision8833", "provision8835",
+                                           "provision51"};
+constexpr const char* kProvisionTests[] = {"IsProvision88_3_Indicator", "IsProvision88_3_1_Indicator",
+                                           "IsProvision88_3_3_Indicator", "IsProvision88_3_5_Indicator",
+                                           "IsProvision51_Indicator"};
+constexpr const char* kChangeAnswers[] = {"re_surplus_percent_change", "re_fa_equity_percent_change",
+                                          "fa_fa_equity_percent_change"};
+
+const FormT11341Section& sectionRow(const FormData& c) { return as<FormT11341Section>(c); }
+
+template <size_t K> GetterAnswer surplusTest(const FormData& c, int r) {
+    return flag(!sectionRow(c).rowText(kSurplusAccounts[K], r).empty());
+}
+template <size_t K> GetterAnswer surplusAccount(const FormData& c, int r) {
+    return txt(sectionRow(c).account(kSurplusAccounts[K], r));
+}
+template <size_t K> GetterAnswer surplusSeq(const FormData& c, int r) {
+    return number(sectionRow(c).seqNum(kSurplusAccounts[K], r));
+}
+template <size_t K> GetterAnswer surplusAnswer(const FormData& c, int r) {
+    return txt(as<FormT11341s3>(c).answer(kSurplusAnswers[K], r));
+}
+template <size_t K> GetterAnswer transactionAccount(const FormData& c, int r) {
+    return txt(sectionRow(c).account(kTransactionAccounts[K], r));
+}
+template <size_t K> GetterAnswer transactionSeq(const FormData& c, int r) {
+    return number(sectionRow(c).seqNum(kTransactionAccounts[K], r));
+}
+template <size_t K> GetterAnswer provisionMark(const FormData& c, int r) {
+    return txt(as<FormT11341s4>(c).mark(kProvisionMarks[K], r));
+}
+template <size_t K> GetterAnswer provisionTest(const FormData& c, int r) {
+    return flag(as<FormT11341s4>(c).provisionIndicator(kProvisionMarks[K], r));
+}
+template <size_t K> GetterAnswer changeAnswer(const FormData& c, int r) {
+    return txt(as<FormT11341s4>(c).answer(kChangeAnswers[K], r));
+}
+T1_GETTER_KIND(SurplusTest, surplusTest)
+T1_GETTER_KIND(SurplusAccount, surplusAccount)
+T1_GETTER_KIND(SurplusSeq, surplusSeq)
+T1_GETTER_KIND(SurplusAnswer, surplusAnswer)
+T1_GETTER_KIND(TransactionAccount, transactionAccount)
+T1_GETTER_KIND(TransactionSeq, transactionSeq)
+T1_GETTER_KIND(ProvisionMark, provisionMark)
+T1_GETTER_KIND(ProvisionTest, provisionTest)
+T1_GETTER_KIND(ChangeAnswer, changeAnswer)
 #undef T1_GETTER_KIND
+
+const GetterTable& surplusGetters() {
+    using S = FormT11341s3;
+    static const GetterTable t = [] {
+        std::vector<GetterEntry> e{
+            {"IsSubsection90_6_ApplyIndicator",
+             [](const FormData& c, int r) { return flag(as<S>(c).IsSubsection90_6_ApplyIndicator(r)); }},
+            {"IsSubsection90_8_ApplyIndicator",
+             [](const FormData& c, int r) { return flag(as<S>(c).IsSubsection90_8_ApplyIndicator(r)); }},
+            {"IsLoanToReportingEntityIndicator",
+             [](const FormData& c, int r) { return flag(as<S>(c).IsLoanToReportingEntityIndicator(r)); }},
+        };
+        addEach<SurplusTest>(e, kSurplusTests, std::make_index_sequence<std::size(kSurplusTests)>());
+        addEach<SurplusAccount>(e, kSurplusAccounts, std::make_index_sequence<std::size(kSurplusAccounts)>());
+        addEach<SurplusSeq>(e, kSurplusSeqNums, std::make_index_sequence<std::size(kSurplusSeqNums)>());
+        addEach<SurplusAnswer>(e, kSurplusAnswers, std::make_index_sequence<std::size(kSurplusAnswers)>());
+        return GetterTable(std::move(e));
+    }();
+    return t;
+}
+
+const GetterTable& transactionGetters() {
+    using T = FormT11341s4;
+    static const GetterTable t = [] {
+        std::vector<GetterEntry> e{
+            {"IsTransactionInvolvedEntity",
+             [](const FormData& c, int r) { return flag(as<T>(c).IsTransactionInvolvedEntity(r)); }},
+            {"IsForeignAffiliateTransactionInvolvedEntity",
+             [](const FormData& c, int r) { return flag(as<T>(c).IsForeignAffiliateTransactionInvolvedEntity(r)); }},
+            {"IsEquityAndSurplusEntitlementChange",
+             [](const FormData& c, int r) { return flag(as<T>(c).IsEquityAndSurplusEntitlementChange(r)); }},
+            {"IsOtherTransactionInvolvedEntityList",
+             [](const FormData& c, int r) { return flag(as<T>(c).IsOtherTransactionInvolvedEntityList(r)); }},
+        };
+        addEach<TransactionAccount>(e, kTransactionAccounts, std::make_index_sequence<std::size(kTransactionAccounts)>());
+        addEach<TransactionSeq>(e, kTransactionSeqNums, std::make_index_sequence<std::size(kTransactionSeqNums)>());
+        addEach<ProvisionMark>(e, kProvisionMarks, std::make_index_sequence<std::size(kProvisionMarks)>());
+        addEach<ProvisionTest>(e, kProvisionTests, std::make_index_sequence<std::size(kProvisionTests)>());
+        addEach<ChangeAnswer>(e, kChangeAnswers, std::make_index_sequence<std::size(kChangeAnswers)>());
+        return GetterTable(std::move(e));
+    }();
+    return t;
+}
 
 GetterAnswer supplementActionCode(const FormData& c, int) {
     if (getFieldValue("T1134Netfiled", "ID").str().empty())
@@ -384,5 +497,7 @@ const GetterTable& FormT1134s1::getters() { return t1134::groupGetters(); }
 const GetterTable& FormT1134s2::getters() { return t1134::listGetters(); }
 const GetterTable& FormT1134s3::getters() { return t1134::lowerTierGetters(); }
 const GetterTable& FormT11341::getters() { return t1134::supplementGetters(); }
+const GetterTable& FormT11341s3::getters() { return t1134::surplusGetters(); }
+const GetterTable& FormT11341s4::getters() { return t1134::transactionGetters(); }
 
 } // namespace t1

@@ -25,10 +25,18 @@ int whole(const FieldData* f) { return f ? static_cast<int>(std::lround(f->numVa
 int pairHalf(const FormData& c, std::string_view base, const char* half) {
     return whole(c.field(std::string(base) + half));
 }
-const FieldData* keyField(const FormData& c, int idx, int seq, std::string_view column) {
-    if (idx <= 0 || seq <= 0) return nullptr;
+} // namespace
+
+const FormData* keyCopy(const FormData& c, int idx) {
+    if (idx <= 0) return nullptr;
     FormBase* d = keyDef(c);
-    FormData* k = d ? d->copy(static_cast<size_t>(idx - 1)) : nullptr;
+    return d ? d->copy(static_cast<size_t>(idx - 1)) : nullptr;
+}
+
+namespace {
+const FieldData* keyField(const FormData& c, int idx, int seq, std::string_view column) {
+    if (seq <= 0) return nullptr;
+    const FormData* k = keyCopy(c, idx);
     return k ? k->field(rowName(column, seq)) : nullptr;
 }
 } // namespace
@@ -123,11 +131,12 @@ bool uniqueInGroup(FormDataSub& s, const FieldData& f, const std::string& typedT
 }
 
 void addReferringLines(std::vector<LineDecl>& out, std::string_view cell, int rows, std::string_view keyColumn,
-                       int firstKey, int lastKey, std::string_view pairBase) {
+                       int firstKey, int lastKey, std::string_view pairBase, std::string_view extra) {
     const std::string_view base = pairBase.empty() ? cell : pairBase;
     for (int r = 1; r <= rows; ++r) {
         std::string sources;
         for (int k = firstKey; k <= lastKey; ++k) sources += "T1134KEY:" + rowName(keyColumn, k) + " ";
+        if (!extra.empty()) sources += std::string(extra) + " ";
         const std::string pair = rowName(base, r);
         sources += pair + "_idx " + pair + "_seq";
         out.push_back({kept(rowName(cell, r)), kept(sources)});

@@ -20,6 +20,9 @@ class FormBaseSub;
 
 namespace t1::t1134 {
 
+// Key copy number `idx` (from 1) of the return `c` belongs to; nullptr when
+// there is none.
+const FormData* keyCopy(const FormData& c, int idx);
 // The text of key field `column` (e.g. "fa_name", "re_acct_num") at key row
 // `seq` of key copy `idx` of the return `c` belongs to; "" when the pair
 // names nothing (either half 0, no such copy, no such field).
@@ -51,9 +54,10 @@ bool uniqueInGroup(FormDataSub& s, const FieldData& f, const std::string& typedT
 // The links a referring cell declares: for `rows` rows of column `cell`,
 // the key field `keyColumn` of every key row in [`firstKey`, `lastKey`] and
 // the row's own pair. `pairBase` names the pair column when it is not the
-// cell's column. The rows are kept for the run of the program.
+// cell's column; `extra` are further sources of every row, read before the
+// pair. The rows are kept for the run of the program.
 void addReferringLines(std::vector<LineDecl>& out, std::string_view cell, int rows, std::string_view keyColumn,
-                       int firstKey, int lastKey, std::string_view pairBase = {});
+                       int firstKey, int lastKey, std::string_view pairBase = {}, std::string_view extra = {});
 
 // The end of a family copy's add_fields: the fields made on first use are
 // made at once when the form is built already (a copy added later).

@@ -12,6 +12,7 @@
 #include "app/ViewHelp.h"
 #include "app/ViewNavigate.h"
 #include "app/ViewSource.h"
+#include "document/Resources.h"
 #include "document/WorkBook.h"
 #include "model/Entry.h"
 #include "model/FieldData.h"
@@ -464,6 +465,46 @@ TEST_F(Commands, AStubSubFormHangsUnderItsParentCopyWhichThenCannotBeDeleted) {
     run(&MenuCommands::mnuFormDelete_Click);
     EXPECT_EQ(h.alerts, (std::vector<std::string>{"Form T1164 (1) can't be deleted since it has sub-form."}));
     EXPECT_EQ(taxpayerAt(0)->form("T1164")->formDatas.size(), 1u);
+}
+
+// A key table whose number a supplement's section still names stays, with
+// the section's reference; once no row names it, it goes. An edit of a
+// key row after filing stamps the supplement whose section names it.
+TEST_F(Commands, AKeyTableASectionNamesIsNotDeleted) {
+    identify();
+    for (int i = 0; i < 2; ++i)
+        ASSERT_TRUE(h.loaded([&] { Gate::run([&] { h.nav().selectForm("T1134KEY"); }); }));
+    Taxpayer* tp = currentReturn();
+    ASSERT_EQ(tp->form("T1134KEY")->formDatas.size(), 2u);
+    ASSERT_TRUE(h.loaded([&] { Gate::run([&] { h.nav().selectForm("T11341"); }); }));
+    h.answers = {0};
+    ASSERT_TRUE(h.loaded([&] { Gate::run([&] { h.nav().selectForm("T11341s3"); }); }));
+    ASSERT_EQ(currForm, "T11341s3");
+    enter("T11341s3", "exempt_surplus_re_acct_num1_seq", "12");
+    enter("T11341s3", "exempt_surplus_re_acct_num1_idx", "2");
+
+    ASSERT_TRUE(show("T1134KEY", 1));
+    h.alerts.clear();
+    run(&MenuCommands::mnuFormDelete_Click);
+    EXPECT_EQ(h.alerts, (std::vector<std::string>{"Form T1134KEY (2) can't be deleted since form index 2 (or greater) "
+                                                  "is used on form T11341s3 (1)."}));
+    EXPECT_EQ(tp->form("T1134KEY")->formDatas.size(), 2u);
+    EXPECT_EQ(field("T11341s3", "exempt_surplus_re_acct_num1_idx")->value, "2");
+
+    // After filing, a change of corporation 2 of that key table stamps the supplement.
+    Gate::run([&] { field("ID", "T1134Netfiled")->setFieldValue("2025-04-30"); });
+    ASSERT_TRUE(show("T1134KEY", 1));
+    h.type("corp_name2", "Nord Inc.");
+    EXPECT_EQ(field("T11341", "T1134Amended")->value, todayText());
+    Gate::run([&] { field("ID", "T1134Netfiled")->setFieldValue(""); });
+
+    enter("T11341s3", "exempt_surplus_re_acct_num1_idx", "1");
+    ASSERT_TRUE(show("T1134KEY", 1));
+    h.alerts.clear();
+    h.answers = {0};
+    run(&MenuCommands::mnuFormDelete_Click);
+    EXPECT_EQ(h.alerts, (std::vector<std::string>{"T1134KEY (2) will be permanently deleted."}));
+    EXPECT_EQ(tp->form("T1134KEY")->formDatas.size(), 1u);
 }
 
 TEST_F(Commands, FormDeleteOnSingleAndMultiCopyForms) {

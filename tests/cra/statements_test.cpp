@@ -111,6 +111,29 @@ TEST_F(CraModel, EveryNameTheTemplatesCallExists) {
         for (const auto& [kind, name] : called)
             EXPECT_TRUE(cra::statementName(name) || (getters && getters->find(name)))
                 << file << ": " << name;
+    }    // The T1134 document's templates, each walked over copies of one form of
+    // the family; a getter may take the row after a comma.
+    std::vector<std::pair<std::string, std::string>> t1134 = {
+        {"T1134Sum", "T1134"},     {"T1134Sum1", "T1134"},     {"T1134Sum2", "T1134"}, {"T1134KeyRE", "T1134KEY"},
+        {"T1134KeyFA", "T1134KEY"}, {"T1134s1", "T1134s1"},    {"T1134s31", "T1134s3"}, {"T1134Sup", "T11341"}};
+    for (int i = 1; i <= 5; ++i) {
+        t1134.emplace_back("T1134s1" + std::to_string(i), "T1134s1");
+        t1134.emplace_back("T1134s2" + std::to_string(i), "T1134s2");
+        t1134.emplace_back("T11341s3" + std::to_string(i), "T11341s3");
+    }
+    for (int i = 1; i <= 6; ++i) t1134.emplace_back("T1134Sup" + std::to_string(i), "T11341");
+    for (int i = 1; i <= 4; ++i) t1134.emplace_back("T11341s4" + std::to_string(i), "T11341s4");
+    for (const auto& [file, form] : t1134) {
+        XmlParse doc = parseOutsideFile(help + file + ".xml");
+        ASSERT_EQ(doc.status, XmlStatus::Ok) << file;
+        std::vector<std::pair<char, std::string>> called;
+        names(xmlDocGetRootElement(doc.doc.get()), called);
+        const GetterTable* getters = formGetters(form);
+        ASSERT_NE(getters, nullptr) << form;
+        for (const auto& [kind, call] : called) {
+            const std::string name = call.substr(0, call.find(','));
+            EXPECT_TRUE(getters->find(name)) << file << ": " << name;
+        }
     }
 }
 

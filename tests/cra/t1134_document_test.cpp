@@ -4,7 +4,10 @@
 #include "tests/cra/CraFixture.h"
 
 #include "cra/Netfile.h"
+#include "document/SubForms.h"
 #include "linemaps/Reads.h"
+#include "model/FormBase.h"
+#include "model/Taxpayer.h"
 
 #include <fstream>
 #include <iterator>
@@ -12,24 +15,29 @@
 namespace t1::test {
 namespace {
 
+// Jeanne Tremblay's T1134 for the calendar year: a corporation and two
+// affiliates in the key table, Beta's supplement first (not controlled),
+// then Alpha's (controlled); `more` entries after.
+std::vector<std::string> twoAffiliates(std::vector<std::string> more) {
+    std::vector<std::string> args = identified("ON", {
+        "--set", "T1134.individual=X",        "--set", "T1134.from_month=1",
+        "--set", "T1134.from_day=1",          "--set", "T1134.to_month=12",
+        "--set", "T1134.to_day=31",           "--set", "T1134.country_code=CAN",
+        "--set", "T1134.province_CAN=ON",     "--set", "T1134.postal_code_CAN=K1A0B1",
+        "--set", "T1134KEY.corp_name1=Tremblay Holdings Inc.",
+        "--set", "T1134KEY.fa_name1=Alpha GmbH", "--set", "T1134KEY.fa_tax_id1=de123",
+        "--set", "T1134KEY.fa_name2=Beta SARL",
+        "--set", "T11341.fa_name_idx=1",      "--set", "T11341.fa_name_seq=82",
+        "--set", "T11341.fa_controlled_fa_no=X",
+        "--set", "T11341#1.fa_name_idx=1",    "--set", "T11341#1.fa_name_seq=81",
+        "--set", "T11341#1.fa_controlled_fa_yes=X",
+    });
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+}
+
 TEST_F(CraModel, TwoAffiliatesFileASummaryAKeyTableAndTwoSupplements) {
-    ASSERT_EQ(drive(identified("ON", {
-                  "--set", "T1134.individual=X",        "--set", "T1134.entity=X",
-                  "--set", "T1134.from_month=1",        "--set", "T1134.from_day=1",
-                  "--set", "T1134.to_month=12",         "--set", "T1134.to_day=31",
-                  "--set", "T1134.country_code=CAN",    "--set", "T1134.province_CAN=ON",
-                  "--set", "T1134.postal_code_CAN=K1A0B1",
-                  "--set", "T1134KEY.corp_name1=Tremblay Holdings Inc.",
-                  "--set", "T1134KEY.fa_name1=Alpha GmbH", "--set", "T1134KEY.fa_tax_id1=de123",
-                  "--set", "T1134KEY.fa_name2=Beta SARL",
-                  "--set", "T11341.fa_name_idx=1",      "--set", "T11341.fa_name_seq=82",
-                  "--set", "T11341.fa_controlled_fa_no=X",
-                  "--set", "T11341#1.fa_name_idx=1",    "--set", "T11341#1.fa_name_seq=81",
-                  "--set", "T11341#1.fa_controlled_fa_yes=X",
-                  "--set", "T11341#1.fa_employee_num15=X",
-              })),
-              0)
-        << err;
+    ASSERT_EQ(drive(twoAffiliates({"--set", "T1134.entity=X", "--set", "T11341#1.fa_employee_num15=X"})), 0) << err;
     EXPECT_EQ(linemaps::textOf("fa_name", "T11341", 1, 0), "Alpha GmbH");
     const std::string path = (scratch / "t1134.xml").string();
     ASSERT_EQ(cra::writeBareDocument(cra::kT1134Create, 0, path), 0) << ui->lastAlertBody();
@@ -112,6 +120,140 @@ TEST_F(CraModel, AFileWithTheEarlierT1134Opens) {
     EXPECT_EQ(out, "T1134.individual=X\nT1134.from_month=1\nT11341.fa_name=Alpha GmbH\nT11341.void=X\n"
                    "T1134.supp_attached=1.000000\n");
     EXPECT_EQ(err, "");
+}
+
+} // namespace
+} // namespace t1::test
+
+namespace t1::test {
+namespace {
+
+// A group filing: section 3.A lists the filer and a trust and the other
+// information of each; the summary lists a partner and a partnership's
+// affiliate; the controlled affiliate's supplement has its surplus
+// accounts, an upstream loan and its transactions.
+TEST_F(CraModel, AGroupWithSurplusAndTransactionsFilesEverySection) {
+    ASSERT_EQ(drive(twoAffiliates({
+                  "--set", "T1134.group=X", "--set", "T1134.NAICS1=523920",
+                  "--set", "T1134KEY.person_first_name2=Luc", "--set", "T1134KEY.person_last_name2=Roy",
+                  "--set", "T1134KEY.person_SIN2=130692544",
+                  "--set", "T1134KEY.trust_name1=Roy Family Trust", "--set", "T1134KEY.trust_acct_num1=T12345678",
+                  // Section 3.A: the filer (key row 1) and the trust (row 21).
+                  "--set", "T1134s1.person_first_name1_seq=1", "--set", "T1134s1.person_first_name1_idx=1",
+                  "--set", "T1134s1.person_country_code1=CAN", "--set", "T1134s1.person_province_CAN1=ON",
+                  "--set", "T1134s1.person_postal_code_CAN1=K1A0B1",
+                  "--set", "T1134s1.trust_name1_seq=21",      "--set", "T1134s1.trust_name1_idx=1",
+                  "--set", "T1134s1.trust_country_code1=USA", "--set", "T1134s1.trust_province_USA1=NY",
+                  "--set", "T1134s1.trust_zip_code_USA1=10001", "--set", "T1134s1.section87_2=Y",
+                  // A partner, and a partnership's interest in Beta.
+                  "--set", "T1134s2.partner_name1=Gagnon Partners", "--set", "T1134s2.partner_country_code1=CAN",
+                  "--set", "T1134s2.partnership_fa_name1_seq=82", "--set", "T1134s2.partnership_fa_name1_idx=1",
+                  "--set", "T1134s2.partnership_fa_interest_percent1=25",
+                  "--set", "T11341#1.re_sub_883_yes=X",
+                  "--set", "T11341#1.re_fa_share_yes=X",
+                  // Alpha's surplus: exempt for the trust, a taxable deficit for Luc.
+                  "--set", "T11341s3.exempt_surplus1=250000",
+                  "--set", "T11341s3.exempt_surplus_re_acct_num1_seq=21",
+                  "--set", "T11341s3.exempt_surplus_re_acct_num1_idx=1",
+                  "--set", "T11341s3.taxable_surplus1=-1200",
+                  "--set", "T11341s3.taxable_surplus_re_acct_num1_seq=2",
+                  "--set", "T11341s3.taxable_surplus_re_acct_num1_idx=1",
+                  "--set", "T11341s3.taxable_surplus_election59001=Y",
+                  "--set", "T11341s3.loan_rule_re_acct_num1_seq=1", "--set", "T11341s3.loan_rule_re_acct_num1_idx=1",
+                  "--set", "T11341s3.loan_rule411=Y", "--set", "T11341s3.loan_rule41_section9061=N",
+                  // Its transactions: the trust under 88(3), the filer's shares.
+                  "--set", "T11341s4.trans_re_acct_num1_seq=21", "--set", "T11341s4.trans_re_acct_num1_idx=1",
+                  "--set", "T11341s4.acquisition_re_acct_num1_seq=1",
+                  "--set", "T11341s4.acquisition_re_acct_num1_idx=1",
+              })),
+              0)
+        << err;
+    Taxpayer* tp = taxpayerAt(0);
+    FormData* summary = tp->form("T1134")->copy(0);
+    setSupFormData(tp->form("T1134s1")->copy(0), summary);
+    setSupFormData(tp->form("T1134s2")->copy(0), summary);
+    FormData* alpha = tp->form("T11341")->copy(1);
+    setSupFormData(tp->form("T11341s3")->copy(0), alpha);
+    setSupFormData(tp->form("T11341s4")->copy(0), alpha);
+
+    const std::string path = (scratch / "t1134.xml").string();
+    ASSERT_EQ(cra::writeBareDocument(cra::kT1134Create, 0, path), 0) << ui->lastAlertBody();
+    EXPECT_EQ(cra::is_valid(path, std::string(T1_BUILD_DIR) +
+                                      "/config/HelpFiles/xsd/ControlledAndNotControlledForeignAffiliateReturn2021.xsd"),
+              1);
+    XmlParse doc = parseOutsideFile(path);
+    ASSERT_EQ(doc.status, XmlStatus::Ok) << doc.detail;
+    xmlNode* root = xmlDocGetRootElement(doc.doc.get());
+    auto summaries = elements(root, "Summary");
+    ASSERT_EQ(summaries.size(), 1u);
+    EXPECT_EQ(childText(summaries[0], "IndustryCode"), "523920");
+
+    // The key walk numbers the filer 1, Luc 2, the corporation 3, the trust 4.
+    auto group = elements(root, "ReportingEntityGroup");
+    ASSERT_EQ(group.size(), 1u);
+    auto individuals = elements(group[0], "Individual");
+    ASSERT_EQ(individuals.size(), 1u);
+    EXPECT_EQ(childText(individuals[0], "SequenceNumber"), "1");
+    EXPECT_EQ(childText(individuals[0], "FirstName"), "Jeanne");
+    EXPECT_EQ(childText(individuals[0], "SocialInsuranceNumber"), "046454286");
+    EXPECT_EQ(childText(individuals[0], "ProvinceCode"), "ON");
+    auto trusts = elements(group[0], "Trust");
+    ASSERT_EQ(trusts.size(), 1u);
+    EXPECT_EQ(childText(trusts[0], "SequenceNumber"), "4");
+    EXPECT_EQ(childText(trusts[0], "Name"), "Roy Family Trust");
+    EXPECT_EQ(childText(trusts[0], "AccountNumber"), "T12345678");
+    EXPECT_EQ(childText(trusts[0], "StateCode"), "NY");
+    // Other information: the filer (row 0), then the entities' rows.
+    auto other = elements(root, "OtherInformation");
+    ASSERT_EQ(other.size(), 3u);
+    EXPECT_EQ(childText(other[0], "SequenceNumber"), "1");
+    EXPECT_EQ(childText(other[0], "AccountNumber"), "046454286");
+    EXPECT_EQ(childText(other[2], "SequenceNumber"), "4");
+    EXPECT_EQ(childText(other[2], "AccountNumber"), "T12345678");
+    EXPECT_EQ(childText(other[2], "Section87Indicator"), "1");
+    auto partners = elements(root, "Partner");
+    ASSERT_EQ(partners.size(), 1u);
+    EXPECT_EQ(childText(partners[0], "Name"), "Gagnon Partners");
+    auto partnerships = elements(root, "PartnershipForeignAffiliate");
+    ASSERT_EQ(partnerships.size(), 1u);
+    EXPECT_EQ(childText(partnerships[0], "AffiliateSequenceNumber"), "2");   // Beta
+    EXPECT_EQ(childText(partnerships[0], "InterestPercentage"), "25.00");
+
+    auto supplements = elements(root, "Supplement");
+    ASSERT_EQ(supplements.size(), 2u);
+    // Beta's supplement: no surplus rows and, not controlled, no transactions.
+    EXPECT_TRUE(elements(supplements[0]->children, "ExemptSurplus").empty());
+    EXPECT_TRUE(elements(supplements[0]->children, "Transactions").empty());
+    xmlNode* s = supplements[1];
+    auto exempt = elements(s, "ExemptSurplus");
+    ASSERT_EQ(exempt.size(), 1u);
+    EXPECT_EQ(childText(exempt[0], "ReportingEntitySequenceNumber"), "4");
+    EXPECT_EQ(childText(exempt[0], "AccountNumber"), "T12345678");
+    EXPECT_EQ(childText(exempt[0], "Amount"), "250000");
+    auto taxable = elements(s, "TaxableSurplus");
+    ASSERT_EQ(taxable.size(), 1u);
+    EXPECT_EQ(childText(taxable[0], "ReportingEntitySequenceNumber"), "2");
+    EXPECT_EQ(childText(taxable[0], "AccountNumber"), "130692544");
+    EXPECT_EQ(childText(taxable[0], "Amount"), "-1200");
+    EXPECT_EQ(childText(taxable[0], "Regulation5900ElectionIndicator"), "1");
+    // Line 41 yes and 90(6) no: 90(6) applies and so does 90(8); no loan to the entity.
+    auto loans = elements(s, "UpstreamLoan");
+    ASSERT_EQ(loans.size(), 1u);
+    EXPECT_EQ(childText(loans[0], "ReportingEntitySequenceNumber"), "1");
+    EXPECT_EQ(childText(loans[0], "Subsection90_6ApplyIndicator"), "1");
+    EXPECT_EQ(childText(loans[0], "Subsection90_8ApplyIndicator"), "1");
+    EXPECT_EQ(childText(loans[0], "LoanToReportingEntityIndicator"), "0");
+    EXPECT_EQ(childText(loans[0], "Line41Subsection90_6Indicator"), "0");
+    // 88(3) answered, no row marked: the trust's row reports 88(3) alone.
+    auto involved = elements(s, "TransactionInvolvedEntity");
+    ASSERT_EQ(involved.size(), 1u);
+    EXPECT_EQ(childText(involved[0], "AccountNumber"), "T12345678");
+    EXPECT_EQ(childText(involved[0], "Subsection88_3ProvisionIndicator"), "1");
+    EXPECT_TRUE(elements(involved[0]->children, "Subsection88_3_1ProvisionIndicator").empty());
+    auto shares = elements(s, "ShareTransactionEntity");
+    ASSERT_EQ(shares.size(), 1u);
+    EXPECT_EQ(childText(shares[0], "AccountNumber"), "046454286");
+    EXPECT_EQ(childText(s, "ShareTransactionIndicator"), "1");
 }
 
 } // namespace

@@ -243,6 +243,42 @@ TEST_F(ReFileTest, EditsAfterFilingStampTheAmendmentDates) {
     EXPECT_EQ(field("T1134", "T1134Amended")->value, "2025-03-01");
 }
 
+// An edit of a key row after filing stamps each supplement one of whose
+// sections names that row in that key table, and no other.
+TEST_F(ReFileTest, AKeyRowEditStampsTheSupplementsWhoseSectionsNameIt) {
+    set("ID", "T1134Netfiled", "2024-06-01");
+    addCopy("T1134KEY");
+    addCopy("T1134KEY");
+    addCopy("T11341");
+    addCopy("T11341");
+    FormData* surplus = addCopy("T11341s3");
+    setSupFormData(surplus, copy("T11341", 1));
+    FormData* transactions = addCopy("T11341s4");
+    setSupFormData(transactions, copy("T11341", 0));
+    set("T11341s3", "hybrid_surplus_re_acct_num2_idx", "2");
+    set("T11341s3", "hybrid_surplus_re_acct_num2_seq", "34");   // partnership 4 of key table 2
+    set("T11341s4", "acquisition_re_acct_num3_idx", "1");
+    set("T11341s4", "acquisition_re_acct_num3_seq", "7");       // individual 7 of key table 1
+    struct Case {
+        int keyCopy;
+        const char* field;
+        bool first, second;   // the supplements stamped
+    } cases[] = {
+        {0, "partnership_acct_num4", false, false},   // the row, in the other key table
+        {1, "partnership_name3", false, false},       // another row of the table
+        {1, "partnership_acct_num4", false, true},
+        {0, "person_SIN7", true, true},
+    };
+    for (const Case& c : cases) {
+        currFormIndex = c.keyCopy;
+        applyAmendedStamps("T1134KEY", *field("T1134KEY", c.field, c.keyCopy));
+        EXPECT_EQ(field("T11341", "T1134Amended", 0)->value, c.first ? "2025-03-01" : "") << c.field;
+        EXPECT_EQ(field("T11341", "T1134Amended", 1)->value, c.second ? "2025-03-01" : "") << c.field;
+    }
+    EXPECT_EQ(field("ID", "T1134Amended")->value, "2025-03-01");
+    currFormIndex = 0;
+}
+
 TEST_F(ReFileTest, AReturnWithoutRecordGivesAnEmptyListAndABarePage) {
     EXPECT_TRUE(changeList().empty());
     std::string page = slurp(genLogFile());

@@ -4,6 +4,8 @@
 
 #include "forms/foreign/T1134.h"
 #include "forms/foreign/T11341.h"
+#include "forms/foreign/T11341s3.h"
+#include "forms/foreign/T11341s4.h"
 #include "forms/foreign/T1134KEY.h"
 #include "forms/foreign/T1134s1.h"
 #include "forms/foreign/T1134s2.h"
@@ -278,6 +280,19 @@ protected:
         summary().attachSubFormCopy(form, c);
         return c;
     }
+    // Copy `i` of a section of the supplements, owned by supplement `owner`.
+    FormDataSub* supplementSub(const std::string& form, int owner, int i) {
+        at("T11341#" + std::to_string(owner) + ".void");
+        at(form + "#" + std::to_string(i) + ".supp_num");
+        auto* c = dynamic_cast<FormDataSub*>(slip(form, i));
+        dynamic_cast<FormDataSup*>(slip("T11341", owner))->attachSubFormCopy(form, c);
+        return c;
+    }
+    // Enters a row's key reference, the row half first.
+    void refer(FormData* c, const std::string& base, const char* idx, const char* seq) {
+        ASSERT_TRUE(enterIn(c, base + "_seq", seq)) << base;
+        ASSERT_TRUE(enterIn(c, base + "_idx", idx)) << base;
+    }
     std::string in(FormData* c, const std::string& name) {
         FieldData* f = c ? c->field(name) : nullptr;
         EXPECT_NE(f, nullptr) << name;
@@ -360,19 +375,15 @@ TEST_F(T1134References, GroupEntitiesListTheirAccounts) {
     at("T1134s1.trigger");
     auto* s1 = dynamic_cast<FormT1134s1*>(slip("T1134s1", 0));
     summary().attachSubFormCopy("T1134s1", s1);
-    auto refer = [&](const std::string& base, const char* idx, const char* seq) {
-        ASSERT_TRUE(enterIn(s1, base + "_seq", seq));
-        ASSERT_TRUE(enterIn(s1, base + "_idx", idx));
-    };
-    refer("person_first_name2", "1", "2");
-    refer("trust_name1", "1", "21");
+    refer(s1, "person_first_name2", "1", "2");
+    refer(s1, "trust_name1", "1", "21");
     EXPECT_EQ(in(s1, "person_first_name2"), "Luc");
     EXPECT_EQ(in(s1, "person_SIN2"), "130-692-544");
     EXPECT_EQ(in(s1, "trust_acct_num1"), "T12345678");
     EXPECT_EQ(in(s1, "acct_num1"), "130-692-544");
     EXPECT_EQ(in(s1, "acct_num2"), "T12345678");
     EXPECT_EQ(in(s1, "acct_num3"), "");
-    refer("person_first_name1", "1", "1");   // the filer, from the key table's own fields
+    refer(s1, "person_first_name1", "1", "1");   // the filer, from the key table's own fields
     EXPECT_EQ(in(s1, "person_first_name1"), "Jeanne");
     EXPECT_EQ(in(s1, "acct_num1"), "046454286");
     EXPECT_EQ(in(s1, "acct_num3"), "T12345678");
@@ -433,10 +444,6 @@ TEST_F(T1134References, AffiliatesWithoutASupplementAreListedDormant) {
     twoKeyTables();
     auto* s2 = dynamic_cast<FormT1134s2*>(summarySub("T1134s2", 0));
     auto* other = dynamic_cast<FormT1134s2*>(summarySub("T1134s2", 1));
-    auto refer = [&](FormData* c, const std::string& base, const char* idx, const char* seq) {
-        ASSERT_TRUE(enterIn(c, base + "_idx", idx));
-        ASSERT_TRUE(enterIn(c, base + "_seq", seq));
-    };
     refer(s2, "r_corp_fa_name1", "1", "83");
     refer(s2, "r_corp_fa_name3", "1", "81");
     refer(s2, "other_fa_name2", "2", "81");
@@ -484,6 +491,191 @@ TEST_F(T1134References, AffiliatesWithoutASupplementAreListedDormant) {
     EXPECT_EQ(s2->taxId("r_corp_tax_id", 2), "Not available");
     EXPECT_EQ(s2->percent("fa_equity_percent", 1), "0.00");
     EXPECT_NEAR(s2->other_fa_seqNum(1), 0, 0.001);
+}
+
+// ---------------------------------------------------------------- supplement sections 3.A and 3.B
+
+// Section 3.A: each surplus row shows the account number of the entity its
+// reference names, and the document reads the rows through their getters.
+TEST_F(T1134References, SurplusRowsShowTheirEntitiesAccounts) {
+    ASSERT_TRUE(enter("ID.SIN", "046454286"));
+    twoKeyTables();
+    ASSERT_TRUE(enter("T1134KEY.person_first_name2", "Luc"));
+    ASSERT_TRUE(enter("T1134KEY.person_SIN2", "130692544"));
+    ASSERT_TRUE(enter("T1134KEY#1.corp_name3", "Nord Inc."));
+    ASSERT_TRUE(enter("T1134KEY#1.corp_BN3", "123456789RC0001"));
+    FormDataSub* s3 = supplementSub("T11341s3", 0, 0);
+    FormDataSub* elsewhere = supplementSub("T11341s3", 1, 1);
+    // The header follows the supplement.
+    ASSERT_TRUE(enter("T11341.fa_name_seq", "81"));
+    ASSERT_TRUE(enter("T11341.fa_name_idx", "1"));
+    ASSERT_TRUE(enter("T11341.fa_to_year", "2024"));
+    EXPECT_EQ(in(s3, "fa_name"), "Alpha GmbH");
+    EXPECT_NEAR(s3->field("fa_to_year")->numValue, 2024, 0.001);
+    EXPECT_NEAR(s3->field("supp_num")->numValue, 1, 0.001);
+    EXPECT_EQ(in(elsewhere, "fa_name"), "");
+
+    // Nothing entered: no row is reported.
+    for (const char* test : {"IsExemptSurplus,1", "IsHybridSurplus,1", "IsTaxableSurplus,1",
+                             "IsPreAcquisitionSurplus,1", "IsUpstreamLoanRules,1"})
+        EXPECT_FALSE(callGetter(*s3, test)->yes) << test;
+    EXPECT_EQ(callGetter(*s3, "exempt_surplus_re_acct_num,1")->text, "");
+
+    // Corporation 3 of the second key table is key row 13 there.
+    refer(s3, "exempt_surplus_re_acct_num1", "2", "13");
+    ASSERT_TRUE(enterIn(s3, "exempt_surplus1", "250000"));
+    EXPECT_EQ(in(s3, "exempt_surplus_re_acct_num1"), "123456789RC0001");
+    EXPECT_TRUE(callGetter(*s3, "IsExemptSurplus,1")->yes);
+    // The numbers the document's walk of the key tables gives: the filer 1,
+    // individual 2 is 2, the second table's corporation 3 is 3.
+    t1134::seqNum() = 0;
+    for (FormT1134KEY* k : {&key(0), &key(1)}) {
+        for (int i = 1; i <= 10; ++i) k->IsREIndividual(i);
+        for (int i = 1; i <= 10; ++i) k->IsRECorporation(i);
+    }
+    EXPECT_EQ(callGetter(*s3, "exempt_surplus_re_acct_num_seqNum,1")->text, "3");
+    // A social insurance number keeps its hyphens on the form, not in the document.
+    refer(s3, "hybrid_surplus_re_acct_num1", "1", "2");
+    EXPECT_EQ(in(s3, "hybrid_surplus_re_acct_num1"), "130-692-544");
+    EXPECT_EQ(callGetter(*s3, "hybrid_surplus_re_acct_num,1")->text, "130692544");
+    EXPECT_EQ(callGetter(*s3, "hybrid_surplus_re_acct_num_seqNum,1")->text, "2");
+    // An affiliate's key row names no reporting entity; 0 names nothing.
+    refer(s3, "taxable_surplus_re_acct_num1", "1", "83");
+    EXPECT_EQ(in(s3, "taxable_surplus_re_acct_num1"), "");
+    EXPECT_FALSE(callGetter(*s3, "IsTaxableSurplus,1")->yes);
+    EXPECT_EQ(refusalIn(s3, "loan_rule_re_acct_num1_idx", "0"), "");
+
+    EXPECT_EQ(refusalIn(s3, "exempt_surplus_re_acct_num2_idx", "3"), "Form T1134KEY only have 2 copy(ies).");
+    EXPECT_NE(refusalIn(s3, "exempt_surplus_re_acct_num2_idx", "-1"), "");
+    // One entity once per group of the supplement's sections; another group,
+    // or another supplement, may name it again.
+    ASSERT_TRUE(enterIn(s3, "exempt_surplus_re_acct_num2_seq", "13"));
+    EXPECT_EQ(refusalIn(s3, "exempt_surplus_re_acct_num2_idx", "2"),
+              "The same (formIdx=2)+(seqNum=13) combination has been used at Part II, Section 3.A.1, Exempt Surplus "
+              "on form T11341s3(1).");
+    ASSERT_TRUE(enterIn(s3, "loan_rule_re_acct_num2_seq", "2"));
+    EXPECT_EQ(refusalIn(s3, "loan_rule_re_acct_num2_idx", "1"), "");
+    EXPECT_EQ(refusalIn(s3, "hybrid_surplus_re_acct_num3_seq", "2"), "");
+    EXPECT_EQ(refusalIn(s3, "hybrid_surplus_re_acct_num3_idx", "1"),
+              "The same (formIdx=1)+(seqNum=2) combination has been used at Part II, Section 3.A.1, Hybrid Surplus "
+              "on form T11341s3(1).");
+    ASSERT_TRUE(enterIn(elsewhere, "exempt_surplus_re_acct_num1_seq", "13"));
+    EXPECT_EQ(refusalIn(elsewhere, "exempt_surplus_re_acct_num1_idx", "2"), "");
+}
+
+// The answers of the upstream loan rules and the indicators drawn from them.
+TEST_F(T1134References, UpstreamLoanAnswersGiveTheirIndicators) {
+    key(0);
+    auto* s3 = dynamic_cast<FormT11341s3*>(supplementSub("T11341s3", 0, 0));
+    struct Case {
+        const char *rule41, *s906, *s908, *rule42, *s42908;
+        bool apply906, apply908, toEntity;
+        const char* code908;   // what loan_rule41_section908 gives
+    } cases[] = {
+        {"Y", "N", "", "", "", true, true, false, ""},
+        {"Y", "Y", "", "", "", true, false, false, ""},
+        {"N", "", "N", "", "", false, true, false, "0"},   // an answer at all counts
+        {"", "", "", "", "N", false, false, true, ""},
+        {"", "", "Y", "Y", "", false, true, true, "1"},
+        {"y", "", "", "", "", false, false, false, ""},     // answers are exact
+    };
+    for (const Case& c : cases) {
+        const std::string what = std::string(c.rule41) + "/" + c.s906 + "/" + c.s908 + "/" + c.rule42 + "/" + c.s42908;
+        ASSERT_TRUE(enterIn(s3, "loan_rule411", c.rule41));
+        ASSERT_TRUE(enterIn(s3, "loan_rule41_section9061", c.s906));
+        ASSERT_TRUE(enterIn(s3, "loan_rule41_section9081", c.s908));
+        ASSERT_TRUE(enterIn(s3, "loan_rule421", c.rule42));
+        ASSERT_TRUE(enterIn(s3, "loan_rule42_section9081", c.s42908));
+        EXPECT_EQ(s3->IsSubsection90_6_ApplyIndicator(1), c.apply906) << what;
+        EXPECT_EQ(s3->IsSubsection90_8_ApplyIndicator(1), c.apply908) << what;
+        EXPECT_EQ(s3->IsLoanToReportingEntityIndicator(1), c.toEntity) << what;
+        EXPECT_EQ(callGetter(*s3, "loan_rule41_section908,1")->text, c.code908) << what;
+    }
+    EXPECT_EQ(callGetter(*s3, "loan_rule41,1")->text, "");
+    ASSERT_TRUE(enterIn(s3, "taxable_surplus_election59011", "N"));
+    EXPECT_EQ(callGetter(*s3, "taxable_surplus_election5901,1")->text, "0");
+    EXPECT_EQ(callGetter(*s3, "acquisition_surplus_election59116,1")->text, "");
+}
+
+// Section 3.B: the names beside the account numbers (the filer's full name
+// for key row 1 of the first table in 3.B.2 and 3.B.5), the rows reported
+// only on the supplement's answers, and the provisions each row reports.
+TEST_F(T1134References, TransactionRowsNameTheirEntitiesAndProvisions) {
+    ASSERT_TRUE(enter("ID.first_name", "Jeanne Marie"));
+    ASSERT_TRUE(enter("ID.last_name", "Tremblay"));
+    ASSERT_TRUE(enter("ID.SIN", "046454286"));
+    twoKeyTables();
+    ASSERT_TRUE(enter("T1134KEY#1.person_first_name1", "Paul"));
+    ASSERT_TRUE(enter("T1134KEY#1.person_last_name1", "Roy"));
+    ASSERT_TRUE(enter("T1134KEY#1.person_SIN1", "130692544"));
+    auto* t = dynamic_cast<FormT11341s4*>(supplementSub("T11341s4", 0, 0));
+    auto* t2 = dynamic_cast<FormT11341s4*>(supplementSub("T11341s4", 0, 1));
+    auto* elsewhere = dynamic_cast<FormT11341s4*>(supplementSub("T11341s4", 1, 2));
+
+    refer(t, "acquisition_re_acct_num1", "1", "1");
+    refer(t, "trans_re_acct_num1", "1", "1");
+    refer(t, "fa_other_type_re_acct_num2", "2", "1");
+    EXPECT_EQ(in(t, "acquisition_re_name1"), "Jeanne Marie Tremblay");
+    EXPECT_EQ(in(t, "acquisition_re_acct_num1"), "046-454-286");
+    EXPECT_EQ(in(t, "trans_re_name1"), "Jeanne Tremblay");   // the key row's own name
+    EXPECT_EQ(in(t, "fa_other_type_re_name2"), "Paul Roy");
+    ASSERT_TRUE(enter("T1134KEY#1.person_last_name1", "Roy-Smith"));
+    EXPECT_EQ(in(t, "fa_other_type_re_name2"), "Paul Roy-Smith");
+    EXPECT_EQ(callGetter(*t, "acquisition_re_acct_num,1")->text, "046454286");
+
+    // 3.B.2 and 3.B.5 rows go only with their question answered yes; 3.B.1
+    // rows on their reference alone.
+    EXPECT_TRUE(t->IsTransactionInvolvedEntity(1));
+    EXPECT_FALSE(t->IsForeignAffiliateTransactionInvolvedEntity(1));
+    EXPECT_FALSE(t->IsOtherTransactionInvolvedEntityList(2));
+    ASSERT_TRUE(enter("T11341.re_fa_share_yes", "X"));
+    ASSERT_TRUE(enter("T11341.fa_other_type_yes", "X"));
+    EXPECT_TRUE(t->IsForeignAffiliateTransactionInvolvedEntity(1));
+    EXPECT_FALSE(t->IsForeignAffiliateTransactionInvolvedEntity(2));
+    EXPECT_TRUE(t->IsOtherTransactionInvolvedEntityList(2));
+
+    // Provisions: the indicators of rows 1 and 2 of the first copy and of
+    // row 2 of the second, in the order 88(3), 88(3.1), 88(3.3), 88(3.5), 51.
+    auto provisions = [&](FormT11341s4* c, int r) {
+        std::string s;
+        for (const char* m : {"provision883", "provision8831", "provision8833", "provision8835", "provision51"})
+            s += c->provisionIndicator(m, r) ? "Y" : ".";
+        return s;
+    };
+    EXPECT_EQ(provisions(t, 1), ".....");   // no question answered
+    ASSERT_TRUE(enterIn(t, "provision8831", "X"));   // a mark whose question is not answered
+    EXPECT_EQ(callGetter(*t, "provision883,1")->text, "1");
+    EXPECT_EQ(callGetter(*t, "provision883,2")->text, "");
+    ASSERT_TRUE(enter("T11341.re_sub_883_yes", "X"));
+    EXPECT_EQ(provisions(t, 1), "Y....");
+    ASSERT_TRUE(enterIn(t, "provision8831", ""));
+    EXPECT_EQ(provisions(t, 2), "Y....");   // nothing marked: every row reports the answered provisions
+    ASSERT_TRUE(enter("T11341.re_sub_8831_yes", "X"));
+    EXPECT_EQ(provisions(t, 2), "YYYY.");
+    ASSERT_TRUE(enterIn(t, "provision512", "X"));   // 51 unanswered: not counted
+    EXPECT_EQ(provisions(t, 1), "YYYY.");
+    // A mark in another supplement's section changes nothing here.
+    ASSERT_TRUE(enter("T11341#1.re_sub_883_yes", "X"));
+    ASSERT_TRUE(enterIn(elsewhere, "provision8831", "X"));
+    EXPECT_EQ(provisions(t, 1), "YYYY.");
+    // One row marked: each row reports only what it is marked for.
+    ASSERT_TRUE(enterIn(t2, "provision88332", "X"));
+    EXPECT_EQ(provisions(t2, 2), "..Y..");
+    EXPECT_EQ(provisions(t, 1), ".....");
+    EXPECT_EQ(provisions(t, 2), ".....");
+    ASSERT_TRUE(enter("T11341.re_section_51_yes", "X"));
+    EXPECT_EQ(provisions(t, 2), "....Y");
+
+    ASSERT_TRUE(enterIn(t, "re_surplus_percent_change1", "Y"));
+    EXPECT_EQ(callGetter(*t, "re_surplus_percent_change,1")->text, "1");
+    EXPECT_FALSE(t->IsEquityAndSurplusEntitlementChange(1));   // no reference on the row
+    ASSERT_TRUE(enterIn(t, "percent_re_acct_num1_seq", "1"));
+    EXPECT_EQ(refusalIn(t, "percent_re_acct_num1_idx", "2"), "");
+    EXPECT_TRUE(t->IsEquityAndSurplusEntitlementChange(1));
+    ASSERT_TRUE(enterIn(t2, "trans_re_acct_num3_seq", "1"));
+    EXPECT_EQ(refusalIn(t2, "trans_re_acct_num3_idx", "1"),
+              "The same (formIdx=1)+(seqNum=1) combination has been used at Part II, Section 3.B.1 on form "
+              "T11341s4(1).");
 }
 
 } // namespace
