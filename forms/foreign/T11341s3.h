@@ -20,6 +20,8 @@
 
 namespace t1 {
 
+class GetterTable;
+
 class FormT11341Section : public FormDataSub {
 public:
     int printNum() override { return -1; }
