@@ -14,6 +14,8 @@
 //   FLOOR(name, sources)    the first source less the others, not below 0
 //   LEAST(name, sources)    the smallest of the sources (the lesser of)
 //   TIMES(name, sources)    the product of the sources (an amount times a rate)
+//   CELL(name, sources)     a cell of a chart, worked row by row by the
+//                           form's chart formula (its column's CHART entry)
 //
 // Some families add kinds that read a figure of their own table; their
 // frames give the formula (forms/provincial/Form428.h and

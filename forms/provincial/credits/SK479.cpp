@@ -14,22 +14,16 @@ using formula::floorZero;
 
 std::span<const LineDecl> FormSK479::lines() {
     static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#define CHART_ROW T1_LINE_ROW
-#include "forms/provincial/credits/SK479Lines.inc"
-#undef CHART_ROW
-#undef LINE
+#define T1_ROWS_DECLS "forms/provincial/credits/SK479Lines.inc"
+#include "forms/Rows.inc"
     };
     return kLines;
 }
 
 const CalcTable& FormSK479::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#define CHART_ROW(name, sources)
-#include "forms/provincial/credits/SK479Lines.inc"
-#undef CHART_ROW
-#undef LINE
+#define T1_ROWS_CALCS "forms/provincial/credits/SK479Lines.inc"
+#include "forms/Rows.inc"
                              },
                              {CHART(benefit)}};
     return t;

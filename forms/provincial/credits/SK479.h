@@ -18,11 +18,8 @@ public:
     int printNum() override { return 0; }
     const CalcTable& calcTable() const override;
 
-#define LINE(name, sources) void name##_cal();
-#define CHART_ROW(name, sources)
-#include "forms/provincial/credits/SK479Lines.inc"
-#undef CHART_ROW
-#undef LINE
+#define T1_ROWS_MEMBERS "forms/provincial/credits/SK479Lines.inc"
+#include "forms/Rows.inc"
     void benefit_cal(int row);
 
 protected:

@@ -19,11 +19,8 @@ public:
     int printNum() override { return 0; }
     const CalcTable& calcTable() const override;
 
-#define LINE(name, sources) void name##_cal();
-#define CHART_ROW(name, sources)
-#include "forms/provincial/credits2/NS479Lines.inc"
-#undef CHART_ROW
-#undef LINE
+#define T1_ROWS_MEMBERS "forms/provincial/credits2/NS479Lines.inc"
+#include "forms/Rows.inc"
     void amount_cal(int row);
     void child_cal(int row);
 

@@ -13,22 +13,16 @@ using credits::cell;
 
 std::span<const LineDecl> FormYT_S14_::lines() {
     static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#define CHART_ROW T1_LINE_ROW
-#include "forms/provincial/credits2/YT_S14Lines.inc"
-#undef CHART_ROW
-#undef LINE
+#define T1_ROWS_DECLS "forms/provincial/credits2/YT_S14Lines.inc"
+#include "forms/Rows.inc"
     };
     return kLines;
 }
 
 const CalcTable& FormYT_S14_::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#define CHART_ROW(name, sources)
-#include "forms/provincial/credits2/YT_S14Lines.inc"
-#undef CHART_ROW
-#undef LINE
+#define T1_ROWS_CALCS "forms/provincial/credits2/YT_S14Lines.inc"
+#include "forms/Rows.inc"
                              },
                              {CHART(miningUCC_ucc_cca), CHART(miningUCC_eligible), CHART(UCC_ucc_cca),
                               CHART(UCC_eligible)}};

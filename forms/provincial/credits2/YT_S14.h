@@ -22,11 +22,8 @@ public:
     int printNum() override { return 0; }
     const CalcTable& calcTable() const override;
 
-#define LINE(name, sources) void name##_cal();
-#define CHART_ROW(name, sources)
-#include "forms/provincial/credits2/YT_S14Lines.inc"
-#undef CHART_ROW
-#undef LINE
+#define T1_ROWS_MEMBERS "forms/provincial/credits2/YT_S14Lines.inc"
+#include "forms/Rows.inc"
     void miningUCC_ucc_cca_cal(int row);
     void miningUCC_eligible_cal(int row);
     void UCC_ucc_cca_cal(int row);
