@@ -110,15 +110,21 @@ TEST_F(CraModel, AFileWithTheEarlierT1134Opens) {
                  "type=\"0\">X</field><field name=\"from_month\" type=\"0\">1</field></formData></form>"
                  "<form name=\"T11341\"><formData index=\"1\"><field name=\"fa_name_idx\" type=\"0\">1</field>"
                  "<field name=\"fa_name_seq\" type=\"0\">81</field><field name=\"Void\" type=\"0\">X</field>"
+                 "</formData></form>"
+                 // The sections of shareholdings and Part III held the header and the read fields.
+                 "<form name=\"T11341s1\"><formData index=\"1\"><field name=\"fa_name\" type=\"0\">Alpha GmbH"
+                 "</field><field name=\"re_name1\" type=\"0\">Roy</field></formData></form>"
+                 "<form name=\"T11341s5\"><formData index=\"1\"><field name=\"supp_num\" type=\"2\">1</field>"
                  "</formData></form>");
     std::ofstream(old) << bytes;
     resetModel();
     ASSERT_EQ(drive({"--open", old, "--get", "T1134.individual", "--get", "T1134.from_month", "--get",
-                     "T11341.fa_name", "--get", "T11341.void", "--get", "T1134.supp_attached"}),
+                     "T11341.fa_name", "--get", "T11341.void", "--get", "T1134.supp_attached", "--get",
+                     "T11341s1.re_name1"}),
               0)
         << err;
     EXPECT_EQ(out, "T1134.individual=X\nT1134.from_month=1\nT11341.fa_name=Alpha GmbH\nT11341.void=X\n"
-                   "T1134.supp_attached=1.000000\n");
+                   "T1134.supp_attached=1.000000\nT11341s1.re_name1=\n");   // a cell of no key row shows nothing
     EXPECT_EQ(err, "");
 }
 
