@@ -1,5 +1,5 @@
 // The T1134 bodies of the filing document: the summary with its key table
-// and lists, then one supplement per foreign affiliate, each filled from a
+// and lists, then one supplement per foreign affiliate with its sections, each filled from a
 // template of the help folder through the forms' getters (forms/foreign).
 // The key table is walked first, once for the reporting entities and once
 // for the affiliates; that numbers the rows every later reference shows.
@@ -33,10 +33,10 @@ std::vector<FormData*> copiesOf(const char* form) {
     return d && !d->internalField ? d->formDatas : std::vector<FormData*>{};
 }
 
-// The summary's own copies of one of its sub-forms, in order.
-std::vector<FormData*> subCopies(FormData& summary, const char* form) {
-    auto* owner = dynamic_cast<FormDataSup*>(&summary);
-    const FormDataSup::SubFormList* list = owner ? owner->subFormList(form) : nullptr;
+// The own copies of one of a copy's sub-forms (the summary's, a supplement's), in order.
+std::vector<FormData*> subCopies(FormData& owner, const char* form) {
+    auto* sup = dynamic_cast<FormDataSup*>(&owner);
+    const FormDataSup::SubFormList* list = sup ? sup->subFormList(form) : nullptr;
     return list ? *list : std::vector<FormData*>{};
 }
 
@@ -85,6 +85,20 @@ void writeSummary(Builder& b, xmlNode* parent) {
     fillEach(b, s, "T1134s31", subCopies(summary, "T1134s3"));
 }
 
+// Sections 1.B (shareholdings), 1.C (other information) and 1.D (foreign
+// affiliate dumping), each group over every copy of its section in turn.
+void writeShareholdings(Builder& b, xmlNode* s, FormData& supplement) {
+    const std::vector<FormData*> holdings = subCopies(supplement, "T11341s1");
+    for (const char* group : {"T11341s11", "T11341s12", "T11341s13", "T11341s14"}) fillEach(b, s, group, holdings);
+    const std::vector<FormData*> other = subCopies(supplement, "T11341s2");
+    for (const char* group : {"T11341s21", "T11341s22"}) fillEach(b, s, group, other);
+}
+
+bool controlled(const FormData& supplement) {
+    const FieldData* yes = supplement.field("fa_controlled_fa_yes");
+    return yes && !yes->value.empty();
+}
+
 // Section 3.A of Part II (surplus accounts, then the upstream loans) and,
 // for a controlled affiliate, section 3.B (transactions), each nested in
 // the elements the supplement's own templates open.
@@ -97,8 +111,7 @@ void writeSurplusAndTransactions(Builder& b, xmlNode* l, FormData& supplement) {
     fill(b, surplus, "T1134Sup2", supplement);
     fillEach(b, surplus, "T11341s35", accounts);
 
-    const FieldData* controlled = supplement.field("fa_controlled_fa_yes");
-    if (!controlled || controlled->value.empty()) return;
+    if (!controlled(supplement)) return;
     const std::vector<FormData*> transactions = subCopies(supplement, "T11341s4");
     fill(b, l, "T1134Sup3", supplement);
     xmlNode* c3 = lastChild(l);
@@ -122,7 +135,10 @@ void writeSupplements(Builder& b, xmlNode* parent) {
         xmlNode* s = b.newElement("t1134", "Supplement");
         xmlAddChild(parent, s);
         fill(b, s, "T1134Sup", *c);
+        writeShareholdings(b, s, *c);
         writeSurplusAndTransactions(b, s, *c);
+        // Part III: the participating percentages of a controlled affiliate.
+        if (controlled(*c)) fillEach(b, s, "T11341s51", subCopies(*c, "T11341s5"));
     }
 }
 

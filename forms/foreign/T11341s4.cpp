@@ -31,8 +31,19 @@ const char* questionOf(std::string_view mark) {
     return "re_sub_8831_yes";
 }
 
-std::span<const LineDecl> s4Lines() {
-    static const std::vector<LineDecl> lines = [] {
+int whole(const FormData& c, const std::string& name) {
+    const FieldData* f = c.field(name);
+    return f ? static_cast<int>(std::lround(f->numValue)) : 0;
+}
+std::string keyOwn(const FormData* k, const char* name) {
+    const FieldData* f = k ? k->field(name) : nullptr;
+    return f ? f->value : std::string();
+}
+
+} // namespace
+
+std::span<const LineDecl> FormT11341s4::lines() {
+    static const std::vector<LineDecl> all = [] {
         std::vector<LineDecl> out;
         using t1134::addReferringLines;
         addSectionHeaderLines(out);
@@ -45,25 +56,8 @@ std::span<const LineDecl> s4Lines() {
         addReferringLines(out, "fa_other_type_re_name", kRows, "re_name", 1, 40, "fa_other_type_re_acct_num", kFiler);
         return out;
     }();
-    return lines;
+    return all;
 }
-
-int whole(const FormData& c, const std::string& name) {
-    const FieldData* f = c.field(name);
-    return f ? static_cast<int>(std::lround(f->numValue)) : 0;
-}
-std::string keyOwn(const FormData* k, const char* name) {
-    const FieldData* f = k ? k->field(name) : nullptr;
-    return f ? f->value : std::string();
-}
-
-} // namespace
-
-void FormT11341s4s::init() { t1134::initSection(*this, FormT11341s4::kName, "T1134-1 E", "T11341"); }
-void FormT11341s4s::add_cal_srcs() {
-    if (!internalField) add_internal_srcs();
-}
-void FormT11341s4s::add_internal_srcs() { declareLines(*this, s4Lines()); }
 
 const CalcTable& FormT11341s4::calcTable() const {
     static const CalcTable t{{T1_SECTION_HEADER_CALCS},
@@ -73,36 +67,24 @@ const CalcTable& FormT11341s4::calcTable() const {
     return t;
 }
 
-void FormT11341s4::add_fields() {
-    FormDataSub::add_fields();
-    pageNum = 1;
-    t1134::buildRestUnlessLazy(*this);
-}
-
 void FormT11341s4::add_internal_fields() {
     addHeader();
-    auto chart = [this](const std::string& name) { new_field(name, kText, 0, -1, nullptr, true); };
-    auto reference = [&](const std::string& base) {
-        chart(base);
-        new_field(base + "_idx", kNumber);
-        new_field(base + "_seq", kNumber);
-    };
     for (int r = 1; r <= kRows; ++r) {
-        chart(rowName("trans_re_name", r));
-        reference(rowName("trans_re_acct_num", r));
+        addCell(rowName("trans_re_name", r));
+        addReference(rowName("trans_re_acct_num", r));
         for (const char* m : kMarks) new_field(rowName(m, r), kText);
     }
     for (int r = 1; r <= kRows; ++r) {
-        chart(rowName("acquisition_re_name", r));
-        reference(rowName("acquisition_re_acct_num", r));
+        addCell(rowName("acquisition_re_name", r));
+        addReference(rowName("acquisition_re_acct_num", r));
     }
     for (int r = 1; r <= kRows; ++r) {
-        reference(rowName("percent_re_acct_num", r));
+        addReference(rowName("percent_re_acct_num", r));
         for (const char* a : kChanges) new_field(rowName(a, r), kText);
     }
     for (int r = 1; r <= kRows; ++r) {
-        chart(rowName("fa_other_type_re_name", r));
-        reference(rowName("fa_other_type_re_acct_num", r));
+        addCell(rowName("fa_other_type_re_name", r));
+        addReference(rowName("fa_other_type_re_acct_num", r));
     }
 }
 
@@ -138,7 +120,6 @@ bool FormT11341s4::IsOtherTransactionInvolvedEntityList(int r) const {
     return !supplementText("fa_other_type_yes").empty() && !rowText("fa_other_type_re_acct_num", r).empty();
 }
 std::string FormT11341s4::mark(const char* column, int r) const { return rowText(column, r).empty() ? "" : "1"; }
-std::string FormT11341s4::answer(const char* column, int r) const { return t1134::ynCode(rowText(column, r)); }
 
 bool FormT11341s4::provisionIndicator(const char* mark, int r) const {
     if (supplementText(questionOf(mark)).empty()) return false;

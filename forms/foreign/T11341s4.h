@@ -7,7 +7,7 @@
 // its reporting entity by a key reference.
 #pragma once
 
-#include "forms/foreign/T11341s3.h"
+#include "forms/foreign/T11341Section.h"
 
 namespace t1 {
 
@@ -18,10 +18,11 @@ public:
     // The getters its filing calls by name.
     static const GetterTable& getters();
 
-    void add_fields() override;
     void add_internal_fields() override;
     bool form_validate(FieldData& f, const std::string& typedText) override;
     const CalcTable& calcTable() const override;
+    // The links of its computed cells.
+    static std::span<const LineDecl> lines();
 
     void trans_re_acct_num_cal(int r);
     void trans_re_name_cal(int r);
@@ -38,7 +39,6 @@ public:
     bool IsOtherTransactionInvolvedEntityList(int r) const;
     // A provision mark: "1" when ticked, else "".
     std::string mark(const char* column, int r) const;
-    std::string answer(const char* column, int r) const;   // "1" for Y, "0" for N
     // Whether row r reports provision `mark` ("provision883" ...): only while
     // its question is answered yes; then the row's own mark, or, when no
     // row of the supplement is marked under an answered question, every row.
@@ -50,11 +50,6 @@ private:
     void nameWithFiler(const char* pairBase, int r);
 };
 
-class FormT11341s4s final : public FormDef<FormT11341s4, FormBaseSub> {
-public:
-    void init() override;
-    void add_cal_srcs() override;
-    void add_internal_srcs() override;
-};
+class FormT11341s4s final : public T11341SectionDef<FormT11341s4> {};
 
 } // namespace t1

@@ -1,8 +1,11 @@
 #include "forms/foreign/T1134Accessors.h"
 
 #include "forms/foreign/T11341.h"
+#include "forms/foreign/T11341s1.h"
+#include "forms/foreign/T11341s2.h"
 #include "forms/foreign/T11341s3.h"
 #include "forms/foreign/T11341s4.h"
+#include "forms/foreign/T11341s5.h"
 #include "forms/foreign/T1134.h"
 #include "forms/foreign/T1134KEY.h"
 #include "forms/foreign/T1134Ref.h"
@@ -342,7 +345,7 @@ template <size_t K> GetterAnswer surplusSeq(const FormData& c, int r) {
     return number(sectionRow(c).seqNum(kSurplusAccounts[K], r));
 }
 template <size_t K> GetterAnswer surplusAnswer(const FormData& c, int r) {
-    return txt(as<FormT11341s3>(c).answer(kSurplusAnswers[K], r));
+    return txt(sectionRow(c).answer(kSurplusAnswers[K], r));
 }
 template <size_t K> GetterAnswer transactionAccount(const FormData& c, int r) {
     return txt(sectionRow(c).account(kTransactionAccounts[K], r));
@@ -357,7 +360,7 @@ template <size_t K> GetterAnswer provisionTest(const FormData& c, int r) {
     return flag(as<FormT11341s4>(c).provisionIndicator(kProvisionMarks[K], r));
 }
 template <size_t K> GetterAnswer changeAnswer(const FormData& c, int r) {
-    return txt(as<FormT11341s4>(c).answer(kChangeAnswers[K], r));
+    return txt(sectionRow(c).answer(kChangeAnswers[K], r));
 }
 T1_GETTER_KIND(SurplusTest, surplusTest)
 T1_GETTER_KIND(SurplusAccount, surplusAccount)
@@ -410,6 +413,120 @@ const GetterTable& transactionGetters() {
         addEach<ChangeAnswer>(e, kChangeAnswers, std::make_index_sequence<std::size(kChangeAnswers)>());
         return GetterTable(std::move(e));
     }();
+    return t;
+}
+
+// ---------------------------------------------------------------- T11341s1, T11341s2 and T11341s5
+
+// What a getter of sections 1.B to 1.D and Part III gives of row r of its
+// column: whether the reference shows an entity, its account number, the
+// number the entity took in the document, an answer's code, a percentage,
+// whether an answer is exactly `answer`, or whether the pair's key row lies
+// in [lo, hi] (the kind of the entity's account).
+enum class RowRead { Present, Account, SeqNum, Code, Percent, Is, KeyRows };
+struct RowGetter {
+    const char* name;
+    RowRead read;
+    const char* column;
+    const char* answer = nullptr;
+    int lo = 0, hi = 0;
+};
+
+GetterAnswer readRow(const FormData& c, const RowGetter& g, int r) {
+    const FormT11341Section& s = sectionRow(c);
+    switch (g.read) {
+    case RowRead::Present: return flag(!s.rowText(g.column, r).empty());
+    case RowRead::Account: return txt(s.account(g.column, r));
+    case RowRead::SeqNum: return number(s.seqNum(g.column, r));
+    case RowRead::Code: return txt(s.answer(g.column, r));
+    case RowRead::Percent: return txt(s.percent(g.column, r));
+    case RowRead::Is: return flag(s.rowText(g.column, r) == g.answer);
+    case RowRead::KeyRows: return flag(s.keyRowIn(g.column, r, g.lo, g.hi));
+    }
+    return txt("");
+}
+
+template <const RowGetter* Table, size_t K>
+GetterAnswer rowGetter(const FormData& c, int r) {
+    return readRow(c, Table[K], r);
+}
+template <const RowGetter* Table, size_t... K>
+GetterTable rowTable(std::index_sequence<K...>) {
+    return GetterTable(std::vector<GetterEntry>{{Table[K].name, &rowGetter<Table, K>}...});
+}
+
+using R = RowRead;
+constexpr RowGetter kShareholdings[] = {
+    {"IsDirectShareholders", R::Present, "re_name"},
+    {"re_name_seqNum", R::SeqNum, "re_name"},
+    {"re_SIN", R::Account, "re_SIN"},
+    {"IsAccountSocialInsuranceNumber", R::KeyRows, "re_name", nullptr, 1, 10},
+    {"IsAccountBusinessNumber", R::KeyRows, "re_name", nullptr, 11, 20},
+    {"IsAccountTrustNumber", R::KeyRows, "re_name", nullptr, 21, 30},
+    {"IsAccountPartnershipNumber", R::KeyRows, "re_name", nullptr, 31, 40},
+    {"fa_final_year", R::Code, "fa_final_year"},
+    {"sec_931_elect", R::Code, "sec_931_elect"},
+    {"IsSubsection93_1_Election", R::Is, "sec_931_elect", "Y"},
+    {"IsCommonSharesInformation", R::Present, "re_common_share_acct_num"},
+    {"re_common_share_acct_num_seqNum", R::SeqNum, "re_common_share_acct_num"},
+    {"re_common_share_acct_num", R::Account, "re_common_share_acct_num"},
+    {"re_common_share_percent", R::Percent, "re_common_share_percent"},
+    {"re_common_share_ACB_increase", R::Code, "re_common_share_ACB_increase"},
+    {"re_common_share_ACB_decrease", R::Code, "re_common_share_ACB_decrease"},
+    {"IsPreferredSharesInformation", R::Present, "re_prefer_share_acct_num"},
+    {"re_prefer_share_acct_num_seqNum", R::SeqNum, "re_prefer_share_acct_num"},
+    {"re_prefer_share_acct_num", R::Account, "re_prefer_share_acct_num"},
+    {"re_prefer_share_percent", R::Percent, "re_prefer_share_percent"},
+    {"re_prefer_share_ACB_increase", R::Code, "re_prefer_share_ACB_increase"},
+    {"re_prefer_share_ACB_decrease", R::Code, "re_prefer_share_ACB_decrease"},
+    {"IsLowestTierCanadianShareholder", R::Present, "low_tier_re_name"},
+    {"low_tier_re_name_seqNum", R::SeqNum, "low_tier_re_name"},
+    {"IsLowestTierAccountSocialInsuranceNumber", R::KeyRows, "low_tier_re_name", nullptr, 1, 10},
+    {"IsLowestTierAccountBusinessNumber", R::KeyRows, "low_tier_re_name", nullptr, 11, 20},
+    {"IsLowestTierAccountTrustNumber", R::KeyRows, "low_tier_re_name", nullptr, 21, 30},
+    {"IsLowestTierAccountPartnershipNumber", R::KeyRows, "low_tier_re_name", nullptr, 31, 40},
+};
+constexpr RowGetter kOtherInformation[] = {
+    {"IsForeignAffiliateOtherInformation", R::Present, "re_acct_num"},
+    {"re_acct_num_seqNum", R::SeqNum, "re_acct_num"},
+    {"re_acct_num", R::Account, "re_acct_num"},
+    {"fa_equity_year_start", R::Percent, "fa_equity_year_start"},
+    {"fa_equity_year_end", R::Percent, "fa_equity_year_end"},
+    {"fa_interest_year_start", R::Code, "fa_interest_year_start"},
+    {"fa_interest_year_end", R::Code, "fa_interest_year_end"},
+    // The debts go only when they were not reported on form T106.
+    {"IsGrossDebtReportingEntityOwedToForeignAffiliateAmount", R::Is, "re_debt_on_T106", "N"},
+    {"re_debt_on_T106", R::Code, "re_debt_on_T106"},
+    {"IsGrossDebtForeignAffiliateOwedToReportingEntityAmount", R::Is, "fa_debt_on_T106", "N"},
+    {"fa_debt_on_T106", R::Code, "fa_debt_on_T106"},
+    {"fa_debt_election", R::Code, "fa_debt_election"},
+    {"re_track_interest_sub958", R::Code, "re_track_interest_sub958"},
+    {"re_track_interest_sub9511", R::Code, "re_track_interest_sub9511"},
+    {"re_track_interest_sub9512", R::Code, "re_track_interest_sub9512"},
+    {"re_track_interest_sub9514", R::Code, "re_track_interest_sub9514"},
+    {"IsForeignAffiliateDumpingRules", R::Present, "fa_dump_re_acct_num"},
+    {"fa_dump_re_acct_num_seqNum", R::SeqNum, "fa_dump_re_acct_num"},
+    {"fa_dump_re_acct_num", R::Account, "fa_dump_re_acct_num"},
+    {"fa_sub_2123", R::Code, "fa_sub_2123"},
+    {"fa_sub_212310", R::Code, "fa_sub_212310"},
+    {"fa_sub_212316", R::Code, "fa_sub_212316"},
+    {"fa_sub_212318", R::Code, "fa_sub_212318"},
+    {"fa_sub_21237di", R::Code, "fa_sub_21237di"},
+    {"fa_sub_21237dii", R::Code, "fa_sub_21237dii"},
+    {"fa_sub_21239", R::Code, "fa_sub_21239"},
+    {"fa_sub_212319", R::Code, "fa_sub_212319"},
+};
+constexpr RowGetter kParticipating[] = {
+    {"IsReportingEntityParticipatingPercentage", R::Present, "re_acct_num"},
+    {"re_acct_num_seqNum", R::SeqNum, "re_acct_num"},
+    {"re_acct_num", R::Account, "re_acct_num"},
+    {"re_percent", R::Percent, "re_percent"},
+    {"re_percent_change", R::Code, "re_percent_change"},
+};
+
+template <const auto& Table>
+const GetterTable& rowGetters() {
+    static const GetterTable t = rowTable<Table>(std::make_index_sequence<std::size(Table)>());
     return t;
 }
 
@@ -497,6 +614,9 @@ const GetterTable& FormT1134s1::getters() { return t1134::groupGetters(); }
 const GetterTable& FormT1134s2::getters() { return t1134::listGetters(); }
 const GetterTable& FormT1134s3::getters() { return t1134::lowerTierGetters(); }
 const GetterTable& FormT11341::getters() { return t1134::supplementGetters(); }
+const GetterTable& FormT11341s1::getters() { return t1134::rowGetters<t1134::kShareholdings>(); }
+const GetterTable& FormT11341s2::getters() { return t1134::rowGetters<t1134::kOtherInformation>(); }
+const GetterTable& FormT11341s5::getters() { return t1134::rowGetters<t1134::kParticipating>(); }
 const GetterTable& FormT11341s3::getters() { return t1134::surplusGetters(); }
 const GetterTable& FormT11341s4::getters() { return t1134::transactionGetters(); }
 

@@ -122,7 +122,12 @@ TEST_F(CraModel, EveryNameTheTemplatesCallExists) {
         t1134.emplace_back("T11341s3" + std::to_string(i), "T11341s3");
     }
     for (int i = 1; i <= 6; ++i) t1134.emplace_back("T1134Sup" + std::to_string(i), "T11341");
-    for (int i = 1; i <= 4; ++i) t1134.emplace_back("T11341s4" + std::to_string(i), "T11341s4");
+    for (int i = 1; i <= 4; ++i) {
+        t1134.emplace_back("T11341s1" + std::to_string(i), "T11341s1");
+        t1134.emplace_back("T11341s4" + std::to_string(i), "T11341s4");
+    }
+    for (const char* file : {"T11341s21", "T11341s22"}) t1134.emplace_back(file, "T11341s2");
+    t1134.emplace_back("T11341s51", "T11341s5");
     for (const auto& [file, form] : t1134) {
         XmlParse doc = parseOutsideFile(help + file + ".xml");
         ASSERT_EQ(doc.status, XmlStatus::Ok) << file;

@@ -110,15 +110,21 @@ TEST_F(CraModel, AFileWithTheEarlierT1134Opens) {
                  "type=\"0\">X</field><field name=\"from_month\" type=\"0\">1</field></formData></form>"
                  "<form name=\"T11341\"><formData index=\"1\"><field name=\"fa_name_idx\" type=\"0\">1</field>"
                  "<field name=\"fa_name_seq\" type=\"0\">81</field><field name=\"Void\" type=\"0\">X</field>"
+                 "</formData></form>"
+                 // The sections of shareholdings and Part III held the header and the read fields.
+                 "<form name=\"T11341s1\"><formData index=\"1\"><field name=\"fa_name\" type=\"0\">Alpha GmbH"
+                 "</field><field name=\"re_name1\" type=\"0\">Roy</field></formData></form>"
+                 "<form name=\"T11341s5\"><formData index=\"1\"><field name=\"supp_num\" type=\"2\">1</field>"
                  "</formData></form>");
     std::ofstream(old) << bytes;
     resetModel();
     ASSERT_EQ(drive({"--open", old, "--get", "T1134.individual", "--get", "T1134.from_month", "--get",
-                     "T11341.fa_name", "--get", "T11341.void", "--get", "T1134.supp_attached"}),
+                     "T11341.fa_name", "--get", "T11341.void", "--get", "T1134.supp_attached", "--get",
+                     "T11341s1.re_name1"}),
               0)
         << err;
     EXPECT_EQ(out, "T1134.individual=X\nT1134.from_month=1\nT11341.fa_name=Alpha GmbH\nT11341.void=X\n"
-                   "T1134.supp_attached=1.000000\n");
+                   "T1134.supp_attached=1.000000\nT11341s1.re_name1=\n");   // a cell of no key row shows nothing
     EXPECT_EQ(err, "");
 }
 
@@ -254,6 +260,119 @@ TEST_F(CraModel, AGroupWithSurplusAndTransactionsFilesEverySection) {
     ASSERT_EQ(shares.size(), 1u);
     EXPECT_EQ(childText(shares[0], "AccountNumber"), "046454286");
     EXPECT_EQ(childText(s, "ShareTransactionIndicator"), "1");
+}
+
+} // namespace
+} // namespace t1::test
+
+namespace t1::test {
+namespace {
+
+// Sections 1.B to 1.D and Part III: Alpha (controlled) lists the holding
+// corporation and Luc as its shareholders, their other information and
+// participating percentages; Beta's Part III row is not filed, Beta not
+// being controlled.
+TEST_F(CraModel, TheSupplementsShareholdingsAndParticipatingPercentagesAreFiled) {
+    ASSERT_EQ(drive(twoAffiliates({
+                  "--set", "T1134KEY.corp_BN1=123456789RC0001",
+                  "--set", "T1134KEY.person_first_name2=Luc", "--set", "T1134KEY.person_last_name2=Roy",
+                  "--set", "T1134KEY.person_SIN2=130692544",
+                  // 1.B.I: the corporation (key row 11) made the 93.1 election; Luc (row 2) did not.
+                  "--set", "T11341s1.re_name1_seq=11", "--set", "T11341s1.re_name1_idx=1",
+                  "--set", "T11341s1.fa_final_year1=N", "--set", "T11341s1.sec_931_elect1=Y",
+                  "--set", "T11341s1.sec_931_elect_amt1=5000", "--set", "T11341s1.fa_currency1=EUR",
+                  "--set", "T11341s1.re_name2_seq=2", "--set", "T11341s1.re_name2_idx=1",
+                  "--set", "T11341s1.sec_931_elect_amt2=700",   // no election: not filed
+                  // 1.B.II and 1.B.IV.
+                  "--set", "T11341s1.re_common_share_acct_num1_seq=2",
+                  "--set", "T11341s1.re_common_share_acct_num1_idx=1",
+                  "--set", "T11341s1.re_common_share_percent1=60", "--set", "T11341s1.re_common_share_ACB1=120000",
+                  "--set", "T11341s1.re_common_share_ACB_increase1=Y",
+                  "--set", "T11341s1.low_tier_re_name1_seq=11", "--set", "T11341s1.low_tier_re_name1_idx=1",
+                  // 1.C: Luc's debt to Alpha was not on a T106, Alpha's to Luc was.
+                  "--set", "T11341s2.re_acct_num1_seq=2", "--set", "T11341s2.re_acct_num1_idx=1",
+                  "--set", "T11341s2.fa_equity_year_start1=60", "--set", "T11341s2.fa_equity_year_end1=75",
+                  "--set", "T11341s2.re_debt_on_T1061=N", "--set", "T11341s2.re_debt_amount1=30000",
+                  "--set", "T11341s2.fa_debt_on_T1061=Y", "--set", "T11341s2.fa_debt_amount1=9999",
+                  // 1.D: the corporation.
+                  "--set", "T11341s2.fa_dump_re_acct_num1_seq=11", "--set", "T11341s2.fa_dump_re_acct_num1_idx=1",
+                  "--set", "T11341s2.fa_sub_21231=Y",
+                  // Part III: Luc in row 1, the corporation in row 12; Beta's copy names Luc.
+                  "--set", "T11341s5.re_acct_num1_seq=2", "--set", "T11341s5.re_acct_num1_idx=1",
+                  "--set", "T11341s5.re_percent1=60", "--set", "T11341s5.re_percent_change1=N",
+                  "--set", "T11341s5.re_acct_num12_seq=11", "--set", "T11341s5.re_acct_num12_idx=1",
+                  "--set", "T11341s5.re_percent12=40",
+                  "--set", "T11341s5#1.re_acct_num1_seq=2", "--set", "T11341s5#1.re_acct_num1_idx=1",
+                  "--set", "T11341s5#1.re_percent1=10",
+              })),
+              0)
+        << err;
+    Taxpayer* tp = taxpayerAt(0);
+    FormData* beta = tp->form("T11341")->copy(0);
+    FormData* alpha = tp->form("T11341")->copy(1);
+    for (const char* section : {"T11341s1", "T11341s2", "T11341s5"}) setSupFormData(tp->form(section)->copy(0), alpha);
+    setSupFormData(tp->form("T11341s5")->copy(1), beta);
+
+    const std::string path = (scratch / "t1134.xml").string();
+    ASSERT_EQ(cra::writeBareDocument(cra::kT1134Create, 0, path), 0) << ui->lastAlertBody();
+    EXPECT_EQ(cra::is_valid(path, std::string(T1_BUILD_DIR) +
+                                      "/config/HelpFiles/xsd/ControlledAndNotControlledForeignAffiliateReturn2021.xsd"),
+              1);
+    XmlParse doc = parseOutsideFile(path);
+    ASSERT_EQ(doc.status, XmlStatus::Ok) << doc.detail;
+    auto supplements = elements(xmlDocGetRootElement(doc.doc.get()), "Supplement");
+    ASSERT_EQ(supplements.size(), 2u);
+    EXPECT_TRUE(elements(supplements[0]->children, "ParticipatingPercentage").empty());
+    xmlNode* s = supplements[1];
+
+    // The key walk numbers the filer 1, Luc 2, the corporation 3.
+    auto direct = elements(s, "DirectShareholder");
+    ASSERT_EQ(direct.size(), 2u);
+    EXPECT_EQ(childText(direct[0], "ReportingEntitySequenceNumber"), "3");
+    EXPECT_EQ(childText(direct[0], "BusinessNumber"), "123456789RC0001");
+    EXPECT_TRUE(elements(direct[0]->children, "SocialInsuranceNumber").empty());
+    EXPECT_EQ(childText(direct[0], "FinalTaxationYearIndicator"), "0");
+    EXPECT_EQ(childText(direct[0], "Subsection93_1ElectionIndicator"), "1");
+    EXPECT_EQ(childText(direct[0], "Subsection93_1ElectionAmount"), "5000");
+    EXPECT_EQ(childText(direct[0], "CurrencyCode"), "EUR");
+    EXPECT_EQ(childText(direct[1], "ReportingEntitySequenceNumber"), "2");
+    EXPECT_EQ(childText(direct[1], "SocialInsuranceNumber"), "130692544");
+    EXPECT_TRUE(elements(direct[1]->children, "Subsection93_1ElectionAmount").empty());
+    EXPECT_TRUE(elements(direct[1]->children, "FinalTaxationYearIndicator").empty());
+    auto common = elements(s, "CommonShareholding");
+    ASSERT_EQ(common.size(), 1u);
+    EXPECT_EQ(childText(common[0], "AccountNumber"), "130692544");
+    EXPECT_EQ(childText(common[0], "Percentage"), "60.00");
+    EXPECT_EQ(childText(common[0], "AdjustedCostBaseAmount"), "120000");
+    EXPECT_EQ(childText(common[0], "AdjustedCostBaseIncreaseIndicator"), "1");
+    EXPECT_TRUE(elements(s, "PreferredShareholding").empty());
+    auto lowest = elements(s, "LowestTierShareholder");
+    ASSERT_EQ(lowest.size(), 1u);
+    EXPECT_EQ(childText(lowest[0], "ReportingEntitySequenceNumber"), "3");
+    EXPECT_EQ(childText(lowest[0], "EntityTypeCode"), "C");
+
+    auto other = elements(s, "ForeignAffiliateOtherInformation");
+    ASSERT_EQ(other.size(), 1u);
+    EXPECT_EQ(childText(other[0], "ReportingEntitySequenceNumber"), "2");
+    EXPECT_EQ(childText(other[0], "StartEquityPercentage"), "60.00");
+    EXPECT_EQ(childText(other[0], "EndEquityPercentage"), "75.00");
+    EXPECT_EQ(childText(other[0], "ReportingEntityDebtT106Indicator"), "0");
+    EXPECT_EQ(childText(other[0], "GrossDebtReportingEntityOwedToForeignAffiliateAmount"), "30000");
+    EXPECT_EQ(childText(other[0], "ForeignAffiliateDebtT106Indicator"), "1");
+    EXPECT_TRUE(elements(other[0]->children, "GrossDebtForeignAffiliateOwedToReportingEntityAmount").empty());
+    auto dumping = elements(s, "ForeignAffiliateDumping");
+    ASSERT_EQ(dumping.size(), 1u);
+    EXPECT_EQ(childText(dumping[0], "AccountNumber"), "123456789RC0001");
+    EXPECT_EQ(childText(dumping[0], "Section212_3Indicator"), "1");
+
+    auto part3 = elements(s, "ParticipatingPercentage");
+    ASSERT_EQ(part3.size(), 2u);
+    EXPECT_EQ(childText(part3[0], "ReportingEntitySequenceNumber"), "2");
+    EXPECT_EQ(childText(part3[0], "Percentage"), "60.00");
+    EXPECT_EQ(childText(part3[0], "PercentageChangeIndicator"), "0");
+    EXPECT_EQ(childText(part3[1], "AccountNumber"), "123456789RC0001");
+    EXPECT_EQ(childText(part3[1], "Percentage"), "40.00");
+    EXPECT_TRUE(elements(part3[1]->children, "PercentageChangeIndicator").empty());
 }
 
 } // namespace

@@ -11,8 +11,11 @@
 #include "forms/farm/T1274.h"
 #include "forms/foreign/T1134.h"
 #include "forms/foreign/T11341.h"
+#include "forms/foreign/T11341s1.h"
+#include "forms/foreign/T11341s2.h"
 #include "forms/foreign/T11341s3.h"
 #include "forms/foreign/T11341s4.h"
+#include "forms/foreign/T11341s5.h"
 #include "forms/foreign/T1134KEY.h"
 #include "forms/foreign/T1134s1.h"
 #include "forms/foreign/T1134s2.h"
@@ -53,8 +56,11 @@ TEST(FormGetters, EachFormAnswersItsOwnClassTable) {
         {"T1134s2", &FormT1134s2::getters()},
         {"T1134s3", &FormT1134s3::getters()},
         {"T11341", &FormT11341::getters()},
+        {"T11341s1", &FormT11341s1::getters()},
+        {"T11341s2", &FormT11341s2::getters()},
         {"T11341s3", &FormT11341s3::getters()},
         {"T11341s4", &FormT11341s4::getters()},
+        {"T11341s5", &FormT11341s5::getters()},
     };
     for (const auto& [name, table] : owners) EXPECT_EQ(formGetters(name), table) << name;
     // The harmonized statement derives from the T1163 but files its own getters.

@@ -4,12 +4,16 @@
 
 #include "forms/foreign/T1134.h"
 #include "forms/foreign/T11341.h"
+#include "forms/foreign/T11341s1.h"
+#include "forms/foreign/T11341s2.h"
 #include "forms/foreign/T11341s3.h"
 #include "forms/foreign/T11341s4.h"
+#include "forms/foreign/T11341s5.h"
 #include "forms/foreign/T1134KEY.h"
 #include "forms/foreign/T1134s1.h"
 #include "forms/foreign/T1134s2.h"
 #include "forms/slips/Getters.h"
+#include "model/Accessors.h"
 #include "model/Clearing.h"
 #include "model/FieldData.h"
 #include "model/FormDataSFD.h"
@@ -676,6 +680,222 @@ TEST_F(T1134References, TransactionRowsNameTheirEntitiesAndProvisions) {
     EXPECT_EQ(refusalIn(t2, "trans_re_acct_num3_idx", "1"),
               "The same (formIdx=1)+(seqNum=1) combination has been used at Part II, Section 3.B.1 on form "
               "T11341s4(1).");
+}
+
+// ---------------------------------------------------------------- supplement sections 1.B to 1.D and Part III
+
+// Section 1.B: a row's reference shows the entity's name and its account in
+// the one column of its kind; the kind and answer getters the document reads.
+TEST_F(T1134References, ShareholdingRowsShowTheirEntitiesByKind) {
+    twoKeyTables();
+    ASSERT_TRUE(enter("T1134KEY.person_first_name2", "Luc"));
+    ASSERT_TRUE(enter("T1134KEY.person_last_name2", "Roy"));
+    ASSERT_TRUE(enter("T1134KEY.person_SIN2", "130692544"));
+    ASSERT_TRUE(enter("T1134KEY#1.corp_name2", "Sud Ltée"));
+    ASSERT_TRUE(enter("T1134KEY#1.corp_BN2", "123456789RC0001"));
+    ASSERT_TRUE(enter("T1134KEY.trust_name5", "Roy Family Trust"));
+    ASSERT_TRUE(enter("T1134KEY.trust_acct_num5", "T12345678"));
+    FormDataSub* s1 = supplementSub("T11341s1", 0, 0);
+    calExternal("T11341s1", 0);   // as the navigator does once it has attached the copy
+    ASSERT_TRUE(enter("T11341.fa_name_seq", "82"));
+    ASSERT_TRUE(enter("T11341.fa_name_idx", "1"));
+    EXPECT_EQ(in(s1, "fa_name"), "Beta SARL");
+    EXPECT_NEAR(s1->field("supp_num")->numValue, 1, 0.001);
+    // A section copy not yet owned by a supplement shows an empty header.
+    at("T11341s1#1.supp_num");
+    FormData* loose = slip("T11341s1", 1);
+    EXPECT_EQ(in(loose, "supp_num"), "");
+    EXPECT_EQ(in(loose, "fa_name"), "");
+    EXPECT_NEAR(loose->field("fa_from_year")->numValue, 0, 0.001);
+
+    // The getters of each kind column, in the order SIN, BN, trust, partnership.
+    auto kinds = [&](const char* prefix, int r) {
+        std::string k;
+        for (const char* g : {"SocialInsuranceNumber", "BusinessNumber", "TrustNumber", "PartnershipNumber"})
+            k += callGetter(*s1, std::string(prefix) + g + "," + std::to_string(r))->yes ? "Y" : ".";
+        return k;
+    };
+    struct Case {
+        const char* idx;
+        const char* seq;
+        const char* name;
+        const char *bn, *sin, *trust;
+        const char* kinds;
+    } cases[] = {
+        {"2", "12", "Sud Ltée", "123456789RC0001", "", "", ".Y.."},   // corporation 2 of the second table
+        {"1", "2", "Luc Roy", "", "130-692-544", "", "Y..."},
+        {"1", "25", "Roy Family Trust", "", "", "T12345678", "..Y."},
+        {"1", "85", "", "", "", "", "...."},   // an affiliate's row names no entity
+        {"0", "2", "", "", "", "", "Y..."},    // unresolved: nothing shown, the kind is the row number's
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.idx) + "/" + c.seq);
+        refer(s1, "re_name1", c.idx, c.seq);
+        refer(s1, "low_tier_re_name2", c.idx, c.seq);
+        EXPECT_EQ(in(s1, "re_name1"), c.name);
+        EXPECT_EQ(in(s1, "re_BN1"), c.bn);
+        EXPECT_EQ(in(s1, "re_SIN1"), c.sin);
+        EXPECT_EQ(in(s1, "re_trust_number1"), c.trust);
+        EXPECT_EQ(in(s1, "re_partnership_number1"), "");
+        EXPECT_EQ(in(s1, "low_tier_re_name2"), c.name);
+        EXPECT_EQ(in(s1, "low_tier_re_trust_number2"), c.trust);
+        EXPECT_EQ(kinds("IsAccount", 1), c.kinds);
+        EXPECT_EQ(kinds("IsLowestTierAccount", 2), c.kinds);
+        EXPECT_EQ(callGetter(*s1, "IsDirectShareholders,1")->yes, *c.name != 0);
+        EXPECT_EQ(callGetter(*s1, "IsLowestTierCanadianShareholder,2")->yes, *c.name != 0);
+    }
+    refer(s1, "re_name1", "1", "2");
+    EXPECT_EQ(callGetter(*s1, "re_SIN,1")->text, "130692544");
+    ASSERT_TRUE(enter("T1134KEY.person_SIN2", "046454286"));   // the key table leads
+    EXPECT_EQ(in(s1, "re_SIN1"), "046-454-286");
+    EXPECT_FALSE(callGetter(*s1, "IsDirectShareholders,2")->yes);
+
+    // Answers: exactly Y or N; the election's amount goes on Y alone.
+    struct Answer {
+        const char* typed;
+        const char* code;
+        bool election;
+    } answers[] = {{"Y", "1", true}, {"N", "0", false}, {"", "", false}, {"y", "", false}};
+    for (const Answer& a : answers) {
+        ASSERT_TRUE(enterIn(s1, "fa_final_year1", a.typed));
+        ASSERT_TRUE(enterIn(s1, "sec_931_elect1", a.typed));
+        EXPECT_EQ(callGetter(*s1, "fa_final_year,1")->text, a.code) << a.typed;
+        EXPECT_EQ(callGetter(*s1, "sec_931_elect,1")->text, a.code) << a.typed;
+        EXPECT_EQ(callGetter(*s1, "IsSubsection93_1_Election,1")->yes, a.election) << a.typed;
+    }
+    // Shares: any entity's account, the percentage as entered.
+    EXPECT_EQ(callGetter(*s1, "re_common_share_percent,1")->text, "0.00");
+    ASSERT_TRUE(enterIn(s1, "re_common_share_percent1", "50"));
+    EXPECT_NEAR(s1->field("re_common_share_percent1")->numValue, 0.5, 1e-9);
+    EXPECT_EQ(callGetter(*s1, "re_common_share_percent,1")->text, "50.00");
+    refer(s1, "re_prefer_share_acct_num3", "2", "12");
+    EXPECT_EQ(in(s1, "re_prefer_share_acct_num3"), "123456789RC0001");
+    EXPECT_TRUE(callGetter(*s1, "IsPreferredSharesInformation,3")->yes);
+    EXPECT_FALSE(callGetter(*s1, "IsCommonSharesInformation,3")->yes);
+    // Key walk: the filer 1, Luc 2, the trust 3 (first table), then corporation 2 of the second table 4.
+    t1134::seqNum() = 0;
+    for (FormT1134KEY* k : {&key(0), &key(1)}) {
+        for (int i = 1; i <= 10; ++i) k->IsREIndividual(i);
+        for (int i = 1; i <= 10; ++i) k->IsRECorporation(i);
+        for (int i = 1; i <= 10; ++i) k->IsRETrust(i);
+    }
+    EXPECT_EQ(callGetter(*s1, "re_prefer_share_acct_num_seqNum,3")->text, "4");
+    EXPECT_EQ(callGetter(*s1, "re_name_seqNum,1")->text, "2");
+}
+
+// The entry checks of every section: a key copy that exists, with the key
+// table in use, and each pair once per group of one supplement.
+TEST_F(T1134References, SectionReferencesAreCheckedAndUniquePerGroup) {
+    FormDataSub* s1 = supplementSub("T11341s1", 0, 0);
+    EXPECT_EQ(refusalIn(s1, "re_name1_idx", "1"),
+              "First add form T1134KEY to enter each reporting entities (RE) and foreign affiliates (FA).");
+    EXPECT_EQ(refusalIn(s1, "re_name1_idx", "0"),
+              "First add form T1134KEY to enter each reporting entities (RE) and foreign affiliates (FA).");
+    EXPECT_EQ(refusalIn(s1, "re_name1_seq", "2"), "");
+    key(0);
+    FormDataSub* s1b = supplementSub("T11341s1", 0, 1);
+    FormDataSub* s1c = supplementSub("T11341s1", 1, 2);
+    FormDataSub* s2 = supplementSub("T11341s2", 0, 0);
+    FormDataSub* s5 = supplementSub("T11341s5", 0, 0);
+    FormDataSub* s5b = supplementSub("T11341s5", 0, 1);
+    FormDataSub* s5c = supplementSub("T11341s5", 1, 2);
+    for (FormDataSub* c : {s1, s2, s5}) {
+        const std::string idx = c == s1 ? "re_common_share_acct_num1_idx" : "re_acct_num1_idx";
+        EXPECT_EQ(refusalIn(c, idx, "2"), "Form T1134KEY only have 1 copy(ies).") << c->formName();
+        EXPECT_EQ(refusalIn(c, idx, "0"), "") << c->formName();
+    }
+
+    auto used = [](const char* pair, const char* where, const char* form) {
+        return std::string("The same (formIdx=1)+(seqNum=") + pair + ") combination has been used at " + where +
+               " on form " + form + ".";
+    };
+    // 1.B: row 1 of 1.B.II in the first copy; row 2 of the second copy repeats it.
+    refer(s1, "re_common_share_acct_num1", "1", "2");
+    ASSERT_TRUE(enterIn(s1b, "re_common_share_acct_num2_seq", "2"));
+    EXPECT_EQ(refusalIn(s1b, "re_common_share_acct_num2_idx", "1"), used("2", "Part II, Section 1.B.II", "T11341s1(1)"));
+    ASSERT_TRUE(enterIn(s1b, "re_common_share_acct_num2_idx", "0"));
+    EXPECT_EQ(refusalIn(s1b, "re_common_share_acct_num2_seq", "2"), "");   // half a pair is not checked
+    ASSERT_TRUE(enterIn(s1b, "re_prefer_share_acct_num2_seq", "2"));
+    EXPECT_EQ(refusalIn(s1b, "re_prefer_share_acct_num2_idx", "1"), "");   // another group
+    ASSERT_TRUE(enterIn(s1c, "re_common_share_acct_num2_seq", "2"));
+    EXPECT_EQ(refusalIn(s1c, "re_common_share_acct_num2_idx", "1"), "");   // another supplement
+    refer(s1, "re_name1", "1", "2");
+    ASSERT_TRUE(enterIn(s1, "low_tier_re_name1_seq", "2"));
+    EXPECT_EQ(refusalIn(s1, "low_tier_re_name1_idx", "1"), "");
+    ASSERT_TRUE(enterIn(s1b, "re_name3_seq", "2"));
+    EXPECT_EQ(refusalIn(s1b, "re_name3_idx", "1"), used("2", "Part II, Section 1.B.I", "T11341s1(1)"));
+
+    // 1.C and 1.D are groups of their own.
+    refer(s2, "re_acct_num1", "1", "5");
+    refer(s2, "fa_dump_re_acct_num1", "1", "5");
+    ASSERT_TRUE(enterIn(s2, "re_acct_num3_seq", "5"));
+    EXPECT_EQ(refusalIn(s2, "re_acct_num3_idx", "1"), used("5", "Part II, Section 1.C", "T11341s2(1)"));
+    ASSERT_TRUE(enterIn(s2, "fa_dump_re_acct_num2_idx", "1"));
+    EXPECT_EQ(refusalIn(s2, "fa_dump_re_acct_num2_seq", "5"), used("5", "Part II, Section 1.D", "T11341s2(1)"));
+
+    // Part III: thirty rows a copy; a two-digit row meets row 3 of another copy.
+    refer(s5, "re_acct_num3", "1", "25");
+    ASSERT_TRUE(enterIn(s5b, "re_acct_num12_seq", "25"));
+    EXPECT_EQ(refusalIn(s5b, "re_acct_num12_idx", "1"), used("25", "Part III, Section 3.III", "T11341s5(1)"));
+    ASSERT_TRUE(enterIn(s5c, "re_acct_num12_seq", "25"));
+    EXPECT_EQ(refusalIn(s5c, "re_acct_num12_idx", "1"), "");
+    ASSERT_TRUE(enterIn(s1, "re_prefer_share_acct_num3_seq", "25"));
+    EXPECT_EQ(refusalIn(s1, "re_prefer_share_acct_num3_idx", "1"), "");
+}
+
+// Sections 1.C and 1.D, and Part III: the account numbers, percentages and
+// answers as the document reads them.
+TEST_F(T1134References, OtherInformationAndParticipatingRowsAsFiled) {
+    key(0);
+    ASSERT_TRUE(enter("T1134KEY.person_first_name5", "Anne"));
+    ASSERT_TRUE(enter("T1134KEY.person_SIN5", "130692544"));
+    ASSERT_TRUE(enter("T1134KEY.trust_name5", "Roy Family Trust"));
+    ASSERT_TRUE(enter("T1134KEY.trust_acct_num5", "T12345678"));
+    FormDataSub* s2 = supplementSub("T11341s2", 0, 0);
+    FormDataSub* s5 = supplementSub("T11341s5", 0, 0);
+
+    refer(s2, "re_acct_num1", "1", "5");
+    EXPECT_EQ(in(s2, "re_acct_num1"), "130-692-544");
+    EXPECT_EQ(callGetter(*s2, "re_acct_num,1")->text, "130692544");
+    EXPECT_TRUE(callGetter(*s2, "IsForeignAffiliateOtherInformation,1")->yes);
+    ASSERT_TRUE(enterIn(s2, "fa_equity_year_start1", "100"));
+    EXPECT_EQ(callGetter(*s2, "fa_equity_year_start,1")->text, "100.00");
+    EXPECT_EQ(callGetter(*s2, "fa_equity_year_end,1")->text, "0.00");
+    // The debt goes to the document only when it was not reported on a T106.
+    struct Debt {
+        const char* t106;
+        bool amountFiled;
+        const char* code;
+    } debts[] = {{"N", true, "0"}, {"Y", false, "1"}, {"", false, ""}};
+    for (const Debt& d : debts) {
+        ASSERT_TRUE(enterIn(s2, "re_debt_on_T1062", d.t106));
+        ASSERT_TRUE(enterIn(s2, "fa_debt_on_T1062", d.t106));
+        EXPECT_EQ(callGetter(*s2, "IsGrossDebtReportingEntityOwedToForeignAffiliateAmount,2")->yes, d.amountFiled);
+        EXPECT_EQ(callGetter(*s2, "IsGrossDebtForeignAffiliateOwedToReportingEntityAmount,2")->yes, d.amountFiled);
+        EXPECT_EQ(callGetter(*s2, "re_debt_on_T106,2")->text, d.code);
+    }
+    ASSERT_TRUE(enterIn(s2, "re_track_interest_sub95112", "Y"));
+    EXPECT_EQ(callGetter(*s2, "re_track_interest_sub9511,2")->text, "1");
+    ASSERT_TRUE(enterIn(s2, "fa_dump_re_acct_num2_seq", "0"));
+    ASSERT_TRUE(enterIn(s2, "fa_dump_re_acct_num2_idx", "1"));
+    EXPECT_EQ(in(s2, "fa_dump_re_acct_num2"), "");
+    EXPECT_FALSE(callGetter(*s2, "IsForeignAffiliateDumpingRules,2")->yes);
+    ASSERT_TRUE(enterIn(s2, "fa_sub_21237dii2", "N"));
+    EXPECT_EQ(callGetter(*s2, "fa_sub_21237dii,2")->text, "0");
+
+    refer(s5, "re_acct_num30", "1", "25");
+    EXPECT_EQ(in(s5, "re_acct_num30"), "T12345678");
+    EXPECT_TRUE(callGetter(*s5, "IsReportingEntityParticipatingPercentage,30")->yes);
+    EXPECT_FALSE(callGetter(*s5, "IsReportingEntityParticipatingPercentage,29")->yes);
+    ASSERT_TRUE(enter("T1134KEY.trust_acct_num5", "T87654321"));   // the key table leads
+    EXPECT_EQ(callGetter(*s5, "re_acct_num,30")->text, "T87654321");
+    ASSERT_TRUE(enterIn(s5, "re_percent30", "25.5"));
+    EXPECT_EQ(callGetter(*s5, "re_percent,30")->text, "25.50");
+    EXPECT_EQ(callGetter(*s5, "re_percent,1")->text, "0.00");
+    for (auto [typed, code] : {std::pair{"Y", "1"}, {"N", "0"}, {"", ""}, {"n", ""}}) {
+        ASSERT_TRUE(enterIn(s5, "re_percent_change30", typed));
+        EXPECT_EQ(callGetter(*s5, "re_percent_change,30")->text, code) << typed;
+    }
 }
 
 } // namespace
