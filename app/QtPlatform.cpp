@@ -13,6 +13,7 @@
 #include <QNetworkRequest>
 #include <QPushButton>
 #include <QSettings>
+#include <QTimer>
 #include <QUrl>
 
 #include <syslog.h>
@@ -49,7 +50,14 @@ int QtAlerts::runAlert(const std::string& title, const std::string& message, con
 
 void QtStatusLine::info(const std::string& t) {
     text = t;
-    if (label) label->setText(QString::fromStdString(t));
+    if (!label || showing_) return;
+    showing_ = true;
+    // The label is the timer's context: its window goes before the services.
+    QTimer::singleShot(0, label.data(), [this] {
+        showing_ = false;
+        const QString shown = QString::fromStdString(text);
+        if (label && label->text() != shown) label->setText(shown);
+    });
 }
 
 // ---------------------------------------------------------------- panels
