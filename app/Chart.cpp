@@ -245,7 +245,8 @@ ViewChart::ViewChart(QWidget* panel, QObject* parent) : QObject(parent), panel_(
         // Room for amounts up to six figures and a sign from the start: an
         // amount that gains a digit would otherwise widen the navigator and
         // narrow the form view, which lays the page out and draws it anew.
-        amount->setMinimumWidth(amount->fontMetrics().horizontalAdvance(QLocale::system().toString(-999999.99, 'f', 2)));
+        const QString widest = QLocale::system().toString(-999999.99, 'f', 2);
+        amount->setMinimumWidth(amount->fontMetrics().horizontalAdvance(widest));
         amount->setObjectName(QStringLiteral("lblNumber%1").arg(i));
         chart_->lblNumbers[i] = amount;
         grid->addWidget(swatch, i, 0);

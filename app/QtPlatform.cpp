@@ -50,11 +50,12 @@ int QtAlerts::runAlert(const std::string& title, const std::string& message, con
 
 void QtStatusLine::info(const std::string& t) {
     text = t;
-    if (!label || showing_) return;
-    showing_ = true;
-    // The label is the timer's context: its window goes before the services.
+    if (!label || queuedFor_.data() == label.data()) return;
+    queuedFor_ = label;
+    // The label is the call's context: a label gone takes its call along
+    // (and its window goes before the services).
     QTimer::singleShot(0, label.data(), [this] {
-        showing_ = false;
+        queuedFor_ = nullptr;
         const QString shown = QString::fromStdString(text);
         if (label && label->text() != shown) label->setText(shown);
     });

@@ -47,7 +47,7 @@ public:
     std::string text;
 
 private:
-    bool showing_ = false;   // the label's update is queued
+    QPointer<QLabel> queuedFor_;   // the label whose update is queued
 };
 
 class QtPanels final : public platform::Panels {
