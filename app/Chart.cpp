@@ -149,9 +149,13 @@ void Chart::setBars() {
     for (int i = 0; i < kBars; ++i) {
         QLabel* l = lblNumbers[i];
         if (!l) continue;
-        l->setText(loc.toString(value[i], 'f', 2));
+        // Only what changed: a new style sheet restyles the label and its
+        // layout even when it names the same colour.
+        const QString text = loc.toString(value[i], 'f', 2);
+        if (l->text() != text) l->setText(text);
         const QColor c = value[i] < 0 ? QColor(Qt::red) : dark() ? QColor(Qt::yellow) : QColor(Qt::blue);
-        l->setStyleSheet(QStringLiteral("color: %1;").arg(c.name()));
+        const QString sheet = QStringLiteral("color: %1;").arg(c.name());
+        if (l->styleSheet() != sheet) l->setStyleSheet(sheet);
     }
 }
 
@@ -238,6 +242,11 @@ ViewChart::ViewChart(QWidget* panel, QObject* parent) : QObject(parent), panel_(
         auto* caption = new QLabel(tr(kCaptions[i]), legend);
         auto* amount = new QLabel(QStringLiteral("0.00"), legend);
         amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        // Room for amounts up to six figures and a sign from the start: an
+        // amount that gains a digit would otherwise widen the navigator and
+        // narrow the form view, which lays the page out and draws it anew.
+        const QString widest = QLocale::system().toString(-999999.99, 'f', 2);
+        amount->setMinimumWidth(amount->fontMetrics().horizontalAdvance(widest));
         amount->setObjectName(QStringLiteral("lblNumber%1").arg(i));
         chart_->lblNumbers[i] = amount;
         grid->addWidget(swatch, i, 0);
@@ -248,15 +257,10 @@ ViewChart::ViewChart(QWidget* panel, QObject* parent) : QObject(parent), panel_(
     lay->addWidget(legend);
 }
 
-void ViewChart::mainWindowRefresh() {
-    if (QWidget* w = panel_->window()) w->update();
-}
-
+// The chart and the labels whose text changed ask for their own paint; the
+// rest of the window is left as it is.
 void ViewChart::redraw() {
-    if (setValues()) {
-        rePaint();
-        mainWindowRefresh();
-    }
+    if (setValues()) rePaint();
 }
 
 } // namespace t1app

@@ -71,7 +71,6 @@ public:
     explicit ViewChart(QWidget* panel, QObject* parent = nullptr);
     bool setValues() { return chart_->setValues(); }
     void rePaint() { chart_->rePaint(); }
-    void mainWindowRefresh();
     // The hook: redraws when an amount changed.
     void redraw() override;
     Chart* chart() const { return chart_; }

@@ -13,6 +13,7 @@
 #include <QNetworkRequest>
 #include <QPushButton>
 #include <QSettings>
+#include <QTimer>
 #include <QUrl>
 
 #include <syslog.h>
@@ -49,7 +50,15 @@ int QtAlerts::runAlert(const std::string& title, const std::string& message, con
 
 void QtStatusLine::info(const std::string& t) {
     text = t;
-    if (label) label->setText(QString::fromStdString(t));
+    if (!label || queuedFor_.data() == label.data()) return;
+    queuedFor_ = label;
+    // The label is the call's context: a label gone takes its call along
+    // (and its window goes before the services).
+    QTimer::singleShot(0, label.data(), [this] {
+        queuedFor_ = nullptr;
+        const QString shown = QString::fromStdString(text);
+        if (label && label->text() != shown) label->setText(shown);
+    });
 }
 
 // ---------------------------------------------------------------- panels

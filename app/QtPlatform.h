@@ -37,11 +37,17 @@ public:
     std::function<int(const Shown&)> scripted;
 };
 
+// The label shows the last text once the event loop runs again: a store
+// sets "Calculating..." and clears it within one event, and the status bar
+// is not laid out and drawn twice for a text no one could see.
 class QtStatusLine final : public platform::StatusLine {
 public:
     void info(const std::string& text) override;
     QPointer<QLabel> label;
     std::string text;
+
+private:
+    QPointer<QLabel> queuedFor_;   // the label whose update is queued
 };
 
 class QtPanels final : public platform::Panels {

@@ -6,6 +6,9 @@
 # renderer the application chooses on this machine and once with each of
 # Qt Quick's renderers forced.
 #
+# The medians are printed beside the target: one frame at 60 Hz (16.7 ms)
+# for the digit and for the refund.
+#
 #   tools/typing-latency.sh [BUILD_DIR] [KEYS]
 #       BUILD_DIR  default: build-release, else build
 #       KEYS       keys timed per run, default 30
@@ -18,9 +21,9 @@ cd "$(dirname "$0")/.."
 dir="${1:-}"
 keys="${2:-30}"
 if [ -z "$dir" ]; then
-  if [ -x build-release/app_tests ]; then dir=build-release; else dir=build; fi
+  if [ -x build-release/app/app_tests ]; then dir=build-release; else dir=build; fi
 fi
-exe="$dir/app_tests"
+exe="$dir/app/app_tests"
 if [ ! -x "$exe" ]; then
   echo "typing-latency.sh: $exe not found; build it first (cmake --build $dir --target app_tests)" >&2
   exit 1
@@ -32,7 +35,7 @@ fi
 run() {
   echo "== $1"
   shift
-  env "$@" T1_LATENCY_RUNS="$keys" "$exe" --gtest_filter='TypingLatency.*' 2>/dev/null | grep '^\[ latency \]' ||
+  env "$@" T1_LATENCY_RUNS="$keys" "$exe" --gtest_filter='TypingLatency.ADigit*' 2>/dev/null | grep '^\[ latency \]' ||
     echo "   (the case failed; run it alone to see why)"
 }
 run "the application's choice"

@@ -26,7 +26,10 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QKeyEvent>
+#include <QApplication>
 #include <QLabel>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QQuickWidget>
 #include <QQuickWindow>
 #include <QWebEnginePage>
@@ -94,6 +97,31 @@ protected:
 
 private:
     QLabel* label_;
+};
+
+// What was painted, while it lives, outside the given widgets: each painted
+// widget's class, for a paint that reaches beyond them on the screen
+// (a parent drawn under a child's area is not counted).
+class PaintsOutside final : public QObject {
+public:
+    explicit PaintsOutside(std::vector<const QWidget*> inside) : inside_(std::move(inside)) {
+        qApp->installEventFilter(this);
+    }
+    ~PaintsOutside() override { qApp->removeEventFilter(this); }
+    QStringList painted;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::Paint || !o->isWidgetType()) return false;
+        const auto* w = static_cast<const QWidget*>(o);
+        QRegion beyond(static_cast<QPaintEvent*>(e)->rect().translated(w->mapToGlobal(QPoint(0, 0))));
+        for (const QWidget* in : inside_) beyond -= QRect(in->mapToGlobal(QPoint(0, 0)), in->size());
+        if (!beyond.isEmpty()) painted << QString::fromLatin1(o->metaObject()->className());
+        return false;
+    }
+
+private:
+    std::vector<const QWidget*> inside_;
 };
 
 struct Figures {
@@ -224,14 +252,58 @@ TEST_F(TypingLatency, ADigitAndTheRefundAfterLeavingAreShownPromptly) {
                 forced ? qPrintable("as set: " + report.quickBackend + report.rhiBackend)
                        : sceneGraphName(chooseSceneGraph(report)),
                 frames.at.empty() ? "not seen (grab time)" : "seen", runs);
-    std::printf("[ latency ] digit shown:         median %6.1f ms, max %6.1f ms\n", digit.median(), digit.max());
-    std::printf("[ latency ] refund painted:      median %6.1f ms, max %6.1f ms\n", leave.median(), leave.max());
+    // One frame at 60 Hz.
+    constexpr double kFrame = 16.7;
+    auto met = [](double v) { return v < kFrame ? "met" : "NOT MET"; };
+    const double d = digit.median(), l = leave.median();
+    std::printf("[ latency ] digit shown:         median %6.1f ms, max %6.1f ms  (target under %.1f ms: %s)\n", d,
+                digit.max(), kFrame, met(d));
+    std::printf("[ latency ] refund painted:      median %6.1f ms, max %6.1f ms  (target under %.1f ms: %s)\n", l,
+                leave.max(), kFrame, met(l));
     std::printf("[ latency ] page total shown:    median %6.1f ms, max %6.1f ms\n", total.median(), total.max());
     std::fflush(stdout);
     // Far beyond a frame, on a loaded test machine, a round trip too many
     // per key (a recalculation or a page load per keystroke) shows here.
     EXPECT_LT(digit.median(), 250.0);
     EXPECT_LT(leave.median(), 250.0);
+}
+
+// A digit is the page's alone: nothing else in the window is drawn again.
+// Leaving the amount draws the chart anew, and the window around it stays
+// as it was: no repaint of the whole window, and no amount that gains a
+// digit widens the navigator (narrowing the form view lays the page out
+// and draws it again).
+TEST_F(TypingLatency, KeysRepaintOnlyWhatTheyChange) {
+    ASSERT_TRUE(h.loaded([&] { Gate::run([&] { h.edit().loadForm("T1"); }); }));
+    h.type("line12800", "40000");
+    h.type("line12800", "40000", /*leave*/ false);
+    h.js(QStringLiteral("(function(){var e=document.getElementsByName('line12800')[0];"
+                        "e.setSelectionRange(e.value.length,e.value.length);return true;})()"));
+    ViewChart* chart = h.window().chart();
+    QLabel* refund = chart->chart()->lblNumbers[Chart::kBars - 1];
+    // Nothing left to draw from the set-up.
+    Harness::waitFor([] { return false; }, 100);
+    const QString refundBefore = refund->text();
+    const int viewWidth = view()->width();
+    {
+        PaintsOutside outside({view()});
+        key(Qt::Key_5, QStringLiteral("5"));
+        ASSERT_TRUE(Harness::waitFor([&] { return h.value("line12800") == "400005"; }, 3000));
+        h.settle();
+        Harness::waitFor([] { return false; }, 50);
+        EXPECT_EQ(outside.painted.join(u' ').toStdString(), "") << "a digit drew the window";
+        EXPECT_EQ(refund->text(), refundBefore) << "a digit recalculated the return";
+    }
+    // The balance owing grows from four figures to six.
+    PaintsOutside outside({view(), chart->panel()});
+    key(Qt::Key_Return, QStringLiteral("\r"));
+    ASSERT_TRUE(Harness::waitFor([&] { return refund->text() != refundBefore; }, 3000));
+    h.settle();
+    Harness::waitFor([] { return false; }, 50);
+    EXPECT_EQ(field("T1", "line12800")->numValue, 400005.0);
+    EXPECT_EQ(refund->text().size() - refundBefore.size(), 2) << qPrintable(refundBefore + " " + refund->text());
+    EXPECT_EQ(view()->width(), viewWidth);
+    EXPECT_EQ(outside.painted.join(u' ').toStdString(), "") << "leaving an amount drew the window around the chart";
 }
 
 } // namespace
