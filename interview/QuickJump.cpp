@@ -1,4 +1,5 @@
 #include "interview/QuickJump.h"
+#include "platform/Platform.h"
 
 #include "interview/Callbacks.h"
 #include "interview/Interview.h"
@@ -147,7 +148,7 @@ std::string jumpTo(const std::string& page) {
     PageNode* n = t ? t->findPage2(page) : nullptr;
     if (!n || n->noJump) return {};
     if (!n->showed && taxpayerNumber == 2) currTaxpayer = 1;
-    currFormIndex = 0;
+    platform::screen().copy = 0;
     interviewIndexes().interviewFormIndex = 0;
     PageTree* mine = currentTree();
     PageNode* target = mine ? mine->findPage2(page) : nullptr;

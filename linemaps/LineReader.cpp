@@ -10,6 +10,7 @@
 #include "model/Messages.h"
 #include "model/Numbers.h"
 #include "model/Taxpayer.h"
+#include "forms/FormRules.h"
 
 #include <iterator>
 #include <cmath>

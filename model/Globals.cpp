@@ -21,7 +21,6 @@ bool closeByUpdate = false;
 std::string myAppDirectory;
 std::string ExternalIP = "0.0.0.0";
 
-std::string currForm;
 std::string currPrintForm;
 MutableOrderedDictionary<FieldData*> srcFieldList;
 MutableOrderedDictionary<FieldData*> hiddenSrcFieldList;
@@ -36,8 +35,6 @@ bool printWatermark = true, ShowFormOnHold = false, dumpCalSrcFld = false, initA
 
 int taxpayerNumber = 1;
 int currTaxpayer = 0;
-int currFormIndex = 0;
-int currPageIndex = 0;
 FieldData* currCalculationField = nullptr;
 FormData* currInitForm = nullptr;
 FormData* loadingCopy = nullptr;
@@ -50,7 +47,6 @@ bool validationError = false;
 int validation = 1;
 VisitedProvince visitedProvince;
 int fileMaritalStatus = 0;
-bool pageIndexChanged = false;
 bool TestCaseID = false;
 bool importing = false;
 std::string importField;
@@ -153,7 +149,6 @@ void buildReturns(const ModelOptions& opts) {
     std::string catalogue = opts.catalogue.empty() ? readCatalogueFile() : opts.catalogue;
 
     // forms_init
-    currForm.clear();
     currPrintForm.clear();
     taxpayers.clear();
     srcFieldList.removeAllObjects();
@@ -200,13 +195,10 @@ void resetEngine() {
     reviewFieldList.clear();
     FormsOnHold.clear();
     currProvince.clear();
-    currForm.clear();
     currPrintForm.clear();
     ExternalIP = "0.0.0.0";
     taxpayerNumber = 1;
     currTaxpayer = 0;
-    currFormIndex = 0;
-    currPageIndex = 0;
     currCalculationField = nullptr;
     currInitForm = nullptr;
     loadingCopy = nullptr;
@@ -219,7 +211,6 @@ void resetEngine() {
     validation = 1;
     visitedProvince.reset();
     fileMaritalStatus = 0;
-    pageIndexChanged = false;
     TestCaseID = false;
     importing = false;
     importField.clear();

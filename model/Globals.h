@@ -31,7 +31,6 @@ extern std::string myAppDirectory;        // folder holding config/
 extern std::string ExternalIP;
 
 // --- registries ---
-extern std::string currForm;
 extern std::string currPrintForm;
 extern MutableOrderedDictionary<FieldData*> srcFieldList;
 extern MutableOrderedDictionary<FieldData*> hiddenSrcFieldList;
@@ -47,8 +46,6 @@ extern bool printWatermark, ShowFormOnHold, dumpCalSrcFld, initAllForm;
 // --- model state ---
 extern int taxpayerNumber;       // 1 single return, 2 couple
 extern int currTaxpayer;
-extern int currFormIndex;
-extern int currPageIndex;
 extern FieldData* currCalculationField;
 extern FormData* currInitForm;
 extern FormData* loadingCopy;    // the copy whose fields a return file is restoring
@@ -64,7 +61,6 @@ extern VisitedProvince visitedProvince;
 // The marital code of the spouse's return read from a file: 10 x status
 // (1 married ... 6 single) plus 1 married or 2 common-law this year.
 extern int fileMaritalStatus;
-extern bool pageIndexChanged;
 extern bool TestCaseID;
 extern bool importing;
 extern std::string importField;

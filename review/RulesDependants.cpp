@@ -8,6 +8,7 @@
 #include "model/FormData.h"
 #include "model/Globals.h"
 #include "model/Helpers.h"
+#include "forms/FormRules.h"
 
 #include <algorithm>
 #include <cctype>

@@ -11,6 +11,7 @@
 #include "model/Numbers.h"
 #include "model/Taxpayer.h"
 #include "platform/Platform.h"
+#include "forms/FormRules.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,4 +1,5 @@
 #include "review/view/ReviewWindow.h"
+#include "platform/Platform.h"
 
 #include "app/MainWindow.h"
 #include "app/Pending.h"
@@ -206,7 +207,8 @@ void ReviewWindow::gotoSource(int row) {
         nav->generateFormList();
     }
     const int colour = t1app::highlightKind(*f);
-    if (!switched && currForm == form && currFormIndex == copy && currPageIndex == page) {
+    const platform::ScreenPlace& at = platform::screen();
+    if (!switched && at.form == form && at.copy == copy && at.page == page) {
         main_.raise();
         main_.activateWindow();
         edit->showField(form, f->fieldName, colour);

@@ -2,6 +2,7 @@
 // evaluates, applies and closes, and the return afterwards holds exactly
 // the value applied (or, without Apply, what it held before).
 #include "tests/app/Harness.h"
+#include "platform/Platform.h"
 
 #include "app/Gate.h"
 #include "app/MenuCommands.h"
@@ -130,7 +131,7 @@ TEST_F(Planners, PensionAndMedicalPlannersApplyTheirBestValues) {
     enter("T5", "box13", "60000", 1);
     PlannerWindow* p = open(&MenuCommands::mnuPension_Click);
     ASSERT_NE(p, nullptr);
-    EXPECT_EQ(t1::currForm, "T1032");
+    EXPECT_EQ(platform::screen().form, "T1032");
     p->bestButton()->click();
     const double best = p->currentValue();
     EXPECT_NEAR(best, 4133, 1.0);   // the pensioner's net income at 55,867
@@ -150,7 +151,7 @@ TEST_F(Planners, PensionAndMedicalPlannersApplyTheirBestValues) {
     enter("MEDICAL", "amount1", "5000");
     p = open(&MenuCommands::mnuMedical_Click);
     ASSERT_NE(p, nullptr);
-    EXPECT_EQ(t1::currForm, "APPENDIX");
+    EXPECT_EQ(platform::screen().form, "APPENDIX");
     p->bestButton()->click();
     h.answers = {1};
     p->applyButton()->click();

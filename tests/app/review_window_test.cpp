@@ -2,6 +2,7 @@
 // Errors first, a double click opening the form at the field, ticks kept by
 // Refresh while nothing changes, Done, and an edit clearing the marks.
 #include "tests/app/Harness.h"
+#include "platform/Platform.h"
 
 #include "app/Gate.h"
 #include "app/MenuCommands.h"
@@ -105,9 +106,9 @@ TEST_F(ReviewWindowTest, OpensFromTheMenuErrorsFirstAndJumpsToTheField) {
     EXPECT_EQ(h.alerts[0], std::string(review::kErrorTickRefused));
 
     // A double click opens the identification form (the T1 is shown) at the SIN.
-    ASSERT_EQ(currForm, "T1");
+    ASSERT_EQ(platform::screen().form, "T1");
     ASSERT_TRUE(h.loaded([&] { Gate::run([&] { w->gotoSource(sin); }); }));
-    EXPECT_EQ(currForm, "ID");
+    EXPECT_EQ(platform::screen().form, "ID");
     EXPECT_TRUE(Harness::waitFor([&] {
         return h.js("document.getElementsByName('SIN')[0].getAttribute('style')").toString().startsWith("background:#");
     }));

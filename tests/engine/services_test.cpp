@@ -6,6 +6,8 @@
 #include "model/Helpers.h"
 #include "model/Messages.h"
 #include "platform/CoreDumps.h"
+#include "forms/FormRules.h"
+#include "model/FormRules.h"
 
 #include <csignal>
 #include <cstdlib>
@@ -97,6 +99,7 @@ TEST(Helpers, ProvinceTables) {
 }
 
 TEST(Helpers, VisitedProvinces) {
+    setFormRules(modelFormRules());   // ABIL and ON-WSA follow no province
     VisitedProvince v;
     v.addProv("on");
     v.addProv("ON");
