@@ -29,10 +29,6 @@ void markUnsaved() {
     modelListener().returnChanged();
 }
 
-bool endsWith(std::string_view s, std::string_view tail) {
-    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
-
 std::string today() {
     platform::Date d = platform::clock().today();
     char buf[16];

@@ -13,7 +13,8 @@
 
 namespace t1 {
 
-std::vector<std::unique_ptr<Taxpayer>> taxpayers;
+Session session;
+std::vector<std::unique_ptr<Taxpayer>>& taxpayers = session.taxpayers;
 
 std::array<std::array<std::string, 2>, 3> barcodes;
 std::string currProvince;
@@ -28,13 +29,16 @@ std::vector<FieldData*> reviewFieldList;
 std::vector<std::string> FormsOnHold;
 
 int version = 1, subVersion = 1, miniVersion = 4, packageCode = 1;
-bool developing = false, CCRAEPS = false, CRA20TEST = false, CRAReFileTEST = false;
-bool NetfileIsReady = true, PrintIsReady = true, CRATDDIsReady = true, ENOAIsReady = true, ReFileIsReady = true,
-     MJIsReady = true, T1134IsReady = true;
-bool printWatermark = true, ShowFormOnHold = false, dumpCalSrcFld = false, initAllForm = false;
+bool &developing = session.developing, &CCRAEPS = session.CCRAEPS, &CRA20TEST = session.CRA20TEST,
+     &CRAReFileTEST = session.CRAReFileTEST;
+bool &NetfileIsReady = session.NetfileIsReady, &PrintIsReady = session.PrintIsReady,
+     &CRATDDIsReady = session.CRATDDIsReady, &ENOAIsReady = session.ENOAIsReady,
+     &ReFileIsReady = session.ReFileIsReady, &MJIsReady = session.MJIsReady, &T1134IsReady = session.T1134IsReady;
+bool &printWatermark = session.printWatermark, &ShowFormOnHold = session.ShowFormOnHold,
+     &dumpCalSrcFld = session.dumpCalSrcFld, &initAllForm = session.initAllForm;
 
-int taxpayerNumber = 1;
-int currTaxpayer = 0;
+int& taxpayerNumber = session.taxpayerNumber;
+int& currTaxpayer = session.currTaxpayer;
 FieldData* currCalculationField = nullptr;
 FormData* currInitForm = nullptr;
 FormData* loadingCopy = nullptr;
