@@ -7,6 +7,7 @@
 #include "document/EntryCheck.h"
 #include "document/ReFile.h"
 #include "document/WorkBook.h"
+#include "forms/FormRules.h"
 #include "forms/federal/ID.h"
 #include "forms/figures/Provinces.h"
 #include "model/Accessors.h"
@@ -19,7 +20,6 @@
 #include "model/Numbers.h"
 #include "model/Taxpayer.h"
 #include "model/Validation.h"
-#include "forms/FormRules.h"
 
 #include <QDesktopServices>
 #include <QDir>

@@ -1,6 +1,7 @@
 #include "document/Couple.h"
 
 #include "document/WorkBook.h"
+#include "forms/FormRules.h"
 #include "forms/figures/Provinces.h"
 #include "model/Accessors.h"
 #include "model/Clearing.h"
@@ -8,7 +9,6 @@
 #include "model/FormData.h"
 #include "model/Globals.h"
 #include "model/Taxpayer.h"
-#include "forms/FormRules.h"
 
 #include <string>
 

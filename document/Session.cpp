@@ -1,13 +1,13 @@
 #include "document/Session.h"
-#include "platform/Platform.h"
 
 #include "document/ReturnFile.h"
 #include "document/WorkBook.h"
+#include "forms/FormRules.h"
 #include "forms/Registry.h"
 #include "forms/figures/Provinces.h"
 #include "forms/mj/T2203.h"
-#include "forms/FormRules.h"
 #include "model/FormRules.h"
+#include "platform/Platform.h"
 
 #include <memory>
 

@@ -1,6 +1,7 @@
 #include "forms/FormRules.h"
 
 #include "model/Accessors.h"
+#include "model/Context.h"
 #include "model/FieldData.h"
 #include "model/FormBase.h"
 #include "model/FormData.h"
@@ -9,7 +10,6 @@
 #include "model/Helpers.h"
 #include "model/PostalProvince.h"
 #include "model/Taxpayer.h"
-#include "model/Context.h"
 
 #include <algorithm>
 #include <iterator>

@@ -1,5 +1,4 @@
 #include "interview/Decoration.h"
-#include "platform/Platform.h"
 
 #include "document/ChangeLog.h"
 #include "document/SubForms.h"
@@ -13,6 +12,7 @@
 #include "model/Globals.h"
 #include "model/Messages.h"
 #include "model/Taxpayer.h"
+#include "platform/Platform.h"
 
 #include <cstdlib>
 

@@ -1,5 +1,4 @@
 #include "interview/QuickJump.h"
-#include "platform/Platform.h"
 
 #include "interview/Callbacks.h"
 #include "interview/Interview.h"
@@ -7,6 +6,7 @@
 #include "model/Clearing.h"
 #include "model/Globals.h"
 #include "model/Messages.h"
+#include "platform/Platform.h"
 
 namespace t1::interview {
 

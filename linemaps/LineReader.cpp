@@ -1,5 +1,6 @@
 #include "linemaps/LineReader.h"
 
+#include "forms/FormRules.h"
 #include "forms/figures/Provinces.h"
 #include "linemaps/LineMap.h"
 #include "linemaps/Reads.h"
@@ -10,7 +11,6 @@
 #include "model/Messages.h"
 #include "model/Numbers.h"
 #include "model/Taxpayer.h"
-#include "forms/FormRules.h"
 
 #include <iterator>
 #include <cmath>

@@ -1,5 +1,6 @@
 #include "linemaps/Sfield.h"
 
+#include "forms/FormRules.h"
 #include "linemaps/SfieldRead.h"
 #include "model/Accessors.h"
 #include "model/Context.h"
@@ -9,7 +10,6 @@
 #include "model/Messages.h"
 #include "model/Numbers.h"
 #include "model/Taxpayer.h"
-#include "forms/FormRules.h"
 
 #include <algorithm>
 

@@ -3,12 +3,12 @@
 // expenses claimed on both returns, and the counts of children.
 #include "review/RuleKit.h"
 
+#include "forms/FormRules.h"
 #include "forms/figures/Federal.h"
 #include "forms/figures/Provinces.h"
 #include "model/FormData.h"
 #include "model/Globals.h"
 #include "model/Helpers.h"
-#include "forms/FormRules.h"
 
 #include <algorithm>
 #include <cctype>

@@ -2,6 +2,7 @@
 #include "forms/federal/ID.h"
 #include "forms/mj/T2203.h"
 
+#include "forms/FormRules.h"
 #include "forms/figures/Provinces.h"
 #include "model/Context.h"
 #include "model/Accessors.h"
@@ -11,7 +12,6 @@
 #include "model/Numbers.h"
 #include "model/Taxpayer.h"
 #include "platform/Platform.h"
-#include "forms/FormRules.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,5 +1,4 @@
 #include "interview/view/InterviewView.h"
-#include "platform/Platform.h"
 
 #include "app/Gate.h"
 #include "app/SafePage.h"
@@ -21,6 +20,7 @@
 #include "model/Helpers.h"
 #include "model/Messages.h"
 #include "model/Taxpayer.h"
+#include "platform/Platform.h"
 
 #include <QComboBox>
 #include <QDockWidget>

@@ -1,5 +1,4 @@
 #include "print/view/PrintView.h"
-#include "platform/Platform.h"
 
 #include "app/MainWindow.h"
 #include "app/Pending.h"
@@ -11,6 +10,7 @@
 #include "model/Globals.h"
 #include "model/Messages.h"
 #include "model/Taxpayer.h"
+#include "platform/Platform.h"
 #include "print/view/PdfJoin.h"
 #include "print/view/PrintFill.h"
 

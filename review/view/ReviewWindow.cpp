@@ -1,5 +1,4 @@
 #include "review/view/ReviewWindow.h"
-#include "platform/Platform.h"
 
 #include "app/MainWindow.h"
 #include "app/Pending.h"
@@ -13,6 +12,7 @@
 #include "model/Globals.h"
 #include "model/Messages.h"
 #include "model/Taxpayer.h"
+#include "platform/Platform.h"
 #include "review/Run.h"
 
 #include <QEvent>

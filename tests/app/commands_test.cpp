@@ -2,7 +2,6 @@
 // the chart, the related-fields sheet, the help window's pure parts and
 // the update check, on the shared offscreen window.
 #include "tests/app/Harness.h"
-#include "platform/Platform.h"
 
 #include "app/Chart.h"
 #include "app/Gate.h"
@@ -21,6 +20,7 @@
 #include "model/FormDataSFD.h"
 #include "model/Globals.h"
 #include "model/Taxpayer.h"
+#include "platform/Platform.h"
 #include "print/view/PrintView.h"
 #include "review/view/ReviewWindow.h"
 

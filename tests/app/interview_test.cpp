@@ -3,7 +3,6 @@
 // flag opens in the form view, refusals of outside pages, buttons of
 // subsystems still to come.
 #include "tests/app/Harness.h"
-#include "platform/Platform.h"
 
 #include "app/Gate.h"
 #include "app/ViewEdit.h"
@@ -19,6 +18,7 @@
 #include "model/Globals.h"
 #include "model/Messages.h"
 #include "model/Taxpayer.h"
+#include "platform/Platform.h"
 #include "review/view/ReviewWindow.h"
 #include "tests/interview/RawNames.h"
 

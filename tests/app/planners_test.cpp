@@ -2,7 +2,6 @@
 // evaluates, applies and closes, and the return afterwards holds exactly
 // the value applied (or, without Apply, what it held before).
 #include "tests/app/Harness.h"
-#include "platform/Platform.h"
 
 #include "app/Gate.h"
 #include "app/MenuCommands.h"
@@ -17,6 +16,7 @@
 #include "planners/Planners.h"
 #include "planners/view/PlannerChart.h"
 #include "planners/view/PlannerView.h"
+#include "platform/Platform.h"
 
 #include <QLineEdit>
 #include <QPushButton>

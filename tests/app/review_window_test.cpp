@@ -2,7 +2,6 @@
 // Errors first, a double click opening the form at the field, ticks kept by
 // Refresh while nothing changes, Done, and an edit clearing the marks.
 #include "tests/app/Harness.h"
-#include "platform/Platform.h"
 
 #include "app/Gate.h"
 #include "app/MenuCommands.h"
@@ -12,6 +11,7 @@
 #include "model/FormBase.h"
 #include "model/Globals.h"
 #include "model/Taxpayer.h"
+#include "platform/Platform.h"
 #include "review/Findings.h"
 #include "review/view/ReviewWindow.h"
 

@@ -3,7 +3,6 @@
 // from the navigator, the spouse's return, the search, the page tabs and
 // the mends of the form view.
 #include "tests/app/Harness.h"
-#include "platform/Platform.h"
 
 #include "app/AppDelegate.h"
 #include "app/EditForward.h"
@@ -22,6 +21,7 @@
 #include "model/Globals.h"
 #include "model/Numbers.h"
 #include "model/Taxpayer.h"
+#include "platform/Platform.h"
 
 #include <QApplication>
 #include <QComboBox>

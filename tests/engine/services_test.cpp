@@ -2,12 +2,12 @@
 #include "tests/support/ModelFixture.h"
 
 #include "document/Session.h"
+#include "forms/FormRules.h"
 #include "forms/figures/Provinces.h"
+#include "model/FormRules.h"
 #include "model/Helpers.h"
 #include "model/Messages.h"
 #include "platform/CoreDumps.h"
-#include "forms/FormRules.h"
-#include "model/FormRules.h"
 
 #include <csignal>
 #include <cstdlib>

@@ -2,10 +2,10 @@
 // and the road of one typed entry (separators, the owning copy's own check,
 // storing, the form's reaction, the guards).
 #include "model/Entry.h"
-#include "platform/Platform.h"
 #include "model/Validation.h"
 
 #include "model/Messages.h"
+#include "platform/Platform.h"
 #include "tests/support/ModelFixture.h"
 
 #include <string>

@@ -1,10 +1,10 @@
 // The page's events through the bridge, and the patch that decorates a
 // loaded page, with a host that records what the windows were asked to do.
 #include "tests/interview/InterviewFixture.h"
-#include "platform/Platform.h"
 
 #include "interview/Bridge.h"
 #include "interview/Decoration.h"
+#include "platform/Platform.h"
 
 namespace t1::test {
 namespace {

@@ -2,6 +2,7 @@
 // pages taken twice), skipped subtrees, multi-copy pages and the province
 // slot.
 #include "tests/interview/InterviewFixture.h"
+
 #include "platform/Platform.h"
 
 namespace t1::test {
