@@ -442,9 +442,9 @@ private:
                 if (out.refused) return;
                 if (!out.ticked) return t1::MsgBox("Please tick checkbox to designate the CRA Data to be imported.");
                 dialog->accept();
-                const std::string form = t1::currForm;
+                const std::string form = platform::screen().form;
                 if (form == "CARRY" || form == "LOSS" || form == "T657") {
-                    const std::string notes = t1::getFieldValue("AFRMsg", form, t1::currFormIndex).str();
+                    const std::string notes = t1::getFieldValue("AFRMsg", form, platform::screen().copy).str();
                     if (!notes.empty()) t1::MsgBox(notes);
                 }
             });

@@ -138,7 +138,8 @@ void EditForward::eventDblclick(const std::string& name, const std::string&) {
 void EditForward::processEvent(const std::string& name, const std::string& value, int kind) {
     using namespace t1;
     // A refused entry is pending: only that input may speak.
-    if (validation == 0 && !(savedForm == currForm && savedFormIndex == currFormIndex && savedFieldName == name))
+    const platform::ScreenPlace& at = view_->place();
+    if (validation == 0 && !(savedForm == at.form && savedFormIndex == at.copy && savedFieldName == name))
         return;
     FormData* copy = view_->currentCopy();
     FieldData* f = copy ? copy->field(name) : nullptr;
@@ -147,7 +148,7 @@ void EditForward::processEvent(const std::string& name, const std::string& value
     // an entry into a field the return fills in is dropped and the page
     // shows the stored value again.
     if (!typedByUser(*f)) {
-        logLine("Entry into read-only field " + name + " of form " + currForm + " refused");
+        logLine("Entry into read-only field " + name + " of form " + view_->place().form + " refused");
         view_->noteTyped(name, value);
         view_->restoreValue();
         return;
@@ -156,7 +157,7 @@ void EditForward::processEvent(const std::string& name, const std::string& value
     const std::string old = f->dispValue;
     bool accepted = false;
     {
-        RefusalWording wording(currForm, rowLabel(name));
+        RefusalWording wording(view_->place().form, rowLabel(name));
         accepted = applyUserEntry(*f, value, kind == 2);
     }
     if (accepted) {
@@ -172,8 +173,8 @@ void EditForward::processEvent(const std::string& name, const std::string& value
     }
     currValidField = name;
     validation = 0;
-    savedForm = currForm;
-    savedFormIndex = currFormIndex;
+    savedForm = view_->place().form;
+    savedFormIndex = view_->place().copy;
     savedFieldName = name;
     if (kind == 1) {
         validationError = true;
@@ -197,7 +198,7 @@ void EditForward::bookkeeping(t1::FieldData& f, const std::string& old) {
     if (!counts) return;
     if (thisWorkBook) thisWorkBook->saved = false;
     addField4ReFile(f, old);
-    const std::string form = currForm;
+    const std::string form = view_->place().form;
     applyAmendedStamps(form, f);
     // The amendment stamp of T1134 and T11341 is on the page itself.
     if (form == "T1134" || form == "T11341") view_->restoreValue();

@@ -255,8 +255,8 @@ void MenuCommands::mnuFileSaveReFile_Click() {
 void MenuCommands::mnuFileCarryForward_Click() {
     if (!fieldCheck() || !thisWorkBook) return;
     // The return is filled in, not replaced: the view stays on its page.
-    const std::string form = currForm;
-    const int copy = currFormIndex, page = currPageIndex;
+    const std::string form = edit_->place().form;
+    const int copy = edit_->place().copy, page = edit_->place().page;
     if (thisWorkBook->openCarryForward() && afterCarryForward) afterCarryForward(form, copy, page);
 }
 
@@ -331,7 +331,7 @@ void MenuCommands::printStart(const std::string& job) {
 
 void MenuCommands::mnuFilePrint_Click() {
     if (!fieldCheck()) return;
-    if (ShowFormOnHold && std::find(FormsOnHold.begin(), FormsOnHold.end(), currForm) != FormsOnHold.end()) {
+    if (ShowFormOnHold && std::find(FormsOnHold.begin(), FormsOnHold.end(), edit_->place().form) != FormsOnHold.end()) {
         MsgBox("Print feature is blocked on current form.\n\nPlease use menu Help->Check for Updates to check if a new "
                "software release is available.");
         return;
@@ -342,12 +342,12 @@ void MenuCommands::mnuFilePrint_Click() {
         return;
     }
     if (!checkReviewed(false)) return;
-    if (upper(currForm) == "BLANK") {
+    if (upper(edit_->place().form) == "BLANK") {
         MsgBox("First go to the form you want to print.");
         return;
     }
-    currPrintForm = currForm == "ID" ? "T1" : currForm;
-    const int copy = currForm == "ID" ? 0 : currFormIndex;
+    currPrintForm = edit_->place().form == "ID" ? "T1" : edit_->place().form;
+    const int copy = edit_->place().form == "ID" ? 0 : edit_->place().copy;
     printStart(printPageName(currPrintForm, copy, currProvince));
 }
 
@@ -364,7 +364,7 @@ void MenuCommands::mnuFilePrint4CRA_Click() {
     };
     if (whole("deceased_year") != 0 && whole("deceased_month") != 0 && whole("deceased_day") != 0) {
         if (getMsgBox("You have entered date of death on form ID.\n\nIs this return for a deceased person?") != 1) {
-            if (currForm == "ID") {
+            if (edit_->place().form == "ID") {
                 edit_->showField("ID", "deceased_year", 1);
             } else {
                 edit_->showFieldDelay = true;
@@ -404,7 +404,7 @@ void MenuCommands::selector(const std::string& S) {
         return;
     }
     if (cat.getFormUsed(i) || cat.getFormType(i) == "D") {
-        if (S == currForm) {
+        if (S == edit_->place().form) {
             MsgBox("You are currently at " + std::string(ViewNavigate::isSlip(S) ? "slip " : "form ") + S + ".");
             return;
         }
@@ -430,20 +430,21 @@ void MenuCommands::selector(const std::string& S) {
         }
         FormData* owner = nullptr;
         if (perCopy) {
-            if (std::find(parents.begin(), parents.end(), currForm) == parents.end()) {
+            if (std::find(parents.begin(), parents.end(), edit_->place().form) == parents.end()) {
                 MsgBox("Please make sure the correct copy of form " + sup + " is showing on screen when adding sub-form " +
                        S + ".");
                 return;
             }
-            const int ci = cat.indexOf(currForm);
+            const std::string& shown = edit_->place().form;
+            const int ci = cat.indexOf(shown);
             const std::string tail = "\n\n(To add " + S + " as sub-form of a different copy of form " + sup +
                                      ", please first go to the correct copy of form " + sup + " so that it shows on screen.";
             const std::string q = ci >= 0 && cat.getMulti(ci) == "Y"
-                                      ? "Do you want to add " + S + " as sub-form of " + currForm + " (" +
-                                            std::to_string(currFormIndex + 1) + ")?" + tail
-                                      : "Do you want to add " + S + " as sub-form of " + currForm + "?" + tail;
+                                      ? "Do you want to add " + S + " as sub-form of " + shown + " (" +
+                                            std::to_string(edit_->place().copy + 1) + ")?" + tail
+                                      : "Do you want to add " + S + " as sub-form of " + shown + "?" + tail;
             if (getMsgBox(q) != 1) return;
-            owner = copyOf(currForm, currFormIndex);
+            owner = copyOf(shown, edit_->place().copy);
         } else {
             owner = copyOf(parents[0], 0);
         }
@@ -471,7 +472,7 @@ void MenuCommands::mnuFormSearch_Click() {
 
 void MenuCommands::reloadAfterFormChange() {
     platform::interviewView().refresh();
-    edit_->loadForm(currForm, currFormIndex, currPageIndex);
+    edit_->loadForm(edit_->place().form, edit_->place().copy, edit_->place().page);
 }
 
 void MenuCommands::mnuFormDelete_Click() {
@@ -479,11 +480,11 @@ void MenuCommands::mnuFormDelete_Click() {
     Taxpayer* tp = currentReturn();
     if (!tp) return;
     formlist& cat = tp->formList;
-    const std::string form = currForm;
+    const std::string form = edit_->place().form;
     FormBase* d = tp->form(form);
     const int ui = cat.indexOf(upper(form));
     const bool numbered = (ui >= 0 && cat.getMulti(ui) == "Y") || (d && d->isSubForm);
-    const int number = currFormIndex + 1;
+    const int number = edit_->place().copy + 1;
     const std::string N = numbered ? form + " (" + std::to_string(number) + ")" : form;
 
     if (upper(N) == "BLANK" || !d) {
@@ -505,7 +506,7 @@ void MenuCommands::mnuFormDelete_Click() {
                "provincial forms in part 4.");
         return;
     }
-    FormData* copy = d->copy(static_cast<size_t>(std::max(0, currFormIndex)));
+    FormData* copy = d->copy(static_cast<size_t>(std::max(0, edit_->place().copy)));
     auto copyText = [&](const char* f) {
         FieldData* x = copy ? copy->field(f) : nullptr;
         return x ? x->value : std::string();
@@ -557,7 +558,7 @@ void MenuCommands::mnuFormDelete_Click() {
                                      ? form + " (" + std::to_string(number) + ") will be permanently deleted."
                                      : form + " will be permanently deleted.";
     if (getMsgBox(question) != 1) return;
-    deleForm(form, currFormIndex);
+    if (auto next = deleForm(form, edit_->place().copy)) edit_->place().moveTo(next->form, next->copy, next->page);
     if (thisWorkBook) thisWorkBook->saved = false;
     reloadAfterFormChange();
     nav_->generateFormList();
@@ -626,8 +627,8 @@ int MenuCommands::split2Spouse(const std::string& S, int I) {
 
 void MenuCommands::mnuFormSpouse_Click() {
     if (!fieldCheck()) return;
-    const std::string form = currForm;
-    const int index = currFormIndex;
+    const std::string form = edit_->place().form;
+    const int index = edit_->place().copy;
     if (split2Spouse(form, index) != 0) return;
     platform::interviewView().refresh();
     edit_->loadForm(form, index);
@@ -636,17 +637,17 @@ void MenuCommands::mnuFormSpouse_Click() {
 
 void MenuCommands::mnuFormExport_Click() {
     if (!fieldCheck()) return;
-    exportForm();
+    exportForm(edit_->place().form, edit_->place().copy);
 }
 
 void MenuCommands::mnuFormImport_Click() {
     if (!fieldCheck()) return;
-    const std::string form = currForm;
-    const int index = currFormIndex;
-    importForm();
+    const std::string form = edit_->place().form;
+    const int index = edit_->place().copy;
+    importForm(form, index);
     // The copy again, with what was read (and any child copy switched on).
     nav_->generateFormList();
-    edit_->loadForm(form, index, currPageIndex);
+    edit_->loadForm(form, index, edit_->place().page);
     edit_->documentChanged();
 }
 
@@ -770,7 +771,7 @@ void MenuCommands::menuTaxReturnCRAWeb_Click() {
         if (k == 1) {
             outputNetfileXML(*window_, 2);
         } else {
-            if (currForm == "ID") {
+            if (edit_->place().form == "ID") {
                 edit_->showField("ID", "email_address", 1);
             } else {
                 edit_->showFieldDelay = true;

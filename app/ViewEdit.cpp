@@ -7,6 +7,7 @@
 #include "document/EntryCheck.h"
 #include "document/ReFile.h"
 #include "document/WorkBook.h"
+#include "forms/FormRules.h"
 #include "forms/federal/ID.h"
 #include "forms/figures/Provinces.h"
 #include "model/Accessors.h"
@@ -188,9 +189,9 @@ void ViewEdit::info(const std::string& text) { platform::status().info(text); }
 
 FormData* ViewEdit::currentCopy() const {
     Taxpayer* tp = currentReturn();
-    FormBase* d = tp ? tp->form(currForm) : nullptr;
-    if (!d || currFormIndex < 0) return nullptr;
-    return d->copy(static_cast<size_t>(currFormIndex));
+    FormBase* d = tp ? tp->form(place_.form) : nullptr;
+    if (!d || place_.copy < 0) return nullptr;
+    return d->copy(static_cast<size_t>(place_.copy));
 }
 
 std::string ViewEdit::displayText(const FieldData& f, const std::string& modelDisplay) const {
@@ -205,7 +206,7 @@ std::string ViewEdit::displayText(const FieldData& f) const { return displayText
 std::string ViewEdit::idFormName(const std::string& form, int page) const {
     PageContext ctx;
     ctx.province = currProvince;
-    ctx.copy = currFormIndex;
+    ctx.copy = place_.copy;
     ctx.field = [](std::string_view f, std::string_view fld, int copy) {
         return getFieldValue(fld, f, copy < 0 ? 0 : copy).str();
     };
@@ -229,9 +230,9 @@ void ViewEdit::loadPageFile(const QString& path) {
 void ViewEdit::loadForm(const std::string& form, int copy, int page) {
     info("Loading form...");
     focusOnLoad_ = page == 0 ? openingField(form) : std::string();
-    currForm = form;
-    currFormIndex = copy;
-    currPageIndex = page == 0 ? 1 : page;
+    place_.form = form;
+    place_.copy = copy;
+    place_.page = page == 0 ? 1 : page;
     if (freezePageBase) freezePageBase = false;
     else pageBase = 0;
 
@@ -241,9 +242,9 @@ void ViewEdit::loadForm(const std::string& form, int copy, int page) {
         int i = cat.indexOf(form);
         if (i >= 0 && cat.getFormType(i) != "D" && cat.getFormType(i) != "C" && !cat.getFormUsed(i)) {
             if (copy != 0) {
-                currForm = "BLANK";
-                currFormIndex = 0;
-                currPageIndex = 1;
+                place_.form = "BLANK";
+                place_.copy = 0;
+                place_.page = 1;
             } else {
                 cat.setFormUsed(i, true);
                 FormBase* d = tp->form(form);
@@ -253,24 +254,24 @@ void ViewEdit::loadForm(const std::string& form, int copy, int page) {
             }
         }
     }
-    FormBase* d = tp ? tp->form(currForm) : nullptr;
-    if (!d || currFormIndex > static_cast<int>(d->formDatas.size()) - 1) {
-        currFormIndex = 0;
-        currPageIndex = 1;
+    FormBase* d = tp ? tp->form(place_.form) : nullptr;
+    if (!d || place_.copy > static_cast<int>(d->formDatas.size()) - 1) {
+        place_.copy = 0;
+        place_.page = 1;
     }
     if (!focusOnLoad_.empty()) {
         FormData* c = currentCopy();
         const FieldData* f = c ? c->field(focusOnLoad_) : nullptr;
-        if (f && f->pageNum >= 1) currPageIndex = f->pageNum;
+        if (f && f->pageNum >= 1) place_.page = f->pageNum;
         else focusOnLoad_.clear();
     }
     // A page of the form that holds no field is passed over.
     const std::vector<int> pages = pagesShown();
-    if (std::find(pages.begin(), pages.end(), currPageIndex) == pages.end()) {
-        auto next = std::lower_bound(pages.begin(), pages.end(), currPageIndex);
-        currPageIndex = next != pages.end() ? *next : pages.front();
+    if (std::find(pages.begin(), pages.end(), place_.page) == pages.end()) {
+        auto next = std::lower_bound(pages.begin(), pages.end(), place_.page);
+        place_.page = next != pages.end() ? *next : pages.front();
     }
-    const std::string name = currPageIndex == 1 ? idFormName(currForm) : idFormName(currForm, currPageIndex);
+    const std::string name = place_.page == 1 ? idFormName(place_.form) : idFormName(place_.form, place_.page);
     loadedPage = name;
     loadPageFile(formDir + QString::fromStdString(name) + ".htm");
 }
@@ -295,13 +296,13 @@ void ViewEdit::loadID(bool keepPlace) {
     placeToRestore_.reset();
     focusAfter_.clear();
     focusOnLoad_.clear();
-    if (keepPlace && currForm == "ID" && loaded_) {
+    if (keepPlace && place_.form == "ID" && loaded_) {
         placeToRestore_ = page_->scrollPosition();
         focusAfter_ = forward_.choosing();
     }
-    currForm = "ID";
-    currFormIndex = 0;
-    currPageIndex = 1;
+    place_.form = "ID";
+    place_.copy = 0;
+    place_.page = 1;
     pageBase = 0;
     const std::string name = idFormName("ID", 0);
     loadedPage = name;
@@ -350,17 +351,17 @@ void ViewEdit::describeLater(int gen, int probes) {
 
 std::string ViewEdit::rowTitle(bool caseInsensitive) const {
     Taxpayer* tp = currentReturn();
-    if (!tp) return currForm;
+    if (!tp) return place_.form;
     const formlist& cat = tp->formList;
     for (int i = 0; i < cat.iFormcount(); ++i) {
         const std::string& n = cat.getForm(i);
-        if (caseInsensitive ? upper(n) != upper(currForm) : n != currForm) continue;
+        if (caseInsensitive ? upper(n) != upper(place_.form) : n != place_.form) continue;
         FormBase* d = tp->form(n);
         if (cat.getMulti(i) == "Y" || (d && d->isSubForm))
-            return currForm + " (" + std::to_string(currFormIndex + 1) + ")";
+            return place_.form + " (" + std::to_string(place_.copy + 1) + ")";
         break;
     }
-    return currForm;
+    return place_.form;
 }
 
 bool ViewEdit::describesAnotherLoad(const QString& answer) const {
@@ -408,7 +409,7 @@ void ViewEdit::completeLoad(const QString& answer, int gen, int probes) {
     // 9. Chart.
     refreshChart();
     // 10. Label and tabs.
-    if (currForm == "BLANK") {
+    if (place_.form == "BLANK") {
         if (w_.lblPage) w_.lblPage->clear();
         for (auto* b : tabs_) b->hide();
         if (w_.tabPage) w_.tabPage->hide();
@@ -419,13 +420,13 @@ void ViewEdit::completeLoad(const QString& answer, int gen, int probes) {
         layoutTabs();
     }
     // 11. Status line.
-    info(formNotice(currForm));
+    info(formNotice(place_.form));
     // 12. Delayed jumps.
-    if (showBlockDelay && formDelay == currForm) {
+    if (showBlockDelay && formDelay == place_.form) {
         setNamedSpan(blockDelay);
         showBlockDelay = false;
     }
-    if (showFieldDelay && formDelay == currForm) {
+    if (showFieldDelay && formDelay == place_.form) {
         showField(formDelay, fieldDelay, colorDelay);
         showFieldDelay = false;
     }
@@ -447,8 +448,8 @@ void ViewEdit::completeLoad(const QString& answer, int gen, int probes) {
         focusAfter_.clear();
     }
     // The download message of a slip.
-    if (isAFRMsgSlip(currForm) || currForm == "CARRY" || currForm == "LOSS" || currForm == "T657") {
-        std::string msg = getFieldValue("AFRMsg", currForm, currFormIndex).str();
+    if (isAFRMsgSlip(place_.form) || place_.form == "CARRY" || place_.form == "LOSS" || place_.form == "T657") {
+        std::string msg = getFieldValue("AFRMsg", place_.form, place_.copy).str();
         if (!msg.empty() && showAFRMessage) showAFRMessage(msg);
     }
     forward_.pageReady();
@@ -502,7 +503,7 @@ void ViewEdit::restoreValue() {
         if (FieldData* f = copy->field(s.name)) mirror_.setSelectValue(i, displayText(*f));
     }
     if (ShowFormOnHold && !mirror_.hasWatermark &&
-        std::find(FormsOnHold.begin(), FormsOnHold.end(), currForm) != FormsOnHold.end())
+        std::find(FormsOnHold.begin(), FormsOnHold.end(), place_.form) != FormsOnHold.end())
         mirror_.setWatermark();
     flushPatch();
 }
@@ -520,7 +521,7 @@ bool otherProvincesQuestion(const std::string& form, const std::string& field, c
 void ViewEdit::hideOtherProvinces() {
     std::set<std::string> hidden;
     auto hide = [&](const std::string& name) {
-        if (otherProvincesQuestion(currForm, name, currProvince) && hidden.insert(name).second) mirror_.hideRow(name);
+        if (otherProvincesQuestion(place_.form, name, currProvince) && hidden.insert(name).second) mirror_.hideRow(name);
     };
     for (const PageInput& in : mirror_.inputs) hide(in.name);
     for (const PageSelect& sel : mirror_.selects) hide(sel.name);
@@ -647,7 +648,7 @@ void ViewEdit::labelTabs() {
         }
         b->setChecked(false);
     }
-    const int at = static_cast<int>(std::find(pages.begin(), pages.end(), currPageIndex) - pages.begin()) + 1;
+    const int at = static_cast<int>(std::find(pages.begin(), pages.end(), place_.page) - pages.begin()) + 1;
     const int sel = at - pageBase - 1;
     if (at > pageBase && at <= pageBase + kTabs && sel < static_cast<int>(tabs_.size()))
         tabs_[sel]->setChecked(true);
@@ -674,13 +675,13 @@ void ViewEdit::tabPage_Click(int segment) {
         return;
     }
     const int page = pages[at];
-    if (page == currPageIndex) {
+    if (page == place_.page) {
         labelTabs();
         return;
     }
-    currPageIndex = page;
+    place_.page = page;
     freezePageBase = true;
-    loadForm(currForm, currFormIndex, page);
+    loadForm(place_.form, place_.copy, page);
 }
 
 void ViewEdit::leftPageButton_Click() {
@@ -706,7 +707,7 @@ void ViewEdit::applyZoom() {
 }
 
 void ViewEdit::setScrRate() {
-    int i = zoom.zoomIndex(currForm);
+    int i = zoom.zoomIndex(place_.form);
     if (i >= 0) zoom.currZoomRate = zoom.entries[i].screen;
     // One step is a tenth larger or smaller.
     if (view_) view_->setZoomFactor(std::clamp(std::pow(1.1, zoom.currZoomRate), 0.25, 5.0));
@@ -714,9 +715,9 @@ void ViewEdit::setScrRate() {
 }
 
 void ViewEdit::setScrRate1(int rate) {
-    int i = zoom.zoomIndex(currForm);
+    int i = zoom.zoomIndex(place_.form);
     if (i >= 0) zoom.entries[i].screen = rate;
-    loadForm(currForm, currFormIndex, currPageIndex);
+    loadForm(place_.form, place_.copy, place_.page);
 }
 
 } // namespace t1app

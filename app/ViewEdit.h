@@ -77,7 +77,7 @@ public:
     void hideOtherProvinces();
     // The status line.
     void info(const std::string& text);
-    // The copy on screen (currForm, currFormIndex of the current return), or null.
+    // The copy on screen (the place's form and copy, of the current return), or null.
     t1::FormData* currentCopy() const;
     // The pages of the copy shown that hold a field, in order ({1} when
     // none does).
@@ -99,6 +99,9 @@ public:
     void noteTyped(const std::string& name, const std::string& value);
 
     // --- FormViewHooks ---
+    // Which form, copy and page the view shows (the shell's; the layers below
+    // reach it as platform::screen()).
+    platform::ScreenPlace& place() override { return place_; }
     void setFocus() override;
     void addField4ReFile(void* field, const std::string& oldDisplay) override;
     void refresh() override;
@@ -180,6 +183,7 @@ private:
     std::string focusOnLoad_;
     int reloads_ = 0;
     bool loaded_ = false;
+    platform::ScreenPlace place_;
     QString hostScript_;
 
     void installScripts();

@@ -214,7 +214,7 @@ void ViewNavigate::lstTaxReturn_dblClick() {
     auto* item = w_.lstTaxReturn->currentItem();
     const std::string title = item ? trim(item->text().toStdString()) : std::string();
     if (title.empty()) return;
-    if (upper(title) == upper(currForm)) {
+    if (upper(title) == upper(edit_->place().form)) {
         MsgBox("You are currently at " + std::string(isSlip(title) ? "slip " : "form ") + title + ".");
         return;
     }
@@ -230,16 +230,16 @@ void ViewNavigate::lstTaxReturn_dblClick() {
         edit_->loadForm(form, number - 1);
         return;
     }
-    const int oldIndex = currFormIndex;
-    currFormIndex = number - 1;
+    const int oldIndex = edit_->place().copy;
+    edit_->place().copy = number - 1;
     const QString path = edit_->formDir + QString::fromStdString(edit_->idFormName(form)) + ".htm";
     if (QFileInfo::exists(path)) {
-        currForm = form;
-        currFormIndex = number - 1;
-        currPageIndex = 1;
+        edit_->place().form = form;
+        edit_->place().copy = number - 1;
+        edit_->place().page = 1;
         edit_->loadUrl(path);
     } else {
-        currFormIndex = oldIndex;
+        edit_->place().copy = oldIndex;
         MsgBox("Can't locate file " + path.toStdString());
     }
 }
@@ -289,22 +289,23 @@ void ViewNavigate::selectForm(const std::string& rawName) {
             return;
         }
         if (onScreen) {
-            if (std::find(parents.begin(), parents.end(), currForm) == parents.end()) {
+            if (std::find(parents.begin(), parents.end(), edit_->place().form) == parents.end()) {
                 MsgBox("Please make sure the correct copy of form " + supName + " is showing on screen when adding sub-form " +
                        name + ".");
                 return;
             }
-            const int ci = cat.indexOf(currForm);
+            const std::string& shown = edit_->place().form;
+            const int ci = cat.indexOf(shown);
             const bool screenMulti = ci >= 0 && cat.getMulti(ci) == "Y";
             const std::string tail = "\n\n(To add " + name + " as sub-form of a different copy of form " + supName +
                                      ", please first go to the correct copy of form " + supName +
                                      " so that it shows on screen.)";
-            const std::string q = screenMulti ? "Do you want to add " + name + " as sub-form of " + currForm + " (" +
-                                                    std::to_string(currFormIndex + 1) + ")?" + tail
-                                              : "Do you want to add " + name + " as sub-form of " + currForm + "?" + tail;
+            const std::string q = screenMulti ? "Do you want to add " + name + " as sub-form of " + shown + " (" +
+                                                    std::to_string(edit_->place().copy + 1) + ")?" + tail
+                                              : "Do you want to add " + name + " as sub-form of " + shown + "?" + tail;
             if (getMsgBox(q) != 1) return;
-            FormBase* pd = tp->form(currForm);
-            parentCopy = pd ? pd->copy(static_cast<size_t>(currFormIndex)) : nullptr;
+            FormBase* pd = tp->form(shown);
+            parentCopy = pd ? pd->copy(static_cast<size_t>(edit_->place().copy)) : nullptr;
         } else {
             FormBase* pd = tp->form(parents[0]);
             parentCopy = pd ? pd->copy(0) : nullptr;
@@ -337,12 +338,12 @@ void ViewNavigate::selectForm(const std::string& rawName) {
     }
     if (!may) {
         if (d->isSubForm) {
-            const int ci = cat.indexOf(currForm);
+            const int ci = cat.indexOf(edit_->place().form);
             if (onScreen && ci >= 0 && cat.getMulti(ci) == "Y")
-                MsgBox("Form " + currForm + " (" + std::to_string(currFormIndex + 1) +
+                MsgBox("Form " + edit_->place().form + " (" + std::to_string(edit_->place().copy + 1) +
                        ") can't have more than one copy of sub-form " + name + ".");
             else
-                MsgBox("Form " + (onScreen ? currForm : split(supName, '/')[0]) +
+                MsgBox("Form " + (onScreen ? edit_->place().form : split(supName, '/')[0]) +
                        " can't have more than one copy of sub-form " + name + ".");
         } else {
             MsgBox(name + " can't have more than one copy.");

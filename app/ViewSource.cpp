@@ -301,7 +301,7 @@ bool ViewSource::switchFormOn(const std::string& form, bool changeListLine) {
 
 void ViewSource::jumpTo(const std::string& form, int copy, int page, const std::string& field, int colour,
                         bool switched, bool changeListLine) {
-    if (currForm != form || currFormIndex != copy || currPageIndex != page || switched) {
+    if (edit_->place().form != form || edit_->place().copy != copy || edit_->place().page != page || switched) {
         if (!switchFormOn(form, changeListLine)) return;
         edit_->showFieldDelay = true;
         edit_->formDelay = form;

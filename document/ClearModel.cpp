@@ -34,9 +34,7 @@ void clearDocumentModel() {
     currProvince.clear();
     taxpayerNumber = 1;
     currTaxpayer = 0;
-    currFormIndex = 0;
-    currPageIndex = 1;
-    currForm = "ID";
+    platform::screen().moveTo("ID", 0, 1);
     platform::navigator().generateFormList();
 }
 

@@ -1,6 +1,7 @@
 #include "document/Couple.h"
 
 #include "document/WorkBook.h"
+#include "forms/FormRules.h"
 #include "forms/figures/Provinces.h"
 #include "model/Accessors.h"
 #include "model/Clearing.h"
@@ -122,7 +123,7 @@ void addSpouseReturn(int code, const std::function<void()>& coupled, const std::
             if (currProvince == c.province && getFieldValue(c.line, c.form, 0, 0).num() != 0)
                 setFieldValue("0", c.line, c.form);
         // The province's forms on the spouse's return, and the list.
-        FormData::adjustSheets(currProvince);
+        adjustSheets(currProvince);
         if (listChanged) listChanged();
         // Everything that reads the other return.
         recal_spouse();

@@ -51,10 +51,10 @@ LineKind kindOf(const std::string& line) {
 std::string headerName(const std::string& line) { return line.size() >= 2 ? line.substr(1, line.size() - 2) : std::string(); }
 std::string fieldName(const std::string& line) { return trimBlanks(line.substr(0, line.find('='))); }
 
-FormData* copyOnScreen() {
+FormData* copyOf(const std::string& form, int copy) {
     Taxpayer* tp = currentReturn();
-    FormBase* d = tp ? tp->form(currForm) : nullptr;
-    return d ? d->copy(static_cast<size_t>(std::max(0, currFormIndex))) : nullptr;
+    FormBase* d = tp ? tp->form(form) : nullptr;
+    return d ? d->copy(static_cast<size_t>(std::max(0, copy))) : nullptr;
 }
 
 std::string valueOf(const FormData& c, const std::string& name) {
@@ -103,18 +103,18 @@ std::string exportText(const FormData& copy, const std::string& templateText) {
     return out;
 }
 
-bool exportForm() {
+bool exportForm(const std::string& form, int copyIndex) {
     const auto& forms = exportableForms();
-    if (std::find(forms.begin(), forms.end(), currForm) == forms.end()) {
+    if (std::find(forms.begin(), forms.end(), form) == forms.end()) {
         MsgBox("Please first go to the form to be exported.\n\nOnly following forms can be exported:\n\nS3A, T776, "
                "T1163, T1164, T1273, T1274, T2042, T2121, and T2125.");
         return false;
     }
-    FormData* copy = copyOnScreen();
+    FormData* copy = copyOf(form, copyIndex);
     std::string templ;
-    if (!copy || !readFormTemplate(currForm, templ)) {
-        logLine("No export template for " + currForm);
-        MsgBox("The export template of " + currForm + " cannot be read.");
+    if (!copy || !readFormTemplate(form, templ)) {
+        logLine("No export template for " + form);
+        MsgBox("The export template of " + form + " cannot be read.");
         return false;
     }
     auto path = platform::panels().savePanel("Export", homeFolder(), "", {"IO4"});
@@ -129,27 +129,26 @@ bool exportForm() {
     return true;
 }
 
-void importForm() {
+void importForm(const std::string& form, int copy) {
     auto path = platform::panels().openPanel("Import", startingDirectory(), {"IO4"});
     if (!path || path->empty()) return;
     rememberFolderOf(*path);
-    if (loadImportFile(*path) != -1) {
+    if (loadImportFile(*path, form, copy) != -1) {
         platform::interviewView().refresh();
         platform::formView().refresh();
     }
 }
 
-int loadImportFile(const std::string& path) {
+int loadImportFile(const std::string& path, const std::string& form, int copyAt) {
     FlagScope importingNow(importing, true);
     auto text = readWholeFile(path);
     if (!text) {
         MsgBox("Failed to read " + path);
         return -1;
     }
-    FormData* copy = copyOnScreen();
+    FormData* copy = copyOf(form, copyAt);
     if (!copy) return -1;
-    const std::string form = currForm;
-    const int copyIndex = std::max(0, currFormIndex);
+    const int copyIndex = std::max(0, copyAt);
     Taxpayer* tp = currentReturn();
 
     int k = -1;

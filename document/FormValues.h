@@ -22,13 +22,12 @@ bool readFormTemplate(const std::string& form, std::string& text);
 // The export of a copy following a template.
 std::string exportText(const FormData& copy, const std::string& templateText);
 
-// Menu commands on the copy on screen (currForm, currFormIndex): export
-// asks for a file with the save panel and writes it; import asks with the
-// open panel and reads it.
-bool exportForm();
-void importForm();
-// Reads a file into the copy on screen: 0 when read, -1 when it is for
-// another form.
-int loadImportFile(const std::string& path);
+// Menu commands on a copy of a form of the current return (the one on
+// screen): export asks for a file with the save panel and writes it; import
+// asks with the open panel and reads it.
+bool exportForm(const std::string& form, int copy);
+void importForm(const std::string& form, int copy);
+// Reads a file into the copy: 0 when read, -1 when it is for another form.
+int loadImportFile(const std::string& path, const std::string& form, int copy);
 
 } // namespace t1

@@ -204,7 +204,7 @@ void applyAmendedStamps(const std::string& form, FieldData& edited) {
         if (form == "T1134" || form == "T11341") {
             stampCopy(edited.parent, today);
         } else if (form == "T1134KEY") {
-            markChangedForm(edited.fieldName);
+            markChangedForm(edited.fieldName, edited.parent ? edited.parent->copyIndex() : 0);
         } else if (FormBase* d = edited.definition(); d && d->isSubForm) {
             stampCopy(supFormData(edited.parent), today);
         }
@@ -213,7 +213,7 @@ void applyAmendedStamps(const std::string& form, FieldData& edited) {
     if (!idText("returnNetfiled").empty()) setFieldValue(today, "returnAmended", "ID");
 }
 
-void markChangedForm(std::string_view name) {
+void markChangedForm(std::string_view name, int keyCopyIndex) {
     if (name.empty()) return;
     // The row number: the last two characters when they read as a number,
     // else the last one ("corp_BN10" 10, "person_SIN7" 7).
@@ -227,7 +227,7 @@ void markChangedForm(std::string_view name) {
     else if (startsWith(name, "partner")) offset = 30;
     else if (startsWith(name, "fa")) offset = 80;
     const int seq = row + offset;
-    const int keyCopy = currFormIndex + 1;
+    const int keyCopy = keyCopyIndex + 1;
     const std::string today = todayText();
 
     Taxpayer* tp = currentReturn();

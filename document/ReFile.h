@@ -66,8 +66,8 @@ void recordDeletedCopy(FormData& c);
 // the amendment fields of the current return; `edited` is the field changed.
 void applyAmendedStamps(const std::string& form, FieldData& edited);
 // Stamps T1134Amended on every T1134 copy whose rows refer to the key row
-// of the T1134KEY field just edited (copy currFormIndex of the key form).
-void markChangedForm(std::string_view keyField);
+// of the T1134KEY field just edited (in copy `keyCopy` of the key form).
+void markChangedForm(std::string_view keyField, int keyCopy);
 // Empties the record of a return: its own set, or the spouse_ set.
 void resetReFileRecord(int ret, bool spouseSet);
 

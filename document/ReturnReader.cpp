@@ -650,9 +650,7 @@ std::string applyReturnDocument(const ReturnDocument& file, LoadMode mode) {
         provincePass();
         BatchRecalc::settle();
         currTaxpayer = 0;
-        currFormIndex = 0;
-        currPageIndex = 1;
-        currForm = "ID";
+        platform::screen().moveTo("ID", 0, 1);
     }
     batchRecalc.reset();
     // Corrections that waited for the load to recalculate the return.

@@ -2,9 +2,12 @@
 
 #include "document/ReturnFile.h"
 #include "document/WorkBook.h"
+#include "forms/FormRules.h"
 #include "forms/Registry.h"
 #include "forms/figures/Provinces.h"
 #include "forms/mj/T2203.h"
+#include "model/FormRules.h"
+#include "platform/Platform.h"
 
 #include <memory>
 
@@ -36,11 +39,14 @@ void buildModel(ModelOptions opts) {
     // A multiple-jurisdiction form of a filed return switched off is
     // recorded with its contents as the return file writes them.
     mjSwitchHooks().copyText = [](FormData* copy, bool spouseSet) { return copySnapshotText(copy, spouseSet); };
+    setFormRules(modelFormRules());
     buildReturns(opts);
+    platform::screen().form.clear();
 }
 
 void resetModel() {
     resetEngine();
+    platform::screen() = {};
     workBookStore.reset();
     thisWorkBook = nullptr;
 }

@@ -144,13 +144,11 @@ void WorkBook::newTaxFile() {
         taxpayerNumber = 1;
         currTaxpayer = 0;
         maritalStatus = 0;
-        currFormIndex = 0;
-        currPageIndex = 1;
+        platform::screen().moveTo("ID", 0, 1);
         markPageShown(0, "I1mn2");
         markPageShown(0, "I2mn1");
         for (int r = 0; r < 2; ++r)
             if (Taxpayer* tp = taxpayerAt(r)) tp->reset_netfileResults();
-        currForm = "ID";
         platform::navigator().generateFormList();
         platform::interviewView().refresh();
         platform::formView().refresh();

@@ -28,6 +28,8 @@ public:
     WorkBook(const WorkBook&) = delete;
     WorkBook& operator=(const WorkBook&) = delete;
 
+    // The two returns and the on/off switches (the model keeps them).
+    Session& session = t1::session;
     // The provinces of residence chosen since the last clearing (the
     // model keeps them).
     VisitedProvince& visitedProvince = t1::visitedProvince;

@@ -170,18 +170,18 @@ void Bridge::formBlock(const PageElement& e) {
                 MsgBox("Can't locate " + form + " (" + std::to_string(k + 1) + ")");
                 return;
             }
-            if (k != currFormIndex) {
-                currFormIndex = k;
+            if (k != platform::screen().copy) {
+                platform::screen().copy = k;
                 changed = true;
             }
         }
     }
     const int pageNumber = parts.size() == 3 ? std::max(1, std::atoi(parts[2].c_str())) : 1;
-    if (changed || currForm != form || currPageIndex != pageNumber) {
-        currForm = form;
-        if (!page || !page->fixFormIndex) currFormIndex = 0;
-        currPageIndex = pageNumber;
-        host_.loadForm(form, currFormIndex, currPageIndex);
+    if (changed || platform::screen().form != form || platform::screen().page != pageNumber) {
+        platform::screen().form = form;
+        if (!page || !page->fixFormIndex) platform::screen().copy = 0;
+        platform::screen().page = pageNumber;
+        host_.loadForm(form, platform::screen().copy, platform::screen().page);
         host_.markBlock(form, block, true);
     } else {
         host_.markBlock(form, block, false);
@@ -199,7 +199,7 @@ void Bridge::show(const std::string& page, int before) {
 
 void Bridge::forward() {
     const int before = currTaxpayer;
-    pageIndexChanged = false;
+    platform::screen().pageChanged = false;
     const std::string page = nextPage(host_.shownPage());
     show(page, before);
 }
@@ -207,7 +207,7 @@ void Bridge::forward() {
 void Bridge::back() {
     const std::string shown = host_.shownPage();
     const int before = currTaxpayer;
-    pageIndexChanged = false;
+    platform::screen().pageChanged = false;
     std::string page = priorPage(shown);
     if (shown == "I5mn1" && (page.size() < 2 || page.substr(page.size() - 2) != currProvince)) {
         // The province changed since its pages were walked: its set again.
@@ -225,23 +225,24 @@ void Bridge::back() {
 }
 
 void Bridge::goToForm(const std::string& title) {
+    platform::ScreenPlace& at = platform::screen();
     const std::string rest = title.size() > 3 ? title.substr(3) : std::string();
     std::string form = rest;
-    currFormIndex = 0;
+    at.copy = 0;
     if (const size_t us = rest.find('_'); us != std::string::npos) {
         form = rest.substr(0, us);
-        currFormIndex = std::max(0, std::atoi(rest.substr(us + 1).c_str()) - 1);
+        at.copy = std::max(0, std::atoi(rest.substr(us + 1).c_str()) - 1);
     }
-    currPageIndex = 1;
+    at.page = 1;
     PageTree* t = currentTree();
     FormBase* d = def(form);
     if (!t || !d) return;
     std::string key = trim(form);
     if (d->isSubForm) {
-        interviewIndexes().interviewSubFormIndex = currFormIndex;
+        interviewIndexes().interviewSubFormIndex = at.copy;
         key = trim(form + "+" + host_.shownPage());
     } else {
-        interviewIndexes().interviewFormIndex = currFormIndex;
+        interviewIndexes().interviewFormIndex = at.copy;
     }
     auto it = t->goPageName.find(key);
     PageNode* target = it == t->goPageName.end() ? nullptr : t->findPage2(it->second);
@@ -405,7 +406,7 @@ void Bridge::eventDrop(const PageElement& e) {
     std::string shown = dataBuff_;
     if (!d->formAlias.empty()) shown = replaceNoCase(shown, form, d->formAlias);
     if (getMsgBox(shown + " will be permanently deleted.") != 1) return;
-    deleForm(form, index);
+    if (auto next = deleForm(form, index)) platform::screen().moveTo(next->form, next->copy, next->page);
     viewState().loadByNavigate = true;
     viewState().noEditReload = false;
     if (PageNode* p = currentPage()) host_.loadPage(p->pageName, true);

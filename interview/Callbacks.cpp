@@ -78,12 +78,8 @@ bool mark(std::string_view field, bool wanted) {
     if (!f) return wanted;
     f->setFieldValue(wanted ? "X" : "");
     platform::formView().refresh();
-    const int saved = currFormIndex;
-    currFormIndex = static_cast<int>(interviewCopy());
-    currPageIndex = 1;
+    platform::screen().page = 1;
     c->Form_Change(*f);
-    currFormIndex = saved;
-    currPageIndex = 1;
     return wanted;
 }
 

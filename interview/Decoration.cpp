@@ -12,6 +12,7 @@
 #include "model/Globals.h"
 #include "model/Messages.h"
 #include "model/Taxpayer.h"
+#include "platform/Platform.h"
 
 #include <cstdlib>
 
@@ -75,7 +76,8 @@ FormData* pageCopy(const PageNode* node) {
     if (!node || node->formName.empty()) return nullptr;
     PageTree* tree = currentTree();
     const PageNode* P = tree ? tree->currPage : nullptr;
-    const int index = ((P && P->fixFormIndex) || currForm != node->formName) ? interviewIndex() : currFormIndex;
+    const platform::ScreenPlace& at = platform::screen();
+    const int index = ((P && P->fixFormIndex) || at.form != node->formName) ? interviewIndex() : at.copy;
     Taxpayer* tp = currentReturn();
     FormBase* d = tp ? tp->form(node->formName) : nullptr;
     return d ? d->copy(static_cast<size_t>(std::max(0, index))) : nullptr;

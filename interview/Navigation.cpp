@@ -23,10 +23,11 @@ int steps = 0;   // steps of the move under way
 bool coupled() { return taxpayerNumber == 2; }
 
 void resetFormPosition() {
-    currFormIndex = 0;
-    if (currPageIndex != 1) {
-        pageIndexChanged = true;
-        currPageIndex = 1;
+    platform::ScreenPlace& at = platform::screen();
+    at.copy = 0;
+    if (at.page != 1) {
+        at.pageChanged = true;
+        at.page = 1;
     }
 }
 void toSpouse() { currTaxpayer = 1; }
@@ -222,12 +223,8 @@ void setCurrent(PageNode* page) {
 // The page arrived at switches its form on and decides the copy.
 void enterPage(PageNode* page) {
     if (page->formName.empty()) {
-        currForm = "BLANK";
-        currFormIndex = 0;
-        if (currPageIndex != 1) {
-            pageIndexChanged = true;
-            currPageIndex = 1;
-        }
+        platform::screen().form = "BLANK";
+        resetFormPosition();
         return;
     }
     Taxpayer* tp = currentReturn();

@@ -6,6 +6,7 @@
 #include "model/Clearing.h"
 #include "model/Globals.h"
 #include "model/Messages.h"
+#include "platform/Platform.h"
 
 namespace t1::interview {
 
@@ -147,7 +148,7 @@ std::string jumpTo(const std::string& page) {
     PageNode* n = t ? t->findPage2(page) : nullptr;
     if (!n || n->noJump) return {};
     if (!n->showed && taxpayerNumber == 2) currTaxpayer = 1;
-    currFormIndex = 0;
+    platform::screen().copy = 0;
     interviewIndexes().interviewFormIndex = 0;
     PageTree* mine = currentTree();
     PageNode* target = mine ? mine->findPage2(page) : nullptr;

@@ -132,9 +132,9 @@ bool genPage(const std::string& dir, const std::string& page, std::string* error
     PageTree* tree = currentTree();
     PageNode* node = tree ? tree->findPage2(page) : nullptr;
     const int interviewIndex = std::max(0, interviewIndexes().interviewFormIndex);
-    int index = currFormIndex;
+    int index = platform::screen().copy;
     if (tree && tree->currPage && tree->currPage->fixFormIndex) index = interviewIndex;
-    else if (node && !node->formName.empty() && node->formName != currForm) index = interviewIndex;
+    else if (node && !node->formName.empty() && node->formName != platform::screen().form) index = interviewIndex;
     FormData* copy = nullptr;
     std::string form;
     if (node && !node->formName.empty()) {

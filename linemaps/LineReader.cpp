@@ -1,5 +1,6 @@
 #include "linemaps/LineReader.h"
 
+#include "forms/FormRules.h"
 #include "forms/figures/Provinces.h"
 #include "linemaps/LineMap.h"
 #include "linemaps/Reads.h"

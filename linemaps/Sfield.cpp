@@ -1,5 +1,6 @@
 #include "linemaps/Sfield.h"
 
+#include "forms/FormRules.h"
 #include "linemaps/SfieldRead.h"
 #include "model/Accessors.h"
 #include "model/Context.h"

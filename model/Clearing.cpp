@@ -1,4 +1,5 @@
 #include "model/Clearing.h"
+#include "model/FormRules.h"
 #include "model/Store.h"
 
 #include "model/Accessors.h"
@@ -26,10 +27,6 @@ void run(const std::function<void()>& hook) {
 
 void markUnsaved() {
     modelListener().returnChanged();
-}
-
-bool endsWith(std::string_view s, std::string_view tail) {
-    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
 std::string today() {
@@ -138,20 +135,15 @@ void stamp(FieldData* f, const std::string& date) {
 
 // Step 6 of deleting a copy: the amendment date of a filed return.
 void stampAmended(std::string_view N, FormBase* def, FormData* c) {
+    const AmendmentStamp rule = amendmentStamp(N);
+    if (!idSet(rule.filed)) return;
     const std::string date = today();
-    if (N == "T1135" || N == "T1135A") {
-        if (idSet("T1135Netfiled")) stamp(idField("T1135Amended"), date);
-    } else if (N.size() >= 5 && N.substr(0, 5) == "T1134") {
-        if (!idSet("T1134Netfiled")) return;
-        stamp(idField("T1134Amended"), date);
-        if (N == "T1134" || N == "T11341") {
-            stamp(c->field("T1134Amended"), date);
-        } else if (def->isSubForm) {
-            if (auto* sub = dynamic_cast<FormDataSub*>(c))
-                if (sub->supFormData) stamp(sub->supFormData->field("T1134Amended"), date);
-        }
-    } else if (idSet("returnNetfiled")) {
-        stamp(idField("returnAmended"), date);
+    stamp(idField(rule.amended), date);
+    if (rule.copyField.empty()) return;
+    if (!def->isSubForm) {
+        stamp(c->field(rule.copyField), date);
+    } else if (auto* sub = dynamic_cast<FormDataSub*>(c)) {
+        if (sub->supFormData) stamp(sub->supFormData->field(rule.copyField), date);
     }
 }
 
@@ -228,14 +220,15 @@ void delSubFormCol(std::string_view form, int index) {
     delSubCol(tp ? tp->form(form) : nullptr, index);
 }
 
-void deleForm(std::string_view form, int K) {
+std::optional<CopyToShow> deleForm(std::string_view form, int K) {
     Taxpayer* tp = currentReturn();
     FormBase* def = tp ? tp->form(form) : nullptr;
     FormData* c = def ? def->copy(static_cast<size_t>(K)) : nullptr;
     if (!c) {
         logLine("deleForm: no copy " + std::to_string(K) + " of " + std::string(form));
-        return;
+        return std::nullopt;
     }
+    CopyToShow next;
     const std::string N(form);
 
     // 1. Child copies.
@@ -269,17 +262,15 @@ void deleForm(std::string_view form, int K) {
             delSubCol(def, K);
             fl.setFormUsed(i, false);
         }
-        if (N == "T2203") {
+        {
             for (int j = 0; j < fl.iFormcount(); ++j) {
                 const std::string& name = fl.getForm(j);
-                if (!endsWith(name, "MJ") || name == "S5AMJ" || !fl.getFormUsed(j)) continue;
+                if (!fl.getFormUsed(j) || !switchedOffWith(N, name)) continue;
                 clearCopy(tp->form(name), 0);
                 fl.setFormUsed(j, false);
             }
         }
-        currFormIndex = 0;
-        currPageIndex = 1;
-        currForm = fl.forwardOne(N);
+        next = {fl.forwardOne(N), 0, 1};
     } else {
         // 4. The copy is removed.
         const int last = static_cast<int>(def->formDatas.size()) - 1;
@@ -292,9 +283,7 @@ void deleForm(std::string_view form, int K) {
         delSubCol(def, K);
         def->removeCopy(c);
         for (size_t k = 0; k < def->formDatas.size(); ++k) calExternal(N, static_cast<int>(k));
-        currFormIndex = K == last ? K - 1 : K;
-        currPageIndex = 1;
-        currForm = N;
+        next = {N, K == last ? K - 1 : K, 1};
     }
 
     // 5. The document changed.
@@ -305,6 +294,7 @@ void deleForm(std::string_view form, int K) {
 
     // 7. The chart.
     platform::chart().redraw();
+    return next;
 }
 
 // ---------------------------------------------------------------- whole returns
@@ -410,7 +400,7 @@ void recal_spouse() {
         for (FormBase* def : tp->allForms) {
             if (def->formName.rfind("ID", 0) == 0) {
                 FormData* c0 = def->copy(0);
-                bool provincial = def->formType == "P" && !endsWith(def->formName, "MJ");
+                bool provincial = def->formType == "P" && !isMultiJurisdictionForm(def->formName);
                 if (def->typeC() || provincial || !c0 || !c0->spouseField) continue;
             }
             const std::vector<FormData*> copies = def->formDatas;
@@ -450,13 +440,6 @@ int extractNumber(std::string_view text) {
     size_t close = text.find(')', blank);
     if (open == std::string_view::npos || close == std::string_view::npos || close < open) return 0;
     return static_cast<int>(leadingInt(text.substr(open + 1, close - open - 1)));
-}
-
-bool isAFRMsgSlip(std::string_view form) {
-    static const char* const kSlips[] = {"T3", "T4", "T4A", "T4A(P)", "T4RSP", "T4RIF", "T5", "T5013"};
-    for (const char* s : kSlips)
-        if (form == s) return true;
-    return false;
 }
 
 int getInterviewFormIndex(std::string_view form) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,9 +17,14 @@ class Taxpayer;
 // --- deleting one copy (current return) ---
 // Deletes copy `index` of the form: child copies go with it; a copy split
 // with the spouse asks whether the spouse's copy goes too; the only copy of
-// a form is emptied and the form switched off instead. Leaves currForm,
-// currFormIndex and currPageIndex on the copy to show next.
-void deleForm(std::string_view form, int index);
+// a form is emptied and the form switched off instead. Answers the copy to
+// show next (nothing when there was no such copy to delete).
+struct CopyToShow {
+    std::string form;
+    int copy = 0;
+    int page = 1;
+};
+std::optional<CopyToShow> deleForm(std::string_view form, int index);
 // Logs the copy for ReFILE (filed returns), empties its entered fields and
 // re-initialises it.
 void clearFields(std::string_view form, int index);
@@ -45,8 +51,6 @@ int getFormIndex(const std::vector<FormData*>& copies, const FormData* copy);
 // The copy number in parentheses after the first blank: "S3 (12)" 12,
 // "T4" -1 (no blank), "Form S3" 0 (no parentheses).
 int extractNumber(std::string_view text);
-// The slips whose "AFRMsg" the form view shows after the page has loaded.
-bool isAFRMsgSlip(std::string_view form);
 // The copy index the interview works on for the form (current return).
 int getInterviewFormIndex(std::string_view form);
 

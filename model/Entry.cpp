@@ -99,23 +99,15 @@ FieldData* pendingField() {
 
 } // namespace
 
-EntryScope::EntryScope(const FieldData& f) : ret_(currTaxpayer), form_(currForm), index_(currFormIndex) {
+EntryScope::EntryScope(const FieldData& f) : ret_(currTaxpayer) {
     if (!f.parent || !f.parent->parent) return;
     active_ = true;
     setRet_ = f.ownerIndex();
-    setForm_ = f.formName();
-    int i = f.parent->copyIndex();
-    setIndex_ = i >= 0 ? i : currFormIndex;
     currTaxpayer = setRet_;
-    currForm = setForm_;
-    currFormIndex = setIndex_;
 }
 
 EntryScope::~EntryScope() {
-    if (!active_) return;
-    if (currTaxpayer == setRet_) currTaxpayer = ret_;
-    if (currForm == setForm_) currForm = form_;
-    if (currFormIndex == setIndex_) currFormIndex = index_;
+    if (active_ && currTaxpayer == setRet_) currTaxpayer = ret_;
 }
 
 std::string entryToModel(const FieldData& f, std::string_view userText) {

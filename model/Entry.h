@@ -45,11 +45,10 @@ bool hasPendingEntry();
 // holds it). True when nothing was pending or the entry was accepted.
 bool commitPendingEntry();
 
-// Makes a field's return, form and copy current (currTaxpayer, currForm,
-// currFormIndex) for a while, as they are when the user edits the copy on
-// screen, so that form code looking at the current copy sees the field's.
-// On leaving, a value the form's own code changed meanwhile is left as it
-// set it; the others are put back.
+// Makes a field's return current (currTaxpayer) for a while, as it is when
+// the user edits a copy of that return. On leaving, a return the form's own
+// code switched to meanwhile is left as it set it; otherwise the previous one
+// is put back. The copy is the form code's own (the field's parent).
 class EntryScope {
 public:
     explicit EntryScope(const FieldData& f);
@@ -59,12 +58,8 @@ public:
 
 private:
     int ret_;
-    std::string form_;
-    int index_;
     bool active_ = false;
     int setRet_ = 0;
-    std::string setForm_;
-    int setIndex_ = 0;
 };
 
 } // namespace t1

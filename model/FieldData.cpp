@@ -5,6 +5,7 @@
 #include "model/FormBase.h"
 #include "model/FormData.h"
 #include "model/FlatIndex.h"
+#include "model/FormRules.h"
 #include "model/Globals.h"
 #include "model/Helpers.h"
 #include "model/Messages.h"
@@ -837,8 +838,7 @@ void FieldData::forEachTarget(Each&& each, EachCopy&& eachCopy) {
         }
         // A province's multiple-jurisdiction forms follow the province like
         // its other forms; the others ending in MJ (S5AMJ) go by their kind.
-        const bool mj = F->formName.size() >= 2 && F->formName.compare(F->formName.size() - 2, 2, "MJ") == 0 &&
-                        !isProvinceCode(F->formName.substr(0, 2));
+        const bool mj = isMultiJurisdictionForm(F->formName) && !isProvinceCode(F->formName.substr(0, 2));
         if (F->formType != "P" || mj) {
             if (sameCopy) {
                 // Sub-type 18: go on in every copy of its form.
@@ -858,9 +858,9 @@ void FieldData::forEachTarget(Each&& each, EachCopy&& eachCopy) {
             eachCopy(F, d, nullptr);
             continue;
         }
-        // A provincial form: only for the province in play. Schedule 10 is
-        // Quebec's though its name does not say so.
-        std::string prov = F->formName == "S10" ? std::string("QC") : F->formName.substr(0, 2);
+        // A provincial form: only for the province in play (the province
+        // its set belongs to, whatever its name says).
+        const std::string prov = provinceOfForm(F->formName);
         bool run = false;
         if (clearing) {
             run = visitedProvince.found(F->formName);
@@ -868,16 +868,7 @@ void FieldData::forEachTarget(Each&& each, EachCopy&& eachCopy) {
             run = true;
         } else {
             // The allocation of the return being recalculated.
-            Taxpayer* rt = F->parent ? F->parent : tp;
-            if (FormBase* t2203 = rt ? rt->form("T2203") : nullptr) {
-                if (FormData* c0 = t2203->copy(0)) {
-                    std::string line = lineFromProvMJ(prov);
-                    if (!line.empty())
-                        if (FieldData* a = c0->field(line)) run = a->fieldValue().num() != 0;
-                    if (!run)
-                        if (FieldData* c2 = c0->field("column2_" + prov)) run = !c2->dispValue.empty();
-                }
-            }
+            if (Taxpayer* rt = F->parent ? F->parent : tp) run = allocatedTo(*rt, prov);
         }
         if (run) each(d);
     }

@@ -408,12 +408,12 @@ FormDataChild* FormData::getChildForm(FormData* copy, int index) {
 }
 
 void FormData::coupleForms(std::string_view, std::string_view value, std::string_view parentForm,
-                           std::string_view childForm, int slot) {
+                           int parentCopy, std::string_view childForm, int slot) {
     Taxpayer* tp = currentReturn();
     if (!tp) return;
     FormBase* pdef = tp->form(parentForm);
     auto* D = dynamic_cast<FormBaseChild*>(tp->form(childForm));
-    FormData* P = pdef ? pdef->copy(static_cast<size_t>(currFormIndex)) : nullptr;
+    FormData* P = pdef && parentCopy >= 0 ? pdef->copy(static_cast<size_t>(parentCopy)) : nullptr;
     if (!P || !D || slot < 1 || slot > 3) return;
     const int S = slot - 1;
     FormDataChild* E = P->childForms[S];
@@ -443,48 +443,6 @@ void FormData::coupleForms(std::string_view, std::string_view value, std::string
         P->childForms[S] = nullptr;
     }
     platform::navigator().generateFormList();
-}
-
-// ---------------------------------------------------------------- provincial forms
-
-void FormData::adjustSheets(std::string_view province) {
-    Taxpayer* tp = currentReturn();
-    if (!tp) return;
-    formlist& fl = tp->formList;
-    auto switchOn = [&](int i) {
-        fl.setFormUsed(i, true);
-        calExternal(fl.getForm(i), 0);
-    };
-    auto switchOff = [&](int i) { fl.setFormUsed(i, false); };
-    const std::string selfEmploy = getFieldValue("self_employ_province", "ID").str();
-    for (int i = 0; i < fl.iFormcount(); ++i) {
-        const std::string s = fl.getForm(i);
-        const std::string p = s.substr(0, 2);
-        const bool mj = s.size() >= 2 && s.compare(s.size() - 2, 2, "MJ") == 0;
-        const bool special = s == "ABIL" || s == "ON-WSA";
-        if (s == "S10") {
-            if (province == "QC") switchOn(i);
-            else switchOff(i);
-        }
-        if (p == province && !mj && !special) {
-            switchOn(i);
-        } else if (selfEmploy == "MJ" && isSelfEmploymentCreditForm(s)) {
-            if (p == provinceOf(tp)) continue;
-            bool allocated = false;
-            std::string line = lineFromProvMJ(p);
-            if (!line.empty()) allocated = getFieldValue(line, "T2203").num() != 0;
-            if (!allocated)
-                if (FormBase* t = tp->form("T2203"))
-                    if (FormData* c0 = t->copy(0))
-                        if (FieldData* f = c0->field("column2_" + p)) allocated = !f->dispValue.empty();
-            if (allocated) switchOn(i);
-            else switchOff(i);
-        } else if (province == "QC" && s == "S10") {
-            switchOn(i);
-        } else if (isProvinceCode(p) && !mj && !special) {
-            switchOff(i);
-        }
-    }
 }
 
 double FormData::Text2Decimal(std::string_view t) {

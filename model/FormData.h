@@ -277,10 +277,11 @@ public:
     void multiOptionBox1(FieldData& changed, const char* a, const char* b, const char* c = nullptr,
                          const char* d = nullptr, const char* e = nullptr);
     void clearOption(std::string_view name, FieldData& changed);
-    static void coupleForms(std::string_view fieldName, std::string_view value,
-                            std::string_view parentForm, std::string_view childForm, int slot);
+    // Attaches (value set) or detaches the child form in `slot` (1..3) of
+    // copy `parentCopy` of the parent form, in the current return.
+    static void coupleForms(std::string_view fieldName, std::string_view value, std::string_view parentForm,
+                            int parentCopy, std::string_view childForm, int slot);
     static FormDataChild* getChildForm(FormData* copy, int index);
-    static void adjustSheets(std::string_view province);
     static double Text2Decimal(std::string_view text);
 
 private:

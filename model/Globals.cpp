@@ -13,7 +13,8 @@
 
 namespace t1 {
 
-std::vector<std::unique_ptr<Taxpayer>> taxpayers;
+Session session;
+std::vector<std::unique_ptr<Taxpayer>>& taxpayers = session.taxpayers;
 
 std::array<std::array<std::string, 2>, 3> barcodes;
 std::string currProvince;
@@ -21,7 +22,6 @@ bool closeByUpdate = false;
 std::string myAppDirectory;
 std::string ExternalIP = "0.0.0.0";
 
-std::string currForm;
 std::string currPrintForm;
 MutableOrderedDictionary<FieldData*> srcFieldList;
 MutableOrderedDictionary<FieldData*> hiddenSrcFieldList;
@@ -29,15 +29,16 @@ std::vector<FieldData*> reviewFieldList;
 std::vector<std::string> FormsOnHold;
 
 int version = 1, subVersion = 1, miniVersion = 4, packageCode = 1;
-bool developing = false, CCRAEPS = false, CRA20TEST = false, CRAReFileTEST = false;
-bool NetfileIsReady = true, PrintIsReady = true, CRATDDIsReady = true, ENOAIsReady = true, ReFileIsReady = true,
-     MJIsReady = true, T1134IsReady = true;
-bool printWatermark = true, ShowFormOnHold = false, dumpCalSrcFld = false, initAllForm = false;
+bool &developing = session.developing, &CCRAEPS = session.CCRAEPS, &CRA20TEST = session.CRA20TEST,
+     &CRAReFileTEST = session.CRAReFileTEST;
+bool &NetfileIsReady = session.NetfileIsReady, &PrintIsReady = session.PrintIsReady,
+     &CRATDDIsReady = session.CRATDDIsReady, &ENOAIsReady = session.ENOAIsReady,
+     &ReFileIsReady = session.ReFileIsReady, &MJIsReady = session.MJIsReady, &T1134IsReady = session.T1134IsReady;
+bool &printWatermark = session.printWatermark, &ShowFormOnHold = session.ShowFormOnHold,
+     &dumpCalSrcFld = session.dumpCalSrcFld, &initAllForm = session.initAllForm;
 
-int taxpayerNumber = 1;
-int currTaxpayer = 0;
-int currFormIndex = 0;
-int currPageIndex = 0;
+int& taxpayerNumber = session.taxpayerNumber;
+int& currTaxpayer = session.currTaxpayer;
 FieldData* currCalculationField = nullptr;
 FormData* currInitForm = nullptr;
 FormData* loadingCopy = nullptr;
@@ -50,7 +51,6 @@ bool validationError = false;
 int validation = 1;
 VisitedProvince visitedProvince;
 int fileMaritalStatus = 0;
-bool pageIndexChanged = false;
 bool TestCaseID = false;
 bool importing = false;
 std::string importField;
@@ -153,7 +153,6 @@ void buildReturns(const ModelOptions& opts) {
     std::string catalogue = opts.catalogue.empty() ? readCatalogueFile() : opts.catalogue;
 
     // forms_init
-    currForm.clear();
     currPrintForm.clear();
     taxpayers.clear();
     srcFieldList.removeAllObjects();
@@ -200,13 +199,10 @@ void resetEngine() {
     reviewFieldList.clear();
     FormsOnHold.clear();
     currProvince.clear();
-    currForm.clear();
     currPrintForm.clear();
     ExternalIP = "0.0.0.0";
     taxpayerNumber = 1;
     currTaxpayer = 0;
-    currFormIndex = 0;
-    currPageIndex = 0;
     currCalculationField = nullptr;
     currInitForm = nullptr;
     loadingCopy = nullptr;
@@ -219,7 +215,6 @@ void resetEngine() {
     validation = 1;
     visitedProvince.reset();
     fileMaritalStatus = 0;
-    pageIndexChanged = false;
     TestCaseID = false;
     importing = false;
     importField.clear();

@@ -18,8 +18,21 @@ class Taxpayer;
 class FieldData;
 class FormData;
 
-// --- the two returns ---
-extern std::vector<std::unique_ptr<Taxpayer>> taxpayers;
+// --- the session: the two returns and the on/off switches ---
+// One object; the document's workbook reaches it as `session`, and the
+// names below are the model's shorthands for its members.
+struct Session {
+    std::vector<std::unique_ptr<Taxpayer>> taxpayers;
+    int taxpayerNumber = 1;   // 1 single return, 2 couple
+    int currTaxpayer = 0;
+    bool developing = false, CCRAEPS = false, CRA20TEST = false, CRAReFileTEST = false;
+    bool NetfileIsReady = true, PrintIsReady = true, CRATDDIsReady = true, ENOAIsReady = true,
+         ReFileIsReady = true, MJIsReady = true, T1134IsReady = true;
+    bool printWatermark = true, ShowFormOnHold = false, dumpCalSrcFld = false, initAllForm = false;
+};
+extern Session session;
+
+extern std::vector<std::unique_ptr<Taxpayer>>& taxpayers;
 Taxpayer* taxpayerAt(int index);          // nullptr outside 0..1
 Taxpayer* currentReturn();                // taxpayers[currTaxpayer]
 
@@ -31,7 +44,6 @@ extern std::string myAppDirectory;        // folder holding config/
 extern std::string ExternalIP;
 
 // --- registries ---
-extern std::string currForm;
 extern std::string currPrintForm;
 extern MutableOrderedDictionary<FieldData*> srcFieldList;
 extern MutableOrderedDictionary<FieldData*> hiddenSrcFieldList;
@@ -40,15 +52,13 @@ extern std::vector<std::string> FormsOnHold;
 
 // --- version and switches ---
 extern int version, subVersion, miniVersion, packageCode;
-extern bool developing, CCRAEPS, CRA20TEST, CRAReFileTEST;
-extern bool NetfileIsReady, PrintIsReady, CRATDDIsReady, ENOAIsReady, ReFileIsReady, MJIsReady, T1134IsReady;
-extern bool printWatermark, ShowFormOnHold, dumpCalSrcFld, initAllForm;
+extern bool &developing, &CCRAEPS, &CRA20TEST, &CRAReFileTEST;
+extern bool &NetfileIsReady, &PrintIsReady, &CRATDDIsReady, &ENOAIsReady, &ReFileIsReady, &MJIsReady, &T1134IsReady;
+extern bool &printWatermark, &ShowFormOnHold, &dumpCalSrcFld, &initAllForm;
 
 // --- model state ---
-extern int taxpayerNumber;       // 1 single return, 2 couple
-extern int currTaxpayer;
-extern int currFormIndex;
-extern int currPageIndex;
+extern int& taxpayerNumber;
+extern int& currTaxpayer;
 extern FieldData* currCalculationField;
 extern FormData* currInitForm;
 extern FormData* loadingCopy;    // the copy whose fields a return file is restoring
@@ -64,7 +74,6 @@ extern VisitedProvince visitedProvince;
 // The marital code of the spouse's return read from a file: 10 x status
 // (1 married ... 6 single) plus 1 married or 2 common-law this year.
 extern int fileMaritalStatus;
-extern bool pageIndexChanged;
 extern bool TestCaseID;
 extern bool importing;
 extern std::string importField;

@@ -3,6 +3,7 @@
 
 #include "model/Accessors.h"
 #include "model/FormBase.h"
+#include "model/FormRules.h"
 #include "model/Globals.h"
 #include "model/Numbers.h"
 #include "model/Registry.h"
@@ -75,35 +76,6 @@ std::string provinceFromPostalCode(std::string_view pc) {
     }
 }
 
-bool if_self_employ_province(std::string_view P) {
-    if (P == "NR") return false;
-    Taxpayer* tp = currentReturn();
-    if (!tp) return false;
-    static const char* const forms[] = {"T2125", "T2042", "T2121", "T1163", "T1164", "T1273", "T1274"};
-    bool yes = false;
-    tp->allForms.forEachKeyed([&](const std::string& name, FormBase* d) {
-        if (yes) return;
-        if (std::find_if(std::begin(forms), std::end(forms), [&](const char* f) { return name == f; }) ==
-            std::end(forms))
-            return;
-        for (size_t k = 0; k < d->formDatas.size(); ++k) {
-            FieldData* net = d->formDatas[k]->field("netfile");
-            if (!net || net->value != "1") continue;
-            std::string pc = getFieldValue("postal_code", name, static_cast<int>(k)).str();
-            if (pc.empty()) continue;
-            if (getFieldValue("self_employ_province", "ID").str() != "MJ") continue;
-            FormBase* t = tp->form("T2203");
-            FormData* c0 = t ? t->copy(0) : nullptr;
-            FieldData* col = c0 ? c0->field("column2_" + std::string(P)) : nullptr;
-            if (!col || col->dispValue.empty()) continue;
-            if (provinceFromPostalCode(pc.substr(0, 3)) != P) continue;
-            yes = true;
-            return;
-        }
-    });
-    return yes;
-}
-
 // ---------------------------------------------------------------- VisitedProvince
 
 void VisitedProvince::reset() { codes_.clear(); }
@@ -117,7 +89,7 @@ void VisitedProvince::addProv(std::string_view code) {
 }
 
 bool VisitedProvince::found(std::string_view name) const {
-    if (name.empty() || name == "ABIL" || name == "ON-WSA") return false;
+    if (name.empty() || followsNoProvince(name)) return false;
     std::string p = upper(name.substr(0, 2));
     return std::find(codes_.begin(), codes_.end(), p) != codes_.end();
 }

@@ -26,8 +26,6 @@ std::vector<std::string> allocationCreditForms(std::string_view prov);
 // The T2203 allocation line of a province ("line52150" for "ON"), or "".
 std::string lineFromProvMJ(std::string_view prov);
 
-bool if_self_employ_province(std::string_view prov);
-
 // The provinces of residence chosen since the last clearing.
 class VisitedProvince {
 public:

@@ -1,4 +1,5 @@
 #include "model/Taxpayer.h"
+#include "model/FormRules.h"
 
 #include "model/Accessors.h"
 #include "model/FormBase.h"
@@ -273,35 +274,7 @@ std::string_view Taxpayer::fieldHelp(const FieldData& f) const {
 }
 
 void Taxpayer::add_help() {
-    // Help anchors of the T1 lines, in the order they are attached; a field
-    // named twice keeps the later anchor.
-    static const char* const kT1[][2] = {
-        {"line10100", "s3rf3"},  {"line10120", "s3rf3"},  {"line10400", "s3rf3"},  {"line10105", "s3rf3"},
-        {"line22900", "s3rf3"},  {"line45700", "s3rf3"},  {"line22200", "s3rf3"},  {"line22215", "s3rf3"},
-        {"line31000", "s3rf3"},  {"line21200", "s3rf5"},  {"line23100", "s3rf6"},  {"line24900", "s3rf7"},
-        {"line25000", "s3rf8"},  {"line22900", "s3rf9"},  {"line13500", "s3rf13"}, {"line13700", "s3rf13"},
-        {"line13900", "s3rf13"}, {"line14100", "s3rf14"}, {"line14300", "s3rf15"}, {"line12600", "s3rf16"},
-        {"line12599", "s3rf16"}, {"line12200", "s3rf17"}, {"line25100", "s3rf18"}, {"line12000", "s3rf19"},
-        {"line40425", "s3rf19"}, {"line12100", "s3rf20"}, {"line22100", "s3rf21"}, {"line12700", "s3rf22"},
-        {"line25300", "s3rf23"}, {"line21700", "s3rf24"}, {"line25400", "s3rf25"}, {"line12900", "s3rf26"},
-        {"line11500", "s3rf27"}, {"line11700", "s3rf27"}, {"line11300", "s3rf28"}, {"line14600", "s3rf28"},
-        {"line23500", "s3rf28"}, {"line11400", "s3rf29"}, {"line11410", "s3rf29"}, {"line20600", "s3rf30"},
-        {"line20800", "s3rf31"}, {"line20700", "s3rf32"}, {"line21900", "s3rf38"}, {"line11900", "s3rf33"},
-        {"line14500", "s3rf34"}, {"line23500", "s3rf28"}, {"line12800", "s3rf44"}, {"line12799", "s3rf44"},
-        {"line22000", "s3rf44"}, {"line21999", "s3rf44"}, {"line21500", "s3rf35"}, {"line21400", "s3rf36"},
-        {"line25500", "s3rf39"}, {"line25200", "s3rf40"}, {"line13000", "s3rf37"}, {"line13010", "s3rf37"},
-        {"line23200", "s3rf37"}, {"line25600", "s3rf37"}, {"line21900", "s3rf38"}, {"line30000", "s4rf3"},
-        {"line30100", "s4rf4"},  {"line31600", "s4rf5"},  {"line32300", "s4rf6"},  {"line31900", "s4rf7"},
-        {"line31260", "s4rf8"},  {"line31270", "s4rf9"},  {"line31300", "s4rf10"}, {"line30425", "s4rf11"},
-        {"line30300", "s4rf12"}, {"line30400", "s4rf13"}, {"line30450", "s4rf14"}, {"line32600", "s4rf16"},
-        {"line31800", "s4rf17"}, {"line31000", "s4rf18"}, {"line32400", "s4rf20"}, {"line33099", "s4rf15"},
-        {"line33199", "s4rf15"}, {"line45200", "s4rf15"}, {"line34900", "s4rf21"}, {"line30800", "s4rf22"},
-        {"line44800", "s4rf23"}, {"line31200", "s4rf19"}, {"line31217", "s4rf19"}, {"line45000", "s4rf19"},
-        {"line31400", "s4rf24"}, {"line40424", "s4rf25"}, {"line40427", "s4rf26"}, {"line41000", "s4rf27"},
-        {"line41200", "s4rf28"}, {"line41300", "s4rf29"}, {"line41800", "s4rf30"}, {"line47600", "s5rf2"},
-    };
-    for (const auto& row : kT1) add_field_help("T1", row[0], row[1]);
-    add_field_help("S3", "line19200", "s3rf53");
+    for (const FieldHelpAnchor& h : fieldHelpAnchors()) add_field_help(h.form, h.field, h.anchor);
 }
 
 void Taxpayer::reset_netfileResults() {

@@ -95,6 +95,11 @@ Services& current() {
 
 } // namespace
 
+ScreenPlace& FormViewHooks::place() {
+    static ScreenPlace standIn;
+    return standIn;
+}
+
 void install(const Services& s) { current() = s; }
 Services& services() { return current(); }
 
@@ -110,6 +115,7 @@ FormViewHooks& formView() { return current().formView ? *current().formView : fa
 NavigatorHooks& navigator() { return current().navigator ? *current().navigator : fallbacks().navigator; }
 InterviewHooks& interviewView() { return current().interview ? *current().interview : fallbacks().interview; }
 ChartHooks& chart() { return current().chart ? *current().chart : fallbacks().chart; }
+ScreenPlace& screen() { return formView().place(); }
 
 void log(const std::string& line) { syslog().log(line); }
 

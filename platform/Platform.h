@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -88,11 +89,28 @@ public:
                      std::function<void(std::optional<std::string>)> done) = 0;
 };
 
+// Which form, copy and page the form view shows. The shell's form view
+// holds it; the layers below the shell read and move it only through
+// formView().place() (a headless run gets a stand-in of its own).
+struct ScreenPlace {
+    std::string form;            // "ID", "BLANK" or a form's name
+    int copy = 0;                // the copy of a form with several
+    int page = 0;                // the page of the copy
+    bool pageChanged = false;    // the interview's last move changed the page
+
+    void moveTo(std::string toForm, int toCopy, int toPage) {
+        form = std::move(toForm);
+        copy = toCopy;
+        page = toPage;
+    }
+};
+
 // Hooks into the windows of the shell that the core calls back. Every
 // method has a do-nothing default so a headless run needs none of them.
 class FormViewHooks {
 public:
     virtual ~FormViewHooks() = default;
+    virtual ScreenPlace& place();
     virtual void setFocus() {}                        // give focus back to the form page
     // Commits the entry the user is typing, if any; false when it was refused.
     virtual bool commitPending() { return true; }
@@ -153,6 +171,8 @@ FormViewHooks& formView();
 NavigatorHooks& navigator();
 InterviewHooks& interviewView();
 ChartHooks& chart();
+// The place the form view shows (formView().place()).
+ScreenPlace& screen();
 
 // printf-free logging helper used everywhere in the core.
 void log(const std::string& line);

@@ -156,7 +156,7 @@ void writeAnswer(std::string_view value, std::string_view field, std::string_vie
     // edit path's bookkeeping is done here instead.
     addField4ReFile(*f, before);
     if (thisWorkBook) thisWorkBook->saved = false;
-    if (refreshPage && currForm == form) platform::formView().refresh();
+    if (refreshPage && platform::screen().form == form) platform::formView().refresh();
 }
 
 } // namespace t1::review

@@ -3,6 +3,7 @@
 // expenses claimed on both returns, and the counts of children.
 #include "review/RuleKit.h"
 
+#include "forms/FormRules.h"
 #include "forms/figures/Federal.h"
 #include "forms/figures/Provinces.h"
 #include "model/FormData.h"

@@ -94,7 +94,7 @@ bool partneredOrChanged(const Review& r) { return partnered(r) || r.ticked("marr
 // Empties an APPENDIX answer that no longer applies, and the page showing it.
 void clearAppendix(const char* field) {
     setFieldValue("", field, "APPENDIX");
-    if (currForm == "APPENDIX") platform::formView().refresh();
+    if (platform::screen().form == "APPENDIX") platform::formView().refresh();
 }
 
 bool EPSSpouseName(Review& r) {

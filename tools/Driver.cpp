@@ -314,7 +314,7 @@ int run(const std::vector<std::string>& args, std::string& out, std::string& err
         }
         if (st.set) {
             TaxpayerScope scope(r.ret - 1);
-            currFormIndex = r.copy;
+            platform::screen().copy = r.copy;
             alerts.lastBody.clear();
             if (!applyUserEntry(*f, st.text)) {
                 err += (alerts.lastBody.empty() ? "Entry refused: " + st.ref : alerts.lastBody) + "\n";

@@ -24,7 +24,7 @@ void Statement::add_internal_fields() {
 }
 
 void Statement::couple(const FieldData& f, const char* child, int slot) {
-    coupleForms(f.fieldName, f.value, formName(), child, slot);
+    coupleForms(f.fieldName, f.value, formName(), f.parent ? f.parent->copyIndex() : -1, child, slot);
 }
 
 bool Statement::entryOk(const FieldData& f, const std::string& typedText) {

@@ -2,6 +2,7 @@
 #include "forms/federal/ID.h"
 #include "forms/mj/T2203.h"
 
+#include "forms/FormRules.h"
 #include "forms/figures/Provinces.h"
 #include "model/Context.h"
 #include "model/Accessors.h"

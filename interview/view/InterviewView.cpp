@@ -20,6 +20,7 @@
 #include "model/Helpers.h"
 #include "model/Messages.h"
 #include "model/Taxpayer.h"
+#include "platform/Platform.h"
 
 #include <QComboBox>
 #include <QDockWidget>
@@ -301,7 +302,7 @@ void InterviewView::completeLoad(const QString& json) {
     callPage("registerEventHandler");
     // The auto-fill message of the identification questions.
     if (report.page == "I2mn3" && edit_ && edit_->showAFRMessage) {
-        const std::string msg = getFieldValue("AFRMsg", currForm, currFormIndex).str();
+        const std::string msg = getFieldValue("AFRMsg", platform::screen().form, platform::screen().copy).str();
         if (!msg.empty()) edit_->showAFRMessage(msg);
     }
     ++decorations;
@@ -310,6 +311,7 @@ void InterviewView::completeLoad(const QString& json) {
 }
 
 void InterviewView::syncFormView() {
+    platform::ScreenPlace& at = platform::screen();
     iv::ViewState& st = iv::viewState();
     iv::PageTree* tree = iv::currentTree();
     iv::PageNode* P = tree ? tree->currPage : nullptr;
@@ -317,33 +319,33 @@ void InterviewView::syncFormView() {
         const std::string F = P->formName;
         const int index = std::max(0, interviewIndexes().interviewFormIndex);
         if (F.empty()) {
-            currFormIndex = 0;
-            currPageIndex = 1;
+            at.copy = 0;
+            at.page = 1;
             loadForm("BLANK", 0, 0);
         } else if (st.srcFieldSpouse) {
             // The form view shows the other return's source field it jumped to.
             st.srcFieldSpouse = false;
             st.noEditReload = true;
-        } else if ((currForm != F || pageIndexChanged || currTaxpayer != localTaxpayer_) && st.loadByNavigate &&
+        } else if ((at.form != F || at.pageChanged || currTaxpayer != localTaxpayer_) && st.loadByNavigate &&
                    !P->childForm) {
-            currForm = F;
+            at.form = F;
             Taxpayer* tp = currentReturn();
             FormBase* d = tp ? tp->form(F) : nullptr;
-            currFormIndex = (d && d->formMultiFormData && P->fixFormIndex) ? index : 0;
-            currPageIndex = 1;
-            loadForm(currForm, currFormIndex, 1);
-        } else if (currForm == F && P->fixFormIndex && currFormIndex != index) {
-            currFormIndex = index;
-            currPageIndex = 1;
-            loadForm(currForm, index, 1);
+            at.copy = (d && d->formMultiFormData && P->fixFormIndex) ? index : 0;
+            at.page = 1;
+            loadForm(at.form, at.copy, 1);
+        } else if (at.form == F && P->fixFormIndex && at.copy != index) {
+            at.copy = index;
+            at.page = 1;
+            loadForm(at.form, index, 1);
         } else if (P->childForm && st.loadByNavigate) {
             loadForm(F, index, 1);
         }
     }
     localTaxpayer_ = currTaxpayer;
     if (st.loadByGo && P && edit_) {
-        if (!P->formName.empty()) currForm = P->formName;
-        loadForm(currForm, currFormIndex, currPageIndex);
+        if (!P->formName.empty()) at.form = P->formName;
+        loadForm(at.form, at.copy, at.page);
     }
 }
 
@@ -449,6 +451,7 @@ void InterviewView::pageEvent(int kind, const QString& json) {
 // ---------------------------------------------------------------- Host
 
 void InterviewView::loadForm(const std::string& form, int copy, int page) {
+    platform::ScreenPlace& at = platform::screen();
     if (!edit_) return;
     iv::PageTree* tree = iv::currentTree();
     iv::PageNode* P = tree ? tree->currPage : nullptr;
@@ -460,10 +463,10 @@ void InterviewView::loadForm(const std::string& form, int copy, int page) {
         const int slot = P->childFormNum - 1;
         FormData* child = (c && slot >= 0 && slot < 3) ? c->childForms[slot] : nullptr;
         if (child && child->parent) {
-            currForm = child->parent->formName;
-            currFormIndex = getFormIndex(child->parent->formDatas, child);
-            currPageIndex = 1;
-            edit_->loadForm(currForm, currFormIndex, 1);
+            at.form = child->parent->formName;
+            at.copy = getFormIndex(child->parent->formDatas, child);
+            at.page = 1;
+            edit_->loadForm(at.form, at.copy, 1);
             return;
         }
     }

@@ -10,6 +10,7 @@
 #include "model/Globals.h"
 #include "model/Messages.h"
 #include "model/Taxpayer.h"
+#include "platform/Platform.h"
 #include "print/view/PdfJoin.h"
 #include "print/view/PrintFill.h"
 
@@ -462,7 +463,7 @@ void registerPrintView() {
             // A single form: the copy on screen, on the page the command named.
             t1::Taxpayer* tp = t1::currentReturn();
             t1::FormBase* def = tp ? tp->form(t1::currPrintForm) : nullptr;
-            const int copy = t1::currForm == "ID" ? 0 : t1::currFormIndex;
+            const int copy = platform::screen().form == "ID" ? 0 : platform::screen().copy;
             started = run->startSingle(def ? def->copy(static_cast<size_t>(std::max(copy, 0))) : nullptr, arg);
         }
         if (!started) {

@@ -12,6 +12,7 @@
 #include "model/Globals.h"
 #include "model/Messages.h"
 #include "model/Taxpayer.h"
+#include "platform/Platform.h"
 #include "review/Run.h"
 
 #include <QEvent>
@@ -206,7 +207,8 @@ void ReviewWindow::gotoSource(int row) {
         nav->generateFormList();
     }
     const int colour = t1app::highlightKind(*f);
-    if (!switched && currForm == form && currFormIndex == copy && currPageIndex == page) {
+    const platform::ScreenPlace& at = platform::screen();
+    if (!switched && at.form == form && at.copy == copy && at.page == page) {
         main_.raise();
         main_.activateWindow();
         edit->showField(form, f->fieldName, colour);

@@ -20,6 +20,7 @@
 #include "model/FormDataSFD.h"
 #include "model/Globals.h"
 #include "model/Taxpayer.h"
+#include "platform/Platform.h"
 #include "print/view/PrintView.h"
 #include "review/view/ReviewWindow.h"
 
@@ -309,7 +310,7 @@ TEST_F(Commands, ACancelledOpenAndACarryForwardLeaveTheViewOnItsPage) {
     EXPECT_EQ(panelsAsked.back(), "open:Open");
     EXPECT_EQ(h.edit().loadedPage, page);
     EXPECT_EQ(h.edit().loadsCompleted, loads);
-    EXPECT_EQ(currForm, "T1");
+    EXPECT_EQ(platform::screen().form, "T1");
     // A carry-forward fills the return in and the page stays.
     const std::string prior =
         (std::filesystem::path(T1_SOURCE_DIR) / "tests" / "document" / "fixtures" / "prior.X23").string();
@@ -317,7 +318,7 @@ TEST_F(Commands, ACancelledOpenAndACarryForwardLeaveTheViewOnItsPage) {
     h.answers = {0, 0, 0, 0};
     run(&MenuCommands::mnuFileCarryForward_Click);
     EXPECT_EQ(field("ID", "SIN")->value, "046454286") << "the carry-forward ran";
-    EXPECT_EQ(currForm, "T1");
+    EXPECT_EQ(platform::screen().form, "T1");
     EXPECT_EQ(h.edit().loadedPage, page);
 }
 
@@ -398,7 +399,7 @@ TEST_F(Commands, GuardsAndQuestionsBeforeTheUnbuiltSubsystems) {
     ASSERT_EQ(h.alerts.size(), 1u);
     EXPECT_EQ(h.alerts[0].rfind("Are you sure you want to file your tax return without entering your Access code", 0), 0u);
     EXPECT_TRUE(notReady.empty());
-    EXPECT_TRUE(Harness::waitFor([] { return currForm == "ID"; }));
+    EXPECT_TRUE(Harness::waitFor([] { return platform::screen().form == "ID"; }));
 
     // A feature switched off.
     NetfileIsReady = false;
@@ -443,7 +444,7 @@ TEST_F(Commands, GuardsAndQuestionsBeforeTheUnbuiltSubsystems) {
 TEST_F(Commands, AStubSubFormHangsUnderItsParentCopyWhichThenCannotBeDeleted) {
     identify();
     ASSERT_TRUE(h.loaded([&] { Gate::run([&] { h.nav().selectForm("T1164"); }); }));
-    EXPECT_EQ(currForm, "T1164");
+    EXPECT_EQ(platform::screen().form, "T1164");
     // The fuel charge chart is added for the farming statement on screen.
     h.alerts.clear();
     h.answers = {0};
@@ -479,7 +480,7 @@ TEST_F(Commands, AKeyTableASectionNamesIsNotDeleted) {
     ASSERT_TRUE(h.loaded([&] { Gate::run([&] { h.nav().selectForm("T11341"); }); }));
     h.answers = {0};
     ASSERT_TRUE(h.loaded([&] { Gate::run([&] { h.nav().selectForm("T11341s3"); }); }));
-    ASSERT_EQ(currForm, "T11341s3");
+    ASSERT_EQ(platform::screen().form, "T11341s3");
     enter("T11341s3", "exempt_surplus_re_acct_num1_seq", "12");
     enter("T11341s3", "exempt_surplus_re_acct_num1_idx", "2");
 
@@ -527,7 +528,7 @@ TEST_F(Commands, FormDeleteOnSingleAndMultiCopyForms) {
     ASSERT_GE(ci, 0);
     ASSERT_TRUE(h.loaded([&] { Gate::run([&] { cmd().selector("RRSPHIST"); }); }));
     EXPECT_TRUE(tp->formList.getFormUsed(ci));
-    EXPECT_EQ(currForm, "RRSPHIST");
+    EXPECT_EQ(platform::screen().form, "RRSPHIST");
     h.alerts.clear();
     h.answers = {1};
     run(&MenuCommands::mnuFormDelete_Click);
@@ -537,7 +538,7 @@ TEST_F(Commands, FormDeleteOnSingleAndMultiCopyForms) {
     h.answers = {0};
     run(&MenuCommands::mnuFormDelete_Click);
     EXPECT_FALSE(tp->formList.getFormUsed(ci));
-    EXPECT_NE(currForm, "RRSPHIST");
+    EXPECT_NE(platform::screen().form, "RRSPHIST");
     EXPECT_FALSE(thisWorkBook->saved);
 
     // A multi-copy slip with two copies: the second goes, the first stays.
@@ -545,8 +546,8 @@ TEST_F(Commands, FormDeleteOnSingleAndMultiCopyForms) {
     ASSERT_TRUE(h.loaded([&] { Gate::run([&] { h.nav().selectForm("T4"); }); }));
     FormBase* t4 = tp->form("T4");
     ASSERT_EQ(t4->formDatas.size(), 2u);
-    ASSERT_EQ(currForm, "T4");
-    ASSERT_EQ(currFormIndex, 1);
+    ASSERT_EQ(platform::screen().form, "T4");
+    ASSERT_EQ(platform::screen().copy, 1);
     enter("T4", "box14", "1000", 0);
     enter("T4", "box14", "2000", 1);
     h.alerts.clear();
@@ -583,7 +584,7 @@ TEST_F(Commands, TheChartFollowsTheT1AfterAnEdit) {
 TEST_F(Commands, ExportThenImportGivesTheSameValues) {
     identify();
     ASSERT_TRUE(h.loaded([&] { Gate::run([&] { cmd().selector("S3A"); }); }));
-    ASSERT_EQ(currForm, "S3A");
+    ASSERT_EQ(platform::screen().form, "S3A");
     FieldData* pct = field("S3A", "percentage");
     ASSERT_NE(pct, nullptr);
     enter("S3A", "percentage", "25");
@@ -602,7 +603,7 @@ TEST_F(Commands, ExportThenImportGivesTheSameValues) {
     EXPECT_TRUE(h.alerts.empty());
     // The share comes back as it was (the file holds it to four decimals).
     EXPECT_DOUBLE_EQ(pct->numValue, share);
-    EXPECT_EQ(currForm, "S3A");
+    EXPECT_EQ(platform::screen().form, "S3A");
 
     // Export from a form outside the nine is refused.
     ASSERT_TRUE(show("T1"));
@@ -644,7 +645,7 @@ TEST_F(Commands, TheRelatedFieldsSheet) {
     Gate::run([&] { src.cmdOK_Click(); });
     h.settle();
     EXPECT_FALSE(src.viewSource()->isVisible());
-    EXPECT_EQ(currForm, "T1");
+    EXPECT_EQ(platform::screen().form, "T1");
     EXPECT_EQ(h.edit().loadsCompleted, loads);
     EXPECT_TRUE(h.alerts.empty());
 
@@ -654,7 +655,7 @@ TEST_F(Commands, TheRelatedFieldsSheet) {
     Gate::run([&] { src.cmdOK_Click(); });
     h.settle();
     EXPECT_EQ(h.edit().loadsCompleted, loads);
-    EXPECT_EQ(currForm, "T1");
+    EXPECT_EQ(platform::screen().form, "T1");
 
     // Change-list lines: a deleted form, and a field the copy lacks.
     Gate::run([&] {
@@ -668,8 +669,8 @@ TEST_F(Commands, TheRelatedFieldsSheet) {
     Gate::run([&] { src.showChangeList({"Field Changed:\tT1 --> noSuchField"}); });
     src.List1()->setCurrentRow(0);
     ASSERT_TRUE(h.loaded([&] { Gate::run([&] { src.cmdOK_Click(); }); }));
-    EXPECT_EQ(currForm, "T1");
-    EXPECT_EQ(currPageIndex, 1);
+    EXPECT_EQ(platform::screen().form, "T1");
+    EXPECT_EQ(platform::screen().page, 1);
     // An empty change list and OK: nothing.
     Gate::run([&] { src.showChangeList({}); });
     Gate::run([&] { src.cmdOK_Click(); });

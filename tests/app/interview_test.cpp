@@ -18,6 +18,7 @@
 #include "model/Globals.h"
 #include "model/Messages.h"
 #include "model/Taxpayer.h"
+#include "platform/Platform.h"
 #include "review/view/ReviewWindow.h"
 #include "tests/interview/RawNames.h"
 
@@ -109,7 +110,7 @@ TEST_F(Interview, AFlagTickedOnAPageOpensItsFormInTheFormView) {
 
     identify();
     ASSERT_TRUE(forward("I2mn4"));
-    EXPECT_EQ(currForm, "BLANK");
+    EXPECT_EQ(platform::screen().form, "BLANK");
     // The form pane beside a page without a form shows nothing, no name.
     EXPECT_EQ(h.edit().loadedPage, "BLANK");
     EXPECT_TRUE(Harness::waitFor(
@@ -124,7 +125,7 @@ TEST_F(Interview, AFlagTickedOnAPageOpensItsFormInTheFormView) {
     // Forward now leads to the page the flag opens, and its form to the form view.
     ASSERT_TRUE(forward("I2mn41"));
     ASSERT_TRUE(Harness::waitFor([&] { return h.edit().loadedPage == "APPENDIX"; }));
-    EXPECT_EQ(currForm, "APPENDIX");
+    EXPECT_EQ(platform::screen().form, "APPENDIX");
     EXPECT_TRUE(interview::pageTree(0)->getShowed("I2mn41"));
     // Back returns to the flag page; Quick Jump lists the visited pages.
     ASSERT_TRUE(click(QStringLiteral("img[title=BACK]"), "I2mn4"));
@@ -175,7 +176,7 @@ TEST_F(Interview, FormListAddsCopiesAndTheBinDeletesThem) {
     const size_t copies = t4->formDatas.size();
     // The new copy is open in the form pane, ready for its amounts.
     EXPECT_TRUE(Harness::waitFor([&] {
-        return currForm == "T4" && currFormIndex == static_cast<int>(copies) - 1;
+        return platform::screen().form == "T4" && platform::screen().copy == static_cast<int>(copies) - 1;
     }));
     // Drag the last entry onto the bin and confirm.
     h.answers = {0};
@@ -411,7 +412,7 @@ TEST_F(Interview, AJumpToTheOtherReturnsSourceKeepsTheFormView) {
     interview::viewState().srcFieldSpouse = true;
     Gate::run([&] { view().loadPage("I2mn41", true); });
     ASSERT_TRUE(decorated("I2mn41"));
-    EXPECT_EQ(currForm, "T1");
+    EXPECT_EQ(platform::screen().form, "T1");
     EXPECT_FALSE(interview::viewState().srcFieldSpouse);
     EXPECT_TRUE(interview::viewState().noEditReload);
 }

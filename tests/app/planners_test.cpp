@@ -16,6 +16,7 @@
 #include "planners/Planners.h"
 #include "planners/view/PlannerChart.h"
 #include "planners/view/PlannerView.h"
+#include "platform/Platform.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -130,7 +131,7 @@ TEST_F(Planners, PensionAndMedicalPlannersApplyTheirBestValues) {
     enter("T5", "box13", "60000", 1);
     PlannerWindow* p = open(&MenuCommands::mnuPension_Click);
     ASSERT_NE(p, nullptr);
-    EXPECT_EQ(t1::currForm, "T1032");
+    EXPECT_EQ(platform::screen().form, "T1032");
     p->bestButton()->click();
     const double best = p->currentValue();
     EXPECT_NEAR(best, 4133, 1.0);   // the pensioner's net income at 55,867
@@ -150,7 +151,7 @@ TEST_F(Planners, PensionAndMedicalPlannersApplyTheirBestValues) {
     enter("MEDICAL", "amount1", "5000");
     p = open(&MenuCommands::mnuMedical_Click);
     ASSERT_NE(p, nullptr);
-    EXPECT_EQ(t1::currForm, "APPENDIX");
+    EXPECT_EQ(platform::screen().form, "APPENDIX");
     p->bestButton()->click();
     h.answers = {1};
     p->applyButton()->click();

@@ -11,6 +11,7 @@
 #include "model/FormBase.h"
 #include "model/Globals.h"
 #include "model/Taxpayer.h"
+#include "platform/Platform.h"
 #include "review/Findings.h"
 #include "review/view/ReviewWindow.h"
 
@@ -105,9 +106,9 @@ TEST_F(ReviewWindowTest, OpensFromTheMenuErrorsFirstAndJumpsToTheField) {
     EXPECT_EQ(h.alerts[0], std::string(review::kErrorTickRefused));
 
     // A double click opens the identification form (the T1 is shown) at the SIN.
-    ASSERT_EQ(currForm, "T1");
+    ASSERT_EQ(platform::screen().form, "T1");
     ASSERT_TRUE(h.loaded([&] { Gate::run([&] { w->gotoSource(sin); }); }));
-    EXPECT_EQ(currForm, "ID");
+    EXPECT_EQ(platform::screen().form, "ID");
     EXPECT_TRUE(Harness::waitFor([&] {
         return h.js("document.getElementsByName('SIN')[0].getAttribute('style')").toString().startsWith("background:#");
     }));

@@ -21,6 +21,7 @@
 #include "model/Globals.h"
 #include "model/Numbers.h"
 #include "model/Taxpayer.h"
+#include "platform/Platform.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -86,7 +87,7 @@ protected:
 };
 
 TEST_F(Window, StartUpShowsTheIdentificationFormFromTheWorkingFolder) {
-    EXPECT_EQ(currForm, "ID");
+    EXPECT_EQ(platform::screen().form, "ID");
     EXPECT_EQ(h.edit().loadedPage, "ID");
     EXPECT_TRUE(initDone);
     EXPECT_EQ(h.value("first_name"), "");   // the input is there and empty
@@ -310,7 +311,7 @@ TEST_F(Window, AGuardCommitsTheEntryBeingTypedBeforeActing) {
     ASSERT_TRUE(h.loaded([&] { Gate::run([&] { h.edit().tabPage_Click(1); }); }));
     EXPECT_EQ(field("T1", "line12800")->numValue, 400);
     EXPECT_EQ(h.edit().loadedPage, "T1-2");
-    EXPECT_EQ(currPageIndex, 2);
+    EXPECT_EQ(platform::screen().page, 2);
     EXPECT_EQ(h.edit().selectedTab(), 1);
     // A refused entry keeps the page where it is.
     h.type("line21999", "x1", /*leave*/ false);
@@ -318,7 +319,7 @@ TEST_F(Window, AGuardCommitsTheEntryBeingTypedBeforeActing) {
     Gate::run([&] { h.edit().tabPage_Click(0); });
     h.settle();
     EXPECT_EQ(h.edit().loadsCompleted, loads);
-    EXPECT_EQ(currPageIndex, 2);
+    EXPECT_EQ(platform::screen().page, 2);
     EXPECT_FALSE(h.alerts.empty());
 }
 
@@ -344,7 +345,7 @@ TEST_F(Window, APageWithoutAFieldIsNotAPage) {
     const std::vector<int> pages = h.edit().pagesShown();
     ASSERT_FALSE(pages.empty());
     EXPECT_EQ(pages.front(), 2);
-    EXPECT_EQ(currPageIndex, 2);
+    EXPECT_EQ(platform::screen().page, 2);
     EXPECT_EQ(h.edit().loadedPage, "S8-2");
     EXPECT_EQ(h.edit().selectedTab(), 0);
     const auto tabs = h.edit().tabLabels();
@@ -357,7 +358,7 @@ TEST_F(Window, APageWithoutAFieldIsNotAPage) {
     }, 3000));
     // The second tab is the third page.
     ASSERT_TRUE(h.loaded([&] { Gate::run([&] { h.edit().tabPage_Click(1); }); }));
-    EXPECT_EQ(currPageIndex, pages[1]);
+    EXPECT_EQ(platform::screen().page, pages[1]);
     EXPECT_EQ(h.edit().selectedTab(), 1);
 }
 
@@ -375,12 +376,12 @@ TEST_F(Window, AddingT4CopiesFromTheNavigator) {
     // The first choice switches the slip on and shows its first copy.
     slip.setCurrentIndex(t4);
     ASSERT_TRUE(h.loaded([&] { Gate::run([&] { h.nav().cmbSlip_click(); }); }));
-    EXPECT_EQ(currForm, "T4");
-    EXPECT_EQ(currFormIndex, 0);
+    EXPECT_EQ(platform::screen().form, "T4");
+    EXPECT_EQ(platform::screen().copy, 0);
     EXPECT_TRUE(contains(h.nav().rows(), "T4 (1)"));
     // The second adds a copy and shows it.
     ASSERT_TRUE(h.loaded([&] { Gate::run([&] { h.nav().cmbSlip_click(); }); }));
-    EXPECT_EQ(currFormIndex, 1);
+    EXPECT_EQ(platform::screen().copy, 1);
     EXPECT_EQ(taxpayerAt(0)->form("T4")->formDatas.size(), 2u);
     EXPECT_TRUE(contains(h.nav().rows(), "T4 (2)"));
     EXPECT_EQ(h.nav().selectedRow(), "T4 (2)");
@@ -395,8 +396,8 @@ TEST_F(Window, AddingT4CopiesFromTheNavigator) {
     auto& list = *h.nav().widgets().lstTaxReturn;
     h.nav().idForm("T4 (1)");
     ASSERT_TRUE(h.loaded([&] { Gate::run([&] { h.nav().lstTaxReturn_dblClick(); }); }));
-    EXPECT_EQ(currForm, "T4");
-    EXPECT_EQ(currFormIndex, 0);
+    EXPECT_EQ(platform::screen().form, "T4");
+    EXPECT_EQ(platform::screen().copy, 0);
     h.type("box14", "12000.50");
     EXPECT_EQ(field("T1", "line10100")->numValue, 42000.50);
     // The row of the form on screen, in any case, only says where the user is.
@@ -418,7 +419,7 @@ TEST_F(Window, TheNavigatorNeedsTheIdentificationFirst) {
     h.settle();
     ASSERT_EQ(h.alerts.size(), 1u);
     EXPECT_EQ(h.alerts[0], "Please select your marital status on Dec. 31.");
-    EXPECT_EQ(currForm, "ID");
+    EXPECT_EQ(platform::screen().form, "ID");
     EXPECT_FALSE(contains(h.nav().rows(), "T4 (1)"));
     // The missing block is marked on the identification page.
     EXPECT_TRUE(Harness::waitFor([&] {
@@ -505,7 +506,7 @@ TEST_F(Window, AddingTheSpouseReturnShowsTheSpousesIdentification) {
     EXPECT_EQ(taxpayerNumber, 2);
     EXPECT_EQ(currTaxpayer, 1);
     EXPECT_EQ(thisWorkBook->maritalStatus, 10);
-    EXPECT_EQ(currForm, "ID");
+    EXPECT_EQ(platform::screen().form, "ID");
     // The spouse's identification, from what the taxpayer entered.
     EXPECT_EQ(field("ID", "first_name", 0, 1)->value, "Marc");
     EXPECT_EQ(field("ID", "married", 0, 1)->value, "X");
@@ -552,31 +553,31 @@ TEST_F(Window, TheSpousesT1032SaysWhoseElectionItIsAndOpensAtLine22) {
 
     // Switched on in the spouse's return: the page of line 22, which has the focus.
     ASSERT_TRUE(h.loaded([&] { Gate::run([&] { h.nav().selectForm("T1032"); }); }));
-    EXPECT_EQ(currForm, "T1032");
+    EXPECT_EQ(platform::screen().form, "T1032");
     FieldData* line22 = field("T1032", "line22", 0, 1);
     ASSERT_NE(line22, nullptr);
     EXPECT_GT(line22->pageNum, 1);
-    EXPECT_EQ(currPageIndex, line22->pageNum);
+    EXPECT_EQ(platform::screen().page, line22->pageNum);
     EXPECT_TRUE(atLine22());
     EXPECT_EQ(status, notice);
     // A page asked for is shown as asked; the notice stays with the form.
     ASSERT_TRUE(h.loaded([&] { Gate::run([&] { h.edit().tabPage_Click(0); }); }));
-    EXPECT_EQ(currPageIndex, 1);
+    EXPECT_EQ(platform::screen().page, 1);
     EXPECT_EQ(status, notice);
     // Opened again from its row in the list, after another form.
     ASSERT_TRUE(show("T1"));
     EXPECT_EQ(status, "");
     h.nav().idForm("T1032");
     ASSERT_TRUE(h.loaded([&] { Gate::run([&] { h.nav().lstTaxReturn_dblClick(); }); })) << (h.alerts.empty() ? "" : h.alerts.back());
-    EXPECT_EQ(currPageIndex, line22->pageNum);
+    EXPECT_EQ(platform::screen().page, line22->pageNum);
     EXPECT_TRUE(atLine22());
     EXPECT_EQ(status, notice);
 
     // The taxpayer's own T1032 opens at its start, with nothing to say.
     ASSERT_TRUE(h.loaded([&] { Gate::run([&] { h.nav().chooseTaxpayer(0); }); }));
     ASSERT_TRUE(h.loaded([&] { Gate::run([&] { h.nav().selectForm("T1032"); }); }));
-    EXPECT_EQ(currForm, "T1032");
-    EXPECT_EQ(currPageIndex, 1);
+    EXPECT_EQ(platform::screen().form, "T1032");
+    EXPECT_EQ(platform::screen().page, 1);
     EXPECT_EQ(status, "");
     EXPECT_NE(h.activeInput(), "line22");
 }
@@ -611,7 +612,7 @@ TEST_F(Window, FormSearchNarrowsTheCatalogue) {
     int row = 0;
     while (s.tableDatas[row].form != "T4") ++row;
     ASSERT_TRUE(h.loaded([&] { Gate::run([&] { s.ListView1_dblClick(row); }); }));
-    EXPECT_EQ(currForm, "T4");
+    EXPECT_EQ(platform::screen().form, "T4");
     EXPECT_FALSE(s.isVisible());
 
     // Enter opens the form selected in the list, and from the text the
@@ -626,7 +627,7 @@ TEST_F(Window, FormSearchNarrowsTheCatalogue) {
     s.ListView1->setCurrentCell(row, 0);
     s.ListView1->setFocus();
     ASSERT_TRUE(h.loaded([&] { enter(s.ListView1); }));
-    EXPECT_EQ(currForm, "T4");
+    EXPECT_EQ(platform::screen().form, "T4");
     EXPECT_FALSE(s.isVisible());
     ASSERT_TRUE(show("T1"));
     s.showSearch();
@@ -634,7 +635,7 @@ TEST_F(Window, FormSearchNarrowsTheCatalogue) {
     ASSERT_FALSE(s.tableDatas.empty());
     const std::string first = s.tableDatas[0].form;
     ASSERT_TRUE(h.loaded([&] { enter(s.Text1); }));
-    EXPECT_EQ(currForm, first);
+    EXPECT_EQ(platform::screen().form, first);
     EXPECT_FALSE(s.isVisible());
 }
 
@@ -676,8 +677,8 @@ TEST_F(Window, AnInputWithoutAFieldIsLoggedAndTheRestIsFilled) {
                                   "<html><head><link rel=stylesheet href=form.css></head><body><table><tr><td>"
                                   "<input name='nosuch' size=5><input name='line12800' size=5></td></tr></table>"
                                   "</body></html>");
-    currForm = "T1";
-    currFormIndex = 0;
+    platform::screen().form = "T1";
+    platform::screen().copy = 0;
     ASSERT_TRUE(h.loaded([&] { Gate::run([&] { h.edit().loadUrl(page); }); }));
     FieldData* f = field("T1", "line12800");
     EXPECT_EQ(f->numValue, 77);
@@ -744,7 +745,7 @@ TEST_F(Window, ThePageLoadsNothingFromTheNetworkAndLinksGoToTheBrowser) {
                                   "<html><body><img id=i src='https://example.org/x.png'>"
                                   "<a id=a href='https://www.canada.ca/en.html'>cra</a>"
                                   "<a id=f href='file:///etc/passwd'>f</a></body></html>");
-    currForm = "T1";
+    platform::screen().form = "T1";
     ASSERT_TRUE(h.loaded([&] { Gate::run([&] { h.edit().loadUrl(page); }); }));
     // The remote picture never arrives.
     EXPECT_TRUE(Harness::waitFor([&] { return h.js("document.getElementById('i').complete").toBool(); }));
@@ -770,7 +771,7 @@ TEST_F(Window, AReturnFileNamedOnTheCommandLineIsOpened) {
     ASSERT_TRUE(h.loaded([&] { Gate::run([&] { opened = h.window().delegate()->openFile(file); }); }));
     EXPECT_TRUE(opened);
     EXPECT_EQ(field("ID", "last_name")->value, "Tremblay");
-    EXPECT_EQ(currForm, "ID");
+    EXPECT_EQ(platform::screen().form, "ID");
     EXPECT_TRUE(Harness::waitFor([&] { return h.value("last_name") == "Tremblay"; }));
     EXPECT_EQ(h.nav().widgets().cmbTaxpayer->itemText(1).toStdString(), "Anne Tremblay");
     // An empty name opens nothing.

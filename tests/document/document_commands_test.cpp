@@ -144,7 +144,7 @@ TEST_F(DocumentCommandsTest, NewLeavesASingleEmptyReturn) {
     EXPECT_TRUE(thisWorkBook->saved);
     EXPECT_TRUE(thisWorkBook->pageShown(0, "I2mn1"));
     EXPECT_EQ(thisWorkBook->taxpayerTitles(), (std::array<std::string, 2>{"Taxpayer 1", "Add spouse return"}));
-    EXPECT_EQ(currForm, "ID");
+    EXPECT_EQ(platform::screen().form, "ID");
 }
 
 TEST_F(DocumentCommandsTest, FormsThatMayNotBeDeleted) {

@@ -88,8 +88,7 @@ TEST_F(FormValuesTest, ExportWritesTheTemplateWithTheValues) {
     set("T2125", "postal_code", "K1A 0B1");
     {
         TaxpayerScope s(0);
-        currFormIndex = 0;
-        FormData::coupleForms("motor", "X", "T2125", "MOTOR", 3);
+        FormData::coupleForms("motor", "X", "T2125", 0, "MOTOR", 3);
     }
     copy("T2125")->childForms[2]->field("chartA_line16")->setFieldValue("300");
     const std::string templ = "# comment\r\n[T2125]\r\npostal_code= \r\n\r\n[T1139]\r\nbusiness_lineD= \r\n"
@@ -99,8 +98,7 @@ TEST_F(FormValuesTest, ExportWritesTheTemplateWithTheValues) {
               "# comment\r\n[T2125]\r\npostal_code= K1A0B1\r\n\r\n[T1139]\r\nbusiness_lineD= \r\n[T1175]\r\n"
               "[MOTOR]\r\nchartA_line16= 300.00\r\n");
 
-    currForm = "T1";
-    EXPECT_FALSE(exportForm());
+    EXPECT_FALSE(exportForm("T1", 0));
     EXPECT_EQ(ui->lastAlertBody(), "Please first go to the form to be exported.\n\nOnly following forms can be "
                                    "exported:\n\nS3A, T776, T1163, T1164, T1273, T1274, T2042, T2121, and T2125.");
 }
@@ -108,12 +106,10 @@ TEST_F(FormValuesTest, ExportWritesTheTemplateWithTheValues) {
 TEST_F(FormValuesTest, ImportReadsEachValueAfterTheTemplatesCharacter) {
     addCopy("T776");
     set("T776", "line9365", "5");
-    currForm = "T776";
-    currFormIndex = 0;
     set("ID", "returnNetfiled", "2024-04-30");
     const std::string file = "# exported\r\n[T776]\r\nline8140= 12.50\r\nline8299=x7.25\r\nforeign_country= a=b\r\n"
                              "line9365= \r\nnofield= 1\r\n[T1139]\r\nbusiness_lineD= ignored\r\n";
-    ASSERT_EQ(loadImportFile(importFile(file)), 0);
+    ASSERT_EQ(loadImportFile(importFile(file), "T776", 0), 0);
     EXPECT_DOUBLE_EQ(field("T776", "line8140")->numValue, 12.50);
     EXPECT_DOUBLE_EQ(field("T776", "line8299")->numValue, 7.25);
     EXPECT_EQ(field("T776", "foreign_country")->value, "a");
@@ -128,11 +124,9 @@ TEST_F(FormValuesTest, ImportReadsEachValueAfterTheTemplatesCharacter) {
 TEST_F(FormValuesTest, AFileForAnotherFormIsRefusedAndChangesNothing) {
     addCopy("T776");
     set("T776", "line8140", "5");
-    currForm = "T776";
-    currFormIndex = 0;
     for (const std::string& file : {std::string("[T2125]\r\nline8140= 99\r\n"),
                                     std::string("[T776]\nline8140= 99\n")}) {   // LF alone: one line
-        EXPECT_EQ(loadImportFile(importFile(file)), -1);
+        EXPECT_EQ(loadImportFile(importFile(file), "T776", 0), -1);
         EXPECT_EQ(ui->lastAlertBody().rfind("Form mismatch.\n\nFirst go to the form to be imported. Add a new ", 0),
                   0u);
         EXPECT_DOUBLE_EQ(field("T776", "line8140")->numValue, 5);
@@ -141,9 +135,7 @@ TEST_F(FormValuesTest, AFileForAnotherFormIsRefusedAndChangesNothing) {
 
 TEST_F(FormValuesTest, ARefusedValueNamesTheFieldAndTheRestIsRead) {
     addCopy("T776");
-    currForm = "T776";
-    currFormIndex = 0;
-    ASSERT_EQ(loadImportFile(importFile("[T776]\r\nfrom_year= abcd\r\nline8140= 3\r\n")), 0);
+    ASSERT_EQ(loadImportFile(importFile("[T776]\r\nfrom_year= abcd\r\nline8140= 3\r\n"), "T776", 0), 0);
     EXPECT_EQ(ui->lastAlertBody().rfind("Field validation error: from_year\n\n", 0), 0u) << ui->lastAlertBody();
     EXPECT_EQ(field("T776", "from_year")->value, "");
     EXPECT_DOUBLE_EQ(field("T776", "line8140")->numValue, 3);

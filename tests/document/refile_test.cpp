@@ -233,13 +233,11 @@ TEST_F(ReFileTest, EditsAfterFilingStampTheAmendmentDates) {
     setSupFormData(section, copy("T1134"));
     set("T1134s1", "corp_name1_idx", "1");
     set("T1134s1", "corp_name1_seq", "13");   // corporation row 3 of key copy 1
-    currFormIndex = 1;                        // another key copy: no stamp
-    markChangedForm("corp_name3");
+    markChangedForm("corp_name3", 1);         // another key copy: no stamp
     EXPECT_EQ(field("T1134", "T1134Amended")->value, "");
-    currFormIndex = 0;
-    markChangedForm("corp_BN10");             // row 20: not this one
+    markChangedForm("corp_BN10", 0);          // row 20: not this one
     EXPECT_EQ(field("T1134", "T1134Amended")->value, "");
-    markChangedForm("corp_name3");
+    markChangedForm("corp_name3", 0);
     EXPECT_EQ(field("T1134", "T1134Amended")->value, "2025-03-01");
 }
 
@@ -270,13 +268,11 @@ TEST_F(ReFileTest, AKeyRowEditStampsTheSupplementsWhoseSectionsNameIt) {
         {0, "person_SIN7", true, true},
     };
     for (const Case& c : cases) {
-        currFormIndex = c.keyCopy;
         applyAmendedStamps("T1134KEY", *field("T1134KEY", c.field, c.keyCopy));
         EXPECT_EQ(field("T11341", "T1134Amended", 0)->value, c.first ? "2025-03-01" : "") << c.field;
         EXPECT_EQ(field("T11341", "T1134Amended", 1)->value, c.second ? "2025-03-01" : "") << c.field;
     }
     EXPECT_EQ(field("ID", "T1134Amended")->value, "2025-03-01");
-    currFormIndex = 0;
 }
 
 TEST_F(ReFileTest, AReturnWithoutRecordGivesAnEmptyListAndABarePage) {

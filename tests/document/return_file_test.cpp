@@ -57,8 +57,7 @@ TEST_F(ReturnFileTest, CoupleRoundTripKeepsValuesCopiesFlagsAndRecord) {
     set("T2125", "postal_code", "K1A 0B1");
     {
         TaxpayerScope s(0);
-        currFormIndex = 0;
-        FormData::coupleForms("motor", "X", "T2125", "MOTOR", 3);
+        FormData::coupleForms("motor", "X", "T2125", 0, "MOTOR", 3);
     }
     ASSERT_NE(copy("T2125")->childForms[2], nullptr);
     copy("T2125")->childForms[2]->field("chartA_line16")->setFieldValue("300");

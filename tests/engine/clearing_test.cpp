@@ -6,6 +6,7 @@
 #include "model/FormDataSFD.h"
 #include "model/Messages.h"
 #include "tests/support/ModelFixture.h"
+#include "forms/FormRules.h"
 
 #include <string>
 
@@ -246,20 +247,21 @@ TEST_F(Clearing, DeletingCopiesOfAMultiCopyForm) {
 
     // The last of three: the one before it is shown.
     ASSERT_FALSE(unsaved());
-    deleForm("SL", 2);
+    auto next = deleForm("SL", 2);
     EXPECT_EQ(def("SL")->formDatas.size(), 2u);
-    EXPECT_EQ(currForm, "SL");
-    EXPECT_EQ(currFormIndex, 1);
-    EXPECT_EQ(currPageIndex, 1);
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->form, "SL");
+    EXPECT_EQ(next->copy, 1);
+    EXPECT_EQ(next->page, 1);
     EXPECT_DOUBLE_EQ(f("TOT", "total")->numValue, 30);
     EXPECT_EQ(ui->chartRedraws, 1);
     EXPECT_TRUE(unsaved());
 
     // Copy 0: its links move to the former copy 1, which is now copy 0.
-    deleForm("SL", 0);
+    next = deleForm("SL", 0);
     ASSERT_EQ(def("SL")->formDatas.size(), 1u);
     EXPECT_EQ(copy("SL", 0), second);
-    EXPECT_EQ(currFormIndex, 0);
+    EXPECT_EQ(next->copy, 0);
     EXPECT_EQ(def("SL")->calculationForm, first);
     EXPECT_EQ(f("TOT", "total")->calculationLocal.findSrc("amt", "SL"), f("SL", "amt"));
     EXPECT_DOUBLE_EQ(f("TOT", "total")->numValue, 20);
@@ -269,15 +271,18 @@ TEST_F(Clearing, DeletingCopiesOfAMultiCopyForm) {
 
     // The only copy stays, emptied, and the form is switched off; the view
     // moves on to the next form the catalogue gives.
-    deleForm("SL", 0);
+    next = deleForm("SL", 0);
     ASSERT_EQ(def("SL")->formDatas.size(), 1u);
     EXPECT_EQ(copy("SL", 0), second);
     EXPECT_TRUE(f("SL", "amt")->value.empty());
     EXPECT_DOUBLE_EQ(f("TOT", "total")->numValue, 0);
     const formlist& fl = taxpayers[0]->formList;
     EXPECT_FALSE(fl.getFormUsed(fl.indexOf("SL")));
-    EXPECT_EQ(currForm, "D1");
-    EXPECT_EQ(currFormIndex, 0);
+    EXPECT_EQ(next->form, "D1");
+    EXPECT_EQ(next->copy, 0);
+
+    // No such copy: nothing is deleted and no place is answered.
+    EXPECT_FALSE(deleForm("SL", 5));
 }
 
 TEST_F(Clearing, AFiledReturnLogsEachDeletedCopyOnceAndStampsTheAmendment) {

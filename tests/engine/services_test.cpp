@@ -2,7 +2,9 @@
 #include "tests/support/ModelFixture.h"
 
 #include "document/Session.h"
+#include "forms/FormRules.h"
 #include "forms/figures/Provinces.h"
+#include "model/FormRules.h"
 #include "model/Helpers.h"
 #include "model/Messages.h"
 #include "platform/CoreDumps.h"
@@ -97,6 +99,7 @@ TEST(Helpers, ProvinceTables) {
 }
 
 TEST(Helpers, VisitedProvinces) {
+    setFormRules(modelFormRules());   // ABIL and ON-WSA follow no province
     VisitedProvince v;
     v.addProv("on");
     v.addProv("ON");

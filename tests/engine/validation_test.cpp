@@ -5,6 +5,7 @@
 #include "model/Validation.h"
 
 #include "model/Messages.h"
+#include "platform/Platform.h"
 #include "tests/support/ModelFixture.h"
 
 #include <string>
@@ -264,8 +265,8 @@ public:
         ++seen.validations;
         seen.copy = this;
         seen.value = typedText;
-        seen.currFormSeen = currForm;
-        seen.currIndexSeen = currFormIndex;
+        seen.currFormSeen = platform::screen().form;
+        seen.currIndexSeen = platform::screen().copy;
         if (typedText == "13") {
             setMsgBox("Not thirteen.");
             return false;
@@ -386,19 +387,19 @@ TEST_F(EntryRoad, GroupSeparatorsOnlyAtThousandsPositions) {
 
 TEST_F(EntryRoad, TheCopyThatOwnsTheFieldChecksItAndReacts) {
     // Another form is on screen; the entry goes to copy 1 of V.
-    currForm = "W";
-    currFormIndex = 0;
+    platform::screen().form = "W";
+    platform::screen().copy = 0;
     FormData* copy1 = taxpayers[0]->form("V")->copy(1);
     ASSERT_TRUE(applyUserEntry(*f("amt", 1), "40"));
     EXPECT_EQ(seen.copy, copy1);
     EXPECT_EQ(seen.changedCopy, copy1);
-    EXPECT_EQ(seen.currFormSeen, "V");
-    EXPECT_EQ(seen.currIndexSeen, 1);
+    // The entry does not move the screen's place: the copy checks itself.
+    EXPECT_EQ(seen.currFormSeen, "W");
+    EXPECT_EQ(seen.currIndexSeen, 0);
     EXPECT_DOUBLE_EQ(f("amt", 1)->numValue, 40);
     EXPECT_DOUBLE_EQ(f("amt", 0)->numValue, 0);
-    // The screen's selection is put back.
-    EXPECT_EQ(currForm, "W");
-    EXPECT_EQ(currFormIndex, 0);
+    EXPECT_EQ(platform::screen().form, "W");
+    EXPECT_EQ(platform::screen().copy, 0);
 }
 
 TEST_F(EntryRoad, ARefusalStoresNothingAndStaysPendingUntilCorrected) {

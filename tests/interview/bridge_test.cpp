@@ -4,6 +4,7 @@
 
 #include "interview/Bridge.h"
 #include "interview/Decoration.h"
+#include "platform/Platform.h"
 
 namespace t1::test {
 namespace {
@@ -154,7 +155,7 @@ TEST_F(BridgeTest, BlockLinksOutsideLinksAndButtons) {
     bridge.eventLinkClick(block);
     ASSERT_FALSE(host.calls.empty()) << ui->lastAlertBody();
     EXPECT_EQ(host.calls.back(), "block ON(S2) line5 later");
-    EXPECT_EQ(currPageIndex, 2);
+    EXPECT_EQ(platform::screen().page, 2);
     bridge.eventLinkClick(block);   // the same page again: marked only
     EXPECT_EQ(host.calls.back(), "block ON(S2) line5 now");
 
@@ -256,7 +257,7 @@ TEST_F(InterviewTest, MarkersReadThePagesCopy) {
     r.page = "I4mn30";
     r.body = true;
     r.spans = {"showfield_claim30300", "showfunction_line47900", "functionvalue_RPPAmount", "fieldvalue_claim30300"};
-    currForm = "T1";
+    platform::screen().form = "T1";
     currProvince = "QC";
     auto p = interview::decorate(r);
     ASSERT_EQ(p.spans.size(), 3u);

@@ -3,6 +3,8 @@
 // slot.
 #include "tests/interview/InterviewFixture.h"
 
+#include "platform/Platform.h"
+
 namespace t1::test {
 namespace {
 
@@ -25,7 +27,7 @@ TEST_F(InterviewTest, SingleReturnSkipsPagesThatDoNotApply) {
     // need a spouse; residency needs its box.
     EXPECT_EQ(walk("I2mn1", 4), (Pages{"I2mn4@0", "I2mn3@0", "I3mn003@0", "I3mn001@0"}));
     EXPECT_EQ(tree().currPage->pageName, "I3mn001");
-    EXPECT_EQ(currForm, "BLANK");   // a page without a form
+    EXPECT_EQ(platform::screen().form, "BLANK");   // a page without a form
 
     // A flag opens the page below a topic page.
     setFlag("maritalStatus", true);
