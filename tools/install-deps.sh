@@ -8,7 +8,7 @@ core=(build-essential cmake ninja-build pkg-config
       libzxing-dev poppler-utils openssl
       libxml2-dev libxslt1-dev libssl-dev python3
       libicu-dev liblzma-dev zlib1g-dev
-      clang-14 libclang-rt-14-dev)
+      clang-14 libclang-rt-14-dev locales)
 desktop=(qt6-base-dev qt6-webengine-dev qt6-webchannel-dev qt6-pdf-dev libqpdf-dev libgl-dev
          xvfb xauth)
 pkgs=("${core[@]}")
@@ -23,4 +23,9 @@ if [ ${#missing[@]} -gt 0 ]; then
   export DEBIAN_FRONTEND=noninteractive
   $sudo apt-get update -q
   $sudo apt-get install -y -q "${missing[@]}"
+fi
+# A locale with a decimal comma, so the tests can show that the user's
+# locale changes no amount the program writes.
+if ! locale -a 2>/dev/null | grep -qi '^fr_CA\.utf-\?8$'; then
+  $sudo localedef -i fr_CA -c -f UTF-8 fr_CA.UTF-8 || echo "fr_CA.UTF-8 could not be made; the locale test will be skipped"
 fi
