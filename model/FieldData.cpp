@@ -570,6 +570,20 @@ FieldData* SrcFields::findSrc(std::string_view name, std::string_view form) cons
 
 std::ostream& operator<<(std::ostream& out, const FieldText& t) { return out << t.str(); }
 
+namespace fieldtext {
+Slot* freeSlots = nullptr;
+
+Slot* moreSlots() {
+    // Blocks of 64 KiB, kept for the run of the program (their slots are
+    // used again once free).
+    static_assert(sizeof(std::string) >= sizeof(Slot) && alignof(std::string) <= alignof(std::max_align_t));
+    constexpr size_t kSlots = 64 * 1024 / sizeof(std::string);
+    auto* block = static_cast<unsigned char*>(::operator new(kSlots * sizeof(std::string)));
+    for (size_t i = 1; i < kSlots; ++i) give(block + i * sizeof(std::string));
+    return reinterpret_cast<Slot*>(block);
+}
+} // namespace fieldtext
+
 FormBase* FieldData::definition() const { return parent ? parent->parent : nullptr; }
 Taxpayer* FieldData::owner() const {
     FormBase* d = definition();
@@ -651,6 +665,7 @@ void FieldData::normalise(std::string_view t) {
     // is not written for nothing.)
     case kMoney: {
         assignWithout(value.edit(), t, ",$");
+        value.settle();
         double x = readNumber(value);
         numValue = roundTo(x, 2);
         roundValue = fieldDec == 2 ? numValue : roundTo(x, fieldDec);
@@ -668,6 +683,7 @@ void FieldData::normalise(std::string_view t) {
     }
     case kNumber: {
         assignWithout(value.edit(), t, ",");
+        value.settle();
         double x = readNumber(value);
         numValue = roundTo(x, fieldDec);
         roundValue = numValue;
@@ -740,9 +756,6 @@ void FieldData::normalise(std::string_view t) {
         }
         break;
     }
-    // (A text written in place may have been left empty.)
-    value.settle();
-    dispValue.settle();
 }
 
 namespace {

@@ -7,47 +7,74 @@
 #include <compare>
 #include <cstddef>
 #include <iosfwd>
+#include <new>
 #include <string>
 #include <string_view>
 #include <utility>
 
 namespace t1 {
 
+// The room of the texts fields hold: slots the size of a std::string, carved
+// from large blocks and handed back to a list of free slots when a text is
+// emptied (a field's text costs its string and no allocation of its own;
+// the model is worked on one thread).
+namespace fieldtext {
+struct Slot {
+    Slot* next;
+};
+extern Slot* freeSlots;
+Slot* moreSlots();   // a new block's slots put on the free list; returns one
+inline void* take() {
+    Slot* s = freeSlots;
+    if (!s) [[unlikely]]
+        return moreSlots();
+    freeSlots = s->next;
+    return s;
+}
+inline void give(void* p) {
+    auto* s = static_cast<Slot*>(p);
+    s->next = freeSlots;
+    freeSlots = s;
+}
+} // namespace fieldtext
+
 class FieldText {
 public:
     FieldText() = default;
-    FieldText(const FieldText& o) : s_(o.s_ ? new std::string(*o.s_) : nullptr) {}
+    FieldText(const FieldText& o) : s_(o.s_ ? make(*o.s_) : nullptr) {}
     FieldText(FieldText&& o) noexcept : s_(std::exchange(o.s_, nullptr)) {}
     FieldText& operator=(const FieldText& o) { return *this = std::string_view(o); }
     FieldText& operator=(FieldText&& o) noexcept {
         std::swap(s_, o.s_);
         return *this;
     }
-    ~FieldText() { delete s_; }
+    ~FieldText() { clear(); }
 
     // (The text may view this one's own.)
     FieldText& operator=(std::string_view t) {
         if (t.empty()) clear();
         else if (s_) s_->assign(t.data(), t.size());
-        else s_ = new std::string(t);
+        else s_ = make(t);
         return *this;
     }
     FieldText& operator=(const std::string& t) { return *this = std::string_view(t); }
     FieldText& operator=(std::string&& t) {
         if (t.empty()) clear();
         else if (s_) *s_ = std::move(t);
-        else s_ = new std::string(std::move(t));
+        else s_ = make(std::move(t));
         return *this;
     }
     FieldText& operator=(const char* t) { return *this = std::string_view(t); }
     void clear() {
-        delete s_;
+        if (!s_) return;
+        s_->~basic_string();
+        fieldtext::give(s_);
         s_ = nullptr;
     }
     // The text to write in place; settle() gives back the room of a text
     // left empty.
     std::string& edit() {
-        if (!s_) s_ = new std::string;
+        if (!s_) s_ = make(std::string_view());
         return *s_;
     }
     void settle() {
@@ -105,6 +132,10 @@ public:
     friend std::ostream& operator<<(std::ostream& out, const FieldText& t);
 
 private:
+    template <class T>
+    static std::string* make(T&& t) {
+        return new (fieldtext::take()) std::string(std::forward<T>(t));
+    }
     static const std::string& none() {
         static const std::string empty;
         return empty;
