@@ -56,7 +56,7 @@ double overCopies(FormBase& d, std::string_view name, CopiesFigures::Kind kind, 
     if (copies.empty()) return start;
     FieldData* first = copies.front()->field(name);
     SrcFields* node = first ? first->calculation : nullptr;
-    CopiesFigures* kept = node ? node->copiesFigures.get() : nullptr;
+    CopiesFigures* kept = node ? node->copiesFigures() : nullptr;
     const bool sameCopies = kept && kept->form == &d && kept->first == first && kept->generation == d.copiesGeneration;
     size_t from = 0;
     double x = start;
@@ -76,10 +76,7 @@ double overCopies(FormBase& d, std::string_view name, CopiesFigures::Kind kind, 
         x = step(x, *f);
     }
     if (!shared) return x;
-    if (!kept) {
-        node->copiesFigures = std::make_unique<CopiesFigures>();
-        kept = node->copiesFigures.get();
-    }
+    if (!kept) kept = &node->keepCopiesFigures();
     if (!sameCopies) *kept = CopiesFigures{&d, first, d.copiesGeneration};
     kept->value[kind] = x;
     kept->copies[kind] = copies.size();

@@ -27,8 +27,10 @@
 #include <iterator>
 #include <memory>
 #include <new>
+#include <ostream>
 #include <stdexcept>
 #include <type_traits>
+#include <unordered_map>
 
 namespace t1 {
 
@@ -102,11 +104,12 @@ unsigned long levelsGeneration = 0;
 // never used, so a new field counts none.
 unsigned settleStamp = 0;
 int runsThisSettle(const FieldData* f) {
-    const auto v = static_cast<unsigned>(f->batchRuns);
+    const uint32_t v = f->batchRuns;
     return (v >> 7) == settleStamp ? static_cast<int>(v & 127u) : 0;
 }
-void countRun(FieldData* f, int runs) { f->batchRuns = static_cast<int>((settleStamp << 7) | static_cast<unsigned>(runs)); }
+void countRun(FieldData* f, int runs) { f->batchRuns = (settleStamp << 7) | static_cast<uint32_t>(runs); }
 static_assert(kMaxBatchRuns + 1 < 128);
+static_assert(sizeof(FieldData::batchRuns) * 8 >= 24 + 7, "a field's runs keep the whole stamp of their settle");
 void refreshLevels() {
     if (levelsGeneration == linkGeneration) return;
     levelsGeneration = linkGeneration;
@@ -138,14 +141,17 @@ int levelOf(FieldData* f) {
 }
 
 void enqueueBatch(FieldData* f, FormBase* everyCopy = nullptr) {
-    bool& queued = everyCopy ? f->batchCopiesQueued : f->batchQueued;
-    if (queued) return;
-    queued = true;
+    if (everyCopy ? f->batchCopiesQueued : f->batchQueued) return;
+    if (everyCopy) f->batchCopiesQueued = true;
+    else f->batchQueued = true;
     batchQueue.push_back({levelOf(f), batchSeq++, f, everyCopy});
     std::push_heap(batchQueue.begin(), batchQueue.end(), laterInQueue);
 }
 
-void unmark(const Queued& e) { (e.everyCopy ? e.field->batchCopiesQueued : e.field->batchQueued) = false; }
+void unmark(const Queued& e) {
+    if (e.everyCopy) e.field->batchCopiesQueued = false;
+    else e.field->batchQueued = false;
+}
 } // namespace
 
 void linksChanged() { ++linkGeneration; }
@@ -476,16 +482,59 @@ LongLists& longLists() {
 constexpr size_t kIndexFrom = 24;
 } // namespace
 
+namespace {
+// The figures nodes keep (see SrcFields::copiesFigures), by node; lives to
+// the end, like the nodes.
+std::unordered_map<const SrcFields*, std::unique_ptr<CopiesFigures>>& keptFigures() {
+    static auto* m = new std::unordered_map<const SrcFields*, std::unique_ptr<CopiesFigures>>;
+    return *m;
+}
+} // namespace
+
+CopiesFigures* SrcFields::copiesFigures() const {
+    if (!(destKeys_ & kFigures)) return nullptr;
+    auto it = keptFigures().find(this);
+    return it == keptFigures().end() ? nullptr : it->second.get();
+}
+
+CopiesFigures& SrcFields::keepCopiesFigures() {
+    std::unique_ptr<CopiesFigures>& kept = keptFigures()[this];
+    if (!kept) kept = std::make_unique<CopiesFigures>();
+    destKeys_ |= kFigures;
+    return *kept;
+}
+
+void SrcFields::figuresStale() {
+    if (CopiesFigures* kept = copiesFigures())
+        for (size_t& n : kept->copies) n = 0;
+}
+
+void SrcFields::dropFigures() {
+    destKeys_ &= ~kFigures;
+    keptFigures().erase(this);
+}
+
 SrcFields& SrcFields::operator=(SrcFields&& o) noexcept {
     if (this == &o) return *this;
     if (destKeys_ & kIndexed) leaveIndex();
+    if (destKeys_ & kFigures) dropFigures();
     srcField = std::move(o.srcField);
     destField = std::move(o.destField);
-    copiesFigures = std::move(o.copiesFigures);
     // The index holds the keys by the old node: this one looks its list up
-    // again (every bit set) until it enters the index itself.
-    destKeys_ = (o.destKeys_ & kIndexed) ? ~kIndexed : o.destKeys_;
+    // again (every key's bit set) until it enters the index itself.
+    destKeys_ = (o.destKeys_ & kIndexed) ? ~(kIndexed | kFigures) : (o.destKeys_ & ~kFigures);
     if (o.destKeys_ & kIndexed) o.leaveIndex();
+    if (o.destKeys_ & kFigures) {
+        // The figures follow the node to its new place.
+        auto& kept = keptFigures();
+        auto it = kept.find(&o);
+        if (it != kept.end()) {
+            std::unique_ptr<CopiesFigures> figures = std::move(it->second);
+            kept.erase(it);
+            kept[this] = std::move(figures);
+            destKeys_ |= kFigures;
+        }
+    }
     o.destKeys_ = 0;
     o.srcField = LinkList();
     o.destField = LinkList();
@@ -503,7 +552,7 @@ void SrcFields::putDestLooked(LinkKey key, FieldData* f) {
         LongLists& index = longLists();
         index.nodeIn();
         for (const SrcEntry& e : destField) index.insert(this, e.key.data());
-        destKeys_ = ~uint64_t{0};
+        destKeys_ = ~kFigures | (destKeys_ & kFigures);
     }
     if (longLists().insert(this, key.data())) {
         destField.push_back({key, f});
@@ -519,6 +568,22 @@ FieldData* SrcFields::findSrc(std::string_view name, std::string_view form) cons
 }
 
 // ---------------------------------------------------------------- FieldData
+
+std::ostream& operator<<(std::ostream& out, const FieldText& t) { return out << t.str(); }
+
+namespace fieldtext {
+Slot* freeSlots = nullptr;
+
+Slot* moreSlots() {
+    // Blocks of 64 KiB, kept for the run of the program (their slots are
+    // used again once free).
+    static_assert(sizeof(std::string) >= sizeof(Slot) && alignof(std::string) <= alignof(std::max_align_t));
+    constexpr size_t kSlots = 64 * 1024 / sizeof(std::string);
+    auto* block = static_cast<unsigned char*>(::operator new(kSlots * sizeof(std::string)));
+    for (size_t i = 1; i < kSlots; ++i) give(block + i * sizeof(std::string));
+    return reinterpret_cast<Slot*>(block);
+}
+} // namespace fieldtext
 
 FormBase* FieldData::definition() const { return parent ? parent->parent : nullptr; }
 Taxpayer* FieldData::owner() const {
@@ -600,7 +665,8 @@ void FieldData::normalise(std::string_view t) {
     // field keeps its zeros: setFieldValue then clears the display, which
     // is not written for nothing.)
     case kMoney: {
-        assignWithout(value, t, ",$");
+        assignWithout(value.edit(), t, ",$");
+        value.settle();
         double x = readNumber(value);
         numValue = roundTo(x, 2);
         roundValue = fieldDec == 2 ? numValue : roundTo(x, fieldDec);
@@ -613,11 +679,12 @@ void FieldData::normalise(std::string_view t) {
             numValue = roundTo(x * p, 4);
             roundValue = roundTo(x * p, fieldDec);
         }
-        if (numValue != 0 || noAutoClear) assignGroupedRounded(dispValue, shown, ownDecimals ? fieldDec : 2);
+        if (numValue != 0 || noAutoClear) assignGroupedRounded(dispValue.edit(), shown, ownDecimals ? fieldDec : 2);
         break;
     }
     case kNumber: {
-        assignWithout(value, t, ",");
+        assignWithout(value.edit(), t, ",");
+        value.settle();
         double x = readNumber(value);
         numValue = roundTo(x, fieldDec);
         roundValue = numValue;

@@ -3,6 +3,7 @@
 
 #include "model/Calc.h"
 #include "model/FieldName.h"
+#include "model/FieldText.h"
 #include "model/Value.h"
 
 #include <cstdint>
@@ -152,6 +153,7 @@ public:
     SrcFields& operator=(SrcFields&& o) noexcept;
     ~SrcFields() {
         if (destKeys_ & kIndexed) leaveIndex();
+        if (destKeys_ & kFigures) dropFigures();
     }
 
     // (destField and destKeys_ first: linking a source reads them, and
@@ -163,13 +165,16 @@ private:
 
 public:
     LinkList srcField;
-    // Set once a walk over copies whose fields all link here kept a figure.
-    std::unique_ptr<CopiesFigures> copiesFigures;
 
+    // What a walk over copies whose fields all link here kept (nullptr:
+    // nothing yet). Few nodes keep any: the figures are kept beside the
+    // nodes, not in them.
+    CopiesFigures* copiesFigures() const;
+    // The same, made when there are none yet.
+    CopiesFigures& keepCopiesFigures();
     // A field linked here changed its number: the kept figures are stale.
     void numberChanged() {
-        if (copiesFigures)
-            for (size_t& n : copiesFigures->copies) n = 0;
+        if (destKeys_ & kFigures) figuresStale();
     }
 
     // A source counts as a change of links (the batch's levels follow the
@@ -201,16 +206,20 @@ private:
     // A key whose bit is set: the list may hold it.
     void putDestLooked(LinkKey key, FieldData* f);
     void leaveIndex();
-    // One of bits 0 to 62 for a key's text, by its address (Fibonacci
+    void figuresStale();
+    void dropFigures();
+    // One of bits 0 to 61 for a key's text, by its address (Fibonacci
     // hashing: interned texts sit a few bytes apart, so the low bits alone
     // would crowd).
     static uint64_t keyBit(const char* key) {
         const uint64_t h = (reinterpret_cast<uintptr_t>(key) * 0x9E3779B97F4A7C15ull) >> 58;
-        return uint64_t{1} << (h < 63 ? h : 62);
+        return uint64_t{1} << (h < 62 ? h : h - 62);
     }
     // Set when the keys of destField are in the index of long lists (see
     // putDestLooked); no key's bit.
     static constexpr uint64_t kIndexed = uint64_t{1} << 63;
+    // Set while the node keeps figures (see copiesFigures); no key's bit.
+    static constexpr uint64_t kFigures = uint64_t{1} << 62;
     // destKeys_ (declared above, beside destField): one bit for each key
     // ever put in destField; a key whose bit is clear is not in the list,
     // which then needs no search. Entries taken out leave their bits set.
@@ -222,17 +231,20 @@ public:
     SrcFields* calculation = nullptr;   // shared node: who reads this field
     // (Small numbers: a field's record is made tens of thousands of times.)
     int8_t fieldType = 0;
-    int8_t valueType = 0;       // 2 for a field declared with a preset value
     int8_t fieldSubType = 0;
     int8_t fieldDec = 0;
-    bool inChart = false;
-    bool spouse_field = false;
-    bool noAutoClear = false;
-    bool batchQueued = false;   // (see BatchRecalc)
+    int8_t chartRow = 0;        // a chart cell's row (one or two digits)
+    int16_t pageNum = 0;
+    uint8_t valueType : 2 = 0;  // 2 for a field declared with a preset value
+    bool inChart : 1 = false;
+    bool spouse_field : 1 = false;
+    bool noAutoClear : 1 = false;
+    bool batchQueued : 1 = false;         // (see BatchRecalc)
+    bool batchCopiesQueued : 1 = false;   // queued for every copy of its form
     SrcFields calculationLocal;         // own node: what this field reads
     FieldName fieldName;
-    std::string value;      // normalised text, C form
-    std::string dispValue;  // display text (C separators; the view localises)
+    FieldText value;      // normalised text, C form
+    FieldText dispValue;  // display text (C separators; the view localises)
     double numValue = 0;
     double roundValue = 0;
     FormData* parent = nullptr;
@@ -242,13 +254,10 @@ public:
         CalcFn calc = nullptr;
         ChartFn chartCalc;
     };
-    int16_t chartRow = 0;
-    int16_t pageNum = 0;
     // The batch recalculation's bookkeeping (see BatchRecalc).
     unsigned batchEpoch = 0;    // the settle that worked out batchLevel and counts batchRuns
     int batchLevel = 0;         // how many sources deep the field sits
-    int16_t batchRuns = 0;      // its calculations in that settle (at most kMaxBatchRuns)
-    bool batchCopiesQueued = false;   // queued for every copy of its form
+    uint32_t batchRuns = 0;     // its calculations in that settle (at most kMaxBatchRuns), with the settle's stamp
     uint32_t ordinal = 0;       // its place in its copy's order of fields
 
     // Stores a value: normalises by type, and pushes to the dependants when

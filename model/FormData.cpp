@@ -246,7 +246,7 @@ void resolveCalc(FieldData& fd, const CalcTable& tbl, uint32_t hash) {
             base = n.substr(0, n.size() - 1);
             row = n.substr(n.size() - 1);
         }
-        fd.chartRow = static_cast<int>(numberOf(row));
+        fd.chartRow = static_cast<int8_t>(numberOf(row));
         fd.chartCalc = tbl.findChart(base);
     } else {
         fd.calc = tbl.find(fd.fieldName, hash);
@@ -294,7 +294,7 @@ FieldData* FormData::new_field(std::string_view name, int type, int subType, int
         fd->fieldName = r->kept;
         if (inChart) fd->chartCalc = r->chart;
         else fd->calc = r->calc;
-        fd->chartRow = static_cast<int16_t>(r->chartRow);
+        fd->chartRow = static_cast<int8_t>(r->chartRow);
     } else {
         hash = hashName(name);
         fd->fieldName = internName(name, hash);

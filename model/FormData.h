@@ -42,15 +42,16 @@ struct FieldDecl {
 // chunks that every table shares (a copy's fields mostly lie side by side,
 // and no table keeps room it does not use).
 // (Aligned to a cache line, and so is every field in it: a field's record
-// is three lines, and what linking reads of it lies in its first.)
+// is two lines, and what linking reads of it lies in its first.)
 struct alignas(64) FieldChunk {
-    static constexpr size_t kFields = 340;   // about 64 KiB
+    static constexpr size_t kFields = 510;   // about 64 KiB
     size_t used = 0;    // fields made in it
     size_t tables = 0;  // runs still alive in it
     FieldData* data() { return reinterpret_cast<FieldData*>(this + 1); }
 };
 static_assert(sizeof(FieldChunk) % alignof(FieldData) == 0);
 static_assert(sizeof(FieldData) % 64 == 0, "a field record is a whole number of cache lines");
+static_assert(sizeof(FieldData) <= 128, "a field record is two cache lines");
 // The chunk fields are made in now (nullptr before the first).
 extern FieldChunk* newestFieldChunk;
 struct FieldNameOf {

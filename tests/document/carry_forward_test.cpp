@@ -20,7 +20,7 @@ protected:
     std::string text(const std::string& form, const std::string& name, int copyIndex = 0) {
         FieldData* f = field(form, name, copyIndex);
         EXPECT_NE(f, nullptr) << form << "." << name;
-        return f ? f->value : "?";
+        return f ? f->value.str() : "?";
     }
     // A prior-year file from the inside of its return elements.
     std::string x23(const std::string& returns, const std::string& rootAttrs = " decimalSep=\".\" groupSep=\",\"") {

@@ -124,6 +124,22 @@ TEST_F(TestModel, BatchCountsRunsPerSettle) {
     EXPECT_DOUBLE_EQ(num(field("CHAIN", "last")), kMaxBatchRuns + 20 + 100);
 }
 
+TEST_F(TestModel, BatchStopsALoopAfterManySettles) {
+    // A field's runs are told apart by the stamp of their settle: after more
+    // settles than a short stamp holds, a loop still stops at its bound
+    // (it ran on for ever once the stamp had been cut short).
+    {
+        BatchRecalc batch;
+        for (int k = 1; k <= 600; ++k) {
+            field("CHAIN", "f0")->setFieldValue(std::to_string(k));
+            BatchRecalc::settle();
+        }
+        field("LOOP", "a")->setFieldValue("1");
+    }
+    EXPECT_EQ(engineFaults().notSettled, 1);
+    EXPECT_LE(num(field("LOOP", "b")), 2.0 * kMaxBatchRuns + 2);
+}
+
 // A formula reads the province of the return that owns its field, not the
 // return the screen shows.
 TEST_F(AppModel, FormulaReadsItsOwnReturnsProvince) {

@@ -108,6 +108,46 @@ TEST(Links, ANodeMovedOrMadeWhereAnotherWasKeepsOneEntryPerKey) {
     EXPECT_EQ(elder.destField[0].field, f[0]);
 }
 
+TEST(Links, FiguresKeptBesideANodeFollowItAlone) {
+    Fields f;
+    alignas(SrcFields) unsigned char room[sizeof(SrcFields)];
+    auto* first = new (room) SrcFields;
+    EXPECT_EQ(first->copiesFigures(), nullptr);
+    CopiesFigures& kept = first->keepCopiesFigures();
+    kept.value[CopiesFigures::kSum] = 42;
+    kept.copies[CopiesFigures::kSum] = 3;
+    // A long list of dependants (its keys indexed) beside the figures:
+    // neither takes the other's place.
+    putRange(*first, f, 0, 100);
+    putRange(*first, f, 0, 100, 1);
+    EXPECT_EQ(keys(*first), range(0, 100));
+    ASSERT_EQ(first->copiesFigures(), &kept);
+    EXPECT_EQ(kept.copies[CopiesFigures::kSum], 3u);
+
+    SrcFields moved(std::move(*first));
+    EXPECT_EQ(first->copiesFigures(), nullptr);
+    ASSERT_NE(moved.copiesFigures(), nullptr);
+    EXPECT_EQ(moved.copiesFigures()->value[CopiesFigures::kSum], 42);
+    moved.numberChanged();
+    EXPECT_EQ(moved.copiesFigures()->copies[CopiesFigures::kSum], 0u) << "a number changed: stale";
+    first->~SrcFields();
+
+    // A node made where one with figures was, or where one was moved from,
+    // keeps none; one assigned over drops its own.
+    auto* second = new (room) SrcFields;
+    EXPECT_EQ(second->copiesFigures(), nullptr);
+    second->keepCopiesFigures();
+    second->~SrcFields();
+    auto* third = new (room) SrcFields;
+    EXPECT_EQ(third->copiesFigures(), nullptr);
+    SrcFields assigned;
+    assigned.keepCopiesFigures().value[CopiesFigures::kSum] = 7;
+    assigned = std::move(moved);
+    EXPECT_EQ(assigned.copiesFigures()->value[CopiesFigures::kSum], 42);
+    EXPECT_EQ(keys(assigned), range(0, 100));
+    third->~SrcFields();
+}
+
 // "LD": total reads a twice on one row and b on a second row of its own.
 class FormLD : public FormData {
 public:

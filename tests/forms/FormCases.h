@@ -64,7 +64,7 @@ protected:
     }
     std::string shown(const std::string& ref, int ret = 0) {
         FieldData* f = at(ref, ret);
-        return f ? f->dispValue : "?";
+        return f ? f->dispValue.str() : "?";
     }
     // An entry on either return of a couple, made while that return is current.
     bool enterOn(int ret, const std::string& ref, const std::string& text) {

@@ -35,7 +35,7 @@ protected:
     }
     std::string val(const std::string& form, const std::string& name, int ret = 0) {
         FieldData* f = field(form, name, 0, ret);
-        return f ? f->value : "<missing>";
+        return f ? f->value.str() : "<missing>";
     }
     double numOf(const std::string& form, const std::string& name, int ret = 0) {
         return field(form, name, 0, ret)->numValue;
