@@ -148,6 +148,13 @@ ViewEdit::~ViewEdit() {
     // The window may have deleted the browser view already (its widgets go
     // before the controllers it owns); the guarded pointer knows.
     if (view_) view_->setPage(nullptr);
+    // The profile goes with this controller: a page left on it would be
+    // torn down later on a profile that is gone.
+    for (const QPointer<SafePage>& p : madePages_) {
+        if (!p) continue;
+        if (auto* v = qobject_cast<QWebEngineView*>(p->parent()); v && v->page() == p) v->setPage(nullptr);
+        delete p.data();
+    }
     delete page_;
     page_ = nullptr;
 }
@@ -171,6 +178,8 @@ SafePage* ViewEdit::makePage(QObject* parent) {
     p->helpFolder = helpDir;
     p->openBrowser = page_->openBrowser;
     p->openHelp = page_->openHelp;
+    madePages_.removeIf([](const QPointer<SafePage>& q) { return q.isNull(); });
+    madePages_.append(p);
     return p;
 }
 

@@ -12,6 +12,7 @@
 
 #include <QObject>
 #include <QPointF>
+#include <QList>
 #include <QPointer>
 #include <QString>
 
@@ -149,6 +150,8 @@ public:
 
     // A page for another view of the application, under the same rules
     // (local pages of the configuration folder only, links as here).
+    // A page on the form view's profile for another view (help, terms);
+    // the pages still alive when this controller goes are deleted first.
     SafePage* makePage(QObject* parent);
     LocalOnly* localOnly() const { return local_; }
 
@@ -164,6 +167,7 @@ signals:
 private:
     Widgets w_;
     QPointer<QWebEngineView> view_;
+    QList<QPointer<SafePage>> madePages_;
     QWebEngineProfile* profile_ = nullptr;
     LocalOnly* local_ = nullptr;
     SafePage* page_ = nullptr;

@@ -794,6 +794,22 @@ TEST(CloseDown, TheEditingControllerLetsGoOfABrowserViewThatIsGone) {
     edit.reset();
 }
 
+TEST(CloseDown, PagesMadeOnTheFormViewsProfileGoBeforeIt) {
+    // The help window and the terms dialog show pages on the form view's
+    // profile and may outlive its controller: their pages must not be left
+    // on a profile that is gone.
+    Harness::get();
+    ViewEdit::Widgets w;
+    auto edit = std::make_unique<ViewEdit>(w);
+    auto* helpView = new QWebEngineView;
+    QPointer<SafePage> page = edit->makePage(helpView);
+    helpView->setPage(page);
+    edit.reset();
+    EXPECT_TRUE(page.isNull());
+    EXPECT_NE(helpView->page(), nullptr);   // a blank page of its own
+    delete helpView;
+}
+
 TEST(Screenshot, MainWindow) {
     const QString file = qEnvironmentVariable("T1_SCREENSHOT");
     if (file.isEmpty()) GTEST_SKIP() << "T1_SCREENSHOT names the picture to take";
