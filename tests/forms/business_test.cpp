@@ -14,6 +14,7 @@
 #include "forms/slips/Getters.h"
 #include "model/Entry.h"
 #include "model/FormDataSFD.h"
+#include "platform/Platform.h"
 
 #include <string>
 #include <utility>
@@ -349,6 +350,18 @@ TEST_F(Statements, MotorChildForm) {
     EXPECT_EQ(child(c, 3), nullptr);
     expectAll(c, {{"motor_expense", 0}, {"motor_interest", 200}, {"line9281", 0}, {"line9946", 10000}});
     EXPECT_DOUBLE_EQ(t1("line13500"), 10000);
+}
+
+// The child goes to the statement whose mark changed, whatever copy the
+// screen shows (a scripted entry into the second statement).
+TEST_F(Statements, AChildFormGoesToTheStatementWhoseMarkChanged) {
+    FormData* first = statement("T2125", 0);
+    FormData* second = statement("T2125", 1);
+    ASSERT_NE(second, nullptr);
+    platform::screen().moveTo("T2125", 0, 1);
+    EXPECT_TRUE(enterIn(second, "motor", "X"));
+    EXPECT_NE(child(second, 3), nullptr);
+    EXPECT_EQ(child(first, 3), nullptr);
 }
 
 // ---------------------------------------------------------------- T1139
