@@ -194,7 +194,7 @@ void EditForward::processEvent(const std::string& name, const std::string& value
 void EditForward::bookkeeping(t1::FieldData& f, const std::string& old) {
     using namespace t1;
     const bool computed = !f.calculationLocal.srcField.empty();
-    const bool counts = computed ? (f.spouse_field && taxpayerNumber != 2) : f.valueType != 2;
+    const bool counts = computed ? (f.spouse_field && session().taxpayerNumber != 2) : f.valueType != 2;
     if (!counts) return;
     if (thisWorkBook) thisWorkBook->saved = false;
     addField4ReFile(f, old);

@@ -243,7 +243,7 @@ void MainWindow::installInterview() {
 void MainWindow::buildMenus() {
     commands_->buildMenus(menuBar());
     mnuFormSpouse = commands_->action(QStringLiteral("Split T3/T5/S3A between Spouses"));
-    if (mnuFormSpouse) mnuFormSpouse->setEnabled(taxpayerNumber == 2);
+    if (mnuFormSpouse) mnuFormSpouse->setEnabled(session().taxpayerNumber == 2);
 }
 
 void MainWindow::startUp() {
@@ -258,7 +258,7 @@ void MainWindow::startUp() {
     // The working configuration folder.
     QString install = options_.installDir;
     if (install.isEmpty()) {
-        if (developing) {
+        if (session().developing) {
             install = QDir::homePath() + "/Vantorelle for Mac 2024/config/";
         } else {
             ConfigFolder cf = getConfigDirectory(options_.appDir);
@@ -291,12 +291,12 @@ void MainWindow::afterDocument(bool toIdentification) {
     {
         QSignalBlocker b(navigate_->widgets().cmbTaxpayer);
         navigate_->initFormList();
-        if (taxpayerNumber == 2) {
+        if (session().taxpayerNumber == 2) {
             navigate_->widgets().cmbTaxpayer->setItemText(2, QStringLiteral("Taxpayer 2"));
-            navigate_->widgets().cmbTaxpayer->setCurrentIndex(currTaxpayer + 1);
+            navigate_->widgets().cmbTaxpayer->setCurrentIndex(session().currTaxpayer + 1);
         }
     }
-    if (mnuFormSpouse) mnuFormSpouse->setEnabled(taxpayerNumber == 2);
+    if (mnuFormSpouse) mnuFormSpouse->setEnabled(session().taxpayerNumber == 2);
     navigate_->generateFormList();
     navigate_->refreshTaxpayerTitles();
     if (toIdentification) edit_->loadID();

@@ -179,7 +179,7 @@ void MenuCommands::buildMenus(QMenuBar* bar) {
 }
 
 bool MenuCommands::validateMenuItem(const QString& title) const {
-    if (title == QStringLiteral("Split T3/T5/S3A between Spouses")) return taxpayerNumber != 1;
+    if (title == QStringLiteral("Split T3/T5/S3A between Spouses")) return session().taxpayerNumber != 1;
     if (title == QStringLiteral("ReFILE Change List")) {
         Taxpayer* tp = currentReturn();
         return tp && tp->ReFileXML.empty() && !idText("ReFile").empty();
@@ -192,7 +192,7 @@ bool MenuCommands::validateMenuItem(const QString& title) const {
 bool MenuCommands::fieldCheck() { return edit_->validateField(); }
 
 bool MenuCommands::featureCheck(std::initializer_list<bool> flags) {
-    if (developing) return true;
+    if (session().developing) return true;
     for (bool on : flags) {
         if (!on) {
             MsgBox(kNotReady);
@@ -203,7 +203,7 @@ bool MenuCommands::featureCheck(std::initializer_list<bool> flags) {
 }
 
 bool MenuCommands::capitalGainsHold() {
-    if (!ShowFormOnHold) return true;
+    if (!session().ShowFormOnHold) return true;
     if (FormData* s3 = copyOf("S3", 0)) {
         for (FieldData* f : s3->fieldDatas) {
             if (f->fieldType == kMoney && isNumeric(f->value) && numberOf(f->value) != 0) {
@@ -217,7 +217,7 @@ bool MenuCommands::capitalGainsHold() {
     return true;
 }
 
-bool MenuCommands::idCheck() { return developing || checkID(); }
+bool MenuCommands::idCheck() { return session().developing || checkID(); }
 
 // ---------------------------------------------------------------- File
 
@@ -331,12 +331,12 @@ void MenuCommands::printStart(const std::string& job) {
 
 void MenuCommands::mnuFilePrint_Click() {
     if (!fieldCheck()) return;
-    if (ShowFormOnHold && std::find(FormsOnHold.begin(), FormsOnHold.end(), edit_->place().form) != FormsOnHold.end()) {
+    if (session().ShowFormOnHold && std::find(FormsOnHold.begin(), FormsOnHold.end(), edit_->place().form) != FormsOnHold.end()) {
         MsgBox("Print feature is blocked on current form.\n\nPlease use menu Help->Check for Updates to check if a new "
                "software release is available.");
         return;
     }
-    if (!featureCheck({PrintIsReady})) return;
+    if (!featureCheck({session().PrintIsReady})) return;
     if (!idText("nonResident").empty() || !idText("emigrant").empty()) {
         MsgBox("Tax return for a Non-resident or an Emigrant is not supported (form ID).");
         return;
@@ -352,7 +352,7 @@ void MenuCommands::mnuFilePrint_Click() {
 }
 
 void MenuCommands::mnuFilePrint4CRA_Click() {
-    if (!fieldCheck() || !capitalGainsHold() || !featureCheck({PrintIsReady})) return;
+    if (!fieldCheck() || !capitalGainsHold() || !featureCheck({session().PrintIsReady})) return;
     if (!idText("nonResident").empty() || !idText("emigrant").empty()) {
         MsgBox("Tax return for a Non-resident or an Emigrant is not supported (form ID).");
         return;
@@ -381,7 +381,7 @@ void MenuCommands::mnuFilePrint4CRA_Click() {
 }
 
 void MenuCommands::mnuFilePrintAll_Click() {
-    if (!fieldCheck() || !capitalGainsHold() || !featureCheck({PrintIsReady})) return;
+    if (!fieldCheck() || !capitalGainsHold() || !featureCheck({session().PrintIsReady})) return;
     if (!idText("nonResident").empty() || !idText("emigrant").empty()) {
         MsgBox("Tax return for a Non-resident or an Emigrant is not supported (form ID).");
         return;
@@ -567,7 +567,7 @@ void MenuCommands::mnuFormDelete_Click() {
 }
 
 int MenuCommands::split2Spouse(const std::string& S, int I) {
-    if (taxpayerNumber != 2) {
+    if (session().taxpayerNumber != 2) {
         MsgBox("You can use this feature only if you have spousal return.");
         return -1;
     }
@@ -590,7 +590,7 @@ int MenuCommands::split2Spouse(const std::string& S, int I) {
             return -1;
         P = 50;
     }
-    const int other = currTaxpayer == 0 ? 1 : 0;
+    const int other = session().currTaxpayer == 0 ? 1 : 0;
     FormData* theirs = nullptr;
     {
         TaxpayerScope scope(other);
@@ -688,32 +688,32 @@ void MenuCommands::craTerms(int method, const char* page) {
 }
 
 void MenuCommands::mnuTaxReturnCRATDD_Click() {
-    if (!fieldCheck() || !featureCheck({CRATDDIsReady})) return;
+    if (!fieldCheck() || !featureCheck({session().CRATDDIsReady})) return;
     craTerms(1, "cratdd/tddterms.htm");
 }
 
 void MenuCommands::mnuTaxReturnImportTDD_Click() {
-    if (!fieldCheck() || !featureCheck({CRATDDIsReady})) return;
+    if (!fieldCheck() || !featureCheck({session().CRATDDIsReady})) return;
     if (!runFeature(*window_, "importTDD")) featureNotReady("Importing saved CRA data");
 }
 
 void MenuCommands::mnuTaxReturnChangeAddress_Click() {
-    if (!fieldCheck() || !featureCheck({CRATDDIsReady})) return;
+    if (!fieldCheck() || !featureCheck({session().CRATDDIsReady})) return;
     craTerms(11, "cratdd/addressTerms.htm");
 }
 
 void MenuCommands::mnuTaxReturnDirectDeposit_Click() {
-    if (!fieldCheck() || !featureCheck({CRATDDIsReady})) return;
+    if (!fieldCheck() || !featureCheck({session().CRATDDIsReady})) return;
     craTerms(12, "cratdd/depositTerms.htm");
 }
 
 void MenuCommands::mnuTaxReturnCRANOA_Click() {
-    if (!fieldCheck() || !featureCheck({ENOAIsReady})) return;
+    if (!fieldCheck() || !featureCheck({session().ENOAIsReady})) return;
     craTerms(2, "enoa/enoaterms.htm");
 }
 
 void MenuCommands::mnuTaxReturnShowNOA_Click() {
-    if (!fieldCheck() || !featureCheck({ENOAIsReady})) return;
+    if (!fieldCheck() || !featureCheck({session().ENOAIsReady})) return;
     if (!runFeature(*window_, "showNOA")) featureNotReady("Showing a saved notice of assessment");
 }
 
@@ -730,10 +730,10 @@ const std::string kCanada = "https://www.canada.ca";
 void MenuCommands::openCraWebsite() { openURL(kCanada + "/en/revenue-agency.html"); }
 
 void MenuCommands::menuTaxReturnCRAWeb_Click() {
-    if (!fieldCheck() || !capitalGainsHold() || !featureCheck({NetfileIsReady})) return;
+    if (!fieldCheck() || !capitalGainsHold() || !featureCheck({session().NetfileIsReady})) return;
     Taxpayer* tp = currentReturn();
     if (!tp) return;
-    if (!(CCRAEPS && !CRAReFileTEST) && !tp->NetfileXML.empty()) {
+    if (!(session().CCRAEPS && !session().CRAReFileTEST) && !tp->NetfileXML.empty()) {
         if (getMsgBox("Current tax return has been sent to CRA already. Do you want to send it again?\n\n(To Netfile an "
                       "amended tax return by using CRA ReFILE service, please use menu Tax Return->NETFILE "
                       "Options->ReFILE Amended Return to CRA.)") != 1)
@@ -798,7 +798,7 @@ void MenuCommands::menuTaxReturnCRAWeb_Click() {
 }
 
 void MenuCommands::menuReFileCRAWeb_Click() {
-    if (!fieldCheck() || !featureCheck({ReFileIsReady})) return;
+    if (!fieldCheck() || !featureCheck({session().ReFileIsReady})) return;
     Taxpayer* tp = currentReturn();
     if (tp && tp->ReFileXML.empty() && !idText("ReFile").empty()) {
         outputNetfileXML(*window_, 52);
@@ -815,32 +815,32 @@ bool MenuCommands::formInUse(const char* form) {
 }
 
 void MenuCommands::menuT1135CRAWeb_Click() {
-    if (!fieldCheck() || !formInUse("T1135") || !featureCheck({NetfileIsReady})) return;
+    if (!fieldCheck() || !formInUse("T1135") || !featureCheck({session().NetfileIsReady})) return;
     outputNetfileXML(*window_, 12);
 }
 
 void MenuCommands::menuT1134CRAWeb_Click() {
-    if (!fieldCheck() || !formInUse("T1134") || !featureCheck({NetfileIsReady, T1134IsReady})) return;
+    if (!fieldCheck() || !formInUse("T1134") || !featureCheck({session().NetfileIsReady, session().T1134IsReady})) return;
     outputNetfileXML(*window_, 62);
 }
 
 void MenuCommands::menuTaxReturnCreateNetfile_Click() {
-    if (!fieldCheck() || !featureCheck({NetfileIsReady})) return;
+    if (!fieldCheck() || !featureCheck({session().NetfileIsReady})) return;
     outputNetfileXML(*window_, 1);
 }
 
 void MenuCommands::menuReFileCreateNetfile_Click() {
-    if (!fieldCheck() || !featureCheck({ReFileIsReady})) return;
+    if (!fieldCheck() || !featureCheck({session().ReFileIsReady})) return;
     outputNetfileXML(*window_, 51);
 }
 
 void MenuCommands::menuTaxReturnCreateT1135_Click() {
-    if (!fieldCheck() || !formInUse("T1135") || !featureCheck({NetfileIsReady})) return;
+    if (!fieldCheck() || !formInUse("T1135") || !featureCheck({session().NetfileIsReady})) return;
     outputNetfileXML(*window_, 11);
 }
 
 void MenuCommands::menuTaxReturnCreateT1134_Click() {
-    if (!fieldCheck() || !formInUse("T1134") || !featureCheck({NetfileIsReady})) return;
+    if (!fieldCheck() || !formInUse("T1134") || !featureCheck({session().NetfileIsReady})) return;
     outputNetfileXML(*window_, 61);
 }
 

@@ -38,7 +38,7 @@ namespace t1app {
 
 using t1::getFieldValue;
 using t1::MsgBox;
-using t1::developing;
+using t1::session;
 
 namespace {
 
@@ -209,7 +209,7 @@ void FilingSheets::showTerms(int code, const std::string& page, const t1::cra::S
     QTextBrowser* view = pageView(d);
     view->setHtml(html);
     lay->addWidget(view);
-    auto linkOpened = std::make_shared<bool>(developing);
+    auto linkOpened = std::make_shared<bool>(session().developing);
     connect(view, &QTextBrowser::anchorClicked, this, [linkOpened](const QUrl& u) {
         if (!openHttps(u)) return;
         const QString s = u.toString();

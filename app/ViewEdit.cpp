@@ -71,7 +71,7 @@ bool numericDisplay(int type) {
 // Each return's T1032 is that person's own election as pensioner: the one in
 // the spouse's return splits the spouse's pension, never the taxpayer's.
 bool spousesElection(const std::string& form) {
-    return form == "T1032" && taxpayerNumber == 2 && currTaxpayer == 1;
+    return form == "T1032" && session().taxpayerNumber == 2 && session().currTaxpayer == 1;
 }
 
 void appendOnce(std::string& style, const std::string& text) {
@@ -511,7 +511,7 @@ void ViewEdit::restoreValue() {
         if (s.name.empty()) continue;
         if (FieldData* f = copy->field(s.name)) mirror_.setSelectValue(i, displayText(*f));
     }
-    if (ShowFormOnHold && !mirror_.hasWatermark &&
+    if (session().ShowFormOnHold && !mirror_.hasWatermark &&
         std::find(FormsOnHold.begin(), FormsOnHold.end(), place_.form) != FormsOnHold.end())
         mirror_.setWatermark();
     flushPatch();

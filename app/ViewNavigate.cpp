@@ -129,7 +129,7 @@ void ViewNavigate::initFormList() {
     }
     for (QComboBox* picker : {w_.cmbForm, w_.cmbSlip})
         picker->view()->setMinimumWidth(picker->view()->sizeHintForColumn(0) + 24);
-    w_.cmbTaxpayer->setCurrentIndex(currTaxpayer + 1);
+    w_.cmbTaxpayer->setCurrentIndex(session().currTaxpayer + 1);
 }
 
 void ViewNavigate::generateFormList() {
@@ -202,7 +202,7 @@ void ViewNavigate::lstTaxReturn_click() { edit_->validateField1(); }
 
 void ViewNavigate::lstTaxReturn_dblClick() {
     if (!edit_->validateField1()) return;
-    if (!developing && !checkID()) {
+    if (!session().developing && !checkID()) {
         w_.lstTaxReturn->setCurrentRow(0);
         return;
     }
@@ -252,7 +252,7 @@ void ViewNavigate::cmbSlip_click() { pick(w_.cmbSlip, w_.cmbForm); }
 // A choice in one of the two lists: the other goes back to its first entry.
 void ViewNavigate::pick(QComboBox* chosen, QComboBox* other) {
     if (!edit_->validateField()) return;
-    if (!developing && !checkID()) return;
+    if (!session().developing && !checkID()) return;
     {
         QSignalBlocker b(other);
         if (other->currentIndex() != 0) other->setCurrentIndex(0);
@@ -283,7 +283,7 @@ void ViewNavigate::selectForm(const std::string& rawName) {
         const int pi = cat.indexOf(parents[0]);
         onScreen = parents.size() > 1 || (pi >= 0 && cat.getMulti(pi) == "Y");
         const bool anyUsed = std::any_of(parents.begin(), parents.end(),
-                                         [&](const std::string& p) { return formVisible(currTaxpayer, p); });
+                                         [&](const std::string& p) { return formVisible(session().currTaxpayer, p); });
         if (!anyUsed) {
             MsgBox("Please add form " + supName + ", of which " + name + " is sub-form.");
             return;
@@ -353,7 +353,7 @@ void ViewNavigate::selectForm(const std::string& rawName) {
 
     // One more copy.
     {
-        TaxpayerScope scope(currTaxpayer);
+        TaxpayerScope scope(session().currTaxpayer);
         d->add_formData();
         FormData* c = d->formDatas.back();
         calculationFormIndex = static_cast<int>(d->formDatas.size()) - 1;
@@ -391,7 +391,7 @@ void ViewNavigate::chooseTaxpayer(int ret) {
     cmbTaxpayer_click();
 }
 
-void ViewNavigate::revertTaxpayer() { chooseTaxpayer(currTaxpayer); }
+void ViewNavigate::revertTaxpayer() { chooseTaxpayer(session().currTaxpayer); }
 
 void ViewNavigate::setInterview() {
     // The interview's identification page of the return; until the interview
@@ -405,10 +405,10 @@ void ViewNavigate::cmbTaxpayer_click() {
     const int item = w_.cmbTaxpayer->currentIndex();
     if (item <= 0) return;
     const int chosen = item - 1;
-    if (taxpayerNumber == 2) {
-        if (chosen != currTaxpayer) {
+    if (session().taxpayerNumber == 2) {
+        if (chosen != session().currTaxpayer) {
             FlagScope batch(inBatch, true);
-            currTaxpayer = chosen;
+            session().currTaxpayer = chosen;
             interviewIndexes().interviewFormIndex = 0;
             setInterview();
             generateFormList();
@@ -416,7 +416,7 @@ void ViewNavigate::cmbTaxpayer_click() {
         edit_->refreshChart();
         return;
     }
-    if (chosen == currTaxpayer) {
+    if (chosen == session().currTaxpayer) {
         edit_->refreshChart();
         return;
     }

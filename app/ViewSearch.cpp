@@ -113,7 +113,7 @@ void ViewSearch::showSearch() {
 void ViewSearch::ListView1_dblClick(int row) {
     if (row < 0 || row >= static_cast<int>(tableDatas.size())) return;
     const std::string form = tableDatas[static_cast<size_t>(row)].form;
-    if (!developing && !checkID()) {
+    if (!session().developing && !checkID()) {
         cmdClose_Click();
         return;
     }

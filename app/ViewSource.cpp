@@ -50,7 +50,7 @@ std::vector<std::string> pieces(const std::string& s) {
 
 std::string keyOf(const FieldData& f) {
     std::string k = f.formName() + "+" + f.fieldName;
-    if (f.ownerIndex() != currTaxpayer) k += "+spouse";
+    if (f.ownerIndex() != session().currTaxpayer) k += "+spouse";
     return k;
 }
 
@@ -73,7 +73,7 @@ void formAndCopy(const std::string& piece, std::string& form, int& copy) {
 
 int highlightKind(const FieldData& f) {
     const bool sources = !f.calculationLocal.srcField.empty();
-    if (sources && !(f.spouse_field && taxpayerNumber == 1)) return 2;
+    if (sources && !(f.spouse_field && session().taxpayerNumber == 1)) return 2;
     FormBase* d = f.definition();
     if (d && d->internalField) return 2;
     return 1;
@@ -142,14 +142,14 @@ void ViewSource::processEvent1(const std::string& name) {
     reloadTable();
     genSrcList(f);
     if (srcFieldList.count() == 0) return;
-    if (f->spouse_field && taxpayerNumber != 2) return;
+    if (f->spouse_field && session().taxpayerNumber != 2) return;
     lbl_->setText(QString::fromUtf8(kRelatedLabel));
     showViewSource();
 }
 
 void ViewSource::genSrcList(FieldData* F) {
     if (!F) return;
-    if (F->spouse_field && taxpayerNumber == 1) return;
+    if (F->spouse_field && session().taxpayerNumber == 1) return;
     Taxpayer* tp = currentReturn();
     FormBase* d = tp ? tp->form(F->formName()) : nullptr;
     if (d && d->internalField) {
@@ -224,7 +224,7 @@ std::string ViewSource::lineText(int row, bool* bold) const {
     FieldData* f = srcFieldList.objectAtIndex(static_cast<size_t>(row));
     std::string text = f->formName() + " --> " + f->fieldName;
     if (const std::string words = lineWords(f->formName(), f->fieldName); !words.empty()) text += " – " + words;
-    if (f->ownerIndex() != currTaxpayer) text += " (spouse return)";
+    if (f->ownerIndex() != session().currTaxpayer) text += " (spouse return)";
     const bool held = EditForward::checkValue(*f, text);
     if (bold) *bold = held;
     return text;
@@ -271,10 +271,10 @@ void ViewSource::cmdHelp_Click() {
 // ---------------------------------------------------------------- jumping
 
 void ViewSource::switchReturns() {
-    const int other = currTaxpayer == 0 ? 1 : 0;
+    const int other = session().currTaxpayer == 0 ? 1 : 0;
     if (nav_) nav_->chooseTaxpayer(other);
     FlagScope batch(inBatch, true);
-    currTaxpayer = other;
+    session().currTaxpayer = other;
     if (nav_) nav_->generateFormList();
 }
 
@@ -323,7 +323,7 @@ void ViewSource::gotoSource() {
         if (!F || !d) return;
         const std::string form = F->formName();
         const int copy = std::max(0, getFormIndex(d->formDatas, F->parent));
-        const bool switched = F->ownerIndex() != currTaxpayer;
+        const bool switched = F->ownerIndex() != session().currTaxpayer;
         if (switched) {
             // The interview follows the other return without moving the form view.
             t1::interview::viewState().srcFieldSpouse = true;

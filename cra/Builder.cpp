@@ -135,7 +135,7 @@ int t1135Category(std::string_view prefix, std::string_view name) {
     return 0;
 }
 
-FormX12* x12() { return dynamic_cast<FormX12*>(linemaps::mapCopy("X12", currTaxpayer)); }
+FormX12* x12() { return dynamic_cast<FormX12*>(linemaps::mapCopy("X12", session().currTaxpayer)); }
 
 std::string numberText(const FieldData* f) {
     if (!f) return "0";
@@ -459,7 +459,7 @@ std::string Builder::nodeValue(const std::string& spec) {
         const size_t comma = inner.find(',');
         if (comma == std::string::npos) return "0";
         return replaceQuotation(
-            numberText(linemaps::fieldAt(trim(inner.substr(0, comma)), trim(inner.substr(comma + 1)), 0, currTaxpayer)));
+            numberText(linemaps::fieldAt(trim(inner.substr(0, comma)), trim(inner.substr(comma + 1)), 0, session().currTaxpayer)));
     }
     return replaceQuotation(spec);
 }
@@ -504,7 +504,7 @@ void Builder::createXML2(xmlNode* templ, xmlNode* out) {
             } else if (prefix == "comm" && name == "ReturnLine") {
                 filed_ = reFileBase();
                 for (const char* mapName : linemaps::kFilingMaps) {
-                    FormDataSFD* map = linemaps::mapCopy(mapName, currTaxpayer);
+                    FormDataSFD* map = linemaps::mapCopy(mapName, session().currTaxpayer);
                     if (!map) continue;
                     appendEachRow(out, n, map->fieldCount, [&](xmlNode* e, int row) { createXMLField(e, row, *map); });
                     n = newElement(prefix, name);
@@ -529,7 +529,7 @@ void Builder::createXML2(xmlNode* templ, xmlNode* out) {
 void Builder::createXMLField(xmlNode* e, int row, FormDataSFD& map) {
     const std::string& code = map.getNetfileFieldName(row);
     const std::string& type = map.getNetfileFieldType(row);
-    const std::string text = linemaps::sourceText(map, map.getNetfileFieldValueType(row), currTaxpayer);
+    const std::string text = linemaps::sourceText(map, map.getNetfileFieldValueType(row), session().currTaxpayer);
     if (!knownType(type)) {
         if (zeroText(text)) return;
         MsgBox("Wrong format " + type + " found in field: " + code);
@@ -552,7 +552,7 @@ void Builder::createXMLField(xmlNode* e, int row, FormDataSFD& map) {
 
 const std::map<std::string, std::string>* Builder::reFileBase() const {
     if (templateCode_ != kReFileCreate && templateCode_ != kReFileSend) return nullptr;
-    Taxpayer* t = taxpayerAt(currTaxpayer);
+    Taxpayer* t = taxpayerAt(session().currTaxpayer);
     if (t && t->filedLines) return &*t->filedLines;
     if (!inReview_)
         logLine("ReFILE: the lines filed are not kept with this return (filed by an earlier version); every line "
@@ -649,16 +649,16 @@ int Builder::finishBare(const std::string& path, int code) {
 }
 
 int Builder::finishEnvelope(const std::string& path, int code) {
-    auto idText = [](const char* field) { return linemaps::textOf(field, "ID", 0, currTaxpayer); };
-    auto idWhole = [](const char* field) { return static_cast<int>(linemaps::amount(field, "ID", 0, currTaxpayer)); };
-    const bool test = CCRAEPS && TestCaseID;
+    auto idText = [](const char* field) { return linemaps::textOf(field, "ID", 0, session().currTaxpayer); };
+    auto idWhole = [](const char* field) { return static_cast<int>(linemaps::amount(field, "ID", 0, session().currTaxpayer)); };
+    const bool test = session().CCRAEPS && TestCaseID;
     setSoapValue(0, idText("SIN"));
     char dob[32];
     std::snprintf(dob, sizeof dob, "%04i-%02i-%02i", idWhole("DOB_year"), idWhole("DOB_month"), idWhole("DOB_day"));
     setSoapValue(1, dob);
     setSoapValue(2, std::to_string(currTaxYear));
     setSoapValue(3, "1");
-    const bool firstTime = test && !linemaps::textOf("first_name_of_corp", "S3", 0, currTaxpayer).empty();
+    const bool firstTime = test && !linemaps::textOf("first_name_of_corp", "S3", 0, session().currTaxpayer).empty();
     setSoapValue(4, firstTime ? "1" : "0");
     if (firstTime) {
         const std::string first = idText("first_name");
@@ -671,7 +671,7 @@ int Builder::finishEnvelope(const std::string& path, int code) {
     insertSoapValue("comm", "OriginatingIP", ExternalIP, 4);
     if (test) {
         const char* field = code == kT1135Create || code == kT1134Create ? "third_number" : "first_no_of_shares";
-        const int id = static_cast<int>(linemaps::amount(field, "S3", 0, currTaxpayer));
+        const int id = static_cast<int>(linemaps::amount(field, "S3", 0, session().currTaxpayer));
         if (id != 0) insertSoapValue("comm", "TestCaseIdentifier", std::to_string(id), 4);
     }
     return writeOutput(path) ? 0 : -1;

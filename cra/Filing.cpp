@@ -152,8 +152,8 @@ bool validUtf8(std::string_view s) {
     return true;
 }
 
-std::string idText(const char* field) { return linemaps::textOf(field, "ID", 0, currTaxpayer); }
-int idWhole(const char* field) { return static_cast<int>(linemaps::amount(field, "ID", 0, currTaxpayer)); }
+std::string idText(const char* field) { return linemaps::textOf(field, "ID", 0, session().currTaxpayer); }
+int idWhole(const char* field) { return static_cast<int>(linemaps::amount(field, "ID", 0, session().currTaxpayer)); }
 
 } // namespace
 
@@ -271,7 +271,7 @@ void snapshotForm(Taxpayer& t, const char* form) {
 }
 
 void setOn(const char* field, const char* form, int copy, const std::string& value) {
-    setFieldValue(value, field, form, copy, currTaxpayer);
+    setFieldValue(value, field, form, copy, session().currTaxpayer);
 }
 
 int copies(const char* form) {
@@ -287,11 +287,11 @@ void writeConfirmation(int code, const std::string& replyText, const std::map<st
     if (!t) return;
     // 1. A first filing of its kind starts the ReFILE record afresh.
     if ((code == kT1Send && t->NetfileXML.empty()) || (code == kReFileSend && t->ReFileXML.empty())) {
-        if (!CCRAEPS || CRAReFileTEST) {
-            resetReFileRecord(currTaxpayer, false);
+        if (!session().CCRAEPS || session().CRAReFileTEST) {
+            resetReFileRecord(session().currTaxpayer, false);
             snapshotForm(*t, "ID");
             snapshotForm(*t, "T1");
-            if (taxpayerNumber == 2) resetReFileRecord(currTaxpayer == 0 ? 1 : 0, true);
+            if (session().taxpayerNumber == 2) resetReFileRecord(session().currTaxpayer == 0 ? 1 : 0, true);
         }
     }
     // 2. The reply.
@@ -341,7 +341,7 @@ void writeConfirmation(int code, const std::string& replyText, const std::map<st
 std::string filedValue(std::string_view field, std::string_view form) {
     Taxpayer* t = currentReturn();
     FormBase* d = t ? t->form(form) : nullptr;
-    FieldData* f = linemaps::fieldAt(field, form, 0, currTaxpayer);
+    FieldData* f = linemaps::fieldAt(field, form, 0, session().currTaxpayer);
     const std::string none = f && !f->isTextKind() ? "0" : "";
     if (!d) return none;
     for (const DeletedCopy& c : deletedCopies(d->delFormData4ReFile)) {
@@ -357,7 +357,7 @@ std::string filedValue(std::string_view field, std::string_view form) {
 
 std::vector<std::string> reFilePrompts() {
     auto changed = [](const char* line) {
-        return std::strtod(filedValue(line, "T1").c_str(), nullptr) != linemaps::amount(line, "T1", 0, currTaxpayer);
+        return std::strtod(filedValue(line, "T1").c_str(), nullptr) != linemaps::amount(line, "T1", 0, session().currTaxpayer);
     };
     std::vector<std::string> out;
     if (changed("line24500")) out.push_back("line24500");
@@ -531,7 +531,7 @@ void Filing::send() {
     const std::string request = filingRequest(method_, answers_);
     if (request.empty()) return;
     sentLines_.clear();
-    for (const linemaps::FiledLine& l : linemaps::filedLines(currTaxpayer))
+    for (const linemaps::FiledLine& l : linemaps::filedLines(session().currTaxpayer))
         sentLines_.emplace(l.code, replaceQuotation(l.value));
     platform::status().info("Sending tax return to CRA...");
     exchange("FileReturnRequest", request, [this](const std::string& body) { resultArrived(body); });

@@ -18,7 +18,7 @@ bool statementForm(std::string_view name) { return name.starts_with("T1135") && 
 // admits, in the return's order of forms and copies.
 template <class Which>
 void walkCopies(Builder& b, const std::string& name, xmlNode* into, Which which) {
-    Taxpayer* tp = taxpayerAt(currTaxpayer);
+    Taxpayer* tp = taxpayerAt(session().currTaxpayer);
     if (!tp || !b.readXMLSFD(name)) return;
     for (FormBase* def : tp->allForms)
         if (def && which(def->formName))
@@ -28,7 +28,7 @@ void walkCopies(Builder& b, const std::string& name, xmlNode* into, Which which)
 
 // The worksheet counts only while the catalogue has it in use.
 bool worksheetInUse() {
-    Taxpayer* tp = taxpayerAt(currTaxpayer);
+    Taxpayer* tp = taxpayerAt(session().currTaxpayer);
     if (!tp) return false;
     const int i = tp->formList.indexOf("T1135A");
     return i >= 0 && tp->formList.getFormUsed(i);

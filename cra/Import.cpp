@@ -325,7 +325,7 @@ ImportOutcome importDownloadPage(std::string_view html, const PageInputs& inputs
                 const int pos = tp->formList.indexOf(o.form);
                 const bool inUse = pos >= 0 && tp->formList.getFormUsed(pos);
                 bool create = true;
-                if (inUse && !CCRAEPS)
+                if (inUse && !session().CCRAEPS)
                     for (size_t i = 0; i < def->formDatas.size() && create; ++i)
                         if (getFieldValue("CRATDDHTML", o.form, static_cast<int>(i)).str() == o.key)
                             create = question(o.form, static_cast<int>(i) + 1);

@@ -110,7 +110,7 @@ std::string Builder::nodeValueSFD(const std::string& spec, FormData& copy) {
         const FieldData* f = comma == std::string::npos
                                  ? copy.field(trim(inner))
                                  : linemaps::fieldAt(trim(inner.substr(0, comma)), trim(inner.substr(comma + 1)), 0,
-                                                     currTaxpayer);
+                                                     session().currTaxpayer);
         if (!f) v = "0";
         else {
             Value val = f->fieldRoundValue();
@@ -215,7 +215,7 @@ void Builder::createXMLSFD2(xmlNode* templ, xmlNode* out, FormData& copy) {
 // ---------------------------------------------------------------- the statements of the return
 
 void Builder::createXMLSFD1(xmlNode* parent) {
-    Taxpayer* tp = taxpayerAt(currTaxpayer);
+    Taxpayer* tp = taxpayerAt(session().currTaxpayer);
     if (!tp) return;
     int documents = 0, cais = 0;
     auto refuse = [&](const std::string& message) {

@@ -28,7 +28,7 @@ void fill(Builder& b, xmlNode* parent, const char* templateName, FormData& copy)
 }
 
 std::vector<FormData*> copiesOf(const char* form) {
-    Taxpayer* tp = taxpayerAt(currTaxpayer);
+    Taxpayer* tp = taxpayerAt(session().currTaxpayer);
     FormBase* d = tp ? tp->form(form) : nullptr;
     return d && !d->internalField ? d->formDatas : std::vector<FormData*>{};
 }

@@ -236,7 +236,7 @@ void openCarryForward1(const PriorYearFile& f, int ret) {
         refreshPage();
         return;
     }
-    if (taxpayerNumber == 2) {
+    if (session().taxpayerNumber == 2) {
         std::string spouseSIN = removeChars(getFieldValue("SIN", "ID", 0, getSpouse()).str(), "- ");
         if (!trimmed(priorSIN).empty() && priorSIN == spouseSIN) {
             MsgBox("SIN can't be the same as spouse's SIN: " + priorSIN + " - " + spouseSIN +
@@ -271,7 +271,7 @@ void openCarryForward1(const PriorYearFile& f, int ret) {
     // 6-9.
     idChange("DOB_year");
     copyID("curr_province");
-    if (taxpayerNumber != 2)
+    if (session().taxpayerNumber != 2)
         for (const char* field : {"married", "common_law", "widowed", "divorced", "separated", "single", "spouse_SIN",
                                   "spouse_first_name", "spouse_DOB_year", "spouse_DOB_month", "spouse_DOB_day"})
             copyID(field);

@@ -23,7 +23,7 @@ const char* kAdded = "Form   Added:";
 const char* kDeleted = "Form Deleted:";
 const char* kChanged = "Field Changed:";
 
-std::string suffixFor(int ret) { return ret == currTaxpayer ? std::string() : std::string(" (spouse return)"); }
+std::string suffixFor(int ret) { return ret == session().currTaxpayer ? std::string() : std::string(" (spouse return)"); }
 
 bool numbered(const Taxpayer& tp, const FormBase& d) {
     int i = tp.formList.indexOf(d.formName);
@@ -31,7 +31,7 @@ bool numbered(const Taxpayer& tp, const FormBase& d) {
 }
 
 bool enteredField(const FieldData& f) {
-    return f.calculationLocal.srcField.empty() || (f.spouse_field && taxpayerNumber == 1);
+    return f.calculationLocal.srcField.empty() || (f.spouse_field && session().taxpayerNumber == 1);
 }
 
 int kindRank(const std::string& line) {
@@ -133,8 +133,8 @@ std::vector<std::string> genChangeList(int ret, bool spouseSet) {
 std::vector<std::pair<std::string, std::string>> changeList() {
     std::vector<std::pair<std::string, std::string>> out;
     int n = 0;
-    for (auto& l : genChangeList(currTaxpayer, false)) out.emplace_back("ChangeList" + std::to_string(++n), l);
-    if (taxpayerNumber == 2) {
+    for (auto& l : genChangeList(session().currTaxpayer, false)) out.emplace_back("ChangeList" + std::to_string(++n), l);
+    if (session().taxpayerNumber == 2) {
         n = 0;
         for (auto& l : genChangeList(getSpouse(), true)) out.emplace_back("SpouseChangeList" + std::to_string(++n), l);
     }
@@ -147,7 +147,7 @@ std::string genChangeLog(int ret, bool spouseSet) {
     Taxpayer* tp = taxpayerAt(ret);
     if (!tp) return page;
     const std::string suffix = suffixFor(ret);
-    const bool own = ret == currTaxpayer;
+    const bool own = ret == session().currTaxpayer;
 
     // Added Form
     bool header = false;
@@ -226,8 +226,8 @@ std::string genChangeLog(int ret, bool spouseSet) {
 std::string genLogFile() {
     const std::string dir = helpDirectory();
     std::string page = readWholeFile(dir + "refile/start.htm").value_or(std::string());
-    page += genChangeLog(currTaxpayer, false);
-    if (taxpayerNumber == 2) page += genChangeLog(getSpouse(), true);
+    page += genChangeLog(session().currTaxpayer, false);
+    if (session().taxpayerNumber == 2) page += genChangeLog(getSpouse(), true);
     page += "\t</table>\n</body>\n</html>";
     const std::string path = dir + "refile/changeLog.htm";
     if (!writeFileAtomically(path, page)) return {};

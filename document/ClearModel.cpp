@@ -32,8 +32,8 @@ void clearDocumentModel() {
         thisWorkBook->maritalStatus = 0;
     }
     currProvince.clear();
-    taxpayerNumber = 1;
-    currTaxpayer = 0;
+    session().taxpayerNumber = 1;
+    session().currTaxpayer = 0;
     platform::screen().moveTo("ID", 0, 1);
     platform::navigator().generateFormList();
 }

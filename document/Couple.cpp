@@ -62,7 +62,7 @@ void addSpouseReturn(int code, const std::function<void()>& coupled, const std::
         // The spouse amount is claimed when the spouse has no income.
         if (getFieldValue("spouse_net_income", "ID").num() == 0 && text("claim30300", "T1").empty())
             setFieldValue("X", "claim30300", "T1");
-        taxpayerNumber = 2;
+        session().taxpayerNumber = 2;
         if (coupled) coupled();
         // Everything that reads the claim is worked again for the couple.
         if (!text("claim30300", "T1").empty()) {
@@ -70,7 +70,7 @@ void addSpouseReturn(int code, const std::function<void()>& coupled, const std::
             setFieldValue("X", "claim30300", "T1");
         }
         // The spouse's return is current from here on.
-        currTaxpayer = 1;
+        session().currTaxpayer = 1;
         interviewIndexes().interviewFormIndex = 0;
         // Identification data shared with the spouse.
         auto whole = [](const std::string& field) {

@@ -40,7 +40,7 @@ std::string entryCheck(FieldData& f, const std::string& text) {
 }
 
 bool typedByUser(const FieldData& f) {
-    if (f.spouse_field) return taxpayerNumber != 2;
+    if (f.spouse_field) return session().taxpayerNumber != 2;
     return f.calculationLocal.srcField.empty() && f.valueType != 2;
 }
 

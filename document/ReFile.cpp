@@ -130,14 +130,14 @@ bool returnIsFiled(int ret) {
 void addField4ReFile(FieldData& f, const std::string& before) {
     FormData* c = f.parent;
     if (!c || f.pageNum == 0 || isAccessCode(f)) return;
-    if (returnIsFiled(currTaxpayer) && !c->add4ReFile) addFiledValue(c->fields4ReFile, f.fieldName, before);
-    if (taxpayerNumber == 2 && returnIsFiled(getSpouse()) && !c->spouse_add4ReFile)
+    if (returnIsFiled(session().currTaxpayer) && !c->add4ReFile) addFiledValue(c->fields4ReFile, f.fieldName, before);
+    if (session().taxpayerNumber == 2 && returnIsFiled(getSpouse()) && !c->spouse_add4ReFile)
         addFiledValue(c->spouse_fields4ReFile, f.fieldName, before);
 }
 
 void markAddedForReFile(FormData& c) {
-    if (returnIsFiled(currTaxpayer)) c.add4ReFile = true;
-    if (taxpayerNumber == 2 && returnIsFiled(getSpouse())) c.spouse_add4ReFile = true;
+    if (returnIsFiled(session().currTaxpayer)) c.add4ReFile = true;
+    if (session().taxpayerNumber == 2 && returnIsFiled(getSpouse())) c.spouse_add4ReFile = true;
 }
 
 void recordDeletedCopy(FormData& c) {
@@ -145,8 +145,8 @@ void recordDeletedCopy(FormData& c) {
     if (!d) return;
     int index = d->indexOf(&c);
     int position = index < 0 ? 1 : index + 1;
-    const bool own = returnIsFiled(currTaxpayer) && !c.add4ReFile;
-    const bool other = taxpayerNumber == 2 && returnIsFiled(getSpouse()) && !c.spouse_add4ReFile;
+    const bool own = returnIsFiled(session().currTaxpayer) && !c.add4ReFile;
+    const bool other = session().taxpayerNumber == 2 && returnIsFiled(getSpouse()) && !c.spouse_add4ReFile;
     // Both snapshots are taken before either list is emptied.
     std::string ownXml = own ? copySnapshotText(&c, false) : std::string();
     std::string otherXml = other ? copySnapshotText(&c, true) : std::string();
@@ -154,7 +154,7 @@ void recordDeletedCopy(FormData& c) {
     c.add4ReFile = false;
     c.fields4ReFile.clear();
     if (other) addDeletedCopy(d->spouse_delFormData4ReFile, position, otherXml);
-    if (taxpayerNumber == 2) {
+    if (session().taxpayerNumber == 2) {
         c.spouse_add4ReFile = false;
         c.spouse_fields4ReFile.clear();
     }

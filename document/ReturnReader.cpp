@@ -474,7 +474,7 @@ std::string t2203Display(const std::string& field) {
 // Switches on the forms of the province of residence and of the provinces
 // in the allocation, and recalculates what reads other copies.
 void provincePass() {
-    for (int r = 0; r < taxpayerNumber; ++r) {
+    for (int r = 0; r < session().taxpayerNumber; ++r) {
         Taxpayer* tp = taxpayerAt(r);
         if (!tp) continue;
         TaxpayerScope scope(r);
@@ -623,7 +623,7 @@ std::string applyReturnDocument(const ReturnDocument& file, LoadMode mode) {
     xmlNode* root = xmlDocGetRootElement(file.doc.get());
     Reader reader(fileSeparators(root));
     const int returns = returnCount(root);
-    taxpayerNumber = returns == 2 ? 2 : 1;
+    session().taxpayerNumber = returns == 2 ? 2 : 1;
 
     {
         FlagScope batch(inBatch, true);
@@ -636,7 +636,7 @@ std::string applyReturnDocument(const ReturnDocument& file, LoadMode mode) {
             reader.readReturn(e, r);
         }
         BatchRecalc::settle();
-        if (taxpayerNumber == 2) {
+        if (session().taxpayerNumber == 2) {
             recal_spouse();
             for (int k = 0; k < 2; ++k) {
                 setFlagChild(k, "spouse_together", true);
@@ -649,7 +649,7 @@ std::string applyReturnDocument(const ReturnDocument& file, LoadMode mode) {
         BatchRecalc::settle();
         provincePass();
         BatchRecalc::settle();
-        currTaxpayer = 0;
+        session().currTaxpayer = 0;
         platform::screen().moveTo("ID", 0, 1);
     }
     batchRecalc.reset();

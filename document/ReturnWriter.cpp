@@ -90,7 +90,7 @@ FormData* childInList(const FormData& c, int slot) {
 // of sub-form copies) or that points to one is written even when it holds
 // no value, so the positions stored in the links find it again.
 bool linked(const FormData& c) {
-    return (taxpayerNumber == 2 && c.spouseForm) || hasSubFormCopies(&c) || supFormData(&c);
+    return (session().taxpayerNumber == 2 && c.spouseForm) || hasSubFormCopies(&c) || supFormData(&c);
 }
 
 void writeReturn(xmlNode* ret, int r) {
@@ -183,7 +183,7 @@ void writeReturn(xmlNode* ret, int r) {
 int fileFieldType(const FieldData& f, bool childCopy) {
     const bool calc = isCalculated(f);
     if (childCopy) return calc ? 1 : (f.valueType == 2 ? 2 : 0);
-    if (calc) return f.spouse_field && taxpayerNumber == 1 ? 0 : 1;
+    if (calc) return f.spouse_field && session().taxpayerNumber == 1 ? 0 : 1;
     return f.valueType == 2 ? 2 : 0;
 }
 
@@ -203,7 +203,7 @@ std::string returnFileBytes() {
             break;
         }
     if (!first) first = addElement(root, "return");
-    const int returns = taxpayerNumber == 2 ? 2 : 1;
+    const int returns = session().taxpayerNumber == 2 ? 2 : 1;
     for (int r = 0; r < returns; ++r) writeReturn(r == 0 ? first : addElement(root, "return"), r);
     return serializeXml(doc);
 }

@@ -7,6 +7,7 @@
 #include "forms/figures/Provinces.h"
 #include "forms/mj/T2203.h"
 #include "model/FormRules.h"
+#include "model/Taxpayer.h"
 #include "platform/Platform.h"
 
 #include <memory>
@@ -16,11 +17,33 @@ namespace t1 {
 WorkBook* thisWorkBook = nullptr;
 
 namespace {
-std::unique_ptr<WorkBook> workBookStore;
+// The document: the session (the two returns and the on/off switches) and
+// the workbook. The session is installed for the model before the workbook
+// is made, and taken back after the workbook is gone.
+class Document {
+public:
+    Document() {
+        installSession(&session_);
+        workBook_ = std::make_unique<WorkBook>();
+    }
+    ~Document() {
+        workBook_.reset();
+        installSession(nullptr);
+    }
+    Document(const Document&) = delete;
+    Document& operator=(const Document&) = delete;
+    WorkBook* workBook() { return workBook_.get(); }
+
+private:
+    Session session_;
+    std::unique_ptr<WorkBook> workBook_;
+};
+
+std::unique_ptr<Document> documentStore;
 
 void ensureWorkBook() {
-    if (!workBookStore) workBookStore = std::make_unique<WorkBook>();
-    thisWorkBook = workBookStore.get();
+    if (!documentStore) documentStore = std::make_unique<Document>();
+    thisWorkBook = documentStore->workBook();
 }
 } // namespace
 
@@ -47,8 +70,11 @@ void buildModel(ModelOptions opts) {
 void resetModel() {
     resetEngine();
     platform::screen() = {};
-    workBookStore.reset();
+    documentStore.reset();
     thisWorkBook = nullptr;
+    // Whatever ran before the document read the standby session; it starts
+    // over too.
+    session() = Session{};
 }
 
 } // namespace t1

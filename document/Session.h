@@ -6,13 +6,14 @@
 
 namespace t1 {
 
-// Creates the document and the process-wide service objects.
+// Creates the document (its session, installed for the model, and its
+// workbook) and the process-wide service objects.
 void init_define();
 // Builds both returns; without a registry in the options, from the
 // application's forms. Makes sure the document exists.
 void buildModel(ModelOptions opts = {});
 // Tears the returns and the document down and puts every global back to
-// its start value.
+// its start value; the model reads the standby session again, started over.
 void resetModel();
 
 } // namespace t1

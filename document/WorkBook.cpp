@@ -19,8 +19,8 @@ namespace t1 {
 
 WorkBook::WorkBook() {
     setModelListener(this);
-    taxpayerNumber = 1;
-    currTaxpayer = 0;
+    session().taxpayerNumber = 1;
+    session().currTaxpayer = 0;
     inBatch = false;
     maritalStatus = 0;
     saved = true;
@@ -67,8 +67,8 @@ std::array<std::string, 2> WorkBook::taxpayerTitles() const {
     std::array<std::string, 2> t;
     t[0] = name(0);
     if (t[0].empty()) t[0] = "Taxpayer 1";
-    t[1] = taxpayerNumber == 2 ? name(1) : std::string();
-    if (t[1].empty()) t[1] = taxpayerNumber == 2 ? "Taxpayer 2" : "Add spouse return";
+    t[1] = session().taxpayerNumber == 2 ? name(1) : std::string();
+    if (t[1].empty()) t[1] = session().taxpayerNumber == 2 ? "Taxpayer 2" : "Add spouse return";
     return t;
 }
 
@@ -141,8 +141,8 @@ void WorkBook::newTaxFile() {
         taxFileSaved = false;
         fileStamp = {};
         fileLock.release();
-        taxpayerNumber = 1;
-        currTaxpayer = 0;
+        session().taxpayerNumber = 1;
+        session().currTaxpayer = 0;
         maritalStatus = 0;
         platform::screen().moveTo("ID", 0, 1);
         markPageShown(0, "I1mn2");
@@ -236,7 +236,7 @@ bool WorkBook::saveXMLFile() {
     rememberFolderOf(*path);
     if (ReFile) {
         ReFile = false;
-        for (int r = 0; r < taxpayerNumber; ++r) {
+        for (int r = 0; r < session().taxpayerNumber; ++r) {
             setFieldValue("Ready", "ReFile", "ID", 0, r);
             if (Taxpayer* tp = taxpayerAt(r)) tp->ReFileXML.clear();
         }

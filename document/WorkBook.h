@@ -1,7 +1,8 @@
 // The document: the state of the open return file and the File commands
 // (new, open, save, save as, save for ReFILE, carry forward), the question
 // about unsaved changes, the window title and which forms may not be
-// deleted. One instance, kept in thisWorkBook.
+// deleted. One instance, kept in thisWorkBook; the document that holds it
+// also holds the session (the two returns and the on/off switches).
 #pragma once
 
 #include "document/Resources.h"
@@ -28,8 +29,6 @@ public:
     WorkBook(const WorkBook&) = delete;
     WorkBook& operator=(const WorkBook&) = delete;
 
-    // The two returns and the on/off switches (the model keeps them).
-    Session& session = t1::session;
     // The provinces of residence chosen since the last clearing (the
     // model keeps them).
     VisitedProvince& visitedProvince = t1::visitedProvince;

@@ -189,16 +189,16 @@ void Bridge::formBlock(const PageElement& e) {
 }
 
 void Bridge::show(const std::string& page, int before) {
-    if (currTaxpayer != before) host_.followReturn();
+    if (session().currTaxpayer != before) host_.followReturn();
     if (PageTree* t = currentTree()) t->setShowed(page);
     host_.addToQuickJump(page);
-    host_.loadPage(page, currTaxpayer != before);
+    host_.loadPage(page, session().currTaxpayer != before);
     viewState().loadByNavigate = true;
     viewState().loadByGo = false;
 }
 
 void Bridge::forward() {
-    const int before = currTaxpayer;
+    const int before = session().currTaxpayer;
     platform::screen().pageChanged = false;
     const std::string page = nextPage(host_.shownPage());
     show(page, before);
@@ -206,7 +206,7 @@ void Bridge::forward() {
 
 void Bridge::back() {
     const std::string shown = host_.shownPage();
-    const int before = currTaxpayer;
+    const int before = session().currTaxpayer;
     platform::screen().pageChanged = false;
     std::string page = priorPage(shown);
     if (shown == "I5mn1" && (page.size() < 2 || page.substr(page.size() - 2) != currProvince)) {
@@ -218,8 +218,8 @@ void Bridge::back() {
         page = "I4mn30";
         if (PageNode* n = t ? t->findPage2(page) : nullptr) t->currPage = n;
     }
-    if (currTaxpayer != before) host_.followReturn();
-    host_.loadPage(page, currTaxpayer != before);
+    if (session().currTaxpayer != before) host_.followReturn();
+    host_.loadPage(page, session().currTaxpayer != before);
     viewState().loadByNavigate = true;
     viewState().loadByGo = false;
 }

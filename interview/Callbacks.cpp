@@ -27,14 +27,14 @@ bool flagOf(int ret, std::string_view name) {
     InterviewFlags* f = tp ? tp->interviewFlags(name) : nullptr;
     return f && f->flag;
 }
-bool flag(std::string_view name) { return flagOf(currTaxpayer, name); }
+bool flag(std::string_view name) { return flagOf(session().currTaxpayer, name); }
 void putFlag(int ret, std::string_view name, bool value) {
     Taxpayer* tp = taxpayerAt(ret);
     if (InterviewFlags* f = tp ? tp->interviewFlags(name) : nullptr) f->flag = value;
 }
 // Return 0's flag, or, in a coupled return, return 1's.
-bool eitherReturn(std::string_view name) { return flagOf(0, name) || (taxpayerNumber == 2 && flagOf(1, name)); }
-bool spouseFlag(std::string_view name) { return taxpayerNumber == 2 && flagOf(1, name); }
+bool eitherReturn(std::string_view name) { return flagOf(0, name) || (session().taxpayerNumber == 2 && flagOf(1, name)); }
+bool spouseFlag(std::string_view name) { return session().taxpayerNumber == 2 && flagOf(1, name); }
 
 bool provinceIn(std::initializer_list<const char*> codes) {
     return std::any_of(codes.begin(), codes.end(), [](const char* c) { return currProvince == c; });
@@ -63,8 +63,8 @@ FormData* statementCopy() {
 
 void fiscalSync() {
     FormData* c = statementCopy();
-    putFlag(currTaxpayer, "Dec31", ofCopy(c, "Dec31").str() == "True");
-    putFlag(currTaxpayer, "fiscalYearChange", ofCopy(c, "fiscalYearChange").str() == "True");
+    putFlag(session().currTaxpayer, "Dec31", ofCopy(c, "Dec31").str() == "True");
+    putFlag(session().currTaxpayer, "fiscalYearChange", ofCopy(c, "fiscalYearChange").str() == "True");
 }
 
 // Brings the mark field of the statement copy to the wanted state; the
@@ -98,13 +98,13 @@ bool electOther(PageNode*) {
 bool ifCCA(PageNode*) { return mark("cca", flag("CCA")); }
 bool ifMotor(PageNode*) { return mark("motor", flag("Motor")); }
 bool motorSync(PageNode*) {
-    putFlag(currTaxpayer, "Motor", !ofCopy(statementCopy(), "motor").str().empty());
+    putFlag(session().currTaxpayer, "Motor", !ofCopy(statementCopy(), "motor").str().empty());
     return true;
 }
 bool ccaMotorSync(PageNode*) {
     FormData* c = statementCopy();
-    putFlag(currTaxpayer, "CCA", !ofCopy(c, "cca").str().empty());
-    putFlag(currTaxpayer, "Motor", !ofCopy(c, "motor").str().empty());
+    putFlag(session().currTaxpayer, "CCA", !ofCopy(c, "cca").str().empty());
+    putFlag(session().currTaxpayer, "Motor", !ofCopy(c, "motor").str().empty());
     return true;
 }
 
@@ -488,14 +488,14 @@ struct Registry {
             return flag("RRSPDeduction") || flag("HBPRepay") || flag("LLPRepay");
         };
         conditions["I2mn2"] = [](PageNode*) { return maritalTest(); };
-        conditions["I2mn5"] = [](PageNode*) { return taxpayerNumber == 1 && maritalTest(); };
-        conditions["I3mn032"] = [](PageNode*) { return flag("childCare") && taxpayerNumber == 1; };
+        conditions["I2mn5"] = [](PageNode*) { return session().taxpayerNumber == 1 && maritalTest(); };
+        conditions["I3mn032"] = [](PageNode*) { return flag("childCare") && session().taxpayerNumber == 1; };
         conditions["I3mn0321"] = [](PageNode*) {
-            if (flagOf(0, "childCare") && currTaxpayer == 1) return false;
+            if (flagOf(0, "childCare") && session().currTaxpayer == 1) return false;
             return flag("childCare") && !flag("only_person");
         };
         conditions["I3mn0322"] = [](PageNode*) {
-            if (currTaxpayer == 0 && flagOf(0, "childCare")) putFlag(1, "higher_income", !flagOf(0, "higher_income"));
+            if (session().currTaxpayer == 0 && flagOf(0, "childCare")) putFlag(1, "higher_income", !flagOf(0, "higher_income"));
             if (!flag("childCare") || flag("only_person")) return false;
             return flag("higher_income");
         };
@@ -510,7 +510,7 @@ struct Registry {
         };
         conditions["I3mn322"] = [](PageNode*) {
             if (!flag("childCare") || flag("only_person") || flag("higher_income")) return false;
-            if (taxpayerNumber == 1) return true;
+            if (session().taxpayerNumber == 1) return true;
             return flagOf(getSavedTaxpayer(), "partC_yes");
         };
         conditions["I3mn042"] = [](PageNode*) { return farmingPrograms({"AB", "ON", "SK", "PE"}, "T1163"); };

@@ -130,7 +130,7 @@ std::string generateStr(const std::string& S) {
     const std::string caption = htmlEscape((!d->formAlias.empty() && !slip) ? d->formAlias : S);
     const std::string id = htmlEscape(S);
     const bool groupA = (slip && S != "T5013") || (d->isSubForm && S != "T2043CC" && S != "T777s1");
-    const bool coupled = taxpayerNumber == 2;
+    const bool coupled = session().taxpayerNumber == 2;
     for (size_t i = 0; i < d->formDatas.size(); ++i) {
         FormData* c = d->formDatas[i];
         if (d->isSubForm && supFormData(c) != owner) continue;
@@ -176,8 +176,8 @@ PagePatch decorate(const PageReport& report) {
     }
     PageTree* tree = currentTree();
     PageNode* node = tree ? tree->findPage2(report.page) : nullptr;
-    const bool coupled = taxpayerNumber == 2;
-    const bool spouse = currTaxpayer == 1;
+    const bool coupled = session().taxpayerNumber == 2;
+    const bool spouse = session().currTaxpayer == 1;
     // Markers need the page's form; a page without one keeps its marked
     // spans as written but is still decorated, so its arrows work.
     const bool formKnown = node && !node->formName.empty();
@@ -190,7 +190,7 @@ PagePatch decorate(const PageReport& report) {
         bool changed = true;
         if (id == "couple") {
             if (!coupled) continue;
-            ch.text = taxpayerCaption(currTaxpayer);
+            ch.text = taxpayerCaption(session().currTaxpayer);
             ch.appendStyle = spouse ? kBlue : kGreen;
         } else if (id == "couple1") {
             ch.text = taxpayerCaption(0);

@@ -20,7 +20,7 @@ namespace {
 
 int steps = 0;   // steps of the move under way
 
-bool coupled() { return taxpayerNumber == 2; }
+bool coupled() { return session().taxpayerNumber == 2; }
 
 void resetFormPosition() {
     platform::ScreenPlace& at = platform::screen();
@@ -30,8 +30,8 @@ void resetFormPosition() {
         at.page = 1;
     }
 }
-void toSpouse() { currTaxpayer = 1; }
-void toTaxpayer() { currTaxpayer = 0; }
+void toSpouse() { session().currTaxpayer = 1; }
+void toTaxpayer() { session().currTaxpayer = 0; }
 
 // While the two returns live in different provinces, each walks its own
 // provincial set whole: the set's topic page acts as a spouse page and the
@@ -93,7 +93,7 @@ PageNode* lastChild(PageNode* node) {
         if (!isSpouse(d)) passedNonSpouse = true;
         d = d->childAt(d->children.count() - 1);
     }
-    if (isSpouse(d) && coupled() && currTaxpayer == 0 && passedNonSpouse) {
+    if (isSpouse(d) && coupled() && session().currTaxpayer == 0 && passedNonSpouse) {
         toSpouse();
         resetFormPosition();
     }
@@ -106,7 +106,7 @@ PageNode* decidePage(PageNode* node) {
     const int i = node->position();
     if (static_cast<size_t>(i) + 1 >= P->children.count()) {
         if (P->multiCopy) return P;
-        if (isSpouse(node) && coupled() && currTaxpayer == 0) {
+        if (isSpouse(node) && coupled() && session().currTaxpayer == 0) {
             toSpouse();
             resetFormPosition();
             return node;
@@ -115,7 +115,7 @@ PageNode* decidePage(PageNode* node) {
     }
     PageNode* N = P->childAt(static_cast<size_t>(i) + 1);
     if (isSpouse(node)) {
-        if (coupled() && currTaxpayer == 0) {
+        if (coupled() && session().currTaxpayer == 0) {
             toSpouse();
             resetFormPosition();
             return node;
@@ -137,7 +137,7 @@ PageNode* decidePage(PageNode* node) {
 
 PageNode* stepBefore(PageNode* node) {
     if (!node || node->isRoot()) return nullptr;
-    if (isSpouse(node) && currTaxpayer == 1) {
+    if (isSpouse(node) && session().currTaxpayer == 1) {
         toTaxpayer();
         resetFormPosition();
         return lastChild(node);
@@ -174,7 +174,7 @@ PageNode* check_condition(PageNode* page, int direction) {
     if (!page->condition_show) return page;
     if (asksCondition(page)) return page;
     if (direction == 1) {
-        if (isSpouse(page) && coupled() && currTaxpayer == 0) {
+        if (isSpouse(page) && coupled() && session().currTaxpayer == 0) {
             toSpouse();
             return check_condition(inCurrentTree(page), 1);
         }
@@ -184,7 +184,7 @@ PageNode* check_condition(PageNode* page, int direction) {
         }
         return afterSubtree(page);
     }
-    if (isSpouse(page) && coupled() && currTaxpayer == 1) {
+    if (isSpouse(page) && coupled() && session().currTaxpayer == 1) {
         toTaxpayer();
         PageNode* same = inCurrentTree(page);
         return check_condition(same->hasChildren() ? lastChild(same) : same, direction);
@@ -265,7 +265,7 @@ std::string nextPage(std::string_view name) {
         target = "I2mn1";
     } else if (name == "I2mn1") {
         if ((!filled("married", "ID") && !filled("common_law", "ID")) || coupled()) {
-            if (currTaxpayer == 1) {
+            if (session().currTaxpayer == 1) {
                 toTaxpayer();
                 target = "I2mn3";
             } else if (coupled()) {
@@ -303,7 +303,7 @@ std::string priorPage(std::string_view name) {
     PageNode* page = nullptr;
     if (name == "I2mn3") {
         if (coupled()) {
-            if (currTaxpayer == 0) {
+            if (session().currTaxpayer == 0) {
                 toSpouse();
                 page = currentTree()->findPage2("I2mn1");
             } else {
@@ -314,7 +314,7 @@ std::string priorPage(std::string_view name) {
             page = check_condition(tree->findPage2("I2mn5"), 2);
         }
     } else if (name == "I2mn1") {
-        if (currTaxpayer == 1) {
+        if (session().currTaxpayer == 1) {
             toTaxpayer();
             page = currentTree()->findPage2("I2mn1");
         } else {

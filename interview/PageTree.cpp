@@ -195,6 +195,6 @@ PageTree* pageTree(int ret) {
     return tp ? dynamic_cast<PageTree*>(tp->interviewPages.get()) : nullptr;
 }
 
-PageTree* currentTree() { return pageTree(currTaxpayer); }
+PageTree* currentTree() { return pageTree(session().currTaxpayer); }
 
 } // namespace t1::interview

@@ -25,7 +25,7 @@ PageNode* twin(const PageNode* n) {
 
 bool shown(const PageNode* n) {
     if (n->showed) return true;
-    if (taxpayerNumber != 2) return false;
+    if (session().taxpayerNumber != 2) return false;
     const PageNode* t = twin(n);
     return t && t->showed;
 }
@@ -143,11 +143,11 @@ std::optional<JumpInsert> addPoint(JumpEntry& root, const std::string& page) {
 
 std::string jumpTo(const std::string& page) {
     if (page.empty()) return {};
-    currTaxpayer = 0;
+    session().currTaxpayer = 0;
     PageTree* t = pageTree(0);
     PageNode* n = t ? t->findPage2(page) : nullptr;
     if (!n || n->noJump) return {};
-    if (!n->showed && taxpayerNumber == 2) currTaxpayer = 1;
+    if (!n->showed && session().taxpayerNumber == 2) session().currTaxpayer = 1;
     platform::screen().copy = 0;
     interviewIndexes().interviewFormIndex = 0;
     PageTree* mine = currentTree();

@@ -155,7 +155,7 @@ FormDataSFD* mapCopy(std::string_view map, int ret) {
 }
 
 std::optional<std::string> callMapMethod(std::string_view map, std::string_view name) {
-    FormDataSFD* copy = mapCopy(map, currTaxpayer);
+    FormDataSFD* copy = mapCopy(map, session().currTaxpayer);
     LineMapCopy* lm = copy ? asLineMap(*copy) : nullptr;
     return lm ? lm->callLineMethod(name) : std::nullopt;
 }

@@ -34,7 +34,7 @@ std::string zeroFilled(double v, int digits) {
 }
 
 FieldData* fieldAt(std::string_view field, std::string_view form, int copy, int ret) {
-    Taxpayer* tp = taxpayerAt(ret < 0 ? currTaxpayer : ret);
+    Taxpayer* tp = taxpayerAt(ret < 0 ? session().currTaxpayer : ret);
     FormBase* d = tp ? tp->form(form) : nullptr;
     if (!d || d->internalField) return nullptr;
     FormData* c = d->copy(static_cast<size_t>(copy < 0 ? 0 : copy));
@@ -60,7 +60,7 @@ std::string textOf(std::string_view field, std::string_view form, int copy, int 
 }
 
 double sumOf(std::string_view field, std::string_view form, int ret) {
-    Taxpayer* tp = taxpayerAt(ret < 0 ? currTaxpayer : ret);
+    Taxpayer* tp = taxpayerAt(ret < 0 ? session().currTaxpayer : ret);
     FormBase* d = tp ? tp->form(form) : nullptr;
     if (!d || d->internalField) return 0;
     double sum = 0;
@@ -70,7 +70,7 @@ double sumOf(std::string_view field, std::string_view form, int ret) {
 }
 
 int countOf(std::string_view field, std::string_view form, int ret) {
-    Taxpayer* tp = taxpayerAt(ret < 0 ? currTaxpayer : ret);
+    Taxpayer* tp = taxpayerAt(ret < 0 ? session().currTaxpayer : ret);
     FormBase* d = tp ? tp->form(form) : nullptr;
     if (!d || d->internalField) return 0;
     int n = 0;

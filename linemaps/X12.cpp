@@ -295,7 +295,7 @@ int FormX12::sfdCount() {
     static constexpr Kind kinds[] = {{"T776", 1},  {"T2125", 1}, {"T2121", 1}, {"T2042", 1},       {"T1163", 1},
                                      {"T1164", 1}, {"T5013", 1}, {"T1273", 1}, {"T1274", 1},       {"T777", 2},
                                      {"TL2", 2},   {"T2091(IND)", 2},          {"T1255", 2}};
-    Taxpayer* tp = taxpayerAt(currTaxpayer);
+    Taxpayer* tp = taxpayerAt(session().currTaxpayer);
     if (!tp) return 0;
     int count = 0;
     for (size_t i = 0; i < tp->allForms.count(); ++i) {
@@ -398,7 +398,7 @@ bool FormX12::IsMarried() {
     if (!notMarried || !ticked("marriageChange", "APPENDIX") ||
         !(ticked("marriedThisYear", "APPENDIX") || ticked("commonLawThisYear", "APPENDIX")))
         return false;
-    const bool single = taxpayerNumber != 2;
+    const bool single = session().taxpayerNumber != 2;
     if (ticked("No90DaySeparation", "APPENDIX")) {
         if (single)
             return amount("line22", "T1032") != 0 || amount("line30300", "T1") != 0 || spouseAmount != 0 ||

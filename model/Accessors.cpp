@@ -257,18 +257,18 @@ double getFieldMaxValue(std::string_view field, std::string_view form, int ret) 
 }
 
 void setLocalTaxpayer() {
-    localStack.push_back(currTaxpayer);
-    if (currCalculationField) currTaxpayer = currCalculationField->ownerIndex() == 0 ? 0 : 1;
+    localStack.push_back(session().currTaxpayer);
+    if (currCalculationField) session().currTaxpayer = currCalculationField->ownerIndex() == 0 ? 0 : 1;
 }
 
 void restoreLocalTaxpayer() {
     if (localStack.empty()) return;
-    currTaxpayer = localStack.back();
+    session().currTaxpayer = localStack.back();
     localStack.pop_back();
 }
 
 int getSpouse() { return calcSpouseIndex(); }
-int getSavedTaxpayer() { return taxpayerNumber == 1 ? -1 : getSpouse(); }
+int getSavedTaxpayer() { return session().taxpayerNumber == 1 ? -1 : getSpouse(); }
 
 void calExternal(std::string_view form, int copy) {
     Taxpayer* tp = currentReturn();

@@ -307,7 +307,7 @@ void clearForms() {
 
     // Both returns, whether or not the return is coupled now: a couple that
     // became single must not carry the former spouse's data into the next file.
-    const int returns = static_cast<int>(taxpayers.size());
+    const int returns = static_cast<int>(session().taxpayers.size());
 
     // First pass: empty what was entered. The emptied fields are
     // recalculated together once the pass is over (each once, not once for
@@ -315,7 +315,7 @@ void clearForms() {
     {
         BatchRecalc batch;
         for (int i = 0; i < returns; ++i) {
-            currTaxpayer = i;
+            session().currTaxpayer = i;
             Taxpayer* tp = taxpayerAt(i);
             for (FormBase* def : tp->allForms) {
                 def->delFormData4ReFile.clear();
@@ -342,7 +342,7 @@ void clearForms() {
 
     // Second pass: one copy of each form, no links.
     for (int i = 0; i < returns; ++i) {
-        currTaxpayer = i;
+        session().currTaxpayer = i;
         Taxpayer* tp = taxpayerAt(i);
         formlist& fl = tp->formList;
         for (FormBase* def : tp->allForms) {
@@ -394,7 +394,7 @@ void clearForms() {
 }
 
 void recal_spouse() {
-    for (int i = 0; i < static_cast<int>(taxpayers.size()); ++i) {
+    for (int i = 0; i < static_cast<int>(session().taxpayers.size()); ++i) {
         TaxpayerScope scope(i);
         Taxpayer* tp = taxpayerAt(i);
         for (FormBase* def : tp->allForms) {

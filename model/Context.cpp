@@ -13,7 +13,7 @@ FieldData* calcField() { return currCalculationField; }
 int calcReturnIndex() {
     if (currCalculationField)
         if (Taxpayer* t = currCalculationField->owner()) return t->index();
-    return currTaxpayer;
+    return session().currTaxpayer;
 }
 
 Taxpayer* calcReturn() { return taxpayerAt(calcReturnIndex()); }

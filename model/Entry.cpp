@@ -99,15 +99,15 @@ FieldData* pendingField() {
 
 } // namespace
 
-EntryScope::EntryScope(const FieldData& f) : ret_(currTaxpayer) {
+EntryScope::EntryScope(const FieldData& f) : ret_(session().currTaxpayer) {
     if (!f.parent || !f.parent->parent) return;
     active_ = true;
     setRet_ = f.ownerIndex();
-    currTaxpayer = setRet_;
+    session().currTaxpayer = setRet_;
 }
 
 EntryScope::~EntryScope() {
-    if (active_ && currTaxpayer == setRet_) currTaxpayer = ret_;
+    if (active_ && session().currTaxpayer == setRet_) session().currTaxpayer = ret_;
 }
 
 std::string entryToModel(const FieldData& f, std::string_view userText) {

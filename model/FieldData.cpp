@@ -1029,7 +1029,7 @@ void FieldData::calculate() {
         ~Restore() { currCalculationField = s; }
     } restore{saved};
 
-    if (spouse_field && (taxpayerNumber == 1 || clearing)) return;
+    if (spouse_field && (session().taxpayerNumber == 1 || clearing)) return;
 
     if (inChart) {
         if (!chartCalc) {

@@ -97,7 +97,7 @@ void FormBase::linkSource(FieldData& d, std::string_view m, std::string_view f) 
 void FormBase::linkSource(FieldData& d, std::string_view m, std::string_view f, std::string_view srcKey) {
     FieldData* s = findSource(d, m, f);
     if (!s) {
-        if (dumpCalSrcFld) logLine("declare " + formName + "." + d.fieldName + " <- " + std::string(srcKey));
+        if (session().dumpCalSrcFld) logLine("declare " + formName + "." + d.fieldName + " <- " + std::string(srcKey));
         logLine("No object found for key: " + std::string(srcKey));
         ++engineFaults().missingSource;
         return;
@@ -123,7 +123,7 @@ FieldData* FormBase::findSource(const FieldData& d, std::string_view m, std::str
 void FormBase::linkFound(FieldData& d, FieldData& src, std::string_view f, std::string_view srcKey,
                          std::string_view depKey, bool srcKeyAbsent) {
     FieldData* s = &src;
-    if (dumpCalSrcFld) logLine("declare " + formName + "." + d.fieldName + " <- " + std::string(srcKey));
+    if (session().dumpCalSrcFld) logLine("declare " + formName + "." + d.fieldName + " <- " + std::string(srcKey));
     d.calculationLocal.setSrcKey(srcKey, s, &d, srcKeyAbsent);
 
     // The keys spell the link as declared: the name alone within the copy,

@@ -13,8 +13,14 @@
 
 namespace t1 {
 
-Session session;
-std::vector<std::unique_ptr<Taxpayer>>& taxpayers = session.taxpayers;
+namespace {
+// Stands in while no document has installed its own.
+Session standbySession;
+} // namespace
+
+Session* detail::installedSession = &standbySession;
+
+void installSession(Session* s) { detail::installedSession = s ? s : &standbySession; }
 
 std::array<std::array<std::string, 2>, 3> barcodes;
 std::string currProvince;
@@ -29,16 +35,6 @@ std::vector<FieldData*> reviewFieldList;
 std::vector<std::string> FormsOnHold;
 
 int version = 1, subVersion = 1, miniVersion = 4, packageCode = 1;
-bool &developing = session.developing, &CCRAEPS = session.CCRAEPS, &CRA20TEST = session.CRA20TEST,
-     &CRAReFileTEST = session.CRAReFileTEST;
-bool &NetfileIsReady = session.NetfileIsReady, &PrintIsReady = session.PrintIsReady,
-     &CRATDDIsReady = session.CRATDDIsReady, &ENOAIsReady = session.ENOAIsReady,
-     &ReFileIsReady = session.ReFileIsReady, &MJIsReady = session.MJIsReady, &T1134IsReady = session.T1134IsReady;
-bool &printWatermark = session.printWatermark, &ShowFormOnHold = session.ShowFormOnHold,
-     &dumpCalSrcFld = session.dumpCalSrcFld, &initAllForm = session.initAllForm;
-
-int& taxpayerNumber = session.taxpayerNumber;
-int& currTaxpayer = session.currTaxpayer;
 FieldData* currCalculationField = nullptr;
 FormData* currInitForm = nullptr;
 FormData* loadingCopy = nullptr;
@@ -61,11 +57,11 @@ std::array<bool, 6> barcodeSplit{};
 int AFRMethod = 0;
 
 Taxpayer* taxpayerAt(int i) {
-    if (i < 0 || i >= static_cast<int>(taxpayers.size())) return nullptr;
-    return taxpayers[static_cast<size_t>(i)].get();
+    if (i < 0 || i >= static_cast<int>(session().taxpayers.size())) return nullptr;
+    return session().taxpayers[static_cast<size_t>(i)].get();
 }
 
-Taxpayer* currentReturn() { return taxpayerAt(currTaxpayer); }
+Taxpayer* currentReturn() { return taxpayerAt(session().currTaxpayer); }
 
 std::string versionFolderName() {
     char buf[32];
@@ -153,47 +149,48 @@ void buildReturns(const ModelOptions& opts) {
     std::string catalogue = opts.catalogue.empty() ? readCatalogueFile() : opts.catalogue;
 
     // forms_init
+    Session& ses = session();
     currPrintForm.clear();
-    taxpayers.clear();
+    ses.taxpayers.clear();
     srcFieldList.removeAllObjects();
     hiddenSrcFieldList.removeAllObjects();
     reviewFieldList.clear();
     FormsOnHold.clear();
 
     version = 1; subVersion = 1; miniVersion = 4; packageCode = 1;
-    developing = CCRAEPS = false;
-    NetfileIsReady = PrintIsReady = CRATDDIsReady = ENOAIsReady = printWatermark = ReFileIsReady = MJIsReady =
-        T1134IsReady = true;
-    CRAReFileTEST = CRA20TEST = ShowFormOnHold = dumpCalSrcFld = initAllForm = false;
+    ses.developing = ses.CCRAEPS = false;
+    ses.NetfileIsReady = ses.PrintIsReady = ses.CRATDDIsReady = ses.ENOAIsReady = ses.printWatermark =
+        ses.ReFileIsReady = ses.MJIsReady = ses.T1134IsReady = true;
+    ses.CRAReFileTEST = ses.CRA20TEST = ses.ShowFormOnHold = ses.dumpCalSrcFld = ses.initAllForm = false;
 
-    taxpayers.push_back(std::make_unique<Taxpayer>());
-    taxpayers.push_back(std::make_unique<Taxpayer>());
+    ses.taxpayers.push_back(std::make_unique<Taxpayer>());
+    ses.taxpayers.push_back(std::make_unique<Taxpayer>());
     logLine("init taxpayer 0");
     {
         TaxpayerScope s(0);
-        taxpayers[0]->init_taxpayer(reg, catalogue);
+        ses.taxpayers[0]->init_taxpayer(reg, catalogue);
     }
     logLine("init taxpayer 1");
     {
         TaxpayerScope s(1);
-        taxpayers[1]->init_taxpayer(reg, catalogue);
+        ses.taxpayers[1]->init_taxpayer(reg, catalogue);
     }
-    currTaxpayer = 0;
-    taxpayers[0]->add_calculation_fields();
-    currTaxpayer = 1;
-    taxpayers[1]->add_calculation_fields();
+    ses.currTaxpayer = 0;
+    ses.taxpayers[0]->add_calculation_fields();
+    ses.currTaxpayer = 1;
+    ses.taxpayers[1]->add_calculation_fields();
     calculation_inited = true;
-    taxpayers[0]->add_help();
-    taxpayers[1]->add_help();
-    currTaxpayer = 0;
-    taxpayers[0]->init_field_values();
-    currTaxpayer = 1;
-    taxpayers[1]->init_field_values();
-    currTaxpayer = 0;
+    ses.taxpayers[0]->add_help();
+    ses.taxpayers[1]->add_help();
+    ses.currTaxpayer = 0;
+    ses.taxpayers[0]->init_field_values();
+    ses.currTaxpayer = 1;
+    ses.taxpayers[1]->init_field_values();
+    ses.currTaxpayer = 0;
 }
 
 void resetEngine() {
-    taxpayers.clear();
+    session().taxpayers.clear();
     srcFieldList.removeAllObjects();
     hiddenSrcFieldList.removeAllObjects();
     reviewFieldList.clear();
@@ -201,8 +198,8 @@ void resetEngine() {
     currProvince.clear();
     currPrintForm.clear();
     ExternalIP = "0.0.0.0";
-    taxpayerNumber = 1;
-    currTaxpayer = 0;
+    session().taxpayerNumber = 1;
+    session().currTaxpayer = 0;
     currCalculationField = nullptr;
     currInitForm = nullptr;
     loadingCopy = nullptr;
@@ -224,8 +221,8 @@ void resetEngine() {
     engineFaults() = EngineFaults{};
 }
 
-TaxpayerScope::TaxpayerScope(int index) : saved_(currTaxpayer) { currTaxpayer = index; }
-TaxpayerScope::~TaxpayerScope() { currTaxpayer = saved_; }
+TaxpayerScope::TaxpayerScope(int index) : saved_(session().currTaxpayer) { session().currTaxpayer = index; }
+TaxpayerScope::~TaxpayerScope() { session().currTaxpayer = saved_; }
 
 } // namespace t1
 

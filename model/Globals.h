@@ -19,8 +19,10 @@ class FieldData;
 class FormData;
 
 // --- the session: the two returns and the on/off switches ---
-// One object; the document's workbook reaches it as `session`, and the
-// names below are the model's shorthands for its members.
+// The document owns one and installs it; the model reaches the current one
+// through session(). Before any document exists (and after it is gone) a
+// standby session stands in, so code that runs without a document (the
+// engine on its own) still has returns and switches to read.
 struct Session {
     std::vector<std::unique_ptr<Taxpayer>> taxpayers;
     int taxpayerNumber = 1;   // 1 single return, 2 couple
@@ -30,9 +32,14 @@ struct Session {
          ReFileIsReady = true, MJIsReady = true, T1134IsReady = true;
     bool printWatermark = true, ShowFormOnHold = false, dumpCalSrcFld = false, initAllForm = false;
 };
-extern Session session;
+namespace detail {
+extern Session* installedSession;
+}
+// The current session: the document's, else the standby one.
+inline Session& session() { return *detail::installedSession; }
+// The document installs its session; nullptr puts the standby one back.
+void installSession(Session* s);
 
-extern std::vector<std::unique_ptr<Taxpayer>>& taxpayers;
 Taxpayer* taxpayerAt(int index);          // nullptr outside 0..1
 Taxpayer* currentReturn();                // taxpayers[currTaxpayer]
 
@@ -52,13 +59,8 @@ extern std::vector<std::string> FormsOnHold;
 
 // --- version and switches ---
 extern int version, subVersion, miniVersion, packageCode;
-extern bool &developing, &CCRAEPS, &CRA20TEST, &CRAReFileTEST;
-extern bool &NetfileIsReady, &PrintIsReady, &CRATDDIsReady, &ENOAIsReady, &ReFileIsReady, &MJIsReady, &T1134IsReady;
-extern bool &printWatermark, &ShowFormOnHold, &dumpCalSrcFld, &initAllForm;
 
 // --- model state ---
-extern int& taxpayerNumber;
-extern int& currTaxpayer;
 extern FieldData* currCalculationField;
 extern FormData* currInitForm;
 extern FormData* loadingCopy;    // the copy whose fields a return file is restoring

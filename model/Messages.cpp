@@ -70,7 +70,7 @@ bool read(std::string_view name, bool disabled) {
     case 0: break;
     case '1': ret = 0; break;
     case '2':
-        if (taxpayerNumber != 2) return false;
+        if (session().taxpayerNumber != 2) return false;
         ret = 1;
         break;
     case '3': ret = calcReturnIndex(); break;
@@ -94,12 +94,12 @@ bool getDisabled(std::string_view name) { return read(name, true); }
 void setFlag(std::string_view name, bool value) {
     FlagRef r = parse(name);
     switch (r.suffix) {
-    case 0: setFlagChild(currTaxpayer, r.base, value); break;
+    case 0: setFlagChild(session().currTaxpayer, r.base, value); break;
     case '1': setFlagChild(0, r.base, value); break;
     case '2': setFlagChild(1, r.base, value); break;
     case '3':
         setFlagChild(0, r.base, value);
-        if (taxpayerNumber == 2) setFlagChild(1, r.base, value);
+        if (session().taxpayerNumber == 2) setFlagChild(1, r.base, value);
         break;
     default: MsgBox("wrong flage name : " + std::string(name)); break;
     }

@@ -26,7 +26,7 @@ struct BuiltCopies : FormBase {
 
 std::vector<FormBase*> allDefinitions() {
     std::vector<FormBase*> forms;
-    for (const auto& tp : taxpayers)
+    for (const auto& tp : session().taxpayers)
         if (tp)
             for (FormBase* def : tp->allForms) forms.push_back(def);
     return forms;

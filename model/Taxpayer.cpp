@@ -152,8 +152,8 @@ Taxpayer::Taxpayer()
 Taxpayer::~Taxpayer() = default;
 
 int Taxpayer::index() const {
-    for (size_t i = 0; i < taxpayers.size(); ++i)
-        if (taxpayers[i].get() == this) return static_cast<int>(i);
+    for (size_t i = 0; i < session().taxpayers.size(); ++i)
+        if (session().taxpayers[i].get() == this) return static_cast<int>(i);
     return 0;
 }
 
@@ -237,7 +237,7 @@ void Taxpayer::addForm(std::string_view name) {
     if (marked) {
         Taxpayer* cur = currentReturn();
         if (cur && cur->isFiled()) marked->add4ReFile = true;
-        if (taxpayerNumber == 2) {
+        if (session().taxpayerNumber == 2) {
             Taxpayer* other = taxpayerAt(getSpouse());
             if (other && other->isFiled()) marked->spouse_add4ReFile = true;
         }

@@ -166,7 +166,7 @@ bool signedAmountValid(const std::string& t, int subType, int sourceCount, bool 
     }
     if (numberOf(t) >= 0) return true;
     if (subType == 7 || subType == 9 || subType == 11) return true;
-    if (sourceCount == 0 || (spouseField && taxpayerNumber == 1)) {
+    if (sourceCount == 0 || (spouseField && session().taxpayerNumber == 1)) {
         setMsgBox(negative);
         return false;
     }

@@ -29,7 +29,7 @@ double don(int ret, const char* field) { return ret < 0 ? 0 : amount(ret, "DONAT
 } // namespace
 
 DonationPlanner::DonationPlanner(const std::function<void(int, int)>& progress)
-    : cur_(currTaxpayer), other_(taxpayerNumber == 2 && taxpayerAt(1) ? getSpouse() : -1),
+    : cur_(session().currTaxpayer), other_(session().taxpayerNumber == 2 && taxpayerAt(1) ? getSpouse() : -1),
       built_(buildDonation(cur_) && buildDonation(other_)) {
     const int me = cur_, you = other_;
     keepTotals();

@@ -24,7 +24,7 @@ const char* const kDonationSearchQuestion =
 
 namespace {
 
-int otherReturn() { return taxpayerNumber == 2 && taxpayerAt(1) ? getSpouse() : -1; }
+int otherReturn() { return session().taxpayerNumber == 2 && taxpayerAt(1) ? getSpouse() : -1; }
 
 // A form built on first use is built before the planner notes the inputs.
 bool build(int ret, const char* form) {
@@ -39,21 +39,21 @@ double medicalTotal(int ret) { return ret < 0 ? 0 : getFieldSumValue("total", "M
 // ---------------------------------------------------------------- refusals
 
 std::string rrspRefusal() {
-    if (amount(currTaxpayer, "T1", "line15000") == 0)
+    if (amount(session().currTaxpayer, "T1", "line15000") == 0)
         return "Total income (line 15000 on form T1) is zero.\nPlease first enter your income before running RRSP "
                "planner.";
     return {};
 }
 
-bool rrspAsksAboutLimit() { return !shows(currTaxpayer, "S7", "RRSPLimit"); }
+bool rrspAsksAboutLimit() { return !shows(session().currTaxpayer, "S7", "RRSPLimit"); }
 
 std::string pensionRefusal() {
     if (otherReturn() < 0)
         return "To use Pension Splitter, you must use joint spousal returns.\nPlease first add your spouse's tax "
                "return before running Pension Splitter.";
     // The form is shown (and so built) before its line 21 is read.
-    build(currTaxpayer, "T1032");
-    if (amount(currTaxpayer, "T1032", "line21") == 0)
+    build(session().currTaxpayer, "T1032");
+    if (amount(session().currTaxpayer, "T1032", "line21") == 0)
         return "You have no eligible pension income to split.\nPlease check line 21 on form T1032.";
     return {};
 }
@@ -63,7 +63,7 @@ std::string medicalRefusal() {
     if (other < 0)
         return "To use Medical Expenses Planner, you must use joint spousal returns.\nPlease first add your "
                "spouse's tax return before running Medical Expenses Planner.";
-    if (medicalTotal(currTaxpayer) + medicalTotal(other) == 0)
+    if (medicalTotal(session().currTaxpayer) + medicalTotal(other) == 0)
         return "Total medical expenses on both tax returns are zero.\nPlease first enter your medical expenses "
                "before running Medical Expenses Planner.";
     return {};
@@ -71,7 +71,7 @@ std::string medicalRefusal() {
 
 std::string donationRefusal() {
     double total = 0;
-    for (int ret : {currTaxpayer, otherReturn()}) {
+    for (int ret : {session().currTaxpayer, otherReturn()}) {
         if (ret < 0) continue;
         build(ret, "DONATION");
         for (const char* f : {"chart04_available", "chart03_amount1", "chart04_available_1", "chart03_amount1_1"})
@@ -173,7 +173,7 @@ void Planner::sweep(const std::function<double(int)>& inputAt) {
 
 // ---------------------------------------------------------------- RRSP
 
-RrspPlanner::RrspPlanner() : Planner(currTaxpayer, -1, "S7") {
+RrspPlanner::RrspPlanner() : Planner(session().currTaxpayer, -1, "S7") {
     const int r = cur_;
     maxValue = std::max(0.0, amount(r, "T1", "line26000") + amount(r, "T1", "line20800") +
                                  amount(r, "S7", "line24600") + amount(r, "S7", "line24620"));
@@ -218,7 +218,7 @@ RrspPlanner::Readout RrspPlanner::readAt(double v) const {
 
 // ---------------------------------------------------------------- pension splitting
 
-PensionPlanner::PensionPlanner() : Planner(currTaxpayer, otherReturn(), "T1032", false) {
+PensionPlanner::PensionPlanner() : Planner(session().currTaxpayer, otherReturn(), "T1032", false) {
     maxValue = std::max(0.0, amount(cur_, "T1032", "line21"));
     lineValueE = amount(cur_, "T1032", "line22");
     start = std::min(lineValueE, maxValue);
@@ -246,7 +246,7 @@ void PensionPlanner::apply(double v) {
 
 // ---------------------------------------------------------------- medical expenses
 
-MedicalPlanner::MedicalPlanner() : Planner(currTaxpayer, otherReturn(), "APPENDIX") {
+MedicalPlanner::MedicalPlanner() : Planner(session().currTaxpayer, otherReturn(), "APPENDIX") {
     medicalTotal1 = medicalTotal(cur_);
     medicalTotal2 = medicalTotal(other_);
     maxValue = std::max(0.0, (medicalTotal1 + medicalTotal2) / 2);

@@ -23,7 +23,7 @@ FieldData* fieldOf(int ret, const std::string& form, const std::string& field) {
     return c ? c->field(field) : nullptr;
 }
 
-int returnsInUse() { return taxpayerNumber == 2 && taxpayerAt(1) ? 2 : 1; }
+int returnsInUse() { return session().taxpayerNumber == 2 && taxpayerAt(1) ? 2 : 1; }
 
 } // namespace
 

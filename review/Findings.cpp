@@ -52,7 +52,7 @@ void ReviewList::addFinding(std::string_view message, int flag, FieldData* targe
         ++errorNum;
         return;
     }
-    bool ticked = developing;
+    bool ticked = session().developing;
     if (Taxpayer* tp = currentReturn(); !ticked && tp)
         ticked = tp->reviewedList.count(wholeMessageKey ? std::string(message) : tickKey(message)) > 0;
     std::string text(message);

@@ -153,7 +153,7 @@ bool diedOn(const Review& r, int ret) {
 bool EPSDeceased(Review& r) {
     if (!diedOn(r, -1)) return true;
     r.error(kText.deceased, "deceased_year", "ID");
-    if (r.couple() && diedOn(r, currTaxpayer == 0 ? 1 : 0)) r.error(kText.bothDeceased, "deceased_year", "ID");
+    if (r.couple() && diedOn(r, session().currTaxpayer == 0 ? 1 : 0)) r.error(kText.bothDeceased, "deceased_year", "ID");
     return true;
 }
 

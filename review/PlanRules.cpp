@@ -184,7 +184,7 @@ bool EPST1032(Review& r) {
         if (r.num("line31400_lineA", "T1WS") != 0 && partnered(r) && t("line22") == 0)
             r.review(kText.splitSingle, "line22", "T1032");
     } else {
-        const int other = currTaxpayer == 0 ? 1 : 0;
+        const int other = session().currTaxpayer == 0 ? 1 : 0;
         if ((r.num("line31400_lineA", "T1WS") != 0 || r.num("line31400_lineA", "T1WS", 0, other) != 0) &&
             t("line22") == 0 && r.num("line22", "T1032", 0, other) == 0)
             r.review(kText.splitCouple, "line22", "T1032");

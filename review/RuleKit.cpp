@@ -16,7 +16,7 @@
 namespace t1::review {
 
 namespace {
-Taxpayer* ret_(int ret) { return taxpayerAt(ret < 0 ? currTaxpayer : ret); }
+Taxpayer* ret_(int ret) { return taxpayerAt(ret < 0 ? session().currTaxpayer : ret); }
 
 // The field of a copy of a form of a return, or nullptr (form not built).
 FieldData* fieldOf(std::string_view field, std::string_view form, int copy, int ret) {
@@ -110,7 +110,7 @@ bool catalogueUsed(std::string_view form, int ret) { return current().used(form,
 
 std::string province() { return currProvince; }
 bool couple() { return current().couple(); }
-int otherReturn() { return 1 - currTaxpayer; }
+int otherReturn() { return 1 - session().currTaxpayer; }
 bool isMJ() { return text("self_employ_province", "ID") == "MJ"; }
 
 bool allocated(std::string_view prov) {

@@ -16,8 +16,8 @@ namespace t1::review {
 Taxpayer* Review::shown() const { return currentReturn(); }
 
 Taxpayer* Review::other() const {
-    if (taxpayerNumber < 2) return nullptr;
-    return taxpayerAt(currTaxpayer == 0 ? 1 : 0);
+    if (session().taxpayerNumber < 2) return nullptr;
+    return taxpayerAt(session().currTaxpayer == 0 ? 1 : 0);
 }
 
 bool Review::couple() const { return other() != nullptr; }

@@ -81,7 +81,7 @@ bool EPST2203() {
         }
     const std::string home = province();
     if (!shown("column2_" + home, F)) error(fill(T(kResidence), {home, home}), "column2_" + home, F);
-    if (!MJIsReady) error(T(kNotEnabled), "self_employ_province", "ID");
+    if (!session().MJIsReady) error(T(kNotEnabled), "self_employ_province", "ID");
     return true;
 }
 

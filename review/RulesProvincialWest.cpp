@@ -182,7 +182,7 @@ bool EPSMB479() {
     }
     timeLimit(Limit::ThreeYears, F, {"line19", "line33", "line44", "line57", "line61240"});
     timeLimit(Limit::DueDatePlus12, F, {"line61430"});
-    t5007Issuer(currTaxpayer);
+    t5007Issuer(session().currTaxpayer);
     if (couple()) t5007Issuer(otherReturn());
     if ((num("line61495", F) != 0) != (num("line46800", "T1") != 0)) error(T(kMB61495), "line61495", F);
     for (const char* l : {"line33", "line44"})

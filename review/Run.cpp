@@ -34,7 +34,7 @@ std::string summaryText(const ReviewList& list) {
 void buildFilingDocumentsForReview(cra::TemplateFindings& findings, int method) {
     // The document of the return shown, built in review mode: its failed
     // template checks come back as Error rows; nothing is written.
-    cra::outputNetfileXML(method, currTaxpayer, findings);
+    cra::outputNetfileXML(method, session().currTaxpayer, findings);
 }
 
 void ReviewRun::runChain(std::span<const char* const> chain) {

@@ -126,7 +126,7 @@ bool EPSMarried(Review& r) {
 bool EPSSpouseIncome(Review& r) {
     const double income = r.num("spouse_net_income", "ID");
     if (income != 0 && r.ticked("spouseNoIncome", "APPENDIX")) clearAppendix("spouseNoIncome");
-    const bool single = taxpayerNumber == 1;
+    const bool single = session().taxpayerNumber == 1;
     if (partneredOrChanged(r) && single && !r.entered("spouse_net_income", "ID", 0, 0))
         r.review(kText.netIncomeMissing, "spouse_net_income", "ID");
     const bool newcomer = std::trunc(r.num("entry_month", "ID")) != 0 && std::trunc(r.num("entry_day", "ID")) != 0;
@@ -164,7 +164,7 @@ bool EPSSpouseIncome(Review& r) {
 // must be entered, 0 when there is none.
 void spouseAmountsEntered(Review& r, std::initializer_list<std::pair<const char*, const char*>> fields,
                           const char* form) {
-    if (!partneredOrChanged(r) || taxpayerNumber != 1) return;
+    if (!partneredOrChanged(r) || session().taxpayerNumber != 1) return;
     for (const auto& [field, message] : fields)
         if (!r.entered(field, form, 0, 0)) r.review(message, field, form);
 }

@@ -164,7 +164,7 @@ bool EPSS6(Review& r) {
         for (const Exempt& x : kExempt) any = any || r.num(x.field, x.form) != 0;
         if (!any) r.error(kText.c10, "line38105_yes", "S6");
     }
-    if (married && v("line43") != 0 && taxpayerNumber == 1 && v("line38121") == 0) r.review(kText.c11, "line38121", "S6");
+    if (married && v("line43") != 0 && session().taxpayerNumber == 1 && v("line38121") == 0) r.review(kText.c11, "line38121", "S6");
     if (married && v("line43") != 0 && (r.sum("box10", "RC210") != 0 || r.sum("box11", "RC210") != 0) &&
         v("line38121") == 0)
         r.review(kText.c12, "line38121", "S6");

@@ -265,12 +265,12 @@ int run(const std::vector<std::string>& args, std::string& out, std::string& err
         if (!alerts.lastBody.empty()) err += said({});
         alerts.lastBody.clear();
     }
-    if (!couple && openPath.empty()) taxpayerNumber = 1;
+    if (!couple && openPath.empty()) session().taxpayerNumber = 1;
     // --couple adds the spouse's return as the application's "Add spouse
     // return" does, once the taxpayer's identification entries that lead
     // the steps are in (marital status, province of residence).
     auto formCouple = [&]() {
-        if (!couple || taxpayerNumber == 2) return true;
+        if (!couple || session().taxpayerNumber == 2) return true;
         TaxpayerScope scope(0);
         const SpouseReturnCheck check = checkSpouseReturn();
         if (!check.refusal.empty()) {
@@ -290,7 +290,7 @@ int run(const std::vector<std::string>& args, std::string& out, std::string& err
             return 2;
         }
         if (!(st.set && r.ret == 1 && r.form == "ID") && !formCouple()) return 2;
-        if (r.ret == 2 && taxpayerNumber != 2) {
+        if (r.ret == 2 && session().taxpayerNumber != 2) {
             err += "The spouse's return (@2) needs --couple: " + st.ref + "\n";
             return 2;
         }
@@ -337,12 +337,12 @@ int run(const std::vector<std::string>& args, std::string& out, std::string& err
     // The lines the filing document would carry, in its order: the
     // taxpayer's, then the spouse's marked "@2".
     if (lines)
-        for (int ret = 0; ret < taxpayerNumber; ++ret)
+        for (int ret = 0; ret < session().taxpayerNumber; ++ret)
             for (const linemaps::FiledLine& l : linemaps::filedLines(ret))
                 out += l.code + (ret == 1 ? "@2=" : "=") + l.value + "\n";
     // The review of each return: its findings, Errors first.
     if (review)
-        for (int ret = 0; ret < taxpayerNumber; ++ret) {
+        for (int ret = 0; ret < session().taxpayerNumber; ++ret) {
             TaxpayerScope scope(ret);
             review::ReviewRun& run = review::reviewRun();
             run.review_return();
@@ -351,7 +351,7 @@ int run(const std::vector<std::string>& args, std::string& out, std::string& err
     // The template checks the review would add: the NETFILE return's, and
     // the T1135's and T1134's when they are filled; the spouse's marked "@2".
     if (netfileCheck)
-        for (int ret = 0; ret < taxpayerNumber; ++ret) {
+        for (int ret = 0; ret < session().taxpayerNumber; ++ret) {
             cra::FindingsList findings;
             cra::outputNetfileXML(1, ret, findings);
             if (!linemaps::textOf("individual", "T1135", 0, ret).empty()) cra::outputNetfileXML(11, ret, findings);
@@ -370,7 +370,7 @@ int run(const std::vector<std::string>& args, std::string& out, std::string& err
     // The text of the return's 2D barcode, before it is cut for printing;
     // the spouse's marked "@2=".
     if (barcode)
-        for (int ret = 0; ret < taxpayerNumber; ++ret) {
+        for (int ret = 0; ret < session().taxpayerNumber; ++ret) {
             alerts.lastBody.clear();
             std::optional<std::string> text = print::returnBarcodeText(ret);
             if (!text) {

@@ -113,7 +113,7 @@ int main(int argc, char** argv) {
     // The return printed is the taxpayer's; its review decides the barcodes.
     // Without a window no Review row can be ticked: a return the review
     // finds no Error in counts as done.
-    t1::currTaxpayer = 0;
+    t1::session().currTaxpayer = 0;
     t1print::jobBuilders().review = [](t1::Taxpayer& tp) {
         t1::review::ReviewRun& review = t1::review::reviewRun();
         review.review_return();

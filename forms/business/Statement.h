@@ -69,7 +69,7 @@ class StatementDef : public FormDef<Copy, FormBaseSup> {
 public:
     void init() override {
         this->formName = Copy::kName;
-        if (!initAllForm) this->internalField = true;
+        if (!session().initAllForm) this->internalField = true;
         this->add_formData();
         this->formAlias = Copy::kAlias;
     }

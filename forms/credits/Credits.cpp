@@ -108,7 +108,7 @@ bool withinCap(const std::string& typedText, double cap, const char* line) {
 
 bool withinSharedCap(const FieldData& f, const std::string& typedText, double cap, const char* line) {
     if (!withinCap(typedText, cap, line)) return false;
-    if (taxpayerNumber != 2 || !f.parent) return true;
+    if (session().taxpayerNumber != 2 || !f.parent) return true;
     const double theirs = getFieldValue(f.fieldName, f.parent->formName(), 0, 1 - f.ownerIndex()).num();
     if (numberOf(typedText) + theirs <= cap) return true;
     setMsgBox(capMessage(cap, line) + " for you and your spouse or common-law partner together.");

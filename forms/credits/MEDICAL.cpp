@@ -17,7 +17,7 @@ using formula::ticked;
 
 void FormMEDICALs::init() {
     formName = "MEDICAL";
-    if (!initAllForm) internalField = true;
+    if (!session().initAllForm) internalField = true;
     add_formData();
     formAlias = "Medical Expenses";
 }

@@ -107,7 +107,7 @@ void FormS2::line36100_1_cal() { result(n("line36100")); }
 // already bring federal tax to nil and the province transfers nothing.
 void FormS2::line13_cal() {
     double amount = floorZero(n("line6") - n("line36100_1"));
-    if (taxpayerNumber == 2 && fed::kLowestRate * num("line33500_noSpouse", "T1") >= num("line40400", "T1")) {
+    if (session().taxpayerNumber == 2 && fed::kLowestRate * num("line33500_noSpouse", "T1") >= num("line40400", "T1")) {
         const std::string& province = calcProvince();
         if (prov::listed(prov::kWith428, province) && num("line58640", province + "428") == 0) amount = 0;
     }

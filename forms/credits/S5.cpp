@@ -75,7 +75,7 @@ int FormS5::printNum() {
 // No spouse amount without T1's tick, nor, on a return prepared alone,
 // without the spouse's net income on the ID.
 bool FormS5::claimRefused() {
-    const bool incomeMissing = credits::shownEmpty("spouse_net_income", "ID") && taxpayerNumber == 1;
+    const bool incomeMissing = credits::shownEmpty("spouse_net_income", "ID") && session().taxpayerNumber == 1;
     return incomeMissing || text("claim30300", "T1").empty();
 }
 

@@ -111,7 +111,7 @@ void FormS6::Form_Change(FieldData& f) {
         {"q1_yes", "q1_no"}, {"q2_yes", "q2_no"}, {"q3_yes", "q3_no"},
     };
     for (const auto& [yes, no] : kPairs) optionBox(yes, no, f);
-    if (f.fieldName != "line38102_yes" || f.value.empty() || taxpayerNumber < 2) return;
+    if (f.fieldName != "line38102_yes" || f.value.empty() || session().taxpayerNumber < 2) return;
     const int ret = f.ownerIndex();
     if (getFieldValue("line38102_yes", "S6", 0, 1 - ret).str().empty()) return;
     MsgBox("You cannot claim the credit since your spouse has claimed. (form S6)");

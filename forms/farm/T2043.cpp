@@ -36,7 +36,7 @@ std::string letterLine(const char* prefix, int i) { return prefix + std::string(
 
 void FormT2043s::init() {
     formName = "T2043";
-    if (!initAllForm) internalField = true;
+    if (!session().initAllForm) internalField = true;
     add_formData();
 }
 

@@ -292,7 +292,7 @@ void FormID::rate_cal() {
 void FormID::rateSpouse_cal() { result(num("rate", "ID")); }
 
 void FormID::rateS2_cal() {
-    if (taxpayerNumber == 2) {
+    if (session().taxpayerNumber == 2) {
         if (num("rateSpouse") == 1) result(num("rate"));
         else resultWhole(1);
         return;
@@ -332,7 +332,7 @@ void FormID::spouse_DOB_day_cal() { result(num("DOB_day")); }
 // A couple's incomes settle the return that claims the spouse amount.
 void FormID::spouse_net_income_cal() {
     result(num("line23600", "T1"));
-    if (inBatch || taxpayerNumber != 2 || spouseClaimPending_) return;
+    if (inBatch || session().taxpayerNumber != 2 || spouseClaimPending_) return;
     spouseClaimPending_ = true;
     afterSettling([this] {
         spouseClaimPending_ = false;
@@ -345,7 +345,7 @@ void FormID::spouse_net_income_cal() {
 // incomes, the taxpayer's return claims, whatever the order of the
 // entries. Only one of the couple may claim.
 void FormID::placeSpouseClaim() {
-    if (taxpayerNumber != 2) return;
+    if (session().taxpayerNumber != 2) return;
     auto partnered = [](int r) {
         return !getFieldValue("married", "ID", 0, r).str().empty() ||
                !getFieldValue("common_law", "ID", 0, r).str().empty();
@@ -368,7 +368,7 @@ void FormID::spouse_UCCB_cal() { result(num("line11700", "T1")); }
 void FormID::spouse_UCCB_repayment_cal() { result(num("line21300", "T1")); }
 
 void FormID::spouse_net_income_negative_cal() {
-    if (taxpayerNumber == 2) {
+    if (session().taxpayerNumber == 2) {
         result(num("spouse_net_income_negative1"));
         return;
     }

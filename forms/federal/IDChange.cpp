@@ -106,7 +106,7 @@ bool FormID::form_validate(FieldData& f, const std::string& typedText) {
         const char* other = n == "SIN" ? "spouse_SIN" : "SIN";
         if (removeAll(entry, "-") == field(other)->value) return refuse("Your SIN cannot be same as your spouse's.");
     } else if (n == "dec31_province") {
-        if (taxpayerNumber == 2 && entry != getFieldValue("dec31_province", "ID", 0, 1 - ret()).str())
+        if (session().taxpayerNumber == 2 && entry != getFieldValue("dec31_province", "ID", 0, 1 - ret()).str())
             return refuse("You cannot change province of residence since you have spousal return.");
     } else if (n == "spouse_UCCB") {
         if (numberOf(entry) != 0 && (ticked("married") || ticked("common_law")) &&
@@ -217,7 +217,7 @@ void FormID::Form_Change(FieldData& f) {
     if (n == "spouse_net_income") {
         if (!f.dispValue.empty()) {
             if (ticked("married") || ticked("common_law")) {
-                if (taxpayerNumber == 2) {
+                if (session().taxpayerNumber == 2) {
                     if (getFieldValue("claim30300", "T1", 0, other).str().empty() && !inBatch)
                         setFieldValue("X", "claim30300", "T1");
                 } else if (!inBatch) {
@@ -299,7 +299,7 @@ void FormID::retitleTaxpayer() {
 // ---------------------------------------------------------------- the couple and the spouse's traces
 
 bool FormID::checkMSEntry() {
-    if (taxpayerNumber != 2) return false;
+    if (session().taxpayerNumber != 2) return false;
     MsgBox("You cannot change marital status since you have spousal return.");
     for (const char* m : kMarital) field(m)->setFieldValue("");
     // The document keeps the status on 31 December as the tens digit of a

@@ -73,7 +73,7 @@ std::span<const LineDecl> cellLines() {
 
 void FormSUMs::init() {
     formName = "SUM";
-    if (!initAllForm) internalField = true;
+    if (!session().initAllForm) internalField = true;
     add_formData();
 }
 

@@ -17,7 +17,7 @@ bool FormT1::form_validate(FieldData& f, const std::string& typedText) {
     const double entered = numberOf(typedText);
     const int ret = f.ownerIndex();
 
-    if (name == "line11600" && entered != 0 && taxpayerNumber == 1) {
+    if (name == "line11600" && entered != 0 && session().taxpayerNumber == 1) {
         setMsgBox("To claim line 11600, you must first add your spouse tax return (as joint spousal tax returns).\n"
                   "Add form T1032 in your spouse's tax return to split his/her pension income to you.");
         return false;
@@ -55,7 +55,7 @@ void FormT1::Form_Change(FieldData& f) {
     const int ret = f.ownerIndex();
 
     // The spouse amount can be claimed on one return of the couple only.
-    if (name == "claim30300" && !f.value.empty() && taxpayerNumber > 1) {
+    if (name == "claim30300" && !f.value.empty() && session().taxpayerNumber > 1) {
         if (!getFieldValue("claim30300", "T1", 0, 1 - ret).str().empty()) {
             MsgBox("You cannot claim the credit since your spouse has claimed. (form S1)");
             setFieldValue("", "claim30300", "T1", 0, ret);

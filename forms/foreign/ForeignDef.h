@@ -16,7 +16,7 @@ public:
         this->formName = Copy::kName;
         this->formNumber = Copy::kFormNumber;
         this->formAlias = Copy::kAlias;
-        if (!initAllForm) this->internalField = true;
+        if (!session().initAllForm) this->internalField = true;
         this->add_formData();
         this->calculationInited = true;
     }

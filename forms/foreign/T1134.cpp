@@ -65,7 +65,7 @@ void FormT1134s::init() {
     formName = FormT1134::kName;
     formNumber = std::string("T1134 E (") + currFormYear + ")";
     formAlias = "T1134 Summary";
-    if (!initAllForm) internalField = true;
+    if (!session().initAllForm) internalField = true;
     add_formData();
 }
 

@@ -93,7 +93,7 @@ std::span<const char* const> FormT11341::revenueSources() { return kSources; }
 void FormT11341s::init() {
     formName = FormT11341::kName;
     formNumber = std::string("T1134-1 E (") + currFormYear + ")";
-    if (!initAllForm) internalField = true;
+    if (!session().initAllForm) internalField = true;
     add_formData();
     formAlias = "T1134 Supplement";
 }

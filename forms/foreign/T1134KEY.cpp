@@ -99,7 +99,7 @@ FormData* keyCopy(int number) {
 
 void FormT1134KEYs::init() {
     formName = FormT1134KEY::kName;
-    if (!initAllForm) internalField = true;
+    if (!session().initAllForm) internalField = true;
     add_formData();
 }
 

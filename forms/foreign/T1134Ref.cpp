@@ -53,7 +53,7 @@ void initSection(FormBaseSub& d, const char* name, const char* number, const cha
     d.formName = name;
     d.formNumber = std::string(number) + " (" + currFormYear + ")";
     d.supFormName = owner;
-    if (!initAllForm) d.internalField = true;
+    if (!session().initAllForm) d.internalField = true;
     d.add_formData();
 }
 

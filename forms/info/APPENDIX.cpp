@@ -311,7 +311,7 @@ void FormAPPENDIX::Form_Change(FieldData& f) {
     // A spouse's return added because of an interim marriage or common-law
     // union keeps that status: the status can't be changed under it.
     const bool interim = std::find(std::begin(kInterim), std::end(kInterim), n) != std::end(kInterim);
-    if ((n == "marriageChange" || interim) && taxpayerNumber == 2) {
+    if ((n == "marriageChange" || interim) && session().taxpayerNumber == 2) {
         const int statusDec31 = fileMaritalStatus / 10 % 10;
         const int interimCode = fileMaritalStatus % 10;
         if (statusDec31 != 1 && statusDec31 != 2 && (interimCode == 1 || interimCode == 2)) {

@@ -22,7 +22,7 @@ public:
         this->formName = Copy::kName;
         if constexpr (requires { Copy::kNumber; }) this->formNumber = Copy::kNumber;
         if constexpr (requires { Copy::kLazy; })
-            if (!initAllForm) this->internalField = true;
+            if (!session().initAllForm) this->internalField = true;
         this->add_formData();
     }
     void add_cal_srcs() override {

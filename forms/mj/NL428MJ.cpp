@@ -113,7 +113,7 @@ void FormNL428MJ::line57_cal() {
 }
 
 void FormNL428MJ::line61880_cal() {
-    if (num("line61870") != 0 && hadSpouse() && spouseAmountClaimed() && (spouseIncomeShown() || taxpayerNumber == 2))
+    if (num("line61870") != 0 && hadSpouse() && spouseAmountClaimed() && (spouseIncomeShown() || session().taxpayerNumber == 2))
         result(nl::kLowIncomeSpouseReduction);
     else
         resultWhole(0);

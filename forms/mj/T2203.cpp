@@ -366,7 +366,7 @@ void recordSwitchedOff(FormBase* d) {
         k->add4ReFile = false;
         k->fields4ReFile.clear();
     }
-    Taxpayer* sp = taxpayerNumber == 2 ? taxpayerAt(getSpouse()) : nullptr;
+    Taxpayer* sp = session().taxpayerNumber == 2 ? taxpayerAt(getSpouse()) : nullptr;
     if (sp && sp->isFiled()) {
         if (!k->spouse_add4ReFile && d->spouse_delFormData4ReFile.empty() && hooks.copyText)
             d->spouse_delFormData4ReFile = "1=" + hooks.copyText(k, true);

@@ -255,7 +255,7 @@ double Form428::stored(std::string_view name) const {
 }
 
 void Form428::oneClaimPerCouple(FieldData& f, std::string_view line) {
-    if (f.fieldName != line || f.numValue == 0 || taxpayerNumber != 2) return;
+    if (f.fieldName != line || f.numValue == 0 || session().taxpayerNumber != 2) return;
     const int other = 1 - ownerIndex();
     if (getFieldValue(line, formName(), 0, other).num() == 0) return;
     MsgBox("You cannot claim the credit since your spouse has claimed.");

@@ -83,7 +83,7 @@ void FormNL428::line93_cal() {
 }
 
 void FormNL428::line61880_cal() {
-    if (num("line61870") != 0 && hadSpouse() && spouseAmountClaimed() && (spouseIncomeShown() || taxpayerNumber == 2))
+    if (num("line61870") != 0 && hadSpouse() && spouseAmountClaimed() && (spouseIncomeShown() || session().taxpayerNumber == 2))
         result(nl::kLowIncomeSpouseReduction);
     else
         resultWhole(0);

@@ -138,7 +138,7 @@ void FormNS428::declareSpouseClaim(FormData& form) {
                      {"spouse_line60999", kNumber, 0, -1, nullptr, false, true}});
 }
 
-bool FormNS428::coupled() { return taxpayerNumber == 2 && partnered(); }
+bool FormNS428::coupled() { return session().taxpayerNumber == 2 && partnered(); }
 
 void FormNS428::proposeBasicReduction(FormData& form) {
     if (FieldData* f = form.field("line61950")) f->setFieldValue(ns::kLowIncomeReduction.text);
@@ -148,7 +148,7 @@ void FormNS428::proposeBasicReduction(FormData& form) {
 // couple with less tax moves to the other (a tie leaves it where it is);
 // the person may move it back or remove it.
 void FormNS428::placeBasicReduction() {
-    if (inBatch || taxpayerNumber != 2) return;
+    if (inBatch || session().taxpayerNumber != 2) return;
     auto text = [](const char* name, int r) { return getFieldValue(name, "ID", 0, r).str(); };
     auto form = [&](int r) { return text("self_employ_province", r) == "MJ" ? "NS428MJ" : "NS428"; };
     for (int r = 0; r < 2; ++r)
@@ -176,7 +176,7 @@ void FormNS428::childrenReduction() {
 // Spouse fields: what they read is on the spouse's return.
 void FormNS428::spouseTaxBeforeReduction() {
     result(formula::severalJurisdictions() ? num("line40", "NS428MJ") : num("line67", "NS428"));
-    if (!inBatch && taxpayerNumber == 2) afterSettling(placeBasicReduction);
+    if (!inBatch && session().taxpayerNumber == 2) afterSettling(placeBasicReduction);
 }
 
 void FormNS428::spouseChildren() {

@@ -54,7 +54,7 @@ public:
         this->isSupForm = false;
     }
     void init() override {
-        if (lazy_ && !initAllForm) this->internalField = true;
+        if (lazy_ && !session().initAllForm) this->internalField = true;
         this->add_formData();
     }
 private:

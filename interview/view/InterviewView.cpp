@@ -326,7 +326,7 @@ void InterviewView::syncFormView() {
             // The form view shows the other return's source field it jumped to.
             st.srcFieldSpouse = false;
             st.noEditReload = true;
-        } else if ((at.form != F || at.pageChanged || currTaxpayer != localTaxpayer_) && st.loadByNavigate &&
+        } else if ((at.form != F || at.pageChanged || session().currTaxpayer != localTaxpayer_) && st.loadByNavigate &&
                    !P->childForm) {
             at.form = F;
             Taxpayer* tp = currentReturn();
@@ -342,7 +342,7 @@ void InterviewView::syncFormView() {
             loadForm(F, index, 1);
         }
     }
-    localTaxpayer_ = currTaxpayer;
+    localTaxpayer_ = session().currTaxpayer;
     if (st.loadByGo && P && edit_) {
         if (!P->formName.empty()) at.form = P->formName;
         loadForm(at.form, at.copy, at.page);
@@ -489,10 +489,10 @@ void InterviewView::followReturn() {
     QComboBox* who = navigate_->widgets().cmbTaxpayer;
     {
         QSignalBlocker b(who);
-        if (taxpayerNumber == 2 && who->count() > 2) who->setItemText(2, QStringLiteral("Taxpayer 2"));
-        who->setCurrentIndex(currTaxpayer + 1);
+        if (session().taxpayerNumber == 2 && who->count() > 2) who->setItemText(2, QStringLiteral("Taxpayer 2"));
+        who->setCurrentIndex(session().currTaxpayer + 1);
     }
-    if (navigate_->enableSpouseMenu) navigate_->enableSpouseMenu(taxpayerNumber == 2);
+    if (navigate_->enableSpouseMenu) navigate_->enableSpouseMenu(session().taxpayerNumber == 2);
     navigate_->refreshTaxpayerTitles();
     navigate_->generateFormList();
 }
@@ -544,9 +544,9 @@ void InterviewView::jumpFromOutline(QTreeWidgetItem* item) {
     }
     const std::string page = item->data(0, Qt::UserRole).toString().toStdString();
     if (page.empty()) return;
-    const int before = currTaxpayer;
+    const int before = session().currTaxpayer;
     const std::string target = iv::jumpTo(page);
-    if (currTaxpayer != before) followReturn();
+    if (session().currTaxpayer != before) followReturn();
     if (!target.empty()) loadPage(target, true);
 }
 

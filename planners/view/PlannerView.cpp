@@ -82,13 +82,13 @@ void openPlanner(t1app::MainWindow& w, const std::string& name) {
         kind = PlannerWindow::Kind::RRSP;
     } else if (name == "splitPension") {
         if (std::string why = pensionRefusal(); !why.empty()) {
-            if (t1::taxpayerNumber == 2) w.edit()->loadForm("T1032");
+            if (t1::session().taxpayerNumber == 2) w.edit()->loadForm("T1032");
             return t1::MsgBox(why);
         }
         kind = PlannerWindow::Kind::Pension;
     } else if (name == "medical") {
         if (std::string why = medicalRefusal(); !why.empty()) {
-            if (t1::taxpayerNumber == 2) w.edit()->loadForm("APPENDIX");
+            if (t1::session().taxpayerNumber == 2) w.edit()->loadForm("APPENDIX");
             return t1::MsgBox(why);
         }
         kind = PlannerWindow::Kind::Medical;
@@ -136,12 +136,12 @@ PlannerWindow::PlannerWindow(t1app::MainWindow& window, Kind kind) : QDialog(&wi
     // The names of the returns beside their read-outs.
     if (t1::thisWorkBook) {
         const auto titles = t1::thisWorkBook->taxpayerTitles();
-        const int cur = t1::currTaxpayer, other = 1 - cur;
+        const int cur = t1::session().currTaxpayer, other = 1 - cur;
         for (int i = 0; i < 6; ++i)
             if (names_[i])
                 names_[i]->setText(QString::fromStdString(
                     i % 2 == 0 ? titles[static_cast<size_t>(cur)]
-                               : (t1::taxpayerNumber == 2 ? titles[static_cast<size_t>(other)] : std::string())));
+                               : (t1::session().taxpayerNumber == 2 ? titles[static_cast<size_t>(other)] : std::string())));
     }
     if (one_) {
         chart_->range = one_->maxValue;
@@ -366,7 +366,7 @@ void PlannerWindow::changeScroll2() {
 void PlannerWindow::refreshForm() { window_.edit()->restoreValue(); }
 
 void PlannerWindow::showBalances(int first) {
-    const int cur = t1::currTaxpayer;
+    const int cur = t1::session().currTaxpayer;
     const bool couple = one_ ? one_->couple() : donation_->couple();
     const double a = balance(cur), b = couple ? balance(1 - cur) : 0;
     texts_[first - 1]->setText(amountText(a + b));

@@ -69,10 +69,10 @@ JobBuilders standardBuilders() {
             t1::barcodeSplit[slot * 2 + part] = s.split[part];
         }
     };
-    b.returnPayload = [put] { put(0, t1::print::returnBarcode(t1::currTaxpayer)); };
-    b.statementPayloads = [put] { put(1, t1::print::statementBarcodes(t1::currTaxpayer)); };
+    b.returnPayload = [put] { put(0, t1::print::returnBarcode(t1::session().currTaxpayer)); };
+    b.statementPayloads = [put] { put(1, t1::print::statementBarcodes(t1::session().currTaxpayer)); };
     b.condensedPages = [](const std::string& folder) {
-        return t1::print::generateCondensed(t1::currTaxpayer, t1::print::defaultCondensedFiles(folder + "/")).pageCount;
+        return t1::print::generateCondensed(t1::session().currTaxpayer, t1::print::defaultCondensedFiles(folder + "/")).pageCount;
     };
     b.drawBarcode = [](const BarcodeRequest& r) {
         t1::print::MacroSegment macro;

@@ -308,7 +308,7 @@ void PrintRun::inspected(size_t lane, const QString& infoText) {
         else divs.append(QJsonObject{{QStringLiteral("html"), q(d.html)}, {QStringLiteral("left"), d.alignLeft}});
     }
     patch.insert(QStringLiteral("divs"), divs);
-    patch.insert(QStringLiteral("watermark"), t1::printWatermark ? q(watermarkText(form, *tp)) : QString());
+    patch.insert(QStringLiteral("watermark"), t1::session().printWatermark ? q(watermarkText(form, *tp)) : QString());
 
     QJsonObject codes;
     for (int s = 0; s < 3; ++s)

@@ -199,11 +199,11 @@ void ReviewWindow::gotoSource(int row) {
     const std::string form = f->formName();
     const int copy = std::max(0, f->parent ? f->parent->copyIndex() : 0);
     const int page = std::max<int>(1, f->pageNum);
-    const bool switched = f->ownerIndex() != currTaxpayer;
+    const bool switched = f->ownerIndex() != session().currTaxpayer;
     if (switched && nav) {
         FlagScope batch(inBatch, true);
         nav->chooseTaxpayer(f->ownerIndex());
-        currTaxpayer = f->ownerIndex();
+        session().currTaxpayer = f->ownerIndex();
         nav->generateFormList();
     }
     const int colour = t1app::highlightKind(*f);

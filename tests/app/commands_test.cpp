@@ -402,10 +402,10 @@ TEST_F(Commands, GuardsAndQuestionsBeforeTheUnbuiltSubsystems) {
     EXPECT_TRUE(Harness::waitFor([] { return platform::screen().form == "ID"; }));
 
     // A feature switched off.
-    NetfileIsReady = false;
+    session().NetfileIsReady = false;
     h.alerts.clear();
     run(&MenuCommands::menuTaxReturnCreateNetfile_Click);
-    NetfileIsReady = true;
+    session().NetfileIsReady = true;
     EXPECT_EQ(h.alerts, (std::vector<std::string>{"This feature is not ready.\n\nPlease use menu Help->Check for Updates "
                                                   "to check if a new software release is available."}));
 

@@ -148,8 +148,8 @@ TEST_F(Interview, SayingThereIsASpouseAddsTheSpousesReturn) {
     ASSERT_TRUE(click(QStringLiteral("#spouse_togetherYes"), "I2mn2"));
     EXPECT_TRUE(getFlag("spouse_together"));
     ASSERT_TRUE(forward("I2mn1"));
-    EXPECT_EQ(taxpayerNumber, 2);
-    EXPECT_EQ(currTaxpayer, 1);
+    EXPECT_EQ(session().taxpayerNumber, 2);
+    EXPECT_EQ(session().currTaxpayer, 1);
     EXPECT_EQ(getFieldValue("first_name", "ID", 0, 1).str(), "Paul");
     // The spouse's page: its own background, the navigator on the spouse.
     EXPECT_NE(js(QStringLiteral("document.body.getAttribute('style')")).toString().indexOf("#FFFFC0"), -1);

@@ -40,12 +40,12 @@ protected:
         h.freshModel();
         h.alerts.clear();
         // The identification form is not what these tests fill in.
-        wasDeveloping = std::exchange(t1::developing, true);
+        wasDeveloping = std::exchange(t1::session().developing, true);
     }
     void TearDown() override {
         for (PlannerWindow* p : h.window().findChildren<PlannerWindow*>()) delete p;
         h.answers.clear();
-        t1::developing = wasDeveloping;
+        t1::session().developing = wasDeveloping;
     }
     t1::FieldData* field(const std::string& form, const std::string& name, int ret = 0) {
         t1::Taxpayer* tp = t1::taxpayerAt(ret);
@@ -81,7 +81,7 @@ protected:
         enter("ID", "DOB_year", "1955");
         h.answers = {0};   // "Yes" to adding the spouse's return
         ASSERT_TRUE(h.loaded([&] { Gate::run([&] { h.nav().chooseTaxpayer(1); }); }));
-        ASSERT_EQ(t1::taxpayerNumber, 2);
+        ASSERT_EQ(t1::session().taxpayerNumber, 2);
         enter("ID", "DOB_year", "1970", 1);
         ASSERT_TRUE(h.loaded([&] { Gate::run([&] { h.nav().chooseTaxpayer(0); }); }));
         h.alerts.clear();

@@ -272,7 +272,7 @@ TEST_F(Window, FilingAloneTheSpousesFiguresAreTypedOnTheIdentification) {
     // and SIN take an entry, as the headless driver allows.
     identify();
     ASSERT_TRUE(show("ID"));
-    ASSERT_EQ(taxpayerNumber, 1);
+    ASSERT_EQ(session().taxpayerNumber, 1);
     ASSERT_TRUE(h.js(QStringLiteral("!!document.getElementsByName('spouse_net_income')[0]")).toBool());
     EXPECT_TRUE(Harness::waitFor([&] {
         return !h.js(QStringLiteral("document.getElementsByName('spouse_net_income')[0].readOnly")).toBool();
@@ -491,7 +491,7 @@ TEST_F(Window, AddingTheSpouseReturnShowsTheSpousesIdentification) {
     ASSERT_EQ(h.alerts.size(), 1u);
     EXPECT_EQ(h.alerts[0], "Enter your marital status on form ID.");
     EXPECT_EQ(who.currentIndex(), 1);
-    EXPECT_EQ(taxpayerNumber, 1);
+    EXPECT_EQ(session().taxpayerNumber, 1);
 
     identify();
     enter("ID", "spouse_SIN", "046454286");
@@ -503,8 +503,8 @@ TEST_F(Window, AddingTheSpouseReturnShowsTheSpousesIdentification) {
     ASSERT_TRUE(h.loaded([&] { Gate::run([&] { h.nav().chooseTaxpayer(1); }); }));
     ASSERT_FALSE(h.alerts.empty());
     EXPECT_NE(h.alerts[0].find("Please confirm you want to add spouse return."), std::string::npos);
-    EXPECT_EQ(taxpayerNumber, 2);
-    EXPECT_EQ(currTaxpayer, 1);
+    EXPECT_EQ(session().taxpayerNumber, 2);
+    EXPECT_EQ(session().currTaxpayer, 1);
     EXPECT_EQ(thisWorkBook->maritalStatus, 10);
     EXPECT_EQ(platform::screen().form, "ID");
     // The spouse's identification, from what the taxpayer entered.
@@ -524,7 +524,7 @@ TEST_F(Window, AddingTheSpouseReturnShowsTheSpousesIdentification) {
 
     // Back to the taxpayer.
     ASSERT_TRUE(h.loaded([&] { Gate::run([&] { h.nav().chooseTaxpayer(0); }); }));
-    EXPECT_EQ(currTaxpayer, 0);
+    EXPECT_EQ(session().currTaxpayer, 0);
     EXPECT_TRUE(Harness::waitFor([&] { return h.value("first_name") == "Anne"; }));
 }
 
@@ -536,7 +536,7 @@ TEST_F(Window, TheSpousesT1032SaysWhoseElectionItIsAndOpensAtLine22) {
     enter("ID", "spouse_DOB_year", "1950");
     h.answers = {0};   // "Yes" to adding the spouse's return
     ASSERT_TRUE(h.loaded([&] { Gate::run([&] { h.nav().chooseTaxpayer(1); }); }));
-    ASSERT_EQ(currTaxpayer, 1);
+    ASSERT_EQ(session().currTaxpayer, 1);
     enter("ID", "DOB_month", "3", 1);
     enter("ID", "DOB_day", "9", 1);
     const std::string notice = "This T1032 is Marc's election: line 22 splits Marc's pension income to Anne Roy. "

@@ -26,7 +26,7 @@ namespace {
 using namespace t1;
 
 FieldData* fieldOf(const char* form, const char* name) {
-    return taxpayers[0]->form(form)->copy(0)->field(name);
+    return session().taxpayers[0]->form(form)->copy(0)->field(name);
 }
 
 // Both returns of the application, every form registered.
@@ -38,7 +38,7 @@ void BM_BuildModelBothReturns(benchmark::State& state) {
         resetModel();
         state.ResumeTiming();
         buildModel();
-        benchmark::DoNotOptimize(taxpayers.data());
+        benchmark::DoNotOptimize(session().taxpayers.data());
     }
     resetModel();
 }
@@ -93,7 +93,7 @@ void buildAppModel() {
 // copies as needed.
 FormData& copyOf(int ret, const char* form, int i) {
     TaxpayerScope scope(ret);
-    Taxpayer* tp = taxpayers[static_cast<size_t>(ret)].get();
+    Taxpayer* tp = session().taxpayers[static_cast<size_t>(ret)].get();
     FormBase* d = tp->form(form);
     const int e = tp->formList.indexOf(form);
     if (e >= 0 && tp->formList.getFormType(e) != "D" && !tp->formList.getFormUsed(e)) tp->addForm(form);
@@ -165,7 +165,7 @@ void BM_OpenReturn30T5_10T5013(benchmark::State& state) {
         for (int i = 0; i < 10; ++i) fillT5013(copyOf(0, "T5013", i), i);
     });
     openEachIteration(state, path);
-    if (taxpayers[0]->form("T5")->formDatas.size() != 30) state.SkipWithError("copies lost");
+    if (session().taxpayers[0]->form("T5")->formDatas.size() != 30) state.SkipWithError("copies lost");
     resetModel();
     std::remove(path.c_str());
 }
@@ -176,7 +176,7 @@ BENCHMARK(BM_OpenReturn30T5_10T5013)->Unit(benchmark::kMillisecond);
 void BM_OpenCoupled40Slips(benchmark::State& state) {
     platform::testing::ScriptedPlatform ui;
     const std::string path = savedReturn("bench-couple.X24", [] {
-        taxpayerNumber = 2;
+        session().taxpayerNumber = 2;
         for (int r = 0; r < 2; ++r) {
             setFieldValue("ON", "dec31_province", "ID", 0, r);
             for (int i = 0; i < 10; ++i) fillT4(copyOf(r, "T4", i), i, r);
@@ -185,7 +185,7 @@ void BM_OpenCoupled40Slips(benchmark::State& state) {
         }
     });
     openEachIteration(state, path);
-    if (taxpayerNumber != 2 || taxpayers[1]->form("T4")->formDatas.size() != 10) state.SkipWithError("copies lost");
+    if (session().taxpayerNumber != 2 || session().taxpayers[1]->form("T4")->formDatas.size() != 10) state.SkipWithError("copies lost");
     resetModel();
     std::remove(path.c_str());
 }
@@ -205,7 +205,7 @@ void BM_OpenT4Copies(benchmark::State& state) {
         }
     });
     openEachIteration(state, path);
-    if (static_cast<int>(taxpayers[0]->form("T4")->formDatas.size()) != copies) state.SkipWithError("copies lost");
+    if (static_cast<int>(session().taxpayers[0]->form("T4")->formDatas.size()) != copies) state.SkipWithError("copies lost");
     resetModel();
     std::remove(path.c_str());
 }
@@ -295,7 +295,7 @@ void BM_OpenDependantsMJ(benchmark::State& state) {
         }
     });
     openEachIteration(state, path);
-    FormBase* mj = taxpayers[0]->form("S5AMJ");
+    FormBase* mj = session().taxpayers[0]->form("S5AMJ");
     if (dependants > 0 && (static_cast<int>(mj->formDatas.size()) != 2 * dependants ||
                            mj->formDatas.back()->field("BC_chart58480_line7_2")->numValue == 0))
         state.SkipWithError("dependants lost");
@@ -337,7 +337,7 @@ BENCHMARK(BM_SharedSourceEditTwoProvinces)->Unit(benchmark::kMicrosecond);
 void BM_FiledLinesCouple(benchmark::State& state) {
     platform::testing::ScriptedPlatform ui;
     buildAppModel();
-    taxpayerNumber = 2;
+    session().taxpayerNumber = 2;
     currProvince = "ON";
     for (int r = 0; r < 2; ++r) {
         setFieldValue("ON", "dec31_province", "ID", 0, r);

@@ -40,7 +40,7 @@ void couple() {
         put(ret, "ID", "dec31_province", "BC");
         put(ret, "ID", "married", "X");
     }
-    taxpayerNumber = 2;
+    session().taxpayerNumber = 2;
     put(0, "ID", "DOB_year", "1955");
     put(1, "ID", "DOB_year", "1970");
     recal_spouse();

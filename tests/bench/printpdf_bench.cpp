@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
     // The web engine's first start is the application's, not the print's.
     {
         t1print::PrintRun warm(pages);
-        t1::currTaxpayer = 0;
+        t1::session().currTaxpayer = 0;
         QObject::connect(&warm, &t1print::PrintRun::finished, &app, &QCoreApplication::quit);
         if (!warm.startSingle(t1::currentReturn()->form("T4")->copy(0), "T4")) return 1;
         app.exec();
@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
     clock.start();
     int pagesPrinted = 0;
     for (int ret = 0; ret < 2; ++ret) {
-        t1::currTaxpayer = ret;
+        t1::session().currTaxpayer = ret;
         t1print::PrintRun run(pages);
         bool ok = false;
         QObject::connect(&run, &t1print::PrintRun::finished, &app, [&](bool good) {

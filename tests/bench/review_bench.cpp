@@ -33,7 +33,7 @@ void buildCouple() {
     myAppDirectory = T1_BUILD_DIR;
     resetModel();
     buildModel();
-    taxpayerNumber = 2;
+    session().taxpayerNumber = 2;
     for (int ret = 0; ret < 2; ++ret) {
         formlist& cat = taxpayerAt(ret)->formList;
         for (int i = 0; i < cat.iFormcount(); ++i) cat.setFormUsed(i, true);
@@ -48,7 +48,7 @@ void buildCouple() {
             put(ret, "T4A(P)", i, "box20", std::to_string(500 + 10 * i));
         }
     }
-    currTaxpayer = 0;
+    session().currTaxpayer = 0;
 }
 
 void BM_ReviewCoupleFortySlips(benchmark::State& state) {

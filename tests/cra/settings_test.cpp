@@ -22,7 +22,7 @@ TEST(CraSettings, DefaultsUserValuesAndTheTestHost) {
     EXPECT_EQ(endpoint(Service::FileForm), "https://127.0.0.1:8443/ebci/efes/frrms/ws/services/FileFormService");
     EXPECT_EQ(craSoftwareId(), "417");
     {
-        FlagScope test(CCRAEPS, true);
+        FlagScope test(session().CCRAEPS, true);
         EXPECT_EQ(endpoint(Service::SignIn), "https://apps.ccra-adrc.gc.ca/gol-ged/awsc/tdd/auth/start");
     }
     const std::pair<const char*, const char*> table[] = {

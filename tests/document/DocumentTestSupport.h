@@ -144,7 +144,7 @@ inline std::map<std::string, std::string> modelSnapshot() {
                 // Numbers compared as numbers, texts as texts.
                 for (FieldData* f : c->fieldDatas) {
                     if (f->value.empty()) continue;
-                    if (!f->calculationLocal.srcField.empty() && !(f->spouse_field && taxpayerNumber == 1)) continue;
+                    if (!f->calculationLocal.srcField.empty() && !(f->spouse_field && session().taxpayerNumber == 1)) continue;
                     Value v = f->fieldValue();
                     if (!v.isText() && v.num() == 0) continue;   // a zero is no value
                     snap[key + "." + f->fieldName] = v.isText() ? v.str() : std::to_string(v.num());

@@ -135,7 +135,7 @@ TEST_F(CarryForwardTest, AnotherPersonsOrTheSpousesFileIsRefusedAndNothingChange
     set("ID", "SIN", "", 0, 0);
     set("ID", "first_name", "Anne");
     set("ID", "SIN", "046454286", 0, 1);
-    taxpayerNumber = 2;
+    session().taxpayerNumber = 2;
     ASSERT_TRUE(carryForwardFrom(fixture("prior.X23").string()));
     EXPECT_EQ(ui->lastAlertBody(),
               "SIN can't be the same as spouse's SIN: 046454286 - 046454286\nCan't load carry forward information.");

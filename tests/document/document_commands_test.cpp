@@ -70,7 +70,7 @@ TEST_F(DocumentCommandsTest, TheUnsavedQuestionIsAskedOnlyForChangesAndCanStopTh
 
 TEST_F(DocumentCommandsTest, SaveForReFileProposesTheDashRNameAndMarksBothReturns) {
     usePanels();
-    taxpayerNumber = 2;
+    session().taxpayerNumber = 2;
     thisWorkBook->changeFileName("/somewhere/Smith.X24");
     thisWorkBook->taxFileSaved = true;
     taxpayerAt(0)->ReFileXML = "earlier amendment";
@@ -121,7 +121,7 @@ TEST_F(DocumentCommandsTest, OpenAndCarryForwardPanelsStartInTheLastFolderAndRem
 }
 
 TEST_F(DocumentCommandsTest, NewLeavesASingleEmptyReturn) {
-    taxpayerNumber = 2;
+    session().taxpayerNumber = 2;
     set("ID", "first_name", "Anne");
     set("ID", "first_name", "Paul", 0, 1);
     addCopy("T4");
@@ -133,7 +133,7 @@ TEST_F(DocumentCommandsTest, NewLeavesASingleEmptyReturn) {
 
     thisWorkBook->newTaxFile();
 
-    EXPECT_EQ(taxpayerNumber, 1);
+    EXPECT_EQ(session().taxpayerNumber, 1);
     EXPECT_EQ(field("ID", "first_name")->value, "");
     EXPECT_EQ(field("ID", "first_name", 0, 1)->value, "");
     EXPECT_EQ(taxpayerAt(0)->form("T4")->formDatas.size(), 1u);
@@ -161,7 +161,7 @@ TEST_F(DocumentCommandsTest, PopUpTitlesNameThePeople) {
     EXPECT_EQ(thisWorkBook->taxpayerTitles()[0], "Anne");   // no space trails a first name alone
     set("ID", "last_name", "Roy");
     EXPECT_EQ(thisWorkBook->taxpayerTitles(), (std::array<std::string, 2>{"Anne Roy", "Add spouse return"}));
-    taxpayerNumber = 2;
+    session().taxpayerNumber = 2;
     EXPECT_EQ(thisWorkBook->taxpayerTitles(), (std::array<std::string, 2>{"Anne Roy", "Taxpayer 2"}));
 }
 

@@ -104,7 +104,7 @@ TEST_F(ReFileTest, EditsAreRecordedOnlyAfterFilingWithTheFirstFiledValue) {
 }
 
 TEST_F(ReFileTest, OnACoupleOnlyTheFiledReturnsSetIsWritten) {
-    taxpayerNumber = 2;
+    session().taxpayerNumber = 2;
     addCopy("T4", 1);
     set("T4", "box14", "50", 0, 1);
     field("T4", "box14", 0, 1)->pageNum = 1;
@@ -141,7 +141,7 @@ TEST_F(ReFileTest, DeletedCopiesAreKeptWithTheirFiledValues) {
 }
 
 TEST_F(ReFileTest, TheSpouseSideRecordOfADeletedCopyHoldsItsFiledValues) {
-    taxpayerNumber = 2;
+    session().taxpayerNumber = 2;
     taxpayerAt(1)->NetfileXML = "<filed/>";   // only the spouse filed
     edit("T4", "box14", "2500", 1);           // filed 2,000.00
     EXPECT_EQ(copy("T4", 1)->fields4ReFile, "");
@@ -155,7 +155,7 @@ TEST_F(ReFileTest, TheSpouseSideRecordOfADeletedCopyHoldsItsFiledValues) {
 }
 
 TEST_F(ReFileTest, TheChangeListNamesAddedDeletedAndChangedFormsInThatOrder) {
-    taxpayerNumber = 2;
+    session().taxpayerNumber = 2;
     taxpayerAt(0)->NetfileXML = "<filed/>";
     taxpayerAt(1)->NetfileXML = "<filed/>";
     edit("T4", "box14", "1500", 0);

@@ -32,7 +32,7 @@ protected:
 };
 
 TEST_F(ReturnFileTest, CoupleRoundTripKeepsValuesCopiesFlagsAndRecord) {
-    taxpayerNumber = 2;
+    session().taxpayerNumber = 2;
     addFlags(0);
     addFlags(1);
     setFlagChild(0, "kid_a", true);
@@ -75,7 +75,7 @@ TEST_F(ReturnFileTest, CoupleRoundTripKeepsValuesCopiesFlagsAndRecord) {
 
     const auto after = modelSnapshot();
     EXPECT_EQ(after, before) << snapshotDiff(before, after);
-    EXPECT_EQ(taxpayerNumber, 2);
+    EXPECT_EQ(session().taxpayerNumber, 2);
     EXPECT_EQ(taxpayerAt(0)->NetfileXML, "<reply>Accept\xC3\xA9 ]]> fin &amp; plus</reply>");
     EXPECT_EQ(taxpayerAt(1)->ReFileXML, "refiled");
     EXPECT_TRUE(taxpayerAt(0)->interviewFlags("kid_a")->flag);
@@ -210,7 +210,7 @@ TEST_F(ReturnFileTest, NovaScotiaBasicReductionWorkedOutByAnEarlierBuildComesBac
 }
 
 TEST_F(ReturnFileTest, SkippedEmptyCopiesKeepSpouseAndSubFormLinksRight) {
-    taxpayerNumber = 2;
+    session().taxpayerNumber = 2;
     // The taxpayer's third S3A, after an empty second one, is split with the
     // spouse's first.
     for (int k = 0; k < 3; ++k) addCopy("S3A");
@@ -424,7 +424,7 @@ TEST_F(BadInputTest, UnknownFormsAndFieldsAreReportedAndTheRestLoads) {
     EXPECT_EQ(taxpayerAt(0)->NetfileXML, "old reply");
     EXPECT_EQ(taxpayerAt(0)->form("T4")->formDatas.size(), 3u);
     EXPECT_EQ(field("T4", "box14", 2)->value, "7");
-    EXPECT_EQ(taxpayerNumber, 1);
+    EXPECT_EQ(session().taxpayerNumber, 1);
 }
 
 TEST_F(BadInputTest, ASaveThatCannotBeWrittenSaysSoAndKeepsTheDocumentUnsaved) {
@@ -471,9 +471,9 @@ TEST_F(FieldTypeTest, EnteredCalculatedAndPresetFieldsAreMarkedAndOnlyEnteredOne
     EXPECT_EQ(typeOf(bytes, "y"), "1");
     EXPECT_EQ(typeOf(bytes, "other"), "0");
     EXPECT_EQ(typeOf(bytes, "preset"), "2");
-    taxpayerNumber = 2;
+    session().taxpayerNumber = 2;
     EXPECT_EQ(typeOf(returnFileBytes(), "other"), "1");
-    taxpayerNumber = 1;
+    session().taxpayerNumber = 1;
 
     // A calculated or preset value in the file is never applied.
     auto replace = [&](const std::string& from, const std::string& to) {
@@ -506,7 +506,7 @@ namespace {
 // A slip's other-information slots are counted once the whole copy is read,
 // and the totals come back as they were saved.
 TEST_F(ReturnFileTest, SlipSlotsAreRecountedOncePerCopyWithTheSameTotals) {
-    Taxpayer* tp = taxpayers[0].get();
+    Taxpayer* tp = session().taxpayers[0].get();
     tp->addForm("T4");
     tp->addForm("T4");
     for (int c = 0; c < 2; ++c) {
@@ -530,7 +530,7 @@ TEST_F(ReturnFileTest, SlipSlotsAreRecountedOncePerCopyWithTheSameTotals) {
     const std::string path = tmp.file("slots.X24");
     ASSERT_TRUE(thisWorkBook->saveTaxFileLocal(path));
     ASSERT_TRUE(thisWorkBook->openFile(path));
-    tp = taxpayers[0].get();
+    tp = session().taxpayers[0].get();
     EXPECT_EQ(snapshot(), before);
     // Duplicate codes add up within their copy.
     EXPECT_DOUBLE_EQ(tp->form("T4")->copy(1)->field("ibox40")->numValue, 151);

@@ -143,7 +143,7 @@ TEST_F(TestModel, BatchStopsALoopAfterManySettles) {
 // A formula reads the province of the return that owns its field, not the
 // return the screen shows.
 TEST_F(AppModel, FormulaReadsItsOwnReturnsProvince) {
-    taxpayerNumber = 2;
+    session().taxpayerNumber = 2;
     setFieldValue("QC", "dec31_province_internal", "ID", 0, 1);
     setFieldValue("ON", "dec31_province_internal", "ID", 0, 0);
     TaxpayerScope screen(0);
@@ -159,7 +159,7 @@ TEST_F(AppModel, FormulaReadsItsOwnReturnsProvince) {
     // Quebec: the EI premium is box 18 alone (box 55 is the QPIP premium).
     EXPECT_DOUBLE_EQ(c->field("EIpremium")->numValue, 700);
     EXPECT_EQ(provinceOf(taxpayerAt(1)), "QC");
-    EXPECT_EQ(currTaxpayer, 0);
+    EXPECT_EQ(session().currTaxpayer, 0);
 }
 
 // ---------------------------------------------------------------- return files
@@ -172,7 +172,7 @@ std::string fixture(const char* name) { return std::string(T1_SOURCE_DIR) + "/te
 // shown blank and not saved).
 std::map<std::string, std::string> snapshot() {
     std::map<std::string, std::string> m;
-    for (int r = 0; r < taxpayerNumber; ++r) {
+    for (int r = 0; r < session().taxpayerNumber; ++r) {
         Taxpayer* tp = taxpayerAt(r);
         for (FormBase* d : tp->allForms)
             for (size_t k = 0; k < d->formDatas.size(); ++k)
@@ -205,7 +205,7 @@ class ReturnFiles : public AppModel {
 protected:
     // A coupled return with many slips, saved by this build.
     std::string writeManySlips() {
-        taxpayerNumber = 2;
+        session().taxpayerNumber = 2;
         for (int r = 0; r < 2; ++r) setFieldValue("ON", "dec31_province", "ID", 0, r);
         auto put = [](int r, const char* form, int copy, const char* name, const std::string& v) {
             TaxpayerScope s(r);
@@ -267,7 +267,7 @@ TEST_F(ReturnFiles, SavedByAnEarlierBuildOpenUnchanged) {
         EXPECT_NEAR(getFieldValue("line10100", "T1", 0, 0).num(), c.income0, 0.005);
         EXPECT_NEAR(getFieldValue("line15000", "T1", 0, 0).num(), c.total0, 0.005);
         if (c.total1 != 0) {
-            EXPECT_EQ(taxpayerNumber, 2);
+            EXPECT_EQ(session().taxpayerNumber, 2);
             EXPECT_EQ(provinceOf(taxpayerAt(1)), c.province);
             EXPECT_NEAR(getFieldValue("line15000", "T1", 0, 1).num(), c.total1, 0.005);
         }

@@ -163,14 +163,14 @@ protected:
         clearingHooks() = ClearingHooks{};
         RegistryModel::TearDown();
     }
-    FormBase* def(const char* form, int ret = 0) { return taxpayers[ret]->form(form); }
+    FormBase* def(const char* form, int ret = 0) { return session().taxpayers[ret]->form(form); }
     FormData* copy(const char* form, int i = 0, int ret = 0) { return def(form, ret)->copy(i); }
     FieldData* f(const char* form, const char* name, int i = 0, int ret = 0) { return copy(form, i, ret)->field(name); }
     // n copies of a form in a return (the first addForm switches it on).
     void copies(const char* form, int n, int ret = 0) {
         TaxpayerScope s(ret);
-        taxpayers[ret]->addForm(form);
-        for (int i = 1; i < n; ++i) taxpayers[ret]->addForm(form);
+        session().taxpayers[ret]->addForm(form);
+        for (int i = 1; i < n; ++i) session().taxpayers[ret]->addForm(form);
     }
     void set(const char* form, const char* name, const char* v, int i = 0, int ret = 0) {
         f(form, name, i, ret)->setFieldValue(v);
@@ -179,7 +179,7 @@ protected:
 };
 
 TEST_F(Clearing, ACoupleThatBecameSingleKeepsNothingOfTheSpouse) {
-    taxpayerNumber = 2;
+    session().taxpayerNumber = 2;
     for (int r = 0; r < 2; ++r) {
         copies("SL", 3, r);
         copies("OWN", 1, r);
@@ -193,7 +193,7 @@ TEST_F(Clearing, ACoupleThatBecameSingleKeepsNothingOfTheSpouse) {
         own->attachSubFormCopy("PART", static_cast<FormDataSub*>(copy("PART", 1, r)));
         static_cast<FormDataSub*>(copy("PART", 0, r))->supFormDataNameLoading = "OWN";
         set("PART", "v", "7", 1, r);
-        taxpayers[r]->interviewFlagsTree->addChild("HasSlips")->flag = true;
+        session().taxpayers[r]->interviewFlagsTree->addChild("HasSlips")->flag = true;
     }
     copy("SL", 1, 0)->spouseForm = copy("SL", 1, 1);
     copy("SL", 1, 1)->spouseForm = copy("SL", 1, 0);
@@ -202,7 +202,7 @@ TEST_F(Clearing, ACoupleThatBecameSingleKeepsNothingOfTheSpouse) {
     ASSERT_DOUBLE_EQ(f("OWN", "sum", 0, 1)->numValue, 7);
     def("SL", 1)->delFormData4ReFile = "1=<x/>";
 
-    taxpayerNumber = 1;   // the couple split before the next file is started
+    session().taxpayerNumber = 1;   // the couple split before the next file is started
     ui->statusTexts.clear();
     clearForms();
 
@@ -212,7 +212,7 @@ TEST_F(Clearing, ACoupleThatBecameSingleKeepsNothingOfTheSpouse) {
     EXPECT_EQ(ui->statusTexts.front(), "Clearing forms...");
     for (int r = 0; r < 2; ++r) {
         SCOPED_TRACE("return " + std::to_string(r));
-        for (FormBase* d : taxpayers[r]->allForms) {
+        for (FormBase* d : session().taxpayers[r]->allForms) {
             EXPECT_EQ(d->formDatas.size(), 1u) << d->formName;
             EXPECT_TRUE(d->delFormData4ReFile.empty());
             for (FormData* c : d->formDatas) {
@@ -230,9 +230,9 @@ TEST_F(Clearing, ACoupleThatBecameSingleKeepsNothingOfTheSpouse) {
         EXPECT_EQ(part->supFormData, nullptr);
         EXPECT_TRUE(part->supFormDataNameLoading.empty());
         EXPECT_EQ(part->supFormDataIndexLoading, -1);
-        const formlist& fl = taxpayers[r]->formList;
+        const formlist& fl = session().taxpayers[r]->formList;
         EXPECT_FALSE(fl.getFormUsed(fl.indexOf("SL")));
-        EXPECT_FALSE(taxpayers[r]->interviewFlags("HasSlips")->flag);
+        EXPECT_FALSE(session().taxpayers[r]->interviewFlags("HasSlips")->flag);
     }
 }
 
@@ -276,7 +276,7 @@ TEST_F(Clearing, DeletingCopiesOfAMultiCopyForm) {
     EXPECT_EQ(copy("SL", 0), second);
     EXPECT_TRUE(f("SL", "amt")->value.empty());
     EXPECT_DOUBLE_EQ(f("TOT", "total")->numValue, 0);
-    const formlist& fl = taxpayers[0]->formList;
+    const formlist& fl = session().taxpayers[0]->formList;
     EXPECT_FALSE(fl.getFormUsed(fl.indexOf("SL")));
     EXPECT_EQ(next->form, "D1");
     EXPECT_EQ(next->copy, 0);
@@ -304,7 +304,7 @@ TEST_F(Clearing, AFiledReturnLogsEachDeletedCopyOnceAndStampsTheAmendment) {
 }
 
 TEST_F(Clearing, ACopySplitWithTheSpouse) {
-    taxpayerNumber = 2;
+    session().taxpayerNumber = 2;
     copies("SL", 2, 0);
     copies("SL", 2, 1);
     auto link = [&] {
@@ -335,7 +335,7 @@ TEST_F(Clearing, ACopySplitWithTheSpouse) {
     EXPECT_EQ(ui->alertsShown.size(), 1u);
     EXPECT_EQ(def("SL", 0)->formDatas.size(), 1u);
     EXPECT_EQ(def("SL", 1)->formDatas.size(), 1u);
-    EXPECT_EQ(currTaxpayer, 0);
+    EXPECT_EQ(session().currTaxpayer, 0);
 }
 
 TEST_F(Clearing, ASubFormCopyLeavesItsOwner) {
@@ -367,7 +367,7 @@ TEST_F(Clearing, SpouseFieldsAreRecalculatedOnlyForACouple) {
     recal_spouse();   // single: nothing changes, but the document is unsaved
     EXPECT_TRUE(f("SP", "other", 0, 0)->value.empty());
     EXPECT_TRUE(unsaved());
-    taxpayerNumber = 2;
+    session().taxpayerNumber = 2;
     recal_spouse();
     EXPECT_DOUBLE_EQ(f("SP", "other", 0, 0)->numValue, 300);
 }

@@ -173,7 +173,7 @@ TEST(Links, ASourceListedTwiceIsLinkedOnce) {
         o.registry = &reg;
         o.catalogue = catalogueText(reg);
         buildModel(o);
-        FormData* c = taxpayers[0]->form("LD")->copy(0);
+        FormData* c = session().taxpayers[0]->form("LD")->copy(0);
         FieldData* total = c->field("total");
         std::vector<std::string_view> srcs;
         for (const SrcEntry& e : total->calculationLocal.srcField) srcs.push_back(e.key.view());

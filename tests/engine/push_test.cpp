@@ -123,11 +123,11 @@ TEST_F(TestModel, SameCopyDependantFollowsAndEqualStoreDoesNotPush) {
     EXPECT_DOUBLE_EQ(num(field("A", "y")), 10);
 
     initDone = true;
-    taxpayers[0]->returnReviewed = true;
+    session().taxpayers[0]->returnReviewed = true;
     field("A", "x")->setFieldValue("5.00");   // same number: nothing changes
-    EXPECT_TRUE(taxpayers[0]->returnReviewed);
+    EXPECT_TRUE(session().taxpayers[0]->returnReviewed);
     field("A", "x")->setFieldValue("6");
-    EXPECT_FALSE(taxpayers[0]->returnReviewed);
+    EXPECT_FALSE(session().taxpayers[0]->returnReviewed);
     EXPECT_DOUBLE_EQ(num(field("A", "y")), 12);
     // The status line showed the calculation and was emptied after it.
     ASSERT_GE(ui->statusTexts.size(), 2u);
@@ -136,9 +136,9 @@ TEST_F(TestModel, SameCopyDependantFollowsAndEqualStoreDoesNotPush) {
 }
 
 TEST_F(TestModel, AnyCopyOfAMultiCopyFormReachesTheSameDependants) {
-    taxpayers[0]->addForm("M");   // switches the form on
-    taxpayers[0]->addForm("M");   // copy 1
-    taxpayers[0]->addForm("M");   // copy 2
+    session().taxpayers[0]->addForm("M");   // switches the form on
+    session().taxpayers[0]->addForm("M");   // copy 1
+    session().taxpayers[0]->addForm("M");   // copy 2
     ASSERT_EQ(def("M")->formDatas.size(), 3u);
     // Every copy's field shares the node of the first copy's field of its
     // name, that field's own.
@@ -173,7 +173,7 @@ TEST_F(TestModel, ProvincialFormsOnlyForTheProvinceInPlay) {
     EXPECT_DOUBLE_EQ(num(field("BC428", "tax")), 30);
 
     // The spouse's allocation is read in the spouse's return, not the current one.
-    taxpayerNumber = 2;
+    session().taxpayerNumber = 2;
     field("T2203", "line52190", 0, 1)->setFieldValue("100");
     field("T2203", "column2_BC", 0, 0)->setFieldValue("");
     field("A", "x", 0, 0)->setFieldValue("400");
@@ -216,7 +216,7 @@ TEST_F(TestModel, WhileClearingOnlyVisitedProvinces) {
 TEST_F(TestModel, SpouseFieldsOnlyInACouple) {
     field("SP", "mine", 0, 1)->setFieldValue("40");
     EXPECT_DOUBLE_EQ(num(field("SP", "other", 0, 0)), 0) << "single return: spouse field not worked";
-    taxpayerNumber = 2;
+    session().taxpayerNumber = 2;
     field("SP", "mine", 0, 1)->setFieldValue("41");
     EXPECT_DOUBLE_EQ(num(field("SP", "other", 0, 0)), 41);
     EXPECT_DOUBLE_EQ(num(field("SP", "other", 0, 1)), 0) << "the spouse's own field reads the taxpayer's";
@@ -259,7 +259,7 @@ TEST_F(TestModel, LazyFormHoldsOnlyWhatOthersReadUntilSwitchedOn) {
     EXPECT_DOUBLE_EQ(getFieldSumValue("seen", "LZ"), 0);
 
     field("LZ", "seen")->setFieldValue("3");
-    formlist& fl = taxpayers[0]->formList;
+    formlist& fl = session().taxpayers[0]->formList;
     int i = fl.indexOf("LZ");
     fl.setFormUsed(i, true);
     EXPECT_FALSE(lz->internalField);
@@ -294,8 +294,8 @@ TEST_F(TestModel, ARunawayLoopIsStoppedAndLogged) {
 }
 
 TEST_F(TestModel, TypeCFormsHaveAGraphPerCopy) {
-    taxpayers[0]->addForm("CC");   // not used yet: switched on
-    taxpayers[0]->addForm("CC");   // copy 1, wired on its own
+    session().taxpayers[0]->addForm("CC");   // not used yet: switched on
+    session().taxpayers[0]->addForm("CC");   // copy 1, wired on its own
     ASSERT_EQ(def("CC")->formDatas.size(), 2u);
     field("CC", "in", 1)->setFieldValue("2");
     EXPECT_DOUBLE_EQ(num(field("CC", "out", 1)), 6);
@@ -320,17 +320,17 @@ TEST_F(TestModel, TextChangesOfFlagsAndShelterNumbersAreChanges) {
     FieldData f;
     f.fieldType = kFlag;
     initDone = true;
-    taxpayers[0]->returnReviewed = true;
+    session().taxpayers[0]->returnReviewed = true;
     FieldData* t = field("A", "t");
     t->fieldType = kFlag;
     t->setFieldValue("True");
-    EXPECT_FALSE(taxpayers[0]->returnReviewed);
+    EXPECT_FALSE(session().taxpayers[0]->returnReviewed);
 }
 
 TEST_F(TestModel, CopyWalkingAccessors) {
-    taxpayers[0]->addForm("M");
-    taxpayers[0]->addForm("M");
-    taxpayers[0]->addForm("M");
+    session().taxpayers[0]->addForm("M");
+    session().taxpayers[0]->addForm("M");
+    session().taxpayers[0]->addForm("M");
     for (int c = 0; c < 3; ++c) field("M", "whole", c)->setFieldValue("10.6");
     field("M", "box1", 0)->setFieldValue("-5");
     field("M", "box1", 1)->setFieldValue("-2");
@@ -354,9 +354,9 @@ TEST_F(TestModel, CopyWalkingAccessors) {
 // A sum or largest value over the copies is kept between walks: each step
 // reads it once (so it is kept), changes one thing, and reads it again.
 TEST_F(TestModel, KeptCopyFiguresFollowEveryChange) {
-    for (int k = 0; k < 3; ++k) taxpayers[0]->addForm("M");
+    for (int k = 0; k < 3; ++k) session().taxpayers[0]->addForm("M");
     for (int k = 0; k < 3; ++k) field("M", "box1", k)->setFieldValue(std::to_string(10 * (k + 1)));
-    taxpayers[0]->addForm("CC");
+    session().taxpayers[0]->addForm("CC");
     field("CC", "in")->setFieldValue("4");
     struct Reading {
         ~Reading() { currCalculationField = nullptr; }
@@ -372,20 +372,20 @@ TEST_F(TestModel, KeptCopyFiguresFollowEveryChange) {
         // M holds 10, 20, 30.
         {"a value changed in one copy", [&] { field("M", "box1", 1)->setFieldValue("25"); }, "M", 65, 30},
         {"the largest value lowered", [&] { field("M", "box1", 2)->setFieldValue("-30"); }, "M", 5, 25},
-        {"a copy added", [&] { taxpayers[0]->addForm("M"); }, "M", 5, 25},
+        {"a copy added", [&] { session().taxpayers[0]->addForm("M"); }, "M", 5, 25},
         {"the added copy's value", [&] { field("M", "box1", 3)->setFieldValue("40"); }, "M", 45, 40},
         // 10, 25, -30, 40: the copy with 25 goes (and an empty one comes:
         // as many copies as before), then the one with 40.
         {"a copy removed, another added",
          [&] {
              def("M")->removeCopy(copy("M", 1));
-             taxpayers[0]->addForm("M");
+             session().taxpayers[0]->addForm("M");
          },
          "M", 20, 40},
         {"the largest copy removed", [&] { def("M")->removeCopy(copy("M", 2)); }, "M", -20, 10},
         {"the first copy removed", [&] { def("M")->removeCopy(copy("M", 0)); }, "M", -30, 0},
         // CC: each copy has its own dependency node.
-        {"a copy with its own node added", [&] { taxpayers[0]->addForm("CC"); }, "CC", 4, 4},
+        {"a copy with its own node added", [&] { session().taxpayers[0]->addForm("CC"); }, "CC", 4, 4},
         {"its value", [&] { field("CC", "in", 1)->setFieldValue("7"); }, "CC", 11, 7},
         {"the other copy's value", [&] { field("CC", "in", 0)->setFieldValue("9"); }, "CC", 16, 9},
     };
@@ -421,39 +421,39 @@ TEST_F(TestModel, CrossFormAccessorsAddressCopiesAndReturns) {
     EXPECT_EQ(ui->refile, 1);
     EXPECT_DOUBLE_EQ(field("A", "y")->numValue, 8);
 
-    currTaxpayer = 1;
+    session().currTaxpayer = 1;
     EXPECT_EQ(getSpouse(), 0);
     EXPECT_EQ(getSavedTaxpayer(), -1);
-    taxpayerNumber = 2;
+    session().taxpayerNumber = 2;
     EXPECT_EQ(getSavedTaxpayer(), 0);
 }
 
 TEST_F(TestModel, LocalTaxpayerNests) {
-    currTaxpayer = 0;
+    session().currTaxpayer = 0;
     currCalculationField = field("A", "y", 0, 1);
     setLocalTaxpayer();
-    EXPECT_EQ(currTaxpayer, 1);
+    EXPECT_EQ(session().currTaxpayer, 1);
     currCalculationField = field("A", "y", 0, 0);
     setLocalTaxpayer();
-    EXPECT_EQ(currTaxpayer, 0);
+    EXPECT_EQ(session().currTaxpayer, 0);
     restoreLocalTaxpayer();
-    EXPECT_EQ(currTaxpayer, 1);
+    EXPECT_EQ(session().currTaxpayer, 1);
     restoreLocalTaxpayer();
-    EXPECT_EQ(currTaxpayer, 0);
+    EXPECT_EQ(session().currTaxpayer, 0);
     currCalculationField = nullptr;
     {
         TaxpayerScope a(1);
         {
             TaxpayerScope b(0);
-            EXPECT_EQ(currTaxpayer, 0);
+            EXPECT_EQ(session().currTaxpayer, 0);
         }
-        EXPECT_EQ(currTaxpayer, 1);
+        EXPECT_EQ(session().currTaxpayer, 1);
     }
-    EXPECT_EQ(currTaxpayer, 0);
+    EXPECT_EQ(session().currTaxpayer, 0);
 }
 
 TEST_F(TestModel, AddingFormsByCatalogueType) {
-    Taxpayer* tp = taxpayers[0].get();
+    Taxpayer* tp = session().taxpayers[0].get();
     tp->addForm("D1");
     tp->addForm("D1");
     EXPECT_EQ(def("D1")->formDatas.size(), 3u) << "type D adds a copy every time";
@@ -471,14 +471,14 @@ TEST_F(TestModel, AddingFormsByCatalogueType) {
     tp->addForm("M");
     EXPECT_TRUE(def("M")->copy(2)->add4ReFile);
     EXPECT_FALSE(def("M")->copy(2)->spouse_add4ReFile);
-    taxpayerNumber = 2;
-    taxpayers[1]->NetfileXML = "<reply/>";
+    session().taxpayerNumber = 2;
+    session().taxpayers[1]->NetfileXML = "<reply/>";
     tp->addForm("M");
     EXPECT_TRUE(def("M")->copy(3)->spouse_add4ReFile);
 }
 
 TEST_F(TestModel, NextFormAfterARemoval) {
-    formlist& fl = taxpayers[0]->formList;
+    formlist& fl = session().taxpayers[0]->formList;
     EXPECT_EQ(fl.forwardOne("M"), "D1");
     EXPECT_EQ(fl.forwardOne("CC"), "ID") << "the last entry";
     EXPECT_EQ(fl.forwardOne("NOSUCH"), "ID");
@@ -487,9 +487,9 @@ TEST_F(TestModel, NextFormAfterARemoval) {
 }
 
 TEST_F(TestModel, EngineStartsCleanAndLinksBindCopyZero) {
-    EXPECT_EQ(taxpayers.size(), 2u);
-    EXPECT_EQ(currTaxpayer, 0);
-    EXPECT_EQ(taxpayerNumber, 1);
+    EXPECT_EQ(session().taxpayers.size(), 2u);
+    EXPECT_EQ(session().currTaxpayer, 0);
+    EXPECT_EQ(session().taxpayerNumber, 1);
     EXPECT_TRUE(calculation_inited);
     EXPECT_TRUE(currProvince.empty());
     EXPECT_EQ(ExternalIP, "0.0.0.0");

@@ -94,7 +94,7 @@ protected:
         layout = 0;
     }
     static FieldData* field(int tp, const char* form, const char* name) {
-        return taxpayers[tp]->form(form)->copy(0)->field(name);
+        return session().taxpayers[tp]->form(form)->copy(0)->field(name);
     }
     // Each return's RB.total reads its own a, b and OT.v, and each of them
     // lists RB.total among its dependants; a store recalculates the line.

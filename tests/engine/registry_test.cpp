@@ -18,7 +18,7 @@ TEST_F(AppModel, BothReturnsHoldEveryForm) {
     ASSERT_EQ(reg.size(), 269u);
     int lazy = 0;
     for (int r = 0; r < 2; ++r) {
-        Taxpayer* tp = taxpayers[r].get();
+        Taxpayer* tp = session().taxpayers[r].get();
         EXPECT_EQ(tp->allForms.count(), 269u);
         for (size_t i = 0; i < reg.size(); ++i) {
             FormBase* d = tp->allForms.objectAtIndex(i);
@@ -31,10 +31,10 @@ TEST_F(AppModel, BothReturnsHoldEveryForm) {
     EXPECT_EQ(std::string(reg.front().name), "BLANK");
     EXPECT_EQ(std::string(reg.back().name), "X12");
     // BLANK holds nothing; child forms have no copy until a parent asks.
-    EXPECT_TRUE(taxpayers[0]->form("BLANK")->copy(0)->fieldDatas.empty());
-    EXPECT_TRUE(taxpayers[0]->form("MOTOR")->formDatas.empty());
-    EXPECT_EQ(taxpayers[0]->form("T777s1")->isSubForm, true);
-    EXPECT_EQ(taxpayers[0]->form("T777")->isSupForm, true);
+    EXPECT_TRUE(session().taxpayers[0]->form("BLANK")->copy(0)->fieldDatas.empty());
+    EXPECT_TRUE(session().taxpayers[0]->form("MOTOR")->formDatas.empty());
+    EXPECT_EQ(session().taxpayers[0]->form("T777s1")->isSubForm, true);
+    EXPECT_EQ(session().taxpayers[0]->form("T777")->isSupForm, true);
 }
 
 TEST_F(AppModel, CatalogueIsTheRegistryAndSetsTypes) {
@@ -44,21 +44,21 @@ TEST_F(AppModel, CatalogueIsTheRegistryAndSetsTypes) {
     ss << in.rdbuf();
     EXPECT_EQ(ss.str(), catalogueText(formRegistry()));
 
-    const formlist& fl = taxpayers[0]->formList;
+    const formlist& fl = session().taxpayers[0]->formList;
     EXPECT_EQ(fl.iFormcount(), 264) << "the internal forms stay out of the catalogue";
     for (int i = 0; i < fl.iFormcount(); ++i) {
-        FormBase* d = taxpayers[0]->form(fl.getForm(i));
+        FormBase* d = session().taxpayers[0]->form(fl.getForm(i));
         ASSERT_NE(d, nullptr) << fl.getForm(i);
         EXPECT_EQ(d->formType, fl.getFormType(i));
         EXPECT_EQ(d->formMultiFormData, fl.getMulti(i) != "N");
         EXPECT_EQ(fl.getFormTitle(i).find(' '), std::string::npos);
         EXPECT_FALSE(fl.getFormUsed(i));
     }
-    EXPECT_EQ(taxpayers[0]->form("T1")->formType, "D");
-    EXPECT_FALSE(taxpayers[0]->form("T1")->formMultiFormData);
-    EXPECT_TRUE(taxpayers[0]->form("T4")->formMultiFormData);
-    EXPECT_EQ(taxpayers[0]->form("ON428")->formType, "P");
-    EXPECT_EQ(taxpayers[0]->form("Field")->formType, "") << "not in the catalogue";
+    EXPECT_EQ(session().taxpayers[0]->form("T1")->formType, "D");
+    EXPECT_FALSE(session().taxpayers[0]->form("T1")->formMultiFormData);
+    EXPECT_TRUE(session().taxpayers[0]->form("T4")->formMultiFormData);
+    EXPECT_EQ(session().taxpayers[0]->form("ON428")->formType, "P");
+    EXPECT_EQ(session().taxpayers[0]->form("Field")->formType, "") << "not in the catalogue";
 }
 
 TEST_F(AppModel, VocabularyResolves) {
@@ -67,7 +67,7 @@ TEST_F(AppModel, VocabularyResolves) {
     EXPECT_EQ(engineFaults().missingSource, 0);
     EXPECT_EQ(engineFaults().missingCalc, 0);
     for (int r = 0; r < 2; ++r)
-        taxpayers[r]->allForms.forEachKeyed([&](const std::string& name, FormBase* d) {
+        session().taxpayers[r]->allForms.forEachKeyed([&](const std::string& name, FormBase* d) {
             for (FormData* c : d->formDatas)
                 for (FieldData* f : c->fieldDatas)
                     if (!f->calculationLocal.srcField.empty())
@@ -90,7 +90,7 @@ TEST_F(AppModel, FormsOtherFormsReadAreRegisteredWithThoseFields) {
 }
 
 TEST_F(AppModel, LazyFormsBuildOnFirstUse) {
-    Taxpayer* tp = taxpayers[0].get();
+    Taxpayer* tp = session().taxpayers[0].get();
     FormBase* sum = tp->form("SUM");
     ASSERT_TRUE(sum->internalField);
     EXPECT_EQ(getFieldValue("anything", "SUM").str(), "");

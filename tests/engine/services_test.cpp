@@ -46,23 +46,23 @@ TEST_F(TestModel, MessageBoxesAnswerByButton) {
 
 TEST_F(TestModel, InterviewFlagsBySuffix) {
     for (int r = 0; r < 2; ++r) {
-        InterviewFlags* root = taxpayers[r]->interviewFlagsTree.get();
+        InterviewFlags* root = session().taxpayers[r]->interviewFlagsTree.get();
         InterviewFlags* student = root->addChild("Student");
         InterviewFlags* part = student->addChild("PartTime");
         part->addChild("Online")->addChild("TooDeep");
     }
-    EXPECT_NE(taxpayers[0]->interviewFlags("Online"), nullptr) << "three levels are searched";
-    EXPECT_EQ(taxpayers[0]->interviewFlags("TooDeep"), nullptr);
+    EXPECT_NE(session().taxpayers[0]->interviewFlags("Online"), nullptr) << "three levels are searched";
+    EXPECT_EQ(session().taxpayers[0]->interviewFlags("TooDeep"), nullptr);
 
     setFlag("Student_2", true);
-    EXPECT_TRUE(taxpayers[1]->interviewFlags("Student")->flag) << "_2 writes the spouse's also when single";
+    EXPECT_TRUE(session().taxpayers[1]->interviewFlags("Student")->flag) << "_2 writes the spouse's also when single";
     EXPECT_FALSE(getFlag("Student_2")) << "_2 reads NO in a single return";
     setFlag("Student_3", true);
     EXPECT_TRUE(getFlag("Student_1"));
-    taxpayers[1]->interviewFlags("Student")->flag = false;
+    session().taxpayers[1]->interviewFlags("Student")->flag = false;
     setFlag("Student_3", true);
-    EXPECT_FALSE(taxpayers[1]->interviewFlags("Student")->flag) << "_3 writes only return 0 when single";
-    taxpayerNumber = 2;
+    EXPECT_FALSE(session().taxpayers[1]->interviewFlags("Student")->flag) << "_3 writes only return 0 when single";
+    session().taxpayerNumber = 2;
     setFlag("Student_3", true);
     EXPECT_TRUE(getFlag("Student_2"));
 
@@ -77,7 +77,7 @@ TEST_F(TestModel, InterviewFlagsBySuffix) {
 
     EXPECT_FALSE(getFlag("Student_4"));
     EXPECT_EQ(ui->lastAlertBody(), "wrong flage name : Student_4");
-    taxpayers[0]->interviewFlags("Student")->disabled = true;
+    session().taxpayers[0]->interviewFlags("Student")->disabled = true;
     EXPECT_TRUE(getDisabled("Student_1"));
 }
 

@@ -80,7 +80,7 @@ class SLazys : public FormDef<SLazy> {
 public:
     void init() override {
         formName = "LAZY";
-        if (!initAllForm) internalField = true;
+        if (!session().initAllForm) internalField = true;
         add_formData();
     }
 };
@@ -105,7 +105,7 @@ protected:
     }
     template <class T = FormDataSFD>
     T* copy(const char* form, int i = 0, int ret = 0) {
-        return static_cast<T*>(taxpayers[ret]->form(form)->copy(i));
+        return static_cast<T*>(session().taxpayers[ret]->form(form)->copy(i));
     }
 };
 
@@ -136,7 +136,7 @@ TEST_F(FilingTables, RowsAreSortedByCodeAsTextWhenTheCopyIsBuilt) {
 // Each class declares its rows once for the run: every later copy has them
 // as the first had them, sorted, with the commodity rows.
 TEST_F(FilingTables, EveryCopyOfAClassHasItsRows) {
-    taxpayers[0]->form("MAP")->add_formData();
+    session().taxpayers[0]->form("MAP")->add_formData();
     for (FormDataSFD* later : {copy("MAP", 1), copy("MAP", 0, 1)}) {
         ASSERT_EQ(later->fieldCount, 3);
         EXPECT_EQ(later->getNetfileFieldName(0), "10100");
@@ -161,7 +161,7 @@ TEST_F(FilingTables, EveryCopyOfAClassHasItsRows) {
         EXPECT_EQ(other->getNetfileFieldName(1), "50371");
         EXPECT_EQ(other->getNetfileFieldName(3), "");
     }
-    taxpayers[0]->form("MAP")->add_formData();
+    session().taxpayers[0]->form("MAP")->add_formData();
     EXPECT_EQ(copy("MAP", 2)->fieldCount, 3);
     EXPECT_EQ(copy("MAP", 2)->getNetfileFieldName(1), "50371");
 }
@@ -206,8 +206,8 @@ TEST_F(FilingTables, AHighRowOfZeroSortsTheDeclaredRowsOnly) {
 
 TEST_F(FilingTables, ValueReaders) {
     FormDataSFD* s0 = copy("STMT");
-    taxpayers[0]->addForm("STMT");   // switched on
-    taxpayers[0]->addForm("STMT");   // a second copy
+    session().taxpayers[0]->addForm("STMT");   // switched on
+    session().taxpayers[0]->addForm("STMT");   // a second copy
     FormDataSFD* s1 = copy("STMT", 1);
     s0->field("amount")->setFieldValue("12.60");
     s1->field("amount")->setFieldValue("100.40");
@@ -223,11 +223,11 @@ TEST_F(FilingTables, ValueReaders) {
     EXPECT_TRUE(ui->alertsShown.empty());
 
     // Sum over the copies of this copy's own form, in its own return.
-    currTaxpayer = 1;
+    session().currTaxpayer = 1;
     EXPECT_DOUBLE_EQ(s1->roundSumValue("amount"), 113);
     EXPECT_DOUBLE_EQ(s0->roundSumValue("amount", "STMT"), 113);
     EXPECT_DOUBLE_EQ(s0->roundSumValue("label"), 0);
-    currTaxpayer = 0;
+    session().currTaxpayer = 0;
 
     // A form not built yet answers 0 / "" without a message.
     EXPECT_DOUBLE_EQ(FormDataSFD::getRoundValue("seen", "LAZY"), 0);

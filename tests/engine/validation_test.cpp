@@ -179,7 +179,7 @@ TEST_F(EntryChecks, EveryTypeAcceptsAndRefusesWithItsMessage) {
         {19, 0, "anything at all", true, ""},
     };
 
-    taxpayerNumber = 1;
+    session().taxpayerNumber = 1;
     FieldData source;
     for (const EntryCase& c : cases) {
         FieldData f;
@@ -306,8 +306,8 @@ class EntryRoad : public RegistryModel {
 protected:
     void SetUp() override {
         buildWith(entryRegistry());
-        taxpayers[0]->addForm("V");   // switches the form on
-        taxpayers[0]->addForm("V");   // a second copy
+        session().taxpayers[0]->addForm("V");   // switches the form on
+        session().taxpayers[0]->addForm("V");   // a second copy
         seen = Seen{};
     }
     void TearDown() override {
@@ -315,7 +315,7 @@ protected:
         setReviewWindowCloser(nullptr);
         RegistryModel::TearDown();
     }
-    FieldData* f(const char* name, int copy = 0) { return taxpayers[0]->form("V")->copy(copy)->field(name); }
+    FieldData* f(const char* name, int copy = 0) { return session().taxpayers[0]->form("V")->copy(copy)->field(name); }
 };
 
 TEST_F(EntryRoad, UserSeparatorsComeOutWhereTheTextEntersAndNeverCorruptAnAmount) {
@@ -389,7 +389,7 @@ TEST_F(EntryRoad, TheCopyThatOwnsTheFieldChecksItAndReacts) {
     // Another form is on screen; the entry goes to copy 1 of V.
     platform::screen().form = "W";
     platform::screen().copy = 0;
-    FormData* copy1 = taxpayers[0]->form("V")->copy(1);
+    FormData* copy1 = session().taxpayers[0]->form("V")->copy(1);
     ASSERT_TRUE(applyUserEntry(*f("amt", 1), "40"));
     EXPECT_EQ(seen.copy, copy1);
     EXPECT_EQ(seen.changedCopy, copy1);

@@ -78,7 +78,7 @@ protected:
             EXPECT_TRUE(enterOn(ret, "ID.dec31_province", province));
             EXPECT_TRUE(enterOn(ret, "ID.married", "X"));
         }
-        taxpayerNumber = 2;
+        session().taxpayerNumber = 2;
     }
     void run(const FormCase& c) {
         SCOPED_TRACE(c.what);

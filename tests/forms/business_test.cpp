@@ -136,7 +136,7 @@ TEST_F(Statements, SoleProprietorReachesLine13500) {
 // Copy 1, professional: fees 40,000 - professional fees 4,000 = 36,000 (13700).
 // Spouse, commissions (line 13900): 12,000 - travel 2,000 = 10,000.
 TEST_F(Statements, EachCopyReachesItsLineAndReturn) {
-    taxpayerNumber = 2;
+    session().taxpayerNumber = 2;
     enterAll(statement("T2125", 0), {{"part1", "X"}, {"line_A", "30000"}, {"line8810", "5000"}});
     enterAll(statement("T2125", 1), {{"part2", "X"}, {"line_D", "40000"}, {"line8860", "4000"}});
     enterAll(statement("T2125", 0, 1),
@@ -412,7 +412,7 @@ TEST_F(Statements, ReconciliationOfACalendarYear) {
 // share, but the allowance can't make a loss: 7,000, net income 0.
 // The spouse claims no allowance: 7,000 (line 12600).
 TEST_F(Statements, RentalOfTwoCoOwners) {
-    taxpayerNumber = 2;
+    session().taxpayerNumber = 2;
     const Entries shared{{"allUnit1_gross_rent", "24000"},
                          {"line8710", "6000"},
                          {"line9180", "3000"},

@@ -112,7 +112,7 @@ TEST_F(CreditsNorth, NorthwestTerritoriesCostOfLivingOfACouple) {
         ASSERT_TRUE(enterOn(ret, "ID.DOB_year", "1980"));
     }
     // The returns are coupled: the spouse's lines are worked.
-    taxpayerNumber = 2;
+    session().taxpayerNumber = 2;
     recal_spouse();
     ASSERT_TRUE(enterOn(0, "T5.box13", "10000"));
     ASSERT_TRUE(enterOn(1, "T5.box13", "20000"));

@@ -59,7 +59,7 @@ protected:
     // The spouse's return joins, as "Add spouse return" does: every spouse
     // field is worked from the other return.
     void couple() {
-        taxpayerNumber = 2;
+        session().taxpayerNumber = 2;
         for (int ret = 0; ret < 2; ++ret) put("ID", "married", "X", ret);
         recal_spouse();
     }
@@ -67,10 +67,10 @@ protected:
     // switches its first copy on).
     void addCopy(const std::string& form, int ret = 0) {
         TaxpayerScope scope(ret);
-        FormBase* d = taxpayers[ret]->form(form);
+        FormBase* d = session().taxpayers[ret]->form(form);
         const size_t before = d->formDatas.size();
-        taxpayers[ret]->addForm(form);
-        if (d->formDatas.size() == before) taxpayers[ret]->addForm(form);
+        session().taxpayers[ret]->addForm(form);
+        if (d->formDatas.size() == before) session().taxpayers[ret]->addForm(form);
     }
     void use(const std::string& form, int ret = 0) {
         formlist& fl = taxpayerAt(ret)->formList;
@@ -142,7 +142,7 @@ TEST_F(Credits, EachReturnWorksItsOwnCreditsWhicheverIsInView) {
     person(1, 1950);
     put("T4", "box14", 60001, 0);
     put("T1", "claim30300", "X", 0);
-    currTaxpayer = 1;
+    session().currTaxpayer = 1;
     put("T4A", "box016", 8000, 1);
     // Taxpayer: spouse amount 15,705 - 8,000 = 7,705; transfer 10,790.
     EXPECT_DOUBLE_EQ(get("T1", "line30300", 0), 7705);
@@ -156,7 +156,7 @@ TEST_F(Credits, EachReturnWorksItsOwnCreditsWhicheverIsInView) {
     EXPECT_DOUBLE_EQ(get("T1", "line30100", 1), 8790);
     EXPECT_DOUBLE_EQ(get("T1", "line31400", 1), 2000);
 
-    currTaxpayer = 0;
+    session().currTaxpayer = 0;
     put("T4A", "box016", 9000, 1);
     EXPECT_DOUBLE_EQ(get("T1", "line30300", 0), 6705);   // 15,705 - 9,000
     EXPECT_DOUBLE_EQ(get("S2", "line13", 0), 10790);

@@ -20,7 +20,7 @@ class EmploymentForms : public FormCases {
 protected:
     // Two returns of a married couple, as "Add spouse return" makes them.
     void couple() {
-        taxpayerNumber = 2;
+        session().taxpayerNumber = 2;
         for (int ret = 0; ret < 2; ++ret) {
             TaxpayerScope scope(ret);
             at("ID.married", ret)->setFieldValue("X");

@@ -17,7 +17,7 @@ namespace {
 
 class FormRulesTest : public SlipTest {
 protected:
-    formlist& forms() { return taxpayers[0]->formList; }
+    formlist& forms() { return session().taxpayers[0]->formList; }
     bool used(const char* form) { return forms().getFormUsed(forms().indexOf(form)); }
     void use(const char* form, bool on = true) { forms().setFormUsed(forms().indexOf(form), on); }
     FieldData* id(const char* field) { return slip("ID")->field(field); }

@@ -67,8 +67,8 @@ TEST_F(IDForm, NewCopyCountsTheWholeLeapYear) {
     EXPECT_EQ(id("NAC")->pageNum, 1);
     EXPECT_EQ(id("FA_yes")->pageNum, 2);
     EXPECT_EQ(id("AFRMsg")->pageNum, 0);
-    EXPECT_EQ(taxpayers[0]->form("ID")->copy(0)->printNum(), -1);
-    EXPECT_EQ(taxpayers[0]->form("ID")->formNumber, "5000-R");
+    EXPECT_EQ(session().taxpayers[0]->form("ID")->copy(0)->printNum(), -1);
+    EXPECT_EQ(session().taxpayers[0]->form("ID")->formNumber, "5000-R");
     EXPECT_EQ(engineFaults().missingSource, 0);
     EXPECT_EQ(engineFaults().undeclaredSource, 0);
 }
@@ -158,7 +158,7 @@ TEST_F(IDForm, MailingAddressAndYukonFirstNation) {
 }
 
 TEST_F(IDForm, SpouseFieldsFollowTheOtherReturnWhenCoupled) {
-    taxpayerNumber = 2;
+    session().taxpayerNumber = 2;
     set("ID", "SIN", "046454286", 1);
     set("ID", "first_name", "Mary Ann", 1);
     set("ID", "DOB_year", "1958", 1);
@@ -231,7 +231,7 @@ TEST_F(IDForm, SpouseFieldsHoldTheEntryOnASingleReturn) {
 }
 
 TEST_F(IDForm, SpouseBirthYearActsOnTheReturnThatOwnsTheField) {
-    taxpayerNumber = 2;
+    session().taxpayerNumber = 2;
     set("S2", "line35200", "2000", 0);
     set("S2", "line35200", "3000", 1);
     set("S2", "line35700", "12000", 0);
@@ -327,7 +327,7 @@ TEST_F(IDForm, EntryChecks) {
     EXPECT_TRUE(enter("spouse_UCCB", "50"));
 
     // A couple shares the province of residence.
-    taxpayerNumber = 2;
+    session().taxpayerNumber = 2;
     set("ID", "dec31_province", "ON", 1);
     EXPECT_FALSE(enter("dec31_province", "BC"));
     EXPECT_EQ(ui->lastAlertBody(), "You cannot change province of residence since you have spousal return.");
@@ -357,7 +357,7 @@ TEST_F(IDForm, ProvinceChangeSwitchesTheProvincialForms) {
     links.loadID = [&] { ++loads; };
     links.closeReview = [&] { ++reviewsClosed; };
     links.addForm479 = [&](FormData* c, const std::string& p) {
-        EXPECT_EQ(c, taxpayers[0]->form("T2203")->copy(0));
+        EXPECT_EQ(c, session().taxpayers[0]->form("T2203")->copy(0));
         added.push_back(p);
     };
     set("APPENDIX", "spouseNonResident", "X");
@@ -456,7 +456,7 @@ TEST_F(IDForm, MaritalStatusOnASingleReturn) {
 }
 
 TEST_F(IDForm, MaritalStatusIsFixedForACouple) {
-    taxpayerNumber = 2;
+    session().taxpayerNumber = 2;
     thisWorkBook->maritalStatus = 10;
     set("ID", "married", "X");
     set("T1", "claim30300", "X");

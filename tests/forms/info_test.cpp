@@ -61,7 +61,7 @@ TEST_F(Info, MaritalAnswersReachTheirReaders) {
 // A spouse's return added because of a marriage or common-law union during
 // the year keeps that interim status.
 TEST_F(Info, AnInterimStatusThatAllowedTheSpouseReturnStays) {
-    taxpayerNumber = 2;
+    session().taxpayerNumber = 2;
     fileMaritalStatus = 61;   // single on December 31, married during the year
     ASSERT_TRUE(enter("APPENDIX.singleThisYear", "X"));
     EXPECT_EQ(ui->lastAlertBody(), "You cannot change marital status since you have spousal return.");
@@ -70,7 +70,7 @@ TEST_F(Info, AnInterimStatusThatAllowedTheSpouseReturnStays) {
     EXPECT_EQ(shown("APPENDIX.singleThisYear"), "");
 
     fresh();
-    taxpayerNumber = 2;
+    session().taxpayerNumber = 2;
     fileMaritalStatus = 11;   // married on December 31
     ASSERT_TRUE(enter("APPENDIX.singleThisYear", "X"));
     EXPECT_EQ(shown("APPENDIX.singleThisYear"), "X");
@@ -117,7 +117,7 @@ TEST_F(Info, SpouseFieldsOfACouple) {
     EXPECT_EQ(value("APPENDIX.line55380"), 250);
 
     fresh();
-    taxpayerNumber = 2;
+    session().taxpayerNumber = 2;
     field("APPENDIX", "line23200_23", 0, 1)->setFieldValue("400");
     field("APPENDIX", "line52920", 0, 1)->setFieldValue("30000");
     field("T1", "line12500", 0, 1)->setFieldValue("1200");

@@ -57,7 +57,7 @@ protected:
 };
 
 TEST_F(LineSources, EveryFormulaReadsOnlyWhatItsLineDeclares) {
-    taxpayerNumber = 2;
+    session().taxpayerNumber = 2;
     // The forms built on first use are switched on, as opening them does.
     for (int ret = 0; ret < 2; ++ret) {
         formlist& fl = taxpayerAt(ret)->formList;

@@ -255,7 +255,7 @@ void MJ428::coupleSharingReduction(const char* province, const Allocation& half,
         TaxpayerScope scope(ret);
         ASSERT_TRUE(enter("ID.dec31_province", province, ret));
     }
-    taxpayerNumber = 2;
+    session().taxpayerNumber = 2;
     for (int ret = 0; ret < 2; ++ret) {
         TaxpayerScope scope(ret);
         at("ID.married", ret)->setFieldValue("X");

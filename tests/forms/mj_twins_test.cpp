@@ -87,7 +87,7 @@ TEST_F(MJTwins, ScheduleTwoTwinsReadTheSpousesAmounts) {
             TaxpayerScope scope(ret);
             ASSERT_TRUE(enter("ID.dec31_province", c.residence, ret));
         }
-        taxpayerNumber = 2;
+        session().taxpayerNumber = 2;
         for (int ret = 0; ret < 2; ++ret) {
             TaxpayerScope scope(ret);
             at("ID.married", ret)->setFieldValue("X");

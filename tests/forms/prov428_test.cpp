@@ -137,7 +137,7 @@ TEST_F(Prov428, NewBrunswickReductionTheTaxCannotUseGoesToTheSpouse) {
     // all of it passes to the spouse, whose tax 1,410 − 1,226.14 = 183.86
     // it wipes out.
     for (int ret = 0; ret < 2; ++ret) resident("NB", "", ret);
-    taxpayerNumber = 2;
+    session().taxpayerNumber = 2;
     put("NB428", "line61570", "0", 1);
     for (int ret = 0; ret < 2; ++ret) put("ID", "married", "X", ret);
     for (int ret = 0; ret < 2; ++ret) ASSERT_TRUE(enter("T5", "box13", ret == 0 ? "10000" : "15000", ret));
@@ -154,7 +154,7 @@ TEST_F(Prov428, NewBrunswickReductionTheTaxCannotUseGoesToTheSpouse) {
 
 TEST_F(Prov428, LowIncomeReductionIsClaimedOncePerCouple) {
     for (int ret = 0; ret < 2; ++ret) resident("NS", "20000", ret);
-    taxpayerNumber = 2;
+    session().taxpayerNumber = 2;
     put("NS428", "line61950", "0", 1);
     // The taxpayer claims (the preset 300): the spouse's claim is set back.
     ASSERT_TRUE(enter("NS428", "line61950", "300", 1));

@@ -48,12 +48,12 @@ protected:
     void enter(const std::string& entry) {
         const size_t eq = entry.find('=');
         const Ref r = parse(entry.substr(0, eq));
-        FormBase* d = taxpayers[0]->form(r.form);
+        FormBase* d = session().taxpayers[0]->form(r.form);
         ASSERT_NE(d, nullptr) << entry;
         while (d->formDatas.size() <= static_cast<size_t>(r.copy)) {
             const size_t before = d->formDatas.size();
-            taxpayers[0]->addForm(r.form);
-            if (d->formDatas.size() == before) taxpayers[0]->addForm(r.form);
+            session().taxpayers[0]->addForm(r.form);
+            if (d->formDatas.size() == before) session().taxpayers[0]->addForm(r.form);
         }
         FieldData* f = field(r.form, r.field, r.copy);
         ASSERT_NE(f, nullptr) << entry;

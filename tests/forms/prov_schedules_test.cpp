@@ -64,7 +64,7 @@ protected:
         put("ID", "rate", "1", ret);
     }
     void couple() {
-        taxpayerNumber = 2;
+        session().taxpayerNumber = 2;
         for (int ret = 0; ret < 2; ++ret) put("ID", "married", "X", ret);
         recal_spouse();
     }

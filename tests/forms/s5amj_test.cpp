@@ -125,7 +125,7 @@ TEST_F(S5AMJTest, TheLastCopyWithTheNamesSuppliesTheValues) {
 // return is in view, as the forms that copy across the two returns make).
 TEST_F(S5AMJTest, EachReturnReadsItsOwnDependants) {
     ASSERT_TRUE(enter("ID.dec31_province", "ON"));
-    taxpayerNumber = 2;
+    session().taxpayerNumber = 2;
     for (int ret = 0; ret < 2; ++ret) ASSERT_TRUE(enter("ID.married", "X", ret));
     recal_spouse();
     dependant(0, "Anna", "Smith", {{"chart2_net_income", "1000"}}, 0);
@@ -136,7 +136,7 @@ TEST_F(S5AMJTest, EachReturnReadsItsOwnDependants) {
     EXPECT_DOUBLE_EQ(value("S5AMJ.chart2_net_income_1", 1), 2000);
     for (int inView = 0; inView < 2; ++inView) {
         SCOPED_TRACE(inView);
-        currTaxpayer = inView;
+        session().currTaxpayer = inView;
         const std::string tag = std::to_string(inView);
         at("S5AMJ.chart2_first_name", 0)->setFieldValue("anna");
         at("S5AMJ.chart2_first_name", 1)->setFieldValue("anna");
@@ -147,7 +147,7 @@ TEST_F(S5AMJTest, EachReturnReadsItsOwnDependants) {
         at("S5AMJ.chart2_first_name", 0)->setFieldValue("Anna");
         at("S5AMJ.chart2_first_name", 1)->setFieldValue("Anna");
     }
-    currTaxpayer = 0;
+    session().currTaxpayer = 0;
 }
 
 // The provincial charts, worked from the province's 2024 figures.

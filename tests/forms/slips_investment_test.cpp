@@ -30,7 +30,7 @@ protected:
     // Two returns, each with copy 0 of `form` linked to the other's, as the
     // split command leaves them (40 % and 60 %).
     std::pair<FormData*, FormData*> jointSlip(const std::string& form) {
-        taxpayerNumber = 2;
+        session().taxpayerNumber = 2;
         FormData* mine = slip(form, 0, 0);
         FormData* theirs = slip(form, 0, 1);
         mine->spouseForm = theirs;
@@ -257,8 +257,8 @@ TEST_F(Investment, T5013Identification) {
     ASSERT_NE(sup, nullptr);
     ASSERT_NE(sup->subFormList("T2043CC"), nullptr);
     EXPECT_TRUE(sup->subFormList("T2043CC")->empty());
-    EXPECT_TRUE(taxpayers[0]->form("T5013")->isSupForm);
-    EXPECT_EQ(taxpayers[0]->form("T5013")->formAlias, "Statement of Partnership Income");
+    EXPECT_TRUE(session().taxpayers[0]->form("T5013")->isSupForm);
+    EXPECT_EQ(session().taxpayers[0]->form("T5013")->formAlias, "Statement of Partnership Income");
 }
 
 TEST_F(Investment, T5013FilingTableAndGetters) {
@@ -452,11 +452,11 @@ TEST_F(Investment, T5004TellsWhenMoreThanNineAmountsQualify) {
 }
 
 TEST_F(Investment, T5004ReadsTheSlipsOfItsOwnReturn) {
-    taxpayerNumber = 2;
+    session().taxpayerNumber = 2;
     FormData* mine = slip("T5004", 0, 0);
     FormData* theirs = slip("T5004", 0, 1);
     FormData* t = slip("T5003", 0, 1);
-    currTaxpayer = 0;   // the taxpayer's return on screen
+    session().currTaxpayer = 0;   // the taxpayer's return on screen
     t->field("box10")->setFieldValue("150");
     EXPECT_DOUBLE_EQ(v(theirs, "loss1"), 150);
     EXPECT_DOUBLE_EQ(v(mine, "loss1"), 0);

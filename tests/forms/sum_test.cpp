@@ -19,7 +19,7 @@ protected:
     }
     void use(int ret) {
         TaxpayerScope scope(ret);
-        taxpayers[ret]->addForm("SUM");
+        session().taxpayers[ret]->addForm("SUM");
     }
     // Row `row`, column `column` of the summary of return `ret`.
     FieldData* cell(const std::string& row, int column, int ret = 0) {
@@ -33,7 +33,7 @@ protected:
 };
 
 TEST_F(SUMTest, BuiltOnFirstUseWithFiveColumnsOfFiftyRows) {
-    FormBase* d = taxpayers[0]->form("SUM");
+    FormBase* d = session().taxpayers[0]->form("SUM");
     ASSERT_TRUE(d->internalField);
     EXPECT_TRUE(d->copy(0)->fieldDatas.empty());
     EXPECT_EQ(getFieldValue("balance4", "SUM").str(), "");
@@ -59,7 +59,7 @@ TEST_F(SUMTest, BuiltOnFirstUseWithFiveColumnsOfFiftyRows) {
 }
 
 TEST_F(SUMTest, CoupleColumns) {
-    taxpayerNumber = 2;
+    session().taxpayerNumber = 2;
     // Taxpayer: employment 60,000 + commissions 1,500, a refund of 500.
     put("T1", "line10100", "60000", 0);
     put("T1", "line10400", "1500", 0);

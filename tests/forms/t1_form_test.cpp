@@ -30,7 +30,7 @@ protected:
         ASSERT_NE(f, nullptr) << form << "." << name;
         f->setFieldValue(v);
     }
-    bool isStub(const char* form) { return dynamic_cast<FormStubs*>(taxpayers[0]->form(form)) != nullptr; }
+    bool isStub(const char* form) { return dynamic_cast<FormStubs*>(session().taxpayers[0]->form(form)) != nullptr; }
     void province(const char* code, int ret = 0) {
         put("ID", "dec31_province", code, ret);
         currProvince = code;
@@ -162,7 +162,7 @@ TEST_F(T1Form, EveryLinkFindsItsField) {
 TEST_F(T1Form, EveryFormulaReadsOnlyWhatItDeclares) {
     // Each branch of the formulas is taken in some return below; a read of
     // an undeclared source would be counted.
-    taxpayerNumber = 2;
+    session().taxpayerNumber = 2;
     const long undeclared = engineFaults().undeclaredSource;
     const long thrown = engineFaults().calcException;
     struct Setup {
@@ -243,7 +243,7 @@ TEST_F(T1Form, EntryChecksRefuseWhatTheReturnCannotHold) {
         }
     }
     // On a coupled return any split amount is accepted.
-    taxpayerNumber = 2;
+    session().taxpayerNumber = 2;
     EXPECT_TRUE(entryAccepted("line11600", "500"));
 
     // 45% of line 43700: 450 of 1,000 is the most.
@@ -261,14 +261,14 @@ TEST_F(T1Form, EntryChecksRefuseWhatTheReturnCannotHold) {
 
 // A home bought together: the couple's claims add up to at most 10,000.
 TEST_F(T1Form, HomeBuyersAmountIsSharedByACouple) {
-    taxpayerNumber = 2;
+    session().taxpayerNumber = 2;
     put("T1", "line31270", "6000", 1);
     EXPECT_TRUE(entryAccepted("line31270", "4000"));
     EXPECT_FALSE(entryAccepted("line31270", "4000.01"));
     EXPECT_EQ(ui->lastAlertBody(),
               "Line 31270 can't be greater than $10,000 for you and your spouse or common-law partner together.");
     // A return prepared alone doesn't see the other's entry.
-    taxpayerNumber = 1;
+    session().taxpayerNumber = 1;
     EXPECT_TRUE(entryAccepted("line31270", "10000"));
 }
 
@@ -289,7 +289,7 @@ TEST_F(T1Form, UccbIsRefusedWhenTheSpouseClaimedIt) {
 // ---------------------------------------------------------------- edit reactions
 
 TEST_F(T1Form, SpouseAmountIsClaimedOnOneReturnOnly) {
-    taxpayerNumber = 2;
+    session().taxpayerNumber = 2;
     edit("claim30300", "X", 0);
     EXPECT_EQ(field("T1", "claim30300", 0, 0)->value, "X");
     EXPECT_TRUE(ui->alertsShown.empty());
@@ -410,7 +410,7 @@ TEST_F(T1Form, QuebecAbatementIsCappedAt45PercentOfTaxDeducted) {
 TEST_F(T1Form, CapsActInTheReturnThatOwnsTheLine) {
     // The spouse's other income lowers the spouse's T936, whichever return
     // is shown.
-    taxpayerNumber = 2;
+    session().taxpayerNumber = 2;
     put("T936", "line68110", "5000", 0);
     put("T936", "line68110", "5000", 1);
     put("T4", "box66", "6000", 0);

@@ -27,8 +27,8 @@ protected:
 TEST_F(T1Lines, EligibleDependantFollowsTheMaritalAnswersOfItsOwnReturn) {
     // Worked on the spouse's return while the taxpayer's is shown: the
     // marital answers and the dependants' copies are the spouse's.
-    taxpayerNumber = 2;
-    currTaxpayer = 0;
+    session().taxpayerNumber = 2;
+    session().currTaxpayer = 0;
     const int ret = 1;
     taxpayerAt(ret)->addForm("S5A");
     taxpayerAt(ret)->addForm("S5A");
@@ -226,8 +226,8 @@ TEST_F(T1Lines, ProvincialRefundableCredits) {
 
     // Column 2 of the allocation is the spouse's own when the spouse's
     // return is worked while the taxpayer's is shown.
-    taxpayerNumber = 2;
-    currTaxpayer = 0;
+    session().taxpayerNumber = 2;
+    session().currTaxpayer = 0;
     put("T2203", "column2_AB", "");
     province("ON", 1);
     put("ON479", "line20", "100", 1);

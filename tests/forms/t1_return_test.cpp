@@ -23,7 +23,7 @@ namespace {
 
 class T1Return : public AppModel {
 protected:
-    bool isStub(const char* form) { return dynamic_cast<FormStubs*>(taxpayers[0]->form(form)) != nullptr; }
+    bool isStub(const char* form) { return dynamic_cast<FormStubs*>(session().taxpayers[0]->form(form)) != nullptr; }
     bool worksheetBuilt() { return !isStub("T1WS"); }
 
     void put(const std::string& form, const std::string& name, double v, int ret = 0) {
@@ -196,7 +196,7 @@ TEST_F(T1Return, CoupleWithSpouseAmount) {
     // Ontario couple, both born 1970. The taxpayer earns 60,001; the spouse
     // earns 5,000, so the spouse amount is 15,705 − 5,000 = 10,705
     // (Schedule 5).
-    taxpayerNumber = 2;
+    session().taxpayerNumber = 2;
     for (int ret = 0; ret < 2; ++ret) {
         person(ret, "ON", 1970);
         put("ID", "married", "X", ret);
@@ -224,12 +224,12 @@ TEST_F(T1Return, EachReturnReadsItsOwnAgeAndItsSpousesElection) {
     // The spouse (second return) is 74 and receives OAS of 7,000 while the
     // taxpayer's return (50) is the one shown; the spouse elects to split
     // 6,000 of pension income to the taxpayer.
-    taxpayerNumber = 2;
+    session().taxpayerNumber = 2;
     person(0, "ON", 1974);
     person(1, "ON", 1950);
     worksheet(0, {{"line30100_line1", 0}});
     worksheet(1, {{"line30100_line1", 8790}});
-    currTaxpayer = 0;
+    session().currTaxpayer = 0;
     put("T4A(OAS)", "box18", 7000, 1);
     put("T4A(OAS)", "box18", 7000, 0);
     // Each return reports its own OAS, whatever the age.
@@ -251,7 +251,7 @@ TEST_F(T1Return, EachReturnReadsItsOwnAgeAndItsSpousesElection) {
 
 TEST_F(T1Return, SocialAssistanceGoesToTheHigherIncome) {
     if (isStub("ID")) GTEST_SKIP() << "the spouse's net income reaches the ID through its own calculations";
-    taxpayerNumber = 2;
+    session().taxpayerNumber = 2;
     person(0, "ON", 1980);
     person(1, "ON", 1980);
     put("T5007", "box11", 3000, 0);

@@ -48,10 +48,10 @@ protected:
     // use of an optional form only switches its first copy on.
     int addCopy(const std::string& form, int ret = 0) {
         TaxpayerScope scope(ret);
-        FormBase* d = taxpayers[ret]->form(form);
+        FormBase* d = session().taxpayers[ret]->form(form);
         const size_t before = d->formDatas.size();
-        taxpayers[ret]->addForm(form);
-        if (d->formDatas.size() == before) taxpayers[ret]->addForm(form);
+        session().taxpayers[ret]->addForm(form);
+        if (d->formDatas.size() == before) session().taxpayers[ret]->addForm(form);
         return static_cast<int>(d->formDatas.size()) - 1;
     }
 };
@@ -74,7 +74,7 @@ TEST_F(T1WSTest, NewReturnHoldsThe2024Constants) {
     EXPECT_EQ(ws("line41000_col3_line6"), 475);
     // Both returns, one copy each, never printed.
     for (int ret = 0; ret < 2; ++ret) {
-        FormBase* d = taxpayers[ret]->form("T1WS");
+        FormBase* d = session().taxpayers[ret]->form("T1WS");
         ASSERT_NE(d, nullptr);
         EXPECT_EQ(d->formNumber, "5000-D1");
         EXPECT_FALSE(d->internalField);
@@ -199,8 +199,8 @@ TEST_F(T1WSTest, EIRepaymentIsWorkedOnceOverEveryT4E) {
 TEST_F(T1WSTest, EachReturnWorksItsOwnRepayment) {
     // The spouse's figures, stored while the taxpayer's return is current,
     // reach the spouse's worksheet only.
-    taxpayerNumber = 2;
-    ASSERT_EQ(currTaxpayer, 0);
+    session().taxpayerNumber = 2;
+    ASSERT_EQ(session().currTaxpayer, 0);
     put("T1", "line11300", "7000", 1);
     put("T4E", "repay_eng_line0", "1000", 1);
     put("T1", "line23400", "110997", 1);

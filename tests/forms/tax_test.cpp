@@ -27,7 +27,7 @@ protected:
     void couple(int pensionerBorn, int spouseBorn) {
         // A couple shares one province: entered before the returns join.
         for (int ret = 0; ret < 2; ++ret) EXPECT_TRUE(enter("ID.dec31_province", "ON", ret));
-        taxpayerNumber = 2;
+        session().taxpayerNumber = 2;
         const int born[2] = {pensionerBorn, spouseBorn};
         for (int ret = 0; ret < 2; ++ret) {
             EXPECT_TRUE(enter("ID.married", "X", ret));

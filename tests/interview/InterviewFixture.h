@@ -39,18 +39,18 @@ protected:
     // The page after `from`, with the return it is shown for ("I2mn1@1").
     std::string next(const std::string& from) {
         const std::string page = interview::nextPage(from);
-        return page + "@" + std::to_string(currTaxpayer);
+        return page + "@" + std::to_string(session().currTaxpayer);
     }
     std::string prior(const std::string& from) {
         const std::string page = interview::priorPage(from);
-        return page + "@" + std::to_string(currTaxpayer);
+        return page + "@" + std::to_string(session().currTaxpayer);
     }
     // Forward `count` times from the page, each page with its return.
     std::vector<std::string> walk(std::string from, int count) {
         std::vector<std::string> out;
         for (int i = 0; i < count; ++i) {
             from = interview::nextPage(from);
-            out.push_back(from + "@" + std::to_string(currTaxpayer));
+            out.push_back(from + "@" + std::to_string(session().currTaxpayer));
         }
         return out;
     }

@@ -28,7 +28,7 @@ struct RecordingHost : interview::Host {
     void markBlock(const std::string& f, const std::string& b, bool later) override {
         calls.push_back("block " + f + " " + b + (later ? " later" : " now"));
     }
-    void followReturn() override { calls.push_back("follow " + std::to_string(currTaxpayer)); }
+    void followReturn() override { calls.push_back("follow " + std::to_string(session().currTaxpayer)); }
     void showQuickJump() override { calls.push_back("quickjump"); }
     void addToQuickJump(const std::string&) override {}
     bool split2Spouse(const std::string& f, int c) override {
@@ -63,7 +63,7 @@ protected:
 };
 
 TEST_F(BridgeTest, FlagControlsSetFlagsAndReloadThePage) {
-    taxpayerNumber = 2;
+    session().taxpayerNumber = 2;
     bridge.eventLinkClick(box("RRSP_3", true));
     EXPECT_TRUE(taxpayerAt(0)->interviewFlags("RRSP")->flag);
     EXPECT_TRUE(taxpayerAt(1)->interviewFlags("RRSP")->flag);
@@ -237,8 +237,8 @@ TEST_F(InterviewTest, DecorationForASingleAndACoupledReturn) {
     EXPECT_EQ(p.inputs[1].index, 2u);   // the "No" radio of a clear flag
     EXPECT_TRUE(p.bodyStyle.empty());
 
-    taxpayerNumber = 2;
-    currTaxpayer = 1;
+    session().taxpayerNumber = 2;
+    session().currTaxpayer = 1;
     p = interview::decorate(r);
     EXPECT_EQ(p.bodyStyle, ";background:#FFFFC0");
     ASSERT_GE(p.spans.size(), 3u);

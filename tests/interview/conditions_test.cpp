@@ -23,9 +23,9 @@ TEST_F(InterviewTest, FlagConditionsFollowTheReturnBeingAsked) {
         setFlag(c.flag, true);
         EXPECT_TRUE(condition(c.condition, nullptr)) << c.condition;
         // The spouse's tree is asked when the spouse is current.
-        currTaxpayer = 1;
+        session().currTaxpayer = 1;
         EXPECT_FALSE(condition(c.condition, nullptr)) << c.condition;
-        currTaxpayer = 0;
+        session().currTaxpayer = 0;
     }
 }
 
@@ -34,14 +34,14 @@ TEST_F(InterviewTest, ConditionsOverBothReturnsAndForeignIncome) {
     setFlag("RRSP_2", true);
     EXPECT_FALSE(predicate("RRSP2", nullptr));
     EXPECT_FALSE(condition("I3mn311", nullptr));
-    taxpayerNumber = 2;
+    session().taxpayerNumber = 2;
     EXPECT_FALSE(predicate("RRSP1", nullptr));
     EXPECT_TRUE(predicate("RRSP2", nullptr));
     EXPECT_TRUE(condition("I3mn311", nullptr));
     EXPECT_FALSE(condition("I3mn318", nullptr));
-    currTaxpayer = 1;
+    session().currTaxpayer = 1;
     EXPECT_TRUE(condition("I3mn318", nullptr));
-    currTaxpayer = 0;
+    session().currTaxpayer = 0;
 
     setFlag("foreign", true);
     EXPECT_TRUE(condition("I3mn301", nullptr));

@@ -79,7 +79,7 @@ interview::PageReport reportOf(const std::string& page) {
 TEST_F(InterviewFile, NamesFromAFileReachEveryPageAsText) {
     const std::string first = "<img src=x onerror=\"document.title='ran'\">";
     const std::string last = "</span><script>alert(1)</script> & Co";
-    taxpayerNumber = 2;
+    session().taxpayerNumber = 2;
     set("ID", "first_name", first);
     set("ID", "last_name", last);
     set("ID", "first_name", "Paul", 1);
@@ -89,7 +89,7 @@ TEST_F(InterviewFile, NamesFromAFileReachEveryPageAsText) {
     ASSERT_TRUE(thisWorkBook->saveTaxFileLocal(path));
     thisWorkBook->newTaxFile();
     ASSERT_TRUE(thisWorkBook->openFile(path));
-    ASSERT_EQ(taxpayerNumber, 2);
+    ASSERT_EQ(session().taxpayerNumber, 2);
 
     int pages = 0, captions = 0;
     tree().walk([&](interview::PageNode* n, int) {
@@ -98,7 +98,7 @@ TEST_F(InterviewFile, NamesFromAFileReachEveryPageAsText) {
         if (!r.body) return;
         ++pages;
         for (int who = 0; who < 2; ++who) {
-            currTaxpayer = who;
+            session().currTaxpayer = who;
             const interview::PagePatch p = interview::decorate(r);
             for (const interview::SpanChange& c : p.spans) {
                 const std::string& id = r.spans[c.index];
@@ -116,7 +116,7 @@ TEST_F(InterviewFile, NamesFromAFileReachEveryPageAsText) {
             }
         }
     });
-    currTaxpayer = 0;
+    session().currTaxpayer = 0;
     EXPECT_GT(pages, 100);
     EXPECT_GT(captions, 2 * pages);
 }

@@ -89,7 +89,7 @@ protected:
         setFlag("spouse_together", true);
         // Leaving "I2mn2" with a spouse makes the return coupled.
         ASSERT_EQ(next("I2mn2"), "I2mn1@1");
-        ASSERT_EQ(taxpayerNumber, 2);
+        ASSERT_EQ(session().taxpayerNumber, 2);
     }
 };
 
@@ -104,7 +104,7 @@ TEST_F(CoupleInterview, AddingTheSpouseCopiesTheIdentification) {
     }
     EXPECT_TRUE(tree(1).getShowed("I2mn2"));
     // Once coupled, leaving "I2mn2" adds nothing.
-    currTaxpayer = 0;
+    session().currTaxpayer = 0;
     EXPECT_NE(next("I2mn2"), "I2mn1@1");
 }
 
@@ -115,7 +115,7 @@ TEST_F(CoupleInterview, SpousePagesAreTakenTwice) {
 
     // A spouse page whose condition answers no for the taxpayer is asked
     // again for the spouse.
-    currTaxpayer = 0;
+    session().currTaxpayer = 0;
     setFlag("Employement_2", true);
     setFlag("OtherEmployementIncome_2", true);
     EXPECT_EQ(next("I3mn002"), "I3mn002@1");
@@ -123,7 +123,7 @@ TEST_F(CoupleInterview, SpousePagesAreTakenTwice) {
     EXPECT_EQ(next("I3mn01"), "I3mn7@1");
 
     // Back over the same ground.
-    currTaxpayer = 0;
+    session().currTaxpayer = 0;
     EXPECT_EQ(prior("I3mn003"), "I2mn3@1");
     EXPECT_EQ(prior("I2mn3"), "I2mn3@0");
     EXPECT_EQ(prior("I2mn3"), "I2mn1@1");
@@ -132,13 +132,13 @@ TEST_F(CoupleInterview, SpousePagesAreTakenTwice) {
 
 TEST_F(CoupleInterview, EachSpouseWalksTheSetOfTheirOwnProvince) {
     set("ID", "dec31_province", "British Columbia", 1);
-    currTaxpayer = 0;
+    session().currTaxpayer = 0;
     Pages seen = walk("I4mn30", 3);
     EXPECT_EQ(seen, (Pages{"I4mn30@1", "I4mn40ON@0", "I4mn49ON@0"}));
     EXPECT_EQ(tree(0).linkedProvince(), "ON");
     EXPECT_EQ(tree(1).linkedProvince(), "BC");
     // The taxpayer's set ends on its summary page, then the spouse's set begins.
-    currTaxpayer = 0;
+    session().currTaxpayer = 0;
     EXPECT_EQ(next("I4mn50ON"), "I4mn40BC@1");
     EXPECT_EQ(next("I4mn40BC"), "I4mn50BC@1");
     EXPECT_EQ(next("I4mn50BC"), "I5mn1@0");

@@ -28,15 +28,15 @@ TEST_F(InterviewTest, OutlineListsVisitedPagesAndDropsAnotherProvince) {
 
     // A page visited only for the spouse is listed, and jumping there makes
     // the spouse current.
-    taxpayerNumber = 2;
+    session().taxpayerNumber = 2;
     ASSERT_TRUE(tree(1).setShowed("I3mn21"));
     EXPECT_EQ(pagesOf(interview::jumplist()).back(), "I3mn21");
     EXPECT_EQ(interview::jumpTo("I3mn21"), "I3mn21");
-    EXPECT_EQ(currTaxpayer, 1);
+    EXPECT_EQ(session().currTaxpayer, 1);
     EXPECT_EQ(tree(1).currPage->pageName, "I3mn21");
     // A page that refuses jumps loads nothing, the taxpayer's return current.
     EXPECT_EQ(interview::jumpTo("I3mn2"), "");
-    EXPECT_EQ(currTaxpayer, 0);
+    EXPECT_EQ(session().currTaxpayer, 0);
     EXPECT_EQ(interview::jumpTo(""), "");
 }
 

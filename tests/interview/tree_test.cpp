@@ -123,7 +123,7 @@ TEST_F(InterviewTest, FlagTableAndClearing) {
     EXPECT_FALSE(getFlag("Stock"));
 
     // Suffixes pick the return.
-    taxpayerNumber = 2;
+    session().taxpayerNumber = 2;
     setFlag("Rental_2", true);
     EXPECT_TRUE(taxpayerAt(1)->interviewFlags("Rental")->flag);
     EXPECT_FALSE(getFlag("Rental"));

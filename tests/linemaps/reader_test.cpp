@@ -104,7 +104,7 @@ TEST_F(LineMaps, FederalMapHoldsItsRowsInCodeOrder) {
 // "X12" resolves on a return with every form switched on, for both returns
 // of a couple: no name is missing, no method alerts.
 TEST_F(LineMaps, EveryNameResolvesOnAFullReturn) {
-    taxpayerNumber = 2;
+    session().taxpayerNumber = 2;
     switchOnEverything(0);
     switchOnEverything(1);
     ui->alertsShown.clear();

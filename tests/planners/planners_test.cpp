@@ -31,7 +31,7 @@ protected:
     // together, born in the years given.
     void couple(const char* province, int born0, int born1) {
         for (int ret = 0; ret < 2; ++ret) EXPECT_TRUE(enter("ID.dec31_province", province, ret));
-        taxpayerNumber = 2;
+        session().taxpayerNumber = 2;
         const int born[2] = {born0, born1};
         for (int ret = 0; ret < 2; ++ret) {
             EXPECT_TRUE(enter("ID.married", "X", ret));
@@ -43,7 +43,7 @@ protected:
     void single(const char* province, int born) {
         EXPECT_TRUE(enter("ID.dec31_province", province));
         EXPECT_TRUE(enter("ID.DOB_year", std::to_string(born)));
-        taxpayerNumber = 1;
+        session().taxpayerNumber = 1;
     }
     // Both returns count as filed and are marked reviewed.
     void filedAndReviewed() {

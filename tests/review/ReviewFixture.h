@@ -24,7 +24,7 @@ protected:
     }
     void TearDown() override {
         review::reviewRun().list.clear();
-        developing = false;
+        session().developing = false;
         AppModel::TearDown();
     }
     // Switches a form built on first use on.

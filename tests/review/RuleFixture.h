@@ -30,7 +30,7 @@ protected:
         currProvince = prov;
     }
     // The returns of a couple (both are always built).
-    void coupleUp() { taxpayerNumber = 2; }
+    void coupleUp() { session().taxpayerNumber = 2; }
     // One rule: the texts of its Errors and Review items apart, and where
     // each row leads ("E FORM#copy.field", window order) in `rows`.
     void runRule(const char* name) {

@@ -70,7 +70,7 @@ TEST_F(Findings, TicksComeBackByTheMessageUpToItsFirstBlankLine) {
     EXPECT_TRUE(l.rows()[0].ticked);
     l.tick(0, false, tp);
     EXPECT_TRUE(tp.reviewedList.empty());
-    developing = true;
+    session().developing = true;
     l.add_review_list("Something else", 0, "SIN", "ID");
     EXPECT_TRUE(l.rows()[1].ticked);
 }

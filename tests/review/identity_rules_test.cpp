@@ -125,13 +125,13 @@ TEST_F(IdentityRules, DeathOnOneOrBothReturns) {
     enter({{"ID", "deceased_year", "2024"}});
     EXPECT_EQ(check("EPSDeceased"), Rows{"E ID.deceased_year"});
     enter({{"ID", "deceased_month", "7", 0, 1}});
-    taxpayerNumber = 2;
+    session().taxpayerNumber = 2;
     EXPECT_EQ(check("EPSDeceased"), (Rows{"E ID.deceased_year", "E ID.deceased_year"}));
     {
         TaxpayerScope spouse(1);
         EXPECT_EQ(check("EPSDeceased"), (Rows{"E ID.deceased_year", "E ID.deceased_year"}));
     }
-    taxpayerNumber = 1;
+    session().taxpayerNumber = 1;
 }
 
 TEST_F(IdentityRules, ProvinceOfSelfEmploymentForTheSelfEmploymentRules) {

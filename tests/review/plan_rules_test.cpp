@@ -102,9 +102,9 @@ TEST_F(PlanRules, PensionsAndTheirSplitting) {
     // A couple: nothing to remind once either return splits.
     fresh();
     enter({{"ID", "married", "X"}, {"T1WS", "line31400_lineA", "1000"}, {"T1032", "line22", "500", 0, 1}});
-    taxpayerNumber = 2;
+    session().taxpayerNumber = 2;
     EXPECT_EQ(check("EPST1032"), Rows{});
-    taxpayerNumber = 1;
+    session().taxpayerNumber = 1;
 }
 
 TEST_F(PlanRules, TheElectionIsLateAfterMidnightOnApril30ThreeYearsAfterTheDueDate) {

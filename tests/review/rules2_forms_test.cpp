@@ -146,7 +146,7 @@ TEST_F(FormRules, AllocationTotalMayDifferByOneCent) {
     set("T2203", "line52160", "4000");
     set("T2203", "line1", "10000");
     set("T2203", "column4_total", "10000.01");
-    MJIsReady = true;
+    session().MJIsReady = true;
     runRule("EPST2203");
     EXPECT_TRUE(errors.empty());
     set("T2203", "column4_total", "10000.02");

@@ -149,7 +149,7 @@ TEST_F(RuleTables, AllocationNamesTheProvincesOfTheStatements) {
          {"E T2203.column2_MB", "E T2203.column2_MB"}},
     }, [this] {
         in("ON")();
-        MJIsReady = true;
+        session().MJIsReady = true;
     });
 }
 

@@ -35,7 +35,7 @@ TEST_F(ReviewRunTest, SummaryCountsAndTheReviewedMark) {
     // A return whose every row is ticked (only Review rows, the developer
     // switch ticks them) is asked for Done.
     review::ReviewList only;
-    developing = true;
+    session().developing = true;
     only.add_review_list("r", 0, "SIN", "ID");
     EXPECT_EQ(review::summaryText(only),
               "Error:  0      Review:  1\nPlease click button Done to confirm tax return is ready. You can then proceed "

@@ -84,10 +84,10 @@ TEST_F(SpouseRules, SpouseAmountsOnASingleReturnOnly) {
     });
     fresh();
     enter({{"ID", "married", "X"}});
-    taxpayerNumber = 2;
+    session().taxpayerNumber = 2;
     EXPECT_EQ(check("EPSSpouseUCCB"), Rows{});
     EXPECT_EQ(check("EPSSpouseRDSP"), Rows{});
-    taxpayerNumber = 1;
+    session().taxpayerNumber = 1;
 }
 
 TEST_F(SpouseRules, EligibleDependantAndAMaritalChange) {

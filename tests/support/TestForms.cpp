@@ -124,7 +124,7 @@ class FormLZs : public FormDef<FormLZ> {
 public:
     void init() override {
         formName = "LZ";
-        if (!initAllForm) internalField = true;
+        if (!session().initAllForm) internalField = true;
         add_formData();
     }
     void add_internal_srcs() override { declare({{"rest", "seen"}}); }

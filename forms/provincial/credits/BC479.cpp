@@ -123,7 +123,7 @@ bool FormBC479::form_validate(FieldData& f, const std::string& typedText) {
         // One basic credit for a couple: the other return of the two
         // prepared together may already claim it.
         const bool otherClaims =
-            taxpayerNumber == 2 && getFieldValue("line60330", "BC479", 0, 1 - ownerIndex()).num() != 0;
+            session().taxpayerNumber == 2 && getFieldValue("line60330", "BC479", 0, 1 - ownerIndex()).num() != 0;
         if (entered != 0 && otherClaims) {
             setMsgBox("You can't claim the credit since your spouse has claimed.");
             return false;
@@ -230,7 +230,7 @@ void FormBC479::line60576_cal() {
                       !credits::residentOf("BC");
     // One credit for a couple: the spouse's return claims none when the
     // taxpayer's return, prepared with it, claims it.
-    const bool claimedByFirst = taxpayerNumber == 2 && ownerIndex() == 1 && num("spouse_line60576") != 0;
+    const bool claimedByFirst = session().taxpayerNumber == 2 && ownerIndex() == 1 && num("spouse_line60576") != 0;
     result(none || claimedByFirst ? 0 : floorZero(num("line35") - num("line40")));
 }
 void FormBC479::spouse_line60576_cal() { result(num("line60576", "BC479")); }

@@ -40,7 +40,7 @@ public:
     void init() override {
         this->formName = Copy::kName;
         this->formNumber = Copy::kFormNumber;
-        if (Copy::kLazy && !initAllForm) this->internalField = true;
+        if (Copy::kLazy && !session().initAllForm) this->internalField = true;
         this->add_formData();
     }
     void add_cal_srcs() override {

@@ -349,7 +349,7 @@ void FormMB479::line75_cal() { result(num("line73") + num("line74")); }
 // credits whole.
 void FormMB479::line61255_cal() {
     double r = num("T5007_rate") * 100;
-    if (taxpayerNumber == 2) r = std::min(r, num("spouse_T5007_rate") * 100);
+    if (session().taxpayerNumber == 2) r = std::min(r, num("spouse_T5007_rate") * 100);
     if (std::abs(r - kNoAssistanceRate) < 1e-9) r = 100;
     result(r);
 }
@@ -425,7 +425,7 @@ bool FormMB479::form_validate(FieldData& f, const std::string& typedText) {
 // return's claim on line 7, unless the couple lived apart involuntarily and
 // the other return claims no spouse amount.
 void FormMB479::Form_Change(FieldData& f) {
-    if (f.fieldName != "line7" || f.numValue == 0 || taxpayerNumber != 2) return;
+    if (f.fieldName != "line7" || f.numValue == 0 || session().taxpayerNumber != 2) return;
     const int other = 1 - ownerIndex();
     const bool apart = std::any_of(std::begin(kSeparation), std::end(kSeparation), [this](const char* n) {
         const FieldData* m = field(n);

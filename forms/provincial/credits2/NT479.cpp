@@ -89,7 +89,7 @@ bool FormNT479::form_validate(FieldData& f, const std::string& typedText) {
         return refuse("You must be married or living common-law. (form ID)");
     if (n == "line7") {
         if (!credits::withinCap(typedText, k479.supplementAmount, "7")) return false;
-        if (taxpayerNumber == 2 && getFieldValue("line7", "NT479", 0, 1 - ownerIndex()).num() != 0)
+        if (session().taxpayerNumber == 2 && getFieldValue("line7", "NT479", 0, 1 - ownerIndex()).num() != 0)
             return refuse("You can't claim the credit since your spouse has claimed.");
         if (getFieldValue("DOB_year", "ID").num() > currTaxYear - k479.adultAge)
             return refuse("You must be 18 or older to claim line 7.");

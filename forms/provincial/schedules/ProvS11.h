@@ -125,7 +125,7 @@ public:
         const S11Table& t = Copy::kTable;
         this->formName = std::string(t.code) + (t.mj ? "(S11)MJ" : "(S11)");
         this->formNumber = t.number;
-        if (!initAllForm) this->internalField = true;
+        if (!session().initAllForm) this->internalField = true;
         this->add_formData();
     }
     void add_cal_srcs() override {

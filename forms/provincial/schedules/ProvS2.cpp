@@ -113,7 +113,7 @@ void neededCopyCal(FormData&) { FormData::result(n("line59120")); }
 void resultCal(FormData& f) {
     const S2Table& t = self(f).table();
     double amount = floorZero(n(t.total) - n("line59120_1"));
-    if (taxpayerNumber == 2) {
+    if (session().taxpayerNumber == 2) {
         const std::string form = form428(t);
         if (FormData::num("line58800_noSpouse", form) * FormData::num("col1_line4", form) >= sumOn(form, t.testLines))
             amount = 0;
@@ -251,7 +251,7 @@ bool checkS2Amount(FormData& form, const S2Table& t, const S2Line& l, const std:
 bool ProvS2::form_validate(FieldData& f, const std::string& typedText) {
     const S2Table& t = table();
     const int ret = f.ownerIndex();
-    if (f.fieldName == "spouse_not_PE" && !typedText.empty() && taxpayerNumber == 2) {
+    if (f.fieldName == "spouse_not_PE" && !typedText.empty() && session().taxpayerNumber == 2) {
         setMsgBox("This flag does not apply to joint spousal return since both returns must have the same province of residence.");
         return false;
     }

@@ -103,7 +103,7 @@ public:
         const S2Table& t = Copy::kTable;
         this->formName = std::string(t.code) + "(S2)";
         this->formNumber = t.number;
-        if (!initAllForm && !t.builtAtStart) this->internalField = true;
+        if (!session().initAllForm && !t.builtAtStart) this->internalField = true;
         this->add_formData();
     }
     void add_cal_srcs() override {

@@ -189,7 +189,7 @@ void resultCal(FormData& f) {
     const S2MJTable& t = tableOf(f);
     const Names& nm = names(f);
     double amount = floorZero(n(nm.total) - n(nm.needCopy));
-    if (taxpayerNumber == 2) {
+    if (session().taxpayerNumber == 2) {
         bool covered;
         if (resident(t)) {
             const std::string tax = form428(t);

@@ -51,7 +51,7 @@ public:
         const S2MJTable& t = Copy::kTable;
         this->formName = std::string(t.single.code) + "(S2)MJ";
         this->formNumber = t.number;
-        if (!initAllForm && !t.single.builtAtStart) this->internalField = true;
+        if (!session().initAllForm && !t.single.builtAtStart) this->internalField = true;
         this->add_formData();
     }
     void add_cal_srcs() override {

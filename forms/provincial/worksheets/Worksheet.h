@@ -191,7 +191,7 @@ public:
         FormBase::init();
         this->formName = Spec::kName;
         this->formNumber = Spec::kNumber;
-        if (Spec::kLazy && !initAllForm) this->internalField = true;
+        if (Spec::kLazy && !session().initAllForm) this->internalField = true;
         this->add_formData();
     }
     void add_formData() override {
