@@ -47,7 +47,7 @@ std::vector<std::string> plus(std::vector<std::string> a, const std::vector<std:
     return a;
 }
 
-TEST(DriverHandReturns, SinglePersonReturnsInSixProvinces) {
+TEST(DriverHandReturns, SinglePersonReturnsAcrossProvinces) {
     myAppDirectory = T1_BUILD_DIR;
     platform::testing::ScriptedPlatform ui;
     const HandReturn cases[] = {
@@ -176,6 +176,130 @@ TEST(DriverHandReturns, SinglePersonReturnsInSixProvinces) {
           {"T1.line42800", 2364.83},
           {"T1.line43500", 5559.08},
           {"T1.line48400_48500", 5559.08}}},
+        // Manitoba, age 52, disability amount (T2201), pay 48,000: CPP
+        // 44,500 x 5.95% = 2,647.75 (base 2,202.75, enhanced 445); EI
+        // 48,000 x 1.66% = 796.80. Net and taxable income 47,555.
+        // Medical 4,000 less the lesser of 3% x 47,555 = 1,426.65 and 2,759:
+        // 2,573.35. Donations 1,500: 200 x 15% + 1,300 x 29% = 407.
+        // Federal tax 47,555 x 15% = 7,133.25; credits (15,705 + 2,202.75 +
+        // 796.80 + 1,433 + 9,872 + 2,573.35 = 32,582.90) x 15% = 4,887.44,
+        // plus 407: 5,294.44; net federal tax 1,838.81.
+        // MB428: 47,000 x 10.8% = 5,076 + 555 x 12.75% (70.76) = 5,146.76.
+        // Family tax benefit: 2,065 + one disability claim 2,752 - 9% x
+        // 47,555 (4,279.95) = 537.05. Credits (15,780 + 2,202.75 + 796.80 +
+        // 6,180 + 537.05 + medical 2,573.35 (threshold 1,426.65, under
+        // 1,728) = 28,069.95) x 10.8% = 3,031.55; donations 200 x 10.8% +
+        // 1,300 x 17.4% = 247.80; Manitoba tax 5,146.76 - 3,279.35 =
+        // 1,867.41. Total 3,706.22 less 6,200: refund 2,493.78.
+        {"Manitoba with disability, medical expenses and donations",
+         plus(employee("MB", "1972", "48000", "2647.75", "796.80", "6200"),
+              {"T1.claim31600=X", "MEDICAL.amount1=4000", "DONATION.chart01_amount2=1500",
+               "MB428.line60720=1"}),
+         {{"T1.line23600", 47555},
+          {"T1.line31600", 9872},
+          {"T1.line33200", 2573.35},
+          {"T1.line34900", 407},
+          {"T1.line35000", 5294.44},
+          {"T1.line42000", 1838.81},
+          {"MB428.line58440", 6180},
+          {"MB428.line61470", 537.05},
+          {"MB428.line58840", 3031.55},
+          {"MB428.line58969", 247.80},
+          {"T1.line42800", 1867.41},
+          {"T1.line43500", 3706.22},
+          {"T1.line48400_48500", -2493.78}}},
+        // Ontario, age 66: OAS 8,600, CPP 10,500, a registered pension of
+        // 55,000 (9,000 deducted) and an RRSP withdrawal of 5,000 (500
+        // deducted). Net and taxable income 79,100, under the OAS recovery
+        // threshold. Federal tax 8,380.05 + 23,233 x 20.5% (4,762.77) =
+        // 13,142.82. Age amount 8,790 - 15% x (79,100 - 44,325) = 3,573.75;
+        // the pension amount is the RPP's 2,000 (the withdrawal does not
+        // count). Credits (15,705 + 3,573.75 + 2,000) x 15% = 3,191.81;
+        // net federal tax 9,951.01.
+        // ON428: 51,446 x 5.05% (2,598.02) + 27,654 x 9.15% (2,530.34) =
+        // 5,128.36. Age amount 6,054 - 15% x (79,100 - 45,068) = 949.20;
+        // pension amount 1,714; credits (12,399 + 949.20 + 1,714 =
+        // 15,062.20) x 5.05% = 760.64; tax 4,367.72, under the first surtax
+        // threshold 5,554, above the tax reduction (2 x 286). Health premium
+        // 600 + 25% x (79,100 - 72,000), at most 750: 750. Line 42800
+        // 5,117.72. Total 15,068.73 less 9,500: 5,568.73 owing.
+        {"Ontario pensioner",
+         {"ID.dec31_province=ON", "ID.single=X", "ID.DOB_year=1958", "T4A(OAS).box18=8600", "T4A(P).box20=10500",
+          "T4A.box016=55000", "T4A.box022=9000", "T4RSP.box22=5000", "T4RSP.box30=500"},
+         {{"T1.line15000", 79100},
+          {"T1.line26000", 79100},
+          {"T1.line30100", 3573.75},
+          {"T1.line31400", 2000},
+          {"T1.line35000", 3191.81},
+          {"T1.line42000", 9951.01},
+          {"ON428.line58080", 949.20},
+          {"ON428.line58360", 1714},
+          {"ON428.line58840", 760.64},
+          {"ON428.line80", 0},
+          {"ON428.line88", 4367.72},
+          {"ON428.line89", 750},
+          {"T1.line42800", 5117.72},
+          {"T1.line43500", 15068.73},
+          {"T1.line48400_48500", 5568.73}}},
+        // Ontario, age 66, a registered pension of 1,000 and an RRSP
+        // withdrawal of 5,000: only the pension is eligible pension income,
+        // so both pension amounts are 1,000, not the cap.
+        {"Ontario pension amount without the RRSP withdrawal",
+         {"ID.dec31_province=ON", "ID.single=X", "ID.DOB_year=1958", "T4A.box016=1000", "T4RSP.box22=5000"},
+         {{"T1.line31400", 1000}, {"ON428.line58360", 1000}}},
+        // Nunavut, age 35, pay 90,000: CPP 65,000 x 5.95% = 3,867.50 (base
+        // 3,217.50, enhanced 650), CPP2 4,700 x 4% = 188, EI 1,049.12. Line
+        // 22215 650 + 188 = 838; net income 89,162.
+        // Northern residents deduction, zone A all of 2024 (366 days):
+        // 366 x 11 basic + 366 x 11 additional = 8,052, under 20% of net
+        // income (17,832.40). Taxable income 81,110.
+        // Federal tax 8,380.05 + 25,243 x 20.5% (5,174.82) = 13,554.87;
+        // credits (15,705 + 3,217.50 + 1,049.12 + 1,433 = 21,404.62) x 15% =
+        // 3,210.69; net federal tax 10,344.18.
+        // NU428: 53,268 x 4% (2,130.72) + 27,842 x 7% (1,948.94) = 4,079.66;
+        // credits (18,767 + 3,217.50 + 1,049.12 = 23,033.62; no employment
+        // amount in Nunavut) x 4% = 921.34; Nunavut tax 3,158.32.
+        {"Nunavut with the northern residents deductions",
+         plus(employee("NU", "1989", "90000", "3867.50", "1049.12", "20000"),
+              {"T4.box16A=188", "T2222.line1_1=366", "T2222.line2_1=366"}),
+         {{"T1.line22215", 838},
+          {"T1.line23600", 89162},
+          {"T1.line25500", 8052},
+          {"T1.line26000", 81110},
+          {"T1.line35000", 3210.69},
+          {"T1.line42000", 10344.18},
+          {"NU428.line58800", 23033.62},
+          {"NU428.line58840", 921.34},
+          {"T1.line42800", 3158.32},
+          {"T1.line43500", 13502.50}}},
+        // Yukon, age 40: business income 55,000 and pay 10,000 (CPP 6,500 x
+        // 5.95% = 386.75, base 321.75 and enhanced 65; EI 166). The
+        // employment uses the basic exemption, so the business pays 11.9% on
+        // all of its 55,000: 6,545 (line 42100), of which base 9.9% =
+        // 5,445, half a credit (31000: 2,722.50) and half a deduction, plus
+        // the enhanced 2% = 1,100, also deducted: line 22200 3,822.50.
+        // Net income 65,000 - 3,822.50 - 65 = 61,112.50.
+        // Federal tax 8,380.05 + 5,245.50 x 20.5% (1,075.33) = 9,455.38;
+        // credits (15,705 + 321.75 + 2,722.50 + 166 + 1,433 = 20,348.25) x
+        // 15% = 3,052.24; net federal tax 6,403.14.
+        // YT428: 3,575.49 + 5,245.50 x 9% (472.10) = 4,047.59; credits
+        // 20,348.25 x 6.4% = 1,302.29; Yukon tax 2,745.30.
+        // Total 6,403.14 + 6,545 + 2,745.30 = 15,693.44, nothing deducted.
+        {"Yukon with business and employment income",
+         plus(employee("YT", "1984", "10000", "386.75", "166", "0"), {"T2125.part1=X", "T2125.line_A=55000"}),
+         {{"T1.line22200", 3822.50},
+          {"T1.line22215", 65},
+          {"T1.line23600", 61112.50},
+          {"T1.line30800", 321.75},
+          {"T1.line31000", 2722.50},
+          {"T1.line31200", 166},
+          {"T1.line35000", 3052.24},
+          {"T1.line42000", 6403.14},
+          {"T1.line42100", 6545},
+          {"YT428.line58840", 1302.29},
+          {"T1.line42800", 2745.30},
+          {"T1.line43500", 15693.44},
+          {"T1.line48400_48500", 15693.44}}},
     };
     for (const HandReturn& c : cases) {
         SCOPED_TRACE(c.what);
