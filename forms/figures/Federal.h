@@ -524,6 +524,10 @@ inline constexpr Figure kUnderSixtyFiveTest = T1_FIGURE(4000);
 namespace t2209 {
 inline constexpr Figure kSpecialCreditPercent = T1_FIGURE(15);
 inline constexpr double kSpecialCreditTaxShare = 0.666666;
+// Foreign tax on income from property other than real property counts for
+// the credit up to 15% of that income; the rest is a deduction (ITA 20(11),
+// line 23200).
+inline constexpr double kPropertyIncomeTaxShare = 0.15;
 } // namespace t2209
 
 // Form T691, alternative minimum tax (2024): the basic exemption (line 95)

@@ -89,8 +89,12 @@ double FormT2209::slot(const char* form, const char* prefix) {
 
 // ---------------------------------------------------------------- non-business income
 
+// The T5's foreign income is all from property other than real property:
+// its tax counts up to 15% of that income, the country's slips together.
 void FormT2209::line43100_cal() {
-    double tax = slot("T3", "box34_country") + slot("T5", "box16_country") + slot("T5013", "nonBusi431_country");
+    const double t5 = std::min(slot("T5", "box16_country"),
+                               fed::t2209::kPropertyIncomeTaxShare * slot("T5", "box15_country"));
+    double tax = slot("T3", "box34_country") + floorZero(t5) + slot("T5013", "nonBusi431_country");
     if (country() == 0) tax += fieldSumValue("box39", "T4PS");   // the T4PS names no country
     result(floorZero(tax + num("foreign_tax_not_from_slips")));
 }

@@ -139,6 +139,18 @@ TEST_F(TaxForms, ForeignTaxCreditsFederalAndOntario) {
          {{"T2209.line43100", 1500}, {"T2209.line43300", 10000}, {"T2209.line2_2", 60000},
           {"T2209.line12", 1145.26}, {"T1.line40500", 1145.26}, {"T2036.line3", 354.74},
           {"T2036.line4_3", 2754.56}, {"T2036.line5", 354.74}, {"ON428.line82", 354.74}}},
+        // The same dividends with 3,000 (30%) withheld: tax on income from
+        // property counts up to 15% of it, 1,500 (the other 1,500 is a
+        // deduction, ITA 20(11)). The credits are those above: federal
+        // 1,145.26, Ontario the lesser of 1,500 - 1,145.26 = 354.74 and
+        // 459.09; counting the whole 3,000, Ontario would take 459.09.
+        {"US dividends withheld above 15%",
+         {{"ID.dec31_province", "ON"}, {"ID.DOB_year", "1974"}, {"T5.box13", "50000"},
+          {"T5.add_box1_num", "15"}, {"T5.add_box1_amount", "10000"}, {"T5.add_box2_num", "16"},
+          {"T5.add_box2_amount", "3000"}},
+         {{"T2209.line43100", 1500}, {"T2209.line43300", 10000}, {"T2209.line12", 1145.26},
+          {"T1.line40500", 1145.26}, {"T2036.line3", 354.74}, {"T2036.line5", 354.74},
+          {"ON428.line82", 354.74}}},
         // Foreign employment income of 40,000 with 8,000 of foreign tax:
         // tax 6,000 less (15,705 + Canada employment 1,433) x 15% =
         // 2,570.70: basic federal tax 3,429.30, all of it the credit (the

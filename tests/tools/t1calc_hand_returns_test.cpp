@@ -28,6 +28,7 @@ struct HandReturn {
     const char* what;
     std::vector<std::string> sets;
     std::vector<std::pair<std::string, double>> lines;
+    bool couple = false;
 };
 
 std::vector<std::string> employee(const char* prov, const char* born, const char* pay, const char* cpp,
@@ -47,7 +48,7 @@ std::vector<std::string> plus(std::vector<std::string> a, const std::vector<std:
     return a;
 }
 
-TEST(DriverHandReturns, SinglePersonReturnsAcrossProvinces) {
+TEST(DriverHandReturns, WholeReturnsAcrossProvinces) {
     myAppDirectory = T1_BUILD_DIR;
     platform::testing::ScriptedPlatform ui;
     const HandReturn cases[] = {
@@ -300,11 +301,149 @@ TEST(DriverHandReturns, SinglePersonReturnsAcrossProvinces) {
           {"T1.line42800", 2745.30},
           {"T1.line43500", 15693.44},
           {"T1.line48400_48500", 15693.44}}},
+        // Ontario, age 45, pay 80,000: CPP 65,000 x 5.95% = 3,867.50 (base
+        // 3,217.50, enhanced 650) and CPP2 4,700 x 4% = 188, the enhanced
+        // parts deducted (838); EI 1,049.12. Eligible dividends 2,000 grossed
+        // up 38% (2,760) and others 1,000 grossed up 15% (1,150): line 12000
+        // 3,910. Foreign interest 500 (T5 box 15, 75 withheld in box 16).
+        // Shares sold for 30,000, cost 10,000, outlays 200: gain 19,800, half
+        // taxable (9,900). Total income 94,310; net and taxable 93,472.
+        // Federal tax 8,380.05 + 37,605 x 20.5% (7,709.03) = 16,089.08;
+        // credits (15,705 + 3,217.50 + 1,049.12 + 1,433 = 21,404.62) x 15% =
+        // 3,210.69; dividend tax credit 2,760 x 15.0198% (414.55) + 1,150 x
+        // 9.0301% (103.85) = 518.40; basic federal tax 12,359.99.
+        // T2209: tax otherwise payable 12,359.99 + 518.40 = 12,878.39, of
+        // which 500 / 93,472 is 68.89, under the 75 paid; net federal tax
+        // 12,291.10.
+        // ON428: 51,446 x 5.05% (2,598.02) + 42,026 x 9.15% (3,845.38) =
+        // 6,443.40; credits (12,399 + 3,217.50 + 1,049.12 = 16,665.62) x
+        // 5.05% = 841.61, leaving 5,601.79; surtax (5,601.79 - 5,554) x 20%
+        // = 9.56; dividend credit 2,760 x 10% + 1,150 x 2.9863% (34.34) =
+        // 310.34: 5,301.01; no tax reduction; the foreign tax credit is the
+        // 75 - 68.89 = 6.11 left (500 / 93,472 of the Ontario tax is more):
+        // 5,294.90; health premium at 93,472 (600 + 25% over 72,000, at most
+        // 750): 750. Ontario 6,044.90.
+        // Total 18,336.00 less 16,000: 2,336.00 owing.
+        {"Ontario investor",
+         plus(employee("ON", "1979", "80000", "3867.50", "1049.12", "16000"),
+              {"T4.box16A=188", "T5.box24=2000", "T5.box25=2760", "T5.box10=1000", "T5.box11=1150",
+               "T5.add_box1_num=15", "T5.add_box1_amount=500", "T5.add_box2_num=16", "T5.add_box2_amount=75",
+               "S3.third_proceeds=30000", "S3.third_ACB=10000", "S3.third_expenses=200"}),
+         {{"T1.line12000", 3910},
+          {"T1.line12100", 500},
+          {"T1.line12700", 9900},
+          {"T1.line26000", 93472},
+          {"T1.line35000", 3210.69},
+          {"T1.line40425", 518.40},
+          {"T1.line40500", 68.89},
+          {"T1.line42000", 12291.10},
+          {"ON428.line58840", 841.61},
+          {"ON428.line68", 9.56},
+          {"ON428.line61520", 310.34},
+          {"ON428.line82", 6.11},
+          {"ON428.line89", 750},
+          {"T1.line42800", 6044.90},
+          {"T1.line43500", 18336.00},
+          {"T1.line48400_48500", 2336.00}}},
+        // British Columbia, single parent age 38 with a child born in 2018:
+        // pay 52,000, CPP 48,500 x 5.95% = 2,885.75 (base 2,400.75, enhanced
+        // 485), EI 863.20. Child care 6,000, under the 8,000 limit for a
+        // child under 7 and two-thirds of earned income: line 21400 6,000.
+        // Net and taxable income 45,515.
+        // Federal tax 6,827.25; credits (15,705 + 15,705 eligible dependant
+        // + 2,400.75 + 863.20 + 1,433 = 36,106.95) x 15% = 5,416.04; net
+        // federal tax 1,411.21.
+        // BC428: 45,515 x 5.06% = 2,303.06; credits (12,580 + 10,772 +
+        // 2,400.75 + 863.20 = 26,615.95) x 5.06% = 1,346.77; tax 956.29 (the
+        // reduction 562 - 3.56% x (45,515 - 24,338) is nothing).
+        // Canada workers benefit for a family (an eligible dependant): 27% x
+        // (52,000 - 3,000) is over the 2,739 maximum; less 15% x (45,515 -
+        // 29,833) = 2,352.30: 386.70.
+        // Total 2,367.50 less 6,500 and 386.70: refund 4,519.20.
+        {"British Columbia single parent",
+         plus(employee("BC", "1986", "52000", "2885.75", "863.20", "6500"),
+              {"S5A.chart2_first_name=Kid", "S5A.chart2_relationship=child", "S5A.chart2_year=2018",
+               "S5A.chart2_claim30400=X", "T778.name_child1=Kid", "T778.year_child1=2018",
+               "T778.expense_child1=6000", "S6.q1_no=X", "S6.q2_no=X", "S6.q3_no=X", "S6.line38100_yes=X",
+               "S6.line38102_yes=X"}),
+         {{"T1.line21400", 6000},
+          {"T1.line23600", 45515},
+          {"T1.line30400", 15705},
+          {"T1.line35000", 5416.04},
+          {"T1.line42000", 1411.21},
+          {"BC428.line58160", 10772},
+          {"BC428.line58840", 1346.77},
+          {"T1.line42800", 956.29},
+          {"T1.line43500", 2367.50},
+          {"T1.line45300", 386.70},
+          {"T1.line48400_48500", -4519.20}}},
+        // Alberta, age 26, a full-time student for 8 months, tuition 7,500;
+        // pay 22,000: CPP 18,500 x 5.95% = 1,100.75 (base 915.75, enhanced
+        // 185), EI 365.20. Net and taxable income 21,815.
+        // Federal tax 3,272.25; credits before tuition 15,705 + 915.75 +
+        // 365.20 + 1,433 = 18,418.95; Schedule 11 claims what brings the tax
+        // to nothing, 21,815 - 18,418.95 = 3,396.05, and carries 7,500 -
+        // 3,396.05 = 4,103.95 forward. Net federal tax 0.
+        // AB428: 2,181.50 less (21,885 + 915.75 + 365.20) x 10% (2,316.60):
+        // nothing.
+        // No Canada workers benefit (a full-time student for more than 13
+        // weeks without an eligible dependant), although it is claimed.
+        // Refund of the 1,200 deducted.
+        {"Alberta student",
+         plus(employee("AB", "1998", "22000", "1100.75", "365.20", "1200"),
+              {"T2202.year=2024", "T2202.tuition1=7500", "T2202.fullTime1=8", "S6.q2_no=X", "S6.q3_no=X",
+               "S6.line38102_yes=X"}),
+         {{"T1.line26000", 21815},
+          {"T1.line32300", 3396.05},
+          {"S11.line25", 4103.95},
+          {"T1.line35000", 3272.25},
+          {"T1.line42000", 0},
+          {"AB428.line58840", 2316.60},
+          {"T1.line42800", 0},
+          {"T1.line45300", 0},
+          {"T1.line48400_48500", -1200}}},
+        // Saskatchewan couple, both 55. The taxpayer: pay 95,000, CPP
+        // 3,867.50 (base 3,217.50, enhanced 650), CPP2 188, EI 1,049.12, an
+        // RRSP deduction of 10,000: net income 95,000 - 10,000 - 838 =
+        // 84,162. The spouse: pay 8,000, CPP due 4,500 x 5.95% = 267.75
+        // (base 222.75, enhanced 45) of the 297.50 deducted, 29.75 overpaid;
+        // EI 132.80; net income 7,955.
+        // Federal tax 8,380.05 + 28,295 x 20.5% (5,800.48) = 14,180.53;
+        // spouse amount 15,705 - 7,955 = 7,750; credits (15,705 + 7,750 +
+        // 3,217.50 + 1,049.12 + 1,433 = 29,154.62) x 15% = 4,373.19; net
+        // federal tax 9,807.34.
+        // SK428: 5,465.99 + 32,105 x 12.5% (4,013.13) = 9,479.12; spouse
+        // amount 20,340 - 7,955 = 12,385; credits (18,491 + 12,385 + 3,217.50
+        // + 1,049.12 = 35,142.62) x 10.5% = 3,689.98; tax 5,789.14.
+        // Total 15,596.48 less 21,000: refund 5,403.52. The spouse's tax
+        // (7,955 x 15%) is under their credits: the 29.75 comes back.
+        {"Saskatchewan couple",
+         {"ID.dec31_province=SK", "ID.married=X", "ID.DOB_year=1969", "T4.province=SK", "T4.box14=95000",
+          "T4.box16=3867.50", "T4.box16A=188", "T4.box18=1049.12", "T4.box22=21000",
+          "RRSP(R).prior_year_amount=10000", "S7.RRSPLimit=20000", "ID@2.DOB_year=1969", "T4@2.province=SK",
+          "T4@2.box14=8000", "T4@2.box16=297.50", "T4@2.box18=132.80"},
+         {{"T1.line20800", 10000},
+          {"T1.line23600", 84162},
+          {"T1@2.line23600", 7955},
+          {"T1.line30300", 7750},
+          {"T1.line35000", 4373.19},
+          {"T1.line42000", 9807.34},
+          {"SK428.line58120", 12385},
+          {"SK428.line58840", 3689.98},
+          {"T1.line42800", 5789.14},
+          {"T1.line43500", 15596.48},
+          {"T1.line48400_48500", -5403.52},
+          {"T1@2.line42000", 0},
+          {"T1@2.line42800", 0},
+          {"T1@2.line44800", 29.75},
+          {"T1@2.line48400_48500", -29.75}},
+         true},
     };
     for (const HandReturn& c : cases) {
         SCOPED_TRACE(c.what);
         resetModel();
         std::vector<std::string> args;
+        if (c.couple) args.push_back("--couple");
         for (const std::string& s : c.sets) args.insert(args.end(), {"--set", s});
         for (const auto& [line, value] : c.lines) args.insert(args.end(), {"--get", line});
         std::string out, err;
