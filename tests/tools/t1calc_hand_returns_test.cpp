@@ -438,6 +438,141 @@ TEST(DriverHandReturns, WholeReturnsAcrossProvinces) {
           {"T1@2.line44800", 29.75},
           {"T1@2.line48400_48500", -29.75}},
          true},
+        // ---- Ontario landlord, BC capital gain with minimum tax, Manitoba
+        // caregiver, Ontario couple with a tuition transfer ----
+        // Ontario, age 50, pay 70,000: CPP 3,867.50 (base 65,000 x 4.95% =
+        // 3,217.50, enhanced 650), CPP2 (70,000 - 68,500) x 4% = 60, EI
+        // 1,049.12. T776: rents 24,000 less interest 6,000 and property
+        // taxes 3,000 = 15,000; class 1 CCA 300,000 x 4% = 12,000 fits under
+        // it: net rent 3,000. Shares sold before June 25: gain 16,000,
+        // taxable 8,000; 5,000 of earlier net capital losses against it. An
+        // RRSP contribution of 1,000 designated as the HBP repayment: no
+        // RRSP deduction, nothing into income.
+        // Total income 81,000; net 81,000 - 710 = 80,290; taxable 75,290.
+        // Federal tax 8,380.05 + 19,423 x 20.5% (3,981.72) = 12,361.77;
+        // credits (15,705 + 3,217.50 + 1,049.12 + 1,433 = 21,404.62) x 15% =
+        // 3,210.69; net federal tax 9,151.08.
+        // ON428: 51,446 x 5.05% (2,598.02) + 23,844 x 9.15% (2,181.73) =
+        // 4,779.75; credits (12,399 + 3,217.50 + 1,049.12 = 16,665.62) x
+        // 5.05% = 841.61; 3,938.14, under the 5,554 surtax threshold, and
+        // the reduction (572 less the tax) is nothing; health premium 600 +
+        // 25% of 3,290, at most 750. Ontario tax 4,688.14; total 13,839.22
+        // less 13,000: 839.22.
+        {"Ontario landlord",
+         plus(employee("ON", "1974", "70000", "3867.50", "1049.12", "13000"),
+              {"T4.box16A=60", "T776.allUnit1_gross_rent=24000", "T776.line8710=6000", "T776.line9180=3000",
+               "T776.areaA_class_number1=1", "T776.start_UCC1=300000", "T776.rate1=4", "S3.P1_third_proceeds=26000",
+               "S3.P1_third_ACB=10000", "LOSS.capital_amount5_1=5000", "LOSS.capital_thisyear=5000",
+               "S7.RRSPLimit=20000", "RRSP(R).curr_year_amount=1000", "S7.line24600=1000"}),
+         {{"T1.line12600", 3000},
+          {"T1.line12700", 8000},
+          {"T1.line12900", 0},
+          {"T1.line20800", 0},
+          {"T1.line22215", 710},
+          {"T1.line23600", 80290},
+          {"T1.line25300", 5000},
+          {"T1.line26000", 75290},
+          {"T1.line35000", 3210.69},
+          {"T1.line40600", 9151.08},
+          {"ON428.line58840", 841.61},
+          {"ON428.line89", 750},
+          {"T1.line42800", 4688.14},
+          {"T1.line43500", 13839.22},
+          {"T1.line48400_48500", 839.22}}},
+        // British Columbia, age 45, pay 40,000 (CPP 36,500 x 5.95% =
+        // 2,171.75: base 1,806.75, enhanced 365; EI 664) and shares sold
+        // after June 24 at a gain of 400,000, taxable at one half: 200,000.
+        // Net and taxable income 240,000 - 365 = 239,635.
+        // Federal tax 35,815.30 + 66,430 x 29% (19,264.70) = 55,080.00. The
+        // basic amount drops 1,549 x 66,430 / 73,547 = 1,399.11: 14,305.89;
+        // credits (14,305.89 + 1,806.75 + 664 + 1,433 = 18,209.64) x 15% =
+        // 2,731.45; tax 52,348.55.
+        // Minimum tax: 239,635 + the other half of the gain 200,000 + half
+        // the enhanced CPP deduction 182.50 = 439,817.50; less 173,205 =
+        // 266,612.50 x 20.5% = 54,655.56; less half the credits (1,365.73):
+        // 53,289.83, over the regular tax by 941.28: it applies.
+        // BC428: 17,499.40 + 58,403 x 16.8% (9,811.70) = 27,311.10; credits
+        // (12,580 + 1,806.75 + 664 = 15,050.75) x 5.06% = 761.57; 26,549.53;
+        // BC minimum tax 941.28 x 33.7% = 317.21: 26,866.74.
+        // Total 80,156.57 less 5,000 deducted: 75,156.57 owing.
+        {"British Columbia capital gain under minimum tax",
+         plus(employee("BC", "1979", "40000", "2171.75", "664", "5000"),
+              {"S3.third_proceeds=500000", "S3.third_ACB=100000"}),
+         {{"T1.line12700", 200000},
+          {"T1.line26000", 239635},
+          {"T1.line30000", 14305.89},
+          {"T1.line35000", 2731.45},
+          {"T691.part1_line83", 439817.50},
+          {"T691.part1_line108", 53289.83},
+          {"T1.line42000", 53289.83},
+          {"BC428.line58840", 761.57},
+          {"BC428.line69", 317.21},
+          {"T1.line42800", 26866.74},
+          {"T1.line43500", 80156.57},
+          {"T1.line48400_48500", 75156.57}}},
+        // Manitoba, age 60, pension 50,000 (T4A box 16) and a parent of 85,
+        // infirm, living with them, net income 12,000, medical expenses
+        // 2,000. Federal: caregiver 8,375 (12,000 is under 19,666);
+        // medical 2,000 - 3% x 12,000 = 1,640; pension amount 2,000.
+        // Tax 50,000 x 15% = 7,500; credits (15,705 + 8,375 + 2,000 +
+        // 1,640 = 27,720) x 15% = 4,158; net federal tax 3,342.
+        // MB428: 5,076 + 3,000 x 12.75% = 5,458.50; caregiver 3,605
+        // (12,000 is under 12,312), the infirm dependant amount is nothing
+        // (3,605 less 12,000 - 5,115); pension 1,000; medical 1,640; credits
+        // (15,780 + 1,000 + 3,605 + 1,640 = 22,025) x 10.8% = 2,378.70;
+        // tax 3,079.80; the family tax benefit 2,065 - 4,500 is nothing.
+        {"Manitoba caregiver",
+         {"ID.dec31_province=MB", "ID.single=X", "ID.DOB_year=1964", "T4A.box016=50000", "S5A.chart2_first_name=Pat",
+          "S5A.chart2_relationship=parent", "S5A.chart2_year=1939", "S5A.chart2_infirmity_yes=X", "S5A.FCA_yes=X",
+          "S5A.chart2_net_income=12000", "S5A.chart2_claim30450=X", "S5A.chart2_claim33199=X",
+          "S5A.line33199_line1=2000", "S5A.chart2_claim58400=X"},
+         {{"T1.line30450", 8375},
+          {"T1.line31400", 2000},
+          {"T1.line33199", 1640},
+          {"T1.line35000", 4158},
+          {"T1.line42000", 3342},
+          {"MB428.line58200", 0},
+          {"MB428.line58400", 3605},
+          {"MB428.line58729", 1640},
+          {"MB428.line58840", 2378.70},
+          {"T1.line42800", 3079.80},
+          {"T1.line43500", 6421.80},
+          {"T1.line48400_48500", 6421.80}}},
+        // Ontario couple, both 40. The taxpayer: pay 100,000, CPP 3,867.50,
+        // CPP2 188, EI 1,049.12: net and taxable income 100,000 - 838 =
+        // 99,162. The spouse: interest 5,000, full-time student (8 months)
+        // with tuition 6,000; their tax (750) is under their basic amount,
+        // so they use none of it and transfer the lesser of 6,000 and 5,000;
+        // 1,000 carries forward.
+        // Federal tax 8,380.05 + 43,295 x 20.5% (8,875.48) = 17,255.53;
+        // spouse amount 15,705 - 5,000 = 10,705; credits (15,705 + 10,705 +
+        // 3,217.50 + 1,049.12 + 1,433 + 5,000 = 37,109.62) x 15% = 5,566.44;
+        // net federal tax 11,689.09.
+        // ON428: 2,598.02 + 47,716 x 9.15% (4,366.01) = 6,964.03; spouse
+        // amount 11,581 - 5,000 = 6,581; no tuition transfer in Ontario;
+        // credits (12,399 + 6,581 + 3,217.50 + 1,049.12 = 23,246.62) x 5.05%
+        // = 1,173.95; 5,790.08; surtax 20% x 236.08 = 47.22; health premium
+        // 750: 6,587.30. Total 18,276.39 less 22,000: refund 3,723.61.
+        {"Ontario couple with a tuition transfer",
+         {"ID.dec31_province=ON", "ID.married=X", "ID.DOB_year=1984", "T4.province=ON", "T4.box14=100000",
+          "T4.box16=3867.50", "T4.box16A=188", "T4.box18=1049.12", "T4.box22=22000", "ID@2.DOB_year=1984",
+          "T5@2.box13=5000", "T2202@2.year=2024", "T2202@2.tuition1=6000", "T2202@2.fullTime1=8",
+          "S11@2.line32700=5000"},
+         {{"T1@2.line32300", 0},
+          {"S11@2.line25", 1000},
+          {"T1.line30300", 10705},
+          {"T1.line32600", 5000},
+          {"T1.line35000", 5566.44},
+          {"T1.line42000", 11689.09},
+          {"ON428.line58120", 6581},
+          {"ON428.line58640", 0},
+          {"ON428.line58840", 1173.95},
+          {"ON428.line66", 47.22},
+          {"T1.line42800", 6587.30},
+          {"T1.line43500", 18276.39},
+          {"T1.line48400_48500", -3723.61},
+          {"T1@2.line42000", 0}},
+         true},
     };
     for (const HandReturn& c : cases) {
         SCOPED_TRACE(c.what);
