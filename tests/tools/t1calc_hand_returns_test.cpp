@@ -573,6 +573,126 @@ TEST(DriverHandReturns, WholeReturnsAcrossProvinces) {
           {"T1.line48400_48500", -3723.61},
           {"T1@2.line42000", 0}},
          true},
+        // --- Quebec federal return, Ontario volunteer firefighter, Saskatchewan
+        // pensioner with the OAS recovery, PEI single parent ---
+        // Quebec, age 35, federal return only: pay 60,000. QPP 56,500 x 6.40%
+        // = 3,616 (base 5.40% 3,051 on line 30800, enhanced 1% 565 deducted
+        // on line 22215); QPIP 60,000 x 0.494% = 296.40 (line 31205); EI at
+        // the Quebec rate 60,000 x 1.32% = 792. Net and taxable income
+        // 59,435. Federal tax 8,380.05 + 3,568 x 20.5% (731.44) = 9,111.49;
+        // credits (15,705 + 3,051 + 792 + 296.40 + 1,433 = 21,277.40) x 15% =
+        // 3,191.61; basic federal tax 5,919.88. Refundable Quebec abatement
+        // 16.5% of it: 976.78. Refund 6,000 + 976.78 - 5,919.88 = 1,056.90.
+        {"Quebec federal return",
+         {"ID.dec31_province=QC", "ID.single=X", "ID.DOB_year=1989", "T4.province=QC", "T4.box14=60000",
+          "T4.box17=3616", "T4.box55=296.40", "T4.box18=792", "T4.box22=6000"},
+         {{"T1.line22215", 565},
+          {"T1.line26000", 59435},
+          {"T1.line30800", 3051},
+          {"T1.line31200", 792},
+          {"T1.line31205", 296.40},
+          {"T1.line31210", 0},
+          {"T1.line35000", 3191.61},
+          {"T1.line40600", 5919.88},
+          {"T1.line42000", 5919.88},
+          {"T1.line44000_QC", 976.78},
+          {"T1.line43500", 5919.88},
+          {"T1.line48400_48500", -1056.90}}},
+        // Ontario, age 30, pay 50,000: CPP 46,500 x 5.95% = 2,766.75 (base
+        // 2,301.75, enhanced 465), EI 830; union dues 700; moving expenses
+        // 3,000 (under the 50,000 earned at the new work). Net and taxable
+        // income 50,000 - 700 - 3,000 - 465 = 45,835.
+        // Federal tax 45,835 x 15% = 6,875.25; credits (15,705 + 2,301.75 +
+        // 830 + volunteer firefighters 6,000 + 1,433 + home buyers 10,000 +
+        // digital news 500 = 36,769.75) x 15% = 5,515.46; net federal tax
+        // 1,359.79.
+        // ON428 has none of the three: 45,835 x 5.05% = 2,314.67; credits
+        // (12,399 + 2,301.75 + 830 = 15,530.75) x 5.05% = 784.30; tax
+        // 1,530.37, over the tax reduction (2 x 286). LIFT credit: 875 (under
+        // 5.05% of the pay) less 5% x (45,835 - 32,500) = 666.75: 208.25;
+        // 1,322.12. Health premium 300 + 6% x (45,835 - 36,000), at most
+        // 450: 450. Line 42800 1,772.12. Total 3,131.91 less 6,000: refund
+        // 2,868.09.
+        {"Ontario volunteer firefighter and first home",
+         plus(employee("ON", "1994", "50000", "2766.75", "830", "6000"),
+              {"T4.box44=700", "T1-M.employed=X", "T1-M.distance_line1=300", "T1-M.distance_line2=5",
+               "T1-M.line4=3000", "T1-M.line22=50000", "T1.line31220=6000", "T1.line31270=10000",
+               "T1.line31350=500"}),
+         {{"T1.line21200", 700},
+          {"T1.line21900", 3000},
+          {"T1.line26000", 45835},
+          {"T1.line31220", 6000},
+          {"T1.line31270", 10000},
+          {"T1.line31350", 500},
+          {"T1.line35000", 5515.46},
+          {"T1.line42000", 1359.79},
+          {"ON428.line58840", 784.30},
+          {"ON428.line62140", 208.25},
+          {"ON428.line88", 1322.12},
+          {"ON428.line89", 450},
+          {"T1.line42800", 1772.12},
+          {"T1.line43500", 3131.91},
+          {"T1.line48400_48500", -2868.09}}},
+        // Saskatchewan, age 67: OAS 8,600 and a registered pension of 95,000
+        // (22,000 deducted). Total income 103,600; OAS recovery 15% x
+        // (103,600 - 90,997) = 1,890.45; net and taxable income 101,709.55.
+        // Age amount 8,790 - 15% x (101,709.55 - 44,325) (8,607.68) = 182.32.
+        // Federal tax 8,380.05 + 45,842.55 x 20.5% (9,397.72) = 17,777.77;
+        // credits (15,705 + 182.32 + 2,000 = 17,887.32) x 15% = 2,683.10; net
+        // federal tax 15,094.67.
+        // SK428: 5,465.99 + 49,652.55 x 12.5% (6,206.57) = 11,672.56; the age
+        // amount is gone at this income; credits (18,491 + senior
+        // supplementary 1,487 + pension 1,000 = 20,978) x 10.5% = 2,202.69;
+        // tax 9,469.87. Total 15,094.67 + 1,890.45 + 9,469.87 = 26,454.99
+        // less 22,000: 4,454.99 owing.
+        {"Saskatchewan pensioner with the OAS recovery",
+         {"ID.dec31_province=SK", "ID.single=X", "ID.DOB_year=1957", "T4A(OAS).box18=8600", "T4A.box016=95000",
+          "T4A.box022=22000"},
+         {{"T1.line15000", 103600},
+          {"T1.line23500", 1890.45},
+          {"T1.line23600", 101709.55},
+          {"T1.line30100", 182.32},
+          {"T1.line35000", 2683.10},
+          {"T1.line42000", 15094.67},
+          {"T1.line42200", 1890.45},
+          {"SK428.line58080", 0},
+          {"SK428.line58220", 1487},
+          {"SK428.line58360", 1000},
+          {"SK428.line58840", 2202.69},
+          {"T1.line42800", 9469.87},
+          {"T1.line43500", 26454.99},
+          {"T1.line48400_48500", 4454.99}}},
+        // Prince Edward Island, single parent age 35 with children born in
+        // 2020 and 2015: pay 30,000, CPP 26,500 x 5.95% = 1,576.75 (base
+        // 1,311.75, enhanced 265), EI 498. Child care 5,000 and 3,000, under
+        // the limits (8,000 + 5,000) and two-thirds of the pay: 8,000. Net
+        // and taxable income 21,735.
+        // Federal tax 3,260.25 under the credits ((15,705 + 15,705 + 1,311.75
+        // + 498 + 1,433) x 15% = 5,197.91): nothing.
+        // PE428: 21,735 x 9.65% = 2,097.43 under the credits (13,500 +
+        // eligible dependant 11,466 + 1,311.75 + 498 = 26,775.75) x 9.65% =
+        // 2,583.86: nothing.
+        // Canada workers benefit for a family: 27% x (30,000 - 3,000) is over
+        // the 2,739 maximum, and the income is under 29,833: 2,739.
+        // Refund 2,000 + 2,739 = 4,739.
+        {"Prince Edward Island single parent",
+         plus(employee("PE", "1989", "30000", "1576.75", "498", "2000"),
+              {"S5A.chart2_first_name=Kid", "S5A.chart2_relationship=child", "S5A.chart2_year=2020",
+               "S5A.chart2_claim30400=X", "T778.name_child1=Kid", "T778.year_child1=2020",
+               "T778.expense_child1=5000", "T778.name_child2=Kid2", "T778.year_child2=2015",
+               "T778.expense_child2=3000", "S6.q1_no=X", "S6.q2_no=X", "S6.q3_no=X", "S6.line38100_yes=X",
+               "S6.line38102_yes=X"}),
+         {{"T1.line21400", 8000},
+          {"T1.line23600", 21735},
+          {"T1.line30400", 15705},
+          {"T1.line35000", 5197.91},
+          {"T1.line42000", 0},
+          {"PE428.line58160", 11466},
+          {"PE428.line58840", 2583.86},
+          {"T1.line42800", 0},
+          {"T1.line43500", 0},
+          {"T1.line45300", 2739},
+          {"T1.line48400_48500", -4739}}},
     };
     for (const HandReturn& c : cases) {
         SCOPED_TRACE(c.what);
