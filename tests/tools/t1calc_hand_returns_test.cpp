@@ -693,6 +693,166 @@ TEST(DriverHandReturns, WholeReturnsAcrossProvinces) {
           {"T1.line43500", 0},
           {"T1.line45300", 2739},
           {"T1.line48400_48500", -4739}}},
+        // --- British Columbia renter with RRSP and union dues, Ontario with
+        // two employers, Nova Scotia seniors, New Brunswick student, Alberta
+        // couple with an infirm spouse ---
+        // British Columbia, age 45, pay 72,000: CPP 3,867.50 (base 65,000 x
+        // 4.95% = 3,217.50, enhanced 650), CPP2 (72,000 - 68,500) x 4% = 140,
+        // EI 1,049.12. Union dues 900, an RRSP contribution of 6,000 (limit
+        // 15,000), student loan interest 450, rent paid all year.
+        // Net and taxable income 72,000 - 6,000 - 900 - 790 = 64,310.
+        // Federal tax 8,380.05 + 8,443 x 20.5% (1,730.82) = 10,110.87;
+        // credits (15,705 + 3,217.50 + 1,049.12 + 1,433 + 450 = 21,854.62) x
+        // 15% = 3,278.19; net federal tax 6,832.68.
+        // BC428: 47,937 x 5.06% (2,425.61) + 16,373 x 7.7% (1,260.72) =
+        // 3,686.33; credits (12,580 + 3,217.50 + 1,049.12 + 450 = 17,296.62)
+        // x 5.06% = 875.21; tax 2,811.12 (no reduction at this income).
+        // Renter's tax credit 400 - 2% x (64,310 - 63,000) = 373.80; the
+        // sales tax credit 75 - 2% x (64,310 - 15,000) is nothing.
+        // Total 9,643.80 less 12,000 and 373.80: refund 2,730.
+        {"British Columbia renter with RRSP and union dues",
+         plus(employee("BC", "1979", "72000", "3867.50", "1049.12", "12000"),
+              {"T4.box16A=140", "T4.box44=900", "S7.RRSPLimit=15000", "RRSP(R).curr_year_amount=6000",
+               "T1.line31900=450", "BC479.rent_paid1=18000", "BC479.num_of_month1=12"}),
+         {{"T1.line20800", 6000},
+          {"T1.line21200", 900},
+          {"T1.line22215", 790},
+          {"T1.line26000", 64310},
+          {"T1.line30800", 3217.50},
+          {"T1.line31200", 1049.12},
+          {"T1.line35000", 3278.19},
+          {"T1.line42000", 6832.68},
+          {"BC428.line58520", 450},
+          {"BC428.line58840", 875.21},
+          {"T1.line42800", 2811.12},
+          {"T1.line43500", 9643.80},
+          {"BC479.line13", 0},
+          {"T1.line47900", 373.80},
+          {"T1.line48400_48500", -2730}}},
+        // Ontario, age 38, two employers: pay 50,000 (CPP 46,500 x 5.95% =
+        // 2,766.75, EI 830, tax 9,000) and 40,000 (CPP 2,171.75, EI 664, tax
+        // 6,000); neither took CPP2. Owed on 90,000: CPP 3,867.50 (base
+        // 3,217.50, enhanced 650) and CPP2 (73,200 - 68,500) x 4% = 188, so
+        // the overpayment is 4,938.50 - 4,055.50 = 883; EI 1,494 - 1,049.12
+        // = 444.88. Line 22215 650 + 188 = 838; net income 89,162.
+        // Federal tax 8,380.05 + 33,295 x 20.5% (6,825.48) = 15,205.53;
+        // credits (15,705 + 3,217.50 + 1,049.12 + 1,433 = 21,404.62) x 15% =
+        // 3,210.69; net federal tax 11,994.84.
+        // ON428: 2,598.02 + 37,716 x 9.15% (3,451.01) = 6,049.03; credits
+        // (12,399 + 3,217.50 + 1,049.12 = 16,665.62) x 5.05% = 841.61;
+        // 5,207.42, under the 5,554 surtax threshold; health premium 750.
+        // Total 17,952.26 less 15,000, 883 and 444.88: 1,624.38 owing.
+        {"Ontario with two employers",
+         plus(employee("ON", "1986", "50000", "2766.75", "830", "9000"),
+              {"T4#1.province=ON", "T4#1.box14=40000", "T4#1.box16=2171.75", "T4#1.box18=664",
+               "T4#1.box22=6000"}),
+         {{"T1.line22215", 838},
+          {"T1.line26000", 89162},
+          {"T1.line30800", 3217.50},
+          {"T1.line31200", 1049.12},
+          {"T1.line35000", 3210.69},
+          {"T1.line42000", 11994.84},
+          {"ON428.line58840", 841.61},
+          {"ON428.line88", 5207.42},
+          {"ON428.line89", 750},
+          {"T1.line42800", 5957.42},
+          {"T1.line43500", 17952.26},
+          {"T1.line44800", 883},
+          {"T1.line45000", 444.88},
+          {"T1.line48400_48500", 1624.38}}},
+        // Nova Scotia, age 67: a pension of 20,000 (T4A box 16) and OAS
+        // 8,600. Net and taxable income 28,600.
+        // Federal: 4,290 less (15,705 + age 8,790 + pension 2,000 = 26,495) x
+        // 15% (3,974.25): 315.75.
+        // NS428: 28,600 x 8.79% = 2,513.94. Basic amount 8,481 + 3,000 - 6%
+        // x 3,600 = 11,265; age amount 4,141 (under 30,828) + 1,465 - 2.93% x
+        // 3,600 (105.48) = 5,500.52; pension 1,173. Credits 17,938.52 x 8.79%
+        // = 1,576.80; tax 937.14; the low-income reduction 300 - 5% x 13,600
+        // is nothing. 1,252.89 owing.
+        {"Nova Scotia senior",
+         {"ID.dec31_province=NS", "ID.single=X", "ID.DOB_year=1957", "T4A.box016=20000", "T4A(OAS).box18=8600"},
+         {{"T1.line30100", 8790},
+          {"T1.line31400", 2000},
+          {"T1.line35000", 3974.25},
+          {"T1.line42000", 315.75},
+          {"NS428.line58040", 11265},
+          {"NS428.line58080", 5500.52},
+          {"NS428.line58360", 1173},
+          {"NS428.line58840", 1576.80},
+          {"NS428.line79", 0},
+          {"T1.line42800", 937.14},
+          {"T1.line48400_48500", 1252.89}}},
+        // Nova Scotia, age 70: a pension of 30,000, OAS 8,600, CPP 10,000;
+        // net income 48,600, where every amount is being reduced.
+        // Federal age amount 8,790 - 15% x 4,275 = 8,148.75; 7,290 less
+        // (15,705 + 8,148.75 + 2,000 = 25,853.75) x 15% (3,878.06): 3,411.94.
+        // NS428: 2,600.96 + 19,010 x 14.95% (2,841.995, 2,842.00) = 5,442.96.
+        // Basic amount 8,481 + 3,000 - 6% x 23,600 = 10,065; age amount
+        // 4,141 - 15% x 17,772 (2,665.80) + 1,465 - 2.93% x 23,600 (691.48) =
+        // 2,248.72; credits (10,065 + 2,248.72 + 1,173 = 13,486.72) x 8.79% =
+        // 1,185.48; tax 4,257.48.
+        {"Nova Scotia senior with reduced amounts",
+         {"ID.dec31_province=NS", "ID.single=X", "ID.DOB_year=1954", "T4A.box016=30000", "T4A(OAS).box18=8600",
+          "T4A(P).box20=10000"},
+         {{"T1.line30100", 8148.75},
+          {"T1.line42000", 3411.94},
+          {"NS428.line58040", 10065},
+          {"NS428.line58080", 2248.72},
+          {"NS428.line58840", 1185.48},
+          {"T1.line42800", 4257.48}}},
+        // New Brunswick, age 24, a full-time student (8 months, tuition
+        // 6,000); pay 35,000: CPP 31,500 x 5.95% = 1,874.25 (base 1,559.25,
+        // enhanced 315), EI 581; student loan interest 300. Net and taxable
+        // income 34,685.
+        // Federal tax 5,202.75; credits before tuition 15,705 + 1,559.25 +
+        // 581 + 1,433 + 300 = 19,578.25 leave 15,106.75 of income, so all
+        // 6,000 of tuition is used: 25,578.25 x 15% = 3,836.74; net federal
+        // tax 1,366.01.
+        // NB428: 34,685 x 9.4% = 3,260.39; credits (13,044 + 1,559.25 + 581
+        // + 300 + tuition 6,000 = 21,484.25) x 9.4% = 2,019.52; tax before
+        // the low-income reduction 1,240.87.
+        {"New Brunswick student",
+         plus(employee("NB", "2000", "35000", "1874.25", "581", "3000"),
+              {"T2202.year=2024", "T2202.tuition1=6000", "T2202.fullTime1=8", "T1.line31900=300"}),
+         {{"T1.line26000", 34685},
+          {"T1.line32300", 6000},
+          {"T1.line35000", 3836.74},
+          {"T1.line42000", 1366.01},
+          {"NB428.line58520", 300},
+          {"NB428.line58560", 6000},
+          {"NB428.line58840", 2019.52},
+          {"NB428.line58", 1240.87}}},
+        // Alberta couple. The taxpayer, age 50: pay 90,000, CPP 3,867.50
+        // (base 3,217.50, enhanced 650), CPP2 188, EI 1,049.12; net and
+        // taxable income 89,162. The spouse, age 48, infirm: pay 4,000 (no
+        // CPP), net income 4,000.
+        // Federal tax 15,205.53 (as above); spouse amount 15,705 + 2,616 -
+        // 4,000 = 14,321, and the caregiver amount for the spouse (8,375
+        // less the 14,321) is nothing; credits (15,705 + 14,321 + 3,217.50 +
+        // 1,049.12 + 1,433 = 35,725.62) x 15% = 5,358.84; net federal tax
+        // 9,846.69.
+        // AB428: 8,916.20; spouse amount 21,885 - 4,000 = 17,885; credits
+        // (21,885 + 17,885 + 3,217.50 + 1,049.12 = 44,036.62) x 10% =
+        // 4,403.66; tax 4,512.54. Total 14,359.23 less 18,000: refund
+        // 3,640.77. The spouse's 600 is under their credits.
+        {"Alberta couple with an infirm spouse",
+         {"ID.dec31_province=AB", "ID.married=X", "ID.DOB_year=1974", "T4.province=AB", "T4.box14=90000",
+          "T4.box16=3867.50", "T4.box16A=188", "T4.box18=1049.12", "T4.box22=18000", "ID@2.DOB_year=1976",
+          "T4@2.province=AB", "T4@2.box14=4000", "S5.line51090=2616"},
+         {{"T1@2.line23600", 4000},
+          {"T1.line26000", 89162},
+          {"T1.line30300", 14321},
+          {"T1.line30425", 0},
+          {"T1.line35000", 5358.84},
+          {"T1.line42000", 9846.69},
+          {"AB428.line58120", 17885},
+          {"AB428.line58840", 4403.66},
+          {"T1.line42800", 4512.54},
+          {"T1.line43500", 14359.23},
+          {"T1.line48400_48500", -3640.77},
+          {"T1@2.line42000", 0},
+          {"T1@2.line42800", 0}},
+         true},
     };
     for (const HandReturn& c : cases) {
         SCOPED_TRACE(c.what);
