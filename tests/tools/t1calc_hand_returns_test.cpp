@@ -355,7 +355,7 @@ TEST(DriverHandReturns, WholeReturnsAcrossProvinces) {
         // federal tax 1,411.21.
         // BC428: 45,515 x 5.06% = 2,303.06; credits (12,580 + 10,772 +
         // 2,400.75 + 863.20 = 26,615.95) x 5.06% = 1,346.77; tax 956.29 (the
-        // reduction 562 - 3.56% x (45,515 - 24,338) is nothing).
+        // reduction 547 - 3.56% x (45,515 - 24,338) is nothing).
         // Canada workers benefit for a family (an eligible dependant): 27% x
         // (52,000 - 3,000) is over the 2,739 maximum; less 15% x (45,515 -
         // 29,833) = 2,352.30: 386.70.
@@ -693,9 +693,10 @@ TEST(DriverHandReturns, WholeReturnsAcrossProvinces) {
           {"T1.line43500", 0},
           {"T1.line45300", 2739},
           {"T1.line48400_48500", -4739}}},
-        // --- British Columbia renter with RRSP and union dues, Ontario with
-        // two employers, Nova Scotia seniors, New Brunswick student, Alberta
-        // couple with an infirm spouse ---
+        // --- British Columbia renter with RRSP and union dues, British
+        // Columbia low income, Ontario with two employers, Nova Scotia
+        // seniors, New Brunswick student, Alberta couple with an infirm
+        // spouse ---
         // British Columbia, age 45, pay 72,000: CPP 3,867.50 (base 65,000 x
         // 4.95% = 3,217.50, enhanced 650), CPP2 (72,000 - 68,500) x 4% = 140,
         // EI 1,049.12. Union dues 900, an RRSP contribution of 6,000 (limit
@@ -729,6 +730,25 @@ TEST(DriverHandReturns, WholeReturnsAcrossProvinces) {
           {"BC479.line13", 0},
           {"T1.line47900", 373.80},
           {"T1.line48400_48500", -2730}}},
+        // British Columbia, age 30, pay 28,000: CPP 24,500 x 5.95% = 1,457.75
+        // (base 1,212.75, enhanced 245), EI 464.80. Net income 27,755.
+        // Federal: 4,163.25 less (15,705 + 1,212.75 + 464.80 + 1,433 =
+        // 18,815.55) x 15% (2,822.33): 1,340.92.
+        // BC428: 27,755 x 5.06% = 1,404.40 less (12,580 + 1,212.75 + 464.80 =
+        // 14,257.55) x 5.06% (721.43) = 682.97; the tax reduction 547 - 3.56%
+        // x (27,755 - 24,338) (121.65) = 425.35 leaves 257.62.
+        // Canada workers benefit: 27% x (28,000 - 3,000) is over the 1,590
+        // maximum; less 15% x (27,755 - 26,149) (240.90): 1,349.10.
+        // Refund 2,000 + 1,349.10 - (1,340.92 + 257.62) = 1,750.56.
+        {"British Columbia low income with the tax reduction",
+         plus(employee("BC", "1994", "28000", "1457.75", "464.80", "2000"),
+              {"S6.q2_no=X", "S6.q3_no=X", "S6.line38102_yes=X"}),
+         {{"T1.line23600", 27755},
+          {"T1.line42000", 1340.92},
+          {"BC428.line58840", 721.43},
+          {"T1.line42800", 257.62},
+          {"T1.line45300", 1349.10},
+          {"T1.line48400_48500", -1750.56}}},
         // Ontario, age 38, two employers: pay 50,000 (CPP 46,500 x 5.95% =
         // 2,766.75, EI 830, tax 9,000) and 40,000 (CPP 2,171.75, EI 664, tax
         // 6,000); neither took CPP2. Owed on 90,000: CPP 3,867.50 (base
