@@ -733,6 +733,31 @@ TEST(DriverHandReturns, WholeReturnsAcrossProvinces) {
           {"T1.line42800", 4513.50},
           {"T1.line43500", 14157.87},
           {"T1.line48400_48500", 1157.87}}},
+        // The same Ontario return with pay 130,000, where the surtax applies
+        // and the dividend credit comes off after it. CPP at the maximum
+        // 3,867.50, CPP2 (73,200 - 68,500) x 4% = 188: line 22215 is 838.
+        // Net and taxable income 151,550 - 838 - 500 = 150,212.
+        // Federal tax 8,380.05 + 55,866 x 20.5% (11,452.53) + 38,479 x 26%
+        // (10,004.54) = 29,837.12, less the same credits 3,210.69 and
+        // dividend credit 2,591.96: 24,034.47.
+        // ON428: 2,598.02 + 51,448 x 9.15% (4,707.49) + 47,106 x 11.16%
+        // (5,257.03) + 212 x 12.16% (25.78) = 12,588.32; less the credits
+        // 841.61: 11,746.71. Surtax 20% x 6,192.71 (1,238.54) + 36% x
+        // 4,638.71 (1,669.94) = 2,908.48; 14,655.19 less the dividend credit
+        // 1,551.71 = 13,103.48; health premium 750: Ontario tax 13,853.48.
+        // Total 37,887.95 less 35,000 deducted: 2,887.95 owing.
+        {"Ontario dividends under the surtax",
+         plus(employee("ON", "1969", "130000", "3867.50", "1049.12", "35000"),
+              {"T4.box16A=188", "T5.box24=10000", "T5.box25=13800", "T5.box10=5000", "T5.box11=5750",
+               "T5.box13=2000", "T1WS.carrying_charge2=500"}),
+         {{"T1.line22215", 838},
+          {"T1.line26000", 150212},
+          {"T1.line42000", 24034.47},
+          {"ON428.line68", 2908.48},
+          {"ON428.line71", 13103.48},
+          {"T1.line42800", 13853.48},
+          {"T1.line43500", 37887.95},
+          {"T1.line48400_48500", 2887.95}}},
         // Manitoba, age 60: pension 40,000 (T4A box 016); a T3 with capital
         // gains 8,000 (half taxable: 4,000), eligible dividends 3,000
         // (taxable 4,140) and foreign non-business income 1,000 with 150
