@@ -873,6 +873,191 @@ TEST(DriverHandReturns, WholeReturnsAcrossProvinces) {
           {"T1@2.line42000", 0},
           {"T1@2.line42800", 0}},
          true},
+
+        // ---- Dividends with carrying charges (Ontario), a trust slip with
+        // foreign income (Manitoba), a RRIF pensioner (Newfoundland and
+        // Labrador), spousal support paid and received (British Columbia),
+        // workers' compensation and social assistance (New Brunswick).
+
+        // Ontario, age 55, pay 70,000: CPP 65,000 x 5.95% = 3,867.50 (base
+        // 3,217.50, enhanced 650) and CPP2 1,500 x 4% = 60, so line 22215 is
+        // 710. Eligible dividends 10,000 grossed up 38% = 13,800, other
+        // 5,000 grossed up 15% = 5,750; interest 2,000; carrying charges 500.
+        // Total 91,550, net and taxable income 90,340.
+        // Federal tax 8,380.05 + 34,473 x 20.5% (7,066.97) = 15,447.02;
+        // credits (15,705 + 3,217.50 + 1,049.12 + 1,433 = 21,404.62) x 15% =
+        // 3,210.69; dividend credit 13,800 x 15.0198% (2,072.73) + 5,750 x
+        // 9.0301% (519.23) = 2,591.96; net federal tax 9,644.37.
+        // ON428: 51,446 x 5.05% (2,598.02) + 38,894 x 9.15% (3,558.80) =
+        // 6,156.82; credits (12,399 + 3,217.50 + 1,049.12 = 16,665.62) x
+        // 5.05% = 841.61; dividend credit 13,800 x 10% (1,380) + 5,750 x
+        // 2.9863% (171.71) = 1,551.71; 3,763.50, under the 5,554 surtax
+        // threshold, and the tax reduction (2 x 286 less the tax) is nothing.
+        // Health premium on 90,340 (72,600 to 200,000): 750. Ontario tax
+        // 4,513.50.
+        // Total 14,157.87 less 13,000 deducted: 1,157.87 owing.
+        {"Ontario dividends and carrying charges",
+         plus(employee("ON", "1969", "70000", "3867.50", "1049.12", "13000"),
+              {"T4.box16A=60", "T5.box24=10000", "T5.box25=13800", "T5.box10=5000", "T5.box11=5750",
+               "T5.box13=2000", "T1WS.carrying_charge2=500"}),
+         {{"T1.line12000", 19550},
+          {"T1.line12010", 5750},
+          {"T1.line22100", 500},
+          {"T1.line22215", 710},
+          {"T1.line23600", 90340},
+          {"T1.line35000", 3210.69},
+          {"T1.line40425", 2591.96},
+          {"T1.line42000", 9644.37},
+          {"ON428.line61520", 1551.71},
+          {"ON428.line89", 750},
+          {"T1.line42800", 4513.50},
+          {"T1.line43500", 14157.87},
+          {"T1.line48400_48500", 1157.87}}},
+        // The same Ontario return with pay 130,000, where the surtax applies
+        // and the dividend credit comes off after it. CPP at the maximum
+        // 3,867.50, CPP2 (73,200 - 68,500) x 4% = 188: line 22215 is 838.
+        // Net and taxable income 151,550 - 838 - 500 = 150,212.
+        // Federal tax 8,380.05 + 55,866 x 20.5% (11,452.53) + 38,479 x 26%
+        // (10,004.54) = 29,837.12, less the same credits 3,210.69 and
+        // dividend credit 2,591.96: 24,034.47.
+        // ON428: 2,598.02 + 51,448 x 9.15% (4,707.49) + 47,106 x 11.16%
+        // (5,257.03) + 212 x 12.16% (25.78) = 12,588.32; less the credits
+        // 841.61: 11,746.71. Surtax 20% x 6,192.71 (1,238.54) + 36% x
+        // 4,638.71 (1,669.94) = 2,908.48; 14,655.19 less the dividend credit
+        // 1,551.71 = 13,103.48; health premium 750: Ontario tax 13,853.48.
+        // Total 37,887.95 less 35,000 deducted: 2,887.95 owing.
+        {"Ontario dividends under the surtax",
+         plus(employee("ON", "1969", "130000", "3867.50", "1049.12", "35000"),
+              {"T4.box16A=188", "T5.box24=10000", "T5.box25=13800", "T5.box10=5000", "T5.box11=5750",
+               "T5.box13=2000", "T1WS.carrying_charge2=500"}),
+         {{"T1.line22215", 838},
+          {"T1.line26000", 150212},
+          {"T1.line42000", 24034.47},
+          {"ON428.line68", 2908.48},
+          {"ON428.line71", 13103.48},
+          {"T1.line42800", 13853.48},
+          {"T1.line43500", 37887.95},
+          {"T1.line48400_48500", 2887.95}}},
+        // Manitoba, age 60: pension 40,000 (T4A box 016); a T3 with capital
+        // gains 8,000 (half taxable: 4,000), eligible dividends 3,000
+        // (taxable 4,140) and foreign non-business income 1,000 with 150
+        // foreign tax. Net and taxable income 40,000 + 4,140 + 1,000 + 4,000
+        // = 49,140.
+        // Federal tax 49,140 x 15% = 7,371; credits (15,705 + pension 2,000)
+        // x 15% = 2,655.75; dividend credit 4,140 x 15.0198% = 621.82.
+        // Foreign tax credit: 1,000 / 49,140 of the tax before the dividend
+        // credit (7,371 - 2,655.75 = 4,715.25) is 95.96, under the 150 paid.
+        // Net federal tax 7,371 - 2,655.75 - 621.82 - 95.96 = 3,997.47.
+        // MB428: 47,000 x 10.8% (5,076) + 2,140 x 12.75% (272.85) = 5,348.85;
+        // credits (15,780 + pension 1,000) x 10.8% = 1,812.24; dividend
+        // credit 4,140 x 8% = 331.20; 3,205.41. Provincial foreign tax
+        // credit: the 54.04 the federal credit left, under 1,000 / 49,140 of
+        // 3,205.41 (65.23). Manitoba tax 3,151.37 (the family tax benefit,
+        // 2,065 less 9% of 49,140, is nothing).
+        // Total 7,148.84 less 6,000 deducted: 1,148.84 owing.
+        {"Manitoba trust slip with foreign income",
+         {"ID.dec31_province=MB", "ID.single=X", "ID.DOB_year=1964", "T3.box21=8000", "T3.box49=3000",
+          "T3.box50=4140", "T3.box51=621.82", "T3.add_box1_num=25", "T3.add_box1_amount=1000",
+          "T3.add_box2_num=34", "T3.add_box2_amount=150", "T4A.box016=40000", "T4A.box022=6000"},
+         {{"T1.line12100", 1000},
+          {"T1.line12700", 4000},
+          {"T1.line23600", 49140},
+          {"T1.line31400", 2000},
+          {"T1.line40425", 621.82},
+          {"T1.line40500", 95.96},
+          {"T1.line42000", 3997.47},
+          {"MB428.line61520", 331.20},
+          {"MB428.line73", 54.04},
+          {"T1.line42800", 3151.37},
+          {"T1.line43500", 7148.84},
+          {"T1.line48400_48500", 1148.84}}},
+        // Newfoundland and Labrador, age 71: RRIF 25,000 (pension income at
+        // 65), OAS 8,600, CPP 9,000. Net and taxable income 42,600, under the
+        // 44,325 where the age amount starts to shrink.
+        // Federal tax 42,600 x 15% = 6,390; credits (15,705 + 8,790 + 2,000
+        // = 26,495) x 15% = 3,974.25; net federal tax 2,415.75.
+        // NL428: 42,600 x 8.7% = 3,706.20. Age amount 6,905 less 15% of
+        // (42,600 - 37,842) = 713.70: 6,191.30. Credits (10,818 + 6,191.30 +
+        // pension 1,000 = 18,009.30) x 8.7% = 1,566.81. The low-income
+        // reduction (974 less 16% of the income above 23,390) is nothing:
+        // Newfoundland and Labrador tax 2,139.39.
+        // Total 4,555.14 less 2,500 deducted: 2,055.14 owing.
+        {"Newfoundland and Labrador RRIF pensioner",
+         {"ID.dec31_province=NL", "ID.single=X", "ID.DOB_year=1953", "T4RIF.box16=25000", "T4RIF.box28=2500",
+          "T4A(OAS).box18=8600", "T4A(P).box20=9000"},
+         {{"T1.line11500", 25000},
+          {"T1.line23600", 42600},
+          {"T1.line30100", 8790},
+          {"T1.line31400", 2000},
+          {"T1.line42000", 2415.75},
+          {"NL428.line58080", 6191.30},
+          {"NL428.line58840", 1566.81},
+          {"T1.line42800", 2139.39},
+          {"T1.line43500", 4555.14},
+          {"T1.line48400_48500", 2055.14}}},
+        // British Columbia, age 42, pay 60,000, paying spousal support
+        // 12,000: CPP 56,500 x 5.95% = 3,361.75 (base 2,796.75, enhanced 565),
+        // EI 996. Net and taxable income 60,000 - 565 - 12,000 = 47,435.
+        // Federal tax 7,115.25; credits (15,705 + 2,796.75 + 996 + 1,433 =
+        // 20,930.75) x 15% = 3,139.61; net federal tax 3,975.64.
+        // BC428: 47,435 x 5.06% = 2,400.21; credits (12,580 + 2,796.75 + 996
+        // = 16,372.75) x 5.06% = 828.46; the tax reduction (562 less 3.56% of
+        // the income above 24,338) is nothing: BC tax 1,571.75.
+        // Total 5,547.39 against 9,000 deducted: 3,452.61 refunded.
+        {"British Columbia support paid",
+         plus(employee("BC", "1982", "60000", "3361.75", "996", "9000"),
+              {"T1.line21999=12000", "T1.line22000=12000"}),
+         {{"T1.line22000", 12000},
+          {"T1.line23600", 47435},
+          {"T1.line35000", 3139.61},
+          {"T1.line42000", 3975.64},
+          {"T1.line42800", 1571.75},
+          {"T1.line43500", 5547.39},
+          {"T1.line48400_48500", -3452.61}}},
+        // British Columbia, age 40, receiving that support: pay 30,000, CPP
+        // 26,500 x 5.95% = 1,576.75 (base 1,311.75, enhanced 265), EI 498.
+        // Net and taxable income 30,000 + 12,000 - 265 = 41,735.
+        // Federal tax 6,260.25; credits (15,705 + 1,311.75 + 498 + 1,433 =
+        // 18,947.75) x 15% = 2,842.16; net federal tax 3,418.09.
+        // BC428: 41,735 x 5.06% = 2,111.79; credits (12,580 + 1,311.75 + 498
+        // = 14,389.75) x 5.06% = 728.12; the tax reduction (562 less 3.56% of
+        // 17,397 = 619.33) is nothing: BC tax 1,383.67.
+        // Total 4,801.76 less 2,500 deducted: 2,301.76 owing.
+        {"British Columbia support received",
+         plus(employee("BC", "1984", "30000", "1576.75", "498", "2500"),
+              {"T1.line12799=12000", "T1.line12800=12000"}),
+         {{"T1.line12800", 12000},
+          {"T1.line23600", 41735},
+          {"T1.line35000", 2842.16},
+          {"T1.line42000", 3418.09},
+          {"T1.line42800", 1383.67},
+          {"T1.line43500", 4801.76},
+          {"T1.line48400_48500", 2301.76}}},
+        // New Brunswick, age 50: workers' compensation 20,000 and social
+        // assistance 5,000 (T5007) with pay 10,000: CPP 6,500 x 5.95% =
+        // 386.75 (base 321.75, enhanced 65), EI 166. Net income 35,000 - 65
+        // = 34,935; line 25000 takes the 25,000 back out: taxable income
+        // 9,935.
+        // Federal tax 1,490.25 under the credits ((15,705 + 321.75 + 166 +
+        // 1,433 = 17,625.75) x 15% = 2,643.86): nothing. NB428: 9,935 x 9.4%
+        // = 933.89 under (13,044 + 321.75 + 166 = 13,531.75) x 9.4% =
+        // 1,271.98: nothing.
+        // Canada workers benefit on the net income: 27% x (10,000 - 3,000)
+        // is over the 1,590 maximum, less 15% of (34,935 - 26,149) = 1,317.90:
+        // 272.10. Refund 200 + 272.10 = 472.10.
+        {"New Brunswick workers' compensation and social assistance",
+         plus(employee("NB", "1974", "10000", "386.75", "166", "200"),
+              {"T5007.box10=20000", "T5007.box11=5000", "S6.q1_no=X", "S6.q2_no=X", "S6.q3_no=X"}),
+         {{"T1.line14700", 25000},
+          {"T1.line23600", 34935},
+          {"T1.line25000", 25000},
+          {"T1.line26000", 9935},
+          {"T1.line35000", 2643.86},
+          {"T1.line42000", 0},
+          {"NB428.line58840", 1271.98},
+          {"T1.line42800", 0},
+          {"T1.line45300", 272.10},
+          {"T1.line48400_48500", -472.10}}},
     };
     for (const HandReturn& c : cases) {
         SCOPED_TRACE(c.what);
