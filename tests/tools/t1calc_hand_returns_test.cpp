@@ -1058,6 +1058,156 @@ TEST(DriverHandReturns, WholeReturnsAcrossProvinces) {
           {"T1.line42800", 0},
           {"T1.line45300", 272.10},
           {"T1.line48400_48500", -472.10}}},
+        // ---- Ontario couple with child care and medical expenses,
+        // Saskatchewan single parent, Alberta couple adopting, Northwest
+        // Territories with the northern residents deduction, Yukon pensioner ----
+        // Ontario, age 40, pay 85,000: CPP 3,867.50 (base 65,000 x 4.95% =
+        // 3,217.50, enhanced 650), CPP2 (73,200 - 68,500) x 4% = 188, EI
+        // 1,049.12; net income 85,000 - 838 = 84,162. Medical 4,000 less 3% x
+        // 84,162 (2,524.86): 1,475.14.
+        // Federal tax 8,380.05 + 28,295 x 20.5% (5,800.48) = 14,180.53; no
+        // spouse amount (the spouse's net income is over 15,705); credits
+        // (15,705 + 3,217.50 + 1,049.12 + 1,433 + 1,475.14 = 22,879.76) x 15%
+        // = 3,431.96; net federal tax 10,748.57.
+        // ON428: 51,446 x 5.05% (2,598.02) + 32,716 x 9.15% (2,993.51) =
+        // 5,591.53; credits (12,399 + 3,217.50 + 1,049.12 + 1,475.14 =
+        // 18,140.76) x 5.05% = 916.11; 4,675.42, under the surtax; health
+        // premium 750. Total 16,173.99 less 17,000: refund 826.01.
+        // The spouse, age 38, pay 30,000: CPP 26,500 x 5.95% = 1,576.75 (base
+        // 1,311.75, enhanced 265), EI 498. Child care for children of 3 and
+        // 7, 6,000 and 4,000: under the limits (8,000 + 5,000) and two-thirds
+        // of the pay (20,000): 10,000. Net income 30,000 - 265 - 10,000 =
+        // 19,735. Federal tax 2,960.25 less (15,705 + 1,311.75 + 498 + 1,433
+        // = 18,947.75) x 15% = 2,842.16: 118.09.
+        // ON428: 19,735 x 5.05% = 996.62 less (12,399 + 1,311.75 + 498 =
+        // 14,208.75) x 5.05% = 717.54: 279.08; the tax reduction 2 x 286 -
+        // 279.08 = 292.92 takes all of it; no health premium under 20,000.
+        {"Ontario couple with child care and medical expenses",
+         {"ID.dec31_province=ON", "ID.married=X", "ID.DOB_year=1984", "T4.province=ON", "T4.box14=85000",
+          "T4.box16=3867.50", "T4.box16A=188", "T4.box18=1049.12", "T4.box22=17000", "MEDICAL.amount1=4000",
+          "ID@2.DOB_year=1986", "T4@2.province=ON", "T4@2.box14=30000", "T4@2.box16=1576.75", "T4@2.box18=498",
+          "T4@2.box22=2500", "T778@2.name_child1=Kid", "T778@2.year_child1=2021", "T778@2.expense_child1=6000",
+          "T778@2.name_child2=Kid2", "T778@2.year_child2=2017", "T778@2.expense_child2=4000"},
+         {{"T1.line23600", 84162},
+          {"T1.line30300", 0},
+          {"T1.line33200", 1475.14},
+          {"T1.line35000", 3431.96},
+          {"T1.line42000", 10748.57},
+          {"ON428.line58840", 916.11},
+          {"ON428.line68", 0},
+          {"ON428.line89", 750},
+          {"T1.line42800", 5425.42},
+          {"T1.line43500", 16173.99},
+          {"T1.line48400_48500", -826.01},
+          {"T1@2.line21400", 10000},
+          {"T1@2.line23600", 19735},
+          {"T1@2.line35000", 2842.16},
+          {"T1@2.line42000", 118.09},
+          {"ON428@2.line58840", 717.54},
+          {"ON428@2.line80", 292.92},
+          {"T1@2.line42800", 0},
+          {"T1@2.line43500", 118.09}},
+         true},
+        // Saskatchewan, single parent age 33 with a child born in 2019: pay
+        // 42,000, CPP 38,500 x 5.95% = 2,290.75 (base 1,905.75, enhanced
+        // 385), EI 697.20; child care 5,000. Net income 42,000 - 385 - 5,000
+        // = 36,615.
+        // Federal tax 5,492.25; credits (15,705 + eligible dependant 15,705 +
+        // 1,905.75 + 697.20 + 1,433 = 35,445.95) x 15% = 5,316.89; net
+        // federal tax 175.36.
+        // SK428: 36,615 x 10.5% = 3,844.58, under the credits (18,491 +
+        // equivalent-to-spouse 18,491 + 1,905.75 + 697.20 = 39,584.95, before
+        // the child amount, x 10.5% = 4,156.42): nothing.
+        // Canada workers benefit for a family: 27% x 39,000 is over the
+        // 2,739 maximum; less 15% x (36,615 - 29,833) = 1,017.30: 1,721.70.
+        // Refund 4,500 - 175.36 + 1,721.70 = 6,046.34.
+        {"Saskatchewan single parent",
+         plus(employee("SK", "1991", "42000", "2290.75", "697.20", "4500"),
+              {"S5A.chart2_first_name=Kid", "S5A.chart2_relationship=child", "S5A.chart2_year=2019",
+               "S5A.chart2_claim30400=X", "T778.name_child1=Kid", "T778.year_child1=2019",
+               "T778.expense_child1=5000", "S6.q1_no=X", "S6.q2_no=X", "S6.q3_no=X", "S6.line38100_yes=X",
+               "S6.line38102_yes=X", "SK428.child1_name=Kid", "SK428.child1_DOB_year=2019", "SK428.line58209=1"}),
+         {{"T1.line21400", 5000},
+          {"T1.line23600", 36615},
+          {"T1.line30400", 15705},
+          {"T1.line35000", 5316.89},
+          {"T1.line42000", 175.36},
+          {"SK428.line58160", 18491},
+          {"T1.line42800", 0},
+          {"T1.line45300", 1721.70},
+          {"T1.line48400_48500", -6046.34}}},
+        // Alberta couple, 45 and 43; the taxpayer's pay 100,000: CPP 3,867.50
+        // (base 3,217.50, enhanced 650), CPP2 188, EI 1,049.12; net income
+        // 99,162; the spouse has no income. Adoption expenses 12,000, under
+        // both maximums.
+        // Federal tax 8,380.05 + 43,295 x 20.5% (8,875.48) = 17,255.53;
+        // credits (15,705 + spouse 15,705 + 3,217.50 + 1,049.12 + 1,433 +
+        // adoption 12,000 = 49,109.62) x 15% = 7,366.44; net federal tax
+        // 9,889.09.
+        // AB428: 99,162 x 10% = 9,916.20; credits (21,885 + spouse 21,885 +
+        // 3,217.50 + 1,049.12 + 12,000 = 60,036.62) x 10% = 6,003.66; Alberta
+        // tax 3,912.54. Total 13,801.63 less 21,000: refund 7,198.37.
+        {"Alberta couple with adoption expenses",
+         {"ID.dec31_province=AB", "ID.married=X", "ID.DOB_year=1979", "T4.province=AB", "T4.box14=100000",
+          "T4.box16=3867.50", "T4.box16A=188", "T4.box18=1049.12", "T4.box22=21000", "ID@2.DOB_year=1981",
+          "S5A.chart2_first_name=Baby", "S5A.chart2_relationship=child", "S5A.chart2_year=2024",
+          "S5A.chart2_claim31300=X", "S5A.chart2_amount31300=12000", "S5A.chart2_claim58330=X",
+          "S5A.chart2_amount58330=12000"},
+         {{"T1.line23600", 99162},
+          {"T1.line30300", 15705},
+          {"T1.line31300", 12000},
+          {"T1.line35000", 7366.44},
+          {"T1.line42000", 9889.09},
+          {"AB428.line58120", 21885},
+          {"AB428.line58330", 12000},
+          {"AB428.line58840", 6003.66},
+          {"T1.line42800", 3912.54},
+          {"T1.line43500", 13801.63},
+          {"T1.line48400_48500", -7198.37}},
+         true},
+        // Northwest Territories, age 35, pay 65,000: CPP 61,500 x 5.95% =
+        // 3,659.25 (base 3,044.25, enhanced 615), EI 1,049.12; net income
+        // 64,385. Northern residents deduction, zone A all of 2024: 366 x
+        // (11 + 11) = 8,052 (under 20% of net income); taxable 56,333.
+        // Federal tax 8,380.05 + 466 x 20.5% (95.53) = 8,475.58; credits
+        // (15,705 + 3,044.25 + 1,049.12 + 1,433 = 21,231.37) x 15% = 3,184.71;
+        // net federal tax 5,290.87.
+        // NT428: 50,597 x 5.9% (2,985.22) + 5,736 x 8.6% (493.30) = 3,478.52;
+        // credits (17,373 + 3,044.25 + 1,049.12 = 21,466.37) x 5.9% =
+        // 1,266.52; territorial tax 2,212. Total 7,502.87.
+        {"Northwest Territories with the northern residents deduction",
+         plus(employee("NT", "1989", "65000", "3659.25", "1049.12", "12000"),
+              {"T2222.line1_1=366", "T2222.line2_1=366"}),
+         {{"T1.line23600", 64385},
+          {"T1.line25500", 8052},
+          {"T1.line26000", 56333},
+          {"T1.line35000", 3184.71},
+          {"T1.line42000", 5290.87},
+          {"NT428.line58040", 17373},
+          {"NT428.line58840", 1266.52},
+          {"T1.line42800", 2212},
+          {"T1.line43500", 7502.87}}},
+        // Yukon, age 70: a pension of 30,000 (T4A box 16, 3,500 deducted),
+        // OAS 8,600 and CPP 10,000; net and taxable income 48,600.
+        // Age amount 8,790 - 15% x (48,600 - 44,325) = 8,148.75.
+        // Federal tax 7,290; credits (15,705 + 8,148.75 + 2,000 = 25,853.75)
+        // x 15% = 3,878.06; net federal tax 3,411.94.
+        // YT428: 48,600 x 6.4% = 3,110.40; the same amounts x 6.4% =
+        // 1,654.64; territorial tax 1,455.76. Total 4,867.70 less 3,500:
+        // 1,367.70 owing.
+        {"Yukon pensioner",
+         {"ID.dec31_province=YT", "ID.single=X", "ID.DOB_year=1954", "T4A.box016=30000", "T4A.box022=3500",
+          "T4A(OAS).box18=8600", "T4A(P).box20=10000"},
+         {{"T1.line15000", 48600},
+          {"T1.line30100", 8148.75},
+          {"T1.line31400", 2000},
+          {"T1.line35000", 3878.06},
+          {"T1.line42000", 3411.94},
+          {"YT428.line58080", 8148.75},
+          {"YT428.line58840", 1654.64},
+          {"T1.line42800", 1455.76},
+          {"T1.line43500", 4867.70},
+          {"T1.line48400_48500", 1367.70}}},
     };
     for (const HandReturn& c : cases) {
         SCOPED_TRACE(c.what);
