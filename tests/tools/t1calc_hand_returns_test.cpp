@@ -1208,6 +1208,166 @@ TEST(DriverHandReturns, WholeReturnsAcrossProvinces) {
           {"T1.line42800", 1455.76},
           {"T1.line43500", 4867.70},
           {"T1.line48400_48500", 1367.70}}},
+        // --- Self-employment in Ontario, a move in British Columbia, home
+        // accessibility at 66, a newcomer to Ontario, a first home and a
+        // multigenerational renovation in PEI, the training credit in
+        // Manitoba.
+        // Ontario, age 40, business income 80,000 (sales 120,000, expenses
+        // 40,000), no employment. CPP on self-employment: (68,500 - 3,500) x
+        // 11.9% = 7,735 (base 9.9% = 6,435, enhanced 2% = 1,300) and CPP2
+        // (73,200 - 68,500) x 8% = 376; line 42100 8,111. Credit (31000):
+        // half the base, 3,217.50. Deduction (22200): the other half of
+        // everything, 4,055.50, plus the own share of the enhanced parts
+        // (650 + 188): 4,893.50; nothing on 22215 (no employment).
+        // Net and taxable income 75,106.50.
+        // Federal tax 8,380.05 + 19,239.50 x 20.5% (3,944.10) = 12,324.15;
+        // credits (15,705 + 3,217.50) x 15% = 2,838.38; net 9,485.77.
+        // ON428: 2,598.02 + 23,660.50 x 9.15% (2,164.94) = 4,762.96; credits
+        // (12,399 + 3,217.50) x 5.05% = 788.63; tax 3,974.33 (under the
+        // surtax threshold 5,554 and over the reduction 2 x 286; no LIFT
+        // without employment income). Health premium 600 + 25% x 3,106.50,
+        // at most 750: 750. Line 42800 4,724.33.
+        // Total 9,485.77 + 8,111 + 4,724.33 = 22,321.10, nothing paid.
+        {"Ontario self-employed",
+         {"ID.dec31_province=ON", "ID.single=X", "ID.DOB_year=1984", "T2125.part1=X", "T2125.line_A=120000",
+          "T2125.line8810=40000"},
+         {{"T1.line13500", 80000},
+          {"T1.line42100", 8111},
+          {"T1.line22200", 4893.50},
+          {"T1.line22215", 0},
+          {"T1.line23600", 75106.50},
+          {"T1.line26000", 75106.50},
+          {"T1.line31000", 3217.50},
+          {"T1.line35000", 2838.38},
+          {"T1.line42000", 9485.77},
+          {"ON428.line58280", 3217.50},
+          {"ON428.line58840", 788.63},
+          {"ON428.line88", 3974.33},
+          {"ON428.line89", 750},
+          {"T1.line42800", 4724.33},
+          {"T1.line43500", 22321.10},
+          {"T1.line48400_48500", 22321.10}}},
+        // British Columbia, age 35, pay 55,000: CPP 51,500 x 5.95% =
+        // 3,064.25 (base 2,549.25, enhanced 515), EI 913. Moving expenses
+        // 4,000, under the 55,000 earned at the new work; child support paid
+        // 6,000 is not deductible. Net and taxable income 50,485.
+        // Federal tax 50,485 x 15% = 7,572.75; credits (15,705 + 2,549.25 +
+        // 913 + 1,433 = 20,600.25) x 15% = 3,090.04; net 4,482.71.
+        // BC428: 47,937 x 5.06% (2,425.61) + 2,548 x 7.7% (196.20) =
+        // 2,621.81; credits (12,580 + 2,549.25 + 913 = 16,042.25) x 5.06% =
+        // 811.74; tax 1,810.07; the reduction 562 - 3.56% x (50,485 -
+        // 24,338) is nothing. Total 6,292.78 less 8,000: refund 1,707.22.
+        {"British Columbia move and child support",
+         plus(employee("BC", "1989", "55000", "3064.25", "913", "8000"),
+              {"T1-M.employed=X", "T1-M.distance_line1=300", "T1-M.distance_line2=5", "T1-M.line4=4000",
+               "T1-M.line22=55000", "T1.line21999=6000"}),
+         {{"T1.line21900", 4000},
+          {"T1.line22000", 0},
+          {"T1.line23600", 50485},
+          {"T1.line35000", 3090.04},
+          {"T1.line42000", 4482.71},
+          {"BC428.line58840", 811.74},
+          {"T1.line42800", 1810.07},
+          {"T1.line43500", 6292.78},
+          {"T1.line48400_48500", -1707.22}}},
+        // British Columbia, age 66, a pension of 50,000 and home
+        // accessibility expenses of 5,000. Age amount 8,790 - 15% x (50,000 -
+        // 44,325) = 7,938.75; credits (15,705 + 7,938.75 + 2,000 + 5,000 =
+        // 30,643.75) x 15% = 4,596.56; net federal tax 7,500 - 4,596.56 =
+        // 2,903.44. BC428: 2,425.61 + 2,063 x 7.7% (158.85) = 2,584.46; age
+        // amount 5,641 - 15% x (50,000 - 41,993) = 4,439.95; credits (12,580
+        // + 4,439.95 + 1,000 = 18,019.95) x 5.06% = 911.81; tax 1,672.65.
+        {"British Columbia home accessibility at 66",
+         {"ID.dec31_province=BC", "ID.single=X", "ID.DOB_year=1958", "T4A.box016=50000", "T1WS.amount1=5000"},
+         {{"T1.line30100", 7938.75},
+          {"T1.line31285", 5000},
+          {"T1.line35000", 4596.56},
+          {"T1.line42000", 2903.44},
+          {"BC428.line58080", 4439.95},
+          {"BC428.line58840", 911.81},
+          {"T1.line42800", 1672.65}}},
+        // Ontario, age 40, resident from 1 July 2024 (184 of 366 days), with
+        // 30,000 of foreign income before: the personal amounts are
+        // prorated, CPP, EI and the employment amount are not. Pay 40,000:
+        // CPP 36,500 x 5.95% = 2,171.75 (base 1,806.75, enhanced 365), EI
+        // 664. Net and taxable income 39,635.
+        // Federal: 15,705 x 184 / 366 = 7,895.41; credits (7,895.41 +
+        // 1,806.75 + 664 + 1,433 = 11,799.16) x 15% = 1,769.87; tax 39,635 x
+        // 15% = 5,945.25; net 4,175.38.
+        // ON428: 12,399 x 184 / 366 = 6,233.38; credits (6,233.38 + 1,806.75
+        // + 664 = 8,704.13) x 5.05% = 439.56; tax 2,001.57 - 439.56 =
+        // 1,562.01, over the reduction; no LIFT credit for a year not spent
+        // in Canada throughout. Health premium 300 + 6% x 3,635, at most
+        // 450: 450. Line 42800 2,012.01.
+        // Total 6,187.39 less 5,000: 1,187.39 owing.
+        {"Ontario newcomer from 1 July",
+         plus(employee("ON", "1984", "40000", "2171.75", "664", "5000"),
+              {"ID.immigrant=X", "ID.entry_month=7", "ID.entry_day=1", "APPENDIX.line52930=30000"}),
+         {{"T1.line23600", 39635},
+          {"T1.line30000", 7895.41},
+          {"T1.line30800", 1806.75},
+          {"T1.line31200", 664},
+          {"T1.line31260", 1433},
+          {"T1.line35000", 1769.87},
+          {"T1.line42000", 4175.38},
+          {"ON428.line58040", 6233.38},
+          {"ON428.line58840", 439.56},
+          {"ON428.line62140", 0},
+          {"ON428.line88", 1562.01},
+          {"ON428.line89", 450},
+          {"T1.line42800", 2012.01},
+          {"T1.line43500", 6187.39},
+          {"T1.line48400_48500", 1187.39}}},
+        // Prince Edward Island, age 29, pay 48,000: CPP 44,500 x 5.95% =
+        // 2,647.75 (base 2,202.75, enhanced 445), EI 796.80; a first home
+        // (10,000) and a multigenerational renovation of 20,000. Net and
+        // taxable income 47,555.
+        // Federal tax 7,133.25; credits (15,705 + 2,202.75 + 796.80 + 1,433
+        // + 10,000 = 30,137.55) x 15% = 4,520.63; net 2,612.62.
+        // PE428: 3,151.30 + 14,899 x 13.63% (2,030.73) = 5,182.03; credits
+        // (13,500 + 2,202.75 + 796.80 = 16,499.55) x 9.65% = 1,592.21; tax
+        // 3,589.82. Total 6,202.44.
+        // Renovation credit 20,000 x 15% = 3,000, refundable: 6,000 + 3,000
+        // paid, refund 2,797.56.
+        {"Prince Edward Island first home and multigenerational renovation",
+         plus(employee("PE", "1995", "48000", "2647.75", "796.80", "6000"),
+              {"T1.line31270=10000", "S12.amount1=20000"}),
+         {{"T1.line23600", 47555},
+          {"T1.line31270", 10000},
+          {"T1.line35000", 4520.63},
+          {"T1.line42000", 2612.62},
+          {"PE428.line58840", 1592.21},
+          {"T1.line42800", 3589.82},
+          {"T1.line43500", 6202.44},
+          {"T1.line45355", 3000},
+          {"T1.line48400_48500", -2797.56}}},
+        // Manitoba, age 27, pay 45,000: CPP 41,500 x 5.95% = 2,469.25 (base
+        // 2,054.25, enhanced 415), EI 747; tuition 3,000 over four full-time
+        // months and a training credit limit of 1,000. Training credit: the
+        // lesser of 3,000 x 50% and 1,000 = 1,000, which leaves 2,000 of
+        // tuition. Net and taxable income 44,585.
+        // Federal tax 6,687.75; credits (15,705 + 2,054.25 + 747 + 1,433 +
+        // 2,000 = 21,939.25) x 15% = 3,290.89; net 3,396.86.
+        // MB428: 44,585 x 10.8% = 4,815.18; tuition 2,000 and education
+        // amount 4 x 400 = 1,600; credits (15,780 + 2,054.25 + 747 + 3,600 =
+        // 22,181.25) x 10.8% = 2,395.58; tax 2,419.60 (no family tax
+        // benefit: 2,065 < 9% x 44,585).
+        // Total 5,816.46 less 5,500 and the 1,000 credit: refund 683.54.
+        {"Manitoba training credit and tuition",
+         plus(employee("MB", "1997", "45000", "2469.25", "747", "5500"),
+              {"T2202.year=2024", "T2202.tuition1=3000", "T2202.fullTime1=4", "CARRY.training_credit=1000",
+               "S11.training_credit=X"}),
+         {{"T1.line23600", 44585},
+          {"T1.line32300", 2000},
+          {"T1.line35000", 3290.89},
+          {"T1.line42000", 3396.86},
+          {"MB428.line58560", 3600},
+          {"MB428.line58840", 2395.58},
+          {"MB428.line61470", 0},
+          {"T1.line42800", 2419.60},
+          {"T1.line43500", 5816.46},
+          {"T1.line45350", 1000},
+          {"T1.line48400_48500", -683.54}}},
     };
     for (const HandReturn& c : cases) {
         SCOPED_TRACE(c.what);
