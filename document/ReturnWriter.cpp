@@ -64,20 +64,21 @@ void addFlags(xmlNode* parent, const InterviewFlags& node, int depth) {
     });
 }
 
+// (A field not made yet holds nothing: these walks pass it by.)
 void addFields(xmlNode* formData, const FormData& c, bool childCopy) {
-    for (const FieldData* f : c.fieldDatas) {
-        if (f->dispValue.empty()) continue;
+    c.fieldDatas.forEachMade([&](const FieldData* f) {
+        if (f->dispValue.empty()) return;
         xmlNode* e = addElement(formData, "field");
         addText(e, f->dispValue);
         setAttr(e, "name", f->fieldName);
         setAttr(e, "type", std::to_string(fileFieldType(*f, childCopy)));
-    }
+    });
 }
 
 bool hasValue(const FormData& c) {
-    for (const FieldData* f : c.fieldDatas)
-        if (!f->dispValue.empty()) return true;
-    return false;
+    bool any = false;
+    c.fieldDatas.forEachMade([&](const FieldData* f) { any = any || !f->dispValue.empty(); });
+    return any;
 }
 
 FormData* childInList(const FormData& c, int slot) {

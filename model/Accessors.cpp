@@ -275,7 +275,9 @@ void calExternal(std::string_view form, int copy) {
     FormBase* d = tp ? tp->form(form) : nullptr;
     FormData* c = d ? d->copy(static_cast<size_t>(copy < 0 ? 0 : copy)) : nullptr;
     if (!c) return;
-    std::vector<FieldData*> fields(c->fieldDatas.begin(), c->fieldDatas.end());
+    // (A field not made yet reads nothing.)
+    std::vector<FieldData*> fields;
+    c->fieldDatas.forEachMade([&](FieldData* f) { fields.push_back(f); });
     for (FieldData* f : fields) {
         for (const auto& e : f->calculationLocal.srcField) {
             if (e.field && e.field->parent != c) {

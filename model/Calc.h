@@ -52,6 +52,9 @@ public:
         int chartRow = 0;
         bool inChart = false;
         mutable bool repeated = false;   // the name is held by an earlier place as well
+        // The declaration a copy declaring the field unmade keeps (see
+        // FieldTable::putUnmade); nullptr until one does.
+        mutable const struct FieldDeclared* declared = nullptr;
     };
     ResolvedPlaces() = default;
     // What was kept is only a help: a table copied or moved starts empty,

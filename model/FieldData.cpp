@@ -573,6 +573,7 @@ std::ostream& operator<<(std::ostream& out, const FieldText& t) { return out << 
 
 namespace fieldtext {
 Slot* freeSlots = nullptr;
+constinit const std::string zeros[3] = {"0", "0.00", "0.000000"};
 
 Slot* moreSlots() {
     // Blocks of 64 KiB, kept for the run of the program (their slots are

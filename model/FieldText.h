@@ -1,7 +1,9 @@
 // A field's text (what it holds, or how it is shown). Most fields of most
 // copies hold nothing, so an empty text keeps nothing but a null pointer:
-// a field costs its text only once it is filled. It reads as the
-// std::string it holds (an empty one when it holds none).
+// a field costs its text only once it is filled. A zero, which every
+// calculated line of a slip holds, is shared by every field holding it
+// and costs nothing either. It reads as the std::string it holds (an empty
+// one when it holds none).
 #pragma once
 
 #include <compare>
@@ -36,12 +38,27 @@ inline void give(void* p) {
     s->next = freeSlots;
     freeSlots = s;
 }
+
+// The zeros the store writes: a whole number's, money's and a
+// calculation's ("%f"). Kept for the run of the program, never written.
+extern const std::string zeros[3];
+inline bool isShared(const std::string* s) { return s == &zeros[0] || s == &zeros[1] || s == &zeros[2]; }
+// The shared text equal to `t` (nullptr: none).
+inline const std::string* sharedOf(std::string_view t) {
+    if (t.empty() || t[0] != '0') return nullptr;
+    switch (t.size()) {
+    case 1: return &zeros[0];
+    case 4: return t == std::string_view(zeros[1]) ? &zeros[1] : nullptr;
+    case 8: return t == std::string_view(zeros[2]) ? &zeros[2] : nullptr;
+    default: return nullptr;
+    }
+}
 } // namespace fieldtext
 
 class FieldText {
 public:
     FieldText() = default;
-    FieldText(const FieldText& o) : s_(o.s_ ? make(*o.s_) : nullptr) {}
+    FieldText(const FieldText& o) : s_(!o.s_ || fieldtext::isShared(o.s_) ? o.s_ : make(*o.s_)) {}
     FieldText(FieldText&& o) noexcept : s_(std::exchange(o.s_, nullptr)) {}
     FieldText& operator=(const FieldText& o) { return *this = std::string_view(o); }
     FieldText& operator=(FieldText&& o) noexcept {
@@ -53,32 +70,38 @@ public:
     // (The text may view this one's own.)
     FieldText& operator=(std::string_view t) {
         if (t.empty()) clear();
-        else if (s_) s_->assign(t.data(), t.size());
+        else if (const std::string* z = fieldtext::sharedOf(t)) share(z);
+        else if (owned()) s_->assign(t.data(), t.size());
         else s_ = make(t);
         return *this;
     }
     FieldText& operator=(const std::string& t) { return *this = std::string_view(t); }
     FieldText& operator=(std::string&& t) {
         if (t.empty()) clear();
-        else if (s_) *s_ = std::move(t);
+        else if (const std::string* z = fieldtext::sharedOf(t)) share(z);
+        else if (owned()) *s_ = std::move(t);
         else s_ = make(std::move(t));
         return *this;
     }
     FieldText& operator=(const char* t) { return *this = std::string_view(t); }
     void clear() {
         if (!s_) return;
-        s_->~basic_string();
-        fieldtext::give(s_);
+        if (!fieldtext::isShared(s_)) {
+            s_->~basic_string();
+            fieldtext::give(s_);
+        }
         s_ = nullptr;
     }
     // The text to write in place; settle() gives back the room of a text
-    // left empty.
+    // left empty or shared.
     std::string& edit() {
-        if (!s_) s_ = make(std::string_view());
-        return *s_;
+        if (owned()) [[likely]]
+            return *s_;
+        return editSlowly();
     }
     void settle() {
-        if (s_ && s_->empty()) clear();
+        // (Only a text starting with a zero may be one of the shared ones.)
+        if (s_ && (s_->empty() || s_->front() == '0')) settleSlowly();
     }
 
     const std::string& str() const { return s_ ? *s_ : none(); }
@@ -132,6 +155,19 @@ public:
     friend std::ostream& operator<<(std::ostream& out, const FieldText& t);
 
 private:
+    bool owned() const { return s_ && !fieldtext::isShared(s_); }
+    [[gnu::noinline]] std::string& editSlowly() {
+        s_ = make(s_ ? std::string_view(*s_) : std::string_view());
+        return *s_;
+    }
+    [[gnu::noinline]] void settleSlowly() {
+        if (s_->empty()) return clear();
+        if (const std::string* z = fieldtext::sharedOf(*s_); z && z != s_) share(z);
+    }
+    void share(const std::string* z) {
+        clear();
+        s_ = const_cast<std::string*>(z);   // read only, never written through
+    }
     template <class T>
     static std::string* make(T&& t) {
         return new (fieldtext::take()) std::string(std::forward<T>(t));

@@ -13,6 +13,7 @@
 #include "platform/Platform.h"
 
 #include <algorithm>
+#include <deque>
 #include <atomic>
 #include <new>
 
@@ -61,9 +62,42 @@ FieldData* FieldTable::makeInNewRun() {
 }
 
 void FieldTable::leaveLayout() const {
+    // The table's own lookup holds made fields only.
+    for (size_t i = 0; i < order_.size(); ++i)
+        if (!order_[i].made()) makeAt(i);
     layout_ = nullptr;
     index_.reserve(std::max(order_.capacity(), order_.size()));
-    for (const Entry& e : order_) index_.tryEmplace(std::string_view(e.name), e.field, hashName(e.name));
+    for (const Entry& e : order_) {
+        FieldData* f = e.made();
+        index_.tryEmplace(std::string_view(f->fieldName), f, hashName(f->fieldName));
+    }
+}
+
+FieldData* FieldTable::makeAt(size_t i) const {
+    const FieldDeclared& d = *order_[i].declared();
+    // (A lookup makes it: the table is the copy's, never a const one.)
+    FieldData* fd = const_cast<FieldTable*>(this)->make();
+    fd->parent = owner_;
+    fd->pageNum = d.pageNum;
+    fd->fieldType = d.type;
+    fd->fieldSubType = d.subType;
+    fd->fieldDec = d.decimals;
+    fd->chartRow = d.chartRow;
+    fd->inChart = d.inChart;
+    fd->spouse_field = d.spouse;
+    fd->fieldName = d.name;
+    // Its node is the one of its name that the form's copies share, as when
+    // it is declared made.
+    FormBase* def = owner_ ? owner_->parent : nullptr;
+    SrcFields* node = def ? def->calculation.find(d.name, d.hash) : nullptr;
+    if (!node && def) {
+        node = &def->nodes.emplace_back();
+        def->calculation.made(fd->fieldName, node);
+    }
+    fd->calculation = node ? node : &fd->calculationLocal;
+    fd->ordinal = static_cast<uint32_t>(i);
+    order_[i] = Entry::of(fd);
+    return fd;
 }
 
 FieldData* FieldTable::putElsewhere(FieldData* f, uint32_t hash, const ResolvedPlaces* places, size_t place) {
@@ -75,7 +109,7 @@ FieldData* FieldTable::putElsewhere(FieldData* f, uint32_t hash, const ResolvedP
         if (layout_ == places && layoutGeneration_ == places->generation() && place == order_.size() &&
             !places->repeatedAt(place)) {
             f->ordinal = static_cast<uint32_t>(order_.size());
-            order_.push_back({f->fieldName, f});
+            order_.push_back(Entry::of(f));
             return f;
         }
         leaveLayout();
@@ -88,10 +122,10 @@ FieldData* FieldTable::put(FieldData* f, uint32_t hash) {
     auto [slot, added] = index_.tryEmplace(std::string_view(f->fieldName), f, hash);
     if (added) {
         f->ordinal = static_cast<uint32_t>(order_.size());
-        order_.push_back({f->fieldName, f});
+        order_.push_back(Entry::of(f));
     } else {
         f->ordinal = (*slot)->ordinal;
-        order_[f->ordinal] = {f->fieldName, f};
+        order_[f->ordinal] = Entry::of(f);
         *slot = f;
     }
     return f;
@@ -209,6 +243,7 @@ const CalcTable& FormData::calcTable() const { return emptyCalcTable(); }
 void FormData::add_fields() {
     hasChildForm = false;
     fieldDatas = FieldTable();
+    fieldDatas.setOwner(this);
     // A copy has as many fields as the copies built before it, or as the
     // first copy of the form had when a model was last built.
     if (parent) {
@@ -268,7 +303,7 @@ FormData::Declaring FormData::declaring() {
     return {declaredTable_, declaredPlaces_};
 }
 
-FieldData* FormData::new_field(std::string_view name, int type, int subType, int decimals, const char* init,
+FieldData* FormData::new_field_made(std::string_view name, int type, int subType, int decimals, const char* init,
                                bool inChart, bool spouse) {
     FormData* target = currInitForm ? currInitForm : this;
     FieldData* fd = target->fieldDatas.make();
@@ -328,6 +363,52 @@ FieldData* FormData::new_field(std::string_view name, int type, int subType, int
     if (!fd->calculation) fd->calculation = &fd->calculationLocal;
     if (def && target != def->tmpForm) ++def->copiesGeneration;   // a copy already built changes
     return target->fieldDatas.put(fd, hash, places, place);
+}
+
+namespace {
+// Declarations kept for fields declared unmade: never freed, so a copy's
+// unmade field keeps its declaration whatever its class declares later.
+const FieldDeclared* keepDeclared(const FieldDeclared& d) {
+    static std::deque<FieldDeclared> kept;
+    return &kept.emplace_back(d);
+}
+bool sameDeclaration(const FieldDeclared& a, const FieldDeclared& b) {
+    return a.name == b.name && a.type == b.type && a.subType == b.subType && a.decimals == b.decimals &&
+           a.chartRow == b.chartRow && a.pageNum == b.pageNum && a.inChart == b.inChart && a.spouse == b.spouse;
+}
+} // namespace
+
+bool FormData::declareUnmade(const FieldDecl& d) {
+    if (d.init) return false;
+    FormData* target = currInitForm ? currInitForm : this;
+    FormBase* def = target->parent;
+    // The first copy's fields are its form's nodes, and a form built on
+    // first use or of kind "C" gives each copy nodes of its own: those
+    // copies make every field.
+    if (!def || !def->calculationInited || def->internalField || def->typeC() || target->fieldDatas.owner() != target)
+        return false;
+    const Declaring declaring = target->declaring();
+    ResolvedPlaces* const places = declaring.places;
+    if (!places) return false;
+    const size_t place = target->fieldDatas.size();
+    const ResolvedPlaces::Resolved* r = places->at(place, d.name, d.inChart);
+    if (!r || r->calc || r->chart) return false;
+    const FieldDeclared want{r->kept,
+                             r->hash,
+                             static_cast<int8_t>(d.type),
+                             static_cast<int8_t>(d.subType),
+                             static_cast<int8_t>(d.decimals >= 0 ? d.decimals : (d.type == kMoney ? 2 : 0)),
+                             static_cast<int8_t>(r->chartRow),
+                             static_cast<int16_t>(target->pageNum),
+                             d.inChart,
+                             d.spouse};
+    const FieldDeclared* kept = r->declared;
+    if (!kept) kept = r->declared = keepDeclared(want);
+    else if (!sameDeclaration(*kept, want)) return false;
+    if (!target->fieldDatas.putUnmade(kept, places, place)) return false;
+    if (d.spouse) target->spouseField = true;
+    if (target != def->tmpForm) ++def->copiesGeneration;   // a copy already built changes
+    return true;
 }
 
 void FormData::new_fields(std::initializer_list<FieldDecl> decls) {

@@ -54,6 +54,22 @@ static_assert(sizeof(FieldData) % 64 == 0, "a field record is a whole number of 
 static_assert(sizeof(FieldData) <= 128, "a field record is two cache lines");
 // The chunk fields are made in now (nullptr before the first).
 extern FieldChunk* newestFieldChunk;
+
+// What a field without a calculation is made from when a copy declares it
+// without making it (see FieldTable): its declaration, kept for the run of
+// the program and shared by every copy declaring the same field at the
+// same place.
+struct FieldDeclared {
+    FieldName name;
+    uint32_t hash = 0;   // hashName(name)
+    int8_t type = 0;
+    int8_t subType = 0;
+    int8_t decimals = 0;   // as the field keeps them
+    int8_t chartRow = 0;
+    int16_t pageNum = 0;
+    bool inChart = false;
+    bool spouse = false;
+};
 struct FieldNameOf {
     std::string_view operator()(const FieldData* f) const { return f->fieldName; }
 };
@@ -75,12 +91,21 @@ public:
         if (layout_) {
             if (layoutGeneration_ == layout_->generation()) {
                 const int32_t p = layout_->placeOf(name, hash);
-                return p >= 0 && static_cast<size_t>(p) < order_.size() ? order_[static_cast<size_t>(p)].field : nullptr;
+                return p >= 0 && static_cast<size_t>(p) < order_.size() ? at(static_cast<size_t>(p)) : nullptr;
             }
             leaveLayout();
         }
         FieldData* const* f = index_.find(name, hash);
         return f ? *f : nullptr;
+    }
+    // The same without making a field declared unmade: nullptr for one
+    // (it holds nothing, as a field just declared).
+    FieldData* findMade(std::string_view name) const {
+        if (layout_ && layoutGeneration_ == layout_->generation()) {
+            const int32_t p = layout_->placeOf(name, hashName(name));
+            return p >= 0 && static_cast<size_t>(p) < order_.size() ? order_[static_cast<size_t>(p)].made() : nullptr;
+        }
+        return find(name);
     }
     // A new field owned by the table, not yet entered (see put).
     FieldData* make() {
@@ -112,46 +137,83 @@ public:
         if (layout_ && layout_ == places && layoutGeneration_ == places->generation() && place == order_.size() &&
             !places->repeatedAt(place)) {
             f->ordinal = static_cast<uint32_t>(order_.size());
-            order_.push_back({f->fieldName, f});
+            order_.push_back(Entry::of(f));
             return f;
         }
         return putElsewhere(f, hash, places, place);
     }
+    // Declares the next field of the order without making it, when the
+    // table finds its fields through `places` and the field would be
+    // declared at `place` of them (see put): it is made from `declared` the
+    // first time anything looks it up. A field without a calculation that
+    // nothing fills (most of a slip's boxes) then costs one word.
+    // Answers false, declaring nothing, when the table does not follow the
+    // places there.
+    bool putUnmade(const FieldDeclared* declared, const ResolvedPlaces* places, size_t place) {
+        if (!(layout_ && layout_ == places && layoutGeneration_ == places->generation() && place == order_.size() &&
+              !places->repeatedAt(place)))
+            return false;
+        order_.push_back(Entry::unmade(declared));
+        return true;
+    }
+    // The copy whose fields these are (a field made later belongs to it).
+    FormData* owner() const { return owner_; }
+    void setOwner(FormData* c) { owner_ = c; }
+
 private:
-    // A field of the order beside its name: a lookup by place reads one
-    // entry, not the field.
+    // A field of the order (its name is the field's own: a copy keeps one
+    // word for each of its fields here, and a return may hold thousands of
+    // copies), or the declaration of one not made yet (the low bit set).
     struct Entry {
-        FieldName name;
-        FieldData* field;
+        uintptr_t bits = 0;
+        static Entry of(FieldData* f) { return {reinterpret_cast<uintptr_t>(f)}; }
+        static Entry unmade(const FieldDeclared* d) { return {reinterpret_cast<uintptr_t>(d) | 1u}; }
+        FieldData* made() const { return bits & 1u ? nullptr : reinterpret_cast<FieldData*>(bits); }
+        const FieldDeclared* declared() const {
+            return bits & 1u ? reinterpret_cast<const FieldDeclared*>(bits & ~uintptr_t{1}) : nullptr;
+        }
     };
+    // Makes the field declared at place `i`, not made yet.
+    FieldData* makeAt(size_t i) const;
 
 public:
     // The field at a place in the order (see FieldData::ordinal); i < size().
-    FieldData* at(size_t i) const { return order_[i].field; }
-    // The field at place `i` when it is still the one named `name`, without
-    // reading the field itself; nullptr otherwise.
+    FieldData* at(size_t i) const {
+        FieldData* f = order_[i].made();
+        return f ? f : makeAt(i);
+    }
+    // The field at place `i` when it is still the one named `name`; nullptr
+    // otherwise.
     FieldData* at(size_t i, const FieldName& name) const {
-        return i < order_.size() && order_[i].name == name ? order_[i].field : nullptr;
+        if (i >= order_.size()) return nullptr;
+        if (FieldData* f = order_[i].made()) return f->fieldName == name ? f : nullptr;
+        return order_[i].declared()->name == name ? makeAt(i) : nullptr;
+    }
+    // The fields made so far, in order (one declared unmade holds nothing:
+    // a walk that only reads what fields hold may pass it by).
+    template <class Fn>
+    void forEachMade(Fn&& fn) const {
+        for (size_t i = 0; i < order_.size(); ++i)
+            if (FieldData* f = order_[i].made()) fn(f);
     }
     size_t size() const { return order_.size(); }
     bool empty() const { return order_.empty(); }
-    // The fields in order.
+    // The fields in order (each made as the walk reaches it).
     class Iterator {
     public:
         using iterator_category = std::random_access_iterator_tag;
         using value_type = FieldData*;
         using difference_type = std::ptrdiff_t;
-        using pointer = FieldData* const*;
-        using reference = FieldData* const&;
+        using pointer = void;
+        using reference = FieldData*;
         Iterator() = default;
-        explicit Iterator(const Entry* e) : e_(e) {}
-        reference operator*() const { return e_->field; }
-        pointer operator->() const { return &e_->field; }
-        reference operator[](difference_type n) const { return e_[n].field; }
+        Iterator(const Entry* e, const FieldTable* t) : e_(e), t_(t) {}
+        reference operator*() const { return t_->at(static_cast<size_t>(e_ - t_->order_.data())); }
+        reference operator[](difference_type n) const { return *(*this + n); }
         Iterator& operator++() { return ++e_, *this; }
-        Iterator operator++(int) { return Iterator(e_++); }
+        Iterator operator++(int) { return Iterator(e_++, t_); }
         Iterator& operator--() { return --e_, *this; }
-        Iterator operator--(int) { return Iterator(e_--); }
+        Iterator operator--(int) { return Iterator(e_--, t_); }
         Iterator& operator+=(difference_type n) { return e_ += n, *this; }
         Iterator& operator-=(difference_type n) { return e_ -= n, *this; }
         friend Iterator operator+(Iterator i, difference_type n) { return i += n; }
@@ -163,9 +225,10 @@ public:
 
     private:
         const Entry* e_ = nullptr;
+        const FieldTable* t_ = nullptr;
     };
-    Iterator begin() const { return Iterator(order_.data()); }
-    Iterator end() const { return Iterator(order_.data() + order_.size()); }
+    Iterator begin() const { return Iterator(order_.data(), this); }
+    Iterator end() const { return Iterator(order_.data() + order_.size(), this); }
     void reserve(size_t n) { order_.reserve(n); }
 
 private:
@@ -181,18 +244,20 @@ private:
         std::swap(layout_, o.layout_);
         std::swap(layoutGeneration_, o.layoutGeneration_);
         runs_.swap(o.runs_);
+        std::swap(owner_, o.owner_);
     }
     // Makes the table's own lookup, from then on the one it uses.
     void leaveLayout() const;
     FieldData* makeInNewRun();
     FieldData* putElsewhere(FieldData* f, uint32_t hash, const ResolvedPlaces* places, size_t place);
-    std::vector<Entry> order_;
+    mutable std::vector<Entry> order_;   // (a field made on lookup takes its place)
     mutable FlatIndex<FieldData*, FieldNameOf> index_;
     // The places whose lookup by name the table uses, as they were then
     // (nullptr: its own).
     mutable const ResolvedPlaces* layout_ = nullptr;
     uint64_t layoutGeneration_ = 0;
-    std::vector<Run> runs_;
+    mutable std::vector<Run> runs_;
+    FormData* owner_ = nullptr;
 };
 
 class FormData {
@@ -227,8 +292,16 @@ public:
     virtual bool ownsSubFormCopy(std::string_view /*subForm*/, const FormData* /*c*/) const { return false; }
 
     // --- declarations (inside add_fields / add_internal_fields) ---
-    FieldData* new_field(std::string_view name, int type, int subType = 0, int decimals = -1,
-                         const char* init = nullptr, bool inChart = false, bool spouse = false);
+    // A field of the copy. A copy of a form already built may leave a field
+    // without a calculation or a preset value unmade until something looks
+    // it up (see FieldTable::putUnmade).
+    void new_field(std::string_view name, int type, int subType = 0, int decimals = -1, const char* init = nullptr,
+                   bool inChart = false, bool spouse = false) {
+        declare({name, type, subType, decimals, init, inChart, spouse});
+    }
+    // The same, made at once, for a declaration that sets more of it.
+    FieldData* new_field_made(std::string_view name, int type, int subType = 0, int decimals = -1,
+                              const char* init = nullptr, bool inChart = false, bool spouse = false);
     void new_fields(std::initializer_list<FieldDecl> decls);
     template <size_t N>
     void new_fields(const FieldDecl (&decls)[N]) { for (const auto& d : decls) declare(d); }
@@ -243,7 +316,7 @@ public:
         --pageNum;
     }
     void declare(const FieldDecl& d) {
-        new_field(d.name, d.type, d.subType, d.decimals, d.init, d.inChart, d.spouse);
+        if (!declareUnmade(d)) new_field_made(d.name, d.type, d.subType, d.decimals, d.init, d.inChart, d.spouse);
     }
 
     // --- lookups ---
@@ -286,6 +359,11 @@ public:
     static double Text2Decimal(std::string_view text);
 
 private:
+    // Declares a field without making it where nothing is lost by that: a
+    // copy of a form already built declaring, at a place its class
+    // declared the same field before, a field without a calculation or a
+    // preset value. False: nothing declared (new_field must).
+    bool declareUnmade(const FieldDecl& d);
     // What the copy's fields are declared against, worked out at its first
     // declaration: its class's table of calculations (which a copy never
     // changes) and the places that remember how each field resolved.

@@ -35,9 +35,10 @@ std::vector<FormBase*> allDefinitions() {
 // The fields of the copy are dependency nodes other copies share (the
 // form's first copy, or every copy of a form built on first use).
 bool holdsNodes(const FormData& c) {
-    for (const FieldData* f : c.fieldDatas)
-        if (f->calculation == &f->calculationLocal) return true;
-    return false;
+    // (A field not made yet links to its form's node, never its own.)
+    bool holds = false;
+    c.fieldDatas.forEachMade([&](const FieldData* f) { holds = holds || f->calculation == &f->calculationLocal; });
+    return holds;
 }
 
 // The copies of `def` it no longer shows, that may be freed if nothing
@@ -81,7 +82,7 @@ public:
     }
     // What one kept copy links to.
     void from(const FormData& c) {
-        for (const FieldData* f : c.fieldDatas) node(f->calculationLocal);
+        c.fieldDatas.forEachMade([&](const FieldData* f) { node(f->calculationLocal); });
         copy(c.spouseForm);
         for (const FormDataChild* ch : c.childForms) copy(ch);
         if (auto* ch = dynamic_cast<const FormDataChild*>(&c)) copy(ch->parentForm);

@@ -39,7 +39,7 @@ void FormT11341Section::addHeader() {
 void FormT11341Section::addCell(const std::string& name) { new_field(name, kText, 0, -1, nullptr, true); }
 
 void FormT11341Section::addAmount(const std::string& name) {
-    if (FieldData* f = new_field(name, kMoney, 0, 0)) f->noAutoClear = true;
+    if (FieldData* f = new_field_made(name, kMoney, 0, 0)) f->noAutoClear = true;
 }
 
 void FormT11341Section::addReference(const std::string& base) {

@@ -20,8 +20,10 @@ void shareFromPercentage() {
 
 void rescaleShares(FormData& c) {
     std::vector<FieldData*> shares;
-    for (FieldData* f : c.fieldDatas)
+    // (A share not made yet holds nothing to scale.)
+    c.fieldDatas.forEachMade([&](FieldData* f) {
         if (f->isShare()) shares.push_back(f);
+    });
     for (FieldData* f : shares) {
         const std::string full = f->value;
         f->setFieldValue(full);

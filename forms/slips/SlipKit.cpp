@@ -18,13 +18,14 @@ bool recountCopy(FormData& copy) {
 
 bool countsOnEdit(const FormData& copy) { return loadingCopy != &copy && !clearing; }
 
+// (Reading a field not made yet does not make it: it holds nothing.)
 double ownNum(const FormData& c, std::string_view name) {
-    const FieldData* f = c.field(name);
+    const FieldData* f = c.fieldDatas.findMade(name);
     return f ? f->numValue : 0;
 }
 
 std::string ownText(const FormData& c, std::string_view name) {
-    const FieldData* f = c.field(name);
+    const FieldData* f = c.fieldDatas.findMade(name);
     return f ? f->value : std::string();
 }
 
@@ -63,7 +64,9 @@ std::string slotTarget(const FieldData& code, bool numericCodes, std::string_vie
 void countSlots(FormData& c, const SlotScheme& s, void (*adjust)(FormData&, std::vector<double>&)) {
     // Reset.
     for (const char* code : s.codes) {
-        FieldData* acc = c.field(std::string("ibox") + code);
+        const std::string name = std::string("ibox") + code;
+        // (One not made yet holds no amount to take back.)
+        FieldData* acc = s.resetAll ? c.field(name) : c.fieldDatas.findMade(name);
         if (!acc) continue;
         if (s.resetAll || acc->numValue != 0) acc->setFieldValue("0");
     }
