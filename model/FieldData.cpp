@@ -573,7 +573,12 @@ std::ostream& operator<<(std::ostream& out, const FieldText& t) { return out << 
 
 namespace fieldtext {
 Slot* freeSlots = nullptr;
-constinit const std::string zeros[3] = {"0", "0.00", "0.000000"};
+// (Made before any field where the compiler can make them at compile time;
+// otherwise at start, and no field is written before main.)
+#if defined(__GNUC__) && !defined(__clang__)
+constinit
+#endif
+const std::string zeros[3] = {"0", "0.00", "0.000000"};
 
 Slot* moreSlots() {
     // Blocks of 64 KiB, kept for the run of the program (their slots are
