@@ -1368,6 +1368,140 @@ TEST(DriverHandReturns, WholeReturnsAcrossProvinces) {
           {"T1.line43500", 5816.46},
           {"T1.line45350", 1000},
           {"T1.line48400_48500", -683.54}}},
+        // ---- Ontario donations and political contributions, British
+        // Columbia donations carried forward, Alberta caregiver of an infirm
+        // parent, Manitoba disability transfer from a son, Ontario just over
+        // the surtax threshold ----
+        // Ontario, age 52, pay 95,000: CPP 3,867.50 (base 3,217.50, enhanced
+        // 650), CPP2 188, EI 1,049.12; net and taxable income 95,000 - 838 =
+        // 94,162. Donations 6,000, federal political contributions 500,
+        // Ontario political contributions 300.
+        // Federal tax 8,380.05 + 38,295 x 20.5% (7,850.475) = 16,230.53;
+        // credits (15,705 + 3,217.50 + 1,049.12 + 1,433 = 21,404.62) x 15% =
+        // 3,210.69; donations 200 x 15% + 5,800 x 29% = 30 + 1,682 = 1,712;
+        // line 35000 4,922.69; line 40600 11,307.84. Political credit 400 x
+        // 75% + 100 x 50% = 350: net federal tax 10,957.84.
+        // ON428: 2,598.02 + 42,716 x 9.15% (3,908.51) = 6,506.53; credits
+        // 16,665.62 x 5.05% = 841.61; donations 200 x 5.05% + 5,800 x 11.16%
+        // = 10.10 + 647.28 = 657.38; tax 6,506.53 - 1,498.99 = 5,007.54,
+        // under the surtax; health premium 750: 5,757.54.
+        // ON479: political credit 300 x 75% = 225 (line 47900).
+        // Total 16,715.38 less 20,000 and 225: refund 3,509.62.
+        {"Ontario donations and political contributions",
+         plus(employee("ON", "1972", "95000", "3867.50", "1049.12", "20000"),
+              {"T4.box16A=188", "DONATION.chart01_amount2=6000", "APPENDIX.line40900_1=500", "ON479.line63110=300"}),
+         {{"T1.line23600", 94162},
+          {"T1.line34900", 1712},
+          {"T1.line35000", 4922.69},
+          {"T1.line40600", 11307.84},
+          {"T1.line41000", 350},
+          {"T1.line42000", 10957.84},
+          {"ON428.line58969", 657.38},
+          {"ON428.line68", 0},
+          {"ON479.political", 225},
+          {"T1.line42800", 5757.54},
+          {"T1.line43500", 16715.38},
+          {"T1.line47900", 225},
+          {"T1.line48400_48500", -3509.62}}},
+        // British Columbia, age 58, pay 48,000: CPP 44,500 x 5.95% = 2,647.75
+        // (base 2,202.75, enhanced 445), EI 796.80; net and taxable income
+        // 47,555. Donations 900 and 1,100 carried forward from 2023: 2,000,
+        // under 75% of net income. BC political contributions 200.
+        // Federal tax 7,133.25; credits (15,705 + 2,202.75 + 796.80 + 1,433
+        // = 20,137.55) x 15% = 3,020.63; donations 30 + 1,800 x 29% = 552;
+        // net federal tax 7,133.25 - 3,572.63 = 3,560.62.
+        // BC428: 47,555 x 5.06% = 2,406.28; credits (12,580 + 2,202.75 +
+        // 796.80 = 15,579.55) x 5.06% = 788.33; donations 200 x 5.06% +
+        // 1,800 x 16.8% = 10.12 + 302.40 = 312.52; 1,305.43; the tax
+        // reduction 547 - 3.56% x (47,555 - 24,338) is nothing; political
+        // credit 100 x 75% + 100 x 50% = 125: 1,180.43.
+        // Total 4,741.05 less 6,500: refund 1,758.95.
+        {"British Columbia donations carried forward and political contributions",
+         plus(employee("BC", "1966", "48000", "2647.75", "796.80", "6500"),
+              {"DONATION.chart01_amount2=900", "DONATION.chart03_amount5=1100", "BC428.line60400=200"}),
+         {{"S9.line34000", 2000},
+          {"T1.line34900", 552},
+          {"T1.line35000", 3572.63},
+          {"T1.line42000", 3560.62},
+          {"BC428.line58840", 788.33},
+          {"BC428.line58969", 312.52},
+          {"BC428.political", 125},
+          {"T1.line42800", 1180.43},
+          {"T1.line43500", 4741.05},
+          {"T1.line48400_48500", -1758.95}}},
+        // Alberta, age 45, pay 60,000: CPP 56,500 x 5.95% = 3,361.75 (base
+        // 2,796.75, enhanced 565), EI 996; net and taxable income 59,435. His
+        // infirm mother of 70 lives with him, net income 12,000, medical
+        // expenses 5,000.
+        // Federal: caregiver 8,375 (12,000 is under 19,666); her medical
+        // expenses 5,000 - 3% x 12,000 = 4,640. Tax 8,380.05 + 3,568 x 20.5%
+        // (731.44) = 9,111.49; credits (15,705 + 8,375 + 2,796.75 + 996 +
+        // 1,433 + 4,640 = 33,945.75) x 15% = 5,091.86; net 4,019.63.
+        // AB428: 59,435 x 10% = 5,943.50; caregiver 12,669 in full (2023's
+        // 12,158 indexed by 4.2%; her 12,000 is far under the point where it
+        // starts to fall); medical 4,640; credits (21,885 + 2,796.75 + 996 +
+        // 12,669 + 4,640 = 42,986.75) x 10% = 4,298.68; tax 1,644.82.
+        // Total 5,664.45 less 9,000: refund 3,335.55.
+        {"Alberta caregiver of an infirm parent",
+         plus(employee("AB", "1979", "60000", "3361.75", "996", "9000"),
+              {"S5A.chart2_first_name=Mom", "S5A.chart2_relationship=parent", "S5A.chart2_year=1954",
+               "S5A.chart2_infirmity_yes=X", "S5A.FCA_yes=X", "S5A.chart2_net_income=12000",
+               "S5A.chart2_claim30450=X", "S5A.chart2_claim33199=X", "S5A.line33199_line1=5000",
+               "S5A.chart2_claim58400=X"}),
+         {{"T1.line30450", 8375},
+          {"T1.line33199", 4640},
+          {"T1.line35000", 5091.86},
+          {"T1.line42000", 4019.63},
+          {"AB428.line58400", 12669},
+          {"AB428.line58729", 4640},
+          {"AB428.line58840", 4298.68},
+          {"T1.line42800", 1644.82},
+          {"T1.line43500", 5664.45},
+          {"T1.line48400_48500", -3335.55}}},
+        // Manitoba, age 40, pay 55,000: CPP 51,500 x 5.95% = 3,064.25 (base
+        // 2,549.25, enhanced 515), EI 913; net and taxable income 54,485. A
+        // son of 20 with the disability tax credit and a net income of 3,000,
+        // under his own basic amount: the whole disability amount transfers.
+        // Federal tax 8,172.75; credits (15,705 + 2,549.25 + 913 + 1,433 +
+        // 9,872 = 30,472.25) x 15% = 4,570.84; net 3,601.91.
+        // MB428: 5,076 + 7,485 x 12.75% (954.34) = 6,030.34; disability
+        // transferred 6,180; credits (15,780 + 2,549.25 + 913 + 6,180 =
+        // 25,422.25) x 10.8% = 2,745.60; tax 3,284.74 (no family tax
+        // benefit: 9% of 54,485 is over the amounts).
+        // Total 6,886.65 less 8,000: refund 1,113.35.
+        {"Manitoba disability transferred from a son",
+         plus(employee("MB", "1984", "55000", "3064.25", "913", "8000"),
+              {"S5A.chart2_first_name=Son", "S5A.chart2_relationship=child", "S5A.chart2_year=2004",
+               "S5A.chart2_infirmity_yes=X", "S5A.chart2_net_income=3000", "S5A.chart2_claim31800=X"}),
+         {{"T1.line31800", 9872},
+          {"T1.line35000", 4570.84},
+          {"T1.line42000", 3601.91},
+          {"MB428.line58480", 6180},
+          {"MB428.line58840", 2745.60},
+          {"MB428.line61470", 0},
+          {"T1.line42800", 3284.74},
+          {"T1.line43500", 6886.65},
+          {"T1.line48400_48500", -1113.35}}},
+        // Ontario, age 35, pay 93,801 (CPP 3,867.50, CPP2 188, EI 1,049.12):
+        // taxable income 92,963, chosen so that Ontario tax lands just over
+        // the first surtax threshold.
+        // Federal tax 8,380.05 + 37,096 x 20.5% (7,604.68) = 15,984.73;
+        // credits 21,404.62 x 15% = 3,210.69; net 12,774.04.
+        // ON428: 2,598.02 + 41,517 x 9.15% (3,798.81) = 6,396.83; credits
+        // 16,665.62 x 5.05% = 841.61; tax 5,555.22; surtax (5,555.22 -
+        // 5,554) x 20% = 0.24; 5,555.46; health premium 750: 6,305.46.
+        // Total 19,079.50 less 14,000: 5,079.50 owing.
+        {"Ontario just over the surtax threshold",
+         plus(employee("ON", "1989", "93801", "3867.50", "1049.12", "14000"), {"T4.box16A=188"}),
+         {{"T1.line26000", 92963},
+          {"T1.line42000", 12774.04},
+          {"ON428.line58840", 841.61},
+          {"ON428.line62", 5555.22},
+          {"ON428.line68", 0.24},
+          {"ON428.line89", 750},
+          {"T1.line42800", 6305.46},
+          {"T1.line43500", 19079.50},
+          {"T1.line48400_48500", 5079.50}}},
     };
     for (const HandReturn& c : cases) {
         SCOPED_TRACE(c.what);
