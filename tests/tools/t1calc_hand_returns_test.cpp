@@ -1502,6 +1502,141 @@ TEST(DriverHandReturns, WholeReturnsAcrossProvinces) {
           {"T1.line42800", 6305.46},
           {"T1.line43500", 19079.50},
           {"T1.line48400_48500", 5079.50}}},
+        // ---- Employment deductions: commission expenses, tradesperson's
+        // tools, school supplies, union dues and RPP, clergy residence,
+        // student loan interest (Ontario, BC, Nova Scotia, Manitoba).
+        //
+        // Ontario, age 40, commission salesperson, pay 70,000 (commissions
+        // 40,000): CPP 65,000 x 5.95% = 3,867.50 (base 3,217.50, enhanced
+        // 650) and CPP2 1,500 x 4% = 60, so line 22215 710. T777: advertising
+        // 3,000 + car 5,000 (all employment kilometres) + half of 800 meals =
+        // 8,400, under the commissions. Net and taxable income 60,890.
+        // Federal tax 8,380.05 + 5,023 x 20.5% (1,029.72) = 9,409.77; credits
+        // (15,705 + 3,217.50 + 1,049.12 + 1,433 = 21,404.62) x 15% =
+        // 3,210.69; net federal tax 6,199.08.
+        // ON428: 2,598.02 + 9,444 x 9.15% (864.13) = 3,462.15; credits
+        // (12,399 + 3,217.50 + 1,049.12 = 16,665.62) x 5.05% = 841.61; tax
+        // 2,620.54 (no surtax, no reduction: 2 x 286 < tax; LIFT 875 - 5% x
+        // 28,390 is nothing). Health premium 450 + 25% x 12,890, at most
+        // 600: 600. Line 42800 3,220.54. Total 9,419.62 less 12,000: refund
+        // 2,580.38.
+        {"Ontario commission employee with employment expenses",
+         plus(employee("ON", "1984", "70000", "3867.50", "1049.12", "12000"),
+              {"T4.box16A=60", "T4.add_box1_num=42", "T4.add_box1_amount=40000", "T777.line8520=3000",
+               "T777.line3=1000", "T777.line4=1000", "T777.line5=5000", "T777.line8523_1=800"}),
+         {{"T1.line10120", 40000},
+          {"T1.line22215", 710},
+          {"T1.line22900", 8400},
+          {"T1.line26000", 60890},
+          {"T1.line35000", 3210.69},
+          {"T1.line42000", 6199.08},
+          {"ON428.line58840", 841.61},
+          {"ON428.line62140", 0},
+          {"ON428.line89", 600},
+          {"T1.line42800", 3220.54},
+          {"T1.line43500", 9419.62},
+          {"T1.line48400_48500", -2580.38}}},
+        // British Columbia, age 30, tradesperson, pay 55,000: CPP 51,500 x
+        // 5.95% = 3,064.25 (base 2,549.25, enhanced 515), EI 913. Tools
+        // 2,800: 2,800 - 1,433 = 1,367, at most 1,000 on line 22900. Net and
+        // taxable income 53,485.
+        // Federal tax 8,022.75; credits (15,705 + 2,549.25 + 913 + 1,433 =
+        // 20,600.25) x 15% = 3,090.04; net federal tax 4,932.71.
+        // BC428: 47,937 x 5.06% (2,425.61) + 5,548 x 7.7% (427.20) =
+        // 2,852.81; credits (12,580 + 2,549.25 + 913 = 16,042.25) x 5.06% =
+        // 811.74; tax 2,041.07 (the reduction, 547 less 3.56% of the income
+        // above 24,338, is nothing). Total 6,973.78 less 8,000: refund
+        // 1,026.22.
+        {"British Columbia tradesperson's tools",
+         plus(employee("BC", "1994", "55000", "3064.25", "913", "8000"), {"T777.line1770=1000"}),
+         {{"T1.line22900", 1000},
+          {"T1.line23600", 53485},
+          {"T1.line35000", 3090.04},
+          {"T1.line42000", 4932.71},
+          {"BC428.line58840", 811.74},
+          {"BC428.line79", 0},
+          {"T1.line42800", 2041.07},
+          {"T1.line43500", 6973.78},
+          {"T1.line48400_48500", -1026.22}}},
+        // Nova Scotia, age 45, teacher, pay 68,000: CPP 64,500 x 5.95% =
+        // 3,837.75 (base 3,192.75, enhanced 645), EI 1,049.12; RPP 4,000,
+        // union dues 1,100. Net and taxable income 62,255. School supplies
+        // 1,200, at most 1,000: 25% = 250 refundable (line 46900).
+        // Federal tax 8,380.05 + 6,388 x 20.5% (1,309.54) = 9,689.59; credits
+        // (15,705 + 3,192.75 + 1,049.12 + 1,433 = 21,379.87) x 15% =
+        // 3,206.98; net federal tax 6,482.61.
+        // NS428: 2,600.96 + 29,590 x 14.95% (4,423.71) + 3,075 x 16.67%
+        // (512.60) = 7,537.27. Basic personal amount 8,481 + 3,000 - 6% x
+        // 37,255 (2,235.30) = 9,245.70; credits (9,245.70 + 3,192.75 +
+        // 1,049.12 = 13,487.57) x 8.79% = 1,185.56; tax 6,351.71.
+        // Total 12,834.32 less 11,000 and 250: 1,584.32 owing.
+        {"Nova Scotia teacher with school supplies, union dues and RPP",
+         plus(employee("NS", "1979", "68000", "3837.75", "1049.12", "11000"),
+              {"T4.box20=4000", "T4.box44=1100", "T1.line46800=1000"}),
+         {{"T1.line20700", 4000},
+          {"T1.line21200", 1100},
+          {"T1.line23600", 62255},
+          {"T1.line35000", 3206.98},
+          {"T1.line42000", 6482.61},
+          {"NS428.line58040", 9245.70},
+          {"NS428.line58840", 1185.56},
+          {"T1.line42800", 6351.71},
+          {"T1.line43500", 12834.32},
+          {"T1.line46900", 250},
+          {"T1.line48400_48500", 1584.32}}},
+        // Manitoba, age 50, clergy, pay 45,000: CPP 41,500 x 5.95% =
+        // 2,469.25 (base 2,054.25, enhanced 415), EI 747. Residence
+        // deduction: the more of a third of 45,000 (15,000) and 12 x 1,000
+        // (10,000 at most), capped by the rental value 10,000: 10,000. Net
+        // and taxable income 34,585.
+        // Federal tax 5,187.75; credits (15,705 + 2,054.25 + 747 + 1,433 =
+        // 19,939.25) x 15% = 2,990.89; net federal tax 2,196.86.
+        // MB428: 34,585 x 10.8% = 3,735.18; credits (15,780 + 2,054.25 + 747
+        // = 18,581.25) x 10.8% = 2,006.78; tax 1,728.40 (no family tax
+        // benefit: 2,065 < 9% x 34,585). Total 3,925.26.
+        // Workers benefit: 27% x (45,000 - 3,000) = 11,340, at most 1,590,
+        // less 15% x (34,585 - 26,149) = 1,265.40: 324.60. Refund 5,000 +
+        // 324.60 - 3,925.26 = 1,399.34.
+        {"Manitoba clergy residence deduction",
+         plus(employee("MB", "1974", "45000", "2469.25", "747", "5000"),
+              {"T1223.line1=45000", "T1223.line3=12", "T1223.line6=10000"}),
+         {{"T1.line23100", 10000},
+          {"T1.line23600", 34585},
+          {"T1.line35000", 2990.89},
+          {"T1.line42000", 2196.86},
+          {"MB428.line58840", 2006.78},
+          {"MB428.line61470", 0},
+          {"T1.line42800", 1728.40},
+          {"T1.line43500", 3925.26},
+          {"T1.line45300", 324.60},
+          {"T1.line48400_48500", -1399.34}}},
+        // Ontario, age 28, apprentice mechanic, pay 40,000: CPP 36,500 x
+        // 5.95% = 2,171.75 (base 1,806.75, enhanced 365), EI 664. Tools
+        // 2,500: 2,500 - 1,433 = 1,067, at most 1,000. Net and taxable
+        // income 38,635; student loan interest 600.
+        // Federal tax 5,795.25; credits (15,705 + 1,806.75 + 664 + 1,433 +
+        // 600 = 20,208.75) x 15% = 3,031.31; net federal tax 2,763.94 (the
+        // workers benefit ends at 26,149 + 1,590 / 15% = 36,749).
+        // ON428: 38,635 x 5.05% = 1,951.07; credits (12,399 + 1,806.75 + 664
+        // + 600 = 15,469.75) x 5.05% = 781.22; tax 1,169.85, above the
+        // reduction 572. LIFT 875 - 5% x (38,635 - 32,500) = 568.25: 601.60.
+        // Health premium 300 + 6% x 2,635, at most 450: 450. Line 42800
+        // 1,051.60. Total 3,815.54 less 4,000: refund 184.46.
+        {"Ontario apprentice with tools and student loan interest",
+         plus(employee("ON", "1996", "40000", "2171.75", "664", "4000"),
+              {"T777.line1770=1000", "T1.line31900=600"}),
+         {{"T1.line22900", 1000},
+          {"T1.line23600", 38635},
+          {"T1.line35000", 3031.31},
+          {"T1.line42000", 2763.94},
+          {"ON428.line58840", 781.22},
+          {"ON428.line80", 0},
+          {"ON428.line62140", 568.25},
+          {"ON428.line89", 450},
+          {"T1.line42800", 1051.60},
+          {"T1.line43500", 3815.54},
+          {"T1.line45300", 0},
+          {"T1.line48400_48500", -184.46}}},
     };
     for (const HandReturn& c : cases) {
         SCOPED_TRACE(c.what);
