@@ -1637,6 +1637,149 @@ TEST(DriverHandReturns, WholeReturnsAcrossProvinces) {
           {"T1.line43500", 3815.54},
           {"T1.line45300", 0},
           {"T1.line48400_48500", -184.46}}},
+        // --- Capital property: shares sold at a gain and at a loss in
+        // Ontario, a cottage in British Columbia, an allowable business
+        // investment loss in Alberta, net capital losses of other years in
+        // Saskatchewan, qualified small business corporation shares with the
+        // capital gains deduction in Ontario.
+        // Ontario, age 50, pay 80,000: CPP 3,867.50 (base 3,217.50, enhanced
+        // 650), CPP2 188, EI 1,049.12. Shares on a T5008: proceeds 30,000,
+        // cost 18,000, outlays 200, gain 11,800; other shares on Schedule 3:
+        // 5,000 - 9,000 = -4,000. Net gain 7,800, taxable 3,900. Net and
+        // taxable income 80,000 + 3,900 - 838 = 83,062.
+        // Federal tax 8,380.05 + 27,195 x 20.5% (5,574.98) = 13,955.03;
+        // credits (15,705 + 3,217.50 + 1,049.12 + 1,433 = 21,404.62) x 15% =
+        // 3,210.69; net 10,744.34.
+        // ON428: 2,598.02 + 31,616 x 9.15% (2,892.86) = 5,490.88; credits
+        // (12,399 + 3,217.50 + 1,049.12 = 16,665.62) x 5.05% = 841.61; tax
+        // 4,649.27, under the 5,554 surtax threshold, no reduction, no LIFT
+        // credit (83,062 is far over 32,500 + 875 / 5%); health premium 750.
+        // Ontario 5,399.27. Total 16,143.61 less 15,000: 1,143.61 owing.
+        {"Ontario shares sold at a gain and at a loss",
+         plus(employee("ON", "1974", "80000", "3867.50", "1049.12", "15000"),
+              {"T4.box16A=188", "T5008.box21=30000", "T5008.box20=18000", "T5008.outlays=200",
+               "S3.third_proceeds=5000", "S3.third_ACB=9000"}),
+         {{"S3.line13200", 7800},
+          {"T1.line12700", 3900},
+          {"T1.line22215", 838},
+          {"T1.line26000", 83062},
+          {"T1.line35000", 3210.69},
+          {"T1.line42000", 10744.34},
+          {"ON428.line58840", 841.61},
+          {"ON428.line88", 4649.27},
+          {"ON428.line89", 750},
+          {"T1.line42800", 5399.27},
+          {"T1.line43500", 16143.61},
+          {"T1.line48400_48500", 1143.61}}},
+        // British Columbia, age 62, a pension of 50,000 (T4A box 16, 8,000
+        // deducted) and a cottage that was never a principal residence sold
+        // for 400,000 (cost 250,000): gain 150,000, taxable 75,000. Net and
+        // taxable income 125,000. No age amount before 65.
+        // Federal tax 8,380.05 + 55,866 x 20.5% (11,452.53) + 13,267 x 26%
+        // (3,449.42) = 23,282.00; credits (15,705 + 2,000) x 15% = 2,655.75;
+        // net 20,626.25.
+        // Minimum tax: 125,000 + the other half of the gain = 200,000; less
+        // 173,205 = 26,795 x 20.5% (5,492.98) less half the credits
+        // (1,327.88): 4,165.10, far under the regular tax: none.
+        // BC428: 47,937 x 5.06% + 47,938 x 7.7% + 14,201 x 10.5% = 7,607.94
+        // (7,607.9432) + 14,924 x 12.29% (1,834.16) = 9,442.10; credits
+        // (12,580 + 1,000) x 5.06% = 687.15; tax 8,754.95, no reduction.
+        // Total 29,381.20 less 8,000: 21,381.20 owing.
+        {"British Columbia cottage",
+         {"ID.dec31_province=BC", "ID.single=X", "ID.DOB_year=1962", "T4A.box016=50000", "T4A.box022=8000",
+          "S3.forth_proceeds=400000", "S3.forth_ACB=250000"},
+         {{"T1.line12700", 75000},
+          {"T1.line26000", 125000},
+          {"T1.line31400", 2000},
+          {"T1.line35000", 2655.75},
+          {"T1.line40400", 23282},
+          {"T691.part1_line83", 200000},
+          {"T691.part1_line108", 4165.10},
+          {"T1.line42000", 20626.25},
+          {"BC428.line58360", 1000},
+          {"BC428.line58840", 687.15},
+          {"T1.line42800", 8754.95},
+          {"T1.line43500", 29381.20},
+          {"T1.line48400_48500", 21381.20}}},
+        // Alberta, age 45, pay 70,000: CPP 3,867.50 (base 3,217.50, enhanced
+        // 650), CPP2 60, EI 1,049.12. A business investment loss of 20,000:
+        // allowable half 10,000. Net and taxable income 70,000 - 710 - 10,000
+        // = 59,290.
+        // Federal tax 8,380.05 + 3,423 x 20.5% (701.72) = 9,081.77; credits
+        // 21,404.62 x 15% = 3,210.69; net 5,871.08.
+        // AB428: 5,929.00 less (21,885 + 3,217.50 + 1,049.12 = 26,151.62) x
+        // 10% (2,615.16) = 3,313.84. Total 9,184.92 less 12,000: refund
+        // 2,815.08.
+        {"Alberta allowable business investment loss",
+         plus(employee("AB", "1979", "70000", "3867.50", "1049.12", "12000"),
+              {"T4.box16A=60", "LOSS.bussInvest_amount1=20000", "LOSS.bussInvest_thisyear=20000"}),
+         {{"T1.line21699", 20000},
+          {"T1.line21700", 10000},
+          {"T1.line23600", 59290},
+          {"T1.line35000", 3210.69},
+          {"T1.line42000", 5871.08},
+          {"AB428.line58840", 2615.16},
+          {"T1.line42800", 3313.84},
+          {"T1.line43500", 9184.92},
+          {"T1.line48400_48500", -2815.08}}},
+        // Saskatchewan, age 55, pay 40,000: CPP 36,500 x 5.95% = 2,171.75
+        // (base 1,806.75, enhanced 365), EI 664. A T3 capital gain of 12,000
+        // (taxable 6,000) and 4,000 of net capital losses of other years
+        // against it. Net income 40,000 + 6,000 - 365 = 45,635; taxable
+        // 41,635.
+        // Federal tax 6,245.25; credits (15,705 + 1,806.75 + 664 + 1,433 =
+        // 19,608.75) x 15% = 2,941.31; net 3,303.94.
+        // SK428: 41,635 x 10.5% (4,371.68) less (18,491 + 1,806.75 + 664 =
+        // 20,961.75) x 10.5% (2,200.98) = 2,170.70. Total 5,474.64 less
+        // 4,500: 974.64 owing.
+        {"Saskatchewan net capital losses of other years",
+         plus(employee("SK", "1969", "40000", "2171.75", "664", "4500"),
+              {"T3.box21=12000", "LOSS.capital_amount5_1=4000", "LOSS.capital_thisyear=4000"}),
+         {{"T1.line12700", 6000},
+          {"T1.line23600", 45635},
+          {"T1.line25300", 4000},
+          {"T1.line26000", 41635},
+          {"T1.line35000", 2941.31},
+          {"T1.line42000", 3303.94},
+          {"SK428.line58840", 2200.98},
+          {"T1.line42800", 2170.70},
+          {"T1.line43500", 5474.64},
+          {"T1.line48400_48500", 974.64}}},
+        // Ontario, age 60, pay 50,000: CPP 46,500 x 5.95% = 2,766.75 (base
+        // 2,301.75, enhanced 465), EI 830. Qualified small business
+        // corporation shares sold in September: gain 300,000, taxable
+        // 150,000, all of it deducted (the limit after June 24 is 1,250,000 x
+        // 50% = 625,000). Net income 199,535; taxable income 49,535.
+        // The basic personal amount follows net income: 15,705 - 1,549 x
+        // 26,330 / 73,547 (554.55) = 15,150.45.
+        // Federal tax 7,430.25; credits (15,150.45 + 2,301.75 + 830 + 1,433
+        // = 19,715.20) x 15% = 2,957.28; net 4,472.97.
+        // Minimum tax: 49,535 + the other half of the gain 150,000 + half
+        // the enhanced CPP 232.50 = 199,767.50, less 40% of the deduction
+        // (60,000; the gain counts at 30%): 139,767.50, under the 173,205
+        // exemption: none.
+        // ON428: 49,535 x 5.05% (2,501.52) less (12,399 + 2,301.75 + 830 =
+        // 15,530.75) x 5.05% (784.30) = 1,717.22; no reduction (572 is
+        // less), no LIFT credit on a net income of 199,535; health premium
+        // 600. Ontario 2,317.22. Total 6,790.19 less 7,000: refund 209.81.
+        {"Ontario small business shares with the capital gains deduction",
+         plus(employee("ON", "1964", "50000", "2766.75", "830", "7000"),
+              {"S3.first_proceeds=400000", "S3.first_ACB=100000"}),
+         {{"T1.line12700", 150000},
+          {"T1.line23600", 199535},
+          {"T1.line25400", 150000},
+          {"T1.line26000", 49535},
+          {"T1.line30000", 15150.45},
+          {"T1.line35000", 2957.28},
+          {"T691.part1_line94", 139767.50},
+          {"T691.part1_line108", 0},
+          {"T1.line42000", 4472.97},
+          {"ON428.line58840", 784.30},
+          {"ON428.line88", 1717.22},
+          {"ON428.line89", 600},
+          {"T1.line42800", 2317.22},
+          {"T1.line43500", 6790.19},
+          {"T1.line48400_48500", -209.81}}},
     };
     for (const HandReturn& c : cases) {
         SCOPED_TRACE(c.what);
