@@ -1780,6 +1780,139 @@ TEST(DriverHandReturns, WholeReturnsAcrossProvinces) {
           {"T1.line42800", 2317.22},
           {"T1.line43500", 6790.19},
           {"T1.line48400_48500", -209.81}}},
+        // --- Savings plans and students: FHSA and RRSP deductions in
+        // Ontario, a British Columbia student with a scholarship and an RESP
+        // payment, a Home Buyers' Plan shortfall in Alberta, employment
+        // expenses with the GST rebate in Saskatchewan, an Ontario RRIF
+        // pensioner.
+        // Ontario, age 29, pay 62,000: CPP 58,500 x 5.95% = 3,480.75 (base
+        // 2,895.75, enhanced 585), EI 1,029.20. FHSA contributions 8,000 (the
+        // annual limit) and RRSP contributions 3,000 (limit 10,000), both
+        // deducted: net and taxable income 62,000 - 8,000 - 3,000 - 585 =
+        // 50,415.
+        // Federal tax 50,415 x 15% = 7,562.25; credits (15,705 + 2,895.75 +
+        // 1,029.20 + 1,433 = 21,062.95) x 15% = 3,159.44; net 4,402.81.
+        // ON428: 50,415 x 5.05% = 2,545.96 less (12,399 + 2,895.75 +
+        // 1,029.20 = 16,323.95) x 5.05% (824.36) = 1,721.60; the 572
+        // reduction is nothing, LIFT (875 less 5% of 50,415 - 32,500 =
+        // 895.75) nothing; health premium 600. Ontario 2,321.60.
+        // Total 6,724.41 less 10,000: refund 3,275.59.
+        {"Ontario FHSA and RRSP",
+         plus(employee("ON", "1995", "62000", "3480.75", "1029.20", "10000"),
+              {"T4FHSA.box18=8000", "S15.line68930_yes=X", "S7.RRSPLimit=10000", "RRSP(R).prior_year_amount=3000"}),
+         {{"T1.line20805", 8000},
+          {"T1.line20800", 3000},
+          {"T1.line22215", 585},
+          {"T1.line26000", 50415},
+          {"T1.line35000", 3159.44},
+          {"T1.line42000", 4402.81},
+          {"ON428.line58840", 824.36},
+          {"ON428.line89", 600},
+          {"T1.line42800", 2321.60},
+          {"T1.line43500", 6724.41},
+          {"T1.line48400_48500", -3275.59}}},
+        // British Columbia, age 21, a full-time student for 8 months, tuition
+        // 7,000; a scholarship of 8,000 (T4A box 105), all exempt with the
+        // full-time enrolment; RESP educational assistance 6,000 (box 042,
+        // line 13000); pay 12,000: CPP 8,500 x 5.95% = 505.75 (base 420.75,
+        // enhanced 85), EI 199.20. Total income 18,000, net and taxable
+        // 17,915.
+        // Federal tax 2,687.25; credits before tuition 15,705 + 420.75 +
+        // 199.20 + 1,433 = 17,757.95, so Schedule 11 claims 17,915 -
+        // 17,757.95 = 157.05 and carries 6,842.95 forward. Net federal tax 0.
+        // BC428: 17,915 x 5.06% = 906.50; credits before tuition 12,580 +
+        // 420.75 + 199.20 = 13,199.95, so BC(S11) claims 17,915 - 13,199.95
+        // = 4,715.05 and the credits are 17,915 x 5.06% = 906.50: BC tax 0.
+        // B.C. sales tax credit 75 - 2% of (17,915 - 15,000) = 16.70. No
+        // Canada workers benefit (a full-time student).
+        // Refund 300 + 16.70 = 316.70.
+        {"British Columbia student with a scholarship and an RESP payment",
+         plus(employee("BC", "2003", "12000", "505.75", "199.20", "300"),
+              {"T4A.add_box1_num=105", "T4A.add_box1_amount=8000", "T4A.add_box2_num=042",
+               "T4A.add_box2_amount=6000", "T4A.education_amount_eligible=X", "T2202.year=2024",
+               "T2202.tuition1=7000", "T2202.fullTime1=8", "S6.q1_yes=X"}),
+         {{"T1.line13010", 0},
+          {"T1.line13000", 6000},
+          {"T1.line15000", 18000},
+          {"T1.line26000", 17915},
+          {"T1.line32300", 157.05},
+          {"S11.line25", 6842.95},
+          {"T1.line42000", 0},
+          {"BC428.line58560", 4715.05},
+          {"BC428.line58840", 906.50},
+          {"T1.line42800", 0},
+          {"T1.line45300", 0},
+          {"T1.line47900", 16.70},
+          {"T1.line48400_48500", -316.70}}},
+        // Alberta, age 40, pay 85,000: CPP 3,867.50 (base 3,217.50, enhanced
+        // 650), CPP2 (73,200 - 68,500) x 4% = 188, EI 1,049.12. HBP repayment
+        // due 2,000, 1,000 repaid out of 6,000 of RRSP contributions: the
+        // 1,000 shortfall is income (line 12900) and 5,000 is deducted.
+        // Net and taxable income 86,000 - 5,000 - 838 = 80,162.
+        // Federal tax 8,380.05 + 24,295 x 20.5% (4,980.48) = 13,360.53;
+        // credits (15,705 + 3,217.50 + 1,049.12 + 1,433 = 21,404.62) x 15% =
+        // 3,210.69; net 10,149.84.
+        // AB428: 8,016.20 less (21,885 + 3,217.50 + 1,049.12 = 26,151.62) x
+        // 10% (2,615.16) = 5,401.04. Total 15,550.88 less 16,000: refund
+        // 449.12.
+        {"Alberta HBP repayment shortfall",
+         plus(employee("AB", "1984", "85000", "3867.50", "1049.12", "16000"),
+              {"T4.box16A=188", "CARRY.HBPRepay=2000", "CARRY.HBPBalance=10000", "S7.RRSPLimit=20000",
+               "RRSP(R).prior_year_amount=6000", "S7.line24600=1000"}),
+         {{"T1.line12900", 1000},
+          {"T1.line20800", 5000},
+          {"T1.line22215", 838},
+          {"T1.line26000", 80162},
+          {"T1.line35000", 3210.69},
+          {"T1.line42000", 10149.84},
+          {"AB428.line58840", 2615.16},
+          {"T1.line42800", 5401.04},
+          {"T1.line48400_48500", -449.12}}},
+        // Saskatchewan, age 50, pay 60,000: CPP 56,500 x 5.95% = 3,361.75
+        // (base 2,796.75, enhanced 565), EI 996. Supplies 2,000 on form T777,
+        // 1,800 of them with GST at 5%: GST370 rebate 1,800 x 5/105 = 85.71.
+        // Net and taxable income 60,000 - 2,000 - 565 = 57,435.
+        // Federal tax 8,380.05 + 1,568 x 20.5% (321.44) = 8,701.49; credits
+        // (15,705 + 2,796.75 + 996 + 1,433 = 20,930.75) x 15% = 3,139.61;
+        // net 5,561.88.
+        // SK428: 52,057 x 10.5% (5,465.99) + 5,378 x 12.5% (672.25) =
+        // 6,138.24 less (18,491 + 2,796.75 + 996 = 22,283.75) x 10.5%
+        // (2,339.79) = 3,798.45. Total 9,360.33 less 9,000 and the 85.71
+        // rebate: 274.62 owing.
+        {"Saskatchewan employment expenses with the GST rebate",
+         plus(employee("SK", "1974", "60000", "3361.75", "996", "9000"),
+              {"T777.line8810=2000", "GST370.tax_year=2024", "GST370.line1=1800"}),
+         {{"T1.line22900", 2000},
+          {"T1.line26000", 57435},
+          {"T1.line35000", 3139.61},
+          {"T1.line42000", 5561.88},
+          {"SK428.line58840", 2339.79},
+          {"T1.line42800", 3798.45},
+          {"T1.line45700", 85.71},
+          {"T1.line48400_48500", 274.62}}},
+        // Ontario, age 67, single: OAS 8,600, CPP 12,000, RRIF 30,000 (tax
+        // 4,000). Net and taxable income 50,600, under the OAS recovery.
+        // Federal tax 7,590; age amount 8,790 - 15% x (50,600 - 44,325) =
+        // 7,848.75; pension amount 2,000 (RRIF at 65). Credits (15,705 +
+        // 7,848.75 + 2,000 = 25,553.75) x 15% = 3,833.06; net 3,756.94.
+        // ON428: 2,555.30; age amount 6,054 - 15% x (50,600 - 45,068) =
+        // 5,224.20; pension 1,714; credits (12,399 + 5,224.20 + 1,714 =
+        // 19,337.20) x 5.05% = 976.53; tax 1,578.77, no reduction; health
+        // premium 600. Ontario 2,178.77. Total 5,935.71 less 4,000: 1,935.71
+        // owing.
+        {"Ontario RRIF pensioner",
+         {"ID.dec31_province=ON", "ID.single=X", "ID.DOB_year=1957", "T4A(OAS).box18=8600", "T4A(P).box20=12000",
+          "T4RIF.box16=30000", "T4RIF.box28=4000"},
+         {{"T1.line11500", 30000},
+          {"T1.line30100", 7848.75},
+          {"T1.line31400", 2000},
+          {"T1.line42000", 3756.94},
+          {"ON428.line58080", 5224.20},
+          {"ON428.line58360", 1714},
+          {"ON428.line58840", 976.53},
+          {"ON428.line89", 600},
+          {"T1.line42800", 2178.77},
+          {"T1.line48400_48500", 1935.71}}},
     };
     for (const HandReturn& c : cases) {
         SCOPED_TRACE(c.what);
