@@ -1913,6 +1913,131 @@ TEST(DriverHandReturns, WholeReturnsAcrossProvinces) {
           {"ON428.line89", 600},
           {"T1.line42800", 2178.77},
           {"T1.line48400_48500", 1935.71}}},
+        // ---- Ontario rental held to nil by CCA, British Columbia consultant
+        // with a 2024 computer, Manitoba farm loss, Nova Scotia fisher ----
+        // Ontario, age 45, pay 70,000: CPP 3,867.50 (base 3,217.50, enhanced
+        // 650), CPP2 (70,000 - 68,500) x 4% = 60, EI 1,049.12. T776: rents
+        // 24,000 less interest 8,000, property taxes 3,000, insurance 1,000
+        // and repairs 2,000 = 10,000 before CCA; class 1 at 4% of 300,000 is
+        // 12,000, held to the 10,000 (CCA cannot make a rental loss): net
+        // rent 0. Net and taxable income 70,000 - 710 = 69,290.
+        // Federal tax 8,380.05 + 13,423 x 20.5% (2,751.72) = 11,131.77;
+        // credits (15,705 + 3,217.50 + 1,049.12 + 1,433 = 21,404.62) x 15% =
+        // 3,210.69; net federal tax 7,921.08.
+        // ON428: 2,598.02 + 17,844 x 9.15% (1,632.73) = 4,230.75; credits
+        // (12,399 + 3,217.50 + 1,049.12 = 16,665.62) x 5.05% = 841.61;
+        // 3,389.14, under the surtax threshold; no reduction (572 is less);
+        // LIFT 875 less 5% x (69,290 - 32,500) is nothing; health premium
+        // 450 + 25% x (69,290 - 48,600), at most 600: 600. Ontario 3,989.14.
+        // Total 11,910.22 less 13,000: refund 1,089.78.
+        {"Ontario rental held to nil by CCA",
+         plus(employee("ON", "1979", "70000", "3867.50", "1049.12", "13000"),
+              {"T4.box16A=60", "T776.allUnit1_gross_rent=24000", "T776.line8710=8000", "T776.line9180=3000",
+               "T776.line8690=1000", "T776.line8960=2000", "T776.areaA_class_number1=1", "T776.start_UCC1=300000",
+               "T776.rate1=4"}),
+         {{"T776.line9369", 10000},
+          {"T776.line9936", 10000},
+          {"T776.end_UCC1", 290000},
+          {"T1.line12600", 0},
+          {"T1.line22215", 710},
+          {"T1.line26000", 69290},
+          {"T1.line35000", 3210.69},
+          {"T1.line42000", 7921.08},
+          {"ON428.line58840", 841.61},
+          {"ON428.line88", 3389.14},
+          {"ON428.line89", 600},
+          {"T1.line42800", 3989.14},
+          {"T1.line43500", 11910.22},
+          {"T1.line48400_48500", -1089.78}}},
+        // British Columbia, age 38, a consultant: fees 90,000, office
+        // expenses 12,000. A computer (class 50, 55%) bought in 2024 for
+        // 3,000 is accelerated investment incentive property; from 2024 its
+        // relevant factor is 0 (1/2 only up to 2023) and the half-year rule
+        // does not apply: CCA 3,000 x 55% = 1,650. Net before the home
+        // 76,350; business use of the home 2,000: line 13700 74,350.
+        // CPP on self-employment: (68,500 - 3,500) x 11.9% = 7,735 (base
+        // 6,435, enhanced 1,300) and CPP2 4,700 x 8% = 376: line 42100 8,111;
+        // credit half the base 3,217.50; deduction 3,217.50 + 1,300 + 376 =
+        // 4,893.50. Net and taxable income 69,456.50.
+        // Federal tax 8,380.05 + 13,589.50 x 20.5% (2,785.85) = 11,165.90;
+        // credits (15,705 + 3,217.50) x 15% = 2,838.38; net 8,327.52.
+        // BC428: 47,937 x 5.06% (2,425.61) + 21,519.50 x 7.7% (1,657.00) =
+        // 4,082.61; credits (12,580 + 3,217.50) x 5.06% = 799.35; BC tax
+        // 3,283.26 (the reduction is gone well before 69,456.50).
+        // Total 8,327.52 + 8,111 + 3,283.26 = 19,721.78, nothing paid.
+        {"British Columbia consultant with a 2024 computer",
+         {"ID.dec31_province=BC", "ID.single=X", "ID.DOB_year=1986", "T2125.part2=X", "T2125.line_D=90000",
+          "T2125.line8810=12000", "T2125.home_expense1=2000", "T2125.areaA_class_number1=50",
+          "T2125.cost_of_addition1=3000", "T2125.AIIP_addition1=3000", "T2125.rate1=55"},
+         {{"T2125.line9936", 1650},
+          {"T2125.line9945", 2000},
+          {"T1.line13700", 74350},
+          {"T1.line42100", 8111},
+          {"T1.line22200", 4893.50},
+          {"T1.line31000", 3217.50},
+          {"T1.line26000", 69456.50},
+          {"T1.line35000", 2838.38},
+          {"T1.line42000", 8327.52},
+          {"BC428.line58840", 799.35},
+          {"T1.line42800", 3283.26},
+          {"T1.line43500", 19721.78},
+          {"T1.line48400_48500", 19721.78}}},
+        // Manitoba, age 55, pay 40,000 (CPP 36,500 x 5.95% = 2,171.75: base
+        // 1,806.75, enhanced 365; EI 664) and a full-time farm: sales 60,000,
+        // feed 75,000, a loss of 15,000 deducted in full. No CPP on a
+        // self-employment loss. Total income 25,000; net and taxable 24,635.
+        // Federal tax 24,635 x 15% = 3,695.25; credits (15,705 + 1,806.75 +
+        // 664 + 1,433 = 19,608.75) x 15% = 2,941.31; net 753.94.
+        // MB428: 24,635 x 10.8% = 2,660.58; credits (15,780 + 1,806.75 + 664
+        // = 18,250.75) x 10.8% = 1,971.08; tax 689.50 (no family tax benefit:
+        // 2,065 - 9% x 24,635 is negative).
+        // Canada workers benefit: working income 40,000 (losses left out),
+        // 27% x 37,000 over the 1,590 maximum; adjusted net income under the
+        // 26,149 threshold: 1,590.
+        // Total 1,443.44 less 5,000 and 1,590: refund 5,146.56.
+        {"Manitoba farm loss against pay",
+         plus(employee("MB", "1969", "40000", "2171.75", "664", "5000"), {"T2042.line9520=60000", "T2042.line9711=75000"}),
+         {{"T1.line14100", -15000},
+          {"T1.line15000", 25000},
+          {"T1.line26000", 24635},
+          {"T1.line42100", 0},
+          {"T1.line35000", 2941.31},
+          {"T1.line42000", 753.94},
+          {"MB428.line58840", 1971.08},
+          {"T1.line42800", 689.50},
+          {"T1.line43500", 1443.44},
+          {"T1.line45300", 1590},
+          {"T1.line48400_48500", -5146.56}}},
+        // Nova Scotia, age 48, a fisher: fish sold 50,000, fuel 20,000, net
+        // 30,000. CPP on self-employment 26,500 x 11.9% = 3,153.50 (base
+        // 2,623.50, enhanced 530); credit 1,311.75, deduction 1,311.75 + 530
+        // = 1,841.75. Net and taxable income 28,158.25.
+        // Federal tax 28,158.25 x 15% = 4,223.74; credits (15,705 +
+        // 1,311.75 = 17,016.75) x 15% = 2,552.51; net 1,671.23.
+        // NS428: basic amount 8,481 + 3,000 - 6% x 3,158.25 (189.50) =
+        // 11,291.50; tax 28,158.25 x 8.79% = 2,475.11; credits (11,291.50 +
+        // 1,311.75 = 12,603.25) x 8.79% = 1,107.83; tax 1,367.28; the
+        // low-income reduction 300 - 5% x 13,158.25 is nothing.
+        // Canada workers benefit: 1,590 - 15% x (28,158.25 - 26,149) (301.39)
+        // = 1,288.61.
+        // Total 1,671.23 + 3,153.50 + 1,367.28 = 6,192.01, less the benefit:
+        // 4,903.40 owing.
+        {"Nova Scotia fisher",
+         {"ID.dec31_province=NS", "ID.single=X", "ID.DOB_year=1976", "T2121.income1=50000", "T2121.line9224=20000"},
+         {{"T1.line14300", 30000},
+          {"T1.line42100", 3153.50},
+          {"T1.line22200", 1841.75},
+          {"T1.line31000", 1311.75},
+          {"T1.line26000", 28158.25},
+          {"T1.line35000", 2552.51},
+          {"T1.line42000", 1671.23},
+          {"NS428.line58040", 11291.50},
+          {"NS428.line58840", 1107.83},
+          {"NS428.line79", 0},
+          {"T1.line42800", 1367.28},
+          {"T1.line43500", 6192.01},
+          {"T1.line45300", 1288.61},
+          {"T1.line48400_48500", 4903.40}}},
     };
     for (const HandReturn& c : cases) {
         SCOPED_TRACE(c.what);
