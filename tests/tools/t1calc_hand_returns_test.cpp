@@ -2038,6 +2038,116 @@ TEST(DriverHandReturns, WholeReturnsAcrossProvinces) {
           {"T1.line43500", 6192.01},
           {"T1.line45300", 1288.61},
           {"T1.line48400_48500", 4903.40}}},
+        // ---- Provincial refundable credits (line 47900): British Columbia
+        // seniors' home renovation, sales tax and renter's credits; the Nova
+        // Scotia volunteer firefighters credit; the Saskatchewan active
+        // families benefit; the Yukon children's fitness credit.
+        //
+        // British Columbia, age 70, pension 30,000 and OAS 8,600; net and
+        // taxable income 38,600. Federal tax 5,790; credits (15,705 + age
+        // 8,790 + pension 2,000 = 26,495) x 15% = 3,974.25; net 1,815.75.
+        // BC428: 38,600 x 5.06% = 1,953.16; credits (12,580 + age 5,641 +
+        // pension 1,000 = 19,221) x 5.06% = 972.58; 980.58 less the tax
+        // reduction 547 - 3.56% x (38,600 - 24,338) (507.73) = 39.27: 941.31.
+        // BC479: sales tax credit 75 - 2% x 23,600 is nothing; renovation
+        // 8,000 x 10% = 800. Owing 2,757.06 - 800 = 1,957.06.
+        {"British Columbia senior's home renovation",
+         {"ID.dec31_province=BC", "ID.single=X", "ID.DOB_year=1954", "T4A.box016=30000", "T4A(OAS).box18=8600",
+          "BC(S12).amount1=8000"},
+         {{"T1.line23600", 38600},
+          {"T1.line35000", 3974.25},
+          {"T1.line42000", 1815.75},
+          {"BC428.line58840", 972.58},
+          {"T1.line42800", 941.31},
+          {"T1.line43500", 2757.06},
+          {"BC479.line13", 0},
+          {"BC479.line60480_1", 800},
+          {"BC479.line42", 800},
+          {"T1.line47900", 800},
+          {"T1.line48400_48500", 1957.06}}},
+        // The same senior with pension 8,000: net income 16,600, no federal
+        // or BC tax (credits 3,974.25 and 972.58 exceed 2,490 and 839.96).
+        // Renovation 12,500 less 1,000 reimbursed = 11,500, capped at 10,000:
+        // 1,000. Sales tax credit 75 - 2% x (16,600 - 15,000) = 43. Refund
+        // 1,043.
+        {"British Columbia senior's sales tax credit, renovation over the cap",
+         {"ID.dec31_province=BC", "ID.single=X", "ID.DOB_year=1954", "T4A.box016=8000", "T4A(OAS).box18=8600",
+          "BC(S12).amount1=12500", "BC(S12).line2=1000"},
+         {{"T1.line23600", 16600},
+          {"T1.line42000", 0},
+          {"T1.line42800", 0},
+          {"BC(S12).line3", 10000},
+          {"BC479.line13", 43},
+          {"BC479.line60480_1", 1000},
+          {"BC479.line42", 1043},
+          {"T1.line48400_48500", -1043}}},
+        // British Columbia renter, net income 70,000, rent for 12 months: the
+        // renter's credit 400 less 2% x (70,000 - 63,000) (140) = 260; no
+        // sales tax credit.
+        {"British Columbia renter's credit reduced",
+         {"ID.dec31_province=BC", "ID.single=X", "ID.DOB_year=1980", "T4A.box016=70000", "BC479.rent_paid1=18000",
+          "BC479.num_of_month1=12"},
+         {{"BC479.line13", 0}, {"BC479.line60576", 260}, {"BC479.line42", 260}, {"T1.line47900", 260}}},
+        // Nova Scotia volunteer firefighter, age 34, pay 45,000: CPP 41,500 x
+        // 5.95% = 2,469.25 (base 2,054.25, enhanced 415); EI 747. Net income
+        // 44,585. Federal tax 6,687.75; credits (15,705 + 2,054.25 + 747 +
+        // 1,433 = 19,939.25) x 15% = 2,990.89; net 3,696.86.
+        // NS428: 29,590 x 8.79% (2,600.96) + 14,995 x 14.95% (2,241.75) =
+        // 4,842.71; basic amount 8,481 + 3,000 - 6% x 19,585 (1,175.10) =
+        // 10,305.90; credits (10,305.90 + 2,054.25 + 747 = 13,107.15) x 8.79%
+        // = 1,152.12; tax 3,690.59. NS479: the 500 credit. Owing 7,387.45 -
+        // 6,000 - 500 = 887.45.
+        {"Nova Scotia volunteer firefighter",
+         plus(employee("NS", "1990", "45000", "2469.25", "747", "6000"), {"NS479.line62400=500"}),
+         {{"T1.line23600", 44585},
+          {"T1.line35000", 2990.89},
+          {"T1.line42000", 3696.86},
+          {"NS428.line58040", 10305.90},
+          {"NS428.line58840", 1152.12},
+          {"T1.line42800", 3690.59},
+          {"T1.line43500", 7387.45},
+          {"NS479.line5", 500},
+          {"T1.line47900", 500},
+          {"T1.line48400_48500", 887.45}}},
+        // Saskatchewan parent, pay 45,000 (as above): net income 44,585,
+        // federal 3,696.86. SK428: 44,585 x 10.5% = 4,681.43; credits (18,491
+        // + 2,054.25 + 747 = 21,292.25) x 10.5% = 2,235.69; tax 2,445.74.
+        // Active families benefit (family net income under 60,000): fees 400
+        // for one child, capped at 150; 250 less 150 refunded for a child with
+        // a disability, 100 (under the 200 cap); 250. Refund 6,142.60 - 6,000
+        // - 250 = -107.40.
+        {"Saskatchewan active families benefit",
+         plus(employee("SK", "1990", "45000", "2469.25", "747", "6000"),
+              {"SK479.child_name1=Sam", "SK479.child_year1=2014", "SK479.amount_paid1=400", "SK479.child_name2=Ann",
+               "SK479.child_year2=2012", "SK479.amount_paid2=250", "SK479.amount_received2=150",
+               "SK479.disability2=X"}),
+         {{"T1.line42000", 3696.86},
+          {"SK428.line58840", 2235.69},
+          {"T1.line42800", 2445.74},
+          {"SK479.benefit1", 150},
+          {"SK479.benefit2", 100},
+          {"SK479.line59800", 250},
+          {"T1.line47900", 250},
+          {"T1.line48400_48500", -107.40}}},
+        // Yukon, age 35, pay 50,000: CPP 46,500 x 5.95% = 2,766.75 (base
+        // 2,301.75, enhanced 465); EI 830. Net income 49,535. Federal tax
+        // 7,430.25; credits (15,705 + 2,301.75 + 830 + 1,433 = 20,269.75) x
+        // 15% = 3,040.46; net 4,389.79. YT428: 49,535 x 6.4% = 3,170.24; the
+        // same credits x 6.4% = 1,297.26; tax 1,872.98. Children's fitness
+        // amount 500 x 6.4% = 32. Refund 6,262.77 - 6,500 - 32 = -269.23.
+        {"Yukon children's fitness credit",
+         plus(employee("YT", "1989", "50000", "2766.75", "830", "6500"),
+              {"S5A.chart2_first_name=Sam", "S5A.chart2_relationship=child", "S5A.chart2_year=2015",
+               "S5A.chart2_claim63800=X", "S5A.chart2_amount63800=500"}),
+         {{"T1.line23600", 49535},
+          {"T1.line35000", 3040.46},
+          {"T1.line42000", 4389.79},
+          {"YT428.line58840", 1297.26},
+          {"T1.line42800", 1872.98},
+          {"T1.line43500", 6262.77},
+          {"YT479.line1", 32},
+          {"T1.line47900", 32},
+          {"T1.line48400_48500", -269.23}}},
     };
     for (const HandReturn& c : cases) {
         SCOPED_TRACE(c.what);
