@@ -2148,6 +2148,190 @@ TEST(DriverHandReturns, WholeReturnsAcrossProvinces) {
           {"YT479.line1", 32},
           {"T1.line47900", 32},
           {"T1.line48400_48500", -269.23}}},
+        // ---- Ontario pensioner couple splitting a pension, Ontario senior
+        // with the ON479 credits, Ontario LIFT credit with the workers
+        // benefit, Ontario couple with the CARE credit, Ontario surtax ----
+        // Ontario couple, both 70. The taxpayer: pension 40,000 (6,000
+        // deducted), OAS 8,600, CPP 10,000; 10,000 of the pension goes to
+        // the spouse (OAS 8,600, CPP 5,000) with a quarter of the tax
+        // deducted, 1,500. Net income 48,600 and 23,600.
+        // Federal, taxpayer: 48,600 x 15% = 7,290; age amount 8,790 - 15% x
+        // (48,600 - 44,325) = 8,148.75; no spouse amount (23,600 is over
+        // 15,705); pension amount 2,000 on the 30,000 kept. The spouse's tax
+        // 3,540 is under their credits, so their age 8,790 and pension 2,000
+        // amounts less (23,600 - 15,705) come across: 2,895. Credits
+        // (15,705 + 8,148.75 + 2,000 + 2,895 = 28,748.75) x 15% = 4,312.31;
+        // net federal tax 2,977.69.
+        // ON428, taxpayer: 48,600 x 5.05% = 2,454.30; age amount 6,054 - 15%
+        // x (48,600 - 45,068) = 5,524.20; pension 1,714; nothing transfers
+        // (the spouse's 7,768 is under 23,600 - 12,399); credits (12,399 +
+        // 5,524.20 + 1,714 = 19,637.20) x 5.05% = 991.68; 1,462.62 is over
+        // the reduction 2 x 286; health premium at 48,600: 450 + 25% x 600 =
+        // 600. Total 5,040.31 less 4,500: 540.31 owing.
+        // The spouse: 23,600 x 5.05% = 1,191.80 less (12,399 + 6,054 +
+        // 1,714 = 20,167) x 5.05% (1,018.43) = 173.37, all taken by the
+        // reduction (572 - 173.37 = 398.63); health premium 6% x 3,600 =
+        // 216. Refund 1,500 - 216 = 1,284.
+        {"Ontario pensioner couple splitting a pension",
+         {"ID.married=X", "ID.dec31_province=ON", "ID.DOB_year=1954", "ID@2.DOB_year=1954", "T4A.box016=40000",
+          "T4A.box022=6000", "T4A(OAS).box18=8600", "T4A(P).box20=10000", "T4A(OAS)@2.box18=8600",
+          "T4A(P)@2.box20=5000", "T1032.line22=10000"},
+         {{"T1.line21000", 10000},
+          {"T1@2.line11600", 10000},
+          {"T1.line23600", 48600},
+          {"T1.line30100", 8148.75},
+          {"T1.line30300", 0},
+          {"T1.line31400", 2000},
+          {"T1.line32600", 2895},
+          {"T1.line35000", 4312.31},
+          {"T1.line42000", 2977.69},
+          {"ON428.line58080", 5524.20},
+          {"ON428.line58120", 0},
+          {"ON428.line58360", 1714},
+          {"ON428.line58640", 0},
+          {"ON428.line58840", 991.68},
+          {"ON428.line80", 0},
+          {"ON428.line89", 600},
+          {"T1.line42800", 2062.62},
+          {"T1.line43500", 5040.31},
+          {"T1.line43700", 4500},
+          {"T1.line48400_48500", 540.31},
+          {"T1@2.line23600", 23600},
+          {"T1@2.line31400", 2000},
+          {"T1@2.line35000", 3974.25},
+          {"T1@2.line42000", 0},
+          {"ON428@2.line58840", 1018.43},
+          {"ON428@2.line80", 398.63},
+          {"ON428@2.line88", 0},
+          {"ON428@2.line89", 216},
+          {"T1@2.line43500", 216},
+          {"T1@2.line43700", 1500},
+          {"T1@2.line48400_48500", -1284}},
+         true},
+        // Ontario, age 75, single: OAS 8,600, CPP 8,000, RRIF 7,400; medical
+        // 3,000, transit 1,000. Net and taxable income 24,000.
+        // Federal: 3,600 under (15,705 + 8,790 + 2,000 + medical 3,000 - 3% x
+        // 24,000 = 2,280; 28,775) x 15% = 4,316.25: nothing.
+        // ON428: 24,000 x 5.05% = 1,212 less (12,399 + 6,054 + 1,714 + 2,280
+        // = 22,447) x 5.05% (1,133.57) = 78.43; the reduction 2 x 286 -
+        // 78.43 = 493.57 takes it; no LIFT credit without pay; health premium
+        // 6% x 4,000 = 240.
+        // ON479: care at home 25% x 2,280 = 570 (family income under 35,000);
+        // transit 15% x 1,000 = 150: 720. Refund 720 - 240 = 480.
+        {"Ontario senior with medical and transit costs",
+         {"ID.single=X", "ID.dec31_province=ON", "ID.DOB_year=1949", "T4A(OAS).box18=8600", "T4A(P).box20=8000",
+          "T4RIF.box16=7400", "MEDICAL.amount1=3000", "ON479.line63100=1000"},
+         {{"T1.line26000", 24000},
+          {"T1.line33200", 2280},
+          {"T1.line35000", 4316.25},
+          {"T1.line42000", 0},
+          {"ON428.line58769", 2280},
+          {"ON428.line58840", 1133.57},
+          {"ON428.line80", 493.57},
+          {"ON428.line62140", 0},
+          {"ON428.line88", 0},
+          {"ON428.line89", 240},
+          {"ON479.line63095", 570},
+          {"ON479.line63100_1", 150},
+          {"T1.line47900", 720},
+          {"T1.line43500", 240},
+          {"T1.line48400_48500", -480}}},
+        // Ontario, age 30, pay 35,000: CPP 31,500 x 5.95% = 1,874.25 (base
+        // 1,559.25, enhanced 315), EI 581. Net and taxable income 34,685.
+        // Federal tax 5,202.75 less (15,705 + 1,559.25 + 581 + 1,433 =
+        // 19,278.25) x 15% = 2,891.74: 2,311.01.
+        // ON428: 34,685 x 5.05% = 1,751.59 less (12,399 + 1,559.25 + 581 =
+        // 14,539.25) x 5.05% = 734.23: 1,017.36, over the reduction 2 x 286.
+        // LIFT: 5.05% x 35,000 is over 875; less 5% x (34,685 - 32,500) =
+        // 109.25: 765.75. 251.61 and the health premium 300: 551.61.
+        // Workers benefit: 1,590 less 15% x (34,685 - 26,149) = 1,280.40:
+        // 309.60. Refund 3,000 + 309.60 - 2,862.62 = 446.98.
+        {"Ontario LIFT credit and workers benefit",
+         employee("ON", "1994", "35000", "1874.25", "581", "3000"),
+         {{"T1.line26000", 34685},
+          {"T1.line35000", 2891.74},
+          {"T1.line42000", 2311.01},
+          {"ON428.line58840", 734.23},
+          {"ON428.line80", 0},
+          {"ON428.line62140", 765.75},
+          {"ON428.line88", 251.61},
+          {"ON428.line89", 300},
+          {"T1.line42800", 551.61},
+          {"T1.line45300", 309.60},
+          {"T1.line43500", 2862.62},
+          {"T1.line48400_48500", -446.98}}},
+        // Ontario couple, 40 and 38, one child born 2022. The taxpayer: pay
+        // 45,000, CPP 41,500 x 5.95% = 2,469.25 (base 2,054.25, enhanced
+        // 415), EI 747; net income 44,585. The spouse: pay 20,000, CPP 16,500
+        // x 5.95% = 981.75 (base 816.75, enhanced 165), EI 332; child care
+        // 9,000, limited to 8,000 for a child under 7 (two-thirds of the pay
+        // is 13,333): net income 20,000 - 165 - 8,000 = 11,835.
+        // Federal, taxpayer: 44,585 x 15% = 6,687.75; spouse amount 15,705 -
+        // 11,835 = 3,870; credits (15,705 + 3,870 + 2,054.25 + 747 + 1,433 =
+        // 23,809.25) x 15% = 3,571.39; net 3,116.36.
+        // ON428, taxpayer: 44,585 x 5.05% = 2,251.54; no spouse amount
+        // (11,581 - 11,835); credits (12,399 + 2,054.25 + 747 = 15,200.25) x
+        // 5.05% = 767.61: 1,483.93. The higher earner claims the child: the
+        // reduction 2 x (286 + 529) - 1,483.93 = 146.07 leaves 1,337.86.
+        // LIFT 875 less the greater of 5% x (44,585 - 32,500) = 604.25 and
+        // 5% x (56,420 - 65,000): 270.75; 1,067.11 and the health premium
+        // 450. Total 4,633.47 less 5,000: refund 366.53. No workers benefit:
+        // family net income 56,420 is past the end of the family phase-out.
+        // The spouse: no tax; LIFT 875 (nothing to take it from). CARE:
+        // adjusted family income 44,585 + 11,835 + 8,000 = 64,420; 8,000 x
+        // 47% (the chart's rate at that income) = 3,760. Refund 1,000 +
+        // 3,760 = 4,760.
+        {"Ontario couple with the CARE credit",
+         {"ID.dec31_province=ON", "ID.married=X", "ID.DOB_year=1984", "T4.province=ON", "T4.box14=45000",
+          "T4.box16=2469.25", "T4.box18=747", "T4.box22=5000", "ID@2.DOB_year=1986", "T4@2.province=ON",
+          "T4@2.box14=20000", "T4@2.box16=981.75", "T4@2.box18=332", "T4@2.box22=1000", "T778@2.name_child1=Kid",
+          "T778@2.year_child1=2022", "T778@2.expense_child1=9000", "ON428.line60969=1"},
+         {{"T1.line23600", 44585},
+          {"T1.line30300", 3870},
+          {"T1.line35000", 3571.39},
+          {"T1.line42000", 3116.36},
+          {"ON428.line58840", 767.61},
+          {"ON428.line80", 146.07},
+          {"ON428.line62140", 270.75},
+          {"ON428.line88", 1067.11},
+          {"ON428.line89", 450},
+          {"T1.line43500", 4633.47},
+          {"T1.line45300", 0},
+          {"T1.line48400_48500", -366.53},
+          {"T1@2.line21400", 8000},
+          {"T1@2.line23600", 11835},
+          {"T1@2.line42000", 0},
+          {"T1@2.line42800", 0},
+          {"T1@2.line45300", 0},
+          {"ON479@2.line63050", 3760},
+          {"T1@2.line48400_48500", -4760}},
+         true},
+        // Ontario, age 45, pay 120,000: CPP 3,867.50 (base 3,217.50,
+        // enhanced 650), CPP2 188, EI 1,049.12. Net and taxable income
+        // 120,000 - 838 = 119,162.
+        // Federal tax 8,380.05 + 55,866 x 20.5% (11,452.53) + 7,429 x 26%
+        // (1,931.54) = 21,764.12 less (15,705 + 3,217.50 + 1,049.12 + 1,433 =
+        // 21,404.62) x 15% = 3,210.69: 18,553.43.
+        // ON428: the third column's base 7,305.52 (51,446 x 5.05% + 51,448 x
+        // 9.15% = 7,305.515) + 16,268 x 11.16% (1,815.51) = 9,121.03, less
+        // (12,399 + 3,217.50 + 1,049.12 = 16,665.62) x 5.05% = 841.61:
+        // 8,279.42. Surtax 20% x (8,279.42 - 5,554) = 545.08 + 36% x
+        // (8,279.42 - 7,108) = 421.71: 966.79; 9,246.21 and the health
+        // premium 750. Total 28,549.64 less 30,000: refund 1,450.36.
+        {"Ontario surtax at both rates",
+         plus(employee("ON", "1979", "120000", "3867.50", "1049.12", "30000"), {"T4.box16A=188"}),
+         {{"T1.line26000", 119162},
+          {"T1.line42000", 18553.43},
+          {"ON428.line51", 9121.03},
+          {"ON428.line58840", 841.61},
+          {"ON428.line66", 545.08},
+          {"ON428.line67", 421.71},
+          {"ON428.line68", 966.79},
+          {"ON428.line88", 9246.21},
+          {"ON428.line89", 750},
+          {"T1.line42800", 9996.21},
+          {"T1.line43500", 28549.64},
+          {"T1.line48400_48500", -1450.36}}},
     };
     for (const HandReturn& c : cases) {
         SCOPED_TRACE(c.what);
