@@ -76,9 +76,7 @@ void addFields(xmlNode* formData, const FormData& c, bool childCopy) {
 }
 
 bool hasValue(const FormData& c) {
-    bool any = false;
-    c.fieldDatas.forEachMade([&](const FieldData* f) { any = any || !f->dispValue.empty(); });
-    return any;
+    return c.fieldDatas.anyMade([](const FieldData* f) { return !f->dispValue.empty(); });
 }
 
 FormData* childInList(const FormData& c, int slot) {

@@ -276,8 +276,7 @@ void calExternal(std::string_view form, int copy) {
     FormData* c = d ? d->copy(static_cast<size_t>(copy < 0 ? 0 : copy)) : nullptr;
     if (!c) return;
     // (A field not made yet reads nothing.)
-    std::vector<FieldData*> fields;
-    c->fieldDatas.forEachMade([&](FieldData* f) { fields.push_back(f); });
+    const std::vector<FieldData*> fields = c->fieldDatas.made();
     for (FieldData* f : fields) {
         for (const auto& e : f->calculationLocal.srcField) {
             if (e.field && e.field->parent != c) {

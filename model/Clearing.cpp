@@ -55,12 +55,7 @@ bool isCalculated(const FieldData* f) { return !f->calculationLocal.srcField.emp
 // A snapshot of the copy's fields made so far (stores may not add fields,
 // but a walk must not depend on it). A field not made yet holds nothing,
 // reads nothing and is read by nothing of its copy: no walk here changes it.
-std::vector<FieldData*> fieldsOf(const FormData* c) {
-    std::vector<FieldData*> v;
-    v.reserve(c->fieldDatas.size());
-    c->fieldDatas.forEachMade([&](FieldData* f) { v.push_back(f); });
-    return v;
-}
+std::vector<FieldData*> fieldsOf(const FormData* c) { return c->fieldDatas.made(); }
 
 // clearFields on a copy of a definition.
 void clearCopy(FormBase* def, int index) {

@@ -136,6 +136,17 @@ public:
     void addPercentSrcDest(FieldData* dep, FieldData* src, FieldData* pct, std::string_view depKey,
                            std::string_view pctKey);
 
+    // The node the copies share for the field `name` (hash: hashName(name)),
+    // made apart from any field when none exists yet.
+    SrcFields* sharedNode(FieldName name, uint32_t hash) {
+        SrcFields* node = calculation.find(name, hash);
+        if (!node) {
+            node = &nodes.emplace_back();
+            calculation.made(name, node);
+        }
+        return node;
+    }
+
     // What the fields of this form's copies resolved to by place, when their
     // class has no calculations (kept for the run, by the form's name).
     ResolvedPlaces& placesWithoutCalcs();

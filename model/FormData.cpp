@@ -89,12 +89,7 @@ FieldData* FieldTable::makeAt(size_t i) const {
     // Its node is the one of its name that the form's copies share, as when
     // it is declared made.
     FormBase* def = owner_ ? owner_->parent : nullptr;
-    SrcFields* node = def ? def->calculation.find(d.name, d.hash) : nullptr;
-    if (!node && def) {
-        node = &def->nodes.emplace_back();
-        def->calculation.made(fd->fieldName, node);
-    }
-    fd->calculation = node ? node : &fd->calculationLocal;
+    fd->calculation = def ? def->sharedNode(d.name, d.hash) : &fd->calculationLocal;
     fd->ordinal = static_cast<uint32_t>(i);
     order_[i] = Entry::of(fd);
     return fd;
@@ -348,12 +343,7 @@ FieldData* FormData::new_field_made(std::string_view name, int type, int subType
             if (def->internalField || !def->calculation.foundThrough(&target->fieldDatas))
                 def->calculation.made(fd->fieldName, fd->calculation);
         } else {
-            SrcFields* node = def->calculation.find(fd->fieldName, hash);
-            if (!node) {
-                node = &def->nodes.emplace_back();
-                def->calculation.made(fd->fieldName, node);
-            }
-            fd->calculation = node;
+            fd->calculation = def->sharedNode(fd->fieldName, hash);
         }
     }
     if (init) {

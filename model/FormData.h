@@ -196,6 +196,19 @@ public:
         for (size_t i = 0; i < order_.size(); ++i)
             if (FieldData* f = order_[i].made()) fn(f);
     }
+    std::vector<FieldData*> made() const {
+        std::vector<FieldData*> v;
+        v.reserve(order_.size());
+        forEachMade([&](FieldData* f) { v.push_back(f); });
+        return v;
+    }
+    // Whether a field made so far answers `pred`.
+    template <class Pred>
+    bool anyMade(Pred&& pred) const {
+        for (size_t i = 0; i < order_.size(); ++i)
+            if (FieldData* f = order_[i].made(); f && pred(f)) return true;
+        return false;
+    }
     size_t size() const { return order_.size(); }
     bool empty() const { return order_.empty(); }
     // The fields in order (each made as the walk reaches it).

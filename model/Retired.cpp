@@ -36,9 +36,7 @@ std::vector<FormBase*> allDefinitions() {
 // form's first copy, or every copy of a form built on first use).
 bool holdsNodes(const FormData& c) {
     // (A field not made yet links to its form's node, never its own.)
-    bool holds = false;
-    c.fieldDatas.forEachMade([&](const FieldData* f) { holds = holds || f->calculation == &f->calculationLocal; });
-    return holds;
+    return c.fieldDatas.anyMade([](const FieldData* f) { return f->calculation == &f->calculationLocal; });
 }
 
 // The copies of `def` it no longer shows, that may be freed if nothing
