@@ -227,6 +227,9 @@ void declareLines(FormBase& def, std::span<const LineDecl> lines, std::span<cons
         FoundLine& at = found.lines[li];
         const PlannedSource* src = plan.sources.data() + line.first;
         FoundSource* srcAt = found.sources.data() + line.first;
+        // (A field another calculation writes, declared unmade, is linked
+        // when it is made.)
+        if (copy && at.field != kNowhere && copy->fieldDatas.linkedWhenMade(at.field, line.field)) continue;
         FieldData* d = fieldAt(copy, at.field, line.field);
         if (!d && copy) {
             d = copy->field(line.name);
@@ -296,6 +299,19 @@ void declareLines(FormBase& def, std::span<const LineDecl> lines, std::span<cons
         }
     }
 }
+
+namespace {
+// The links of its row for a field made late (see FormBase::linkMadeLate).
+// A source not declared yet is left: the copy's rows link the field again
+// when they are declared.
+void linkRowMadeLate(FormBase& def, FieldData& d) {
+    for (const SourceRef& s : sourcesOfLine(def.formName, d.fieldName)) {
+        if (s.kind == SourceRef::kUntracked) continue;
+        if (FieldData* src = def.findSource(d, s.field, s.form)) def.linkFound(d, *src, s.form, internKey(s.form, s.field));
+    }
+}
+[[maybe_unused]] const bool lateLinks = (FormBase::linkMadeLate = &linkRowMadeLate, true);
+} // namespace
 
 const LineDecl* findLine(std::string_view form, std::string_view name) {
     auto it = registry().find(form);

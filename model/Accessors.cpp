@@ -67,9 +67,12 @@ double overCopies(FormBase& d, std::string_view name, CopiesFigures::Kind kind, 
     }
     bool shared = node != nullptr;
     for (size_t i = from; i < copies.size(); ++i) {
-        FieldData* f = copies[i]->field(name);
+        // (A field not made yet holds a zero or nothing, which adds nothing
+        // and raises no maximum from 0; made, it takes the form's node.)
+        bool declared;
+        FieldData* f = copies[i]->fieldDatas.findMade(name, declared);
         if (!f) {
-            shared = false;
+            shared = shared && declared;
             continue;
         }
         shared = shared && f->calculation == node;

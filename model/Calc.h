@@ -32,6 +32,13 @@ struct CalcEntry {
     std::string_view name;
     CalcFn fn;
 };
+
+// The calculation of a field that another calculation writes (a slip's box
+// totals, which its recount writes): it does nothing itself. A copy after a
+// form's first may leave such a field unmade; made later, it holds what the
+// writer's zero leaves there once the writer has written the copy's totals
+// (FormData::wroteTotals), and nothing before.
+void writtenElsewhere(FormData&);
 struct ChartEntry {
     std::string_view name;
     ChartFn fn;

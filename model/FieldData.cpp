@@ -652,6 +652,20 @@ void storeNumber(FieldData& f, double x) {
 
 bool FieldData::validate(std::string_view text) { return validate_call(*this, text); }
 
+void FieldData::holdWrittenZero() {
+    double written = 0;
+    char text[400];
+    const char* end = writeF(0, text, written);
+    normalisingNumber = &written;
+    normalise(std::string_view(text, static_cast<size_t>(end - text)));
+    normalisingNumber = nullptr;
+    // (As setFieldValue blanks the display of a zero.)
+    const bool zeroBlank = (fieldType == 1 || fieldType == 2 || fieldType == 3 || fieldType == 6 || fieldType == 8 ||
+                            fieldType == 9 || fieldType == 11) &&
+                           numValue == 0;
+    if (!noAutoClear && zeroBlank) dispValue.clear();
+}
+
 void FieldData::normalise(std::string_view t) {
     const int type = fieldType;
     switch (type) {

@@ -268,6 +268,9 @@ public:
     // once for each type of field.
     void presetValue(std::string_view text);
     void setNumber(double x);   // "%f" of x
+    // What storing the amount 0 (storeNumber) leaves in this field, just
+    // made and holding nothing, without a push: no number changes.
+    void holdWrittenZero();
     // Recalculates by the form's calculation for this field.
     void calculate();
     // Checks an entry for this field (validate_call).

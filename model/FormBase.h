@@ -136,6 +136,11 @@ public:
     void addPercentSrcDest(FieldData* dep, FieldData* src, FieldData* pct, std::string_view depKey,
                            std::string_view pctKey);
 
+    // Links a field that another calculation writes (see writtenElsewhere),
+    // made after its copy was declared, as its form's rows link one made at
+    // once; set by the module of the rows.
+    static inline void (*linkMadeLate)(FormBase& def, FieldData& field) = nullptr;
+
     // The node the copies share for the field `name` (hash: hashName(name)),
     // made apart from any field when none exists yet.
     SrcFields* sharedNode(FieldName name, uint32_t hash) {

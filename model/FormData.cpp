@@ -86,12 +86,17 @@ FieldData* FieldTable::makeAt(size_t i) const {
     fd->inChart = d.inChart;
     fd->spouse_field = d.spouse;
     fd->fieldName = d.name;
+    if (d.calc) {
+        fd->calc = d.calc;
+        if (owner_ && owner_->wroteTotals) fd->holdWrittenZero();
+    }
     // Its node is the one of its name that the form's copies share, as when
     // it is declared made.
     FormBase* def = owner_ ? owner_->parent : nullptr;
     fd->calculation = def ? def->sharedNode(d.name, d.hash) : &fd->calculationLocal;
     fd->ordinal = static_cast<uint32_t>(i);
     order_[i] = Entry::of(fd);
+    if (d.calc && def && FormBase::linkMadeLate) FormBase::linkMadeLate(*def, *fd);
     return fd;
 }
 
@@ -364,7 +369,8 @@ const FieldDeclared* keepDeclared(const FieldDeclared& d) {
 }
 bool sameDeclaration(const FieldDeclared& a, const FieldDeclared& b) {
     return a.name == b.name && a.type == b.type && a.subType == b.subType && a.decimals == b.decimals &&
-           a.chartRow == b.chartRow && a.pageNum == b.pageNum && a.inChart == b.inChart && a.spouse == b.spouse;
+           a.chartRow == b.chartRow && a.pageNum == b.pageNum && a.inChart == b.inChart && a.spouse == b.spouse &&
+           a.calc == b.calc;
 }
 } // namespace
 
@@ -382,7 +388,9 @@ bool FormData::declareUnmade(const FieldDecl& d) {
     if (!places) return false;
     const size_t place = target->fieldDatas.size();
     const ResolvedPlaces::Resolved* r = places->at(place, d.name, d.inChart);
-    if (!r || r->calc || r->chart) return false;
+    // A field with a calculation of its own is made at once: its value
+    // follows its sources. One that another calculation writes is not.
+    if (!r || r->chart || (r->calc && r->calc != &writtenElsewhere)) return false;
     const FieldDeclared want{r->kept,
                              r->hash,
                              static_cast<int8_t>(d.type),
@@ -391,7 +399,8 @@ bool FormData::declareUnmade(const FieldDecl& d) {
                              static_cast<int8_t>(r->chartRow),
                              static_cast<int16_t>(target->pageNum),
                              d.inChart,
-                             d.spouse};
+                             d.spouse,
+                             r->calc};
     const FieldDeclared* kept = r->declared;
     if (!kept) kept = r->declared = keepDeclared(want);
     else if (!sameDeclaration(*kept, want)) return false;
@@ -400,6 +409,8 @@ bool FormData::declareUnmade(const FieldDecl& d) {
     if (target != def->tmpForm) ++def->copiesGeneration;   // a copy already built changes
     return true;
 }
+
+void writtenElsewhere(FormData&) {}
 
 void FormData::new_fields(std::initializer_list<FieldDecl> decls) {
     for (const auto& d : decls) declare(d);

@@ -69,6 +69,7 @@ struct FieldDeclared {
     int16_t pageNum = 0;
     bool inChart = false;
     bool spouse = false;
+    CalcFn calc = nullptr;   // nullptr, or writtenElsewhere
 };
 struct FieldNameOf {
     std::string_view operator()(const FieldData* f) const { return f->fieldName; }
@@ -101,11 +102,19 @@ public:
     // The same without making a field declared unmade: nullptr for one
     // (it holds nothing, as a field just declared).
     FieldData* findMade(std::string_view name) const {
+        bool declared;
+        return findMade(name, declared);
+    }
+    // The same, telling whether the table declares the name at all.
+    FieldData* findMade(std::string_view name, bool& declared) const {
         if (layout_ && layoutGeneration_ == layout_->generation()) {
             const int32_t p = layout_->placeOf(name, hashName(name));
-            return p >= 0 && static_cast<size_t>(p) < order_.size() ? order_[static_cast<size_t>(p)].made() : nullptr;
+            declared = p >= 0 && static_cast<size_t>(p) < order_.size();
+            return declared ? order_[static_cast<size_t>(p)].made() : nullptr;
         }
-        return find(name);
+        FieldData* f = find(name);
+        declared = f != nullptr;
+        return f;
     }
     // A new field owned by the table, not yet entered (see put).
     FieldData* make() {
@@ -188,6 +197,13 @@ public:
         if (i >= order_.size()) return nullptr;
         if (FieldData* f = order_[i].made()) return f->fieldName == name ? f : nullptr;
         return order_[i].declared()->name == name ? makeAt(i) : nullptr;
+    }
+    // Whether the field at place `i`, named `name`, is declared unmade and
+    // written by another calculation: it is linked once it is made.
+    bool linkedWhenMade(size_t i, const FieldName& name) const {
+        if (i >= order_.size() || order_[i].made()) return false;
+        const FieldDeclared* d = order_[i].declared();
+        return d->calc && d->name == name;
     }
     // The fields made so far, in order (one declared unmade holds nothing:
     // a walk that only reads what fields hold may pass it by).
@@ -280,6 +296,9 @@ public:
     FormBase* parent = nullptr;
     bool hasChildForm = false;
     bool spouseField = false;
+    // The copy's totals have been written (a slip's recount): a total left
+    // unmade then holds the zero written to it (see writtenElsewhere).
+    bool wroteTotals = false;
     FieldTable fieldDatas;
     int pageNum = 0;
     FormData* spouseForm = nullptr;

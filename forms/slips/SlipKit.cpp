@@ -7,8 +7,6 @@
 
 namespace t1::slips {
 
-void writtenByRecount(FormData&) {}
-
 bool recountCopy(FormData& copy) {
     auto* s = dynamic_cast<SlotCounting*>(&copy);
     if (!s) return false;
@@ -88,7 +86,13 @@ void countSlots(FormData& c, const SlotScheme& s, void (*adjust)(FormData&, std:
     totals.reserve(s.codes.size());
     for (const char* code : s.codes) totals.push_back(ownNum(c, std::string("ibox") + code));
     if (adjust) adjust(c, totals);
-    for (size_t k = 0; k < s.codes.size(); ++k) storeAmount(c, std::string("box") + s.codes[k], totals[k]);
+    // (A total not made yet holds the zero once the totals are written.)
+    c.wroteTotals = true;
+    for (size_t k = 0; k < s.codes.size(); ++k) {
+        const std::string box = std::string("box") + s.codes[k];
+        if (totals[k] == 0 && !c.fieldDatas.findMade(box)) continue;
+        storeAmount(c, box, totals[k]);
+    }
 }
 
 bool slotCodeAccepted(FormData& c, std::string_view entry, bool numericCodes, std::string_view prefix) {

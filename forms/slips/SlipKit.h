@@ -8,7 +8,7 @@
 // slots of one copy into the fields box<code>. The box fields declare
 // `trigger` as their only source, so they count as computed fields and chain
 // to the slots, but they have nothing to compute themselves: they are bound to
-// writtenByRecount.
+// writtenElsewhere.
 #pragma once
 
 #include "model/Calc.h"
@@ -22,9 +22,6 @@
 #include <vector>
 
 namespace t1::slips {
-
-// The calculation of a field that a recount or a row rebuild writes.
-void writtenByRecount(FormData&);
 
 // A slip copy whose slots are counted into box totals.
 class SlotCounting {
@@ -90,7 +87,7 @@ bool refuseCode(FormData& c, const std::string& code, const std::string& target)
 } // namespace t1::slips
 
 // A calc-table entry for a field that a recount writes.
-#define RECOUNTED(name) ::t1::CalcEntry{name, &::t1::slips::writtenByRecount}
+#define RECOUNTED(name) ::t1::CalcEntry{name, &::t1::writtenElsewhere}
 // The line row of a box total its slots are counted into: box<code>, worked
 // again when the recount (`trigger`) runs.
 #define T1_RECOUNTED_ROW(code) T1_TRIGGERED_ROW("box" code)

@@ -9,6 +9,7 @@
 #include "model/Messages.h"
 
 #include <string>
+#include <vector>
 
 namespace t1::test {
 namespace {
@@ -157,6 +158,57 @@ TEST_F(Slots, ReadersInsideTheCopyFollowTheRecount) {
     EXPECT_DOUBLE_EQ(amount("T4", "box14_1", 0), 0);
     field("T1", "line31220")->setFieldValue("0");
     EXPECT_DOUBLE_EQ(amount("T4", "box14_1", 1), 50000);
+}
+
+// A later copy leaves the totals its recount finds zero unmade, and makes
+// one as the first copy holds it: the same zero, display, links and node.
+TEST_F(Slots, ALaterCopysTotalsWaitUntilLookedUpAndAreTheFirstCopys) {
+    for (const Family& f : kFamilies) {
+        SCOPED_TRACE(f.form);
+        FormData* first = slip(f.form, 0);
+        FormData* later = slip(f.form, 2);
+        ASSERT_TRUE(enter(f.form, num(1), f.code, 0));
+        ASSERT_TRUE(enter(f.form, amt(1), "5", 0));
+        ASSERT_TRUE(enter(f.form, num(1), f.other, 2));
+        ASSERT_TRUE(enter(f.form, amt(1), "7", 2));
+        // Copy 1 was never recounted; copy 2 was, and its one total is made.
+        EXPECT_NE(later->fieldDatas.findMade(f.otherBox), nullptr);
+        std::vector<std::string> totals;
+        for (const FieldData* x : first->fieldDatas)
+            if (x->hasCalculation() && !x->inChart && x->calc == &writtenElsewhere) totals.emplace_back(x->fieldName);
+        ASSERT_FALSE(totals.empty());
+        // (The T4's and T4A's recount writes only totals; the others' write
+        // more of the copy.)
+        const bool countsOnly = f.form == std::string("T4") || f.form == std::string("T4A");
+        size_t waiting = 0;
+        for (const std::string& name : totals) waiting += later->fieldDatas.findMade(name) == nullptr;
+        if (countsOnly) EXPECT_GE(waiting, 20u) << "of " << totals.size();
+
+        for (const std::string& name : totals) {
+            if (name == f.box || name == f.otherBox) continue;
+            SCOPED_TRACE(name);
+            const FieldData* a = first->field(name);
+            const FieldData* b = later->field(name);
+            ASSERT_TRUE(a && b);
+            EXPECT_EQ(b->parent, later);
+            EXPECT_EQ(a->value, b->value);
+            EXPECT_EQ(a->dispValue, b->dispValue);
+            EXPECT_EQ(a->numValue, b->numValue);
+            EXPECT_EQ(a->roundValue, b->roundValue);
+            EXPECT_EQ(a->calc, b->calc);
+            EXPECT_EQ(a->calculation, b->calculation);
+            ASSERT_EQ(a->calculationLocal.srcField.size(), b->calculationLocal.srcField.size());
+            for (size_t k = 0; k < a->calculationLocal.srcField.size(); ++k) {
+                const SrcEntry& sa = a->calculationLocal.srcField[k];
+                const SrcEntry& sb = b->calculationLocal.srcField[k];
+                EXPECT_EQ(sa.key, sb.key);
+                EXPECT_EQ(sa.field->fieldName, sb.field->fieldName);
+                EXPECT_EQ(sb.field->parent == later, sa.field->parent == first) << "a source of its own copy";
+            }
+        }
+        // A copy nothing was entered in keeps the totals nothing reads unmade.
+        if (f.form == std::string("T4")) EXPECT_EQ(slip(f.form, 1)->fieldDatas.findMade(f.box), nullptr);
+    }
 }
 
 TEST_F(Slots, ALoadedCopyRecountsOnce) {
