@@ -262,6 +262,14 @@ void declareLines(FormBase& def, std::span<const LineDecl> lines, std::span<cons
             FoundSource& sat = srcAt[i];
             if (!d->spouse_field && !ps.ofParent) {
                 if (inCopy) {
+                    // A field of the copy that only entries fill, not made
+                    // yet, is listed without being made.
+                    if (copy && copy->fieldDatas.waitingAt(sat.field, ps.field)) {
+                        d->calculationLocal.setSrcKey(std::string_view(ps.key.data(), ps.keySize), nullptr, reader,
+                                                      absent);
+                        ++copy->waitingSources;
+                        continue;
+                    }
                     s = fieldAt(copy, sat.field, ps.field);
                 } else if (tp && sat.form < tp->allForms.count()) {
                     FormBase* sd = tp->allForms.objectAtIndex(sat.form);
@@ -307,7 +315,9 @@ namespace {
 void linkRowMadeLate(FormBase& def, FieldData& d) {
     for (const SourceRef& s : sourcesOfLine(def.formName, d.fieldName)) {
         if (s.kind == SourceRef::kUntracked) continue;
-        if (FieldData* src = def.findSource(d, s.field, s.form)) def.linkFound(d, *src, s.form, internKey(s.form, s.field));
+        const std::string_view key = internKey(s.form, s.field);
+        if (s.form.empty() && def.linkWaiting(d, s.field, key, &d)) continue;
+        if (FieldData* src = def.findSource(d, s.field, s.form)) def.linkFound(d, *src, s.form, key);
     }
 }
 [[maybe_unused]] const bool lateLinks = (FormBase::linkMadeLate = &linkRowMadeLate, true);

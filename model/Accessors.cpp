@@ -91,10 +91,18 @@ double overCopies(FormBase& d, std::string_view name, CopiesFigures::Kind kind, 
 namespace {
 // The declared source `form+name` of the field being calculated; an
 // undeclared one is a fault, counted and logged.
-FieldData* declaredSource(std::string_view name, std::string_view form) {
+// A source of the copy listed before it was made (see FormBase::linkWaiting)
+// is answered nullptr with its declaration in `waiting`: it holds nothing.
+FieldData* declaredSource(std::string_view name, std::string_view form, const FieldDeclared** waiting = nullptr) {
     traceRead(currCalculationField, name, form);
     FieldData* cur = currCalculationField;
     FieldData* s = cur ? cur->calculationLocal.findSrc(name, form) : nullptr;
+    if (!s && cur && form.empty() && cur->parent && cur->calculationLocal.listsSrc(name)) {
+        if (const FieldDeclared* w = cur->parent->fieldDatas.waiting(name)) {
+            if (waiting) *waiting = w;
+            return nullptr;
+        }
+    }
     if (!s) {
         ++engineFaults().undeclaredSource;
         logLine("Undeclared source " + (form.empty() ? std::string(name) : std::string(form) + "+" + std::string(name)) +
@@ -108,7 +116,9 @@ FieldData* declaredSource(std::string_view name, std::string_view form) {
 } // namespace
 
 Value fieldValue(std::string_view name, std::string_view form) {
-    FieldData* s = declaredSource(name, form);
+    const FieldDeclared* waiting = nullptr;
+    FieldData* s = declaredSource(name, form, &waiting);
+    if (waiting) return FieldData::isTextType(waiting->type) ? Value::text({}) : Value::number(0);
     if (!s) return {};
     if (s->isTextKind()) return Value::text(s->value);
     return Value::number(s->numValue);

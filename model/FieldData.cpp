@@ -567,6 +567,23 @@ FieldData* SrcFields::findSrc(std::string_view name, std::string_view form) cons
     return nullptr;
 }
 
+bool SrcFields::listsSrc(std::string_view name, std::string_view form) const {
+    for (const auto& e : srcField)
+        if (keyMatches(e.key, name, form)) return true;
+    return false;
+}
+
+size_t SrcFields::sourceMade(LinkKey key, FieldData* f, const FieldData& reader) {
+    size_t n = 0;
+    for (SrcEntry& e : srcField)
+        if (!e.field && e.key == key) {
+            e.field = f;
+            ++n;
+        }
+    if (n) readerLinked(reader);
+    return n;
+}
+
 // ---------------------------------------------------------------- FieldData
 
 std::ostream& operator<<(std::ostream& out, const FieldText& t) { return out << t.str(); }
@@ -614,8 +631,8 @@ bool FieldData::compareLess(const FieldData& o) const { return qualifiedName() <
 
 std::string FieldData::formatNumber(double x, int decimals) { return fmtGrouped(x, decimals); }
 
-bool FieldData::isTextKind() const {
-    switch (fieldType) {
+bool FieldData::isTextType(int type) {
+    switch (type) {
     case 0: case 4: case 5: case 11: case 12: case 13: case 14: case 15: case 16: case 17: case 18:
         return true;
     default:

@@ -190,8 +190,15 @@ public:
     void setSrcKey(std::string_view interned, FieldData* f, const FieldData* reader, bool absent = false);
     void setDestKey(std::string_view interned, FieldData* f) { putDest(LinkKey(interned), f); }
     void setDestKey(LinkKey key, FieldData* f) { putDest(key, f); }
-    // The source under "name" (no form) or "form+name".
+    // The source under "name" (no form) or "form+name". A field of the
+    // reader's own copy not made yet is listed without one (nullptr): it
+    // holds nothing (see FormBase::linkWaiting).
     FieldData* findSrc(std::string_view name, std::string_view form = {}) const;
+    // Whether a source is listed under the key, made or not.
+    bool listsSrc(std::string_view name, std::string_view form = {}) const;
+    // The field `f` listed under `key` before it was made is made now: the
+    // entries waiting for it take it. Answers how many did.
+    size_t sourceMade(LinkKey key, FieldData* f, const FieldData& reader);
 
 private:
     static void put(LinkList& v, LinkKey key, FieldData* f);
@@ -280,7 +287,8 @@ public:
     Value fieldRoundValue() const;
     const std::string& fieldDispValue() const { return dispValue; }
     // The number as sources read it (share fields answer the scaled share).
-    bool isTextKind() const;
+    bool isTextKind() const { return isTextType(fieldType); }
+    static bool isTextType(int type);
     // A share field: money scaled by its copy's percentage_internal.
     bool isShare() const { return fieldType == kMoney && (fieldSubType == 8 || fieldSubType == 9); }
     bool isEmpty() const { return value.empty(); }

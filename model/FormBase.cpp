@@ -95,6 +95,7 @@ void FormBase::linkSource(FieldData& d, std::string_view m, std::string_view f) 
 }
 
 void FormBase::linkSource(FieldData& d, std::string_view m, std::string_view f, std::string_view srcKey) {
+    if (f.empty() && linkWaiting(d, m, srcKey, calculation_inited ? &d : nullptr)) return;
     FieldData* s = findSource(d, m, f);
     if (!s) {
         if (session().dumpCalSrcFld) logLine("declare " + formName + "." + d.fieldName + " <- " + std::string(srcKey));
@@ -103,6 +104,16 @@ void FormBase::linkSource(FieldData& d, std::string_view m, std::string_view f, 
         return;
     }
     linkFound(d, *s, f, srcKey);
+}
+
+bool FormBase::linkWaiting(FieldData& d, std::string_view m, std::string_view srcKey, const FieldData* reader,
+                           bool srcKeyAbsent) {
+    FormData* c = d.parent;
+    if (!c || d.spouse_field || internalField || typeC() || !c->fieldDatas.waiting(m)) return false;
+    if (session().dumpCalSrcFld) logLine("declare " + formName + "." + d.fieldName + " <- " + std::string(srcKey));
+    d.calculationLocal.setSrcKey(srcKey, nullptr, reader, srcKeyAbsent);
+    ++c->waitingSources;
+    return true;
 }
 
 FieldData* FormBase::findSource(const FieldData& d, std::string_view m, std::string_view f) const {

@@ -96,6 +96,13 @@ FieldData* FieldTable::makeAt(size_t i) const {
     fd->calculation = def ? def->sharedNode(d.name, d.hash) : &fd->calculationLocal;
     fd->ordinal = static_cast<uint32_t>(i);
     order_[i] = Entry::of(fd);
+    // Readers of the copy that listed it before it was made read it now.
+    if (owner_ && owner_->waitingSources != 0) {
+        const LinkKey key(internKey(d.name, d.hash));
+        for (const Entry& e : order_)
+            if (FieldData* r = e.made(); r && r != fd && !r->calculationLocal.srcField.empty())
+                owner_->waitingSources -= static_cast<uint32_t>(r->calculationLocal.sourceMade(key, fd, *r));
+    }
     if (d.calc && def && FormBase::linkMadeLate) FormBase::linkMadeLate(*def, *fd);
     return fd;
 }

@@ -198,6 +198,24 @@ public:
         if (FieldData* f = order_[i].made()) return f->fieldName == name ? f : nullptr;
         return order_[i].declared()->name == name ? makeAt(i) : nullptr;
     }
+    // The declaration of the field at place `i`, named `name`, when it is
+    // declared unmade as a field that only entries fill (no calculation,
+    // no share of an amount): a reader of the copy lists it as a source
+    // without making it (see FormBase::linkWaiting). nullptr otherwise.
+    const FieldDeclared* waitingAt(size_t i, const FieldName& name) const {
+        if (i >= order_.size() || order_[i].made()) return nullptr;
+        const FieldDeclared* d = order_[i].declared();
+        const bool share = d->type == 1 && (d->subType == 8 || d->subType == 9);
+        return d->name == name && !d->calc && !share ? d : nullptr;
+    }
+    // The same by name.
+    const FieldDeclared* waiting(std::string_view name) const {
+        if (!(layout_ && layoutGeneration_ == layout_->generation())) return nullptr;
+        const int32_t p = layout_->placeOf(name, hashName(name));
+        if (p < 0 || static_cast<size_t>(p) >= order_.size() || order_[static_cast<size_t>(p)].made()) return nullptr;
+        const FieldDeclared* d = order_[static_cast<size_t>(p)].declared();
+        return waitingAt(static_cast<size_t>(p), d->name);
+    }
     // Whether the field at place `i`, named `name`, is declared unmade and
     // written by another calculation: it is linked once it is made.
     bool linkedWhenMade(size_t i, const FieldName& name) const {
@@ -299,6 +317,9 @@ public:
     // The copy's totals have been written (a slip's recount): a total left
     // unmade then holds the zero written to it (see writtenElsewhere).
     bool wroteTotals = false;
+    // How many sources the copy's fields list without a field, waiting for
+    // one of the copy's fields to be made (see FormBase::linkWaiting).
+    uint32_t waitingSources = 0;
     FieldTable fieldDatas;
     int pageNum = 0;
     FormData* spouseForm = nullptr;

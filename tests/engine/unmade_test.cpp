@@ -5,6 +5,7 @@
 #include "tests/support/ModelFixture.h"
 #include "tests/support/TestForms.h"
 
+#include "model/FieldData.h"
 #include "model/FieldText.h"
 #include "model/FormData.h"
 
@@ -129,6 +130,43 @@ TEST_F(TestModel, AValueStoredInALaterCopyReachesWhatReadsItsForm) {
     field("M", "box1", 0)->setFieldValue("8");
     EXPECT_DOUBLE_EQ(field("A", "z")->numValue, 50);
     EXPECT_DOUBLE_EQ(field("M", "plus1", 1)->numValue, 41);
+    EXPECT_EQ(engineFaults().missingSource, 0);
+}
+
+// A later copy's fields that only entries fill are listed as sources of its
+// calculations without being made: they read as nothing of their type, and
+// once made (an entry, a store inside a batch) the readers take them.
+TEST_F(TestModel, ALaterCopyReadsAnUnmadeSourceAsNothingUntilItIsMade) {
+    Taxpayer* tp = session().taxpayers[0].get();
+    for (int i = 0; i < 3; ++i) tp->addForm("W");
+    FormData* first = def("W")->copy(0);
+    FormData* second = def("W")->copy(1);
+    FormData* third = def("W")->copy(2);
+    ASSERT_TRUE(first && second && third);
+    for (FormData* c : {second, third}) {
+        EXPECT_EQ(c->fieldDatas.findMade("box1"), nullptr);
+        EXPECT_EQ(c->fieldDatas.findMade("label"), nullptr);
+        c->field("plus1")->calculate();
+        c->field("says")->calculate();
+        EXPECT_DOUBLE_EQ(c->field("plus1")->numValue, 1);
+        EXPECT_EQ(c->field("says")->value, "text:") << "a text source reads as an empty text";
+        EXPECT_EQ(c->fieldDatas.findMade("box1"), nullptr) << "reading it made nothing";
+    }
+
+    second->field("box1")->setFieldValue("5");
+    EXPECT_DOUBLE_EQ(second->field("plus1")->numValue, 6);
+    EXPECT_DOUBLE_EQ(third->field("plus1")->numValue, 1);
+    {
+        BatchRecalc batch;
+        third->field("label")->setFieldValue("x");
+        third->field("box1")->setFieldValue("7");
+    }
+    EXPECT_EQ(third->field("says")->value, "text:x");
+    EXPECT_DOUBLE_EQ(third->field("plus1")->numValue, 8);
+    EXPECT_EQ(second->field("says")->value, "text:");
+    EXPECT_EQ(second->waitingSources, 1u) << "label still waits in the second copy";
+    EXPECT_EQ(third->waitingSources, 0u);
+    EXPECT_EQ(engineFaults().undeclaredSource, 0);
     EXPECT_EQ(engineFaults().missingSource, 0);
 }
 

@@ -22,10 +22,11 @@ bool markedUntracked(const FieldData& reader, std::string_view form, std::string
 
 void SourceTrace::read(FieldData& reader, std::string_view form, std::string_view name) {
     const SrcFields& own = reader.calculationLocal;
-    if (own.findSrc(name, form)) return;
+    // (A source of the copy not made yet is listed without its field.)
+    if (own.listsSrc(name, form)) return;
     // A form may name itself for a field of its own copy, or name nothing.
-    if (form == reader.formName() && own.findSrc(name)) return;
-    if (form.empty() && own.findSrc(name, reader.formName())) return;
+    if (form == reader.formName() && own.listsSrc(name)) return;
+    if (form.empty() && own.listsSrc(name, reader.formName())) return;
     if (markedUntracked(reader, form, name)) return;
     undeclared_.insert(reader.formName() + "." + reader.fieldName + " reads " +
                        (form.empty() ? std::string() : std::string(form) + "+") + std::string(name));

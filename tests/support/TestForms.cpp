@@ -52,6 +52,30 @@ public:
     void add_cal_srcs() override { declare({{"plus1", "box1"}}); }
 };
 
+// A field of a later copy that only entries fill is read before it is made.
+class FormW : public FormData {
+public:
+    using Self = FormW;
+    void add_fields() override {
+        FormData::add_fields();
+        new_fields({{"first", kText}, {"box1", kMoney}, {"label", kText}, {"plus1", kMoney}, {"says", kText}});
+    }
+    const CalcTable& calcTable() const override {
+        static const CalcTable t{{CALC(plus1), CALC(says)}};
+        return t;
+    }
+    void plus1_cal() { result(num("box1") + 1); }
+    void says_cal() {
+        const Value v = fv("label");
+        resultText(v.isText() ? "text:" + v.str() : std::string("not text"));
+    }
+};
+class FormWs : public FormDef<FormW> {
+public:
+    void init() override { formName = "W"; add_formData(); }
+    void add_cal_srcs() override { declare({{"plus1", "box1"}, {"says", "label"}}); }
+};
+
 class FormProv : public FormData {
 public:
     using Self = FormProv;
@@ -300,6 +324,7 @@ const Registry& testRegistry() {
         {"ID", "N", false, "Identification", false, &makeForm<FormIDs>},
         {"A", "N", false, "Form_A", false, &makeForm<FormAs>},
         {"M", "N", true, "Slips", false, &makeForm<FormMs>},
+        {"W", "N", true, "Waiting", false, &makeForm<FormWs>},
         {"ON428", "P", false, "Ontario_tax", false, &makeForm<FormProvs<kON428>>},
         {"BC428", "P", false, "BC_tax", false, &makeForm<FormProvs<kBC428>>},
         {"BC428MJ", "P", false, "BC_tax_MJ", false, &makeForm<FormProvs<kBC428MJ>>},

@@ -11,6 +11,7 @@ namespace t1::test {
 // Forms:
 //  "A"      single copy: x, y = 2x (money), t (text), z = x + M.box1 summed, pct (percent)
 //  "M"      multi copy: box1, plus1 = box1 + 1 (money) in each copy
+//  "W"      multi copy: first, box1, label (text), plus1 = box1 + 1, says = "text:" + label
 //  "ON428", "BC428", "BC428MJ"  provincial: tax = A.x / 10
 //  "T2203"  the allocation lines line52150 (ON), line52190 (BC) and column2_ON/BC
 //  "SP"     mine (money), other = spouse's mine (spouse field)
