@@ -3,6 +3,7 @@
 #pragma once
 
 #include "forms/figures/Federal.h"
+#include "model/Accessors.h"
 #include "model/FieldData.h"
 #include "model/FormData.h"
 #include "model/Globals.h"
@@ -20,11 +21,7 @@ inline bool ticked(std::string_view name) { return !FormData::text(name).empty()
 // An optional entry of the copy (a declared source) holds text: an entered
 // 0 counts, an empty field does not. A money field reads as a number, so
 // its emptiness is asked of the field itself.
-inline bool entered(std::string_view name) {
-    FormData::fv(name);   // the read, traced like any other
-    FieldData* s = currCalculationField ? currCalculationField->calculationLocal.findSrc(name) : nullptr;
-    return s && !s->value.empty();
-}
+inline bool entered(std::string_view name) { return sourceEntered(name); }
 // The deductions of lines 20700 to 23200 that T1 line 23300 adds up (the
 // Quebec PPIP premiums and RC269's deduction apart).
 inline constexpr const char* kT1Deductions[] = {"line20700", "line20800", "line20805", "line21000", "line21200",

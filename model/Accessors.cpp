@@ -130,6 +130,17 @@ double fieldNumber(std::string_view name, std::string_view form) {
     return s->isTextKind() ? numberOf(s->value) : s->numValue;
 }
 
+bool sourceEntered(std::string_view name) {
+    (void)fieldValue(name, {});   // the declared read
+    FieldData* cur = currCalculationField;
+    if (!cur) return false;
+    if (FieldData* s = cur->calculationLocal.findSrc(name)) return !s->value.empty();
+    // A total of the copy not made yet holds the zero written to it.
+    const FieldDeclared* w = cur->parent && cur->calculationLocal.listsSrc(name) ? cur->parent->fieldDatas.waiting(name)
+                                                                                 : nullptr;
+    return w && w->calc && cur->parent->wroteTotals;
+}
+
 double fieldSumValue(std::string_view name, std::string_view form) {
     traceRead(currCalculationField, name, form);
     FormBase* d = walkForm(form);

@@ -16,6 +16,9 @@ class FormData;
 Value fieldValue(std::string_view name, std::string_view form = {});
 // fieldValue(name, form).num() without making the value.
 double fieldNumber(std::string_view name, std::string_view form = {});
+// Whether the declared source `name` of the copy being calculated holds any
+// text (an entered 0 counts, an empty field does not).
+bool sourceEntered(std::string_view name);
 double fieldSumValue(std::string_view name, std::string_view form = {});
 double fieldSumValueSubForm(std::string_view name, std::string_view subForm, FormData* owner);
 double fieldCountValue(std::string_view name, std::string_view form = {});

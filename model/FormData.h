@@ -200,13 +200,15 @@ public:
     }
     // The declaration of the field at place `i`, named `name`, when it is
     // declared unmade as a field that only entries fill (no calculation,
-    // no share of an amount): a reader of the copy lists it as a source
-    // without making it (see FormBase::linkWaiting). nullptr otherwise.
+    // no share of an amount) or an amount another calculation writes: a
+    // reader of the copy lists it as a source without making it (see
+    // FormBase::linkWaiting). nullptr otherwise.
     const FieldDeclared* waitingAt(size_t i, const FieldName& name) const {
         if (i >= order_.size() || order_[i].made()) return nullptr;
         const FieldDeclared* d = order_[i].declared();
         const bool share = d->type == 1 && (d->subType == 8 || d->subType == 9);
-        return d->name == name && !d->calc && !share ? d : nullptr;
+        const bool filled = !d->calc || (d->calc == &writtenElsewhere && !FieldData::isTextType(d->type));
+        return d->name == name && filled && !share ? d : nullptr;
     }
     // The same by name.
     const FieldDeclared* waiting(std::string_view name) const {

@@ -48,12 +48,7 @@ double max0(double x) { return x < 0 ? 0 : x; }
 
 // An entered cell: its text is not empty (an entered 0 of a cell that keeps
 // it counts). Read as a declared source.
-bool entered(const std::string& name) {
-    F::fv(name);
-    FieldData* self = currCalculationField;
-    FieldData* f = self ? self->calculationLocal.findSrc(name) : nullptr;
-    return f && !f->value.empty();
-}
+bool entered(const std::string& name) { return sourceEntered(name); }
 
 // The chart formulas of one block, each registered under its column name.
 template <class Fn>

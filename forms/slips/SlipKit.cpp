@@ -70,7 +70,8 @@ void countSlots(FormData& c, const SlotScheme& s, void (*adjust)(FormData&, std:
     }
     // Gather.
     for (int i = 1; i <= s.slots; ++i) {
-        FieldData* code = c.field(slotNum(i));
+        // (A slot not made yet holds no code.)
+        FieldData* code = c.fieldDatas.findMade(slotNum(i));
         if (!code) continue;
         std::string name = slotTarget(*code, s.numericCodes, "ibox");
         if (name.empty()) continue;
