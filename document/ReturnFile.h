@@ -82,8 +82,9 @@ enum class LoadMode { Batch, Push };
 // recalculates. Each value first gets the check a typed entry gets (without
 // its alert); a value that fails is left empty. Answers what was not used
 // (unknown forms and fields, refused values) as one message for the user,
-// or "" when everything was read.
-std::string applyReturnDocument(const ReturnDocument& file, LoadMode mode = LoadMode::Batch);
+// or "" when everything was read. The document is used up: what it held of
+// each copy is let go as soon as the copy is in.
+std::string applyReturnDocument(ReturnDocument file, LoadMode mode = LoadMode::Batch);
 
 // The refusal of a file asking for more than kMaxCopiesOfOneForm copies of
 // one form in a return (naming the form and how many), or "".

@@ -175,14 +175,16 @@ public:
 
     const Findings& findings() const { return findings_; }
 
-    void readReturn(const xmlNode* ret, int r) {
+    // (The copies' elements are freed once read: a file of many copies is
+    // not held twice, as elements and as copies.)
+    void readReturn(xmlNode* ret, int r) {
         r_ = r;
         tp_ = taxpayerAt(r);
         if (!tp_) return;
         tp_->reset_netfileResults();
         subLinks_.clear();
         copiesRead_.clear();
-        for (const xmlNode* e = ret->children; e; e = e->next) {
+        for (xmlNode* e = ret->children; e; e = e->next) {
             if (e->type != XML_ELEMENT_NODE) continue;
             if (isElement(e, "netfileResults") || isElement(e, "efileResults")) readResults(e);
             else if (isElement(e, "interviewFlag")) readFlags(e);
@@ -226,7 +228,7 @@ private:
         }
     }
 
-    void readForm(const xmlNode* e) {
+    void readForm(xmlNode* e) {
         std::string name;
         if (!attr(e, "name", name)) return;
         if (name.rfind("Relev", 0) == 0) name = "RL-1";
@@ -244,8 +246,15 @@ private:
         // The same form may come in more than one element: its copies
         // follow the ones read before.
         int& n = copiesRead_[d->formName];
-        for (const xmlNode* c = e->children; c; c = c->next)
-            if (isElement(c, "formData") && readCopy(c, d, n)) ++n;
+        for (xmlNode* c = e->children; c;) {
+            xmlNode* next = c->next;
+            if (isElement(c, "formData")) {
+                if (readCopy(c, d, n)) ++n;
+                xmlUnlinkNode(c);
+                xmlFreeNode(c);
+            }
+            c = next;
+        }
         // The rest of the return depends on the province of residence: the
         // identification is settled before the next form is read.
         if (name == "ID") BatchRecalc::settle();
@@ -614,7 +623,7 @@ std::string unreadableMessage(const std::string& path, const std::string& why) {
     return "Cannot open " + path + ": " + why + ".";
 }
 
-std::string applyReturnDocument(const ReturnDocument& file, LoadMode mode) {
+std::string applyReturnDocument(ReturnDocument file, LoadMode mode) {
     if (!file.doc) return {};
     // A batch stores what the file holds and recalculates once, in
     // dependency order; the push mode recalculates at every store.
@@ -629,7 +638,7 @@ std::string applyReturnDocument(const ReturnDocument& file, LoadMode mode) {
         FlagScope batch(inBatch, true);
         if (thisWorkBook) thisWorkBook->maritalStatus = 0;
         int r = -1;
-        for (const xmlNode* e = root->children; e; e = e->next) {
+        for (xmlNode* e = root->children; e; e = e->next) {
             if (!isElement(e, "return")) continue;
             ++r;
             TaxpayerScope scope(r);

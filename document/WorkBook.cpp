@@ -169,6 +169,7 @@ bool WorkBook::openFile(const std::string& path) {
     // cannot be read leaves the open document as it was.
     ReturnDocument file = readReturnDocument(path);
     if (!file.doc) return false;
+    const FileStamp stamp = file.stamp;
     // From here the model is replaced; until the file is in, the document
     // is named after no file, so no later Save can write a half-read return
     // over the previous file.
@@ -179,7 +180,7 @@ bool WorkBook::openFile(const std::string& path) {
     {
         FlagScope batch(inBatch, true);
         clearDocumentModel();
-        notRead = applyReturnDocument(file);
+        notRead = applyReturnDocument(std::move(file));
         markPageShown(0, "I1mn2");
         markPageShown(0, "I2mn1");
         std::string prov = getFieldValue("dec31_province", "ID", 0, 0).str();
@@ -188,7 +189,7 @@ bool WorkBook::openFile(const std::string& path) {
     changeFileName(path);
     taxFileSaved = true;
     saved = true;
-    fileStamp = file.stamp;
+    fileStamp = stamp;
     const bool alone = fileLock.take(path);
     // What the file held that was not used, told once the return is in.
     if (!notRead.empty()) {

@@ -187,7 +187,7 @@ std::map<std::string, std::string> openAs(const std::string& path, LoadMode mode
     ReturnDocument file = readReturnDocument(path);
     EXPECT_TRUE(file.doc) << path;
     clearDocumentModel();
-    applyReturnDocument(file, mode);
+    applyReturnDocument(std::move(file), mode);
     return snapshot();
 }
 
