@@ -159,6 +159,12 @@ public:
     // Answers false, declaring nothing, when the table does not follow the
     // places there.
     bool putUnmade(const FieldDeclared* declared, const ResolvedPlaces* places, size_t place) {
+        // (The first field declared sets the places the table follows, as
+        // put does.)
+        if (!layout_ && places && order_.empty() && index_.size() == 0) {
+            layout_ = places;
+            layoutGeneration_ = places->generation();
+        }
         if (!(layout_ && layout_ == places && layoutGeneration_ == places->generation() && place == order_.size() &&
               !places->repeatedAt(place)))
             return false;

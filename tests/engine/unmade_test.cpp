@@ -35,10 +35,10 @@ TEST_F(TestModel, ALaterCopyMakesAFieldAsTheFirstCopyHasIt) {
     FormData* second = def("M")->copy(1);
     ASSERT_TRUE(first && second);
 
-    // M declares box1 (read by plus1), plus1 (calculated), name and whole
-    // (neither calculated nor read in the copy): only the last two wait.
+    // M declares box1 (read by plus1), plus1 (calculated), name and whole:
+    // all but the calculated one wait, box1 listed as plus1's source.
     EXPECT_EQ(madeNames(*first), (std::vector<std::string>{"box1", "plus1", "name", "whole"}));
-    EXPECT_EQ(madeNames(*second), (std::vector<std::string>{"box1", "plus1"}));
+    EXPECT_EQ(madeNames(*second), (std::vector<std::string>{"plus1"}));
     EXPECT_EQ(second->fieldDatas.size(), 4u);
     // Reading what a copy holds without making anything.
     EXPECT_EQ(second->fieldDatas.findMade("whole"), nullptr);
