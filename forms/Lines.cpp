@@ -264,10 +264,10 @@ void declareLines(FormBase& def, std::span<const LineDecl> lines, std::span<cons
                 if (inCopy) {
                     // A field of the copy that only entries fill, not made
                     // yet, is listed without being made.
-                    if (copy && copy->fieldDatas.waitingAt(sat.field, ps.field)) {
+                    if (const FieldDeclared* w = copy ? copy->fieldDatas.waitingAt(sat.field, ps.field) : nullptr) {
                         d->calculationLocal.setSrcKey(std::string_view(ps.key.data(), ps.keySize), nullptr, reader,
                                                       absent);
-                        ++copy->waitingSources;
+                        copy->listedWaiting(*d, *w);
                         continue;
                     }
                     s = fieldAt(copy, sat.field, ps.field);

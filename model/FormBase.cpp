@@ -109,10 +109,11 @@ void FormBase::linkSource(FieldData& d, std::string_view m, std::string_view f, 
 bool FormBase::linkWaiting(FieldData& d, std::string_view m, std::string_view srcKey, const FieldData* reader,
                            bool srcKeyAbsent) {
     FormData* c = d.parent;
-    if (!c || d.spouse_field || internalField || typeC() || !c->fieldDatas.waiting(m)) return false;
+    const FieldDeclared* w = c && !d.spouse_field && !internalField && !typeC() ? c->fieldDatas.waiting(m) : nullptr;
+    if (!w) return false;
     if (session().dumpCalSrcFld) logLine("declare " + formName + "." + d.fieldName + " <- " + std::string(srcKey));
     d.calculationLocal.setSrcKey(srcKey, nullptr, reader, srcKeyAbsent);
-    ++c->waitingSources;
+    c->listedWaiting(d, *w);
     return true;
 }
 

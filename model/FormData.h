@@ -70,6 +70,11 @@ struct FieldDeclared {
     bool inChart = false;
     bool spouse = false;
     CalcFn calc = nullptr;   // nullptr, or writtenElsewhere
+    // The places of the readers that have listed the field as a source that
+    // waits, in any copy declaring it here (see FormBase::linkWaiting): once
+    // made, its copy's fields at those places take it.
+    mutable std::vector<uint32_t> waitedBy;
+    void listedBy(const FieldData& reader) const;
 };
 struct FieldNameOf {
     std::string_view operator()(const FieldData* f) const { return f->fieldName; }
@@ -328,6 +333,12 @@ public:
     // How many sources the copy's fields list without a field, waiting for
     // one of the copy's fields to be made (see FormBase::linkWaiting).
     uint32_t waitingSources = 0;
+    // `reader`, a field of the copy, has just listed `waited`, a field of
+    // the copy that waits.
+    void listedWaiting(const FieldData& reader, const FieldDeclared& waited) {
+        ++waitingSources;
+        waited.listedBy(reader);
+    }
     FieldTable fieldDatas;
     int pageNum = 0;
     FormData* spouseForm = nullptr;
