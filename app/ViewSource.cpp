@@ -16,6 +16,7 @@
 #include "model/Messages.h"
 #include "model/Taxpayer.h"
 
+#include <utility>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QFile>
@@ -170,8 +171,8 @@ void ViewSource::genSrcList(FieldData* F) {
         }
         edit_->info("");
     }
-    for (const SrcEntry& e : F->calculationLocal.srcField) {
-        FieldData* S = e.field;
+    for (const SrcEntry& e : std::as_const(F->calculationLocal.srcField)) {
+        FieldData* S = sourceOf(e, *F);
         if (!S) continue;
         const std::string key = keyOf(*S);
         if (S->pageNum == 0) {

@@ -222,6 +222,7 @@ void declareLines(FormBase& def, std::span<const LineDecl> lines, std::span<cons
     // Links go both ways while the model is built (or the form is built on
     // first use), and nothing is logged.
     const bool buildingLinks = (!calculation_inited || def.internalField) && !session().dumpCalSrcFld;
+    const bool byName = def.linksByName();
     for (size_t li = 0; li < plan.lines.size(); ++li) {
         const PlannedLine& line = plan.lines[li];
         FoundLine& at = found.lines[li];
@@ -262,12 +263,11 @@ void declareLines(FormBase& def, std::span<const LineDecl> lines, std::span<cons
             FoundSource& sat = srcAt[i];
             if (!d->spouse_field && !ps.ofParent) {
                 if (inCopy) {
-                    // A field of the copy that only entries fill, not made
-                    // yet, is listed without being made.
-                    if (const FieldDeclared* w = copy ? copy->fieldDatas.waitingAt(sat.field, ps.field) : nullptr) {
+                    // A later copy lists a field of its own by name alone
+                    // (see FormBase::linkByName).
+                    if (byName && copy && copy->fieldDatas.declaresAt(sat.field, ps.field)) {
                         d->calculationLocal.setSrcKey(std::string_view(ps.key.data(), ps.keySize), nullptr, reader,
                                                       absent);
-                        copy->listedWaiting(*d, *w);
                         continue;
                     }
                     s = fieldAt(copy, sat.field, ps.field);
@@ -316,7 +316,7 @@ void linkRowMadeLate(FormBase& def, FieldData& d) {
     for (const SourceRef& s : sourcesOfLine(def.formName, d.fieldName)) {
         if (s.kind == SourceRef::kUntracked) continue;
         const std::string_view key = internKey(s.form, s.field);
-        if (s.form.empty() && def.linkWaiting(d, s.field, key, &d)) continue;
+        if (s.form.empty() && def.linkByName(d, s.field, key, &d)) continue;
         if (FieldData* src = def.findSource(d, s.field, s.form)) def.linkFound(d, *src, s.form, key);
     }
 }

@@ -91,17 +91,29 @@ double overCopies(FormBase& d, std::string_view name, CopiesFigures::Kind kind, 
 namespace {
 // The declared source `form+name` of the field being calculated; an
 // undeclared one is a fault, counted and logged.
-// A source of the copy listed before it was made (see FormBase::linkWaiting)
-// is answered nullptr with its declaration in `waiting`: it holds nothing.
-FieldData* declaredSource(std::string_view name, std::string_view form, const FieldDeclared** waiting = nullptr) {
+// The declared source of the field being calculated, a field of its own
+// copy listed by name found there (see sourceOf). One not made yet is
+// answered nullptr with its declaration in `unmade`: it holds nothing.
+FieldData* resolvedSource(std::string_view name, std::string_view form, const FieldDeclared** unmade, bool& listed) {
+    FieldData* cur = currCalculationField;
+    const SrcEntry* e = cur ? cur->calculationLocal.findEntry(name, form) : nullptr;
+    listed = e != nullptr;
+    if (!e) return nullptr;
+    if (e->field || !cur->parent) return e->field;
+    if (FieldData* s = cur->parent->fieldDatas.findMade(name)) return s;
+    if (unmade) *unmade = cur->parent->fieldDatas.unmadeDeclaration(name);
+    return nullptr;
+}
+
+FieldData* declaredSource(std::string_view name, std::string_view form, const FieldDeclared** unmade = nullptr) {
     traceRead(currCalculationField, name, form);
     FieldData* cur = currCalculationField;
-    FieldData* s = cur ? cur->calculationLocal.findSrc(name, form) : nullptr;
-    if (!s && cur && form.empty() && cur->parent && cur->calculationLocal.listsSrc(name)) {
-        if (const FieldDeclared* w = cur->parent->fieldDatas.waiting(name)) {
-            if (waiting) *waiting = w;
-            return nullptr;
-        }
+    bool listed = false;
+    const FieldDeclared* notMade = nullptr;
+    FieldData* s = resolvedSource(name, form, &notMade, listed);
+    if (!s && notMade) {
+        if (unmade) *unmade = notMade;
+        return nullptr;
     }
     if (!s) {
         ++engineFaults().undeclaredSource;
@@ -116,9 +128,9 @@ FieldData* declaredSource(std::string_view name, std::string_view form, const Fi
 } // namespace
 
 Value fieldValue(std::string_view name, std::string_view form) {
-    const FieldDeclared* waiting = nullptr;
-    FieldData* s = declaredSource(name, form, &waiting);
-    if (waiting) return FieldData::isTextType(waiting->type) ? Value::text({}) : Value::number(0);
+    const FieldDeclared* unmade = nullptr;
+    FieldData* s = declaredSource(name, form, &unmade);
+    if (unmade) return FieldData::isTextType(unmade->type) ? Value::text({}) : Value::number(0);
     if (!s) return {};
     if (s->isTextKind()) return Value::text(s->value);
     return Value::number(s->numValue);
@@ -130,15 +142,18 @@ double fieldNumber(std::string_view name, std::string_view form) {
     return s->isTextKind() ? numberOf(s->value) : s->numValue;
 }
 
+FieldData* sourceField(std::string_view name, std::string_view form) {
+    bool listed = false;
+    return resolvedSource(name, form, nullptr, listed);
+}
+
 bool sourceEntered(std::string_view name) {
     (void)fieldValue(name, {});   // the declared read
-    FieldData* cur = currCalculationField;
-    if (!cur) return false;
-    if (FieldData* s = cur->calculationLocal.findSrc(name)) return !s->value.empty();
+    bool listed = false;
+    const FieldDeclared* unmade = nullptr;
+    if (FieldData* s = resolvedSource(name, {}, &unmade, listed)) return !s->value.empty();
     // A total of the copy not made yet holds the zero written to it.
-    const FieldDeclared* w = cur->parent && cur->calculationLocal.listsSrc(name) ? cur->parent->fieldDatas.waiting(name)
-                                                                                 : nullptr;
-    return w && w->calc && cur->parent->wroteTotals;
+    return unmade && unmade->calc && currCalculationField->parent->wroteTotals;
 }
 
 double fieldSumValue(std::string_view name, std::string_view form) {

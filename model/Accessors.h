@@ -9,6 +9,7 @@
 
 namespace t1 {
 
+class FieldData;
 class FormData;
 
 // --- inside a calculation: relative to currCalculationField ---
@@ -19,6 +20,10 @@ double fieldNumber(std::string_view name, std::string_view form = {});
 // Whether the declared source `name` of the copy being calculated holds any
 // text (an entered 0 counts, an empty field does not).
 bool sourceEntered(std::string_view name);
+// The field a declared source of the field being calculated is, read
+// without tracing (nullptr: not declared, or a field of its copy not made
+// yet, which holds nothing).
+FieldData* sourceField(std::string_view name, std::string_view form = {});
 double fieldSumValue(std::string_view name, std::string_view form = {});
 double fieldSumValueSubForm(std::string_view name, std::string_view subForm, FormData* owner);
 double fieldCountValue(std::string_view name, std::string_view form = {});

@@ -9,6 +9,7 @@
 #include "model/Globals.h"
 #include "model/Helpers.h"
 #include "model/Messages.h"
+#include <utility>
 #include "model/Numbers.h"
 #include "model/NumberText.h"
 #include "model/Store.h"
@@ -134,8 +135,8 @@ int levelOf(FieldData* f) {
     f->batchEpoch = currentEpoch;
     f->batchLevel = 0;   // while it is worked out: a loop back here counts 0
     int level = 0;
-    for (const auto& e : f->calculationLocal.srcField)
-        if (e.field && e.field != f) level = std::max(level, levelOf(e.field) + 1);
+    for (const auto& e : std::as_const(f->calculationLocal.srcField))
+        if (FieldData* s = sourceOf(e, *f); s && s != f) level = std::max(level, levelOf(s) + 1);
     f->batchLevel = level;
     return level;
 }
@@ -561,27 +562,15 @@ void SrcFields::putDestLooked(LinkKey key, FieldData* f) {
     put(destField, key, f);
 }
 
-FieldData* SrcFields::findSrc(std::string_view name, std::string_view form) const {
+const SrcEntry* SrcFields::findEntry(std::string_view name, std::string_view form) const {
     for (const auto& e : srcField)
-        if (keyMatches(e.key, name, form)) return e.field;
+        if (keyMatches(e.key, name, form)) return &e;
     return nullptr;
 }
 
-bool SrcFields::listsSrc(std::string_view name, std::string_view form) const {
-    for (const auto& e : srcField)
-        if (keyMatches(e.key, name, form)) return true;
-    return false;
-}
-
-size_t SrcFields::sourceMade(LinkKey key, FieldData* f, const FieldData& reader) {
-    size_t n = 0;
-    for (SrcEntry& e : srcField)
-        if (!e.field && e.key == key) {
-            e.field = f;
-            ++n;
-        }
-    if (n) readerLinked(reader);
-    return n;
+FieldData* sourceOf(const SrcEntry& e, const FieldData& reader) {
+    if (e.field) return e.field;
+    return reader.parent ? reader.parent->fieldDatas.findMade(e.key.view()) : nullptr;
 }
 
 // ---------------------------------------------------------------- FieldData

@@ -190,15 +190,18 @@ public:
     void setSrcKey(std::string_view interned, FieldData* f, const FieldData* reader, bool absent = false);
     void setDestKey(std::string_view interned, FieldData* f) { putDest(LinkKey(interned), f); }
     void setDestKey(LinkKey key, FieldData* f) { putDest(key, f); }
-    // The source under "name" (no form) or "form+name". A field of the
-    // reader's own copy not made yet is listed without one (nullptr): it
-    // holds nothing (see FormBase::linkWaiting).
-    FieldData* findSrc(std::string_view name, std::string_view form = {}) const;
-    // Whether a source is listed under the key, made or not.
-    bool listsSrc(std::string_view name, std::string_view form = {}) const;
-    // The field `f` listed under `key` before it was made is made now: the
-    // entries waiting for it take it. Answers how many did.
-    size_t sourceMade(LinkKey key, FieldData* f, const FieldData& reader);
+    // The link under "name" (no form) or "form+name" (nullptr: none). A
+    // link to a field of the reader's own copy may name it alone, without
+    // the field (see FormBase::linkByName and sourceOf).
+    const SrcEntry* findEntry(std::string_view name, std::string_view form = {}) const;
+    // The source under the key as the link holds it (nullptr for one named
+    // alone: see sourceOf).
+    FieldData* findSrc(std::string_view name, std::string_view form = {}) const {
+        const SrcEntry* e = findEntry(name, form);
+        return e ? e->field : nullptr;
+    }
+    // Whether a source is listed under the key.
+    bool listsSrc(std::string_view name, std::string_view form = {}) const { return findEntry(name, form) != nullptr; }
 
 private:
     static void put(LinkList& v, LinkKey key, FieldData* f);
@@ -326,6 +329,11 @@ inline void SrcFields::setSrcKey(std::string_view interned, FieldData* f, const 
     // depends on its sources.
     if (reader && reader->batchEpoch != 0) readerLinked(*reader);
 }
+
+// The field a link of `reader` leads to: the one it holds, or for a link
+// that names a field of the reader's own copy alone, that field when it is
+// made (nullptr while it is not: it holds nothing).
+FieldData* sourceOf(const SrcEntry& e, const FieldData& reader);
 
 // Counters of faults the engine reports in the log instead of crashing;
 // tests assert they stay at zero.

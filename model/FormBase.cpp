@@ -95,7 +95,7 @@ void FormBase::linkSource(FieldData& d, std::string_view m, std::string_view f) 
 }
 
 void FormBase::linkSource(FieldData& d, std::string_view m, std::string_view f, std::string_view srcKey) {
-    if (f.empty() && linkWaiting(d, m, srcKey, calculation_inited ? &d : nullptr)) return;
+    if (f.empty() && linkByName(d, m, srcKey, calculation_inited ? &d : nullptr)) return;
     FieldData* s = findSource(d, m, f);
     if (!s) {
         if (session().dumpCalSrcFld) logLine("declare " + formName + "." + d.fieldName + " <- " + std::string(srcKey));
@@ -106,14 +106,16 @@ void FormBase::linkSource(FieldData& d, std::string_view m, std::string_view f, 
     linkFound(d, *s, f, srcKey);
 }
 
-bool FormBase::linkWaiting(FieldData& d, std::string_view m, std::string_view srcKey, const FieldData* reader,
-                           bool srcKeyAbsent) {
+bool FormBase::linksByName() const { return calculation_inited && calculationInited && !internalField && !typeC(); }
+
+bool FormBase::linkByName(FieldData& d, std::string_view m, std::string_view srcKey, const FieldData* reader,
+                          bool srcKeyAbsent) {
     FormData* c = d.parent;
-    const FieldDeclared* w = c && !d.spouse_field && !internalField && !typeC() ? c->fieldDatas.waiting(m) : nullptr;
-    if (!w) return false;
+    if (!c || d.spouse_field || !linksByName()) return false;
+    // (A name the copy does not declare is looked up, and reported, as any.)
+    if (!c->fieldDatas.findMade(m) && !c->fieldDatas.unmadeDeclaration(m)) return false;
     if (session().dumpCalSrcFld) logLine("declare " + formName + "." + d.fieldName + " <- " + std::string(srcKey));
     d.calculationLocal.setSrcKey(srcKey, nullptr, reader, srcKeyAbsent);
-    c->listedWaiting(d, *w);
     return true;
 }
 

@@ -122,13 +122,17 @@ public:
     void linkSource(FieldData& dependant, std::string_view src, std::string_view form);
     // The same with the link's key as internKey(form, src) gave it.
     void linkSource(FieldData& dependant, std::string_view src, std::string_view form, std::string_view srcKey);
-    // Lists `src`, a field of the dependant's own copy declared unmade that
-    // only entries fill (FieldTable::waiting), as a source without making
-    // it: the copy's fields made later take their place in the lists that
-    // wait for them. Answers false, listing nothing, for any other source.
+    // Whether a copy after the form's first lists the fields of its own
+    // copy that its fields read by name alone (see linkByName).
+    bool linksByName() const;
+    // Lists `src`, a field of the dependant's own copy, by its name alone
+    // when linksByName(): the link holds no field, and a read finds the
+    // copy's field by name, made or not (sourceOf). Such a list is the
+    // same on every copy of the form, and a field nothing fills need not
+    // be made to be read. Answers false, listing nothing, otherwise.
     // `reader`: as SrcFields::setSrcKey takes it.
-    bool linkWaiting(FieldData& dependant, std::string_view src, std::string_view srcKey, const FieldData* reader,
-                     bool srcKeyAbsent = false);
+    bool linkByName(FieldData& dependant, std::string_view src, std::string_view srcKey, const FieldData* reader,
+                    bool srcKeyAbsent = false);
     // The two halves of linkSource. The source `src` of `form` as the
     // dependant reads it (nullptr: none):
     FieldData* findSource(const FieldData& dependant, std::string_view src, std::string_view form) const;

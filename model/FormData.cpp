@@ -96,13 +96,6 @@ FieldData* FieldTable::makeAt(size_t i) const {
     fd->calculation = def ? def->sharedNode(d.name, d.hash) : &fd->calculationLocal;
     fd->ordinal = static_cast<uint32_t>(i);
     order_[i] = Entry::of(fd);
-    // Readers of the copy that listed it before it was made read it now.
-    if (!d.waitedBy.empty() && owner_ && owner_->waitingSources != 0) {
-        const LinkKey key(internKey(d.name, d.hash));
-        for (const uint32_t place : d.waitedBy)
-            if (FieldData* r = place < order_.size() ? order_[place].made() : nullptr; r && r != fd)
-                owner_->waitingSources -= static_cast<uint32_t>(r->calculationLocal.sourceMade(key, fd, *r));
-    }
     if (d.calc && def && FormBase::linkMadeLate) FormBase::linkMadeLate(*def, *fd);
     return fd;
 }
@@ -419,9 +412,6 @@ bool FormData::declareUnmade(const FieldDecl& d) {
 
 void writtenElsewhere(FormData&) {}
 
-void FieldDeclared::listedBy(const FieldData& reader) const {
-    if (std::find(waitedBy.begin(), waitedBy.end(), reader.ordinal) == waitedBy.end()) waitedBy.push_back(reader.ordinal);
-}
 
 void FormData::new_fields(std::initializer_list<FieldDecl> decls) {
     for (const auto& d : decls) declare(d);

@@ -70,11 +70,6 @@ struct FieldDeclared {
     bool inChart = false;
     bool spouse = false;
     CalcFn calc = nullptr;   // nullptr, or writtenElsewhere
-    // The places of the readers that have listed the field as a source that
-    // waits, in any copy declaring it here (see FormBase::linkWaiting): once
-    // made, its copy's fields at those places take it.
-    mutable std::vector<uint32_t> waitedBy;
-    void listedBy(const FieldData& reader) const;
 };
 struct FieldNameOf {
     std::string_view operator()(const FieldData* f) const { return f->fieldName; }
@@ -209,25 +204,20 @@ public:
         if (FieldData* f = order_[i].made()) return f->fieldName == name ? f : nullptr;
         return order_[i].declared()->name == name ? makeAt(i) : nullptr;
     }
-    // The declaration of the field at place `i`, named `name`, when it is
-    // declared unmade as a field that only entries fill (no calculation,
-    // no share of an amount) or an amount another calculation writes: a
-    // reader of the copy lists it as a source without making it (see
-    // FormBase::linkWaiting). nullptr otherwise.
-    const FieldDeclared* waitingAt(size_t i, const FieldName& name) const {
-        if (i >= order_.size() || order_[i].made()) return nullptr;
-        const FieldDeclared* d = order_[i].declared();
-        const bool share = d->type == 1 && (d->subType == 8 || d->subType == 9);
-        const bool filled = !d->calc || (d->calc == &writtenElsewhere && !FieldData::isTextType(d->type));
-        return d->name == name && filled && !share ? d : nullptr;
+    // Whether the table declares a field of that name at place `i`, made or
+    // not.
+    bool declaresAt(size_t i, const FieldName& name) const {
+        if (i >= order_.size()) return false;
+        if (const FieldData* f = order_[i].made()) return f->fieldName == name;
+        return order_[i].declared()->name == name;
     }
-    // The same by name.
-    const FieldDeclared* waiting(std::string_view name) const {
+    // The declaration of the field of that name while it is unmade
+    // (nullptr: made, or not declared).
+    const FieldDeclared* unmadeDeclaration(std::string_view name) const {
         if (!(layout_ && layoutGeneration_ == layout_->generation())) return nullptr;
         const int32_t p = layout_->placeOf(name, hashName(name));
-        if (p < 0 || static_cast<size_t>(p) >= order_.size() || order_[static_cast<size_t>(p)].made()) return nullptr;
-        const FieldDeclared* d = order_[static_cast<size_t>(p)].declared();
-        return waitingAt(static_cast<size_t>(p), d->name);
+        if (p < 0 || static_cast<size_t>(p) >= order_.size()) return nullptr;
+        return order_[static_cast<size_t>(p)].declared();
     }
     // Whether the field at place `i`, named `name`, is declared unmade and
     // written by another calculation: it is linked once it is made.
@@ -330,15 +320,6 @@ public:
     // The copy's totals have been written (a slip's recount): a total left
     // unmade then holds the zero written to it (see writtenElsewhere).
     bool wroteTotals = false;
-    // How many sources the copy's fields list without a field, waiting for
-    // one of the copy's fields to be made (see FormBase::linkWaiting).
-    uint32_t waitingSources = 0;
-    // `reader`, a field of the copy, has just listed `waited`, a field of
-    // the copy that waits.
-    void listedWaiting(const FieldData& reader, const FieldDeclared& waited) {
-        ++waitingSources;
-        waited.listedBy(reader);
-    }
     FieldTable fieldDatas;
     int pageNum = 0;
     FormData* spouseForm = nullptr;

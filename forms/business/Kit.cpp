@@ -426,7 +426,7 @@ void ccaCalcs(CalcParts& out, const CcaStyle& s) {
     calc(out, "EPOP_num1", [] {
         const bool agreement = formula::ticked("EPOP_agreement_yes");
         F::fv("SIN");
-        FieldData* sin = currCalculationField->calculationLocal.findSrc("SIN");
+        FieldData* sin = sourceField("SIN");
         F::resultText(agreement && sin ? sin->dispValue : std::string());
     });
     calc(out, "total_EPOP_percent", [] {

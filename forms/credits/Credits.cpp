@@ -19,8 +19,7 @@ namespace t1::credits {
 
 bool shownEmpty(std::string_view name, std::string_view form) {
     (void)fieldValue(name, form);   // the declared read
-    FieldData* cur = calcField();
-    FieldData* s = cur ? cur->calculationLocal.findSrc(name, form) : nullptr;
+    FieldData* s = sourceField(name, form);
     return !s || s->dispValue.empty();
 }
 

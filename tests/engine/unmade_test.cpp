@@ -164,8 +164,7 @@ TEST_F(TestModel, ALaterCopyReadsAnUnmadeSourceAsNothingUntilItIsMade) {
     EXPECT_EQ(third->field("says")->value, "text:x");
     EXPECT_DOUBLE_EQ(third->field("plus1")->numValue, 8);
     EXPECT_EQ(second->field("says")->value, "text:");
-    EXPECT_EQ(second->waitingSources, 1u) << "label still waits in the second copy";
-    EXPECT_EQ(third->waitingSources, 0u);
+    EXPECT_EQ(second->fieldDatas.findMade("label"), nullptr) << "label still waits in the second copy";
     EXPECT_EQ(engineFaults().undeclaredSource, 0);
     EXPECT_EQ(engineFaults().missingSource, 0);
 }

@@ -202,8 +202,13 @@ TEST_F(Slots, ALaterCopysTotalsWaitUntilLookedUpAndAreTheFirstCopys) {
                 const SrcEntry& sa = a->calculationLocal.srcField[k];
                 const SrcEntry& sb = b->calculationLocal.srcField[k];
                 EXPECT_EQ(sa.key, sb.key);
-                EXPECT_EQ(sa.field->fieldName, sb.field->fieldName);
-                EXPECT_EQ(sb.field->parent == later, sa.field->parent == first) << "a source of its own copy";
+                // (A field of the copy may be listed by name, and not made.)
+                const FieldData* fa = sourceOf(sa, *a);
+                const FieldData* fb = sourceOf(sb, *b);
+                ASSERT_NE(fa, nullptr);
+                if (!fb) continue;
+                EXPECT_EQ(fa->fieldName, fb->fieldName);
+                EXPECT_EQ(fb->parent == later, fa->parent == first) << "a source of its own copy";
             }
         }
         // A copy nothing was entered in keeps the totals nothing reads unmade.
