@@ -305,6 +305,9 @@ void declareLines(FormBase& def, std::span<const LineDecl> lines, std::span<cons
             def.linkFound(*d, *s, ps.form(), srcKey, depKey.view(), absent);
             if (linked.size() != had + 1) absent = false;
         }
+        // A later copy's list is most often the one its form's other copies
+        // hold.
+        if (byName) linked.share();
     }
 }
 
@@ -319,6 +322,7 @@ void linkRowMadeLate(FormBase& def, FieldData& d) {
         if (s.form.empty() && def.linkByName(d, s.field, key, &d)) continue;
         if (FieldData* src = def.findSource(d, s.field, s.form)) def.linkFound(d, *src, s.form, key);
     }
+    if (def.linksByName()) d.calculationLocal.srcField.share();
 }
 [[maybe_unused]] const bool lateLinks = (FormBase::linkMadeLate = &linkRowMadeLate, true);
 } // namespace

@@ -11,6 +11,7 @@
 #include "model/Taxpayer.h"
 #include "platform/Platform.h"
 
+#include <utility>
 #include <cassert>
 #include <limits>
 #include <vector>
@@ -317,7 +318,7 @@ void calExternal(std::string_view form, int copy) {
     // (A field not made yet reads nothing.)
     const std::vector<FieldData*> fields = c->fieldDatas.made();
     for (FieldData* f : fields) {
-        for (const auto& e : f->calculationLocal.srcField) {
+        for (const auto& e : std::as_const(f->calculationLocal.srcField)) {
             if (e.field && e.field->parent != c) {
                 f->calculate();
                 break;

@@ -13,6 +13,7 @@
 #include "model/Taxpayer.h"
 #include "platform/Platform.h"
 
+#include <utility>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -75,7 +76,7 @@ void clearDest(FormBase* def, int index) {
     if (!c) return;
     for (FieldData* f : fieldsOf(c)) {
         const std::string key = def->formName + "+" + f->fieldName;
-        for (const SrcEntry& e : f->calculationLocal.srcField) {
+        for (const SrcEntry& e : std::as_const(f->calculationLocal.srcField)) {
             FieldData* s = e.field;
             if (!s || s->parent == c || !s->calculation) continue;
             auto& dests = s->calculation->destField;

@@ -342,8 +342,87 @@ void releaseLinks(SrcEntry* p, uint32_t cap) {
 }
 } // namespace
 
+namespace {
+// Lists kept once for all the lists holding the same links (LinkList::share),
+// found by a hash of their links; each knows how many lists hold it.
+struct SharedLinks {
+    uint64_t hash;
+    uint32_t holders;
+    uint32_t size;
+    SrcEntry* links() { return reinterpret_cast<SrcEntry*>(this + 1); }
+    static SharedLinks* of(SrcEntry* links) { return reinterpret_cast<SharedLinks*>(links) - 1; }
+};
+static_assert(sizeof(SharedLinks) % alignof(SrcEntry) == 0);
+std::unordered_multimap<uint64_t, SharedLinks*>& sharedLinks() {
+    static auto* kept = new std::unordered_multimap<uint64_t, SharedLinks*>;   // read until exit
+    return *kept;
+}
+uint64_t hashLinks(const SrcEntry* p, uint32_t n) {
+    uint64_t h = 0x9E3779B97F4A7C15ull ^ n;
+    for (uint32_t i = 0; i < n; ++i) {
+        h = (h ^ reinterpret_cast<uintptr_t>(p[i].key.data())) * 0xff51afd7ed558ccdull;
+        h = (h ^ reinterpret_cast<uintptr_t>(p[i].field)) * 0xc4ceb9fe1a85ec53ull;
+    }
+    return h ^ (h >> 29);
+}
+bool sameLinks(const SrcEntry* a, const SrcEntry* b, uint32_t n) {
+    for (uint32_t i = 0; i < n; ++i)
+        if (!(a[i].key == b[i].key) || a[i].field != b[i].field) return false;
+    return true;
+}
+void letGoShared(SrcEntry* links) {
+    SharedLinks* s = SharedLinks::of(links);
+    if (--s->holders != 0) return;
+    auto& kept = sharedLinks();
+    for (auto [it, end] = kept.equal_range(s->hash); it != end; ++it)
+        if (it->second == s) {
+            kept.erase(it);
+            break;
+        }
+    std::free(s);
+}
+} // namespace
+
+void LinkList::share() {
+    if (cap_ == kShared || size_ == 0) return;
+    const uint64_t h = hashLinks(data_, size_);
+    auto& kept = sharedLinks();
+    SharedLinks* found = nullptr;
+    for (auto [it, end] = kept.equal_range(h); it != end; ++it)
+        if (it->second->size == size_ && sameLinks(it->second->links(), data_, size_)) {
+            found = it->second;
+            break;
+        }
+    if (!found) {
+        found = static_cast<SharedLinks*>(std::malloc(sizeof(SharedLinks) + size_t{size_} * sizeof(SrcEntry)));
+        if (!found) throw std::bad_alloc();
+        found->hash = h;
+        found->holders = 0;
+        found->size = size_;
+        std::memcpy(static_cast<void*>(found->links()), data_, size_t{size_} * sizeof(SrcEntry));
+        kept.emplace(h, found);
+    }
+    ++found->holders;
+    releaseLinks(data_, cap_);
+    data_ = found->links();
+    cap_ = kShared;
+}
+
+void LinkList::own() {
+    SrcEntry* kept = data_;
+    const uint32_t n = size_;
+    data_ = nullptr;
+    size_ = 0;
+    cap_ = 0;
+    start(n);
+    std::memcpy(static_cast<void*>(data_), kept, size_t{n} * sizeof(SrcEntry));
+    size_ = n;
+    letGoShared(kept);
+}
+
 LinkList& LinkList::operator=(const LinkList& o) {
     if (this == &o) return *this;
+    if (cap_ == kShared) own();
     size_ = 0;
     reserve(o.size_);
     std::copy(o.begin(), o.end(), data_);
@@ -351,7 +430,10 @@ LinkList& LinkList::operator=(const LinkList& o) {
     return *this;
 }
 
-LinkList::~LinkList() { releaseLinks(data_, cap_); }
+LinkList::~LinkList() {
+    if (cap_ == kShared) letGoShared(data_);
+    else releaseLinks(data_, cap_);
+}
 
 void LinkList::regrow(size_t n) {
     static_assert(std::is_trivially_copyable_v<SrcEntry>);
@@ -399,6 +481,7 @@ void LinkList::regrowOnHeap(size_t n) {
 }
 
 SrcEntry* LinkList::erase(SrcEntry* first, SrcEntry* last) {
+    // (first and last come from begin(), which took a list of its own.)
     SrcEntry* out = std::copy(last, end(), first);
     size_ = static_cast<uint32_t>(out - data_);
     return first;

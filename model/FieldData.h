@@ -114,25 +114,45 @@ public:
     }
     ~LinkList();
 
-    SrcEntry* begin() { return data_; }
-    SrcEntry* end() { return data_ + size_; }
+    // (What may write the list takes a list of its own first, see share.)
+    SrcEntry* begin() { return ownData(); }
+    SrcEntry* end() { return ownData() + size_; }
     const SrcEntry* begin() const { return data_; }
     const SrcEntry* end() const { return data_ + size_; }
     size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
-    SrcEntry& operator[](size_t i) { return data_[i]; }
+    SrcEntry& operator[](size_t i) { return ownData()[i]; }
     const SrcEntry& operator[](size_t i) const { return data_[i]; }
     void reserve(size_t n) {
+        if (cap_ == kShared) [[unlikely]]
+            own();
         if (n > cap_) cap_ ? regrow(n) : start(n);
     }
     void push_back(SrcEntry e) {   // by value: `e` may be one of ours
+        if (cap_ == kShared) [[unlikely]]
+            own();
         if (size_ == cap_) cap_ ? regrow(size_t{size_} + 1) : start(1);
         data_[size_++] = e;
     }
     // Drops [first, last), keeping the order of the rest.
     SrcEntry* erase(SrcEntry* first, SrcEntry* last);
 
+    // Keeps the links once for every list holding the same ones (the same
+    // keys to the same fields, or to the same names of each one's own
+    // copy): the copies of a form after the first list the same sources.
+    // A list kept so is read only; whatever writes it first takes a list of
+    // its own again.
+    void share();
+    bool shared() const { return cap_ == kShared; }
+
 private:
+    static constexpr uint32_t kShared = UINT32_MAX;
+    SrcEntry* ownData() {
+        if (cap_ == kShared) [[unlikely]]
+            own();
+        return data_;
+    }
+    void own();
     void regrow(size_t n);
     // The first room of a list with none (most lists only ever take one).
     void start(size_t n);

@@ -76,6 +76,12 @@ void FormBase::removeCopy(FormData* c) {
 
 void FormBase::declare(std::span<const SrcDecl> rows) {
     for (const auto& r : rows) add_field_src(r.field, r.src, r.form);
+    // A later copy's lists are most often the ones its form's other copies
+    // hold (see LinkList::share).
+    if (!linksByName()) return;
+    if (FormData* D = copy(static_cast<size_t>(std::max(0, calculationFormIndex))))
+        for (const auto& r : rows)
+            if (FieldData* d = D->fieldDatas.findMade(r.field)) d->calculationLocal.srcField.share();
 }
 
 void FormBase::add_field_src(std::string_view n, std::string_view m, const char* fcs) {

@@ -10,6 +10,7 @@
 #include "model/FormData.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace t1::test {
@@ -167,6 +168,47 @@ TEST_F(TestModel, ALaterCopyReadsAnUnmadeSourceAsNothingUntilItIsMade) {
     EXPECT_EQ(second->fieldDatas.findMade("label"), nullptr) << "label still waits in the second copy";
     EXPECT_EQ(engineFaults().undeclaredSource, 0);
     EXPECT_EQ(engineFaults().missingSource, 0);
+}
+
+// Later copies list the same sources (their own fields by name): the lists
+// are kept once, and a list written takes its own again without touching
+// the others.
+TEST_F(TestModel, LaterCopiesShareTheirListsOfSourcesUntilOneIsWritten) {
+    Taxpayer* tp = session().taxpayers[0].get();
+    for (int i = 0; i < 3; ++i) tp->addForm("W");
+    const LinkList& second = def("W")->copy(1)->field("plus1")->calculationLocal.srcField;
+    const LinkList& third = def("W")->copy(2)->field("plus1")->calculationLocal.srcField;
+    const LinkList& first = def("W")->copy(0)->field("plus1")->calculationLocal.srcField;
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_TRUE(second.shared());
+    EXPECT_EQ(second.begin(), third.begin()) << "one list for both copies";
+    EXPECT_FALSE(first.shared()) << "the first copy links to its fields themselves";
+    EXPECT_EQ(second[0].field, nullptr);
+    EXPECT_EQ(second[0].key.view(), "box1");
+
+    // A copy linked anew writes its list: it takes its own, the other keeps
+    // the shared one as it was.
+    FieldData* plus1 = def("W")->copy(1)->field("plus1");
+    plus1->calculationLocal.setSrc("label", def("W")->copy(1)->field("label"));
+    EXPECT_FALSE(second.shared());
+    EXPECT_EQ(second.size(), 2u);
+    EXPECT_EQ(second[0].key.view(), "box1");
+    EXPECT_TRUE(third.shared());
+    EXPECT_EQ(third.size(), 1u);
+
+    // Lists copied, moved and let go of keep their links.
+    LinkList copy = third;
+    EXPECT_FALSE(copy.shared());
+    EXPECT_EQ(copy[0].key.view(), "box1");
+    LinkList moved = std::move(copy);
+    EXPECT_EQ(moved.size(), 1u);
+    {
+        LinkList again = third;
+        again.share();
+        EXPECT_TRUE(again.shared());
+        EXPECT_EQ(std::as_const(again).begin(), third.begin());
+    }
+    EXPECT_EQ(third[0].key.view(), "box1");
 }
 
 TEST(FieldTextZeros, AZeroIsSharedAndNeverWrittenThrough) {
