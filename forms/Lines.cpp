@@ -84,6 +84,7 @@ struct PlannedLine {
     uint32_t first = 0;   // its linked sources in LinePlan::sources
     uint32_t count = 0;
     bool distinct = true; // no two of its linked sources have one key
+    bool ownCopy = true;  // it reads fields of its own copy only
 };
 // A source as its key, interned: "field" or "form+field" (a form's name
 // holds no "+").
@@ -182,6 +183,8 @@ LinePlan& planOf(std::span<const LineDecl> lines) {
             }
         });
         l.count = static_cast<uint32_t>(plan.sources.size()) - l.first;
+        for (uint32_t i = l.first; i < l.first + l.count; ++i)
+            if (plan.sources[i].formSize != 0) l.ownCopy = false;
         for (uint32_t i = l.first; i < l.first + l.count && l.distinct; ++i)
             for (uint32_t j = l.first; j < i; ++j)
                 if (plan.sources[j].key == plan.sources[i].key) {
@@ -228,9 +231,13 @@ void declareLines(FormBase& def, std::span<const LineDecl> lines, std::span<cons
         FoundLine& at = found.lines[li];
         const PlannedSource* src = plan.sources.data() + line.first;
         FoundSource* srcAt = found.sources.data() + line.first;
-        // (A field another calculation writes, declared unmade, is linked
-        // when it is made.)
-        if (copy && at.field != kNowhere && copy->fieldDatas.linkedWhenMade(at.field, line.field)) continue;
+        // (A calculated field declared unmade that reads its own copy alone
+        // is linked when it is made: until a source of it changes, or
+        // something looks it up, it holds nothing, as one never calculated.
+        // One reading other forms is made: a new copy works it out from
+        // them at once.)
+        if (copy && at.field != kNowhere && line.ownCopy && copy->fieldDatas.linkedWhenMade(at.field, line.field))
+            continue;
         FieldData* d = fieldAt(copy, at.field, line.field);
         if (!d && copy) {
             d = copy->field(line.name);

@@ -154,7 +154,7 @@ bool sourceEntered(std::string_view name) {
     const FieldDeclared* unmade = nullptr;
     if (FieldData* s = resolvedSource(name, {}, &unmade, listed)) return !s->value.empty();
     // A total of the copy not made yet holds the zero written to it.
-    return unmade && unmade->calc && currCalculationField->parent->wroteTotals;
+    return unmade && unmade->calc == &writtenElsewhere && currCalculationField->parent->wroteTotals;
 }
 
 double fieldSumValue(std::string_view name, std::string_view form) {

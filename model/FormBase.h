@@ -147,7 +147,7 @@ public:
     void addPercentSrcDest(FieldData* dep, FieldData* src, FieldData* pct, std::string_view depKey,
                            std::string_view pctKey);
 
-    // Links a field that another calculation writes (see writtenElsewhere),
+    // Links a calculated field declared unmade (see FieldTable::putUnmade),
     // made after its copy was declared, as its form's rows link one made at
     // once; set by the module of the rows.
     static inline void (*linkMadeLate)(FormBase& def, FieldData& field) = nullptr;

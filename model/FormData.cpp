@@ -88,7 +88,7 @@ FieldData* FieldTable::makeAt(size_t i) const {
     fd->fieldName = d.name;
     if (d.calc) {
         fd->calc = d.calc;
-        if (owner_ && owner_->wroteTotals) fd->holdWrittenZero();
+        if (d.calc == &writtenElsewhere && owner_ && owner_->wroteTotals) fd->holdWrittenZero();
     }
     // Its node is the one of its name that the form's copies share, as when
     // it is declared made.
@@ -388,9 +388,9 @@ bool FormData::declareUnmade(const FieldDecl& d) {
     if (!places) return false;
     const size_t place = target->fieldDatas.size();
     const ResolvedPlaces::Resolved* r = places->at(place, d.name, d.inChart);
-    // A field with a calculation of its own is made at once: its value
-    // follows its sources. One that another calculation writes is not.
-    if (!r || r->chart || (r->calc && r->calc != &writtenElsewhere)) return false;
+    // A calculated field may wait too: its rows link it when it is made (a
+    // spouse's field, which reads the other return, is made at once).
+    if (!r || r->chart || (r->calc && d.spouse)) return false;
     const FieldDeclared want{r->kept,
                              r->hash,
                              static_cast<int8_t>(d.type),

@@ -69,7 +69,7 @@ struct FieldDeclared {
     int16_t pageNum = 0;
     bool inChart = false;
     bool spouse = false;
-    CalcFn calc = nullptr;   // nullptr, or writtenElsewhere
+    CalcFn calc = nullptr;   // the calculation it takes when made
 };
 struct FieldNameOf {
     std::string_view operator()(const FieldData* f) const { return f->fieldName; }
@@ -219,8 +219,8 @@ public:
         if (p < 0 || static_cast<size_t>(p) >= order_.size()) return nullptr;
         return order_[static_cast<size_t>(p)].declared();
     }
-    // Whether the field at place `i`, named `name`, is declared unmade and
-    // written by another calculation: it is linked once it is made.
+    // Whether the field at place `i`, named `name`, is a calculated field
+    // declared unmade: it is linked once it is made.
     bool linkedWhenMade(size_t i, const FieldName& name) const {
         if (i >= order_.size() || order_[i].made()) return false;
         const FieldDeclared* d = order_[i].declared();

@@ -216,6 +216,30 @@ TEST_F(Slots, ALaterCopysTotalsWaitUntilLookedUpAndAreTheFirstCopys) {
     }
 }
 
+// A later copy's calculated line that reads its own copy alone waits unmade
+// until a source of it changes, and is then worked out as the first copy's.
+TEST_F(Slots, ALaterCopysOwnLinesWaitUntilASourceChanges) {
+    FormData* first = slip("T4", 0);
+    FormData* idle = slip("T4", 1);
+    FormData* later = slip("T4", 2);
+    EXPECT_EQ(later->fieldDatas.findMade("line50340"), nullptr);
+    // An entry in the first copy works out the first copy alone.
+    ASSERT_TRUE(enter("T4", "box16", "500.00", 0));
+    EXPECT_EQ(idle->fieldDatas.findMade("line50340"), nullptr);
+    EXPECT_EQ(later->fieldDatas.findMade("line50340"), nullptr);
+    // Looked up, it holds nothing, as a line never worked out, and is linked.
+    FieldData* looked = idle->field("line50340");
+    EXPECT_EQ(looked->value, "");
+    EXPECT_EQ(looked->calc, first->field("line50340")->calc);
+    EXPECT_FALSE(looked->calculationLocal.srcField.empty());
+
+    ASSERT_TRUE(enter("T4", "box16", "500.00", 2));
+    const FieldData* made = later->fieldDatas.findMade("line50340");
+    ASSERT_NE(made, nullptr);
+    EXPECT_NE(made->value, "");
+    EXPECT_EQ(made->value, first->field("line50340")->value);
+}
+
 TEST_F(Slots, ALoadedCopyRecountsOnce) {
     // A return file restores the slot fields with recalculation held back,
     // then asks each copy to recount; the totals equal those of live entries.
