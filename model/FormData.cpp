@@ -412,7 +412,6 @@ bool FormData::declareUnmade(const FieldDecl& d) {
 
 void writtenElsewhere(FormData&) {}
 
-
 void FormData::new_fields(std::initializer_list<FieldDecl> decls) {
     for (const auto& d : decls) declare(d);
 }

@@ -55,8 +55,8 @@ static_assert(sizeof(FieldData) <= 128, "a field record is two cache lines");
 // The chunk fields are made in now (nullptr before the first).
 extern FieldChunk* newestFieldChunk;
 
-// What a field without a calculation is made from when a copy declares it
-// without making it (see FieldTable): its declaration, kept for the run of
+// What a field is made from when a copy declares it without making it (see
+// FieldTable): its declaration, kept for the run of
 // the program and shared by every copy declaring the same field at the
 // same place.
 struct FieldDeclared {
@@ -154,8 +154,8 @@ public:
     // Declares the next field of the order without making it, when the
     // table finds its fields through `places` and the field would be
     // declared at `place` of them (see put): it is made from `declared` the
-    // first time anything looks it up. A field without a calculation that
-    // nothing fills (most of a slip's boxes) then costs one word.
+    // first time anything looks it up. A field that nothing fills or works
+    // out (most of a slip's boxes and lines) then costs one word.
     // Answers false, declaring nothing, when the table does not follow the
     // places there.
     bool putUnmade(const FieldDeclared* declared, const ResolvedPlaces* places, size_t place) {
@@ -346,8 +346,8 @@ public:
 
     // --- declarations (inside add_fields / add_internal_fields) ---
     // A field of the copy. A copy of a form already built may leave a field
-    // without a calculation or a preset value unmade until something looks
-    // it up (see FieldTable::putUnmade).
+    // without a preset value unmade until something looks it up (see
+    // FieldTable::putUnmade).
     void new_field(std::string_view name, int type, int subType = 0, int decimals = -1, const char* init = nullptr,
                    bool inChart = false, bool spouse = false) {
         declare({name, type, subType, decimals, init, inChart, spouse});
@@ -414,8 +414,9 @@ public:
 private:
     // Declares a field without making it where nothing is lost by that: a
     // copy of a form already built declaring, at a place its class
-    // declared the same field before, a field without a calculation or a
-    // preset value. False: nothing declared (new_field must).
+    // declared the same field before, a field without a preset value (nor a
+    // chart cell, nor a spouse's calculated field). False: nothing declared
+    // (new_field must).
     bool declareUnmade(const FieldDecl& d);
     // What the copy's fields are declared against, worked out at its first
     // declaration: its class's table of calculations (which a copy never
