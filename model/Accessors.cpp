@@ -95,10 +95,9 @@ namespace {
 // The declared source of the field being calculated, a field of its own
 // copy listed by name found there (see sourceOf). One not made yet is
 // answered nullptr with its declaration in `unmade`: it holds nothing.
-FieldData* resolvedSource(std::string_view name, std::string_view form, const FieldDeclared** unmade, bool& listed) {
+FieldData* resolvedSource(std::string_view name, std::string_view form, const FieldDeclared** unmade) {
     FieldData* cur = currCalculationField;
     const SrcEntry* e = cur ? cur->calculationLocal.findEntry(name, form) : nullptr;
-    listed = e != nullptr;
     if (!e) return nullptr;
     if (e->field || !cur->parent) return e->field;
     if (FieldData* s = cur->parent->fieldDatas.findMade(name)) return s;
@@ -109,9 +108,8 @@ FieldData* resolvedSource(std::string_view name, std::string_view form, const Fi
 FieldData* declaredSource(std::string_view name, std::string_view form, const FieldDeclared** unmade = nullptr) {
     traceRead(currCalculationField, name, form);
     FieldData* cur = currCalculationField;
-    bool listed = false;
     const FieldDeclared* notMade = nullptr;
-    FieldData* s = resolvedSource(name, form, &notMade, listed);
+    FieldData* s = resolvedSource(name, form, &notMade);
     if (!s && notMade) {
         if (unmade) *unmade = notMade;
         return nullptr;
@@ -143,16 +141,11 @@ double fieldNumber(std::string_view name, std::string_view form) {
     return s->isTextKind() ? numberOf(s->value) : s->numValue;
 }
 
-FieldData* sourceField(std::string_view name, std::string_view form) {
-    bool listed = false;
-    return resolvedSource(name, form, nullptr, listed);
-}
+FieldData* sourceField(std::string_view name, std::string_view form) { return resolvedSource(name, form, nullptr); }
 
 bool sourceEntered(std::string_view name) {
-    (void)fieldValue(name, {});   // the declared read
-    bool listed = false;
     const FieldDeclared* unmade = nullptr;
-    if (FieldData* s = resolvedSource(name, {}, &unmade, listed)) return !s->value.empty();
+    if (FieldData* s = declaredSource(name, {}, &unmade)) return !s->value.empty();
     // A total of the copy not made yet holds the zero written to it.
     return unmade && unmade->calc == &writtenElsewhere && currCalculationField->parent->wroteTotals;
 }

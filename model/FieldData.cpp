@@ -422,7 +422,11 @@ void LinkList::own() {
 
 LinkList& LinkList::operator=(const LinkList& o) {
     if (this == &o) return *this;
-    if (cap_ == kShared) own();
+    if (cap_ == kShared) {   // overwritten whole: nothing to copy out first
+        letGoShared(data_);
+        data_ = nullptr;
+        cap_ = 0;
+    }
     size_ = 0;
     reserve(o.size_);
     std::copy(o.begin(), o.end(), data_);
@@ -741,6 +745,13 @@ void storeNumber(FieldData& f, double x) {
 
 bool FieldData::validate(std::string_view text) { return validate_call(*this, text); }
 
+namespace {
+// The types whose zero shows blank (unless the field keeps its zeros).
+bool zeroShowsBlank(int type) {
+    return type == 1 || type == 2 || type == 3 || type == 6 || type == 8 || type == 9 || type == 11;
+}
+} // namespace
+
 void FieldData::holdWrittenZero() {
     double written = 0;
     char text[400];
@@ -749,10 +760,7 @@ void FieldData::holdWrittenZero() {
     normalise(std::string_view(text, static_cast<size_t>(end - text)));
     normalisingNumber = nullptr;
     // (As setFieldValue blanks the display of a zero.)
-    const bool zeroBlank = (fieldType == 1 || fieldType == 2 || fieldType == 3 || fieldType == 6 || fieldType == 8 ||
-                            fieldType == 9 || fieldType == 11) &&
-                           numValue == 0;
-    if (!noAutoClear && zeroBlank) dispValue.clear();
+    if (!noAutoClear && zeroShowsBlank(fieldType) && numValue == 0) dispValue.clear();
 }
 
 void FieldData::normalise(std::string_view t) {
@@ -957,9 +965,7 @@ void FieldData::setFieldValue(std::string_view t) {
         if (numValue != oldNum && calculation) calculation->numberChanged();
 
         // Blank display.
-        bool zeroBlank = (fieldType == 1 || fieldType == 2 || fieldType == 3 || fieldType == 6 ||
-                          fieldType == 8 || fieldType == 9 || fieldType == 11) &&
-                         numValue == 0;
+        const bool zeroBlank = zeroShowsBlank(fieldType) && numValue == 0;
         if (noAutoClear) {
             if (t.empty() || clearing) dispValue.clear();
         } else if (t.empty() || zeroBlank) {
