@@ -187,7 +187,7 @@ TEST_F(T1135Document, TheT1135FaceWritesTheStatement) {
     const std::string file = (scratch / "face.xml").string();
     ASSERT_EQ(drive(statement({"--set", "T1135.simplified=X", "--set", "T1135.partA=X", "--set", "T1135.shares=X",
                                "--set", "T1135.simplified_country_code1=USA", "--set", "T1135.all_income=3000",
-                               "--t1135", file})),
+                               "--set", "T1135.all_disposition=-500", "--t1135", file})),
               0)
         << err;
     EXPECT_EQ(cra::is_valid(file, std::string(T1_BUILD_DIR) + "/config/HelpFiles/xsd/ForeignIncomeVerificationStatement.xsd"),
