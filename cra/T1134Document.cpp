@@ -16,6 +16,7 @@
 #include "model/Globals.h"
 #include "model/Taxpayer.h"
 
+#include <initializer_list>
 #include <vector>
 
 namespace t1::cra {
@@ -85,60 +86,95 @@ void writeSummary(Builder& b, xmlNode* parent) {
     fillEach(b, s, "T1134s31", subCopies(summary, "T1134s3"));
 }
 
-// Sections 1.B (shareholdings), 1.C (other information) and 1.D (foreign
-// affiliate dumping), each group over every copy of its section in turn.
-void writeShareholdings(Builder& b, xmlNode* s, FormData& supplement) {
-    const std::vector<FormData*> holdings = subCopies(supplement, "T11341s1");
-    for (const char* group : {"T11341s11", "T11341s12", "T11341s13", "T11341s14"}) fillEach(b, s, group, holdings);
-    const std::vector<FormData*> other = subCopies(supplement, "T11341s2");
-    for (const char* group : {"T11341s21", "T11341s22"}) fillEach(b, s, group, other);
+// Walks `templateName` over one copy into `parent` and answers the element
+// the walk appended last, where the next walks nest; nullptr when it
+// appended nothing (the template could not be read), so nothing nests in
+// an element of another section.
+xmlNode* openSection(Builder& b, xmlNode* parent, const char* templateName, FormData& copy) {
+    if (!parent) return nullptr;
+    xmlNode* before = lastChild(parent);
+    fill(b, parent, templateName, copy);
+    xmlNode* last = lastChild(parent);
+    return last != before ? last : nullptr;
 }
 
-bool controlled(const FormData& supplement) {
-    const FieldData* yes = supplement.field("fa_controlled_fa_yes");
-    return yes && !yes->value.empty();
+// Walks each template of `templates` in turn over every copy of `copies`
+// into `parent` (one pass per template): nothing when there is no parent.
+void fillPasses(Builder& b, xmlNode* parent, std::initializer_list<const char*> templates,
+                const std::vector<FormData*>& copies) {
+    if (!parent) return;
+    for (const char* t : templates) fillEach(b, parent, t, copies);
+}
+
+bool ticked(const FormData& supplement, const char* name) {
+    const FieldData* f = supplement.field(name);
+    return f && !f->value.empty();
+}
+bool controlled(const FormData& supplement) { return ticked(supplement, "fa_controlled_fa_yes"); }
+
+// Section 1.B (shareholdings) within its own element, then sections 1.C
+// (other information) and 1.D (foreign affiliate dumping), each group over
+// every copy of its section in turn.
+void writeShareholdings(Builder& b, xmlNode* s, FormData& supplement) {
+    xmlNode* holdings = openSection(b, s, "T11341s1", supplement);
+    fillPasses(b, holdings, {"T11341s11", "T11341s12", "T11341s13", "T11341s14"}, subCopies(supplement, "T11341s1"));
+    fillPasses(b, s, {"T11341s21", "T11341s22"}, subCopies(supplement, "T11341s2"));
 }
 
 // Section 3.A of Part II (surplus accounts, then the upstream loans) and,
 // for a controlled affiliate, section 3.B (transactions), each nested in
 // the elements the supplement's own templates open.
 void writeSurplusAndTransactions(Builder& b, xmlNode* l, FormData& supplement) {
-    fill(b, l, "T1134Sup1", supplement);
-    xmlNode* surplus = lastChild(l);
+    xmlNode* surplus = openSection(b, l, "T1134Sup1", supplement);
     const std::vector<FormData*> accounts = subCopies(supplement, "T11341s3");
-    for (const char* group : {"T11341s31", "T11341s32", "T11341s33", "T11341s34"})
-        fillEach(b, surplus, group, accounts);
-    fill(b, surplus, "T1134Sup2", supplement);
-    fillEach(b, surplus, "T11341s35", accounts);
+    fillPasses(b, surplus, {"T11341s31", "T11341s32", "T11341s33", "T11341s34"}, accounts);
+    if (surplus) fill(b, surplus, "T1134Sup2", supplement);
+    fillPasses(b, surplus, {"T11341s35"}, accounts);
 
     if (!controlled(supplement)) return;
     const std::vector<FormData*> transactions = subCopies(supplement, "T11341s4");
-    fill(b, l, "T1134Sup3", supplement);
-    xmlNode* c3 = lastChild(l);
-    fillEach(b, lastChild(c3), "T11341s41", transactions);
-    fill(b, c3, "T1134Sup4", supplement);
-    xmlNode* d4 = lastChild(c3);
-    fillEach(b, d4, "T11341s42", transactions);
-    fill(b, d4, "T1134Sup5", supplement);
-    fillEach(b, c3, "T11341s43", transactions);
-    fill(b, c3, "T1134Sup6", supplement);
-    fillEach(b, c3, "T11341s44", transactions);
+    xmlNode* c3 = openSection(b, l, "T1134Sup3", supplement);
+    fillPasses(b, lastChild(c3), {"T11341s41"}, transactions);
+    xmlNode* d4 = openSection(b, c3, "T1134Sup4", supplement);
+    fillPasses(b, d4, {"T11341s42"}, transactions);
+    if (d4) fill(b, d4, "T1134Sup5", supplement);
+    fillPasses(b, c3, {"T11341s43"}, transactions);
+    if (c3) fill(b, c3, "T1134Sup6", supplement);
+    fillPasses(b, c3, {"T11341s44"}, transactions);
 }
 
-// One supplement per copy that names its affiliate.
+// Part III of a controlled affiliate (gross revenue, participating
+// percentages, foreign accrual property income), the recharacterisation
+// of its income (questions 4.1 and 4.2) and what information is not
+// available. An affiliate that is not controlled reports questions 4.1 and
+// 4.2 only when both were answered no.
+void writeIncome(Builder& b, xmlNode* l, FormData& supplement) {
+    if (controlled(supplement)) {
+        xmlNode* c7 = openSection(b, l, "T1134Sup7", supplement);
+        fillPasses(b, c7, {"T11341s51"}, subCopies(supplement, "T11341s5"));
+        if (c7) fill(b, c7, "T1134Sup8", supplement);
+        fill(b, l, "T1134Sup9", supplement);
+    } else if (ticked(supplement, "property_to_active_income_no") &&
+               ticked(supplement, "business_to_active_income_no")) {
+        fill(b, l, "T1134Sup9", supplement);
+    }
+    fill(b, l, "T1134Sup10", supplement);
+}
+
+// One supplement per copy that names its affiliate, numbered over those:
+// the summary's count of supplements counts the same copies, and a copy
+// without an affiliate has none to report on.
 void writeSupplements(Builder& b, xmlNode* parent) {
     t1134::supplementSeqNum() = 0;
     for (FormData* c : copiesOf(FormT11341::kName)) {
-        const FieldData* name = c->field("fa_name");
-        if (!name || name->value.empty()) continue;
+        if (!ticked(*c, "fa_name")) continue;
         ++t1134::supplementSeqNum();
         xmlNode* s = b.newElement("t1134", "Supplement");
         xmlAddChild(parent, s);
         fill(b, s, "T1134Sup", *c);
         writeShareholdings(b, s, *c);
         writeSurplusAndTransactions(b, s, *c);
-        // Part III: the participating percentages of a controlled affiliate.
-        if (controlled(*c)) fillEach(b, s, "T11341s51", subCopies(*c, "T11341s5"));
+        writeIncome(b, s, *c);
     }
 }
 

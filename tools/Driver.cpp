@@ -1,5 +1,6 @@
 #include "tools/Driver.h"
 
+#include "cra/Builder.h"
 #include "cra/FindingsList.h"
 #include "cra/Netfile.h"
 #include "document/Couple.h"
@@ -20,6 +21,7 @@
 #include "review/Run.h"
 
 #include <cctype>
+#include <utility>
 
 namespace t1::driver {
 
@@ -162,6 +164,7 @@ std::string reviewLine(const review::Row& row, const review::ReviewList& list, i
 int run(const std::vector<std::string>& args, std::string& out, std::string& err) {
     bool couple = false, lines = false, netfileCheck = false, barcode = false, review = false;
     std::string openPath, savePath, netfilePath, plan;
+    std::string t1135Path, t1134Path;   // the bare foreign reporting documents
     struct Step {
         bool set;
         std::string ref;
@@ -208,6 +211,13 @@ int run(const std::vector<std::string>& args, std::string& out, std::string& err
                 err = "--netfile needs a file name\n";
                 return 2;
             }
+        } else if (a == "--t1135" || a == "--t1134") {
+            std::string& path = a == "--t1135" ? t1135Path : t1134Path;
+            if (!next(path)) return 2;
+            if (path.empty()) {
+                err = a + " needs a file name\n";
+                return 2;
+            }
         } else if (a == "--netfile-check") {
             netfileCheck = true;
         } else if (a == "--barcode") {
@@ -222,7 +232,8 @@ int run(const std::vector<std::string>& args, std::string& out, std::string& err
             }
         } else if (a == "-h" || a == "--help") {
             out = "usage: t1calc [--couple] [--open FILE] [--set 'FORM[#COPY][@RETURN].FIELD=TEXT']... "
-                  "[--get 'FORM[#COPY][@RETURN].FIELD']... [--lines] [--netfile FILE] [--netfile-check] "
+                  "[--get 'FORM[#COPY][@RETURN].FIELD']... [--lines] [--netfile FILE] [--t1135 FILE] [--t1134 FILE] "
+                  "[--netfile-check] "
                   "[--barcode] [--review] [--plan rrsp|pension|medical|donation] [--save FILE] [--print FILE.pdf]\n";
             return 0;
         } else {
@@ -364,6 +375,23 @@ int run(const std::vector<std::string>& args, std::string& out, std::string& err
         alerts.lastBody.clear();
         if (cra::writeBareDocument(1, 0, netfilePath) != 0) {
             err += said("Cannot write the NETFILE document " + netfilePath);
+            return 2;
+        }
+    }
+    // The bare T1135 and T1134 documents of the taxpayer's return, validated,
+    // as the Create Netfile commands for those forms write them.
+    const std::pair<const std::string*, int> foreign[] = {{&t1135Path, cra::kT1135Create},
+                                                          {&t1134Path, cra::kT1134Create}};
+    for (const auto& [path, code] : foreign) {
+        if (path->empty()) continue;
+        const char* form = code == cra::kT1135Create ? "T1135" : "T1134";
+        if (linemaps::textOf("individual", form, 0, 0).empty()) {
+            err += std::string("Form ") + form + " is not used in the tax return.\n";
+            return 2;
+        }
+        alerts.lastBody.clear();
+        if (cra::writeBareDocument(code, 0, *path) != 0) {
+            err += said(std::string("Cannot write the ") + form + " document " + *path);
             return 2;
         }
     }

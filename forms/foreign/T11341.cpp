@@ -37,6 +37,7 @@ constexpr const char* kEmployees[] = {"fa_employee_num0",  "fa_employee_num5",  
                                       "fa_employee_num25", "fa_employee_num100", "fa_employee_num101"};
 constexpr const char* kSources[] = {"all_source", "interest",  "dividend",   "royalty", "rental",
                                     "loan",       "insurance", "receivable", "property"};
+constexpr const char* kRevenueColumns[] = {"_non_arm_revenue", "_arm_revenue", "_total_revenue"};
 constexpr const char* kFapi[] = {"fapi_section_951",   "fapl_section_951",   "fapi_section_952a1", "fapl_section_952a1",
                                  "fapi_section_952a2", "fapl_section_952a2", "fapi_section_952a3", "fapl_section_952a3",
                                  "fapi_section_952a4", "fapl_section_952a4", "fapi_section_952b",  "fapl_section_952b",
@@ -89,6 +90,8 @@ void pairFields(FormData& c, std::span<const char* const> names) {
 
 std::span<const char* const> FormT11341::pairs() { return allPairs(); }
 std::span<const char* const> FormT11341::revenueSources() { return kSources; }
+std::span<const char* const> FormT11341::revenueColumns() { return kRevenueColumns; }
+std::span<const char* const> FormT11341::fapiAmounts() { return kFapi; }
 
 void FormT11341s::init() {
     formName = FormT11341::kName;
@@ -162,8 +165,7 @@ void FormT11341::add_internal_fields() {
     for (const char* e : kEmployees) new_field(e, kText);
     pairFields(*this, kPairsPage3);
     for (const char* s : kSources) {
-        for (const char* part : {"_non_arm_revenue", "_arm_revenue", "_total_revenue"})
-            new_field(std::string(s) + part, kMoney);
+        for (const char* part : kRevenueColumns) new_field(std::string(s) + part, kMoney);
         new_field(std::string(s) + "_currency", kText);
     }
     pairFields(*this, kFapiPairs);
@@ -177,7 +179,7 @@ void FormT11341::add_internal_fields() {
 // An entered 0 of gross revenue is reported as 0; an amount never typed is not.
 void FormT11341::init_value() {
     for (const char* s : kSources)
-        for (const char* part : {"_non_arm_revenue", "_arm_revenue", "_total_revenue"})
+        for (const char* part : kRevenueColumns)
             if (FieldData* f = field(std::string(s) + part)) f->noAutoClear = true;
 }
 

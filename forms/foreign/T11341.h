@@ -44,6 +44,12 @@ public:
     static std::span<const char* const> pairs();
     // The gross revenue sources: "all_source" then the others' prefixes.
     static std::span<const char* const> revenueSources();
+    // The amount columns of a gross revenue row, each a source's suffix:
+    // non-arm's length, arm's length, total.
+    static std::span<const char* const> revenueColumns();
+    // The foreign accrual property income and loss amounts, income beside
+    // loss, the two totals last.
+    static std::span<const char* const> fapiAmounts();
 };
 
 class FormT11341s final : public FormDef<FormT11341, FormBaseSup> {

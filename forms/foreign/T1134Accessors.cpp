@@ -15,6 +15,7 @@
 #include "model/Accessors.h"
 #include "model/FieldData.h"
 
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -294,15 +295,89 @@ const GetterTable& lowerTierGetters() {
 
 // ---------------------------------------------------------------- T11341
 
-constexpr size_t kAnsweredPairs = 22;   // the questions of pages 1 to 3 the document reads
+// Every yes/no question of the form: the 22 of pages 1 to 3, the nine on
+// foreign accrual property income, questions 4.1 and 4.2 with their
+// sub-questions, and whether requested information is not available.
+constexpr size_t kAnsweredPairs = 42;
 
 template <size_t K> GetterAnswer pairCode(const FormData& c, int) {
-    const std::string q = FormT11341::pairs()[K];
+    const std::span<const char* const> all = FormT11341::pairs();
+    if (K >= all.size()) return txt("");
+    const std::string q = all[K];
     if (ticked(c, q + "_yes")) return txt("1");
     if (ticked(c, q + "_no")) return txt("0");
     return txt("");
 }
 T1_GETTER_KIND(PairCode, pairCode)
+
+// The gross revenue table: nine rows (all sources, then eight sources),
+// each with three amounts and a currency code.
+constexpr size_t kRevenueRows = 9, kRevenueAmounts = 27;
+constexpr const char* kRevenueTests[kRevenueRows] = {
+    "IsTotalGrossFromAllSource", "IsInterest",          "IsDividend",
+    "IsRoyalty",                 "IsRentalLeaseActivity", "IsLoanLendingActivity",
+    "IsInsuranceReinsuranceRisk", "IsFactoringTradeAccountsRecievable", "IsDispositionInvestmentProperty"};
+
+// The amounts' names, row by row, each row's columns in order; a getter
+// bears the name of the field it reads.
+const std::vector<std::string>& revenueAmounts() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> out;
+        for (const char* source : FormT11341::revenueSources())
+            for (const char* column : FormT11341::revenueColumns()) out.push_back(std::string(source) + column);
+        return out;
+    }();
+    return names;
+}
+const char* const* revenueAmountNames() {
+    static const std::vector<const char*> names = [] {
+        std::vector<const char*> out;
+        for (const std::string& n : revenueAmounts()) out.push_back(n.c_str());
+        out.resize(kRevenueAmounts, "");
+        return out;
+    }();
+    return names.data();
+}
+
+std::string shown(const FormData& c, std::string_view name) {
+    const FieldData* f = c.field(name);
+    return f ? std::string(f->dispValue) : std::string();
+}
+
+// An amount of the table in whole dollars: an entered 0 is reported as
+// "0" (the amounts keep a typed zero on display), an empty field as "".
+template <size_t K> GetterAnswer revenueAmount(const FormData& c, int) {
+    if (K >= revenueAmounts().size()) return txt("");
+    const std::string& name = revenueAmounts()[K];
+    return txt(shown(c, name).empty() ? std::string() : evenWholeText(value(c, name)));
+}
+// A row is reported when one of its amounts is not 0 or it names a currency.
+template <size_t K> GetterAnswer revenueRow(const FormData& c, int) {
+    const std::span<const char* const> sources = FormT11341::revenueSources();
+    if (K >= sources.size()) return flag(false);
+    const std::string source = sources[K];
+    for (const char* column : FormT11341::revenueColumns())
+        if (value(c, source + column) != 0) return flag(true);
+    return flag(ticked(c, source + "_currency"));
+}
+T1_GETTER_KIND(RevenueAmount, revenueAmount)
+T1_GETTER_KIND(RevenueRow, revenueRow)
+
+// The foreign accrual property income and loss amounts: a zero, typed or
+// not, is reported as nothing.
+constexpr size_t kFapiAmounts = 21;
+template <size_t K> GetterAnswer fapiAmount(const FormData& c, int) {
+    const std::span<const char* const> all = FormT11341::fapiAmounts();
+    const double x = K < all.size() ? value(c, all[K]) : 0;
+    return txt(x == 0 ? std::string() : evenWholeText(x));
+}
+T1_GETTER_KIND(FapiAmount, fapiAmount)
+
+bool anyFapiAmount(const FormData& c) {
+    for (const char* name : FormT11341::fapiAmounts())
+        if (value(c, name) != 0) return true;
+    return false;
+}
 
 // ---------------------------------------------------------------- T11341s3 and T11341s4
 
@@ -590,8 +665,19 @@ const GetterTable& supplementGetters() {
             {"IsParagraph95_2_d_ApplyIndicator", &reFaShare},
             {"IsParagraph95_2_e_ApplyIndicator", &reFaShare},
             {"IsElectionMadePursuantRegulation5911_5_Indicator", &reFaShare},
+            {"IsForeignAccrualPropertyIncomeLossGrossAmount",
+             [](const FormData& c, int) { return flag(anyFapiAmount(c)); }},
+            {"IsIncludeIncomeFromPropertyIndicator",
+             [](const FormData& c, int) { return flag(ticked(c, "property_to_active_income_yes")); }},
+            {"IsIncludeIncomeFromBusinessIndicator",
+             [](const FormData& c, int) { return flag(ticked(c, "business_to_active_income_yes")); }},
+            {"IsInformationRequestedNotAvailableSummaryDescription",
+             [](const FormData& c, int) { return flag(ticked(c, "info_not_available_yes")); }},
         };
         addEach<PairCode>(e, FormT11341::pairs().data(), std::make_index_sequence<kAnsweredPairs>());
+        addEach<RevenueAmount>(e, revenueAmountNames(), std::make_index_sequence<kRevenueAmounts>());
+        addEach<RevenueRow>(e, kRevenueTests, std::make_index_sequence<kRevenueRows>());
+        addEach<FapiAmount>(e, FormT11341::fapiAmounts().data(), std::make_index_sequence<kFapiAmounts>());
         return GetterTable(std::move(e));
     }();
     return t;

@@ -17,6 +17,10 @@ std::string cut(std::string_view text, size_t n);
 std::string dateText(double year, double month, double day);
 // A whole amount "%.0f"; "" when `entered` is false.
 std::string wholeText(double x);
+// A whole amount as the supplement's amounts are filed: a value halfway
+// between two whole dollars goes to the even one (2.50 gives "2", 3.50
+// gives "4"), any other to the nearer; never "-0".
+std::string evenWholeText(double x);
 // A fraction as a percentage with two decimals: 0.255 gives "25.50".
 std::string percentText(double fraction);
 // "Y" gives "1", "N" gives "0", anything else "".

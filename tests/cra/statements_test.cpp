@@ -121,7 +121,8 @@ TEST_F(CraModel, EveryNameTheTemplatesCallExists) {
         t1134.emplace_back("T1134s2" + std::to_string(i), "T1134s2");
         t1134.emplace_back("T11341s3" + std::to_string(i), "T11341s3");
     }
-    for (int i = 1; i <= 6; ++i) t1134.emplace_back("T1134Sup" + std::to_string(i), "T11341");
+    for (int i = 1; i <= 10; ++i) t1134.emplace_back("T1134Sup" + std::to_string(i), "T11341");
+    t1134.emplace_back("T11341s1", "T11341");
     for (int i = 1; i <= 4; ++i) {
         t1134.emplace_back("T11341s1" + std::to_string(i), "T11341s1");
         t1134.emplace_back("T11341s4" + std::to_string(i), "T11341s4");

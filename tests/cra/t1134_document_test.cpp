@@ -4,6 +4,8 @@
 #include "tests/cra/CraFixture.h"
 
 #include "cra/Netfile.h"
+#include "forms/foreign/T11341.h"
+#include "forms/slips/Getters.h"
 #include "document/SubForms.h"
 #include "linemaps/Reads.h"
 #include "model/FormBase.h"
@@ -17,7 +19,8 @@ namespace {
 
 // Jeanne Tremblay's T1134 for the calendar year: a corporation and two
 // affiliates in the key table, Beta's supplement first (not controlled),
-// then Alpha's (controlled); `more` entries after.
+// then Alpha's (controlled), each with the questions the document always
+// carries answered no; `more` entries after.
 std::vector<std::string> twoAffiliates(std::vector<std::string> more) {
     std::vector<std::string> args = identified("ON", {
         "--set", "T1134.individual=X",        "--set", "T1134.from_month=1",
@@ -31,6 +34,14 @@ std::vector<std::string> twoAffiliates(std::vector<std::string> more) {
         "--set", "T11341.fa_controlled_fa_no=X",
         "--set", "T11341#1.fa_name_idx=1",    "--set", "T11341#1.fa_name_seq=81",
         "--set", "T11341#1.fa_controlled_fa_yes=X",
+        // The questions every supplement answers, and those of a controlled affiliate.
+        "--set", "T11341.fa_sub_93111_no=X",  "--set", "T11341.info_not_available_no=X",
+        "--set", "T11341#1.fa_sub_93111_no=X", "--set", "T11341#1.info_not_available_no=X",
+        "--set", "T11341#1.re_sub_883_no=X",  "--set", "T11341#1.re_sub_8831_no=X",
+        "--set", "T11341#1.re_section_51_no=X", "--set", "T11341#1.re_fa_share_no=X",
+        "--set", "T11341#1.fa_earn_fapi_no=X", "--set", "T11341#1.fa_incur_fapi_no=X",
+        "--set", "T11341#1.property_to_active_income_no=X",
+        "--set", "T11341#1.business_to_active_income_no=X",
     });
     args.insert(args.end(), more.begin(), more.end());
     return args;
@@ -373,6 +384,223 @@ TEST_F(CraModel, TheSupplementsShareholdingsAndParticipatingPercentagesAreFiled)
     EXPECT_EQ(childText(part3[1], "AccountNumber"), "123456789RC0001");
     EXPECT_EQ(childText(part3[1], "Percentage"), "40.00");
     EXPECT_TRUE(elements(part3[1]->children, "PercentageChangeIndicator").empty());
+}
+
+} // namespace
+} // namespace t1::test
+
+namespace t1::test {
+namespace {
+
+// An element's outline: each element on its own line, indented by depth,
+// with its text after "=" when it holds no element.
+void outline(xmlNode* n, int depth, std::string& out) {
+    for (xmlNode* c = n ? n->children : nullptr; c; c = c->next) {
+        if (c->type != XML_ELEMENT_NODE) continue;
+        out += std::string(2 * depth, ' ') + reinterpret_cast<const char*>(c->name);
+        bool nested = false;
+        for (xmlNode* g = c->children; g; g = g->next) nested = nested || g->type == XML_ELEMENT_NODE;
+        if (!nested && c->children) out += "=" + nodeText(c);
+        out += "\n";
+        if (nested) outline(c, depth + 1, out);
+    }
+}
+std::string outline(xmlNode* n) {
+    std::string out;
+    outline(n, 0, out);
+    return out;
+}
+
+std::string t1134Schema() {
+    return std::string(T1_BUILD_DIR) + "/config/HelpFiles/xsd/ControlledAndNotControlledForeignAffiliateReturn2021.xsd";
+}
+
+// Alpha, controlled, earned foreign accrual property income of 12,500
+// under subsection 95(1) and a gross revenue of 90,000 from arm's length
+// parties (none from others, a zero entered; a dividend row of zeros
+// alone); it includes its income from property (95(1)) and not that from a
+// business, and some information is not available. Beta, not controlled,
+// answered no to both questions.
+std::vector<std::string> alphaWithIncome(std::vector<std::string> more) {
+    std::vector<std::string> args = twoAffiliates({
+        "--set", "T11341#1.fa_earn_fapi_yes=X",
+        "--set", "T11341#1.fapi_section_951=12500",
+        "--set", "T11341#1.all_source_non_arm_revenue=0",
+        "--set", "T11341#1.all_source_arm_revenue=90000",
+        "--set", "T11341#1.all_source_total_revenue=90000",
+        "--set", "T11341#1.all_source_currency=EUR",
+        "--set", "T11341#1.dividend_non_arm_revenue=0",
+        "--set", "T11341#1.dividend_total_revenue=0",
+        "--set", "T11341#1.property_to_active_income_yes=X",
+        "--set", "T11341#1.section_951_yes=X",
+        "--set", "T11341#1.info_not_available_yes=X",
+        "--set", "T11341#1.line1=Statements for March",
+        "--set", "T11341#1.line2=were lost.",
+        "--set", "T11341.property_to_active_income_no=X",
+        "--set", "T11341.business_to_active_income_no=X",
+    });
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+}
+
+// t1calc --t1134 writes every section of a controlled affiliate's
+// supplement in order, with what was entered; the affiliate that is not
+// controlled reports questions 4.1 and 4.2, both answered no.
+TEST_F(CraModel, TheT1134FaceWritesAControlledAffiliatesIncomeInEverySection) {
+    const std::string path = (scratch / "t1134.xml").string();
+    ASSERT_EQ(drive(alphaWithIncome({"--t1134", path})), 0) << err;
+    EXPECT_EQ(err, "");
+    EXPECT_EQ(cra::is_valid(path, t1134Schema()), 1);
+    XmlParse doc = parseOutsideFile(path);
+    ASSERT_EQ(doc.status, XmlStatus::Ok) << doc.detail;
+    auto supplements = elements(xmlDocGetRootElement(doc.doc.get()), "Supplement");
+    ASSERT_EQ(supplements.size(), 2u);
+    EXPECT_EQ(outline(supplements[1]),
+              "SequenceNumber=2\n"
+              "ActionCode=1\n"
+              "AffiliateSequenceNumber=1\n"
+              "ControlledForeignAffiliateIndicator=1\n"
+              "Shareholdings\n"
+              "SurplusAccounts\n"
+              "  Subsection93_1ElectionIndicator=0\n"
+              "Transactions\n"
+              "  TransactionInvolvedEntities\n"
+              "    Subsection88_3Indicator=0\n"
+              "    Subsection88_3_1Indicator=0\n"
+              "    Section51Indicator=0\n"
+              "  ShareTransactions\n"
+              "    ShareTransactionIndicator=0\n"
+              "ControlledForeignAffiliate\n"
+              "  GrossRevenue\n"
+              "    AllSources\n"
+              "      NonArmsLengthAmount=0\n"
+              "      ArmsLengthAmount=90000\n"
+              "      TotalAmount=90000\n"
+              "      CurrencyCode=EUR\n"
+              "  ForeignAccrualPropertyIncome\n"
+              "    EarnedIncomeIndicator=1\n"
+              "    IncurredLossIndicator=0\n"
+              "    Amounts\n"
+              "      Subsection95_1IncomeAmount=12500\n"
+              "      TotalIncomeAmount=12500\n"
+              "IncomeRecharacterization\n"
+              "  IncludeIncomeFromPropertyIndicator=1\n"
+              "  IncomeFromProperty\n"
+              "    Subsection95_1Indicator=1\n"
+              "  IncludeIncomeFromBusinessIndicator=0\n"
+              "InformationNotAvailableIndicator=1\n"
+              "InformationNotAvailableDescription=Statements for March were lost.\n");
+    EXPECT_EQ(outline(supplements[0]),
+              "SequenceNumber=1\n"
+              "ActionCode=1\n"
+              "AffiliateSequenceNumber=2\n"
+              "ControlledForeignAffiliateIndicator=0\n"
+              "Shareholdings\n"
+              "SurplusAccounts\n"
+              "  Subsection93_1ElectionIndicator=0\n"
+              "IncomeRecharacterization\n"
+              "  IncludeIncomeFromPropertyIndicator=0\n"
+              "  IncludeIncomeFromBusinessIndicator=0\n"
+              "InformationNotAvailableIndicator=0\n");
+}
+
+// What the supplement always carries is required: an empty surplus section
+// is refused by the schema, and t1calc --t1134 refuses, with status 2 and
+// the message, a supplement whose section 3.A election is unanswered (the
+// template checks name the question).
+TEST_F(CraModel, TheSchemaRefusesASupplementWithoutItsMandatorySections) {
+    const std::string path = (scratch / "t1134.xml").string();
+    ASSERT_EQ(drive(alphaWithIncome({"--t1134", path})), 0) << err;
+    XmlParse doc = parseOutsideFile(path);
+    ASSERT_EQ(doc.status, XmlStatus::Ok) << doc.detail;
+    auto surplus = elements(xmlDocGetRootElement(doc.doc.get()), "SurplusAccounts");
+    ASSERT_EQ(surplus.size(), 2u);
+    while (xmlNode* c = surplus[0]->children) {
+        xmlUnlinkNode(c);
+        xmlFreeNode(c);
+    }
+    const std::string emptied = (scratch / "emptied.xml").string();
+    std::ofstream(emptied) << cra::xmlDocToString(doc.doc.get());
+    std::string why;
+    EXPECT_EQ(cra::is_valid(emptied, t1134Schema(), &why), 0);
+    EXPECT_NE(why.find("SurplusAccounts"), std::string::npos) << why;
+
+    resetModel();
+    const std::string refused = (scratch / "refused.xml").string();
+    EXPECT_EQ(drive(alphaWithIncome({"--set", "T11341.fa_sub_93111_no=", "--t1134", refused})), 2);
+    EXPECT_NE(err.find("Netfile failed XSD validation."), std::string::npos) << err;
+    resetModel();
+    ASSERT_EQ(drive(alphaWithIncome({"--set", "T11341.fa_sub_93111_no=", "--netfile-check"})), 0) << err;
+    EXPECT_NE(out.find("Error T11341.fa_sub_93111_yes: Mandatory field is missing: Election under subsection 93(1)"),
+              std::string::npos)
+        << out;
+
+    resetModel();
+    EXPECT_EQ(drive(identified("ON", {"--t1134", refused})), 2);
+    EXPECT_EQ(err, "Form T1134 is not used in the tax return.\n");
+}
+
+// The supplement's getters for gross revenue and foreign accrual property
+// income: whole dollars, a tie to the even dollar; a typed zero of gross
+// revenue is reported, one of foreign accrual property income is not; a
+// row is written for an amount other than zero or a currency alone.
+TEST_F(CraModel, TheSupplementsRevenueAndIncomeGettersFollowTheirRules) {
+    ASSERT_EQ(drive(twoAffiliates({
+                  "--set", "T11341#1.all_source_non_arm_revenue=1234.56", "--set", "T11341#1.all_source_arm_revenue=2.50",
+                  "--set", "T11341#1.all_source_total_revenue=3.50",      "--set", "T11341#1.interest_arm_revenue=0.49",
+                  "--set", "T11341#1.interest_total_revenue=0",           "--set", "T11341#1.royalty_currency=USD",
+                  "--set", "T11341#1.rental_total_revenue=10",            "--set", "T11341#1.loan_arm_revenue=5",
+                  "--set", "T11341#1.loan_arm_revenue=",
+                  "--set", "T11341#1.fapi_section_952a1=1500.50",         "--set", "T11341#1.fapi_section_952a2=1501.50",
+                  "--set", "T11341#1.fapi_section_952b=1500.51",          "--set", "T11341#1.fapi_share=0",
+                  "--set", "T11341.fapl_section_952b=300",
+              })),
+              0)
+        << err;
+    Taxpayer* tp = taxpayerAt(0);
+    const FormData& beta = *tp->form("T11341")->copy(0);
+    const FormData& alpha = *tp->form("T11341")->copy(1);
+    auto text = [](const FormData& c, const char* name) {
+        auto a = callGetter(c, name);
+        return a && !a->isFlag ? a->text : std::string("<no getter>");
+    };
+    auto test = [](const FormData& c, const char* name) {
+        auto a = callGetter(c, name);
+        return a && a->isFlag ? (a->yes ? "YES" : "NO") : "<no getter>";
+    };
+    const std::vector<std::pair<const char*, std::string>> amounts = {
+        {"all_source_non_arm_revenue", "1235"}, {"all_source_arm_revenue", "2"}, {"all_source_total_revenue", "4"},
+        {"interest_arm_revenue", "0"},          {"interest_total_revenue", "0"}, {"interest_non_arm_revenue", ""},
+        {"loan_arm_revenue", ""},               {"royalty_total_revenue", ""},
+        {"fapi_section_952a1", "1500"},          {"fapi_section_952a2", "1502"}, {"fapi_section_952b", "1501"},
+        {"fapi_share", ""},                      {"fapi_section_951", ""},       {"fapi_total", "4503"},
+        {"facl_total", ""},
+    };
+    for (const auto& [name, want] : amounts) EXPECT_EQ(text(alpha, name), want) << name;
+    const std::vector<std::pair<const char*, const char*>> rows = {
+        {"IsTotalGrossFromAllSource", "YES"}, {"IsInterest", "YES"},   {"IsDividend", "NO"},
+        {"IsRoyalty", "YES"},                 {"IsRentalLeaseActivity", "YES"}, {"IsLoanLendingActivity", "NO"},
+        {"IsInsuranceReinsuranceRisk", "NO"}, {"IsFactoringTradeAccountsRecievable", "NO"},
+        {"IsDispositionInvestmentProperty", "NO"}, {"IsForeignAccrualPropertyIncomeLossGrossAmount", "YES"},
+        {"IsIncludeIncomeFromPropertyIndicator", "NO"}, {"IsIncludeIncomeFromBusinessIndicator", "NO"},
+        {"IsInformationRequestedNotAvailableSummaryDescription", "NO"},
+    };
+    for (const auto& [name, want] : rows) EXPECT_STREQ(test(alpha, name), want) << name;
+    // Beta: a loss alone (and so its total) is foreign accrual property income to report.
+    EXPECT_STREQ(test(beta, "IsForeignAccrualPropertyIncomeLossGrossAmount"), "YES");
+    EXPECT_EQ(text(beta, "facl_total"), "300");
+    // The answers: no, unanswered, and a sub-question reported on its own.
+    EXPECT_EQ(text(alpha, "property_to_active_income"), "0");
+    EXPECT_EQ(text(alpha, "fa_95244_election"), "");
+    EXPECT_EQ(text(beta, "info_not_available"), "0");
+
+    // Every getter the supplement's filing reads exists by its name.
+    const GetterTable& getters = FormT11341::getters();
+    for (const char* name : FormT11341::pairs()) EXPECT_TRUE(getters.find(name)) << name;
+    for (const char* name : FormT11341::fapiAmounts()) EXPECT_TRUE(getters.find(name)) << name;
+    for (const char* source : FormT11341::revenueSources())
+        for (const char* column : FormT11341::revenueColumns())
+            EXPECT_TRUE(getters.find(std::string(source) + column)) << source << column;
 }
 
 } // namespace

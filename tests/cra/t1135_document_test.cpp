@@ -181,5 +181,27 @@ TEST_F(T1135Document, AFileSavedBeforeTheStatementWasBuiltOpens) {
     EXPECT_NE(out.find("T1135.chart6_description0=Gold"), std::string::npos) << out;
 }
 
+// t1calc --t1135 writes the bare statement, checked against its schema, as
+// "Create Netfile for T1135" does; a return without the form is refused.
+TEST_F(T1135Document, TheT1135FaceWritesTheStatement) {
+    const std::string file = (scratch / "face.xml").string();
+    ASSERT_EQ(drive(statement({"--set", "T1135.simplified=X", "--set", "T1135.partA=X", "--set", "T1135.shares=X",
+                               "--set", "T1135.simplified_country_code1=USA", "--set", "T1135.all_income=3000",
+                               "--set", "T1135.all_disposition=-500", "--t1135", file})),
+              0)
+        << err;
+    EXPECT_EQ(cra::is_valid(file, std::string(T1_BUILD_DIR) + "/config/HelpFiles/xsd/ForeignIncomeVerificationStatement.xsd"),
+              1);
+    XmlParse doc = parseOutsideFile(file);
+    ASSERT_EQ(doc.status, XmlStatus::Ok) << doc.detail;
+    auto partA = children(xmlDocGetRootElement(doc.doc.get()), "SimplifiedReporting");
+    ASSERT_EQ(partA.size(), 1u);
+    EXPECT_EQ(text(partA[0], "IncomeAmount"), "3000");
+
+    resetModel();
+    EXPECT_EQ(drive(identified("ON", {"--t1135", file})), 2);
+    EXPECT_EQ(err, "Form T1135 is not used in the tax return.\n");
+}
+
 } // namespace
 } // namespace t1::test
