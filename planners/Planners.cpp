@@ -12,7 +12,7 @@ namespace t1::planners {
 
 const char* const kRrspNoLimitQuestion =
     "RRSP planner will not check your RRSP over contribution since you have not entered RRSP deduction limit on "
-    "form S7.";
+    "form S7.\nDo you want to continue?";
 const char* const kRrspOverContributionMessage =
     "You will have RRSP over contribution if current RRSP contribution is claimed.";
 const char* const kPensionApplyQuestion =
@@ -192,7 +192,7 @@ RrspPlanner::RrspPlanner() : Planner(session().currTaxpayer, -1, "S7") {
     sweep([top](int i) { return i * top / 20; });
     slider.rate = scrollRateRounded(maxValue);
     slider.min = 0;
-    slider.max = roundWhole(maxValue / static_cast<double>(slider.rate));
+    slider.max = stepsToReach(maxValue, slider.rate);
     slider.pos = roundWhole(start / static_cast<double>(slider.rate));
     currValue = valueAtSlider(slider.pos);
 }
@@ -226,7 +226,7 @@ PensionPlanner::PensionPlanner() : Planner(session().currTaxpayer, otherReturn()
     sweep([top](int i) { return i * top / 20; });
     slider.rate = scrollRateTruncated(maxValue);
     slider.min = 0;
-    slider.max = roundWhole(maxValue / static_cast<double>(slider.rate));
+    slider.max = stepsToReach(maxValue, slider.rate);
     slider.pos = roundWhole(start / static_cast<double>(slider.rate));
     currValue = valueAtSlider(slider.pos);
 }

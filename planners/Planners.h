@@ -53,7 +53,6 @@ public:
     Slider slider;
     double currValue = 0;    // the value shown
 
-    double lowest() const { return -rangeLow(); }
     // The value at a slider position, within the range.
     double valueAtSlider(int64_t position) const { return slider.valueAt(position, rangeLow(), maxValue); }
     // Evaluate: writes the value into the returns (a trial) and answers the
