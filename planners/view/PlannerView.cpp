@@ -529,6 +529,10 @@ void PlannerWindow::bestClicked() {
         donation_->currMaxValue = b.second;
         changeScroll();
         donation_->currValue = b.first;
+        chart_->current = chart_->barTo = b.first;
+        chart_->barFrom = donation_->couple() ? b.first : 0;
+        if (chart_->claims)
+            showClaims(b.first - b.second, b.first + b.second, donation_->level[20], chart_->claims->us);
         texts_[6]->setText(amountText(b.second - b.first));
         texts_[7]->setText(amountText(b.first + b.second));
         evaluateClicked();
@@ -549,8 +553,8 @@ void PlannerWindow::bestClicked() {
     if (pension_) {
         texts_[6]->setText(amountText(b));
     } else {
-        chart_->barFrom = b - medical_->maxValue;
-        chart_->barTo = b + medical_->maxValue;
+        chart_->barFrom = b;
+        showClaims(b - medical_->maxValue, b + medical_->maxValue, medical_->maxValue, {});
         texts_[6]->setText(amountText(medical_->maxValue - b));
         texts_[7]->setText(amountText(b + medical_->maxValue));
     }

@@ -166,6 +166,10 @@ TEST_F(Planners, PensionAndMedicalPlannersApplyTheirBestValues) {
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(platform::screen().form, shown);
     p->bestButton()->click();
+    // The claims bar shows the division found (a half total of 2,500).
+    ASSERT_TRUE(p->chart()->claims);
+    EXPECT_DOUBLE_EQ(p->chart()->claims->from, p->currentValue() - 2500);
+    EXPECT_DOUBLE_EQ(p->chart()->claims->to, p->currentValue() + 2500);
     h.answers = {1};
     p->applyButton()->click();
     p->closeButton()->click();
