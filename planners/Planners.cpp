@@ -10,9 +10,12 @@
 
 namespace t1::planners {
 
-const char* const kRrspNoLimitQuestion =
-    "RRSP planner will not check your RRSP over contribution since you have not entered RRSP deduction limit on "
-    "form S7.\nDo you want to continue?";
+#define T1_RRSP_NO_LIMIT                                                                                     \
+    "RRSP planner will not check your RRSP over contribution since you have not entered RRSP deduction limit on " \
+    "form S7."
+const char* const kRrspNoLimitNotice = T1_RRSP_NO_LIMIT;
+const char* const kRrspNoLimitQuestion = T1_RRSP_NO_LIMIT "\nDo you want to continue?";
+#undef T1_RRSP_NO_LIMIT
 const char* const kRrspOverContributionMessage =
     "You will have RRSP over contribution if current RRSP contribution is claimed.";
 const char* const kPensionApplyQuestion =
