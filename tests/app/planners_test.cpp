@@ -224,7 +224,13 @@ TEST_F(Planners, ChartsSitWithinTheirAxesAndSlidersReachBothEnds) {
         ASSERT_EQ(p->chart()->lines.size(), 3u);
         // Names are the person's text, never markup.
         EXPECT_EQ(p->chart()->lines[1].name.toStdString(), "<b>Anne</b>");
-        for (QLabel* l : p->findChildren<QLabel*>()) EXPECT_EQ(l->textFormat(), Qt::PlainText) << l->text().toStdString();
+        int headings = 0;
+        for (QLabel* l : p->findChildren<QLabel*>()) {
+            EXPECT_EQ(l->textFormat(), Qt::PlainText) << l->text().toStdString();
+            // Each column of balances says whether it is read from the chart or recalculated.
+            headings += l->text().contains(QStringLiteral("estimates")) + l->text().contains(QStringLiteral("Recalculated"));
+        }
+        EXPECT_EQ(headings, 2);
         // Each end of the slider reads an end of the range, whatever the
         // dollars a step: the split of up to 30,005 at 30 a step; the medical
         // expenses of 3,000, half claimed by each at the middle.
