@@ -2,6 +2,7 @@
 
 #include "app/MainWindow.h"
 #include "app/Pending.h"
+#include "app/ViewEdit.h"
 #include "cra/Download.h"
 #include "cra/DownloadFile.h"
 #include "cra/Import.h"
@@ -422,7 +423,8 @@ private:
         static_cast<QVBoxLayout*>(dialog->layout())->addLayout(buttons);
         const std::string page = html;
         QObject::connect(cancelButton, &QPushButton::clicked, dialog, &QDialog::reject);
-        QObject::connect(importButton, &QPushButton::clicked, dialog, [view, dialog, page] {
+        const QPointer<MainWindow> main = qobject_cast<MainWindow*>(parent);
+        QObject::connect(importButton, &QPushButton::clicked, dialog, [view, dialog, page, main] {
             // The ticks and rates as the person left them, in page order.
             static const QString kRead = QStringLiteral(
                 "JSON.stringify({ticked: Array.from(document.querySelectorAll('ol,ul')).filter(function(l){"
@@ -431,7 +433,7 @@ private:
                 "rates: Array.from(document.querySelectorAll('span')).filter(function(s){"
                 "return s.childNodes.length>1 && s.childNodes[1].nodeName=='INPUT';}).map(function(s){"
                 "return s.childNodes[1].value;})})");
-            view->page()->runJavaScript(kRead, [dialog, page](const QVariant& v) {
+            view->page()->runJavaScript(kRead, [dialog, page, main](const QVariant& v) {
                 const QJsonObject o = QJsonDocument::fromJson(v.toString().toUtf8()).object();
                 t1::cra::PageInputs in;
                 for (const QJsonValue t : o.value(QStringLiteral("ticked")).toArray()) in.ticked.push_back(t.toBool());
@@ -445,7 +447,11 @@ private:
                 const std::string form = platform::screen().form;
                 if (form == "CARRY" || form == "LOSS" || form == "T657") {
                     const std::string notes = t1::getFieldValue("AFRMsg", form, platform::screen().copy).str();
-                    if (!notes.empty()) t1::MsgBox(notes);
+                    // The notes panel, where they can be cleared.
+                    if (!notes.empty()) {
+                        if (main && main->edit()->showAFRMessage) main->edit()->showAFRMessage(notes);
+                        else t1::MsgBox(notes);
+                    }
                 }
             });
         });

@@ -4,6 +4,7 @@
 #include "app/AppDelegate.h"
 #include "app/Chart.h"
 #include "app/MenuCommands.h"
+#include "app/NotesPanel.h"
 #include "app/Gate.h"
 #include "app/QtPlatform.h"
 #include "app/SafePage.h"
@@ -161,12 +162,13 @@ MainWindow::MainWindow(QtServices& services, Options options) : services_(servic
     commands_->terminate = [this] { QMetaObject::invokeMethod(this, [this] { close(); }, Qt::QueuedConnection); };
     // A link of a form page into the help folder: the help window floats above.
     edit_->openHelp = [this](const QString& file) { commands_->showHelp(file, true); };
+    // The notes of the copy shown (the form view's or the interview's).
     edit_->showAFRMessage = [this](const std::string& text) {
-        auto* box = new QMessageBox(QMessageBox::Information, tr("CRA data"), QString::fromStdString(text),
-                                    QMessageBox::Ok, this);
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        box->setModal(false);
-        box->show();
+        if (!notes_) {
+            notes_ = new NotesPanel(this);
+            notes_->cleared = [this] { edit_->documentChanged(); };
+        }
+        notes_->showNotes(text, platform::screen().form, platform::screen().copy);
     };
     buildMenus();
     installLinks();

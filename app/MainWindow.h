@@ -16,6 +16,7 @@ namespace t1app {
 
 class AppDelegate;
 class MenuCommands;
+class NotesPanel;
 class ViewChart;
 struct QtServices;
 class ViewEdit;
@@ -44,6 +45,8 @@ public:
     MenuCommands* commands() const { return commands_; }
     ViewChart* chart() const { return chart_; }
     InterviewPane* interview() const { return interview_; }
+    // The Auto-fill notes panel (made when first shown).
+    NotesPanel* notesPanel() const { return notes_; }
     AppDelegate* delegate() const { return delegate_; }
     QtServices& services() const { return services_; }
     // Form > Split T3/T5/S3A between Spouses: enabled for a couple.
@@ -72,6 +75,7 @@ private:
     MenuCommands* commands_ = nullptr;
     ViewChart* chart_ = nullptr;
     InterviewPane* interview_ = nullptr;
+    NotesPanel* notes_ = nullptr;
     bool quitting_ = false;
     void buildMenus();
     void installLinks();

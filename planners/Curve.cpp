@@ -45,6 +45,12 @@ int64_t scrollRateRounded(double range) { return range > 1000 ? roundWhole(range
 
 int64_t scrollRateTruncated(double range) { return range > 1000 ? static_cast<int64_t>(range / 1000) : 1; }
 
+int64_t stepsToReach(double top, int64_t rate) {
+    const double q = top / static_cast<double>(rate);
+    // A quotient a hair over a whole number (binary fractions) stays that number.
+    return static_cast<int64_t>(std::ceil(q - 1e-9));
+}
+
 double Slider::valueAt(int64_t position, double lo, double hi) const {
     double v = static_cast<double>(position * rate);
     if (v > hi) v = hi;

@@ -35,6 +35,10 @@ int lowestSample(const Curve& c);
 int64_t scrollRateRounded(double range);
 int64_t scrollRateTruncated(double range);
 
+// The slider steps that reach the top of a range: the range ÷ rate rounded
+// up, so the last step is read as the top itself and no amount is out of reach.
+int64_t stepsToReach(double top, int64_t rate);
+
 // A horizontal slider's integer range and position.
 struct Slider {
     int64_t min = 0, max = 0, pos = 0;

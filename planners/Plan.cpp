@@ -28,7 +28,7 @@ void samples(const Planner& p, std::string& out) {
 bool runPlan(const std::string& name, std::string& out, std::string& message) {
     if (name == "rrsp") {
         if (message = rrspRefusal(); !message.empty()) return false;
-        if (rrspAsksAboutLimit()) message = kRrspNoLimitQuestion;
+        if (rrspAsksAboutLimit()) message = kRrspNoLimitNotice;
         RrspPlanner p;
         samples(p, out);
         p.close();

@@ -10,9 +10,12 @@
 
 namespace t1::planners {
 
-const char* const kRrspNoLimitQuestion =
-    "RRSP planner will not check your RRSP over contribution since you have not entered RRSP deduction limit on "
-    "form S7.";
+#define T1_RRSP_NO_LIMIT                                                                                     \
+    "RRSP planner will not check your RRSP over contribution since you have not entered RRSP deduction limit on " \
+    "form S7."
+const char* const kRrspNoLimitNotice = T1_RRSP_NO_LIMIT;
+const char* const kRrspNoLimitQuestion = T1_RRSP_NO_LIMIT "\nDo you want to continue?";
+#undef T1_RRSP_NO_LIMIT
 const char* const kRrspOverContributionMessage =
     "You will have RRSP over contribution if current RRSP contribution is claimed.";
 const char* const kPensionApplyQuestion =
@@ -192,7 +195,7 @@ RrspPlanner::RrspPlanner() : Planner(session().currTaxpayer, -1, "S7") {
     sweep([top](int i) { return i * top / 20; });
     slider.rate = scrollRateRounded(maxValue);
     slider.min = 0;
-    slider.max = roundWhole(maxValue / static_cast<double>(slider.rate));
+    slider.max = stepsToReach(maxValue, slider.rate);
     slider.pos = roundWhole(start / static_cast<double>(slider.rate));
     currValue = valueAtSlider(slider.pos);
 }
@@ -226,7 +229,7 @@ PensionPlanner::PensionPlanner() : Planner(session().currTaxpayer, otherReturn()
     sweep([top](int i) { return i * top / 20; });
     slider.rate = scrollRateTruncated(maxValue);
     slider.min = 0;
-    slider.max = roundWhole(maxValue / static_cast<double>(slider.rate));
+    slider.max = stepsToReach(maxValue, slider.rate);
     slider.pos = roundWhole(start / static_cast<double>(slider.rate));
     currValue = valueAtSlider(slider.pos);
 }

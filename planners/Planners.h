@@ -32,6 +32,8 @@ std::string medicalRefusal();
 std::string donationRefusal();
 // The RRSP planner asks before opening without a deduction limit on Schedule 7.
 bool rrspAsksAboutLimit();
+// The notice (t1calc prints it) and the question the window asks with it.
+extern const char* const kRrspNoLimitNotice;
 extern const char* const kRrspNoLimitQuestion;
 extern const char* const kRrspOverContributionMessage;
 extern const char* const kPensionApplyQuestion;
@@ -53,7 +55,6 @@ public:
     Slider slider;
     double currValue = 0;    // the value shown
 
-    double lowest() const { return -rangeLow(); }
     // The value at a slider position, within the range.
     double valueAtSlider(int64_t position) const { return slider.valueAt(position, rangeLow(), maxValue); }
     // Evaluate: writes the value into the returns (a trial) and answers the

@@ -21,7 +21,9 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QProxyStyle>
 #include <QSlider>
+#include <QStyleOptionSlider>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -66,6 +68,16 @@ struct Busy {
     bool status_;
 };
 
+// Sliders that go where they are clicked rather than a page at a time.
+class JumpingSliderStyle final : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* answer) const override {
+        if (hint == QStyle::SH_Slider_AbsoluteSetButtons) return Qt::LeftButton;
+        return QProxyStyle::styleHint(hint, option, widget, answer);
+    }
+};
+
 } // namespace
 
 void registerPlannerView() {
@@ -102,9 +114,9 @@ void openPlanner(t1app::MainWindow& w, const std::string& name) {
         t1::logLine("Unknown planner: " + name);
         return;
     }
+    // The form view stays as it was: the window names the fields it plans.
     auto* pw = new PlannerWindow(w, kind);
     pw->show();
-    w.edit()->loadForm(kForms[static_cast<int>(kind)]);
 }
 
 PlannerWindow::PlannerWindow(t1app::MainWindow& window, Kind kind) : QDialog(&window), window_(window), kind_(kind) {
@@ -133,41 +145,73 @@ PlannerWindow::PlannerWindow(t1app::MainWindow& window, Kind kind) : QDialog(&wi
             break;
         }
     }
-    // The names of the returns beside their read-outs.
+    // The names of the returns beside their read-outs and in the chart.
+    const bool pair = one_ ? one_->couple() : donation_->couple();
     if (t1::thisWorkBook) {
         const auto titles = t1::thisWorkBook->taxpayerTitles();
-        const int cur = t1::session().currTaxpayer, other = 1 - cur;
-        for (int i = 0; i < 6; ++i)
-            if (names_[i])
-                names_[i]->setText(QString::fromStdString(
-                    i % 2 == 0 ? titles[static_cast<size_t>(cur)]
-                               : (t1::session().taxpayerNumber == 2 ? titles[static_cast<size_t>(other)] : std::string())));
+        const int cur = t1::session().currTaxpayer;
+        me_ = QString::fromStdString(titles[static_cast<size_t>(cur)]);
+        if (pair) other_ = QString::fromStdString(titles[static_cast<size_t>(1 - cur)]);
     }
+    if (me_.isEmpty()) me_ = tr("This return");
+    if (pair && other_.isEmpty()) other_ = tr("The other return");
+    for (int i = 0; i < 6; ++i)
+        if (names_[i]) {
+            const QString& n = i % 2 == 0 ? me_ : other_;
+            names_[i]->setText(i < 2 && !n.isEmpty() ? tr("%1 claims").arg(n) : n);
+        }
     if (one_) {
-        chart_->range = one_->maxValue;
-        chart_->lines.push_back({one_->combined, Qt::red});
+        chart_->xFrom = one_->combined.front().x;   // the sweep's first input: 0, or minus the range
+        chart_->xTo = one_->maxValue;
+        chart_->lines.push_back({one_->combined, Qt::red, kind_ == Kind::RRSP ? tr("Balance") : tr("Combined")});
         if (kind_ == Kind::RRSP) {
             chart_->dropLines = true;
-            chart_->scale = one_->maxValue / 2;
+            chart_->xTitle = tr("RRSP contributions deducted this year");
+            chart_->currentName = tr("Contribution shown");
+            chart_->limitName = tr("RRSP deduction limit");
             if (rrsp_->limitShown) chart_->limit = rrsp_->limit;
         } else {
-            chart_->lines.push_back({one_->mine, Qt::blue});
-            chart_->lines.push_back({one_->theirs, Qt::green});
-            double big = 0;
-            for (const auto& l : chart_->lines)
-                for (const Sample& s : l.curve) big = std::max(big, std::fabs(s.y));
-            chart_->scale = big;
-            chart_->centred = kind_ == Kind::Medical;
+            chart_->lines.push_back({one_->mine, Qt::blue, me_});
+            chart_->lines.push_back({one_->theirs, Qt::darkGreen, other_});
+            if (kind_ == Kind::Pension) {
+                chart_->xTitle = tr("Pension income split with %1").arg(other_);
+                chart_->currentName = tr("Split shown");
+            } else {
+                chart_->xTitle = tr("Expenses moved from %1's claim to %2's (0: half each)").arg(me_, other_);
+                chart_->currentName = tr("Division shown");
+            }
         }
         slider_->setRange(static_cast<int>(one_->slider.min), static_cast<int>(one_->slider.max));
         slider_->setValue(static_cast<int>(one_->slider.pos));
         changeScroll();
     } else {
-        chart_->centred = true;
-        chart_->range = donation_->level[20];
-        chart_->scale = donation_->maxAbs;
-        if (donation_->USLimit1 != 0) chart_->marks.push_back(-donation_->USLimit1);
-        if (donation_->couple() && donation_->USLimit2 != 0) chart_->marks.push_back(donation_->USLimit2);
+        const double top = donation_->level[20];
+        if (donation_->couple()) {
+            chart_->xFrom = -top;
+            chart_->xTo = top;
+            chart_->xTitle = tr("Split of the claim: (\u2212) more on %1's return, (+) more on %2's").arg(me_, other_);
+            chart_->currentName = tr("Split shown");
+            if (donation_->USLimit1 != 0) chart_->marks.push_back(-donation_->USLimit1);
+            if (donation_->USLimit2 != 0) chart_->marks.push_back(donation_->USLimit2);
+        } else {
+            // One return: the balance over what it claims this year (twice
+            // the claim level), the claim growing to the right.
+            chart_->xFrom = 0;
+            chart_->xTo = -top;
+            chart_->xLabelScale = -2;
+            chart_->xTitle = tr("Donations and gifts claimed this year");
+            chart_->currentName = tr("Claim shown");
+            if (donation_->USLimit1 != 0) chart_->marks.push_back(-donation_->USLimit1 / 2);
+        }
+        chart_->marksName = tr("US gift limit");
+        levelLabel_->setText(donation_->couple()
+                                 ? tr("Claim level: half of what the two returns claim together this year")
+                                 : tr("Claim level: half of what the return claims this year"));
+        // One return has no split to choose and no other return's figures.
+        if (!donation_->couple()) {
+            slider_->hide();
+            for (int i : {3, 6, 8}) texts_[i - 1]->hide();
+        }
         const Slider& l = donation_->levelSlider;
         levelSlider_->setRange(static_cast<int>(l.min), static_cast<int>(l.max));
         levelSlider_->setValue(static_cast<int>(l.pos));
@@ -188,57 +232,79 @@ void PlannerWindow::build() {
     chart_ = new PlannerChart(this);
     v->addWidget(chart_, 1);
     const bool donation = kind_ == Kind::Donation;
+    slider_ = new QSlider(Qt::Horizontal, this);
+    // The slider lies under the chart's horizontal axis, its ends under the axis's ends.
+    sliderRow_ = new QHBoxLayout;
+    sliderRow_->addWidget(slider_);
+    v->addLayout(sliderRow_);
+    connect(slider_, &QSlider::valueChanged, this, [this] { changeScroll(); });
+    connect(chart_, &PlannerChart::plotMoved, this, [this] { alignSlider(); });
     if (donation) {
         levelSlider_ = new QSlider(Qt::Horizontal, this);
         levelSlider_->setObjectName(QStringLiteral("donationHScroll2"));
-        v->addWidget(new QLabel(tr("Amount claimed this year"), this));
+        levelLabel_ = new QLabel(this);
+        levelLabel_->setTextFormat(Qt::PlainText);
+        v->addWidget(levelLabel_);
         v->addWidget(levelSlider_);
         connect(levelSlider_, &QSlider::valueChanged, this, [this] { changeScroll2(); });
     }
-    slider_ = new QSlider(Qt::Horizontal, this);
-    v->addWidget(slider_);
-    connect(slider_, &QSlider::valueChanged, this, [this] { changeScroll(); });
+    // A click on the groove puts the slider there, so either end is one click away.
+    for (QSlider* s : {slider_, levelSlider_}) {
+        if (!s) continue;
+        auto* style = new JumpingSliderStyle;
+        style->setParent(s);
+        s->setStyle(style);
+    }
 
     auto* grid = new QGridLayout;
     v->addLayout(grid);
-    auto readOut = [&](int i, const QString& label, int row, int col) {
+    auto readOut = [&](int i, QLabel* label, int row, int col) {
         auto* e = new QLineEdit(this);
         e->setReadOnly(true);
         e->setAlignment(Qt::AlignRight);
         texts_[i - 1] = e;
-        grid->addWidget(new QLabel(label, this), row, col * 2);
+        grid->addWidget(label, row, col * 2);
         grid->addWidget(e, row, col * 2 + 1);
     };
+    auto label = [this](const QString& text) {
+        auto* l = new QLabel(text, this);
+        l->setTextFormat(Qt::PlainText);
+        return l;
+    };
+    // Names of the returns: the person's own text, never markup.
+    auto name = [&](int i) { return names_[i] = label(QString()); };
     if (kind_ == Kind::RRSP) {
-        readOut(5, tr("RRSP contribution"), 0, 0);
-        readOut(6, tr("Balance (owing +, refund -)"), 1, 0);
-        readOut(4, tr("Tax saved"), 2, 0);
-        readOut(1, tr("Marginal rate of saving"), 0, 1);
-        readOut(2, tr("Average rate of saving"), 1, 1);
-        readOut(3, tr("Over-contribution"), 2, 1);
+        grid->addWidget(label(tr("Read from the chart at the slider (estimates between the chart's points; "
+                                 "Evaluate recalculates the return)")),
+                        0, 0, 1, 4);
+        readOut(5, label(tr("RRSP contribution")), 1, 0);
+        readOut(6, label(tr("Balance (owing +, refund \u2212)")), 2, 0);
+        readOut(4, label(tr("Tax saved")), 3, 0);
+        readOut(1, label(tr("Marginal rate of saving")), 1, 1);
+        readOut(2, label(tr("Average rate of saving")), 2, 1);
+        readOut(3, label(tr("Over-contribution")), 3, 1);
     } else {
-        const bool claims = kind_ != Kind::Pension;
-        if (claims) {
-            readOut(7, QString(), 0, 0);
-            readOut(8, QString(), 0, 1);
+        if (kind_ == Kind::Pension) {
+            readOut(7, label(tr("Split-pension amount")), 0, 0);
         } else {
-            readOut(7, tr("Split-pension amount"), 0, 0);
+            readOut(7, name(0), 0, 0);
+            readOut(8, name(1), 0, 1);
         }
-        readOut(1, tr("Combined balance"), 1, 0);
-        readOut(2, QString(), 2, 0);
-        readOut(3, QString(), 3, 0);
-        readOut(4, tr("Evaluated: combined"), 1, 1);
-        readOut(5, QString(), 2, 1);
-        readOut(6, QString(), 3, 1);
-        if (claims || kind_ == Kind::Pension) {
-            // The labels that name the returns: claims (1, 2), balances (3,
-            // 4), evaluated balances (5, 6).
-            const int at[6][2] = {{0, 0}, {0, 1}, {2, 0}, {3, 0}, {2, 1}, {3, 1}};
-            for (int i = kind_ == Kind::Pension ? 2 : 0; i < 6; ++i) {
-                names_[i] = new QLabel(this);
-                grid->addWidget(names_[i], at[i][0], at[i][1] * 2);
-            }
-        }
+        // Two columns of balances, each saying where its figures come from.
+        QLabel* estimated = label(tr("Read from the chart at the slider (estimates)"));
+        QLabel* exact = label(tr("Recalculated by Evaluate (exact)"));
+        QFont bold = estimated->font();
+        bold.setBold(true);
+        estimated->setFont(bold);
+        exact->setFont(bold);
+        grid->addWidget(estimated, 1, 0, 1, 2);
+        grid->addWidget(exact, 1, 2, 1, 2);
+        readOut(1, label(tr("Combined balance")), 2, 0);
+        readOut(2, name(2), 3, 0);
+        readOut(3, name(3), 4, 0);
+        readOut(4, label(tr("Combined balance")), 2, 1);
+        readOut(5, name(4), 3, 1);
+        readOut(6, name(5), 4, 1);
     }
     if (donation) {
         progress_ = new QProgressBar(this);
@@ -297,8 +363,8 @@ void PlannerWindow::changeScroll() {
             texts_[2]->setText(amountText(r.theirs));
         } else {
             const MedicalPlanner::Readout r = medical_->readAt(v);
-            chart_->barFrom = v - medical_->maxValue;
-            chart_->barTo = v + medical_->maxValue;
+            chart_->barFrom = chart_->barTo = v;
+            showClaims(v - medical_->maxValue, v + medical_->maxValue, medical_->maxValue, {});
             texts_[6]->setText(amountText(r.myClaim));
             texts_[7]->setText(amountText(r.theirClaim));
             texts_[0]->setText(amountText(r.combined));
@@ -322,9 +388,15 @@ void PlannerWindow::changeScroll() {
     texts_[2]->setText(amountText(r.theirs));
     for (int i = 3; i < 6; ++i) texts_[i]->clear();
     chart_->current = c;
-    chart_->barFrom = c - m;
-    chart_->barTo = c + m;
-    chart_->secondBar.reset();
+    if (!d.couple()) {
+        // One return: the bar runs from nothing claimed to the claim shown.
+        chart_->barFrom = 0;
+        chart_->barTo = c;
+        chart_->update();
+        return;
+    }
+    chart_->barFrom = chart_->barTo = c;
+    std::optional<std::pair<double, double>> us;
     if (d.USLimit1 + d.USLimit2 != 0) {
         // The US part of the claim, shared in proportion to the US limits,
         // kept inside the claim bar.
@@ -332,9 +404,9 @@ void PlannerWindow::changeScroll() {
         double start = -u * d.USLimit1 / (d.USLimit1 + d.USLimit2);
         if (c - m > start) start = c - m;
         if (start + u > c + m) start = c + m - u;
-        chart_->secondBar = std::make_pair(start, start + u);
+        us = std::make_pair(start, start + u);
     }
-    chart_->update();
+    showClaims(c - m, c + m, d.level[20], us);
 }
 
 void PlannerWindow::changeScroll2() {
@@ -353,17 +425,54 @@ void PlannerWindow::changeScroll2() {
         slider_->setValue(static_cast<int>(std::lround(s.min + before * double(s.max - s.min))));
     }
     chart_->lines.clear();
-    chart_->lines.push_back({d.curveAt(m, 0), Qt::red});
     if (d.couple()) {
-        chart_->lines.push_back({d.curveAt(m, 1), Qt::blue});
-        chart_->lines.push_back({d.curveAt(m, 2), Qt::green});
+        chart_->lines.push_back({d.curveAt(m, 0), Qt::red, tr("Combined")});
+        chart_->lines.push_back({d.curveAt(m, 1), Qt::blue, me_});
+        chart_->lines.push_back({d.curveAt(m, 2), Qt::darkGreen, other_});
+    } else {
+        // Over the claim levels, whose splits fall as the claim grows: put
+        // in rising order for reading between the samples.
+        Curve c = d.curveAt(m, 0);
+        std::reverse(c.begin(), c.end());
+        chart_->lines.push_back({c, Qt::blue, me_});
     }
     changeScroll();
 }
 
+void PlannerWindow::alignSlider() {
+    if (!sliderRow_ || !chart_) return;
+    // The handle's middle travels from half a handle inside the groove's ends.
+    QStyleOptionSlider opt;
+    opt.initFrom(slider_);
+    opt.orientation = Qt::Horizontal;
+    const int half = slider_->style()->pixelMetric(QStyle::PM_SliderLength, &opt, slider_) / 2;
+    const QRectF plot = chart_->plotArea();
+    const QPoint at = chart_->mapTo(this, QPoint(0, 0));
+    const int outerLeft = layout() ? layout()->contentsMargins().left() : 0;
+    const int outerRight = layout() ? layout()->contentsMargins().right() : 0;
+    const int left = std::max(0, at.x() + static_cast<int>(std::lround(plot.left())) - outerLeft - half);
+    const int right = std::max(0, width() - outerRight - (at.x() + static_cast<int>(std::lround(plot.right()))) - half);
+    sliderRow_->setContentsMargins(left, 0, right, 0);
+}
+
+void PlannerWindow::showClaims(double from, double to, double range, std::optional<std::pair<double, double>> us) {
+    PlannerChart::Claims k;
+    k.from = from;
+    k.to = to;
+    k.range = range;
+    k.us = us;
+    k.left = tr("\u25C0 %1 claims %2").arg(me_, amountText(-from));
+    k.right = tr("%1 claims %2 \u25B6").arg(other_, amountText(to));
+    chart_->claims = k;
+}
+
 // ---------------------------------------------------------------- buttons
 
-void PlannerWindow::refreshForm() { window_.edit()->restoreValue(); }
+// What an edit brings up to date: the form page and the glance panel.
+void PlannerWindow::refreshForm() {
+    window_.edit()->restoreValue();
+    window_.edit()->refreshChart();
+}
 
 void PlannerWindow::showBalances(int first) {
     const int cur = t1::session().currTaxpayer;
@@ -420,6 +529,10 @@ void PlannerWindow::bestClicked() {
         donation_->currMaxValue = b.second;
         changeScroll();
         donation_->currValue = b.first;
+        chart_->current = chart_->barTo = b.first;
+        chart_->barFrom = donation_->couple() ? b.first : 0;
+        if (chart_->claims)
+            showClaims(b.first - b.second, b.first + b.second, donation_->level[20], chart_->claims->us);
         texts_[6]->setText(amountText(b.second - b.first));
         texts_[7]->setText(amountText(b.first + b.second));
         evaluateClicked();
@@ -440,8 +553,8 @@ void PlannerWindow::bestClicked() {
     if (pension_) {
         texts_[6]->setText(amountText(b));
     } else {
-        chart_->barFrom = b - medical_->maxValue;
-        chart_->barTo = b + medical_->maxValue;
+        chart_->barFrom = b;
+        showClaims(b - medical_->maxValue, b + medical_->maxValue, medical_->maxValue, {});
         texts_[6]->setText(amountText(medical_->maxValue - b));
         texts_[7]->setText(amountText(b + medical_->maxValue));
     }

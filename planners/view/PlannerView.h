@@ -5,10 +5,14 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
 
 #include <memory>
+#include <optional>
+#include <utility>
 #include <string>
 
+class QHBoxLayout;
 class QLineEdit;
 class QLabel;
 class QProgressBar;
@@ -72,6 +76,10 @@ private:
     void changeScroll2();
     void showBalances(int first);
     void refreshForm();
+    void alignSlider();
+    // The division of the claim under the chart: the current return claims
+    // -from, the other return `to`.
+    void showClaims(double from, double to, double range, std::optional<std::pair<double, double>> us);
 
     t1app::MainWindow& window_;
     Kind kind_;
@@ -83,8 +91,11 @@ private:
     PlannerChart* chart_ = nullptr;
     QSlider* slider_ = nullptr;
     QSlider* levelSlider_ = nullptr;
+    QHBoxLayout* sliderRow_ = nullptr;
+    QLabel* levelLabel_ = nullptr;
     QLineEdit* texts_[8] = {};
     QLabel* names_[6] = {};
+    QString me_, other_;   // the returns' names
     QProgressBar* progress_ = nullptr;
     QPushButton *evaluate_ = nullptr, *best_ = nullptr, *apply_ = nullptr, *close_ = nullptr, *help_ = nullptr;
     bool closed_ = false;

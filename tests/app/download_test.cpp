@@ -5,8 +5,14 @@
 #include "tests/app/Harness.h"
 
 #include "app/CraDownloads.h"
+#include "app/Gate.h"
+#include "app/NotesPanel.h"
+#include "app/ViewEdit.h"
+#include "app/ViewNavigate.h"
 #include "app/Pending.h"
 #include "cra/Download.h"
+#include "cra/Import.h"
+#include "document/WorkBook.h"
 #include "model/Accessors.h"
 #include "platform/Platform.h"
 
@@ -15,6 +21,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QSslCertificate>
@@ -341,6 +348,63 @@ TEST_F(Download, ImportWindowTakesTheTickedGroups) {
     ASSERT_TRUE(Harness::waitFor([&] { return t1::getFieldValue("AFRFlag", "ID").str() == "Done"; }, 20000));
     EXPECT_DOUBLE_EQ(t1::getFieldValue("box14", "T4", 0).num(), 52000);
     EXPECT_NE(t1::getFieldValue("RRSPLimit", "S7").num(), 12000);   // its group was not ticked
+}
+
+// The notes panel: shown with the notes of the copy the form view shows;
+// Clear empties that copy's notes alone (so the next import notes afresh,
+// even a note given once), Close keeps them.
+TEST(AutoFillNotesPanel, ClearsTheCopyShownAndTheNextImportNotesAgain) {
+    Harness& h = Harness::get();
+    h.freshModel();
+    h.alerts.clear();
+    auto show = [&](const std::string& form, int copy) {
+        return h.loaded([&] { Gate::run([&] { h.edit().loadForm(form, copy); }); });
+    };
+    ASSERT_TRUE(h.loaded([&] { Gate::run([&] { h.nav().selectForm("T4"); }); }));
+    ASSERT_TRUE(h.loaded([&] { Gate::run([&] { h.nav().selectForm("T4"); }); }));
+    ASSERT_TRUE(h.loaded([&] { Gate::run([&] { h.nav().selectForm("LOSS"); }); }));
+    // One import fills two T4 copies, each with its own note, and a loss
+    // carry-forward whose note is given once however many amounts come.
+    t1::cra::applyAutoFillNotes("T4", "add_box1_num", "078", 0);
+    t1::cra::applyAutoFillNotes("T4", "add_box1_num", "85", 1);
+    t1::cra::applyAutoFillNotes("LOSS", "capital_amount1", "500", 0);
+    t1::cra::applyAutoFillNotes("LOSS", "capital_amount2", "700", 0);
+    const std::string box78 = "Box 78: Use form T2121 to calculate your net fishing income.\n\n";
+    const std::string box85 = "Box 85: Use form MEDICAL to enter premiums for private health services plans.\n\n";
+    const std::string loss = "CRA capital loss data is not exhaustive. Manual adjustment may be required.\n\n";
+    ASSERT_EQ(t1::getFieldValue("AFRMsg", "LOSS").str(), loss);
+
+    ASSERT_TRUE(show("T1", 0));
+    EXPECT_EQ(h.window().notesPanel(), nullptr);   // no notes, no panel
+    ASSERT_TRUE(show("T4", 1));
+    NotesPanel* panel = h.window().notesPanel();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->windowModality(), Qt::WindowModal);
+    EXPECT_EQ(panel->txtAFRMsg()->toPlainText().toStdString(), box85);
+    t1::thisWorkBook->saved = true;
+    panel->clearButton()->click();
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(t1::getFieldValue("AFRMsg", "T4", 1).str(), "");
+    EXPECT_EQ(t1::getFieldValue("AFRMsg", "T4", 0).str(), box78);   // the other copy keeps its notes
+    EXPECT_FALSE(t1::thisWorkBook->saved);                          // and the clearing is saved
+
+    // Close keeps the notes; the panel comes back with the copy.
+    ASSERT_TRUE(show("T4", 0));
+    ASSERT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->txtAFRMsg()->toPlainText().toStdString(), box78);
+    panel->closeButton()->click();
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(t1::getFieldValue("AFRMsg", "T4", 0).str(), box78);
+
+    // Cleared, the once-given note comes with the next import again.
+    ASSERT_TRUE(show("LOSS", 0));
+    ASSERT_TRUE(panel->isVisible());
+    panel->clearButton()->click();
+    EXPECT_EQ(t1::getFieldValue("AFRMsg", "LOSS").str(), "");
+    t1::cra::applyAutoFillNotes("LOSS", "capital_amount1", "500", 0);
+    EXPECT_EQ(t1::getFieldValue("AFRMsg", "LOSS").str(), loss);
+    ASSERT_TRUE(show("T1", 0));
 }
 
 } // namespace

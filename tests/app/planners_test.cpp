@@ -3,10 +3,12 @@
 // the value applied (or, without Apply, what it held before).
 #include "tests/app/Harness.h"
 
+#include "app/Chart.h"
 #include "app/Gate.h"
 #include "app/MenuCommands.h"
 #include "app/ViewNavigate.h"
 #include "document/WorkBook.h"
+#include "model/Accessors.h"
 #include "model/Entry.h"
 #include "model/FieldData.h"
 #include "model/FormBase.h"
@@ -18,12 +20,14 @@
 #include "planners/view/PlannerView.h"
 #include "platform/Platform.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <utility>
 
 namespace t1app::test {
@@ -97,6 +101,8 @@ TEST_F(Planners, RrspPlannerEvaluatesAndClosesLeavingScheduleSevenAsItWas) {
     EXPECT_EQ(open(&MenuCommands::mnuRRSP_Click), nullptr);
     ASSERT_EQ(h.alerts.size(), 1u);
     EXPECT_EQ(h.alerts[0], t1::planners::kRrspNoLimitQuestion);
+    // Its Yes and No answer a question.
+    EXPECT_EQ(h.alerts[0].back(), '?');
     h.answers = {0};
     PlannerWindow* p = open(&MenuCommands::mnuRRSP_Click);
     ASSERT_NE(p, nullptr) << (h.alerts.empty() ? "" : h.alerts.back());
@@ -108,6 +114,7 @@ TEST_F(Planners, RrspPlannerEvaluatesAndClosesLeavingScheduleSevenAsItWas) {
     EXPECT_EQ(p->slider()->value(), 14);
     p->slider()->setValue(200);   // 14,000
     EXPECT_EQ(p->text(5)->text().toStdString(), "14,000.00");
+
     p->evaluateButton()->click();
     EXPECT_DOUBLE_EQ(amount("S7", "line24500"), 14000);
     // A second command while it is up does nothing.
@@ -129,9 +136,11 @@ TEST_F(Planners, PensionAndMedicalPlannersApplyTheirBestValues) {
     couple();
     enter("T4A", "box016", "60000");
     enter("T5", "box13", "60000", 1);
+    const std::string shown = platform::screen().form;
     PlannerWindow* p = open(&MenuCommands::mnuPension_Click);
     ASSERT_NE(p, nullptr);
-    EXPECT_EQ(platform::screen().form, "T1032");
+    // The form view stays where it was.
+    EXPECT_EQ(platform::screen().form, shown);
     p->bestButton()->click();
     const double best = p->currentValue();
     EXPECT_NEAR(best, 4133, 1.0);   // the pensioner's net income at 55,867
@@ -139,6 +148,10 @@ TEST_F(Planners, PensionAndMedicalPlannersApplyTheirBestValues) {
     h.answers = {0};
     p->applyButton()->click();
     EXPECT_FALSE(t1::thisWorkBook->saved);
+    // The glance panel shows the balance of the split applied, as after an edit.
+    const Chart& glance = *h.window().chart()->chart();
+    EXPECT_DOUBLE_EQ(glance.value[Chart::kBars - 1], amount("T1", "line48400_48500"));
+    EXPECT_DOUBLE_EQ(amount("T1032", "line22"), std::round(best * 100) / 100);
     p->slider()->setValue(1000);   // 30,000, evaluated then left
     p->evaluateButton()->click();
     EXPECT_DOUBLE_EQ(amount("T1032", "line22"), 30000);
@@ -151,8 +164,12 @@ TEST_F(Planners, PensionAndMedicalPlannersApplyTheirBestValues) {
     enter("MEDICAL", "amount1", "5000");
     p = open(&MenuCommands::mnuMedical_Click);
     ASSERT_NE(p, nullptr);
-    EXPECT_EQ(platform::screen().form, "APPENDIX");
+    EXPECT_EQ(platform::screen().form, shown);
     p->bestButton()->click();
+    // The claims bar shows the division found (a half total of 2,500).
+    ASSERT_TRUE(p->chart()->claims);
+    EXPECT_DOUBLE_EQ(p->chart()->claims->from, p->currentValue() - 2500);
+    EXPECT_DOUBLE_EQ(p->chart()->claims->to, p->currentValue() + 2500);
     h.answers = {1};
     p->applyButton()->click();
     p->closeButton()->click();
@@ -172,6 +189,106 @@ TEST_F(Planners, PensionAndMedicalPlannersApplyTheirBestValues) {
     EXPECT_DOUBLE_EQ(amount("APPENDIX", "medicalToSpouse"), 4000);
 }
 
+// Every sample of every curve lies inside the chart's frame, and the curves
+// run from one end of the horizontal axis to the other.
+void expectWithinAxes(const t1planners::PlannerChart& c) {
+    const QRectF plot = c.plotArea();
+    ASSERT_GT(plot.width(), 100);
+    EXPECT_FALSE(c.xTitle.isEmpty());
+    for (const auto& l : c.lines) {
+        EXPECT_FALSE(l.name.isEmpty());
+        for (const auto& s : l.curve) {
+            EXPECT_GE(c.x(s.x), plot.left() - 0.5);
+            EXPECT_LE(c.x(s.x), plot.right() + 0.5);
+            EXPECT_GE(c.y(s.y), plot.top() - 0.5);
+            EXPECT_LE(c.y(s.y), plot.bottom() + 0.5);
+        }
+        EXPECT_NEAR(c.x(l.curve.front().x), plot.left(), 0.5);
+        EXPECT_NEAR(c.x(l.curve.back().x), plot.right(), 0.5);
+    }
+}
+
+TEST_F(Planners, ChartsSitWithinTheirAxesAndSlidersReachBothEnds) {
+    couple();
+    // A name as a file may bring it, past the entry check.
+    t1::setFieldValue("<b>Anne</b>", "first_name", "ID");
+    enter("T4A", "box016", "60010");   // eligible pension at 69, half of it to split
+    enter("T5", "box13", "60000", 1);
+    enter("MEDICAL", "amount1", "3000");
+    for (auto command : {&MenuCommands::mnuPension_Click, &MenuCommands::mnuMedical_Click}) {
+        PlannerWindow* p = open(command);
+        ASSERT_NE(p, nullptr);
+        p->resize(900, 640);
+        h.settle();
+        expectWithinAxes(*p->chart());
+        ASSERT_EQ(p->chart()->lines.size(), 3u);
+        // Names are the person's text, never markup.
+        EXPECT_EQ(p->chart()->lines[1].name.toStdString(), "<b>Anne</b>");
+        int headings = 0;
+        for (QLabel* l : p->findChildren<QLabel*>()) {
+            EXPECT_EQ(l->textFormat(), Qt::PlainText) << l->text().toStdString();
+            // Each column of balances says whether it is read from the chart or recalculated.
+            headings += l->text().contains(QStringLiteral("estimates")) + l->text().contains(QStringLiteral("Recalculated"));
+        }
+        EXPECT_EQ(headings, 2);
+        // Each end of the slider reads an end of the range, whatever the
+        // dollars a step: the split of up to 30,005 at 30 a step; the medical
+        // expenses of 3,000, half claimed by each at the middle.
+        const bool pension = p->kind() == PlannerWindow::Kind::Pension;
+        p->slider()->setValue(p->slider()->minimum());
+        if (pension) {
+            EXPECT_EQ(p->text(7)->text().toStdString(), "0.00");
+        } else {
+            EXPECT_EQ(p->text(7)->text().toStdString(), "3,000.00");
+            EXPECT_EQ(p->text(8)->text().toStdString(), "0.00");
+            ASSERT_TRUE(p->chart()->claims);
+            EXPECT_DOUBLE_EQ(p->chart()->claims->from, -3000);
+        }
+        p->slider()->setValue(p->slider()->maximum());
+        if (pension) {
+            EXPECT_EQ(p->text(7)->text().toStdString(), "30,005.00");
+        } else {
+            EXPECT_EQ(p->text(7)->text().toStdString(), "0.00");
+            EXPECT_EQ(p->text(8)->text().toStdString(), "3,000.00");
+            EXPECT_DOUBLE_EQ(p->chart()->claims->to, 3000);
+        }
+        p->closeButton()->click();
+        h.settle();
+    }
+    // The couple's donations: at the top claim level the splits span the
+    // axis, and the claim of 1,000 lies on the current return at first.
+    enter("DONATION", "chart01_amount2", "1000");
+    PlannerWindow* p = open(&MenuCommands::mnuDonation_Click);
+    ASSERT_NE(p, nullptr);
+    p->resize(900, 640);
+    h.settle();
+    expectWithinAxes(*p->chart());
+    ASSERT_TRUE(p->chart()->claims);
+    p->slider()->setValue(p->slider()->minimum());
+    EXPECT_DOUBLE_EQ(p->chart()->claims->from, -1000);
+    EXPECT_DOUBLE_EQ(p->chart()->claims->to, 0);
+    p->closeButton()->click();
+    h.settle();
+}
+
+TEST(PlannerChartTicks, RoundStepsCoverTheRange) {
+    struct Case {
+        double lo, hi, from, to, step;
+    } cases[] = {
+        {0, 3000, 0, 3000, 1000},
+        {-3593.63, 0, -4000, 0, 1000},
+        {-12345, 6789, -15000, 10000, 5000},
+        {0, 0.3, 0, 0.3, 0.1},
+        {0, 0, -1, 1, 0.5},   // nothing to spread
+    };
+    for (const Case& c : cases) {
+        const t1planners::Ticks t = t1planners::niceTicks(c.lo, c.hi);
+        EXPECT_NEAR(t.lo, c.from, 1e-9) << c.lo << ".." << c.hi;
+        EXPECT_NEAR(t.hi, c.to, 1e-9) << c.lo << ".." << c.hi;
+        EXPECT_NEAR(t.step, c.step, 1e-9) << c.lo << ".." << c.hi;
+    }
+}
+
 TEST_F(Planners, DonationPlannerAppliesTheSplitShown) {
     enter("ID", "dec31_province", "ON");
     EXPECT_EQ(open(&MenuCommands::mnuDonation_Click), nullptr);
@@ -186,6 +303,7 @@ TEST_F(Planners, DonationPlannerAppliesTheSplitShown) {
     EXPECT_EQ(p->text(7)->text().toStdString(), "1,000.00");
     // Half of it claimed: 500 carried forward.
     p->levelSlider()->setValue(250);
+
     p->evaluateButton()->click();
     EXPECT_DOUBLE_EQ(amount("DONATION", "chart04_carry"), 500);
     h.answers = {0};

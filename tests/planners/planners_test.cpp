@@ -123,6 +123,13 @@ TEST_F(PlannerTest, ReadOutsBetweenTwoSamplesLieOnTheirSegment) {
     EXPECT_EQ(scrollRateRounded(1000), 1);
     Slider s{0, 981, 0, 26};
     EXPECT_DOUBLE_EQ(s.valueAt(981, 0, 25500), 25500);   // 25,506 read as the top
+    // The last step reaches the top: rounding 1,019.2 down would leave the
+    // last 5 dollars of 25,480 out of reach.
+    struct {
+        double top;
+        int64_t rate, steps;
+    } reach[] = {{25500, 26, 981}, {25480, 25, 1020}, {20000, 20, 1000}, {60010, 60, 1001}, {0.3, 1, 1}, {0, 1, 0}};
+    for (const auto& r : reach) EXPECT_EQ(stepsToReach(r.top, r.rate), r.steps) << r.top;
 }
 
 // ---------------------------------------------------------------- RRSP
