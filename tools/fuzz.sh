@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Runs the fuzz targets of the readers of outside files (the return file,
-# opened then saved; last year's file, carried forward) for a given time
+# Runs the fuzz targets of the readers of outside input for a given time
 # each, from the committed seeds, in a clang tree with the address and
-# undefined-behaviour sanitizers (build-asan/).
+# undefined-behaviour sanitizers (build-asan/). T1_FUZZ_JOBS targets run
+# side by side (default: one a core).
 #
-# Usage: tools/fuzz.sh [SECONDS] [TARGET...]   (default 60 s, both targets)
+# Usage: tools/fuzz.sh [SECONDS] [TARGET...]   (default 60 s, every target)
 # A crash, a hang (over 10 s for one input) or more than 1 GB of memory
 # fails the run; the input that did it is left in build-asan/fuzz/.
 set -euo pipefail
@@ -14,6 +14,7 @@ shift || true
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(return_file_fuzzer prior_year_fuzzer)
 jobs=${T1_BUILD_JOBS:-$(nproc)}
+side_by_side=${T1_FUZZ_JOBS:-$(nproc)}
 
 if [ ! -f build-asan/build.ninja ]; then
   CC=clang-14 CXX=clang++-14 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -21,26 +22,54 @@ if [ ! -f build-asan/build.ninja ]; then
 fi
 cmake --build build-asan -j "$jobs" --target "${targets[@]}"
 
-for t in "${targets[@]}"; do
-  case $t in
-    return_file_fuzzer) seeds=tests/fuzz/corpus/return ;;
-    prior_year_fuzzer) seeds=tests/fuzz/corpus/prior ;;
-    *) echo "unknown target $t" >&2; exit 2 ;;
+# The committed seeds and the dictionary of each target.
+seeds_of() {
+  case $1 in
+    return_file_fuzzer) echo "tests/fuzz/corpus/return tests/fuzz/return.dict" ;;
+    prior_year_fuzzer) echo "tests/fuzz/corpus/prior tests/fuzz/return.dict" ;;
+    *) return 1 ;;
   esac
+}
+for t in "${targets[@]}"; do
+  seeds_of "$t" >/dev/null || { echo "unknown target $t" >&2; exit 2; }
+done
+
+run_one() {   # run_one TARGET: its status is the fuzzer's
+  local t=$1 seeds dict
+  read -r seeds dict < <(seeds_of "$t")
   # New inputs go to a scratch corpus; the committed seeds stay as they are.
-  work=build-asan/fuzz/$t
+  local work=build-asan/fuzz/$t
   mkdir -p "$work/corpus" "$work/artifacts"
-  echo "== $t: ${seconds}s"
-  log=$work/last-run.log
-  status=0
+  local dict_arg=()
+  [ -n "$dict" ] && dict_arg=(-dict="$dict")
   ASAN_OPTIONS=detect_leaks=0:allocator_may_return_null=1 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    "build-asan/tests/fuzz/$t" "$work/corpus" "$seeds" \
-      -dict=tests/fuzz/return.dict -max_total_time="$seconds" -timeout=10 -rss_limit_mb=1024 \
-      -max_len=65536 -print_final_stats=1 -artifact_prefix="$work/artifacts/" >"$log" 2>&1 || status=$?
-  tail -n 25 "$log"
+    "build-asan/tests/fuzz/$t" "$work/corpus" "$seeds" "${dict_arg[@]}" \
+      -max_total_time="$seconds" -timeout=10 -rss_limit_mb=1024 \
+      -max_len=65536 -print_final_stats=1 -artifact_prefix="$work/artifacts/" >"$work/last-run.log" 2>&1
+}
+
+declare -A pid_of=()
+failed=0
+finish() {   # finish TARGET: waits for it and shows how it ended
+  local t=$1 status=0
+  wait "${pid_of[$t]}" || status=$?
+  echo "== $t: ${seconds}s"
+  tail -n 25 "build-asan/fuzz/$t/last-run.log"
   if [ "$status" -ne 0 ]; then
-    echo "$t failed (status $status); the input is in $work/artifacts/, the run in $log" >&2
-    exit 1
+    echo "$t failed (status $status); the input is in build-asan/fuzz/$t/artifacts/, the run in build-asan/fuzz/$t/last-run.log" >&2
+    failed=1
   fi
+}
+running=()
+for t in "${targets[@]}"; do
+  if [ ${#running[@]} -ge "$side_by_side" ]; then
+    finish "${running[0]}"
+    running=("${running[@]:1}")
+  fi
+  run_one "$t" &
+  pid_of[$t]=$!
+  running+=("$t")
 done
+for t in "${running[@]}"; do finish "$t"; done
+exit $failed

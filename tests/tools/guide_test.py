@@ -88,6 +88,15 @@ def compile_flags():
         commands = json.load(f)
     entry = next(e for e in commands if e["file"].endswith(os.path.join("forms", "Registry.cpp")))
     args = entry.get("arguments") or shlex.split(entry["command"])
+    # The target's precompiled header was made from the checkout's headers,
+    # not the copy's: it goes, with the -Xclang words that carry it.
+    pch = [i for i, a in enumerate(args) if "cmake_pch" in a]
+    drop = set()
+    for i in pch:
+        drop |= {i, i - 1}
+        if args[i - 1] == "-Xclang":
+            drop |= {i - 2, i - 3}
+    args = [a for i, a in enumerate(args) if i not in drop and a != "-Winvalid-pch"]
     out, skip = [], False
     for a in args:
         if skip:
@@ -169,7 +178,9 @@ def main():
     programs = {"t1calc": ["tools/t1calc.cpp"], "gen_formlst": ["tools/gen_formlst.cpp"]}
     for program, mains in programs.items():
         main_objects = [object_of(commands, program, m) for m in mains]
-        r = subprocess.run([compiler, "-o", os.path.join(BIN, program)] + objects + main_objects + libs,
+        # A sanitizer tree's programs link its runtimes.
+        sanitizers = [a for a in flags if a.startswith("-fsanitize=")]
+        r = subprocess.run([compiler, "-o", os.path.join(BIN, program)] + sanitizers + objects + main_objects + libs,
                            capture_output=True, text=True)
         if r.returncode != 0:
             fail("%s does not link:\n%s" % (program, r.stderr[-4000:]))
