@@ -395,9 +395,6 @@ const LineMethodTable<FormField>& FormField::lineMethods() {
         LINE_METHOD(line47600),
         LINE_METHOD(line47900),
         LINE_METHOD(line48800),
-        LINE_METHOD(line460),
-        LINE_METHOD(line461),
-        LINE_METHOD(line462),
     };
     return table;
 }
@@ -668,12 +665,6 @@ std::string FormField::line36100() {
     }
     return "0";
 }
-
-// ---------------------------------------------------------------- direct deposit, for the barcode
-
-std::string FormField::line460() { return linemaps::in2D ? textOf("line460", "T1-DD") : ""; }
-std::string FormField::line461() { return linemaps::in2D ? textOf("line461", "T1-DD") : ""; }
-std::string FormField::line462() { return linemaps::in2D ? textOf("line462", "T1-DD") : ""; }
 
 // ---------------------------------------------------------------- line 25200
 

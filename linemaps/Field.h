@@ -133,11 +133,6 @@ public:
     std::string line47900();
     std::string line48800();
 
-    // The direct deposit lines (branch, institution, account) of T1-DD, for
-    // the barcode only: empty while no barcode is being built.
-    std::string line460();
-    std::string line461();
-    std::string line462();
 
 private:
     // Schedule 3: the indicator "1" for a zero line whose partner is not zero.

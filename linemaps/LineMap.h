@@ -1,8 +1,8 @@
 // The line maps: copies whose filing rows say, for each CRA line code, how
 // the value is written and where it comes from. A row whose source is
 // "$name" is answered by the copy's line method `name` (no argument; the
-// text to file: "%.2f" for an amount, "%.0f" for a whole number or a code,
-// always with a period). Each copy class lists its line methods once, in a
+// text to file: "%.2f" for an amount, a whole number (a half rounded away
+// from zero) for a count or a code, always with a period). Each copy class lists its line methods once, in a
 // static table, so a name is found without building anything at each read.
 #pragma once
 

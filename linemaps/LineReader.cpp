@@ -160,7 +160,7 @@ std::optional<std::string> callMapMethod(std::string_view map, std::string_view 
     return lm ? lm->callLineMethod(name) : std::nullopt;
 }
 
-std::string netfileWhole(double v) { return fixedText(v, 0); }
+std::string netfileWhole(double v) { return whole(v); }
 
 std::string barcodeWhole(double v, int minDigits) {
     double r = roundWhole(v);

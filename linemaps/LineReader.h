@@ -22,7 +22,7 @@ class FormDataSFD;
 
 namespace t1::linemaps {
 
-// Set while the 2D barcode is built: the banking lines are read then only.
+// Set while the 2D barcode is built.
 inline bool in2D = false;
 
 // The line maps the filing document walks, in its order.
@@ -37,22 +37,24 @@ FormDataSFD* mapCopy(std::string_view map, int ret);
 std::optional<std::string> callMapMethod(std::string_view map, std::string_view name);
 
 // --- writing a value ---
-// The two roundings to a whole number, each written deliberately:
-// the filing document's ("%.0f": the binary value to the nearest, halves to
-// even, so 2.5 gives "2" and 3.5 gives "4"; -0.4 gives "-0")...
+// One rounding to a whole number for every document, as the CRA rounds to
+// the dollar: half away from zero on the decimal value (2.5 gives 3, -2.5
+// gives -3, 60000.50 gives 60001). The filing document writes a negative
+// value with "-" (and a value that rounds to zero as "0")...
 std::string netfileWhole(double v);
-// ...and the barcode's: half away from zero on the decimal value (2.5 gives
-// "3", -2.5 gives "&3"), a negative value as "&" and its magnitude.
+// ...the barcode as "&" and its magnitude (-2.5 gives "&3").
 std::string barcodeWhole(double v, int minDigits = 1);
 
 // The filing document's value of a row of value type `type` whose source
 // read `text`; nullopt when the row is left out: an empty text, a written
 // value of zero ("0.00", "-0", "0.004" as a "$" row), or an unknown type.
-// "A" the text unchanged; "$" and "N" "%.0f"; "$/C" cents, "%.0f"; "M" "%02.0f".
+// "A" the text unchanged; "$" and "N" whole; "$/C" cents, whole; "M" whole
+// with at least two digits; each rounded as netfileWhole rounds.
 std::optional<std::string> netfileValue(std::string_view type, std::string_view text);
 // The barcode's value: nullopt for a zero number (an empty text for "A").
 // "A" with every "-" and blank removed; "$", "N" whole; "$/C" cents; "M"
-// at least two digits; each rounded half away from zero.
+// at least two digits; each rounded half away from zero, as the filing
+// document's.
 std::optional<std::string> barcodeValue(std::string_view type, std::string_view text);
 
 // --- reading a source ---

@@ -26,8 +26,13 @@ std::string fixedText(double v, int decimals) {
     return std::string(buf, res.ptr);
 }
 
+std::string whole(double v) {
+    const double r = roundWhole(v);
+    return fixedText(r == 0 ? 0.0 : r, 0);
+}
+
 std::string zeroFilled(double v, int digits) {
-    std::string s = fixedText(v, 0);
+    std::string s = whole(v);
     const size_t sign = !s.empty() && s[0] == '-' ? 1 : 0;
     if (static_cast<int>(s.size()) < digits) s.insert(sign, static_cast<size_t>(digits) - s.size(), '0');
     return s;

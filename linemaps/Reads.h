@@ -22,11 +22,14 @@ namespace t1::linemaps {
 // printf's "%.<decimals>f", in the C form: the binary value rounded to the
 // nearest, halves to even (2.5 gives "2", 0.125 gives "0.12").
 std::string fixedText(double v, int decimals);
-// "%.2f" and "%.0f" of a value: the two answers of a line method.
+// "%.2f" of a value, and the value as a whole number: the two answers of a
+// line method. A whole number is rounded half away from zero, as the CRA
+// rounds to the dollar and as the barcode does (2.5 gives "3", -2.5 "-3";
+// a value that rounds to zero gives "0").
 inline std::string money(double v) { return fixedText(v, 2); }
-inline std::string whole(double v) { return fixedText(v, 0); }
-// printf's "%0<digits>.0f": the whole number zero-filled to at least
-// `digits` characters, a minus sign counted among them (7 gives "007").
+std::string whole(double v);
+// The whole number zero-filled to at least `digits` characters, a minus
+// sign counted among them (7 gives "007", 6.5 gives "007").
 std::string zeroFilled(double v, int digits);
 // (The number a text spells is t1::numberOf; half away from zero is
 // t1::roundWhole, both of model/Numbers.h.)

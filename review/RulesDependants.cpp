@@ -21,6 +21,7 @@ namespace {
 enum Text {
     kLastName, kFirstName, kBirth, kRelation, kSameSIN, kMJLastName, kMJFirstName, kMJMissing, kNetIncome,
     kAdoptFederal, kAdoptProvincial, kOver10, kSpouseAmount, kOver22Children, kBoth30500, kOver22Caregiver,
+    kTransferUnlimited,
 };
 
 const char* const kTexts[] = {
@@ -49,6 +50,10 @@ const char* const kTexts[] = {
     "on both your tax returns.",
     "You are not eligible to NETFILE since you are claiming Canada caregiver amount (CCA) for more than 22 "
     "children on line 30450 of form T1.  Please print out your tax return and mail it to CRA.",
+    "The dependant on form %@ has a net income of %@, but the chart for line 31800 has no amount for the "
+    "dependant's taxable income and credits used (line 6): the whole disability amount is transferred. Enter on "
+    "lines 4 and 6 the amounts from the dependant's return, so that only the part the dependant does not need "
+    "is transferred.",
 };
 std::string T(Text t) { return kTexts[t]; }
 
@@ -163,6 +168,21 @@ bool EPSF58330() {
 
 bool EPSF318() {
     if (countNonZero("chart2_amount31800", "S5A") > 10) error(T(kOver10), "chart2_amount31800", "S5A");
+    // A dependant whose net income is above the basic personal amount needs
+    // part of the disability amount; the chart limits the transfer only
+    // with the dependant's own figures.
+    if (s5aOff()) return true;
+    int n = 0;
+    for (FormData* c : copies("S5A")) {
+        ++n;
+        const FieldData* income = c->field("chart2_net_income");
+        const FieldData* used = c->field("line31800_line6");
+        if (cnum(*c, "chart2_amount31800") == 0 || !income || income->dispValue.empty() || !used ||
+            !used->dispValue.empty())
+            continue;
+        if (income->numValue > fed::kBasicPersonalMaximum.value)
+            reviewItem(fill(T(kTransferUnlimited), {label(n), currency(income->numValue)}), "line31800_line6", "S5A", n);
+    }
     return true;
 }
 

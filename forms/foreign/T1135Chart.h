@@ -53,8 +53,8 @@ inline bool gainColumn(std::string_view column) {
 }
 
 // The text of an entered amount for the filing document: empty while the
-// field shows nothing, else its stored value to the whole dollar, a value
-// halfway between two going to the even one ("%01.f").
+// field shows nothing, else its stored value to the whole dollar, a half
+// away from zero (10.50 gives 11), as every filed amount.
 std::string filedAmount(std::string_view display, double stored);
 
 } // namespace t1::foreign

@@ -5,8 +5,8 @@
 #include "forms/foreign/T1135Chart.h"
 
 #include "model/FieldData.h"
+#include "model/Numbers.h"
 
-#include <cstdio>
 #include <deque>
 #include <utility>
 #include <vector>
@@ -17,9 +17,7 @@ namespace foreign {
 
 std::string filedAmount(std::string_view display, double stored) {
     if (display.empty()) return {};
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%01.f", stored);
-    return buf;
+    return fmtWhole(stored);
 }
 
 namespace {

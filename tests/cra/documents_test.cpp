@@ -8,6 +8,7 @@
 #include "cra/Netfile.h"
 
 #include <algorithm>
+#include <fstream>
 #include <sstream>
 
 namespace t1::test {
@@ -164,6 +165,123 @@ TEST_F(CraModel, TheDriverPrintsTheChecksAndRefusesAnUnwritableDocument) {
                                       "ID.DOB_year=1980", "--netfile", blocked})),
               2);
     EXPECT_NE(err.find("Failed to save file."), std::string::npos) << err;
+}
+
+} // namespace
+} // namespace t1::test
+
+namespace t1::test {
+namespace {
+
+// What t1calc prints and writes for a return: the lines (`--lines`), the
+// barcode's text (`--barcode`) and the NETFILE document's lines
+// (`--netfile`, validated).
+struct Channels {
+    std::map<std::string, std::string> printed, filed;
+    std::string barcode;
+};
+
+Channels channels(const std::string& out, const std::string& path) {
+    Channels c;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);) {
+        if (line.find("-EOD") != std::string::npos) c.barcode = line;
+        else if (size_t eq = line.find('='); eq != std::string::npos) c.printed[line.substr(0, eq)] = line.substr(eq + 1);
+    }
+    XmlParse doc = parseOutsideFile(path);
+    EXPECT_EQ(doc.status, XmlStatus::Ok) << doc.detail;
+    if (doc.status == XmlStatus::Ok)
+        for (xmlNode* holder : elements(xmlDocGetRootElement(doc.doc.get()), "ReturnLines"))
+            for (const auto& [code, value] : returnLines(holder)) c.filed[code] = value;
+    return c;
+}
+
+// A half dollar is one figure in the three: half away from zero, as the
+// CRA rounds to the dollar (the barcode writes a negative with "&").
+TEST_F(CraModel, AHalfDollarIsTheSameFigureInEveryChannel) {
+    struct Case {
+        const char* name;
+        std::string prov;
+        std::vector<std::string> entries;
+        std::vector<std::pair<std::string, std::string>> worked;
+    };
+    const std::vector<Case> cases = {
+        // 60,000.50 of interest alone: total, net and taxable income.
+        {"Interest", "ON",
+         {"--set", "ID.dec31_province=ON", "--set", "T5.box13=60000.50"},
+         {{"12100", "60001"}, {"15000", "60001"}, {"23600", "60001"}, {"26000", "60001"}}},
+        // Net income 63,984.50 from a pension of 63,984.50.
+        {"Pension", "BC",
+         {"--set", "ID.dec31_province=BC", "--set", "T4A.box016=63984.50"},
+         {{"11500", "63985"}, {"15000", "63985"}, {"23600", "63985"}, {"26000", "63985"}}},
+        // A business losing 2,000.50 (sales 1,000, repairs 3,000.50).
+        {"BusinessLoss", "AB",
+         {"--set", "ID.dec31_province=AB", "--set", "T2125.part1=X", "--set", "T2125.business_name=Prairie Repairs",
+          "--set", "T2125.fiscal_from_year=2024", "--set", "T2125.fiscal_from_month=1", "--set",
+          "T2125.fiscal_from_day=1", "--set", "T2125.fiscal_to_year=2024", "--set", "T2125.fiscal_to_month=12",
+          "--set", "T2125.fiscal_to_day=31", "--set", "T2125.line_A=1000", "--set", "T2125.line8810=3000.50"},
+         {{"13500", "-2001"}}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        const std::string path = (scratch / (std::string(k.name) + ".xml")).string();
+        std::vector<std::string> args = {"--set", "ID.single=X", "--set", "ID.DOB_year=1958"};
+        args.insert(args.end(), k.entries.begin(), k.entries.end());
+        args = identified(k.prov, args);
+        args.insert(args.end(), {"--lines", "--barcode", "--netfile", path});
+        ASSERT_EQ(drive(args), 0) << err;
+        const Channels c = channels(out, path);
+        ASSERT_FALSE(c.barcode.empty()) << out;
+        for (const auto& [code, value] : k.worked) {
+            EXPECT_EQ(c.printed.count(code) ? c.printed.at(code) : "<none>", value) << code;
+            EXPECT_EQ(c.filed.count(code) ? c.filed.at(code) : "<none>", value) << code;
+            const std::string barcoded = value[0] == '-' ? "&" + value.substr(1) : value;
+            EXPECT_NE(c.barcode.find(code + barcoded + "-"), std::string::npos) << code << " in " << c.barcode;
+        }
+        // Every line the document files is the one printed.
+        EXPECT_EQ(c.filed, c.printed);
+        resetModel();
+    }
+}
+
+// A retired British Columbia couple: the spouse's pension of 40,625 is the
+// spouse's net income (line 23600 of their return), which the taxpayer's
+// NETFILE document and barcode header carry beside the spouse's SIN and
+// first name.
+TEST_F(CraModel, ACouplesDocumentsCarryTheSpousesFigures) {
+    const std::string path = (scratch / "couple.xml").string();
+    ASSERT_EQ(drive(identified("BC", {"--couple", "--set", "ID.married=X", "--set", "ID.dec31_province=BC", "--set",
+                                      "ID.DOB_year=1955", "--set", "ID.spouse_SIN=130692544", "--set",
+                                      "ID.spouse_first_name=Marcelle", "--set", "ID.spouse_DOB_year=1956", "--set",
+                                      "ID@2.DOB_year=1956", "--set", "T4A.box016=30000", "--set",
+                                      "T4A@2.box016=40625", "--lines", "--barcode", "--netfile", path})),
+              0)
+        << err;
+    EXPECT_NE(out.find("23600@2=40625\n"), std::string::npos) << out;
+    XmlParse doc = parseOutsideFile(path);
+    ASSERT_EQ(doc.status, XmlStatus::Ok) << doc.detail;
+    auto spouse = elements(xmlDocGetRootElement(doc.doc.get()), "SpouseInformation");
+    ASSERT_EQ(spouse.size(), 1u);
+    EXPECT_EQ(childText(spouse[0], "SpouseSocialInsuranceNumber"), "130692544");
+    EXPECT_EQ(childText(spouse[0], "SpouseNetIncomeAmount"), "40625");
+    EXPECT_EQ(childText(spouse[0], "SpouseUCCBAmount"), "<none>");   // none received
+    // The schema took the document (t1calc answered 0); it refuses cents.
+    std::stringstream written;
+    written << std::ifstream(path).rdbuf();
+    std::string cents = written.str();
+    const size_t at = cents.find(">40625<");
+    ASSERT_NE(at, std::string::npos);
+    cents.replace(at, 7, ">40625.50<");
+    const std::string checked = (scratch / "cents.xml").string();
+    std::ofstream(checked) << cents;
+    EXPECT_EQ(cra::is_valid(checked, std::string(T1_BUILD_DIR) + "/config/HelpFiles/xsd/netfile.xsd"), 0);
+    // The barcode's header: the spouse's fields after the marital status.
+    std::string barcode;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);)
+        if (line.find("-EOD") != std::string::npos && line.rfind("@2=", 0) != 0) barcode = line;
+    ASSERT_FALSE(barcode.empty()) << out;
+    EXPECT_NE(barcode.find("1130692544Marc000040625" "0000000" "0000000"), std::string::npos) << barcode;
 }
 
 } // namespace

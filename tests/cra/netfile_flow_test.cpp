@@ -135,6 +135,16 @@ TEST_F(Filing, AConfirmationIsStoredOnIdAndSaved) {
     EXPECT_EQ(currentReturn()->form("T1")->delFormData4ReFile.rfind("1=", 0), 0u);
     EXPECT_EQ(cra::filedValue("last_name", "ID"), "Tremblay");
     EXPECT_EQ(cra::filedValue("NAC", "ID"), "");  // never kept
+    // Neither the request, which carries the access code, nor the reply is
+    // copied into the working folder.
+    EXPECT_FALSE(std::filesystem::exists(helpDirectory() + "wservice/soapmsg.xml"));
+    EXPECT_FALSE(std::filesystem::exists(helpDirectory() + "wservice/soaprespmsg.xml"));
+    for (const auto& e : std::filesystem::recursive_directory_iterator(helpDirectory())) {
+        if (!e.is_regular_file()) continue;
+        std::stringstream held;
+        held << std::ifstream(e.path()).rdbuf();
+        EXPECT_EQ(held.str().find("AB12CD34"), std::string::npos) << e.path();
+    }
     // Nothing of the SIN, the birth date or the access code in the log.
     ASSERT_FALSE(ui->logLines.empty());
     for (const std::string& line : ui->logLines)

@@ -7,6 +7,7 @@
 #include "model/Taxpayer.h"
 
 #include <fstream>
+#include <sstream>
 
 namespace t1::test {
 namespace {
@@ -81,7 +82,7 @@ TEST_F(T1135Document, SimplifiedMethodOfForeignShares) {
 // Detailed method, 300,000 over three categories; the further properties
 // on three worksheet copies (funds: copy 1 row 1 and copy 3 row 5):
 //   funds 100,000 + 20,000 + 5,000 = 125,000 at year end, income 1,200 + 300 = 1,500
-//   shares 150,000, gain -750.50 filed as -750 (half to even) and totalled -750.50 -> -751
+//   shares 150,000, gain -750.50 filed as -751 (half away from zero, as the total)
 //   other property 25,000 (a description, a country code)
 // 125,000 + 150,000 + 25,000 = 300,000.
 TEST_F(T1135Document, DetailedMethodOverThreeCategoriesWithTheWorksheet) {
@@ -124,9 +125,9 @@ TEST_F(T1135Document, DetailedMethodOverThreeCategoriesWithTheWorksheet) {
     auto shares = children(root, "NonResidentCorporationShare");
     ASSERT_EQ(shares.size(), 1u);
     ASSERT_EQ(children(shares[0], "Property").size(), 1u);
-    EXPECT_EQ(text(children(shares[0], "Property")[0], "GainLossAmount"), "-750");
+    EXPECT_EQ(text(children(shares[0], "Property")[0], "GainLossAmount"), "-751");
     EXPECT_EQ(text(shares[0], "TotalYearEndAmount"), "150000");
-    EXPECT_EQ(text(shares[0], "TotalGainLossAmount"), "-750");   // -750.50 stored; "%01.f" halves to even
+    EXPECT_EQ(text(shares[0], "TotalGainLossAmount"), "-751");   // -750.50 stored
 
     auto other = children(root, "OtherForeignProperty");
     ASSERT_EQ(other.size(), 1u);
@@ -144,6 +145,45 @@ TEST_F(T1135Document, DetailedMethodOverThreeCategoriesWithTheWorksheet) {
     funds = children(root, "ForeignFunds");
     ASSERT_EQ(funds.size(), 1u);
     EXPECT_EQ(children(funds[0], "Property").size(), 1u);
+}
+
+// Funds in one bank: 10.50 of income is filed as 11 on the row and in the
+// total alike. The schema refuses what the builder never writes: an amount
+// with cents, a plus sign, a total left out.
+TEST_F(T1135Document, OneRoundingAndTheSchemaRefusesWhatTheBuilderNeverWrites) {
+    ASSERT_EQ(drive(statement({"--set", "T1135.detailed=X", "--set", "T1135.chart1_name=Bank of Lisbon",
+                               "--set", "T1135.chart1_country_code=PRT", "--set", "T1135.chart1_max_funds=110000",
+                               "--set", "T1135.chart1_year_end_funds=100000", "--set", "T1135.chart1_income=10.50"})),
+              0)
+        << err;
+    xmlNode* root = build();
+    ASSERT_NE(root, nullptr);
+    auto funds = children(root, "ForeignFunds");
+    ASSERT_EQ(funds.size(), 1u);
+    EXPECT_EQ(text(children(funds[0], "Property")[0], "IncomeAmount"), "11");
+    EXPECT_EQ(text(funds[0], "TotalIncomeAmount"), "11");
+
+    std::stringstream read;
+    read << std::ifstream(path).rdbuf();
+    const std::string doc = read.str();
+    const std::string schema = std::string(T1_BUILD_DIR) + "/config/HelpFiles/xsd/ForeignIncomeVerificationStatement.xsd";
+    const std::string checked = (scratch / "checked.xml").string();
+    auto valid = [&](const std::string& text) {
+        std::ofstream(checked, std::ios::trunc) << text;
+        return cra::is_valid(checked, schema);
+    };
+    ASSERT_EQ(valid(doc), 1);
+    auto replaced = [&](const std::string& from, const std::string& to) {
+        std::string t = doc;
+        const size_t at = t.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        if (at != std::string::npos) t.replace(at, from.size(), to);
+        return t;
+    };
+    EXPECT_EQ(valid(replaced("YearEndAmount>100000<", "YearEndAmount>65000.50<")), 0);
+    EXPECT_EQ(valid(replaced("YearEndAmount>100000<", "YearEndAmount>+100000<")), 0);
+    EXPECT_EQ(valid(replaced("<t1135:TotalYearEndAmount>100000</t1135:TotalYearEndAmount>", "")), 0);
+    EXPECT_EQ(valid(replaced("IncomeAmount>11<", "IncomeAmount>-11<")), 1);
 }
 
 // A row without its name or with an amount never typed is reported, on

@@ -56,7 +56,7 @@ TEST_F(CraModel, TheWalkChecksEveryElementOnce) {
         {"Amp", "A&B"},                   // reads "A&B", counts 7
         {"Empty", ""},                    // a mandatory element stays, empty
         {"EmptyAgain", ""},
-        {"Half", "12"},                   // 12.5: "%.0f" halves to even
+        {"Half", "13"},                   // 12.5: half away from zero, as the line maps
         {"HalfUp", "14"},                 // 13.5
         {"NoForm", "0"},
         {"Literal", "\n$firstName"},      // not a method call

@@ -3,8 +3,11 @@
 // farmstead, and the perishable crops of inventory list A. Cases follow the
 // CRA's harmonized guide's lists.
 #include "forms/farm/IndustryCodes.h"
+#include "model/PostalProvince.h"
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace t1::farm {
 namespace {
@@ -95,6 +98,18 @@ TEST(IndustryCodes, SectionCodeRefusals) {
     EXPECT_EQ(sectionCodeRefusal("section11_code", "9662", bc).value_or(""),
               "Code can't be found in Commodity List and Program Payment Lists in Farming Income and the "
               "AgriStability and AgriInvest Programs Harmonized Guide.");
+}
+
+// The province of a statement's postal code, from its first three
+// characters: X is the two territories' letter, Nunavut's three codes
+// apart; letter case does not matter.
+TEST(PostalCodes, TheFirstThreeCharactersGiveTheProvince) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"K1A", "ON"}, {"h2x", "QC"}, {"T5J", "AB"}, {"V6B", "BC"}, {"Y1A", "YT"}, {"A1C", "NL"},
+        {"X0A", "NU"}, {"X0B", "NU"}, {"X0C", "NU"}, {"x0a", "NU"}, {"X0E", "NT"}, {"X1A", "NT"},
+        {"X0D", "NT"}, {"D1A", ""},   {"F1A", ""},   {"1AB", ""},   {"", ""},
+    };
+    for (const auto& [code, prov] : cases) EXPECT_EQ(provinceFromPostalCode(code), prov) << code;
 }
 
 } // namespace

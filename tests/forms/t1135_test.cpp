@@ -136,7 +136,8 @@ TEST_F(T1135Form, FirstNameAndInitialFromTheIdentification) {
 }
 
 // What the filing templates read: an amount never typed is left out, a
-// typed zero is "0", halves go to the even dollar, the sign stays.
+// typed zero is "0", halves go away from zero (as every filed amount), the
+// sign stays.
 TEST_F(T1135Form, FilingAccessorsTellEmptyFromZero) {
     EXPECT_TRUE(enter("T1135.chart2_max_cost", "0"));
     EXPECT_TRUE(enter("T1135.chart2_year_end_cost", "1234.56"));
@@ -151,8 +152,8 @@ TEST_F(T1135Form, FilingAccessorsTellEmptyFromZero) {
     const Row texts[] = {
         {&t1135, "chart1_max_funds", ""},         {&t1135, "chart1_income_total", "0"},
         {&t1135, "chart2_max_cost", "0"},         {&t1135, "chart2_year_end_cost", "1235"},
-        {&t1135, "chart2_income", "100"},         {&t1135, "chart3_income", "102"},
-        {&t1135, "chart3_gain", "-0"},            {&t1135, "chart2_year_end_cost_total", "1235"},
+        {&t1135, "chart2_income", "101"},         {&t1135, "chart3_income", "102"},
+        {&t1135, "chart3_gain", "0"},             {&t1135, "chart2_year_end_cost_total", "1235"},
         {&sheet, "chart4_gain,2", "-1234"},       {&sheet, "chart4_gain,1", ""},
         {&sheet, "chart4_gain_total", ""},   // the worksheet has no totals
     };

@@ -6,6 +6,7 @@
 #include "linemaps/Condense.h"
 #include "linemaps/Field.h"
 #include "linemaps/X12.h"
+#include "print/Barcode.h"
 
 #include <clocale>
 #include <map>
@@ -18,8 +19,8 @@ using linemaps::barcodeValue;
 using linemaps::netfileValue;
 
 // Each value type, on amounts that end in exactly one half: the filing
-// document writes "%.0f" (halves to even on the binary value), the barcode
-// rounds half away from zero and marks a negative value with "&".
+// document and the barcode both round half away from zero, as the CRA
+// rounds to the dollar; the barcode marks a negative value with "&".
 TEST(LineValues, EachTypeWrittenForTheFilingAndTheBarcode) {
     struct Case {
         const char* type;
@@ -28,9 +29,14 @@ TEST(LineValues, EachTypeWrittenForTheFilingAndTheBarcode) {
     };
     const Case cases[] = {
         {"$", "52345.67", "52346", "52346"},
-        {"$", "2.50", "2", "3"},
+        {"$", "2.50", "3", "3"},
         {"$", "3.50", "4", "4"},
-        {"$", "-2.50", "-2", "&3"},
+        {"$", "-2.50", "-3", "&3"},
+        {"$", "60000.50", "60001", "60001"},
+        {"$", "63984.50", "63985", "63985"},
+        {"$", "764.50", "765", "765"},
+        {"N", "0.50", "1", "1"},
+        {"M", "6.5", "07", "07"},
         {"$", "-150.40", "-150", "&150"},
         {"N", "137.00", "137", "137"},
         {"$/C", "1234.56", "123456", "123456"},
@@ -170,12 +176,32 @@ TEST_F(LineMaps, FederalLineMethods) {
     EXPECT_EQ(f.line36000(), "0");
     province("AB");
     EXPECT_EQ(f.line46600(), "0");
-    // The banking lines go only into the barcode.
-    put("T1-DD", "line460", "12345");
-    EXPECT_EQ(f.line460(), "");
-    linemaps::in2D = true;
-    EXPECT_EQ(f.line460(), "12345");
-    linemaps::in2D = false;
+}
+
+// The 2024 return carries no bank account (the CRA takes direct deposit
+// through My Account, the bank or form T1-DD(1)): what T1-DD holds reaches
+// neither the filing document nor the barcode, and "Field" has no method
+// for the old lines 460 to 462.
+TEST_F(LineMaps, DirectDepositReachesNoDocument) {
+    province("ON");
+    put("T5", "box13", "1000");
+    for (const auto& [field, value] : {std::pair{"line460", "12345"}, {"line461", "004"}, {"line462", "987654321"},
+                                       {"line471", "54321"}, {"line472", "006"}, {"line473", "123123123"},
+                                       {"line493", "11111"}, {"line494", "010"}, {"line495", "555444333"},
+                                       {"line492_same_CCTB_account", "X"}})
+        put("T1-DD", field, value);
+    FormField& f = map<FormField>("Field");
+    for (const char* m : {"line460", "line461", "line462"}) EXPECT_FALSE(f.callLineMethod(m)) << m;
+    std::string filed;
+    for (const linemaps::FiledLine& l : linemaps::filedLines(0)) filed += l.code + "=" + l.value + "\n";
+    EXPECT_NE(filed.find("12100=1000"), std::string::npos) << filed;
+    std::string barcode;
+    for (const std::string& e : print::returnLineEntries(0)) barcode += e + "-";
+    EXPECT_NE(barcode.find("121001000"), std::string::npos) << barcode;
+    for (const char* number : {"12345", "987654321", "54321", "123123123", "11111", "555444333"}) {
+        EXPECT_EQ(filed.find(number), std::string::npos) << number;
+        EXPECT_EQ(barcode.find(number), std::string::npos) << number;
+    }
 }
 
 // Quebec: the provincial parental insurance premiums are capped at the

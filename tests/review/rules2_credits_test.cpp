@@ -159,5 +159,36 @@ TEST_F(DependantRules, CountsOfDependantsAndChildrenAreStrict) {
     EXPECT_EQ(errors, Strings{"You cannot make a claim on line 31800 for more than 10 dependants."});
 }
 
+// An adult dependant with 20,000 of interest: the chart for line 31800
+// gives 9,872 + 15,705 (the dependant's basic personal amount, line 4) -
+// 20,000 (taxable income, line 6) = 5,577. Left blank, lines 4 and 6 let
+// the whole 9,872 through, and the review says so; at a net income of
+// 15,705 or less the whole amount is the dependant's to transfer.
+TEST_F(DependantRules, ADisabilityTransferWithoutTheDependantsFiguresIsFlagged) {
+    set("S5A", "chart2_first_name", "Paul");
+    set("S5A", "chart2_year", "1958");
+    set("S5A", "chart2_claim31800", "X");
+    set("S5A", "chart2_net_income", "20000");
+    EXPECT_DOUBLE_EQ(field("S5A", "chart2_amount31800")->numValue, 9872);
+    runRule("EPSF318");
+    EXPECT_TRUE(errors.empty());
+    ASSERT_EQ(reviews.size(), 1u);
+    EXPECT_NE(reviews[0].find("S5A (1) has a net income of $20,000.00"), std::string::npos) << reviews[0];
+    EXPECT_EQ(rows, Strings{"R S5A.line31800_line6"});
+
+    set("S5A", "line31800_line4", "15705");
+    set("S5A", "line31800_line6", "20000");
+    EXPECT_DOUBLE_EQ(field("S5A", "chart2_amount31800")->numValue, 5577);
+    runRule("EPSF318");
+    EXPECT_TRUE(rows.empty());
+
+    set("S5A", "line31800_line4", "");
+    set("S5A", "line31800_line6", "");
+    set("S5A", "chart2_net_income", "15705");
+    runRule("EPSF318");
+    EXPECT_TRUE(rows.empty());
+    EXPECT_DOUBLE_EQ(field("S5A", "chart2_amount31800")->numValue, 9872);
+}
+
 } // namespace
 } // namespace t1::test
