@@ -349,7 +349,7 @@ std::string shown(const FormData& c, std::string_view name) {
 template <size_t K> GetterAnswer revenueAmount(const FormData& c, int) {
     if (K >= revenueAmounts().size()) return txt("");
     const std::string& name = revenueAmounts()[K];
-    return txt(shown(c, name).empty() ? std::string() : evenWholeText(value(c, name)));
+    return txt(shown(c, name).empty() ? std::string() : wholeText(value(c, name)));
 }
 // A row is reported when one of its amounts is not 0 or it names a currency.
 template <size_t K> GetterAnswer revenueRow(const FormData& c, int) {
@@ -369,7 +369,7 @@ constexpr size_t kFapiAmounts = 21;
 template <size_t K> GetterAnswer fapiAmount(const FormData& c, int) {
     const std::span<const char* const> all = FormT11341::fapiAmounts();
     const double x = K < all.size() ? value(c, all[K]) : 0;
-    return txt(x == 0 ? std::string() : evenWholeText(x));
+    return txt(x == 0 ? std::string() : wholeText(x));
 }
 T1_GETTER_KIND(FapiAmount, fapiAmount)
 

@@ -33,13 +33,6 @@ std::string wholeText(double x) {
     return out;
 }
 
-std::string evenWholeText(double x) {
-    // The default rounding mode rounds a tie to the even neighbour.
-    char out[40];
-    std::snprintf(out, sizeof out, "%lld", std::llrint(x));
-    return out;
-}
-
 std::string percentText(double fraction) {
     // Hundredths as a whole number, so no locale's decimal mark is used.
     const long long h = std::llround(fraction * 10000.0);

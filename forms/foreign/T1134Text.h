@@ -15,12 +15,9 @@ std::string cut(std::string_view text, size_t n);
 // "yyyy-mm-dd" of a year, month and day; "" when any of them is 0. Written
 // the same whatever the locale.
 std::string dateText(double year, double month, double day);
-// A whole amount "%.0f"; "" when `entered` is false.
+// A whole amount, a value halfway between two whole dollars away from
+// zero (2.50 gives "3", -2.50 "-3"), as every amount filed is rounded.
 std::string wholeText(double x);
-// A whole amount as the supplement's amounts are filed: a value halfway
-// between two whole dollars goes to the even one (2.50 gives "2", 3.50
-// gives "4"), any other to the nearer; never "-0".
-std::string evenWholeText(double x);
 // A fraction as a percentage with two decimals: 0.255 gives "25.50".
 std::string percentText(double fraction);
 // "Y" gives "1", "N" gives "0", anything else "".

@@ -541,7 +541,7 @@ TEST_F(CraModel, TheSchemaRefusesASupplementWithoutItsMandatorySections) {
 }
 
 // The supplement's getters for gross revenue and foreign accrual property
-// income: whole dollars, a tie to the even dollar; a typed zero of gross
+// income: whole dollars, a tie away from zero; a typed zero of gross
 // revenue is reported, one of foreign accrual property income is not; a
 // row is written for an amount other than zero or a currency alone.
 TEST_F(CraModel, TheSupplementsRevenueAndIncomeGettersFollowTheirRules) {
@@ -569,10 +569,10 @@ TEST_F(CraModel, TheSupplementsRevenueAndIncomeGettersFollowTheirRules) {
         return a && a->isFlag ? (a->yes ? "YES" : "NO") : "<no getter>";
     };
     const std::vector<std::pair<const char*, std::string>> amounts = {
-        {"all_source_non_arm_revenue", "1235"}, {"all_source_arm_revenue", "2"}, {"all_source_total_revenue", "4"},
+        {"all_source_non_arm_revenue", "1235"}, {"all_source_arm_revenue", "3"}, {"all_source_total_revenue", "4"},
         {"interest_arm_revenue", "0"},          {"interest_total_revenue", "0"}, {"interest_non_arm_revenue", ""},
         {"loan_arm_revenue", ""},               {"royalty_total_revenue", ""},
-        {"fapi_section_952a1", "1500"},          {"fapi_section_952a2", "1502"}, {"fapi_section_952b", "1501"},
+        {"fapi_section_952a1", "1501"},          {"fapi_section_952a2", "1502"}, {"fapi_section_952b", "1501"},
         {"fapi_share", ""},                      {"fapi_section_951", ""},       {"fapi_total", "4503"},
         {"facl_total", ""},
     };
