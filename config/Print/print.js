@@ -86,7 +86,9 @@
       var head = doc.querySelector('body > .formhead');
       var moved = rows.slice(cut).map(function (r) { return r.outerHTML; }).join('');
       nd.open();
-      nd.write('<html><head>' + doc.head.innerHTML + '</head><body>' + (head ? head.outerHTML : '') +
+      // In the mode of the sheet it continues (a srcdoc sheet is in the
+      // standards mode), so that it looks the same.
+      nd.write((doc.compatMode === 'CSS1Compat' ? '<!DOCTYPE html>' : '') + '<html><head>' + doc.head.innerHTML + '</head><body>' + (head ? head.outerHTML : '') +
                '<table class="form"><tbody>' + moved + '</tbody></table></body></html>');
       nd.close();
       rows.slice(cut).forEach(function (r) { r.parentNode.removeChild(r); });
