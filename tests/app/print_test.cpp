@@ -37,6 +37,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
+#include <memory>
 
 namespace t1app::test {
 namespace {
@@ -555,16 +557,34 @@ TEST_F(PageScript, EveryPrintPageHoldsItsWholeContentFilledToItsLongest) {
     const QDir folder(QStringLiteral(T1_BUILD_DIR "/config/Print"));
     const QStringList files = folder.entryList({QStringLiteral("*.htm")}, QDir::Files, QDir::Name);
     ASSERT_GT(files.size(), 100);
+    // Three pages at a time, each checked as soon as it has loaded.
+    std::vector<QString> results(static_cast<size_t>(files.size()));
+    std::vector<std::unique_ptr<QWebEnginePage>> lanes;
+    qsizetype next = 0, done = 0;
+    std::function<void(QWebEnginePage*)> start = [&](QWebEnginePage* p) {
+        if (next >= files.size()) return;
+        const size_t f = static_cast<size_t>(next++);
+        QObject::connect(p, &QWebEnginePage::loadFinished, p, [&, p, f](bool) {
+            QObject::disconnect(p, &QWebEnginePage::loadFinished, nullptr, nullptr);
+            p->runJavaScript(check, QWebEngineScript::ApplicationWorld, [&, p, f](const QVariant& v) {
+                results[f] = v.toString();
+                ++done;
+                start(p);
+            });
+        });
+        p->load(QUrl::fromLocalFile(folder.filePath(files[static_cast<qsizetype>(f)])));
+    };
+    for (int i = 0; i < 3; ++i) {
+        lanes.push_back(std::make_unique<QWebEnginePage>());
+        start(lanes.back().get());
+    }
+    ASSERT_TRUE(Harness::waitFor([&] { return done == files.size(); }, 270000));
     int splitPages = 0;
-    for (const QString& file : files) {
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const QString& file = files[i];
         SCOPED_TRACE(file.toStdString());
-        bool loaded = false;
-        QMetaObject::Connection c =
-            QObject::connect(&page, &QWebEnginePage::loadFinished, [&](bool) { loaded = true; });
-        page.load(QUrl::fromLocalFile(folder.filePath(file)));
-        ASSERT_TRUE(Harness::waitFor([&] { return loaded; }, 30000));
-        QObject::disconnect(c);
-        const QJsonObject r = QJsonDocument::fromJson(js(check).toString().toUtf8()).object();
+        const QJsonObject r = QJsonDocument::fromJson(results[static_cast<size_t>(i)].toUtf8()).object();
+        ASSERT_TRUE(r.contains(QStringLiteral("before")));
         EXPECT_EQ(r.value(QStringLiteral("after")).toInt(), r.value(QStringLiteral("before")).toInt())
             << "no row is dropped";
         EXPECT_EQ(r.value(QStringLiteral("over")).toString().toStdString(), "") << "every sheet within its frame";
