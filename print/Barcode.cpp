@@ -56,11 +56,12 @@ std::string padRight(std::string v, size_t w, char fill = ' ') {
     return v;
 }
 
-// "N": a number right-aligned in zeros; nothing when it does not fit.
-std::optional<std::string> zeroPadded(std::string v, size_t w, const BarcodeField& f) {
+// "N": a number right-aligned in zeros. One longer than its field is told
+// and kept whole: the length digits count the text as it stands.
+std::string zeroPadded(std::string v, size_t w, const BarcodeField& f) {
     if (v.size() > w) {
         MsgBox("Field over size: " + f.reference);
-        return std::nullopt;
+        return v;
     }
     return std::string(w - v.size(), '0') + v;
 }
@@ -99,7 +100,7 @@ std::vector<BarcodeField> readBarcodeTable(const std::string& name) {
     return text ? parseBarcodeTable(*text) : std::vector<BarcodeField>{};
 }
 
-std::optional<std::string> layOutField(const BarcodeField& f, std::string value, std::string_view formName) {
+std::string layOutField(const BarcodeField& f, std::string value, std::string_view formName) {
     const size_t w = static_cast<size_t>(f.width);
     if (formName.empty()) {
         // The return's table.
@@ -248,11 +249,7 @@ std::optional<std::string> returnBarcodeText(int ret) {
     TaxpayerScope scope(ret);
     FlagScope in2D(linemaps::in2D, true);
     std::string header;
-    for (const BarcodeField& f : readBarcodeTable("2D")) {
-        std::optional<std::string> laid = layOutField(f, toAscii(returnHeaderValue(f, ret)));
-        if (!laid) return std::nullopt;
-        header += *laid;
-    }
+    for (const BarcodeField& f : readBarcodeTable("2D")) header += layOutField(f, toAscii(returnHeaderValue(f, ret)));
     return assembleBarcodeText(header, returnLineEntries(ret));
 }
 
@@ -331,11 +328,8 @@ std::string statementSourceText(const FormDataSFD& copy, std::string_view source
 std::optional<std::string> statementBarcodeText(const FormDataSFD& copy, int number) {
     const std::string& form = copy.formName();
     std::string header;
-    for (const BarcodeField& f : readBarcodeTable(form + ".2D")) {
-        std::optional<std::string> laid = layOutField(f, toAscii(statementHeaderValue(f, copy, number)), form);
-        if (!laid) return std::nullopt;
-        header += *laid;
-    }
+    for (const BarcodeField& f : readBarcodeTable(form + ".2D"))
+        header += layOutField(f, toAscii(statementHeaderValue(f, copy, number)), form);
     std::vector<std::string> entries;
     for (int i = 0; i < copy.fieldCount; ++i) {
         const std::string text = statementSourceText(copy, copy.getNetfileFieldValueType(i));
@@ -365,9 +359,12 @@ BarcodeSlot statementBarcodes(int ret) {
             BarcodeSlot cut = text ? splitBarcodeText(*text) : BarcodeSlot{};
             const int needed = cut.empty() ? 0 : cut.split[0] ? 2 : 1;
             if (needed == 0) {
-                // Too long (or refused): this statement gets no barcode; the
-                // others keep theirs.
-                logLine("No barcode for the statement " + copy->formName() + ": its text is too long or was refused");
+                // Too long: no statement barcode is printed for the ones
+                // placed so far either; a later statement starts afresh as
+                // the first.
+                logLine("No statement barcode: the text of " + copy->formName() + " is too long");
+                slot = {};
+                used = 0;
                 continue;
             }
             if (used + needed > 2) {

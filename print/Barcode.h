@@ -57,11 +57,10 @@ std::vector<BarcodeField> parseBarcodeTable(std::string_view text);
 std::vector<BarcodeField> readBarcodeTable(const std::string& name);
 
 // A header value laid out in its field by the field type ("@", "A", "N",
-// "$+"; a statement's "A ", "A+", "N ", "N+"). Nothing when the value is
-// refused: a number longer than its field (the user is told "Field over
-// size: <reference>"), since a field of the wrong length would shift every
-// field after it.
-std::optional<std::string> layOutField(const BarcodeField& f, std::string value, std::string_view formName = {});
+// "$+"; a statement's "A ", "A+", "N ", "N+"). A number longer than its
+// field is kept whole after the user is told "Field over size:
+// <reference>"; the text's length digits count it as it stands.
+std::string layOutField(const BarcodeField& f, std::string value, std::string_view formName = {});
 
 // Text as 7-bit ASCII: accented Latin letters lose their accents, any
 // other character outside ASCII becomes "?".
@@ -78,8 +77,8 @@ BarcodeSlot splitBarcodeText(const std::string& text);
 // --- the return's barcode ---
 
 // The return's text before any cut (`ret` 0 the taxpayer, 1 the spouse),
-// from the table "2D" of the help folder; nothing when a header value was
-// refused.
+// from the table "2D" of the help folder; nothing when there is no such
+// return.
 std::optional<std::string> returnBarcodeText(int ret);
 // The line entries alone ("15000" "52000" gives "1500052000"), in the
 // order of "Field" then "Sfield".
@@ -94,13 +93,13 @@ BarcodeSlot returnBarcode(int ret);
 // its sub-forms), TL2, T2091(IND) or T1255 with `netfile` "2".
 bool statementSelected(const FormData& copy);
 // One statement's text before any cut; `number` is 1 or 2 (the table's
-// literal "SFD_number"). Nothing when a header value was refused.
+// literal "SFD_number").
 std::optional<std::string> statementBarcodeText(const FormDataSFD& copy, int number);
 // Slot 1: the selected statements in the return's form order. One
 // statement of up to 840 characters takes one part, a longer one the two
 // halves; when the statements need more than the two parts, none is
-// printed. A statement too long for a barcode gets none and leaves the
-// others as they are.
+// printed. A statement too long for a barcode empties the slot: the ones
+// before it print none, and a later one starts again as the first.
 BarcodeSlot statementBarcodes(int ret);
 
 // Both, as the print jobs take them (slot 2 empty).

@@ -8,6 +8,7 @@
 #include "model/Messages.h"
 #include "model/Numbers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -315,9 +316,14 @@ private:
         }
         ++shown_;
         if (shown_ == 1) titles();
+        if ((kind == "6" || kind == "6.1") && two) {
+            // Two totals: a boxed row each, one under the other.
+            for (size_t k = 0; k < 2 && !failed_; ++k) boxedRow(kind, e[k]);
+            return;
+        }
         pageTest(17);
         if (failed_) return;
-        if (kind == "3" && two) {
+        if ((kind == "3" || kind == "4") && two) {
             put(kRowOpen17);
             if (e[0].description2.empty()) {
                 put(kDesc12, {e[0].description});
@@ -362,15 +368,23 @@ private:
             put(kRowEnd);
             ruleRow();
         } else {
-            put(kRowOpen17);
-            put(kBoxedDesc, {e[0].description});
-            put(kBoxedCode, {e[0].filingMap ? "<td class='S0236'>" : "<td class='S0065'>", codeText(e[0].code)});
-            put(kBoxedValueOpen);
-            put(kind == "6" ? kValueInput : kBoxedInput61, {lineValue(e[0])});
-            put(kValueClose);
-            put(kMarkCell, {markOf(e[0])});
-            put(kRowEnd);
+            putBoxedRow(kind, e[0]);
         }
+    }
+
+    void boxedRow(const std::string& kind, const linemaps::LookedUpLine& e) {
+        pageTest(17);
+        if (!failed_) putBoxedRow(kind, e);
+    }
+    void putBoxedRow(const std::string& kind, const linemaps::LookedUpLine& e) {
+        put(kRowOpen17);
+        put(kBoxedDesc, {e.description});
+        put(kBoxedCode, {e.filingMap ? "<td class='S0236'>" : "<td class='S0065'>", codeText(e.code)});
+        put(kBoxedValueOpen);
+        put(kind == "6" ? kValueInput : kBoxedInput61, {lineValue(e)});
+        put(kValueClose);
+        put(kMarkCell, {markOf(e)});
+        put(kRowEnd);
     }
 
     void ruleRow() {
@@ -388,8 +402,10 @@ private:
         const double v = numberOf(e.value);
         std::string shown;
         if (e.type == "N") return fill(kNumberInput, {linemaps::whole(v)});
-        if (e.type == "$") shown = groupedNumber(roundWhole(v), condenseFieldP && v == 1 ? 0 : 2);
-        else if (e.type == "$/C") shown = groupedNumber(roundWhole(v * 100) / 100, condenseFieldP && v == 1 ? 0 : 2);
+        // Amounts with the page's dollars-and-cents divider, as the line rows.
+        if (e.type == "$") shown = replaceDecimal(groupedNumber(roundWhole(v), condenseFieldP && v == 1 ? 0 : 2));
+        else if (e.type == "$/C")
+            shown = replaceDecimal(groupedNumber(roundWhole(v * 100) / 100, condenseFieldP && v == 1 ? 0 : 2));
         else if (e.type == "M") shown = linemaps::zeroFilled(roundWhole(v), 2);
         else shown = htmlEscape(e.value);   // the return's text, never markup
         return fill(kValueInput.text, {shown});
@@ -406,6 +422,11 @@ private:
             const bool hasValue = e[0].type == "A" ? !e[0].value.empty() : !readsZero(e[0].value);
             if (condenseNoField || !(condenseField || hasValue)) return;
         }
+        // Two codes take a cell each.
+        for (int k = 0; k < std::min(count, 2) && !failed_; ++k) gridPlace(e[static_cast<size_t>(k)]);
+    }
+
+    void gridPlace(const linemaps::LookedUpLine& e) {
         ++shown_;
         grid_ = true;
         if (shown_ == 1) titles();
@@ -416,12 +437,10 @@ private:
             put(kGridLead);
             put(kBlank);
         }
-        if (count < 2) {
-            put(kCodeCell, {codeText(e[0].code)});
-            put(kValueOpen);
-            putText(3, gridInput(e[0]));
-            put(kMarkCell, {markOf(e[0])});
-        }
+        put(kCodeCell, {codeText(e.code)});
+        put(kValueOpen);
+        putText(3, gridInput(e));
+        put(kMarkCell, {markOf(e)});
         if (shown_ % 5 == 0) {
             put(kBlank);
             put(kRowEnd);

@@ -9,11 +9,15 @@
 //   3|code|text      a line row, left out when zero; "code\code" and
 //                    "text\text" for two codes on one row, "text&text" for
 //                    a second text
-//   4|code|text      a line row with its amount in the inner column
+//   4|code|text      a line row with its amount in the inner column; with
+//                    two codes laid out as a line row of two codes
 //   5|code[,PR...]   a grid cell, five to a row, code and value only (only
-//                    for the provinces named, when any)
+//                    for the provinces named, when any); two codes take a
+//                    cell each
 //   6|code|text      a boxed line row, printed even when zero ("6.1" the
-//                    same in the other input style)
+//                    same in the other input style); two codes a boxed row
+//                    each
+// Every amount prints with the dollars-and-cents divider "&#9474;".
 // The page templates of the forms folder: "T1-C.htm" (the first page: its
 // lines before the one holding "insert point" are the head, those after it
 // the tail of every page) and "T1-C1.htm" (the head of every further page).

@@ -469,7 +469,7 @@ std::string printPage(const std::string& form, const std::vector<Sheet>& sheets)
     h << "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\">\n<title>" << esc(form) << "</title>\n<style>"
       << kPrintPageCss << "</style>\n</head>\n<body>\n";
     for (const Sheet& s : sheets) {
-        h << "<section class=\"sheet\"><div id=\"header\"><span></span></div>\n<iframe";
+        h << "<section class=\"sheet\"><div id=\"header\"><span></span></div>\n<iframe scrolling=\"no\"";
         if (!s.condensed.empty()) h << " data-condensed=\"" << esc(s.condensed) << "\"";
         h << " srcdoc=\"" << attr(s.html) << "\"></iframe>\n<div id=\"footer\"><span></span></div></section>\n";
     }

@@ -1,8 +1,11 @@
 // t1printpdf: the offscreen printer behind `t1calc --print FILE.pdf`. It
 // takes t1calc's whole command line, builds the same return (the entries,
-// --open, --couple), then prints the current return for mailing, as the
-// desktop's File > Print for CRA does, and writes the joined PDF to FILE.
+// --open, --couple), then prints one return for mailing, as the desktop's
+// File > Print for CRA does with that return chosen, and writes the joined
+// PDF to FILE: the taxpayer's, or the spouse's for FILE.pdf@2 ("@1" names
+// the taxpayer's, so a file whose own name ends in "@2" is FILE@2@1).
 // Messages the print would show go to standard error.
+#include "model/Accessors.h"
 #include "model/Globals.h"
 #include "model/Taxpayer.h"
 #include "platform/CoreDumps.h"
@@ -81,8 +84,15 @@ int main(int argc, char** argv) {
         }
     }
     if (target.empty()) {
-        std::fputs("usage: t1printpdf --print FILE.pdf [t1calc's options]\n", stderr);
+        std::fputs("usage: t1printpdf --print FILE.pdf[@1|@2] [t1calc's options]\n", stderr);
         return 2;
+    }
+    // Which return: "@2" the spouse's, "@1" (or none) the taxpayer's.
+    int ret = 0;
+    if (target.size() > 2 && target[target.size() - 2] == '@' &&
+        (target.back() == '1' || target.back() == '2')) {
+        ret = target.back() - '1';
+        target.resize(target.size() - 2);
     }
     std::string why;
     if (!writableTarget(target, why)) {
@@ -110,10 +120,15 @@ int main(int argc, char** argv) {
     s.alerts = &alerts;
     platform::install(s);
 
-    // The return printed is the taxpayer's; its review decides the barcodes.
-    // Without a window no Review row can be ticked: a return the review
-    // finds no Error in counts as done.
-    t1::session().currTaxpayer = 0;
+    // The return printed is the one asked for, with its own province; its
+    // review decides the barcodes. Without a window no Review row can be
+    // ticked: a return the review finds no Error in counts as done.
+    if (ret >= t1::session().taxpayerNumber || !t1::taxpayerAt(ret)) {
+        std::fputs("The spouse's return (@2) needs --couple\n", stderr);
+        return 2;
+    }
+    t1::session().currTaxpayer = ret;
+    t1::currProvince = t1::getFieldValue("dec31_province", "ID", 0, ret).str();
     t1print::jobBuilders().review = [](t1::Taxpayer& tp) {
         t1::review::ReviewRun& review = t1::review::reviewRun();
         review.review_return();

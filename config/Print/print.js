@@ -30,16 +30,83 @@
     });
   }
 
+  // Room kept on a sheet for the head the page filling moves into it.
+  var HEAD_ROOM = 40;
+
+  // The rows of a sheet's form table that stand wholly within `limit`
+  // pixels from the sheet's top: the index of the first row past it.
+  function firstRowPast(doc, rows, limit) {
+    var top = doc.documentElement.getBoundingClientRect().top;
+    for (var i = 0; i < rows.length; ++i)
+      if (rows[i].getBoundingClientRect().bottom - top > limit) return i;
+    return rows.length;
+  }
+
+  // A sheet whose rows run past its frame goes on on further sheets of the
+  // same look, each with a head and a foot of its own: the rows are moved,
+  // never cut. Each frame keeps the number of the sheet it was laid out as
+  // (data-sheet), which says where its values come from.
+  function paginate() {
+    frames().forEach(function (frame, k) { frame.setAttribute('data-sheet', String(k)); });
+    var queue = frames();
+    while (queue.length) {
+      var frame = queue.shift();
+      var doc = docOf(frame);
+      if (!doc || !doc.body) continue;
+      var table = doc.querySelector('body > table.form');
+      if (!table || !table.tBodies.length) continue;
+      var rows = Array.prototype.slice.call(table.tBodies[0].rows);
+      var limit = frame.clientHeight - HEAD_ROOM;
+      var cut = firstRowPast(doc, rows, limit);
+      // A block's heading goes on with the rows under it.
+      while (cut > 0 && cut < rows.length && rows[cut - 1].className === 'head') --cut;
+      // A first row taller than a sheet stands alone (fit() shrinks it).
+      if (cut === 0) cut = 1;
+      if (cut >= rows.length) continue;
+      var section = frame.parentNode;
+      var next = document.createElement(section.tagName);
+      next.className = section.className;
+      Array.prototype.forEach.call(section.children, function (child) {
+        if (child === frame) {
+          var f = document.createElement('iframe');
+          for (var a = 0; a < frame.attributes.length; ++a) {
+            var name = frame.attributes[a].name;
+            if (name !== 'srcdoc' && name !== 'src') f.setAttribute(name, frame.attributes[a].value);
+          }
+          next.appendChild(f);
+        } else {
+          var copy = child.cloneNode(true);
+          if (copy.firstElementChild) copy.firstElementChild.innerHTML = '';
+          next.appendChild(copy);
+        }
+      });
+      section.parentNode.insertBefore(next, section.nextSibling);
+      var nextFrame = next.getElementsByTagName('iframe')[0];
+      var nd = nextFrame.contentDocument;
+      var head = doc.querySelector('body > .formhead');
+      var moved = rows.slice(cut).map(function (r) { return r.outerHTML; }).join('');
+      nd.open();
+      // In the mode of the sheet it continues (a srcdoc sheet is in the
+      // standards mode), so that it looks the same.
+      nd.write((doc.compatMode === 'CSS1Compat' ? '<!DOCTYPE html>' : '') + '<html><head>' + doc.head.innerHTML + '</head><body>' + (head ? head.outerHTML : '') +
+               '<table class="form"><tbody>' + moved + '</tbody></table></body></html>');
+      nd.close();
+      rows.slice(cut).forEach(function (r) { r.parentNode.removeChild(r); });
+      queue.unshift(nextFrame);
+    }
+  }
+
   function info() {
     var out = { body: !!document.body, divs: [], frames: [] };
     all(document, 'div').forEach(function (d) { out.divs.push(d.id || ''); });
-    frames().forEach(function (frame) {
+    frames().forEach(function (frame, k) {
       var doc = docOf(frame);
       var controls = [];
       all(doc, 'select').concat(all(doc, 'input')).forEach(function (c) {
         if (named(c)) controls.push(named(c));
       });
-      out.frames.push({ cls: frame.getAttribute('class') || '', body: !!(doc && doc.body), controls: controls });
+      out.frames.push({ cls: frame.getAttribute('class') || '', body: !!(doc && doc.body), controls: controls,
+                        sheet: frame.hasAttribute('data-sheet') ? parseInt(frame.getAttribute('data-sheet'), 10) : k });
     });
     return JSON.stringify(out);
   }
@@ -195,17 +262,20 @@
     });
   }
 
-  function barcodes(patch) {
+  // Each barcode area takes its symbol, or is cleared; an area whose
+  // payload has no symbol to draw is told by its position on the sheet.
+  function barcodes(patch, messages) {
     frames().forEach(function (frame) {
       var doc = docOf(frame);
-      all(doc, 'svg').forEach(function (svg) {
+      all(doc, 'svg').forEach(function (svg, k) {
         var id = svg.parentElement ? svg.parentElement.id : '';
         if (!/^PDF417/.test(id)) return;
         var s = id.charAt(id.length - 2), q = id.charAt(id.length - 1);
         if ('012'.indexOf(s) < 0 || s === '' || (q !== '0' && q !== '1')) return;
         var b = patch.barcodes[s + q];
         svg.innerHTML = '';
-        if (!b) { svg.setAttribute('width', 0); svg.setAttribute('height', 0); return; }
+        if (b && b.missing) messages.push('2D barcode object ' + k + ' is missing.');
+        if (!b || b.missing) { svg.setAttribute('width', 0); svg.setAttribute('height', 0); return; }
         svg.setAttribute('viewBox', '0 0 ' + b.width + ' ' + b.height);
         svg.setAttribute('width', b.width * b.scale);
         svg.setAttribute('height', b.height * b.scale);
@@ -215,24 +285,36 @@
     });
   }
 
-  // A sheet taller than its frame is shrunk to fit it.
+  // A sheet still taller than its frame (one row taller than a sheet) is
+  // shrunk to fit it; no sheet prints a scroll bar.
   function fit() {
     frames().forEach(function (frame) {
       var doc = docOf(frame);
       if (!doc || !doc.body) return;
-      var h = doc.documentElement.scrollHeight;
-      if (h > frame.clientHeight && h > 0) doc.body.style.zoom = String(frame.clientHeight / h);
+      frame.setAttribute('scrolling', 'no');
+      doc.documentElement.style.overflow = 'hidden';
+      // Shrinking narrows nothing but may let lines wrap otherwise: measured
+      // again until the sheet fits.
+      var zoom = 1;
+      for (var i = 0; i < 8; ++i) {
+        var h = doc.documentElement.scrollHeight;
+        if (h <= frame.clientHeight || h <= 0) break;
+        zoom *= frame.clientHeight / h * 0.99;
+        doc.body.style.zoom = String(zoom);
+      }
     });
   }
 
+  // Answers {state: 'filled', messages: [what the person is to be told]}.
   function fill(patch) {
+    var messages = [];
     frames().forEach(function (frame, k) { fillFrame(frame, (patch.frames[k] || {}).values || {}); });
     stamp(patch);
     moveHeaders();
-    barcodes(patch);
+    barcodes(patch, messages);
     fit();
-    return 'filled';
+    return { state: 'filled', messages: messages };
   }
 
-  window.t1print = { widths: widths, info: info, fill: fill };
+  window.t1print = { widths: widths, paginate: paginate, info: info, fill: fill };
 })();

@@ -20,7 +20,7 @@ class FormT1135 : public FormData {
 public:
     using Self = FormT1135;
     static constexpr const char* kName = "T1135";
-    static constexpr const char* kFormNumber = "T1135 E (%@)";
+    static constexpr const char* kFormNumber = "T1135 E";
     static constexpr const char* kAlias = "";
     void add_fields() override;
     void add_internal_fields() override;

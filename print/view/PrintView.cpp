@@ -244,7 +244,7 @@ void PrintRun::loaded(size_t lane, bool ok) {
     if (done_ || !lanes_[lane].busy) return;
     const std::string& page = job_.entries[lanes_[lane].index].page;
     if (!ok) return fail(QStringLiteral("The print page %1 could not be loaded. Nothing was printed.").arg(q(page)));
-    lanes_[lane].page->runJavaScript(script_ + QStringLiteral("\n;window.t1print.widths(); window.t1print.info();"),
+    lanes_[lane].page->runJavaScript(script_ + QStringLiteral("\n;window.t1print.widths(); window.t1print.paginate(); window.t1print.info();"),
                                      QWebEngineScript::ApplicationWorld,
                                      [self = QPointer<PrintRun>(this), lane](const QVariant& v) {
                                          if (self) self->inspected(lane, v.toString());
@@ -275,10 +275,13 @@ void PrintRun::inspected(size_t lane, const QString& infoText) {
     QJsonArray frames;
     const QJsonArray infoFrames = info.value(QStringLiteral("frames")).toArray();
     for (int k = 0; k < infoFrames.size(); ++k) {
-        // The T1's first two sheets show the identification.
-        t1::FormData* source = form == "T1" && k < 2 ? id : e.copy;
+        // The T1's first two sheets show the identification (a sheet whose
+        // rows went on onto a further one counts as one).
+        const QJsonObject frameInfo = infoFrames[k].toObject();
+        const int sheet = frameInfo.value(QStringLiteral("sheet")).toInt(k);
+        t1::FormData* source = form == "T1" && sheet < 2 ? id : e.copy;
         QJsonObject values;
-        for (const QJsonValue& c : infoFrames[k].toObject().value(QStringLiteral("controls")).toArray()) {
+        for (const QJsonValue& c : frameInfo.value(QStringLiteral("controls")).toArray()) {
             const std::string name = c.toString().toStdString();
             const t1::FieldData* f = source ? source->field(name) : nullptr;
             if (!f) {
@@ -314,9 +317,13 @@ void PrintRun::inspected(size_t lane, const QString& infoText) {
     for (int s = 0; s < 3; ++s)
         for (int part = 0; part < 2; ++part) {
             BarcodeRequest r;
-            if (!barcodeRequest(s, part, r) || !jobBuilders().drawBarcode) continue;
-            const BarcodeDrawing d = jobBuilders().drawBarcode(r);
-            if (d.svg.empty() || d.width <= 0) continue;
+            if (!barcodeRequest(s, part, r)) continue;
+            const BarcodeDrawing d = jobBuilders().drawBarcode ? jobBuilders().drawBarcode(r) : BarcodeDrawing{};
+            if (d.svg.empty() || d.width <= 0) {
+                // A payload without its symbol: its area says so.
+                codes.insert(QStringLiteral("%1%2").arg(s).arg(part), QJsonObject{{QStringLiteral("missing"), true}});
+                continue;
+            }
             // A symbol as wide as the sheet allows, its modules whole pixels.
             const double scale = std::max(1.0, std::floor(700.0 / d.width));
             codes.insert(QStringLiteral("%1%2").arg(s).arg(part),
@@ -333,9 +340,14 @@ void PrintRun::inspected(size_t lane, const QString& infoText) {
                           [this, self = QPointer<PrintRun>(this), lane](const QVariant& v) {
                               if (!self || done_) return;
                               Lane& l = lanes_[lane];
-                              if (v.toString() != QStringLiteral("filled"))
+                              const QVariantMap answer = v.toMap();
+                              if (answer.value(QStringLiteral("state")).toString() != QStringLiteral("filled"))
                                   return fail(QStringLiteral("The print page %1 could not be filled. Nothing was printed.")
                                                   .arg(q(job_.entries[l.index].page)));
+                              for (const QVariant& m : answer.value(QStringLiteral("messages")).toList()) {
+                                  notices.push_back(m.toString().toStdString());
+                                  t1::MsgBox(notices.back());
+                              }
                               l.page->printToPdf(dir_->path() + QStringLiteral("/PRT%1.pdf").arg(l.index + 1), paper());
                           });
 }

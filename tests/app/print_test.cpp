@@ -4,6 +4,7 @@
 #include "tests/app/Harness.h"
 
 #include "app/Gate.h"
+#include "forms/Registry.h"
 #include "model/Entry.h"
 #include "model/FieldData.h"
 #include "model/FormBase.h"
@@ -19,6 +20,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPdfDocument>
@@ -35,6 +37,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
+#include <memory>
 
 namespace t1app::test {
 namespace {
@@ -182,6 +186,35 @@ TEST_F(Printing, SheetHeadsAndFeet) {
               std::string::npos);
     EXPECT_NE(divText("footer", 11, 20, "T2091(IND)", "T2091(IND) (24)", tp).html.find("Page 6/7"),
               std::string::npos);
+}
+
+// Every registered form's number, and every head and foot of its sheets,
+// reads as printed: no "%@" left for a year that was never put in.
+TEST_F(Printing, NoFormNumberHeadOrFootHoldsAPlaceholder) {
+    employee();
+    const Taxpayer& tp = *taxpayerAt(0);
+    const char* ids[] = {"header", "footer", "footer0", "footer1", "footer01",
+                         "footer001", "footer02", "footer2", "footer3", "footer03"};
+    for (const FormRegistration& r : formRegistry()) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(std::string(r.number).find('%'), std::string::npos) << r.number;
+        const FormBase* def = tp.form(r.name);
+        ASSERT_NE(def, nullptr);
+        EXPECT_EQ(def->formNumber.find('%'), std::string::npos) << def->formNumber;
+        int t2203 = 0;
+        // Twelve sheets: a head and a foot div each.
+        for (int i = 0; i < 24; ++i) {
+            const std::string F = formNumberText(r.name, def->formNumber, i + 1, "ON", t2203);
+            EXPECT_EQ(F.find('%'), std::string::npos) << F;
+            for (const char* id : ids) {
+                const DivText d = divText(id, i, 24, r.name, F, tp);
+                EXPECT_EQ(d.html.find('%'), std::string::npos) << id << " " << d.html;
+            }
+        }
+    }
+    // The T1135's sheets carry its number with the form year.
+    int count = 0;
+    EXPECT_EQ(formNumberText("T1135", tp.form("T1135")->formNumber, 2, "ON", count), "T1135 E (24)");
 }
 
 TEST_F(Printing, ControlTexts) {
@@ -400,7 +433,9 @@ TEST_F(PageScript, FillingTurnsControlsIntoBoxesAndNumbersIntoLabels) {
         "\"flag\":{\"t\":\"X\",\"s\":\"\u2713\",\"w\":\"\u2713\"}}}],"
         "\"divs\":[{\"html\":\"<br>Anne&nbsp;&nbsp;046 454 286\",\"left\":false},{\"html\":\"Page 1/1\",\"left\":true}],"
         "\"watermark\":\"DUPLICATE - DO NOT SEND BY MAIL\",\"barcodes\":{}}");
-    EXPECT_EQ(js(QStringLiteral("t1print.fill(%1)").arg(patch)).toString(), QStringLiteral("filled"));
+    const QVariantMap answer = js(QStringLiteral("t1print.fill(%1)").arg(patch)).toMap();
+    EXPECT_EQ(answer.value(QStringLiteral("state")).toString(), QStringLiteral("filled"));
+    EXPECT_TRUE(answer.value(QStringLiteral("messages")).toList().isEmpty());
     // Line numbers: black (or dark grey) cells of 3 to 5 characters become labels.
     EXPECT_EQ(in(QStringLiteral("d.getElementById('lbl15000').getElementsByTagName('svg')[0].getAttribute('width')")),
               QStringLiteral("32"));
@@ -451,10 +486,18 @@ TEST_F(PageScript, BarcodeAreasTakeTheirSymbolOrAreCleared) {
                         "<div id=PDF41701><svg><rect width=1 height=1></rect></svg></div>"
                         "<div id=PDF41730><svg><rect width=1 height=1></rect></svg></div>"
                         "<div id=PDF41702><svg><rect width=1 height=1></rect></svg></div>"
+                        "<div id=PDF41710><svg><rect width=1 height=1></rect></svg></div>"
                         "</body></html>"),
          QString());
-    js(QStringLiteral("t1print.fill({frames:[],divs:[],watermark:'',barcodes:{'00':{width:10,height:4,scale:2,"
-                      "svg:'<rect x=\"0\" y=\"0\" width=\"1\" height=\"4\"/>'}}})"));
+    // Slot 1 part 0 has a payload but no symbol to draw.
+    const QVariantMap answer =
+        js(QStringLiteral("t1print.fill({frames:[],divs:[],watermark:'',barcodes:{'00':{width:10,height:4,scale:2,"
+                          "svg:'<rect x=\"0\" y=\"0\" width=\"1\" height=\"4\"/>'},'10':{missing:true}}})"))
+            .toMap();
+    EXPECT_EQ(answer.value(QStringLiteral("messages")).toStringList(),
+              QStringList{QStringLiteral("2D barcode object 4 is missing.")});
+    EXPECT_EQ(in(QStringLiteral("String(d.getElementById('PDF41710').getElementsByTagName('rect').length)")),
+              QStringLiteral("0"));
     EXPECT_EQ(in(QStringLiteral("d.getElementById('PDF41700').firstElementChild.getAttribute('width')")),
               QStringLiteral("20"));
     EXPECT_EQ(in(QStringLiteral("String(d.getElementById('PDF41700').getElementsByTagName('rect').length)")),
@@ -467,6 +510,91 @@ TEST_F(PageScript, BarcodeAreasTakeTheirSymbolOrAreCleared) {
               QStringLiteral("1")) << "part 2 is no barcode area";
 }
 
+// Every print page, its controls filled with the longest amounts: no row is
+// lost past the foot of its sheet. A sheet whose rows run past its frame
+// goes on onto further sheets, each with a head and a foot; what is left
+// fits its frame, with no scroll bar.
+TEST_F(PageScript, EveryPrintPageHoldsItsWholeContentFilledToItsLongest) {
+    QFile scriptFile(QStringLiteral(T1_BUILD_DIR "/config/Print/print.js"));
+    ASSERT_TRUE(scriptFile.open(QIODevice::ReadOnly));
+    // After the page script: the rows of the sheets' form tables counted,
+    // the sheets laid out, every control filled with the longest amount and
+    // every head with two lines, then each sheet measured.
+    const QString check = QString::fromUtf8(scriptFile.readAll()) + QStringLiteral(R"(
+;(function () {
+  function sheets() { return Array.prototype.slice.call(document.getElementsByTagName('iframe')); }
+  function rows() {
+    var n = 0;
+    sheets().forEach(function (f) {
+      var t = f.contentDocument && f.contentDocument.querySelector('body > table.form');
+      if (t && t.tBodies.length) n += t.tBodies[0].rows.length;
+    });
+    return n;
+  }
+  var before = rows(), framesBefore = sheets().length;
+  t1print.widths(); t1print.paginate();
+  var info = JSON.parse(t1print.info());
+  var long = { t: '-888,888,888│88', s: 'Multiple Jurisdiction', w: 'Multiple Jurisdiction' };
+  var patch = { frames: info.frames.map(function (f) {
+                  var v = {}; f.controls.forEach(function (c) { v[c] = long; }); return { values: v }; }),
+                divs: info.divs.map(function (id) {
+                  return { html: id === 'header' ? '<br>Marie-Christine Beauchemin-Tremblay&nbsp;&nbsp;046 454 286'
+                                                 : '5000-R Page 1/1', left: true }; }),
+                watermark: '', barcodes: {} };
+  t1print.fill(patch);
+  var over = [];
+  sheets().forEach(function (f, k) {
+    var d = f.contentDocument;
+    if (!d || !d.body) return;
+    var t = d.querySelector('body > table.form');
+    var n = t && t.tBodies.length ? t.tBodies[0].rows.length : 0;
+    if (d.documentElement.scrollHeight > f.clientHeight) over.push(k + ': ' + d.documentElement.scrollHeight);
+    if (d.body.style.zoom && n > 1) over.push(k + ': ' + n + ' rows shrunk');
+  });
+  return JSON.stringify({ before: before, after: rows(), frames: framesBefore, sheets: sheets().length,
+                          over: over.join(', ') });
+})())");
+    const QDir folder(QStringLiteral(T1_BUILD_DIR "/config/Print"));
+    const QStringList files = folder.entryList({QStringLiteral("*.htm")}, QDir::Files, QDir::Name);
+    ASSERT_GT(files.size(), 100);
+    // Three pages at a time, each checked as soon as it has loaded.
+    std::vector<QString> results(static_cast<size_t>(files.size()));
+    std::vector<std::unique_ptr<QWebEnginePage>> lanes;
+    qsizetype next = 0, done = 0;
+    std::function<void(QWebEnginePage*)> start = [&](QWebEnginePage* p) {
+        if (next >= files.size()) return;
+        const size_t f = static_cast<size_t>(next++);
+        QObject::connect(p, &QWebEnginePage::loadFinished, p, [&, p, f](bool) {
+            QObject::disconnect(p, &QWebEnginePage::loadFinished, nullptr, nullptr);
+            p->runJavaScript(check, QWebEngineScript::ApplicationWorld, [&, p, f](const QVariant& v) {
+                results[f] = v.toString();
+                ++done;
+                start(p);
+            });
+        });
+        p->load(QUrl::fromLocalFile(folder.filePath(files[static_cast<qsizetype>(f)])));
+    };
+    for (int i = 0; i < 3; ++i) {
+        lanes.push_back(std::make_unique<QWebEnginePage>());
+        start(lanes.back().get());
+    }
+    ASSERT_TRUE(Harness::waitFor([&] { return done == files.size(); }, 270000));
+    int splitPages = 0;
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const QString& file = files[i];
+        SCOPED_TRACE(file.toStdString());
+        const QJsonObject r = QJsonDocument::fromJson(results[static_cast<size_t>(i)].toUtf8()).object();
+        ASSERT_TRUE(r.contains(QStringLiteral("before")));
+        EXPECT_EQ(r.value(QStringLiteral("after")).toInt(), r.value(QStringLiteral("before")).toInt())
+            << "no row is dropped";
+        EXPECT_EQ(r.value(QStringLiteral("over")).toString().toStdString(), "") << "every sheet within its frame";
+        const bool split = r.value(QStringLiteral("sheets")).toInt() > r.value(QStringLiteral("frames")).toInt();
+        splitPages += split;
+        if (file == QStringLiteral("T1135.htm")) EXPECT_TRUE(split) << "the T1135's long sheet goes on onto another";
+    }
+    std::printf("%d of %lld print pages go on onto further sheets\n", splitPages, static_cast<long long>(files.size()));
+}
+
 // ---------------------------------------------------------------- whole runs
 
 TEST_F(Printing, TheMailingJobOfAnEmployeeIsOnePdfWithHeadsAndBarcodeAreas) {
@@ -474,8 +602,11 @@ TEST_F(Printing, TheMailingJobOfAnEmployeeIsOnePdfWithHeadsAndBarcodeAreas) {
     Taxpayer& tp = *taxpayerAt(0);
     tp.returnReviewed = tp.barcodeReviewDone = true;
     jobBuilders().returnPayload = [] { barcodes[0][0] = "PAYLOAD"; };
+    // A statement's payload the encoder cannot draw.
+    jobBuilders().statementPayloads = [] { barcodes[1][0] = "NO SYMBOL"; };
     std::vector<BarcodeRequest> drawn;
     jobBuilders().drawBarcode = [&](const BarcodeRequest& r) {
+        if (r.text == "NO SYMBOL") return BarcodeDrawing{};
         drawn.push_back(r);
         return BarcodeDrawing{20, 6, "<rect x=\"0\" y=\"0\" width=\"2\" height=\"6\"/>"};
     };
@@ -499,6 +630,8 @@ TEST_F(Printing, TheMailingJobOfAnEmployeeIsOnePdfWithHeadsAndBarcodeAreas) {
     ASSERT_EQ(drawn.size(), 1u);
     EXPECT_EQ(drawn[0].text, "PAYLOAD");
     EXPECT_EQ(drawn[0].segment, -1);
+    // The statement's area (the third of the last sheet) is told missing.
+    EXPECT_EQ(std::count(run.notices.begin(), run.notices.end(), "2D barcode object 2 is missing."), 1);
     // Line 10100 is the T4's 52,000.
     bool income = false;
     for (int i = 0; i < pdf.pageCount(); ++i) income = income || pdf.getAllText(i).text().contains(QStringLiteral("52,000"));
@@ -587,6 +720,38 @@ TEST_F(Printing, EachRunWritesIntoAFreshFolder) {
     QPdfDocument t4;
     ASSERT_EQ(t4.load(first.pdf()), QPdfDocument::Error::None);
     EXPECT_TRUE(t4.getAllText(0).text().contains(QStringLiteral("T4 (24)")));
+}
+
+// t1calc --print FILE.pdf@2 prints the spouse's return of a couple, with
+// the spouse's name at the head; @2 without a spouse is refused.
+TEST(PrintedReturn, TheSpousesReturnPrintsFromT1calc) {
+    QTemporaryDir dir;
+    auto run = [](const QStringList& args) {
+        QProcess p;
+        p.start(QStringLiteral(T1_BUILD_DIR "/t1calc"), args);
+        if (!p.waitForFinished(120000)) return -1;
+        if (p.exitCode() != 0) std::fprintf(stderr, "%s\n", p.readAllStandardError().constData());
+        return p.exitCode();
+    };
+    const QStringList couple = {
+        "--couple",          "--set", "ID.married=X",           "--set", "ID.dec31_province=BC",
+        "--set",             "ID.first_name=Anne",             "--set", "ID.last_name=Martin",
+        "--set",             "ID@2.first_name=Paul",           "--set", "ID@2.last_name=Martin",
+        "--set",             "T4@2.box14=41000",
+    };
+    const QString pdf = dir.filePath(QStringLiteral("spouse.pdf"));
+    ASSERT_EQ(run(couple + QStringList{"--print", pdf + QStringLiteral("@2")}), 0);
+    QPdfDocument doc;
+    ASSERT_EQ(doc.load(pdf), QPdfDocument::Error::None);
+    const QString head = doc.getAllText(0).text();
+    EXPECT_TRUE(head.contains(QStringLiteral("Paul Martin"))) << head.toStdString();
+    EXPECT_FALSE(head.contains(QStringLiteral("Anne Martin"))) << head.toStdString();
+    // The British Columbia T1's number at the foot.
+    EXPECT_TRUE(head.contains(QStringLiteral("5010-R"))) << head.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(pdf + QStringLiteral("@2")));
+    // One return only: there is no spouse's to print.
+    EXPECT_EQ(run({"--set", "ID.first_name=Anne", "--print", dir.filePath(QStringLiteral("none.pdf@2"))}), 2);
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("none.pdf"))));
 }
 
 #ifdef T1_HAVE_ZXING

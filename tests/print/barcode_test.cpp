@@ -69,9 +69,7 @@ TEST(BarcodeText, HeaderFieldsLaidOutByType) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.type) + "|" + c.value);
         BarcodeField f{c.width, "0", c.type, "ref"};
-        auto laid = layOutField(f, c.value, c.form);
-        ASSERT_TRUE(laid);
-        EXPECT_EQ(*laid, c.out);
+        EXPECT_EQ(layOutField(f, c.value, c.form), c.out);
     }
 }
 
@@ -81,14 +79,17 @@ protected:
     std::unique_ptr<platform::testing::ScriptedPlatform> ui;
 };
 
-TEST_F(BarcodeAlerts, ANumberLongerThanItsFieldIsRefusedNotLaidOut) {
+TEST_F(BarcodeAlerts, ANumberLongerThanItsFieldIsToldAndKeptWhole) {
     for (const char* type : {"N", "$+"}) {
         ui->alertsShown.clear();
-        EXPECT_FALSE(layOutField({3, "0", type, "line15000"}, "12345"));
+        EXPECT_EQ(layOutField({3, "0", type, "line15000"}, "12345"), "12345");
         ASSERT_EQ(ui->alertsShown.size(), 1u);
         EXPECT_EQ(ui->alertsShown[0].body, "Field over size: line15000");
     }
-    EXPECT_FALSE(layOutField({3, "0", "N+", "BN"}, "12345", "T2125"));
+    ui->alertsShown.clear();
+    EXPECT_EQ(layOutField({3, "0", "N+", "BN"}, "12345", "T2125"), "12345");
+    ASSERT_EQ(ui->alertsShown.size(), 1u);
+    EXPECT_EQ(ui->alertsShown[0].body, "Field over size: BN");
     // An unknown type keeps the field's width.
     ui->alertsShown.clear();
     EXPECT_EQ(layOutField({4, "0", "Q", "x"}, "ab"), std::string("    "));
@@ -218,8 +219,9 @@ TEST_F(StatementBarcodes, PartsByLengthAndOrder) {
         {{900, 500}, 0, 0, false},       // a split statement and another: three parts, none printed
         {{500, 900}, 0, 0, false},       // the same the other way round
         {{500, 500, 500}, 0, 0, false},  // three statements
-        {{500, 2000}, 500, 0, false},    // a statement too long never wipes the first
-        {{2000, 500}, 500, 0, false},    // ...and takes no part
+        {{500, 2000}, 0, 0, false},      // a statement too long empties the slot
+        {{2000, 500}, 500, 0, false},    // ...and takes no part: the next is the first
+        {{500, 2000, 600}, 600, 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.lengths));
@@ -294,12 +296,17 @@ TEST_F(StatementBarcodes, TheShippedTablesNameOnlyWhatExists) {
     }
 }
 
-TEST_F(StatementBarcodes, AReturnHeaderValueTooLongLeavesNoBarcode) {
-    std::ofstream(dir / "2D") << "5|0|@|AB\r\n3|1|N|SIN,ID\r\n";
+TEST_F(StatementBarcodes, AReturnHeaderValueTooLongIsToldAndKeptInTheBarcode) {
+    std::ofstream(dir / "2D") << "5|0|@|AB\r\n3|1|N|SIN,ID\r\n2|0|@|Z\r\n";
     put("ID", "SIN", "046454286");
     ui->alertsShown.clear();
-    EXPECT_FALSE(returnBarcodeText(0));
-    EXPECT_TRUE(returnBarcode(0).empty());
+    const std::optional<std::string> text = returnBarcodeText(0);
+    ASSERT_TRUE(text);
+    // The SIN whole in its field of 3, the next field after it; the
+    // length digits count the text as it stands.
+    EXPECT_EQ(text->substr(4, 16), "AB   046454286Z ");
+    EXPECT_EQ(std::stoul(text->substr(0, 4)), text->size());
+    EXPECT_FALSE(returnBarcode(0).empty());
     ASSERT_FALSE(ui->alertsShown.empty());
     EXPECT_EQ(ui->alertsShown.back().body, "Field over size: SIN,ID");
 }

@@ -149,6 +149,30 @@ TEST_F(Condensed, TwoCodesOnOneRow) {
     EXPECT_EQ(countOf(p, "Both"), 0u) << "both zero: left out";
 }
 
+// Rows of two codes of the other kinds print both: a kind 4 row as a line
+// row of two codes, a boxed row per code, a grid cell per code.
+TEST_F(Condensed, TwoCodesOfEveryKindPrintBoth) {
+    put("T4", "box14", "1234.5");
+    runWith("4|10100\\10400|Refund\\Balance owing\r\n4|10400\\10120|Both\\zero\r\n"
+            "6|15000\\23600|Total income\\Net income\r\n"
+            "1|N|Grid\r\n5|10100\\10400\r\n5|10400\\10120\r\n");
+    const std::string p = page(3);
+    EXPECT_NE(p.find("colspan='12' style='height:12.75pt'>Refund</td>"), std::string::npos);
+    EXPECT_NE(p.find("<td class='S0253' colspan='6'>Balance owing</td>"), std::string::npos);
+    EXPECT_NE(p.find("<td class='S0236'>10400</td>"), std::string::npos);
+    EXPECT_EQ(countOf(p, "Both"), 0u) << "both zero: left out";
+    // Both totals boxed, each on its own row.
+    EXPECT_NE(p.find(">Total income</td>"), std::string::npos);
+    EXPECT_NE(p.find(">Net income</td>"), std::string::npos);
+    EXPECT_EQ(countOf(p, "class='S0027' colspan='4' style='border:thin solid black;'"), 2u);
+    // The grid: two cells of the first row, none of the second.
+    EXPECT_EQ(countOf(p, "class='S0009' style='height:12.75pt'"), 1u);
+    EXPECT_EQ(countOf(p, "value='1,235&#9474;00'"), 1u);
+    // Balance owing's zero, and the second code's cell of a shown grid row.
+    EXPECT_EQ(countOf(p, "value='0&#9474;00'"), 2u);
+    EXPECT_EQ(countOf(p, "class='S0235' align='right'"), 3u) << "the grid row closed with three empty cells";
+}
+
 TEST_F(Condensed, GridCellsFiveToARow) {
     put("T4", "box14", "1234.5");
     std::string layout = "1|N|Grid\r\n";
@@ -157,7 +181,7 @@ TEST_F(Condensed, GridCellsFiveToARow) {
     CondensedRun r = runWith(layout);
     const std::string p = page(3);
     EXPECT_EQ(countOf(p, "class='S0009' style='height:12.75pt'"), 2u) << "two grid rows";
-    EXPECT_EQ(countOf(p, "value='1,235.00'"), 7u) << "a $ cell is rounded to dollars";
+    EXPECT_EQ(countOf(p, "value='1,235&#9474;00'"), 7u) << "a $ cell is rounded to dollars, with the page's divider";
     EXPECT_EQ(countOf(p, "class='S0235' align='right'"), 3u) << "the second row closed with three empty cells";
 }
 
@@ -170,14 +194,14 @@ TEST_F(Condensed, GatedSubsectionsSkipTheirGridCells) {
     // line row still prints.
     runWith(layout);
     std::string p = page(3);
-    EXPECT_EQ(countOf(p, "value='52,000.00'"), 1u);
-    EXPECT_EQ(countOf(p, "value='52,000&#9474;00'"), 1u);
+    // One grid cell and the line row.
+    EXPECT_EQ(countOf(p, "value='52,000&#9474;00'"), 2u);
     EXPECT_EQ(countOf(p, ">Schedule 8</td>"), 1u);
     // Contributions worked on RC381: the other way round.
     put("S8", "RC381", "1");
     runWith(layout);
     p = page(3);
-    EXPECT_EQ(countOf(p, "value='52,000.00'"), 2u);
+    EXPECT_EQ(countOf(p, "value='52,000&#9474;00'"), 3u);
     EXPECT_EQ(countOf(p, ">RC381</td>"), 1u);
     EXPECT_EQ(countOf(p, ">Schedule 8</td>"), 0u);
 }
