@@ -124,6 +124,20 @@ long startTags(std::string_view bytes, long bound) {
     return n;
 }
 
+// A worked-out value (type 1 or 2) of any copy but the first in its form
+// element: the reader passes it by (only a copy's first may bring back a
+// preset credit), so the parse lets go of it at once. A saved file holds
+// several on each copy, and 10,000 copies held them by the hundred
+// thousand, each a few hundred bytes in memory.
+bool workedOutOfALaterCopy(const xmlNode* e) {
+    if (!isElement(e, "field") || !e->parent || !isElement(e->parent, "formData")) return false;
+    const std::string type = attrOr(e, "type");
+    if (type != "1" && type != "2") return false;
+    for (const xmlNode* p = e->parent->prev; p; p = p->prev)
+        if (p->type == XML_ELEMENT_NODE) return isElement(p, "formData");
+    return false;
+}
+
 bool isCalculated(const FieldData& f) { return !f.calculationLocal.srcField.empty(); }
 
 // Fields that a form's initialisation fills and the user may have emptied;
@@ -638,7 +652,7 @@ ReturnDocument readReturnDocument(const std::string& path) {
         return fail(tooMany);
     }
     if (bytes) {
-        p = parseOutsideXml(*bytes, path, /*readOnly=*/true);
+        p = parseOutsideXml(*bytes, path, /*readOnly=*/true, workedOutOfALaterCopy);
     } else {
         p.status = XmlStatus::Unreadable;
         p.detail = why;

@@ -278,6 +278,40 @@ TEST_F(HostileFileTest, AFileAskingForMoreCopiesInAllThanAnyReturnHoldsIsRefused
     }
 }
 
+TEST_F(HostileFileTest, TheWorkedOutLinesOfLaterCopiesAreNotHeldWhileAFileIsRead) {
+    // A saved file holds each copy's worked-out lines; the reader uses
+    // none but the first copy's, so they are let go of as they are parsed:
+    // 10,000 saved slips held them by the hundred thousand (50 MB).
+    while (taxpayerAt(0)->form("T4")->formDatas.size() < 3) addCopy("T4");
+    for (int k = 0; k < 3; ++k) set("T4", "box14", std::to_string(1000 * (k + 1)), k);
+    const std::string path = tmp.file("saved.X24");
+    ASSERT_TRUE(thisWorkBook->saveTaxFileLocal(path));
+    ASSERT_NE(slurp(path).find("type=\"1\""), std::string::npos);
+
+    ReturnDocument file = readReturnDocument(path);
+    ASSERT_TRUE(file.doc);
+    std::vector<int> workedOut;   // per copy of T4, in the document read
+    for (xmlNode* ret = xmlDocGetRootElement(file.doc.get())->children; ret; ret = ret->next)
+        for (xmlNode* form = isElement(ret, "return") ? ret->children : nullptr; form; form = form->next)
+            if (isElement(form, "form") && attrOr(form, "name") == "T4")
+                for (xmlNode* c = form->children; c; c = c->next)
+                    if (isElement(c, "formData")) {
+                        int n = 0;
+                        for (xmlNode* f = c->children; f; f = f->next)
+                            if (isElement(f, "field") && attrOr(f, "type") == "1") ++n;
+                        workedOut.push_back(n);
+                    }
+    ASSERT_EQ(workedOut.size(), 3u);
+    EXPECT_GT(workedOut[0], 0);
+    EXPECT_EQ(workedOut[1], 0);
+    EXPECT_EQ(workedOut[2], 0);
+
+    // What the copies hold comes back all the same.
+    ASSERT_TRUE(thisWorkBook->openFile(path)) << ui->lastAlertBody();
+    for (int k = 0; k < 3; ++k) EXPECT_DOUBLE_EQ(field("T4", "box14", k)->numValue, 1000.0 * (k + 1));
+    EXPECT_DOUBLE_EQ(field("T1", "line10100")->numValue, 6000.0);
+}
+
 // ---------------------------------------------------------------- saving
 
 TEST_F(HostileFileTest, ANewFileIsPrivateAndAFileWrittenOverKeepsItsMode) {
