@@ -92,7 +92,9 @@ inline constexpr long kMaxElementsInFile = 600000;
 // kMaxCopiesOfOneForm copies of any form in a return and copies of at most
 // kMaxFieldsOfCopiesInFile fields in all, valid against the application's
 // DTD. Shows the message and answers an empty document on failure; the
-// model is not touched.
+// model is not touched. The document answered lacks what the reader would
+// pass by: the worked-out values of a form's later copies, let go of as
+// they were parsed.
 ReturnDocument readReturnDocument(const std::string& path);
 // How a file's values reach the model: Batch stores them all and then
 // recalculates in dependency order; Push recalculates at every store, as a

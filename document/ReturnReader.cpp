@@ -20,8 +20,8 @@
 #include "model/Taxpayer.h"
 #include "platform/Platform.h"
 
-#include <cctype>
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <map>
 #include <optional>

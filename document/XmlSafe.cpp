@@ -106,6 +106,10 @@ void endElementDropping(void* ctx, const xmlChar* localname, const xmlChar* pref
         droppedElement(ended)) {
         xmlUnlinkNode(ended);
         xmlFreeNode(ended);
+        // The parent's last child may now be text: text that follows is
+        // joined to it the careful way, not by the parser's running length
+        // of the text it last made (which is another node's).
+        ctxt->nodemem = 0;
     }
 }
 

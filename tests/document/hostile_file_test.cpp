@@ -310,6 +310,16 @@ TEST_F(HostileFileTest, TheWorkedOutLinesOfLaterCopiesAreNotHeldWhileAFileIsRead
     ASSERT_TRUE(thisWorkBook->openFile(path)) << ui->lastAlertBody();
     for (int k = 0; k < 3; ++k) EXPECT_DOUBLE_EQ(field("T4", "box14", k)->numValue, 1000.0 * (k + 1));
     EXPECT_DOUBLE_EQ(field("T1", "line10100")->numValue, 6000.0);
+
+    // The spaces and lines around a value let go of are read as any other
+    // text (the parser joins what follows to what it finds last).
+    const std::string spaced = tmp.file("spaced.X24");
+    spit(spaced, "<file><return><form name=\"T4\"><formData index=\"1\"><field name=\"box14\" type=\"0\">1</field>"
+                 "</formData>\n  <formData index=\"2\">\n    <field name=\"box14noQC\" type=\"1\">1,234,567.00</field>"
+                 "\n    \t  \n<field name=\"box14_1\" type=\"2\">9</field>\n                                \n"
+                 "<field name=\"box14\" type=\"0\">2</field>\n  </formData>\n</form></return></file>");
+    ASSERT_TRUE(thisWorkBook->openFile(spaced)) << ui->lastAlertBody();
+    EXPECT_DOUBLE_EQ(field("T1", "line10100")->numValue, 3.0);
 }
 
 // ---------------------------------------------------------------- saving
