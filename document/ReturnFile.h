@@ -83,9 +83,10 @@ inline constexpr long long kMaxFieldsOfCopiesInFile = 2500000;
 // A form built on first use and not built yet counts as this many fields.
 inline constexpr long long kFieldsOfALargeForm = 1000;
 // The elements a return file may hold (forms, copies, values, flags):
-// counted before the file is read into memory, where each takes a few
-// hundred bytes. Far above what 10,000 slips saved with all their lines hold.
-inline constexpr long kMaxElementsInFile = 600000;
+// counted before the file is read into memory, where each takes up to a
+// kilobyte (at the bound, some 400 MB and a few seconds). Twice what 10,000
+// T4 slips saved with ten entries each hold.
+inline constexpr long kMaxElementsInFile = 400000;
 
 // Reads and checks a return file: well-formed, no entity references, at
 // most two returns, at most kMaxElementsInFile elements, at most

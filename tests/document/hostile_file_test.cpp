@@ -249,8 +249,8 @@ TEST_F(HostileFileTest, AFileAskingForMoreCopiesInAllThanAnyReturnHoldsIsRefused
     const std::string spread = tmp.file("spread.X24");
     spit(spread, body + "</file>");
 
-    // 600,001 values of no copy: read into memory whole, they alone would
-    // take some 400 MB.
+    // 400,001 values of no copy: read into memory whole, they alone would
+    // take some 300 MB.
     std::string values = "<file><return><interviewFlag>";
     for (long i = 0; i <= kMaxElementsInFile; ++i) values += "<flag name=\"a\"/>";
     const std::string many = tmp.file("many-values.X24");
@@ -260,7 +260,7 @@ TEST_F(HostileFileTest, AFileAskingForMoreCopiesInAllThanAnyReturnHoldsIsRefused
         {spread, "The file " + spread + " holds " + std::to_string(2000 * forms.size()) +
                      " copies of forms, more than this program opens: their fields would take more memory and time "
                      "than any return needs."},
-        {many, "The file " + many + " holds more than 600000 entries (forms, copies and values), more than any "
+        {many, "The file " + many + " holds more than 400000 entries (forms, copies and values), more than any "
                                     "return file holds."},
     };
     for (const auto& [path, says] : cases) {
