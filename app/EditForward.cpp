@@ -193,13 +193,8 @@ void EditForward::processEvent(const std::string& name, const std::string& value
 
 void EditForward::bookkeeping(t1::FieldData& f, const std::string& old) {
     using namespace t1;
-    const bool computed = !f.calculationLocal.srcField.empty();
-    const bool counts = computed ? (f.spouse_field && session().taxpayerNumber != 2) : f.valueType != 2;
-    if (!counts) return;
-    if (thisWorkBook) thisWorkBook->saved = false;
-    addField4ReFile(f, old);
     const std::string form = view_->place().form;
-    applyAmendedStamps(form, f);
+    if (!recordUserEdit(f, old, form)) return;
     // The amendment stamp of T1134 and T11341 is on the page itself.
     if (form == "T1134" || form == "T11341") view_->restoreValue();
     view_->documentChanged();

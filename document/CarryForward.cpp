@@ -74,7 +74,19 @@ PriorYearFile::~PriorYearFile() {
 }
 
 bool PriorYearFile::open(const std::string& path) {
-    XmlParse p = parseOutsideFile(path);
+    std::string why;
+    const std::optional<std::string> bytes = readWholeFile(path, &why);
+    XmlParse p;
+    if (!bytes) {
+        p.status = XmlStatus::Unreadable;
+        p.detail = why;
+    } else if (std::string tooMany = elementBoundRefusal(*bytes, path); !tooMany.empty()) {
+        logLine("Prior-year file " + path + " refused: too many elements");
+        MsgBox(tooMany);
+        return false;
+    } else {
+        p = parseOutsideXml(*bytes, path);
+    }
     if (p.status == XmlStatus::NoContext) {
         MsgBox("Failed to allocate parser context\n");
         return false;
@@ -100,7 +112,7 @@ bool PriorYearFile::open(const std::string& path) {
             return false;
         }
         if (std::string tooMany = copyBoundRefusal(p.doc.get(), path); !tooMany.empty()) {
-            logLine("Prior-year file " + path + " refused: too many copies of one form");
+            logLine("Prior-year file " + path + " refused: too many copies");
             MsgBox(tooMany);
             return false;
         }

@@ -213,6 +213,16 @@ void applyAmendedStamps(const std::string& form, FieldData& edited) {
     if (!idText("returnNetfiled").empty()) setFieldValue(today, "returnAmended", "ID");
 }
 
+bool recordUserEdit(FieldData& f, const std::string& before, const std::string& form) {
+    const bool computed = !f.calculationLocal.srcField.empty();
+    const bool counts = computed ? (f.spouse_field && session().taxpayerNumber != 2) : f.valueType != 2;
+    if (!counts) return false;
+    if (thisWorkBook) thisWorkBook->saved = false;
+    addField4ReFile(f, before);
+    applyAmendedStamps(form, f);
+    return true;
+}
+
 void markChangedForm(std::string_view name, int keyCopyIndex) {
     if (name.empty()) return;
     // The row number: the last two characters when they read as a number,

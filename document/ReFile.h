@@ -65,6 +65,13 @@ void recordDeletedCopy(FormData& c);
 // After an edit on `form` (the form being edited), stamps today's date into
 // the amendment fields of the current return; `edited` is the field changed.
 void applyAmendedStamps(const std::string& form, FieldData& edited);
+// The record of a user's accepted entry that changed a field's display
+// value (from `before`), on `form` (the form being edited), as the form
+// view keeps it: the document is unsaved, the filed value is recorded and
+// the amendment dates stamped. A worked-out or preset field counts only as
+// the form view lets it (a spouse's field worked out while the return is
+// alone). Answers whether the entry counted as a change of the return.
+bool recordUserEdit(FieldData& f, const std::string& before, const std::string& form);
 // Stamps T1134Amended on every T1134 copy whose rows refer to the key row
 // of the T1134KEY field just edited (in copy `keyCopy` of the key form).
 void markChangedForm(std::string_view keyField, int keyCopy);

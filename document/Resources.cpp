@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
+#include <filesystem>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -69,6 +70,15 @@ std::optional<std::string> readWholeFile(const std::string& path, std::string* w
         out.append(buf, static_cast<size_t>(n));
     }
     return out;
+}
+
+bool sameFilePath(const std::string& a, const std::string& b) {
+    if (a.empty() || b.empty()) return false;
+    if (a == b) return true;
+    std::error_code ea, eb;
+    const std::filesystem::path ca = std::filesystem::weakly_canonical(std::filesystem::absolute(a, ea), ea);
+    const std::filesystem::path cb = std::filesystem::weakly_canonical(std::filesystem::absolute(b, eb), eb);
+    return !ea && !eb && ca == cb;
 }
 
 std::string folderOf(const std::string& path) {
@@ -252,29 +262,100 @@ bool& lockingFiles() {
 
 void lockDocumentFiles(bool on) { lockingFiles() = on; }
 
-bool FileLock::take(const std::string& path) {
-    release();
-    if (!lockingFiles()) return true;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) return true;   // nothing there to share
+std::string lockFileOf(const std::string& path) {
+    const std::string folder = folderOf(path);
+    const std::string dot = "." + lastComponent(path) + ".lock";
+    return folder.empty() ? dot : (folder == "/" ? folder : folder + "/") + dot;
+}
+
+namespace {
+
+// Opens a regular file without following a link or waiting on a pipe;
+// -1 when it is not one (or cannot be opened).
+int openRegular(const std::string& path, int flags, mode_t mode = 0) {
+    const int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW, mode);
+    if (fd < 0) return -1;
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Whether the name still stands for the file open at fd (the holder before
+// may have removed it, and another made a new one, since it was opened).
+bool stillNamed(int fd, const std::string& path) {
+    struct stat open {}, named {};
+    return ::fstat(fd, &open) == 0 && ::lstat(path.c_str(), &named) == 0 && open.st_dev == named.st_dev &&
+           open.st_ino == named.st_ino;
+}
+
+enum class Locked { Yes, Held, No };
+
+// Tries the lock on an open descriptor.
+Locked tryLock(int fd) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return Locked::Yes;
+    return errno == EWOULDBLOCK ? Locked::Held : Locked::No;
+}
+
+} // namespace
+
+bool FileLock::take(const std::string& path) {
+    // (A lock on the return itself is taken again: a save replaced it.)
+    if (fd_ >= 0 && !lockPath_.empty() && path == path_) return true;
+    release();
+    if (!lockingFiles()) return true;
+    {
+        // Nothing there to share: a folder, a pipe, no file at all.
+        struct stat st {};
+        if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return true;
+    }
+    const std::string behind = fileBehindLinks(path).value_or(path);
+    const std::string lock = lockFileOf(behind);
+    // The lock file may be removed by the holder between our open and our
+    // lock: the lock then holds a file no one else finds, and is taken again.
+    for (int tries = 0; tries < 8; ++tries) {
+        int fd = openRegular(lock, O_RDWR | O_CREAT, 0600);
+        if (fd < 0 && errno == EACCES) fd = openRegular(lock, O_RDONLY);   // another user's
+        if (fd < 0) break;
+        const Locked l = tryLock(fd);
+        if (l == Locked::Yes && !stillNamed(fd, lock)) {
+            ::close(fd);
+            continue;
+        }
+        if (l != Locked::Yes) {
+            ::close(fd);
+            return l != Locked::Held;
+        }
+        fd_ = fd;
+        path_ = path;
+        lockPath_ = lock;
         return true;
     }
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        const bool held = errno == EWOULDBLOCK;
+    // No lock file: the return itself, until a save replaces it.
+    const int fd = openRegular(behind, O_RDONLY);
+    if (fd < 0) return true;
+    const Locked l = tryLock(fd);
+    if (l != Locked::Yes) {
         ::close(fd);
-        return !held;
+        return l != Locked::Held;
     }
     fd_ = fd;
+    path_ = path;
+    lockPath_.clear();
     return true;
 }
 
 void FileLock::release() {
     if (fd_ < 0) return;
+    // Removed while the lock is held, so no one takes a lock on a file that
+    // is about to go (whoever opened it before finds it gone and opens anew).
+    if (!lockPath_.empty() && stillNamed(fd_, lockPath_)) ::unlink(lockPath_.c_str());
     ::close(fd_);   // the lock goes with the descriptor
     fd_ = -1;
+    path_.clear();
+    lockPath_.clear();
 }
 
 std::string homeFolder() {

@@ -58,31 +58,47 @@ FileStamp stampOf(const std::string& path, std::string_view bytes);
 // fails on its own).
 bool changedSince(const FileStamp& stamp);
 
-// An advisory lock (flock) on the document's file while the document is
-// named after it, so that a second window or program opening the same file
-// is told. The system lets go of it when the process ends, however it ends:
-// no lock outlives a crash, and nothing is left beside the file. A save
-// replaces the file, so the lock is taken again on the new one.
+// An advisory lock (flock) held while the document is named after a file,
+// so that a second window or program opening the same file is told. It is
+// held on a lock file beside the return, ".<name>.lock", not on the return:
+// a save (ours or another program's) renames a new file over the return,
+// and a lock on the old one would tell no one. The system lets go of the
+// lock when the process ends, however it ends: no lock outlives a crash
+// (a lock file a crash left behind is only a name, used again by the next
+// open). The holder removes the lock file when it lets go. Where no lock
+// file can be made (a folder the user may not write), the return itself is
+// locked, until a save replaces it.
 class FileLock {
 public:
     FileLock() = default;
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
     ~FileLock() { release(); }
-    // Locks the file at `path` (letting go of any other first); false when
-    // another process holds it (the document goes on, told).
+    // Locks the file at `path` (letting go of any other first; a lock
+    // already held on it is kept); false when another process holds it
+    // (the document goes on, told).
     bool take(const std::string& path);
     void release();
 
 private:
     int fd_ = -1;
+    std::string path_;       // the return locked
+    std::string lockPath_;   // the lock file held ("" : the return itself)
 };
+
+// The lock file of a return: ".<name>.lock" in the same folder.
+std::string lockFileOf(const std::string& path);
 
 // Whether FileLock locks at all (on unless turned off). A program that does
 // not keep a file open while a person works on it (t1calc), and test
 // programs that open the same fixtures from many processes at once, turn
 // it off.
 void lockDocumentFiles(bool on);
+
+// Whether two paths name the same file: the same text, or the same path
+// once "." and "..", repeated slashes and symbolic links are resolved (the
+// file need not exist). "" names no file.
+bool sameFilePath(const std::string& a, const std::string& b);
 
 // The folder part of a path ("" when none) and the last component.
 std::string folderOf(const std::string& path);

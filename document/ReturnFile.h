@@ -40,12 +40,16 @@ inline constexpr const char* kFileGroupSep = ",";
 // The return file of the model as bytes; empty (and the reason logged) when
 // the template cannot be read.
 std::string returnFileBytes();
-// Builds the return file and saves it at the path (atomically). When the
-// path is the file the document last read or wrote and another has changed
-// it since, asks first (no: false, nothing written). On failure shows
-// "Failed to save file." and answers false; on success marks the document
-// saved and keeps the file's stamp and lock.
-bool writeXML(const std::string& path);
+// What a save does when the path is the file the document last read or
+// wrote and another window or program has changed it since: asks the user
+// (the desktop), or refuses (t1calc, which has no one to ask).
+enum class ChangedElsewhere { Ask, Refuse };
+// Builds the return file and saves it at the path (atomically). A file
+// changed elsewhere since (see ChangedElsewhere) is replaced only when the
+// user says so; refused, it is left as it is and the message says so. On
+// failure shows "Failed to save file." and answers false; on success marks
+// the document saved and keeps the file's stamp and lock.
+bool writeXML(const std::string& path, ChangedElsewhere changed = ChangedElsewhere::Ask);
 
 // The "type" attribute of a field: 0 entered, 1 calculated, 2 preset.
 // In a child copy the spouse-field rule does not apply.
@@ -68,11 +72,30 @@ struct ReturnDocument {
 // More copies of one form than anyone fills in: a file asking for more is
 // refused before anything is made of it.
 inline constexpr long kMaxCopiesOfOneForm = 10000;
+// What the copies of a whole file (both returns, every form) may declare,
+// in fields: a copy costs memory and time to make in step with its fields
+// (10 to 110 bytes a field), from a few kilobytes for a slip to some 80 KB
+// for a business statement. 10,000 T4 slips fit (1.7 million fields), as
+// do some 2,500 copies of the largest statements (at most about 300 MB and
+// a few seconds, whatever the forms). A file asking for more is refused
+// before any copy is made.
+inline constexpr long long kMaxFieldsOfCopiesInFile = 2500000;
+// A form built on first use and not built yet counts as this many fields.
+inline constexpr long long kFieldsOfALargeForm = 1000;
+// The elements a return file may hold (forms, copies, values, flags):
+// counted before the file is read into memory, where each takes up to a
+// kilobyte (at the bound, some 400 MB and a few seconds). Twice what 10,000
+// T4 slips saved with ten entries each hold.
+inline constexpr long kMaxElementsInFile = 400000;
 
 // Reads and checks a return file: well-formed, no entity references, at
-// most two returns, at most kMaxCopiesOfOneForm copies of any form in a
-// return, valid against the application's DTD. Shows the message and
-// answers an empty document on failure; the model is not touched.
+// most two returns, at most kMaxElementsInFile elements, at most
+// kMaxCopiesOfOneForm copies of any form in a return and copies of at most
+// kMaxFieldsOfCopiesInFile fields in all, valid against the application's
+// DTD. Shows the message and answers an empty document on failure; the
+// model is not touched. The document answered lacks what the reader would
+// pass by: the worked-out values of a form's later copies, let go of as
+// they were parsed.
 ReturnDocument readReturnDocument(const std::string& path);
 // How a file's values reach the model: Batch stores them all and then
 // recalculates in dependency order; Push recalculates at every store, as a
@@ -87,8 +110,12 @@ enum class LoadMode { Batch, Push };
 std::string applyReturnDocument(ReturnDocument file, LoadMode mode = LoadMode::Batch);
 
 // The refusal of a file asking for more than kMaxCopiesOfOneForm copies of
-// one form in a return (naming the form and how many), or "".
+// one form in a return (naming the form and how many), or for copies of
+// more than kMaxFieldsOfCopiesInFile fields in all; or "".
 std::string copyBoundRefusal(xmlDoc* doc, const std::string& path);
+// The refusal of a file's bytes holding more than kMaxElementsInFile
+// elements, or "" (counted without building them).
+std::string elementBoundRefusal(std::string_view bytes, const std::string& path);
 
 // The message for a file that cannot be read at all.
 std::string unreadableMessage(const std::string& path, const std::string& why);

@@ -20,6 +20,8 @@
 #include "model/Taxpayer.h"
 #include "platform/Platform.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <map>
 #include <optional>
@@ -51,12 +53,31 @@ int returnCount(const xmlNode* root) {
     return n;
 }
 
-// The first form of a return that asks for more than kMaxCopiesOfOneForm
-// copies (its copies may come in several elements), with how many it asks
-// for; nothing when every form keeps to the bound.
-std::optional<std::pair<std::string, long>> formOverCopyBound(const xmlNode* root) {
+// What a file's copies would cost: the first form of a return asking for
+// more than kMaxCopiesOfOneForm copies (its copies may come in several
+// elements), and the fields the copies of the whole file would declare.
+struct CopyCount {
+    std::optional<std::pair<std::string, long>> overOneForm;
+    long copies = 0;        // the copies that would be made, in both returns
+    long long fields = 0;   // the fields they declare
+};
+
+// The fields a copy of the form declares (a form built on first use and not
+// built yet counts as a large one; an unknown form makes no copy).
+long long fieldsOfACopy(const std::string& name, int ret) {
+    Taxpayer* tp = taxpayerAt(ret) ? taxpayerAt(ret) : taxpayerAt(0);
+    FormBase* d = tp ? tp->form(name) : nullptr;
+    if (!d) return 0;
+    const FormData* c = d->internalField ? nullptr : d->copy(0);
+    return c ? std::max<long long>(static_cast<long long>(c->fieldDatas.size()), 1) : kFieldsOfALargeForm;
+}
+
+CopyCount countCopies(const xmlNode* root) {
+    CopyCount out;
+    int r = -1;
     for (const xmlNode* ret = root ? root->children : nullptr; ret; ret = ret->next) {
         if (!isElement(ret, "return")) continue;
+        ++r;
         std::map<std::string, long> copies;
         for (const xmlNode* e = ret->children; e; e = e->next) {
             std::string name;
@@ -66,10 +87,55 @@ std::optional<std::pair<std::string, long>> formOverCopyBound(const xmlNode* roo
             for (const xmlNode* c = e->children; c; c = c->next)
                 if (isElement(c, "formData")) ++n;
         }
-        for (const auto& [name, n] : copies)
-            if (n > kMaxCopiesOfOneForm) return std::pair{name, n};
+        for (const auto& [name, n] : copies) {
+            if (n > kMaxCopiesOfOneForm && !out.overOneForm) out.overOneForm = std::pair{name, n};
+            // A form of one copy makes one, whatever the file asks.
+            Taxpayer* tp = taxpayerAt(r);
+            FormBase* d = tp ? tp->form(name) : nullptr;
+            const long made = d && !d->formMultiFormData && !d->isSubForm ? std::min(n, 1L) : n;
+            out.copies += made;
+            out.fields += made * fieldsOfACopy(name, r);
+        }
     }
-    return std::nullopt;
+    return out;
+}
+
+// The elements a document's bytes open, counted without building them:
+// a "<" that starts a name, outside comments, CDATA sections and
+// processing instructions (in a well-formed document "<" stands nowhere
+// else). Counting stops past `bound`.
+long startTags(std::string_view bytes, long bound) {
+    long n = 0;
+    auto skipTo = [&](size_t& i, std::string_view end) {
+        const size_t at = bytes.find(end, i);
+        i = at == std::string_view::npos ? bytes.size() : at + end.size();
+    };
+    for (size_t i = bytes.find('<'); i < bytes.size() && n <= bound; i = bytes.find('<', i)) {
+        const std::string_view rest = bytes.substr(i);
+        if (rest.starts_with("<!--")) skipTo(i, "-->");
+        else if (rest.starts_with("<![CDATA[")) skipTo(i, "]]>");
+        else if (rest.starts_with("<?")) skipTo(i, "?>");
+        else {
+            const unsigned char c = rest.size() > 1 ? static_cast<unsigned char>(rest[1]) : 0;
+            if (std::isalpha(c) || c == '_' || c == ':' || c >= 0x80) ++n;
+            ++i;
+        }
+    }
+    return n;
+}
+
+// A worked-out value (type 1 or 2) of any copy but the first in its form
+// element: the reader passes it by (only a copy's first may bring back a
+// preset credit), so the parse lets go of it at once. A saved file holds
+// several on each copy, and 10,000 copies held them by the hundred
+// thousand, each a few hundred bytes in memory.
+bool workedOutOfALaterCopy(const xmlNode* e) {
+    if (!isElement(e, "field") || !e->parent || !isElement(e->parent, "formData")) return false;
+    const std::string type = attrOr(e, "type");
+    if (type != "1" && type != "2") return false;
+    for (const xmlNode* p = e->parent->prev; p; p = p->prev)
+        if (p->type == XML_ELEMENT_NODE) return isElement(p, "formData");
+    return false;
 }
 
 bool isCalculated(const FieldData& f) { return !f.calculationLocal.srcField.empty(); }
@@ -331,8 +397,9 @@ private:
                 explicit Loading(FormData* c) { loadingCopy = c; }
                 ~Loading() { loadingCopy = nullptr; }
             } loading(copy);
+            const int at = n == 0 ? 0 : position;
             for (const xmlNode* c = fd->children; c; c = c->next)
-                if (isElement(c, "field")) readField(c, copy, false);
+                if (isElement(c, "field")) readField(c, copy, at, false);
         }
         copy->afterLoad();   // once per copy: slips recount their slots here
         for (const xmlNode* c = fd->children; c; c = c->next)
@@ -355,12 +422,14 @@ private:
         other->spouseForm = copy;
     }
 
-    void readField(const xmlNode* e, FormData* copy, bool childCopy) {
+    // `at`: the copy's position among its form's copies (the reader made
+    // it there; asking the form would search its copies, field by field).
+    void readField(const xmlNode* e, FormData* copy, int at, bool childCopy) {
         const std::string type = attrOr(e, "type");
         if (type == "2" || type == "1") {
             // Only a preset credit of one spouse is read back among the
             // worked-out values (or one an earlier build worked out).
-            if (childCopy || copy->copyIndex() != 0) return;
+            if (childCopy || at != 0) return;
             const std::string name = attrOr(e, "name");
             if (!oneSpouseCreditLine(copy->formName(), name)) return;
             if (FieldData* f = copy->field(name); f && !isCalculated(*f))
@@ -390,7 +459,6 @@ private:
         // is kept as the file has it: a download may bring characters no
         // one types (an employer's "&").
         if (std::string why = entryCheck(*f, text); !why.empty()) {
-            const int at = copy->copyIndex();
             findings_.add(copy->formName() + (at > 0 ? " copy " + std::to_string(at + 1) : std::string()) +
                           (r_ == 1 ? " (spouse)" : "") + ", " + name + " left empty: " + why);
             return;
@@ -420,12 +488,13 @@ private:
             ch->parentForm = parentCopy;
             ch->parentFormName = parentCopy->formName();
             cd->add_formData(ch);
-            calculationFormIndex = static_cast<int>(cd->formDatas.size()) - 1;
+            const int at = static_cast<int>(cd->formDatas.size()) - 1;
+            calculationFormIndex = at;
             cd->add_cal_srcs();
             ch->init_value();
-            calExternal(childName, calculationFormIndex);
+            calExternal(childName, at);
             for (const xmlNode* f = c->children; f; f = f->next)
-                if (isElement(f, "field")) readField(f, ch, true);
+                if (isElement(f, "field")) readField(f, ch, at, true);
         }
     }
 
@@ -570,18 +639,24 @@ ReturnDocument readReturnDocument(const std::string& path) {
     std::string why;
     const std::optional<std::string> bytes = readWholeFile(path, &why);
     XmlParse p;
-    if (bytes) {
-        p = parseOutsideXml(*bytes, path, /*readOnly=*/true);
-    } else {
-        p.status = XmlStatus::Unreadable;
-        p.detail = why;
-    }
     auto fail = [&](const std::string& message) {
         logLine("Return file " + path + " refused: " + p.detail);
         MsgBox(message);
         info("");
         return ReturnDocument{};
     };
+    // Counted before the document is built: each element read takes a few
+    // hundred bytes.
+    if (std::string tooMany = bytes ? elementBoundRefusal(*bytes, path) : std::string(); !tooMany.empty()) {
+        p.detail = "too many elements";
+        return fail(tooMany);
+    }
+    if (bytes) {
+        p = parseOutsideXml(*bytes, path, /*readOnly=*/true, workedOutOfALaterCopy);
+    } else {
+        p.status = XmlStatus::Unreadable;
+        p.detail = why;
+    }
     switch (p.status) {
     case XmlStatus::Ok: break;
     case XmlStatus::NoContext: return fail("Failed to allocate parser context\n");
@@ -598,7 +673,7 @@ ReturnDocument readReturnDocument(const std::string& path) {
                     "spouse's.");
     }
     if (std::string tooMany = copyBoundRefusal(p.doc.get(), path); !tooMany.empty()) {
-        p.detail = "too many copies of one form";
+        p.detail = "too many copies";
         return fail(tooMany);
     }
     switch (validateAgainstReturnDtd(p.doc.get(), p.detail)) {
@@ -613,10 +688,21 @@ ReturnDocument readReturnDocument(const std::string& path) {
 }
 
 std::string copyBoundRefusal(xmlDoc* doc, const std::string& path) {
-    const auto over = formOverCopyBound(doc ? xmlDocGetRootElement(doc) : nullptr);
-    if (!over) return {};
-    return "The file " + path + " holds " + std::to_string(over->second) + " copies of form " + over->first +
-           ". A return holds at most " + std::to_string(kMaxCopiesOfOneForm) + " copies of one form.";
+    const CopyCount count = countCopies(doc ? xmlDocGetRootElement(doc) : nullptr);
+    if (const auto& over = count.overOneForm)
+        return "The file " + path + " holds " + std::to_string(over->second) + " copies of form " + over->first +
+               ". A return holds at most " + std::to_string(kMaxCopiesOfOneForm) + " copies of one form.";
+    if (count.fields > kMaxFieldsOfCopiesInFile)
+        return "The file " + path + " holds " + std::to_string(count.copies) +
+               " copies of forms, more than this program opens: their fields would take more memory and time than "
+               "any return needs.";
+    return {};
+}
+
+std::string elementBoundRefusal(std::string_view bytes, const std::string& path) {
+    if (startTags(bytes, kMaxElementsInFile) <= kMaxElementsInFile) return {};
+    return "The file " + path + " holds more than " + std::to_string(kMaxElementsInFile) +
+           " entries (forms, copies and values), more than any return file holds.";
 }
 
 std::string unreadableMessage(const std::string& path, const std::string& why) {

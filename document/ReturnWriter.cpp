@@ -207,14 +207,22 @@ std::string returnFileBytes() {
     return serializeXml(doc);
 }
 
-bool writeXML(const std::string& path) {
+bool writeXML(const std::string& path, ChangedElsewhere changed) {
     // A file another window or program saved since this document read or
     // wrote it is not replaced without asking.
-    if (thisWorkBook && thisWorkBook->fileStamp.path == path && changedSince(thisWorkBook->fileStamp) &&
-        getMsgBox(path + " has been changed by another window or program since this return was opened or last "
-                         "saved there.\n\nDo you want to replace it with this return? (No leaves the file as it "
-                         "is; you can save this return under another name.)") != 1)
-        return false;
+    if (thisWorkBook && sameFilePath(thisWorkBook->fileStamp.path, path) && changedSince(thisWorkBook->fileStamp)) {
+        if (changed == ChangedElsewhere::Refuse) {
+            logLine("Not saved over " + path + ": changed elsewhere since it was opened or saved");
+            MsgBox("Failed to save file.\n\n" + path +
+                   " has been changed by another window or program since this return was opened or last saved "
+                   "there: it was left as it is.");
+            return false;
+        }
+        if (getMsgBox(path + " has been changed by another window or program since this return was opened or last "
+                             "saved there.\n\nDo you want to replace it with this return? (No leaves the file as "
+                             "it is; you can save this return under another name.)") != 1)
+            return false;
+    }
     std::string bytes = returnFileBytes();
     std::string refusal;
     if (bytes.empty() || !writeFileAtomically(path, bytes, &refusal)) {

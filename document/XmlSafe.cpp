@@ -3,6 +3,7 @@
 #include "document/Resources.h"
 #include "model/Messages.h"
 
+#include <libxml/SAX2.h>
 #include <libxml/parser.h>
 #include <libxml/valid.h>
 #include <libxml/xmlerror.h>
@@ -91,7 +92,34 @@ constexpr int kOutsideOptions = XML_PARSE_NONET;
 
 } // namespace
 
+namespace {
+
+// The element a parse lets go of, per parser context (a parse runs on one
+// thread, from its start to its end).
+thread_local DroppedElement droppedElement = nullptr;
+
+void endElementDropping(void* ctx, const xmlChar* localname, const xmlChar* prefix, const xmlChar* uri) {
+    auto* ctxt = static_cast<xmlParserCtxtPtr>(ctx);
+    xmlNode* ended = ctxt->node;
+    xmlSAX2EndElementNs(ctx, localname, prefix, uri);
+    if (ended && ended != ctxt->node && ended->type == XML_ELEMENT_NODE && ended->parent && droppedElement &&
+        droppedElement(ended)) {
+        xmlUnlinkNode(ended);
+        xmlFreeNode(ended);
+        // The parent's last child may now be text: text that follows is
+        // joined to it the careful way, not by the parser's running length
+        // of the text it last made (which is another node's).
+        ctxt->nodemem = 0;
+    }
+}
+
+} // namespace
+
 XmlParse parseOutsideXml(std::string_view bytes, const std::string& name, bool readOnly) {
+    return parseOutsideXml(bytes, name, readOnly, nullptr);
+}
+
+XmlParse parseOutsideXml(std::string_view bytes, const std::string& name, bool readOnly, DroppedElement drop) {
     checkLibrary();
     XmlParse r;
     ErrorCapture errors;
@@ -100,6 +128,11 @@ XmlParse parseOutsideXml(std::string_view bytes, const std::string& name, bool r
         r.status = XmlStatus::NoContext;
         return r;
     }
+    struct Dropping {
+        explicit Dropping(DroppedElement d) { droppedElement = d; }
+        ~Dropping() { droppedElement = nullptr; }
+    } dropping(drop);
+    if (drop && ctxt->sax) ctxt->sax->endElementNs = endElementDropping;
     if (bytes.size() > static_cast<size_t>(INT32_MAX)) {
         xmlFreeParserCtxt(ctxt);
         r.status = XmlStatus::NotWellFormed;

@@ -37,6 +37,10 @@ struct XmlParse {
 // `readOnly`: the tree is only read, never changed, so short texts may be
 // kept inside their nodes.
 XmlParse parseOutsideXml(std::string_view bytes, const std::string& name, bool readOnly = false);
+// An element the parse may let go of as soon as it is complete: the tree
+// never holds it, nor what it holds. Asked of every element once it ends.
+using DroppedElement = bool (*)(const xmlNode* element);
+XmlParse parseOutsideXml(std::string_view bytes, const std::string& name, bool readOnly, DroppedElement drop);
 XmlParse parseOutsideFile(const std::string& path, bool readOnly = false);
 
 // The return file template "return.xml" of the help folder, whose document

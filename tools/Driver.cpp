@@ -5,6 +5,8 @@
 #include "cra/Netfile.h"
 #include "document/Couple.h"
 #include "document/EntryCheck.h"
+#include "document/ReFile.h"
+#include "document/ReturnFile.h"
 #include "document/Session.h"
 #include "document/WorkBook.h"
 #include "interview/Interview.h"
@@ -327,10 +329,13 @@ int run(const std::vector<std::string>& args, std::string& out, std::string& err
             TaxpayerScope scope(r.ret - 1);
             platform::screen().copy = r.copy;
             alerts.lastBody.clear();
+            const std::string before = f->dispValue;
             if (!applyUserEntry(*f, st.text)) {
                 err += (alerts.lastBody.empty() ? "Entry refused: " + st.ref : alerts.lastBody) + "\n";
                 return 2;
             }
+            // Kept for an amended filing as the form view keeps it.
+            if (f->dispValue != before) recordUserEdit(*f, before, r.form);
         } else {
             out += st.ref + "=" + f->value + "\n";
         }
@@ -409,7 +414,9 @@ int run(const std::vector<std::string>& args, std::string& out, std::string& err
         }
     if (!savePath.empty()) {
         alerts.lastBody.clear();
-        if (!thisWorkBook->saveTaxFileLocal(savePath)) {
+        // No one to ask: a file another program changed since --open read
+        // it is left as it is.
+        if (!writeXML(savePath, ChangedElsewhere::Refuse)) {
             err += said("Cannot save " + savePath);
             return 2;
         }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds a Release tree in build-release/ and runs the engine benchmarks and
-# t1calc (also the peak memory of opening a file of 10,000 copies), printing
+# t1calc (also the peak memory of opening a file of 10,000 copies, written
+# by hand and as t1calc saves it), printing
 # each figure beside its target (tools/bench_report.py);
 # with --desktop, the desktop's start-up as well (tools/startup-time.sh),
 # the keystroke path (tools/typing-latency.sh: a typed digit shown, the

@@ -29,6 +29,7 @@ ROWS = [
     ("BM_OpenCoupled40Slips", "opening a coupled return with 40 slips", 10, "ms", None),
     ("BM_OpenT4Copies/100", "opening 100 T4 copies", None, "ms", None),
     ("BM_OpenT4Copies/1000", "opening 1,000 T4 copies", 100, "ms", 24000),
+    ("BM_OpenT4Copies/10000", "opening 10,000 saved T4 copies", None, "ms", None),
     ("BM_OpenDependantsMJ/0", "opening the same return without dependants", None, "ms", None),
     ("BM_OpenDependantsMJ/10", "opening 10 dependants on S5A and S5AMJ", 10, "ms", None),
     ("BM_OpenDependantsMJ/40", "opening 40 dependants on S5A and S5AMJ", None, "ms", None),
@@ -70,6 +71,12 @@ with tempfile.TemporaryDirectory() as tmp:
         seconds = b["real_time"] * SCALE[b["time_unit"]]
         line(label, seconds / SCALE[unit], unit, target, baseline)
 
+    # Linear: a copy of 10,000 takes no longer to open than one of 1,000.
+    small, large = results.get("BM_OpenT4Copies/1000"), results.get("BM_OpenT4Copies/10000")
+    if small and large:
+        ratio = (large["real_time"] / 10000) / (small["real_time"] / 1000)
+        line("a copy of 10,000 against one of 1,000 (time)", ratio, "x", 1.5, None)
+
     b = results.get("BM_ReopenT4Memory/iterations:1")
     if b and "growth_MB" in b:
         line("memory growth over 24 opens of 1,000 slips", b["growth_MB"], "MB", 5, None)
@@ -100,11 +107,21 @@ with tempfile.TemporaryDirectory() as tmp:
             f.write('<formData index="%d"><field name="box14" type="0">%d.00</field>'
                     '<field name="box22" type="0">%d.00</field></formData>' % (i, 1000 + i, 100 + i))
         f.write("</form></return></file>")
-    start = time.perf_counter()
-    p = subprocess.Popen([t1calc, "--open", big, "--get", "T1.line10100"], stdout=subprocess.DEVNULL)
-    _, status, usage = os.wait4(p.pid, 0)
-    wall = (time.perf_counter() - start) * 1000
-    if status != 0:
-        sys.exit("t1calc could not open the file of 10,000 copies")
-    line("opening 10,000 T4 copies, peak memory", usage.ru_maxrss / 1024, "MB", 100, None)
+    def opened(path, what, save=None):
+        args = [t1calc, "--open", path, "--get", "T1.line10100"] + (["--save", save] if save else [])
+        start = time.perf_counter()
+        p = subprocess.Popen(args, stdout=subprocess.DEVNULL)
+        _, status, usage = os.wait4(p.pid, 0)
+        if status != 0:
+            sys.exit("t1calc could not open the file of " + what)
+        return (time.perf_counter() - start) * 1000, usage.ru_maxrss / 1024
+
+    wall, peak = opened(big, "10,000 copies")
+    line("opening 10,000 T4 copies, peak memory", peak, "MB", 100, None)
     line("opening 10,000 T4 copies, whole process", wall, "ms", None, None)
+    # The same return as the program saves it (its worked-out lines too).
+    saved = os.path.join(tmp, "saved.X24")
+    opened(big, "10,000 copies", save=saved)
+    wall, peak = opened(saved, "10,000 saved copies")
+    line("opening 10,000 saved T4 copies, peak memory", peak, "MB", 100, None)
+    line("opening 10,000 saved T4 copies, whole process", wall, "ms", None, None)

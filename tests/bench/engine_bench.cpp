@@ -191,8 +191,9 @@ void BM_OpenCoupled40Slips(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenCoupled40Slips)->Unit(benchmark::kMillisecond);
 
-// Opening a return with many T4 copies (100 and 1,000): the time grows
-// with what the file holds, not with its square.
+// Opening a return with many T4 copies (100, 1,000 and 10,000, the most
+// of one form a file may hold), as the program saved it (its worked-out
+// lines too): the time grows with what the file holds, not with its square.
 void BM_OpenT4Copies(benchmark::State& state) {
     platform::testing::ScriptedPlatform ui;
     const int copies = static_cast<int>(state.range(0));
@@ -209,7 +210,7 @@ void BM_OpenT4Copies(benchmark::State& state) {
     resetModel();
     std::remove(path.c_str());
 }
-BENCHMARK(BM_OpenT4Copies)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenT4Copies)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // The process's resident memory, in megabytes.
 double residentMB() {

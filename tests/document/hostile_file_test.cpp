@@ -227,6 +227,101 @@ TEST_F(HostileFileTest, AFileAskingForMoreCopiesOfAFormThanAnyoneFillsInIsRefuse
     EXPECT_NE(ui->lastAlertBody().find("10001 copies of form T4"), std::string::npos) << ui->lastAlertBody();
 }
 
+TEST_F(HostileFileTest, AFileAskingForMoreCopiesInAllThanAnyReturnHoldsIsRefusedEarly) {
+    set("ID", "first_name", "Kept");
+    // Every form that takes copies, 1,000 empty copies of each in each of
+    // two returns: within the bound of one form, 1.5 MB, and gigabytes of
+    // copies once made.
+    std::vector<std::string> forms;
+    for (const FormBase* d : taxpayerAt(0)->allForms)
+        if ((d->formMultiFormData || d->isSubForm) && !d->isChild()) forms.push_back(d->formName);
+    ASSERT_GT(forms.size(), 60u);
+    std::string body = "<file>";
+    for (int r = 0; r < 2; ++r) {
+        body += "<return>";
+        for (const std::string& f : forms) {
+            body += "<form name=\"" + f + "\">";
+            for (int i = 1; i <= 1000; ++i) body += "<formData index=\"" + std::to_string(i) + "\"/>";
+            body += "</form>";
+        }
+        body += "</return>";
+    }
+    const std::string spread = tmp.file("spread.X24");
+    spit(spread, body + "</file>");
+
+    // 400,001 values of no copy: read into memory whole, they alone would
+    // take some 300 MB.
+    std::string values = "<file><return><interviewFlag>";
+    for (long i = 0; i <= kMaxElementsInFile; ++i) values += "<flag name=\"a\"/>";
+    const std::string many = tmp.file("many-values.X24");
+    spit(many, values + "</interviewFlag></return></file>");
+
+    const std::pair<std::string, std::string> cases[] = {
+        {spread, "The file " + spread + " holds " + std::to_string(2000 * forms.size()) +
+                     " copies of forms, more than this program opens: their fields would take more memory and time "
+                     "than any return needs."},
+        {many, "The file " + many + " holds more than 400000 entries (forms, copies and values), more than any "
+                                    "return file holds."},
+    };
+    for (const auto& [path, says] : cases) {
+        ui->alertsShown.clear();
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_FALSE(thisWorkBook->openFile(path)) << path;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3)) << path;
+        EXPECT_EQ(ui->lastAlertBody(), says);
+        EXPECT_EQ(field("ID", "first_name")->value, "Kept");
+        EXPECT_EQ(taxpayerAt(0)->form("T4")->formDatas.size(), 1u);
+        // Last year's file holds to the same bounds.
+        ui->alertsShown.clear();
+        EXPECT_FALSE(carryForwardFrom(path));
+        EXPECT_EQ(ui->lastAlertBody(), says);
+    }
+}
+
+TEST_F(HostileFileTest, TheWorkedOutLinesOfLaterCopiesAreNotHeldWhileAFileIsRead) {
+    // A saved file holds each copy's worked-out lines; the reader uses
+    // none but the first copy's, so they are let go of as they are parsed:
+    // 10,000 saved slips held them by the hundred thousand (50 MB).
+    while (taxpayerAt(0)->form("T4")->formDatas.size() < 3) addCopy("T4");
+    for (int k = 0; k < 3; ++k) set("T4", "box14", std::to_string(1000 * (k + 1)), k);
+    const std::string path = tmp.file("saved.X24");
+    ASSERT_TRUE(thisWorkBook->saveTaxFileLocal(path));
+    ASSERT_NE(slurp(path).find("type=\"1\""), std::string::npos);
+
+    ReturnDocument file = readReturnDocument(path);
+    ASSERT_TRUE(file.doc);
+    std::vector<int> workedOut;   // per copy of T4, in the document read
+    for (xmlNode* ret = xmlDocGetRootElement(file.doc.get())->children; ret; ret = ret->next)
+        for (xmlNode* form = isElement(ret, "return") ? ret->children : nullptr; form; form = form->next)
+            if (isElement(form, "form") && attrOr(form, "name") == "T4")
+                for (xmlNode* c = form->children; c; c = c->next)
+                    if (isElement(c, "formData")) {
+                        int n = 0;
+                        for (xmlNode* f = c->children; f; f = f->next)
+                            if (isElement(f, "field") && attrOr(f, "type") == "1") ++n;
+                        workedOut.push_back(n);
+                    }
+    ASSERT_EQ(workedOut.size(), 3u);
+    EXPECT_GT(workedOut[0], 0);
+    EXPECT_EQ(workedOut[1], 0);
+    EXPECT_EQ(workedOut[2], 0);
+
+    // What the copies hold comes back all the same.
+    ASSERT_TRUE(thisWorkBook->openFile(path)) << ui->lastAlertBody();
+    for (int k = 0; k < 3; ++k) EXPECT_DOUBLE_EQ(field("T4", "box14", k)->numValue, 1000.0 * (k + 1));
+    EXPECT_DOUBLE_EQ(field("T1", "line10100")->numValue, 6000.0);
+
+    // The spaces and lines around a value let go of are read as any other
+    // text (the parser joins what follows to what it finds last).
+    const std::string spaced = tmp.file("spaced.X24");
+    spit(spaced, "<file><return><form name=\"T4\"><formData index=\"1\"><field name=\"box14\" type=\"0\">1</field>"
+                 "</formData>\n  <formData index=\"2\">\n    <field name=\"box14noQC\" type=\"1\">1,234,567.00</field>"
+                 "\n    \t  \n<field name=\"box14_1\" type=\"2\">9</field>\n                                \n"
+                 "<field name=\"box14\" type=\"0\">2</field>\n  </formData>\n</form></return></file>");
+    ASSERT_TRUE(thisWorkBook->openFile(spaced)) << ui->lastAlertBody();
+    EXPECT_DOUBLE_EQ(field("T1", "line10100")->numValue, 3.0);
+}
+
 // ---------------------------------------------------------------- saving
 
 TEST_F(HostileFileTest, ANewFileIsPrivateAndAFileWrittenOverKeepsItsMode) {
@@ -352,6 +447,13 @@ TEST_F(HostileFileTest, AFileAnotherChangedSinceItWasOpenedIsReplacedOnlyWhenThe
     EXPECT_TRUE(ui->alertsShown.empty()) << ui->lastAlertBody();
 }
 
+// Whether another window could take the lock on the file now (it lets go
+// at once).
+bool othersMayLock(const std::string& path) {
+    FileLock other;
+    return other.take(path);
+}
+
 TEST_F(HostileFileTest, ASecondWindowOpeningTheSameFileIsTold) {
     struct Locking {
         Locking() { lockDocumentFiles(true); }
@@ -360,31 +462,62 @@ TEST_F(HostileFileTest, ASecondWindowOpeningTheSameFileIsTold) {
     const std::string a = tmp.file("a.X24");
     ASSERT_TRUE(thisWorkBook->saveTaxFileLocal(a));
     thisWorkBook->newTaxFile();
-    // Whether another process could lock the file now.
-    auto othersMayLock = [&] {
-        const int fd = ::open(a.c_str(), O_RDONLY | O_CLOEXEC);
-        const bool ok = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
-        if (fd >= 0) ::close(fd);
-        return ok;
-    };
-    EXPECT_TRUE(othersMayLock());
+    EXPECT_TRUE(othersMayLock(a));
 
     // The other window holds the file: this one is told, and opens it all the same.
-    const int other = ::open(a.c_str(), O_RDONLY | O_CLOEXEC);
-    ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+    auto other = std::make_unique<FileLock>();
+    ASSERT_TRUE(other->take(a));
     EXPECT_TRUE(thisWorkBook->openFile(a));
     EXPECT_EQ(ui->lastAlertBody().rfind(a + " is open in another window or program too.", 0), 0u) << ui->lastAlertBody();
     // The other window ends (or crashes): its lock goes with it.
-    ::close(other);
+    other.reset();
     ui->alertsShown.clear();
     EXPECT_TRUE(thisWorkBook->openFile(a));
     EXPECT_TRUE(ui->alertsShown.empty()) << ui->lastAlertBody();
     // This window holds it now, also after a save replaced the file.
-    EXPECT_FALSE(othersMayLock());
+    EXPECT_FALSE(othersMayLock(a));
     ASSERT_TRUE(thisWorkBook->saveTaxFile());
-    EXPECT_FALSE(othersMayLock());
+    EXPECT_FALSE(othersMayLock(a));
+    // Closed, the lock is let go and nothing is left beside the file.
     thisWorkBook->newTaxFile();
-    EXPECT_TRUE(othersMayLock());
+    EXPECT_TRUE(othersMayLock(a));
+    EXPECT_EQ(folderNames(), std::vector<std::string>{"a.X24"});
+}
+
+TEST_F(HostileFileTest, TheLockHoldsWhenAnotherProgramSavesTheFile) {
+    struct Locking {
+        Locking() { lockDocumentFiles(true); }
+        ~Locking() { lockDocumentFiles(false); }
+    } locking;
+    const std::string a = tmp.file("a.X24");
+    set("ID", "first_name", "Mine");
+    ASSERT_TRUE(thisWorkBook->saveTaxFileLocal(a));
+    ASSERT_TRUE(thisWorkBook->openFile(a));
+    struct stat before {};
+    ASSERT_EQ(::stat(a.c_str(), &before), 0);
+
+    // Another program saves the file (a new file renamed over it), then
+    // opens it as a second window would: it is told this one has it.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const bool saved = writeFileAtomically(a, slurp(a) + "\n");
+        FileLock second;
+        ::_exit(!saved ? 3 : second.take(a) ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "3: not saved; 1: the other program took the lock";
+    struct stat after {};
+    ASSERT_EQ(::stat(a.c_str(), &after), 0);
+    EXPECT_NE(after.st_ino, before.st_ino);   // a new file stands there
+    EXPECT_FALSE(othersMayLock(a));
+    // Saved under another name, this window holds that file and lets go
+    // of the first.
+    ASSERT_TRUE(thisWorkBook->saveTaxFileLocal(tmp.file("b.X24")));
+    EXPECT_TRUE(othersMayLock(a));
+    EXPECT_FALSE(othersMayLock(tmp.file("b.X24")));
 }
 
 TEST_F(HostileFileTest, ATemporaryFileAnInterruptedSaveLeftIsRemovedByTheNextSave) {

@@ -1,7 +1,12 @@
 // t1calc: sets, gets, copies, returns and its refusals.
+#include "document/ChangeLog.h"
+#include "document/ReFile.h"
 #include "document/Session.h"
 #include "document/Resources.h"
+#include "model/FormBase.h"
+#include "model/FormData.h"
 #include "model/Globals.h"
+#include "model/Taxpayer.h"
 #include "platform/testing/ScriptedPlatform.h"
 #include "tools/Driver.h"
 
@@ -10,6 +15,7 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -207,6 +213,95 @@ TEST_F(DriverTest, AFormBuiltOnFirstUseIsSwitchedOnBySetOrGet) {
     myAppDirectory = T1_BUILD_DIR;
     EXPECT_EQ(call({"--set", "T4.box14=1000", "--get", "SUM.employment_income1"}), 0) << err;
     EXPECT_EQ(out, "SUM.employment_income1=1000.000000\n");
+}
+
+// A folder of its own for a test's files, removed with it.
+struct TempFolder {
+    std::string path = [] {
+        std::string dir = (std::filesystem::temp_directory_path() / "t1calc.XXXXXX").string();
+        return ::mkdtemp(dir.data()) ? dir : std::string();
+    }();
+    ~TempFolder() { std::filesystem::remove_all(path); }
+    std::string file(const std::string& name) const { return path + "/" + name; }
+};
+
+std::string slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST_F(DriverTest, AnEntryOnAFiledReturnIsKeptForReFileAndStampsTheAmendedDate) {
+    setHelpDirectory((std::filesystem::path(T1_SOURCE_DIR) / "config" / "HelpFiles").string());
+    TempFolder tmp;
+    ASSERT_FALSE(tmp.path.empty());
+    const std::string saved = tmp.file("amended.X24");
+    const std::string filed = std::string(T1_SOURCE_DIR) + "/tests/tools/fixtures/filed-return.X24";
+    EXPECT_EQ(call({"--open", filed, "--set", "T4.box14=1500", "--get", "ID.returnAmended", "--save", saved}), 0)
+        << err;
+    EXPECT_EQ(out, "ID.returnAmended=" + todayText() + "\n");
+
+    // Opened again, the change is in the ReFILE change list with its filed value.
+    resetModel();
+    myAppDirectory = T1_BUILD_DIR;
+    EXPECT_EQ(call({"--open", saved, "--get", "T4.box14"}), 0) << err;
+    EXPECT_EQ(out, "T4.box14=1500.00\n");
+    std::vector<std::string> lines;
+    for (const auto& [key, line] : changeList()) lines.push_back(line);
+    EXPECT_EQ(lines, std::vector<std::string>{"Field Changed:\tT4(1) --> box14"});
+    std::string before;
+    ASSERT_TRUE(filedValueOf(session().taxpayers[0]->form("T4")->copy(0)->fields4ReFile, "box14", before));
+    EXPECT_EQ(before, "1,000.00");
+    setHelpDirectory("");
+}
+
+// The status line's "Opening file..." is cleared once the file is read:
+// another program then saves the file, before t1calc's own save.
+class SavedElsewhereWhileOpen final : public platform::StatusLine {
+public:
+    explicit SavedElsewhereWhileOpen(std::string path) : path_(std::move(path)), previous_(platform::services()) {
+        platform::Services s = previous_;
+        s.status = this;
+        platform::install(s);
+    }
+    ~SavedElsewhereWhileOpen() override { platform::install(previous_); }
+    void info(const std::string& text) override {
+        if (text == "Opening file...") opening_ = true;
+        if (text.empty() && opening_ && !done_) {
+            done_ = true;
+            std::ofstream(path_, std::ios::app) << "\n<!-- saved by another program -->\n";
+        }
+    }
+
+private:
+    std::string path_;
+    platform::Services previous_;
+    bool opening_ = false, done_ = false;
+};
+
+TEST_F(DriverTest, ASaveOverAFileChangedSinceItWasOpenedIsRefused) {
+    setHelpDirectory((std::filesystem::path(T1_SOURCE_DIR) / "config" / "HelpFiles").string());
+    TempFolder tmp;
+    ASSERT_FALSE(tmp.path.empty());
+    const std::string a = tmp.file("a.X24");
+    ASSERT_EQ(call({"--set", "T4.box14=100", "--save", a}), 0) << err;
+    // Unchanged since it was opened: saved over, also named another way.
+    resetModel();
+    myAppDirectory = T1_BUILD_DIR;
+    EXPECT_EQ(call({"--open", a, "--set", "T4.box14=200", "--save", tmp.path + "/./a.X24"}), 0) << err;
+
+    resetModel();
+    myAppDirectory = T1_BUILD_DIR;
+    SavedElsewhereWhileOpen other(a);
+    const std::string theirs = [&] {
+        std::string t = slurp(a);
+        return t + "\n<!-- saved by another program -->\n";
+    }();
+    EXPECT_EQ(call({"--open", a, "--set", "T4.box14=300", "--save", a}), 2);
+    EXPECT_EQ(err, "Failed to save file.\n\n" + a +
+                       " has been changed by another window or program since this return was opened or last saved "
+                       "there: it was left as it is.\n");
+    EXPECT_EQ(slurp(a), theirs);
+    setHelpDirectory("");
 }
 
 TEST(Executable, ExitStatusAndOutput) {
