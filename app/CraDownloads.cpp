@@ -25,13 +25,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSslCertificate>
-#include <QSslConfiguration>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -51,23 +47,7 @@ using t1::cra::DownloadKind;
 
 constexpr int kPollMilliseconds = 5000;
 constexpr auto kTimeQueryWait = std::chrono::seconds(30);
-constexpr qint64 kMaxReplyBytes = 64LL * 1024 * 1024;
-
 QString q(const std::string& s) { return QString::fromStdString(s); }
-
-// The trust of the downloads: the system's authorities and, when the
-// setting names one, an extra authority (a test's own). Verification stays on.
-QSslConfiguration downloadTrust() {
-    QSslConfiguration c = QSslConfiguration::defaultConfiguration();
-    c.setPeerVerifyMode(QSslSocket::VerifyPeer);
-    const std::string extra = platform::defaults().get(kCraExtraRootKey).value_or(std::string());
-    if (!extra.empty()) {
-        QList<QSslCertificate> roots = c.caCertificates();
-        roots += QSslCertificate::fromPath(q(extra), QSsl::Pem);
-        c.setCaCertificates(roots);
-    }
-    return c;
-}
 
 // A page in a window of its own (the notice, the CRA's message, the import).
 QWebEngineView* pageWindow(QWidget* parent, const QString& title, QDialog*& dialog) {
@@ -137,7 +117,7 @@ private:
     bool resend_ = false;     // the sign-in came back
     int generation_ = 0;      // moves on at Cancel: what belongs to an older flow is dropped
     QNetworkAccessManager* nam_ = new QNetworkAccessManager(this);
-    QPointer<QNetworkReply> inFlight_;
+    QPointer<CraPost> inFlight_;
     QDialog* sheet_ = nullptr;
     QLineEdit* port_ = nullptr;
     QLabel* msg_ = nullptr;
@@ -149,7 +129,7 @@ private:
 
     void cancel() {
         ++generation_;
-        if (inFlight_) inFlight_->abort();
+        if (inFlight_) inFlight_->cancel();
         stopListening();
         resend_ = false;
     }
@@ -200,25 +180,14 @@ private:
         t1::cra::RequestValues v{kind_, get, t1::cra::utcStamp(seconds), pw, t1::cra::makeNonce(), first, second};
         t1::cra::BuiltRequest b = t1::cra::fillRequest(*tmpl, path, v);
         if (!b.error.empty()) return t1::MsgBox(b.error);
-        const QUrl url(q(t1::cra::serviceAddress(kind_)));
-        if (url.scheme() != QLatin1String("https")) return t1::MsgBox("The CRA's service address must be https.");
-        QNetworkRequest req(url);
-        req.setSslConfiguration(downloadTrust());
-        req.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("text/xml; charset=utf-8"));
-        req.setRawHeader("SOAPAction", QByteArray::fromStdString(t1::cra::soapAction(kind_, get)));
-        req.setTransferTimeout(60000);
         platform::status().info(get ? "Sending GetTDD request to CRA..." : "Sending StageTDD request to CRA...");
-        QNetworkReply* reply = nam_->post(req, QByteArray::fromStdString(b.text));
-        inFlight_ = reply;
-        connect(reply, &QNetworkReply::finished, this, [this, reply, gen] {
-            reply->deleteLater();
-            platform::status().info("");
-            if (!current(gen)) return;   // cancelled: nothing more
-            if (reply->error() != QNetworkReply::NoError)
-                return t1::MsgBox("Connection Error: " + reply->errorString().toStdString());
-            const QByteArray body = reply->read(kMaxReplyBytes);
-            handle(gen, body.toStdString());
-        });
+        inFlight_ = CraPost::start(*nam_, t1::cra::serviceAddress(kind_), t1::cra::soapAction(kind_, get), b.text,
+                                   t1::cra::kMaxDownloadReply, [this, gen](CraReply r) {
+                                       platform::status().info("");
+                                       if (!current(gen) || r.cancelled) return;   // cancelled: nothing more
+                                       if (!r.ok) return t1::MsgBox("Connection Error: " + r.error);
+                                       handle(gen, r.body);
+                                   });
     }
 
     void handle(int gen, const std::string& text) {
@@ -387,14 +356,20 @@ private:
         const int gen = generation_;
         while (QTcpSocket* sock = server->nextPendingConnection()) {
             sock->setParent(this);   // outlives the listener, which closes once the return has come
-            auto buffer = std::make_shared<std::string>();
+            // What waits unread stays small, whatever a local process sends.
+            sock->setReadBufferSize(static_cast<qint64>(t1::cra::kMaxSignInHeader) + 1);
+            auto reader = std::make_shared<t1::cra::SignInReader>(port);
             QObject::connect(sock, &QTcpSocket::disconnected, sock, &QObject::deleteLater);
             QTimer::singleShot(15000, sock, [sock] { sock->abort(); });
-            QObject::connect(sock, &QTcpSocket::readyRead, this, [this, sock, buffer, port, gen] {
-                buffer->append(sock->read(static_cast<qint64>(t1::cra::kMaxSignInHeader + 1)).toStdString());
-                std::string token;
-                const t1::cra::SignInCheck c = t1::cra::checkSignInRequest(*buffer, port, token);
+            QObject::connect(sock, &QTcpSocket::readyRead, this, [this, sock, reader, gen] {
+                if (reader->state() != t1::cra::SignInCheck::NeedMore) {
+                    sock->readAll();   // answered already: what more comes is dropped
+                    return;
+                }
+                const t1::cra::SignInCheck c =
+                    reader->feed(sock->read(static_cast<qint64>(reader->room())).toStdString());
                 if (c == t1::cra::SignInCheck::NeedMore) return;
+                const std::string token = reader->token();
                 sock->write(QByteArray::fromStdString(t1::cra::signInAnswer(c == t1::cra::SignInCheck::Accepted)));
                 sock->disconnectFromHost();
                 if (c != t1::cra::SignInCheck::Accepted || !current(gen) || listeners_.empty()) return;

@@ -5,13 +5,16 @@
 // (argument "1" tax data, "2" notice), "importTDD" and "showNOA".
 #pragma once
 
+#include "app/CraPost.h"
+
 #include <string>
 
 namespace t1app {
 
 // The setting naming an extra certificate authority (a PEM file) that the
-// downloads trust besides the system's; empty in a shipped build.
-inline constexpr const char* kCraExtraRootKey = "CraExtraRootCA";
+// downloads trust besides the system's, as the filing does; empty in a
+// shipped build.
+inline constexpr const char* kCraExtraRootKey = kExtraRootKey;
 
 void registerCraDownloads();
 

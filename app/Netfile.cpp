@@ -20,12 +20,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QSslCertificate>
-#include <QSslConfiguration>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -41,12 +37,6 @@ using t1::MsgBox;
 using t1::session;
 
 namespace {
-
-int timeoutSeconds() {
-    const std::string v = platform::defaults().get(kTimeoutKey).value_or("");
-    const int s = std::atoi(v.c_str());
-    return s > 0 ? s : 60;
-}
 
 // Opens an https link of a page in the browser; anything else is not opened.
 bool openHttps(const QUrl& url) {
@@ -67,53 +57,17 @@ QString helpDir(MainWindow& w) { return w.edit()->helpDir; }
 
 // ---------------------------------------------------------------- transport
 
-QtSoapTransport::QtSoapTransport() : nam_(new QNetworkAccessManager(this)) {
-    nam_->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
-}
+QtSoapTransport::QtSoapTransport() : nam_(new QNetworkAccessManager(this)) {}
 
 void QtSoapTransport::post(const std::string& url, const std::string& soapAction, const std::string& body,
                            std::function<void(t1::cra::PostResult)> done) {
-    QUrl u(QString::fromStdString(url), QUrl::StrictMode);
-    if (!u.isValid() || u.scheme().toLower() != "https") {
-        done({false, {}, "The address of the CRA's service is not an https address."});
-        return;
-    }
-    QNetworkRequest req(u);
-    // The system's roots and the configured extra root; peers are always
-    // verified, and no certificate error is ever ignored.
-    QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
-    ssl.setPeerVerifyMode(QSslSocket::VerifyPeer);
-    const std::string extra = platform::defaults().get(kExtraRootKey).value_or("");
-    if (!extra.empty()) {
-        const QList<QSslCertificate> roots = QSslCertificate::fromPath(QString::fromStdString(extra), QSsl::Pem);
-        if (roots.isEmpty()) platform::log("The extra root certificate file cannot be read: " + extra);
-        ssl.addCaCertificates(roots);
-    }
-    req.setSslConfiguration(ssl);
-    const QByteArray bytes = QByteArray::fromStdString(body);
-    req.setRawHeader("Content-Type", "text/xml; charset=utf-8");
-    req.setRawHeader("SOAPAction", QByteArray::fromStdString(soapAction));
-    req.setHeader(QNetworkRequest::ContentLengthHeader, bytes.size());
-    const int seconds = timeoutSeconds();
-    req.setTransferTimeout(seconds * 1000);
-    QNetworkReply* reply = nam_->post(req, bytes);
-    QObject::connect(reply, &QNetworkReply::finished, this, [reply, done, seconds] {
-        reply->deleteLater();
-        t1::cra::PostResult r;
-        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-        // A reply that came (whatever its status: a fault comes with 500) is read.
-        if (status.isValid() && reply->error() != QNetworkReply::OperationCanceledError) {
-            r.ok = true;
-            r.body = reply->readAll().toStdString();
-        } else if (reply->error() == QNetworkReply::OperationCanceledError ||
-                   reply->error() == QNetworkReply::TimeoutError) {
-            r.error = "The CRA's service did not answer within " + std::to_string(seconds) +
-                      " seconds. Please try again later.";
-        } else {
-            r.error = reply->errorString().toStdString();
-        }
-        done(r);
+    inFlight_ = CraPost::start(*nam_, url, soapAction, body, t1::cra::kMaxFilingReply, [done](CraReply r) {
+        done({r.ok, std::move(r.body), std::move(r.error), r.cancelled});
     });
+}
+
+void QtSoapTransport::cancel() {
+    if (inFlight_) inFlight_->cancel();
 }
 
 // ---------------------------------------------------------------- sheets
@@ -315,7 +269,7 @@ void FilingSheets::transmissionWritten(int code, const std::string& path) {
 void FilingSheets::waiting(const std::string& text) {
     Sheets* s = window_.commands()->sheets();
     if (text.empty()) s->hideViewWait();
-    else s->showViewWait(text);
+    else s->showViewWait(text, [this] { filing_.cancel(); });
 }
 
 FilingSheets& filingSheets(MainWindow& window) {

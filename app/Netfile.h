@@ -1,10 +1,12 @@
 // Filing with the CRA on the desktop: the SOAP exchange over HTTPS (Qt
-// Network, the server's certificate and host name always checked against
-// the system's roots and the extra root of the setting CraExtraRootCA) and
-// the filing sheets: the ReFILE prompts, the terms, the full name of a
-// first-time filer and the result. Registered as the feature "netfile".
+// Network through CraPost: the server's certificate and host name always
+// checked, a deadline for the whole reply, a bound on its size) and the
+// filing sheets: the ReFILE prompts, the terms, the full name of a
+// first-time filer, the wait with its Cancel and the result. Registered as
+// the feature "netfile".
 #pragma once
 
+#include "app/CraPost.h"
 #include "cra/Filing.h"
 
 #include <QObject>
@@ -18,19 +20,16 @@ namespace t1app {
 
 class MainWindow;
 
-// The setting naming a PEM file of extra trusted roots (for a test
-// service), and the request time-out in seconds (default 60).
-inline constexpr const char* kExtraRootKey = "CraExtraRootCA";
-inline constexpr const char* kTimeoutKey = "CraRequestTimeout";
-
 class QtSoapTransport final : public QObject, public t1::cra::SoapTransport {
 public:
     QtSoapTransport();
     void post(const std::string& url, const std::string& soapAction, const std::string& body,
               std::function<void(t1::cra::PostResult)> done) override;
+    void cancel() override;
 
 private:
     QNetworkAccessManager* nam_;
+    QPointer<CraPost> inFlight_;
 };
 
 class FilingSheets final : public QObject, public t1::cra::FilingUi {

@@ -28,7 +28,7 @@ Sheets::Sheets(QWidget* window, ViewEdit* edit, QObject* parent) : QObject(paren
 
 // ---------------------------------------------------------------- wait panel
 
-void Sheets::showViewWait(const std::string& text) {
+void Sheets::showViewWait(const std::string& text, std::function<void()> onCancel) {
     if (wait_) {
         wait_->hide();
         wait_->deleteLater();
@@ -38,7 +38,9 @@ void Sheets::showViewWait(const std::string& text) {
     wait_->setWindowTitle(QString::fromLatin1(t1::kApplicationName));
     wait_->setWindowModality(Qt::WindowModal);
     wait_->setText(QString::fromStdString(text));
-    wait_->setStandardButtons(QMessageBox::NoButton);
+    wait_->setStandardButtons(onCancel ? QMessageBox::Cancel : QMessageBox::NoButton);
+    if (onCancel)
+        connect(wait_, &QMessageBox::buttonClicked, this, [onCancel = std::move(onCancel)] { onCancel(); });
     auto* spin = new QProgressBar(wait_);
     spin->setRange(0, 0);   // busy: it spins until the panel goes
     spin->setTextVisible(false);

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <string>
 
 class QDialog;
@@ -24,8 +25,10 @@ class Sheets final : public QObject {
 public:
     Sheets(QWidget* window, ViewEdit* edit, QObject* parent = nullptr);
 
-    // The wait panel: a message with a spinning indicator, until hidden.
-    void showViewWait(const std::string& text);
+    // The wait panel: a message with a spinning indicator, until hidden;
+    // with a Cancel button that calls `onCancel` (and closes the panel)
+    // when one is given.
+    void showViewWait(const std::string& text, std::function<void()> onCancel = {});
     void hideViewWait();
     QMessageBox* waitPanel() const { return wait_; }
 

@@ -374,6 +374,18 @@ SignInCheck checkSignInRequest(std::string_view bytes, int port, std::string& to
     return SignInCheck::Accepted;
 }
 
+SignInCheck SignInReader::feed(std::string_view bytes) {
+    if (state_ != SignInCheck::NeedMore) return state_;
+    buffer_.append(bytes.substr(0, room()));
+    state_ = checkSignInRequest(buffer_, port_, token_);
+    if (state_ != SignInCheck::NeedMore) buffer_ = std::string();
+    return state_;
+}
+
+size_t SignInReader::room() const {
+    return state_ == SignInCheck::NeedMore ? kMaxSignInHeader + 1 - buffer_.size() : 0;
+}
+
 std::string signInAnswer(bool accepted) {
     const std::string body =
         accepted ? "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Authorized</title></head><body>"

@@ -64,6 +64,11 @@ struct BuiltRequest {
 BuiltRequest fillRequest(std::string_view templateXml, const std::string& templateName, const RequestValues& v);
 
 // --- replies ---
+// The largest reply read (the CRA sends at most 500 T5008 slips, and a tax
+// data reply with all of them stays far below it). The desktop stops
+// reading past it.
+inline constexpr size_t kMaxDownloadReply = 16u * 1024 * 1024;
+
 struct DownloadReply {
     enum class Shape { Stage, Get, FileReturn, Fault, Other, NotXml, NoBody } shape = Shape::Other;
     std::string element;      // name of the reply element
@@ -111,6 +116,25 @@ enum class SignInCheck { NeedMore, Refused, Accepted };
 SignInCheck checkSignInRequest(std::string_view bytes, int port, std::string& token);
 // The page the browser gets back.
 std::string signInAnswer(bool accepted);
+
+// One connection to the listener: what the browser sent so far, checked as
+// it comes. It holds at most kMaxSignInHeader + 1 bytes, and once it has
+// answered Refused or Accepted it keeps that answer and takes no more.
+class SignInReader {
+public:
+    explicit SignInReader(int port) : port_(port) {}
+    SignInCheck feed(std::string_view bytes);
+    // How many bytes it takes now (0 once decided).
+    size_t room() const;
+    SignInCheck state() const { return state_; }
+    const std::string& token() const { return token_; }
+
+private:
+    int port_;
+    std::string buffer_;
+    std::string token_;
+    SignInCheck state_ = SignInCheck::NeedMore;
+};
 
 // --- the time query ---
 // The seconds since 1970 of an SNTP reply (transmit seconds in bytes 40 to

@@ -158,6 +158,10 @@ int idWhole(const char* field) { return static_cast<int>(linemaps::amount(field,
 } // namespace
 
 SoapReply parseReply(std::string_view text) {
+    if (text.size() > kMaxFilingReply)
+        return failed("Server error: the reply is larger than any reply of the CRA's service and was not read.");
+    if (text.find_first_not_of(" \t\r\n") == std::string_view::npos)
+        return failed("Server error: the reply is empty.");
     const std::string shown(text.substr(0, 2000));
     if (!validUtf8(text)) return failed("Server error: " + shown);
     XmlParse p = parseOutsideXml(text, "the CRA's reply", true);
@@ -442,6 +446,11 @@ void Filing::exchange(const std::string& action, const std::string& body,
         waiting_ = false;
         ui_.waiting("");
         platform::status().info("");
+        if (r.cancelled) {
+            platform::log("Filing request cancelled, method " + std::to_string(method_));
+            MsgBox("The wait for the CRA's reply was cancelled. Nothing was written into your tax return.");
+            return;
+        }
         if (!r.ok) {
             platform::log("Filing request failed, method " + std::to_string(method_));
             MsgBox("Connection Error: " + r.error);
@@ -525,6 +534,10 @@ void Filing::agreed() {
 }
 
 void Filing::namesGiven() { send(); }
+
+void Filing::cancel() {
+    if (waiting_) transport_.cancel();
+}
 
 void Filing::send() {
     if (waiting_) return;

@@ -38,9 +38,14 @@ struct SoapReply {
     std::vector<ReplyError> errors;  // every error of the reply, however many
 };
 
+// The largest filing reply read: a real one, with every error the CRA can
+// list, stays far below it. The transport stops reading past it.
+inline constexpr size_t kMaxFilingReply = 4u * 1024 * 1024;
+
 // Reads a reply text. The reply's texts become HTML fragments with every
 // character of the CRA's text escaped; a Hyperlink becomes a link only when
-// its address is https (otherwise its label stands as text).
+// its address is https (otherwise its label stands as text). A text over
+// kMaxFilingReply is refused unread.
 SoapReply parseReply(std::string_view text);
 
 // ---------------------------------------------------------------- requests
@@ -88,15 +93,20 @@ struct PostResult {
     bool ok = false;         // a reply arrived (whatever its status)
     std::string body;        // its body
     std::string error;       // why not, for the person
+    bool cancelled = false;  // the person stopped the wait (cancel())
 };
 
 // The HTTPS POST of a SOAP request; `done` is called once, later, on the
-// main thread.
+// main thread: with the whole reply, or with why there is none (no answer
+// within the time allowed, a reply over kMaxFilingReply, a redirect not
+// followed, the connection failed, or cancel()).
 class SoapTransport {
 public:
     virtual ~SoapTransport() = default;
     virtual void post(const std::string& url, const std::string& soapAction, const std::string& body,
                       std::function<void(PostResult)> done) = 0;
+    // Stops the request under way; its `done` is called with `cancelled`.
+    virtual void cancel() {}
 };
 
 // The windows of a run. Each continues the run through Filing's methods.
@@ -124,6 +134,9 @@ public:
     void agreed();
     // The full-name window's OK (names stored in answers()).
     void namesGiven();
+    // The wait window's Cancel: the request under way is stopped and the run
+    // ends; nothing is written into the return.
+    void cancel();
 
     bool waiting() const { return waiting_; }
     int method() const { return method_; }

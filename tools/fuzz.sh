@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Runs the fuzz targets of the readers of outside input for a given time
 # each, from the committed seeds, in a clang tree with the address and
-# undefined-behaviour sanitizers (build-asan/). T1_FUZZ_JOBS targets run
-# side by side (default: one a core).
+# undefined-behaviour sanitizers (build-asan/): the return file (opened then
+# saved), last year's file (carried forward), the CRA's filing replies and
+# download replies, the sign-in listener's requests, the saved downloads
+# (".TD4", ".NA4") made into their pages, and the import's page.
+# T1_FUZZ_JOBS targets run side by side (default: one a core).
 #
 # Usage: tools/fuzz.sh [SECONDS] [TARGET...]   (default 60 s, every target)
 # A crash, a hang (over 10 s for one input) or more than 1 GB of memory
@@ -12,7 +15,8 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(return_file_fuzzer prior_year_fuzzer)
+[ ${#targets[@]} -gt 0 ] || targets=(return_file_fuzzer prior_year_fuzzer filing_reply_fuzzer download_reply_fuzzer
+                                     signin_request_fuzzer download_file_fuzzer import_page_fuzzer)
 jobs=${T1_BUILD_JOBS:-$(nproc)}
 side_by_side=${T1_FUZZ_JOBS:-$(nproc)}
 
@@ -27,6 +31,11 @@ seeds_of() {
   case $1 in
     return_file_fuzzer) echo "tests/fuzz/corpus/return tests/fuzz/return.dict" ;;
     prior_year_fuzzer) echo "tests/fuzz/corpus/prior tests/fuzz/return.dict" ;;
+    filing_reply_fuzzer) echo "tests/fuzz/corpus/filing_reply tests/fuzz/soap.dict" ;;
+    download_reply_fuzzer) echo "tests/fuzz/corpus/download_reply tests/fuzz/soap.dict" ;;
+    signin_request_fuzzer) echo "tests/fuzz/corpus/signin tests/fuzz/signin.dict" ;;
+    download_file_fuzzer) echo "tests/fuzz/corpus/download_file tests/fuzz/soap.dict" ;;
+    import_page_fuzzer) echo "tests/fuzz/corpus/import_page tests/fuzz/import.dict" ;;
     *) return 1 ;;
   esac
 }

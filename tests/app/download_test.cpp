@@ -15,6 +15,7 @@
 #include "document/WorkBook.h"
 #include "model/Accessors.h"
 #include "platform/Platform.h"
+#include "tests/app/HostileReplies.h"
 
 #include <QApplication>
 #include <QDir>
@@ -38,6 +39,8 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+
+#include <chrono>
 
 namespace t1app::test {
 namespace {
@@ -92,6 +95,7 @@ public:
     int port() const { return server_.serverPort(); }
     std::vector<std::string> replies;
     std::vector<std::pair<std::string, std::string>> received;   // SOAPAction, body
+    std::function<void(QTcpSocket*)> instead;   // when set: what the server does in place of a reply
 
 private:
     QSslServer server_;
@@ -111,12 +115,13 @@ private:
             }
             if (buf->size() < end + 4 + length) return;
             received.emplace_back(action.toStdString(), buf->mid(end + 4, length).toStdString());
+            buf->clear();
+            if (instead) return instead(s);
             const std::string body = replies.empty() ? std::string("<x/>") : replies.front();
             if (!replies.empty()) replies.erase(replies.begin());
             s->write("HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nConnection: close\r\nContent-Length: " +
                      QByteArray::number(static_cast<int>(body.size())) + "\r\n\r\n" + QByteArray::fromStdString(body));
             s->disconnectFromHost();
-            buf->clear();
         });
     }
 };
@@ -273,6 +278,60 @@ TEST_F(Download, ErrorsAndTimeFailureStopWithAMessage) {
     ASSERT_TRUE(Harness::waitFor([&] { return !h.alerts.empty(); }, 20000));
     EXPECT_NE(h.alerts.back().find("The time could not be had"), std::string::npos);
     EXPECT_EQ(cra->received.size(), 1u);
+}
+
+// A trickling, a huge and a redirected reply end the download in time with
+// a message, and a fault with an error status is read as the CRA's; no
+// sheet opens and nothing is saved.
+TEST_F(Download, HostileRepliesEndInTimeWithAMessage) {
+    using Clock = std::chrono::steady_clock;
+    Harness& h = Harness::get();
+    auto sent = std::make_shared<qint64>(0);
+    const struct {
+        std::function<void(QTcpSocket*)> server;
+        const char* told;
+    } cases[] = {
+        {trickleReply, "Connection Error: The CRA's service did not answer within 2 seconds. Please try again later."},
+        {hugeReply(200LL << 20, false, sent),
+         "Connection Error: The CRA's reply is larger than 16 MB, more than any reply of its service; it was not "
+         "read. Please try again later."},
+        // A fault comes with status 500: it is read as the CRA's reply.
+        {[](QTcpSocket* s) {
+             const QByteArray fault = QByteArray::fromStdString(envelope(
+                 "<soap:Fault><faultcode>soap:Server</faultcode><faultstring>Busy</faultstring></soap:Fault>"));
+             s->write("HTTP/1.1 500 Internal Server Error\r\nContent-Type: text/xml\r\nContent-Length: " +
+                      QByteArray::number(fault.size()) + "\r\n\r\n" + fault);
+         },
+         "Soap fault: soap:Server : Busy"},
+        {insecureRedirect,
+         "Connection Error: The CRA's service sent the request elsewhere (HTTP 302) to http://127.0.0.1:9/elsewhere; "
+         "it was not followed, since the new address is not https. Nothing was read from it."},
+    };
+    int panels = 0;
+    h.services().panels.scripted = [&](bool, const std::string&) {
+        ++panels;
+        return std::optional<std::string>();
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.told);
+        cra->instead = c.server;
+        const bool trickling = c.told == cases[0].told;
+        const int seconds = trickling ? 2 : 20;
+        platform::defaults().set(kTimeoutKey, std::to_string(seconds));
+        h.alerts.clear();
+        const qint64 before = peakMemory();
+        const Clock::time_point start = Clock::now();
+        ASSERT_TRUE(runFeature(h.window(), "download", "1"));
+        ASSERT_TRUE(Harness::waitFor([&] { return !h.alerts.empty(); }, 30000));
+        EXPECT_EQ(h.alerts.back(), c.told);
+        EXPECT_LT(Clock::now() - start, std::chrono::seconds(seconds + 6));
+        EXPECT_LT(peakMemory() - before, 64LL << 20);   // a reply held whole would add 200 MB
+    }
+    EXPECT_LT(*sent, 32LL << 20);   // of the 200 MB offered
+    platform::defaults().set(kTimeoutKey, "");
+    EXPECT_EQ(child<QPushButton>("btnConnect"), nullptr);
+    EXPECT_EQ(panels, 0);
+    EXPECT_EQ(cra->received.size(), 4u);
 }
 
 TEST_F(Download, CancelSendsNothingMore) {

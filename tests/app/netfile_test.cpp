@@ -1,13 +1,17 @@
 // Filing over HTTPS against a fake CRA service on 127.0.0.1: a certificate
 // authority made for the run and handed to the program as an extra root;
 // a self-signed server and a certificate for another host refused; a slow
-// server timed out; the Transmit command walked through its sheets to the
-// confirmation; nothing of the SIN or access code in the log.
+// or trickling server timed out, a huge reply cut off and a redirect not
+// followed, each with its message; the wait window's Cancel; the Transmit
+// command walked through its sheets to the confirmation; nothing of the
+// SIN or access code in the log.
 #include "tests/app/Harness.h"
 
 #include "app/Gate.h"
 #include "app/MenuCommands.h"
 #include "app/Netfile.h"
+#include "app/Sheets.h"
+#include "tests/app/HostileReplies.h"
 #include "cra/Builder.h"
 #include "document/Resources.h"
 #include "document/WorkBook.h"
@@ -29,11 +33,14 @@
 #include <QSslServer>
 #include <QSslSocket>
 #include <QTemporaryDir>
+#include <QMessageBox>
 #include <QTextBrowser>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <map>
 
 namespace t1app::test {
@@ -87,6 +94,8 @@ public:
     std::string url() const { return "https://127.0.0.1:" + std::to_string(server.serverPort()); }
 
     std::map<std::string, std::string> replies;  // SOAPAction -> body
+    // SOAPAction -> what the server does instead of a reply (the socket is its own).
+    std::map<std::string, std::function<void(QTcpSocket*)>> behaviours;
     struct Request {
         std::map<std::string, std::string> headers;
         QByteArray body;
@@ -118,6 +127,7 @@ private:
             buf->clear();
             const std::string action = r.headers["soapaction"];
             requests.push_back(r);
+            if (auto b = behaviours.find(action); b != behaviours.end()) return b->second(s);
             auto it = replies.find(action);
             if (it == replies.end()) return;  // a slow server: no answer
             const QByteArray body = QByteArray::fromStdString(it->second);
@@ -220,16 +230,51 @@ TEST_F(NetfileTest, ASlowServerTimesOutWithAMessage) {
     EXPECT_EQ(r.error, "The CRA's service did not answer within 1 seconds. Please try again later.");
 }
 
-// The Transmit command: the confirmation, the terms, the first-time filer
-// question, the terms link, Agree, the confirmation stored and saved.
-TEST_F(NetfileTest, TransmitWalksItsSheetsToTheConfirmation) {
-    h.freshModel();
+// The reply ends in time and says why, whatever the server does.
+TEST_F(NetfileTest, TricklingHugeAndRedirectedRepliesEndWithAMessage) {
+    using Clock = std::chrono::steady_clock;
     FakeCra cra(certs(), "server");
-    cra.replies["TermsAndConditionsRequest"] = kTerms;
-    cra.replies["FileReturnRequest"] = kConfirmed;
-    platform::defaults().set("CraFilingHost", cra.url());
-    QTemporaryDir files;
-    const std::string file = files.filePath("walk.X24").toStdString();
+    platform::defaults().set(kTimeoutKey, "2");
+    cra.behaviours["FileReturnRequest"] = trickleReply;
+    Clock::time_point start = Clock::now();
+    cra::PostResult r = post(cra.url());
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.error, "The CRA's service did not answer within 2 seconds. Please try again later.");
+    EXPECT_LT(Clock::now() - start, std::chrono::seconds(6));
+
+    // Past the bound no real reply reaches, the reading stops: announced, at
+    // once; unannounced, soon after the bound (64 MB offered).
+    platform::defaults().set(kTimeoutKey, "30");
+    for (const bool announced : {true, false}) {
+        SCOPED_TRACE(announced);
+        auto sent = std::make_shared<qint64>(0);
+        cra.behaviours["FileReturnRequest"] = hugeReply(200LL << 20, announced, sent);
+        const qint64 before = peakMemory();
+        r = post(cra.url());
+        EXPECT_FALSE(r.ok);
+        EXPECT_TRUE(r.body.empty());
+        EXPECT_NE(r.error.find("larger than 4 MB"), std::string::npos) << r.error;
+        EXPECT_LT(*sent, 16LL << 20);   // of the 200 MB offered
+        EXPECT_LT(peakMemory() - before, 64LL << 20);
+    }
+
+    // A redirect to a plain http address is not followed, and says so.
+    cra.behaviours["FileReturnRequest"] = insecureRedirect;
+    r = post(cra.url());
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.error.find("HTTP 302"), std::string::npos) << r.error;
+    EXPECT_NE(r.error.find("http://127.0.0.1:9/elsewhere"), std::string::npos) << r.error;
+    EXPECT_NE(r.error.find("not https"), std::string::npos) << r.error;
+    // An error status with nothing in it.
+    cra.behaviours["FileReturnRequest"] = [](QTcpSocket* s) {
+        s->write("HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\n\r\n");
+    };
+    r = post(cra.url());
+    EXPECT_EQ(r.error, "The CRA's service answered HTTP 503 Service Unavailable with an empty reply.");
+}
+
+// The return a filing run starts from: identified, reviewed and saved.
+void readyToFile(Harness& h, const std::string& file) {
     const std::pair<const char*, const char*> entries[] = {
         {"SIN", "046454286"},     {"first_name", "Jeanne"},      {"last_name", "Tremblay"},
         {"DOB_year", "1980"},     {"DOB_month", "4"},            {"DOB_day", "15"},
@@ -251,6 +296,60 @@ TEST_F(NetfileTest, TransmitWalksItsSheetsToTheConfirmation) {
         currentReturn()->returnReviewed = true;
         currentReturn()->reviewDone = true;
     });
+}
+
+// The wait window of a filing has a Cancel that ends the wait; a trickling
+// terms reply ends the run at the deadline. Neither changes the return.
+TEST_F(NetfileTest, TheWaitEndsByCancelOrDeadlineAndChangesNothing) {
+    h.freshModel();
+    FakeCra cra(certs(), "server");
+    cra.behaviours["TermsAndConditionsRequest"] = trickleReply;
+    platform::defaults().set("CraFilingHost", cra.url());
+    QTemporaryDir files;
+    readyToFile(h, files.filePath("wait.X24").toStdString());
+    Sheets* sheets = h.window().commands()->sheets();
+    FilingSheets& filing = filingSheets(h.window());
+
+    // Cancel in the wait window.
+    h.answers = {0, 0};
+    Gate::run([&] { h.window().commands()->menuTaxReturnCRAWeb_Click(); });
+    ASSERT_TRUE(Harness::waitFor([&] { return sheets->waitPanel() && sheets->waitPanel()->isVisible(); }));
+    ASSERT_TRUE(filing.filing().waiting());
+    QAbstractButton* cancel = sheets->waitPanel()->button(QMessageBox::Cancel);
+    ASSERT_TRUE(cancel);
+    h.alerts.clear();
+    cancel->click();
+    ASSERT_TRUE(Harness::waitFor([&] { return !filing.filing().waiting(); }, 5000));
+    EXPECT_FALSE(sheets->waitPanel()->isVisible());
+    ASSERT_FALSE(h.alerts.empty());
+    EXPECT_EQ(h.alerts.back(), "The wait for the CRA's reply was cancelled. Nothing was written into your tax return.");
+
+    // The deadline, through the run.
+    platform::defaults().set(kTimeoutKey, "2");
+    h.answers = {0, 0};
+    h.alerts.clear();
+    Gate::run([&] { h.window().commands()->menuTaxReturnCRAWeb_Click(); });
+    ASSERT_TRUE(Harness::waitFor([&] { return !h.alerts.empty() && !filing.filing().waiting(); }, 8000));
+    EXPECT_EQ(h.alerts.back(),
+              "Connection Error: The CRA's service did not answer within 2 seconds. Please try again later.");
+    EXPECT_FALSE(sheets->waitPanel()->isVisible());
+    EXPECT_TRUE(getFieldValue("returnNetfiled", "ID").str().empty());
+    EXPECT_TRUE(currentReturn()->NetfileXML.empty());
+    EXPECT_FALSE(filing.sheet() && filing.sheet()->isVisible());
+    EXPECT_EQ(cra.requests.size(), 2u);   // the two terms requests; no filing request
+}
+
+// The Transmit command: the confirmation, the terms, the first-time filer
+// question, the terms link, Agree, the confirmation stored and saved.
+TEST_F(NetfileTest, TransmitWalksItsSheetsToTheConfirmation) {
+    h.freshModel();
+    FakeCra cra(certs(), "server");
+    cra.replies["TermsAndConditionsRequest"] = kTerms;
+    cra.replies["FileReturnRequest"] = kConfirmed;
+    platform::defaults().set("CraFilingHost", cra.url());
+    QTemporaryDir files;
+    const std::string file = files.filePath("walk.X24").toStdString();
+    readyToFile(h, file);
     auto& log = h.services().log.recent;
     log.clear();
     // My Account notice: OK; the confirmation: Yes.

@@ -10,6 +10,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <thread>
 
@@ -216,7 +217,28 @@ TEST(DownloadSignIn, ListenerTakesOnlyTheSignInReturn) {
         std::string token;
         EXPECT_EQ(checkSignInRequest(c.request, 8080, token), c.result) << c.request.substr(0, 60);
         EXPECT_EQ(token, c.token);
+        // As the socket gives it, a byte at a time: the same answer, and
+        // nothing more taken once it is given.
+        SignInReader reader(8080);
+        for (char ch : c.request) reader.feed(std::string_view(&ch, 1));
+        EXPECT_EQ(reader.state(), c.result) << c.request.substr(0, 60);
+        EXPECT_EQ(reader.token(), c.token);
+        if (c.result != SignInCheck::NeedMore) {
+            EXPECT_EQ(reader.room(), 0u);
+            EXPECT_EQ(reader.feed("GET /?t=other HTTP/1.1\r\nHost: localhost:8080\r\n\r\n"), c.result);
+            EXPECT_EQ(reader.token(), c.token);
+        }
     }
+    // A flood without an end of header is refused at the bound.
+    SignInReader flood(8080);
+    const std::string block(1000, 'a');
+    size_t fed = 0;
+    while (flood.state() == SignInCheck::NeedMore && fed < 100000) {
+        fed += std::min(block.size(), flood.room());
+        flood.feed(block);
+    }
+    EXPECT_EQ(flood.state(), SignInCheck::Refused);
+    EXPECT_EQ(fed, kMaxSignInHeader + 1);
     const std::string answer = signInAnswer(true);
     EXPECT_EQ(answer.rfind("HTTP/1.1 200 OK\r\n", 0), 0u);
     EXPECT_NE(answer.find("Connection: close"), std::string::npos);

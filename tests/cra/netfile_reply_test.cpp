@@ -121,6 +121,9 @@ TEST_F(Replies, UnusableRepliesEndTheRunWithAMessage) {
         {"error without its texts", filing("<Rejection><En/><Fr/><Error><C>1</C></Error></Rejection>"), ""},
         {"link without address", filing("<Rejection><En><P>a</P><Hyperlink><L>x</L></Hyperlink></En><Fr/></Rejection>"), ""},
         {"entities", "<!DOCTYPE E [<!ENTITY x 'y'>]><E><B>&x;</B></E>", ""},
+        {"nothing", " \r\n", "Server error: the reply is empty."},
+        {"over the bound", "<E>" + std::string(kMaxFilingReply, ' ') + "</E>",
+         "Server error: the reply is larger than any reply of the CRA's service and was not read."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -71,6 +71,8 @@ const std::string& inputFile(const uint8_t* data, size_t size, const char* exten
     return path;
 }
 
+void freshModel() { buildModelNow(); }
+
 void freshModelEvery(int inputs) {
     static int n = 0;
     if (++n % inputs == 0) buildModelNow();

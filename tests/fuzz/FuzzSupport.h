@@ -16,5 +16,7 @@ const std::string& inputFile(const uint8_t* data, size_t size, const char* exten
 // Rebuilds the model now and then, so that retired copies of earlier
 // inputs do not pile up over a long run.
 void freshModelEvery(int inputs);
+// Rebuilds the model now (a target whose inputs add many copies).
+void freshModel();
 
 } // namespace t1::fuzz

@@ -1,0 +1,51 @@
+#include "tests/app/HostileReplies.h"
+
+#include <QPointer>
+#include <QSslSocket>
+#include <QTimer>
+
+#include <fstream>
+#include <string>
+
+namespace t1app::test {
+
+void trickleReply(QTcpSocket* s) {
+    s->write("HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nContent-Length: 100000\r\n\r\n<");
+    auto* tick = new QTimer(s);
+    QObject::connect(tick, &QTimer::timeout, s, [s] { s->write(" "); });
+    tick->start(200);
+}
+
+namespace {
+void sendMore(QPointer<QTcpSocket> s, std::shared_ptr<qint64> sent, qint64 total) {
+    if (!s || *sent >= total || s->state() != QAbstractSocket::ConnectedState) return;
+    if (s->bytesToWrite() == 0) {
+        static const QByteArray chunk(256 * 1024, 'x');
+        s->write(chunk);
+        *sent += chunk.size();
+    }
+    QTimer::singleShot(1, s, [s, sent, total] { sendMore(s, sent, total); });
+}
+} // namespace
+
+std::function<void(QTcpSocket*)> hugeReply(qint64 total, bool announced, std::shared_ptr<qint64> sent) {
+    return [=](QTcpSocket* s) {
+        s->write(announced ? "HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nContent-Length: " + QByteArray::number(total) +
+                                 "\r\n\r\n"
+                           : QByteArray("HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nConnection: close\r\n\r\n"));
+        sendMore(s, sent, total);
+    };
+}
+
+void insecureRedirect(QTcpSocket* s) {
+    s->write("HTTP/1.1 302 Found\r\nLocation: http://127.0.0.1:9/elsewhere\r\nContent-Length: 0\r\n\r\n");
+}
+
+qint64 peakMemory() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0) return std::stoll(line.substr(6)) * 1024;
+    return 0;
+}
+
+} // namespace t1app::test

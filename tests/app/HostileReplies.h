@@ -1,0 +1,29 @@
+// What a hostile or broken HTTPS service does instead of answering, for the
+// fake CRA services of the filing and download tests: each acts on the
+// server's socket once the request has come.
+#pragma once
+
+#include <QtGlobal>
+
+#include <functional>
+#include <memory>
+
+class QTcpSocket;
+
+namespace t1app::test {
+
+// A reply that announces 100,000 bytes and sends one every 200 ms.
+void trickleReply(QTcpSocket* s);
+
+// A reply of `total` bytes (its length announced or not), sent as fast as
+// the client takes it, a chunk at a time with the program's events handled
+// in between (as a server elsewhere would); `sent` counts what left it.
+std::function<void(QTcpSocket*)> hugeReply(qint64 total, bool announced, std::shared_ptr<qint64> sent);
+
+// A redirect to a plain http address.
+void insecureRedirect(QTcpSocket* s);
+
+// The most memory the process has held (VmHWM), in bytes.
+qint64 peakMemory();
+
+} // namespace t1app::test
