@@ -117,8 +117,13 @@ bool numericField(const FieldData& f) {
     return f.fieldType == kMoney || f.fieldType == kNumber || f.fieldType == kPercent;
 }
 
+// A value as a message shows it: at most kShownValue bytes, never half a
+// character.
 std::string shown(const std::string& value) {
-    return value.size() <= kShownValue ? value : value.substr(0, kShownValue) + "...";
+    if (value.size() <= kShownValue) return value;
+    size_t n = kShownValue;
+    while (n > 0 && (static_cast<unsigned char>(value[n]) & 0xC0) == 0x80) --n;
+    return value.substr(0, n) + "...";
 }
 
 struct Op {

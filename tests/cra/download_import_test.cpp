@@ -218,6 +218,9 @@ TEST_F(DownloadImport, AValueATypedEntryWouldNotTakeRefusesThePageWhole) {
          "\"99999999999999999999999.99\" " + slipRefused + "Amount must be a number."},
         {page(taxData(group("T4", {{good}, {"box14=100000000000000000000"}}), "")),
          "\"100000000000000000000\" " + slipRefused + "Amount in this field can't be more than 999,999,999.99."},
+        // A long value is shown cut short.
+        {page(taxData(group("T4", {{good}, {"box14=" + std::string(100000, '9')}}), "")),
+         "\"" + std::string(40, '9') + "...\" " + slipRefused + "Amount must be a number."},
         {page(taxData(group("T4", {{good, "box16=-250.00"}}), "")),
          "\"-250.00\" for T4.box16 (the page's T4 slip 1) is refused: Amount in this field can't be negative."},
         // A line the program fills: Schedule 7's line 1 comes from CARRY.
