@@ -1,6 +1,9 @@
 #include "cra/DownloadFile.h"
 
 #include "document/Resources.h"
+#include "linemaps/LineReader.h"
+#include "linemaps/X12.h"
+#include "model/Globals.h"
 #include "model/Accessors.h"
 #include "platform/Platform.h"
 
@@ -121,7 +124,10 @@ void fillNoticeIdentity(xmlDoc* doc) {
     setText(childAt(notice, 7), last);
     setText(childAt(notice, 11), "XXX XXX " + (sin.size() > 6 ? sin.substr(6) : std::string()));
     setText(childAt(notice, 13), first + " " + last);
-    setText(childAt(notice, 14), idText("street"));
+    // The mailing street line as the filing documents give it: the street
+    // with the post office box and rural route after it.
+    FormX12* x12 = dynamic_cast<FormX12*>(linemaps::mapCopy("X12", session().currTaxpayer));
+    setText(childAt(notice, 14), x12 ? x12->street() : idText("street"));
     setText(childAt(notice, 15), idText("city") + " " + idText("province_CAN"));
     setText(childAt(notice, 16), idText("postal_code_CAN"));
 }

@@ -1,9 +1,11 @@
 #include "cra/Import.h"
 
+#include "document/EntryCheck.h"
 #include "document/ReFile.h"
 #include "document/Resources.h"
 #include "document/WorkBook.h"
 #include "document/XmlSafe.h"
+#include "forms/FormRules.h"
 #include "forms/federal/ID.h"
 #include "model/Accessors.h"
 #include "model/Clearing.h"
@@ -29,9 +31,8 @@ namespace t1::cra {
 namespace {
 
 constexpr const char* kImportForms[] = {"CARRY", "LOSS", "T657", "S7"};
-constexpr const char* kImportSlips[] = {"T3",    "T4",     "T4A",     "T4A(P)",  "T4A(OAS)", "T4E",  "T4RSP",
-                                        "T4RIF", "T4PS",   "T4FHSA",  "T5",      "T5007",    "T5008", "T5013",
-                                        "T2202", "RC62",   "RC210",   "RRSP(R)", "PRPP(R)",  "RENTASST"};
+// A value is shown in a message up to this many characters.
+constexpr size_t kShownValue = 40;
 
 // The slip form a page's word (less "Slip") names.
 std::string slipFormOf(const std::string& word) {
@@ -112,6 +113,19 @@ FieldData* firstCopyField(const std::string& form, const std::string& field) {
 
 bool writable(const std::string& field) { return field != "AFRMsg" && field != "CRATDDHTML" && !field.empty(); }
 
+bool numericField(const FieldData& f) {
+    return f.fieldType == kMoney || f.fieldType == kNumber || f.fieldType == kPercent;
+}
+
+// A value as a message shows it: at most kShownValue bytes, never half a
+// character.
+std::string shown(const std::string& value) {
+    if (value.size() <= kShownValue) return value;
+    size_t n = kShownValue;
+    while (n > 0 && (static_cast<unsigned char>(value[n]) & 0xC0) == 0x80) --n;
+    return value.substr(0, n) + "...";
+}
+
 struct Op {
     enum Kind { NewSlip, Store, RateError } kind = Store;
     std::string form, field, value, key;
@@ -168,12 +182,16 @@ public:
                 }
             }
             const std::string title = trimmed(attrOr(c, "title"));
+            bool entry = false;
             if (!title.empty()) carryOut(title);
-            else if (inSlip_ && tag == "li" && slipEntry(c, p) && refusal.empty()) {
-                // (the entry's instructions fill its copy)
-            }
+            else if (inSlip_ && tag == "li") entry = slipEntry(c, p);
             if (!refusal.empty()) return;
+            // Inside a slip entry everything, a form's field too, goes with
+            // the slip: a declined slip stores none of it.
+            const int outer = entry_;
+            if (entry) entry_ = slip_;
             walk(c);
+            entry_ = outer;
         }
     }
 
@@ -194,8 +212,11 @@ private:
     bool inSlip_ = false;         // a fresh walk starts outside the slips
     std::string slipName_;
     int slip_ = -1;
+    int entry_ = -1;              // the slip entry being walked (-1: none)
     double rate_ = 0;
     int slips_ = 0;
+    std::map<std::string, int> slipsOf_;        // slip entries met, by form
+    std::map<std::string, double> sums_;        // what a field holds once the ops before are done
 
     bool slipEntry(xmlNode* c, xmlNode* p) {
         if (childCount(c) < 4) return false;
@@ -204,7 +225,7 @@ private:
         const std::string word = first.substr(0, first.find(' '));
         if (word.size() <= 4 || word.compare(word.size() - 4, 4, "Slip") != 0) return false;
         const std::string form = slipFormOf(word.substr(0, word.size() - 4));
-        if (!isImportSlip(form) || !currentReturn() || !currentReturn()->form(form)) {
+        if (!isImportSlip(form)) {
             refusal = "The downloaded page names the slip \"" + form + "\", which an import does not fill.";
             return false;
         }
@@ -221,6 +242,52 @@ private:
         o.key = slipKey(c);
         o.slip = ++slip_;
         ops.push_back(o);
+        ++slipsOf_[form];
+        return true;
+    }
+
+    // Where a value goes, as a message names it: "S7.RRSPLimit", or for a
+    // slip "T4.box14 (the page's T4 slip 2)".
+    std::string placeOf(const Op& o) const {
+        std::string at = o.form + "." + o.field;
+        if (o.slipField) {
+            auto n = slipsOf_.find(o.form);
+            at += " (the page's " + o.form + " slip " + std::to_string(n == slipsOf_.end() ? 1 : n->second) + ")";
+        }
+        return at;
+    }
+
+    // The check a typed entry gets: a field the program fills is refused,
+    // and so is a value that the field's entry check refuses: the value as
+    // the page gives it, converted at the slip's rate (a money field), and
+    // for an add the sum it makes. Sets the refusal; true when passed.
+    bool entryAccepted(Op& o, FieldData& f, double rate) {
+        if (!typedByUser(f)) {
+            refusal = "The downloaded page puts a value into " + placeOf(o) + ", which the program fills in itself.";
+            return false;
+        }
+        o.value = trimmed(o.value, " \t\r\n");
+        const std::string key = o.slipField ? std::to_string(o.slip) + ":" + o.field : o.form + "." + o.field;
+        std::string text = o.value;
+        std::string why = entryCheck(f, text);
+        if (why.empty() && rate != 0 && f.fieldType == kMoney && !o.value.empty()) {
+            o.value = text = fmtF(numberOf(o.value) * rate);
+            why = entryCheck(f, text);
+        }
+        if (why.empty() && o.add && numericField(f)) {
+            auto at = sums_.find(key);
+            const double before = at != sums_.end() ? at->second
+                                  : o.slipField     ? 0.0
+                                                    : getFieldValue(o.field, o.form, 0).num();
+            text = fmtF(before + numberOf(o.value));
+            why = entryCheck(f, text);
+        }
+        if (!why.empty()) {
+            refusal = "The downloaded page's value \"" + shown(text) + "\" for " + placeOf(o) +
+                      " is refused: " + why;
+            return false;
+        }
+        if (numericField(f)) sums_[key] = numberOf(text);
         return true;
     }
 
@@ -237,6 +304,7 @@ private:
             if (target.size() == 2) {
                 o.form = target[0];
                 o.field = target[1];
+                o.slip = entry_;
             } else {
                 if (!inSlip_ || slip_ < 0) continue;
                 o.form = slipName_;
@@ -251,7 +319,7 @@ private:
                           ", which an import does not fill.";
                 return;
             }
-            if (inSlip_ && f->fieldType == kMoney && rate_ != 0) o.value = fmtF(numberOf(o.value) * rate_);
+            if (!entryAccepted(o, *f, inSlip_ ? rate_ : 0)) return;
             if (ops.size() >= kMaxImportItems) {
                 refusal = "The downloaded page holds more values than an import takes at once.";
                 return;
@@ -281,7 +349,11 @@ bool isImportForm(std::string_view form) {
     return std::any_of(std::begin(kImportForms), std::end(kImportForms), [&](const char* f) { return form == f; });
 }
 bool isImportSlip(std::string_view form) {
-    return std::any_of(std::begin(kImportSlips), std::end(kImportSlips), [&](const char* f) { return form == f; });
+    if (!isInformationSlip(form)) return false;
+    Taxpayer* tp = currentReturn();
+    FormBase* def = tp ? tp->form(form) : nullptr;
+    FormData* first = def ? def->copy(0) : nullptr;
+    return first && first->field("CRATDDHTML");
 }
 
 ImportOutcome importDownloadPage(std::string_view html, const PageInputs& inputs, const DuplicateQuestion& ask) {

@@ -4,10 +4,12 @@
 // a value goes ("FORM.field=value", "FORM.field+value", and inside a slip
 // entry "field=value"), and each slip entry becomes a new copy of its slip.
 //
-// The whole page is read and checked before anything is stored: a page
-// that names a form or field the download does not fill, or more slips
-// than kMaxImportSlips, is refused as a whole and the return is left as it
-// was. The stores then run as one batch, are recorded for ReFILE like
+// The whole page is read and checked before anything is stored: every
+// value gets the check of a typed entry (a field the program fills takes
+// none), and a page that names a form or field the download does not fill,
+// a value that check refuses, or more slips than kMaxImportSlips, is
+// refused as a whole with a message naming it, and the return is left as
+// it was. The stores then run as one batch, are recorded for ReFILE like
 // typed entries, and mark the return unsaved.
 #pragma once
 
@@ -46,7 +48,8 @@ ImportOutcome importDownloadPage(std::string_view html, const PageInputs& inputs
 
 // The forms an import may fill besides the slips.
 bool isImportForm(std::string_view form);
-// The slip forms an import may create.
+// The slip forms an import may create: any information slip of the
+// current return, each copy keeping its slip key ("CRATDDHTML").
 bool isImportSlip(std::string_view form);
 
 // The notes some imported values add to their copy's "AFRMsg".

@@ -432,8 +432,15 @@ private:
             if (childCopy || at != 0) return;
             const std::string name = attrOr(e, "name");
             if (!oneSpouseCreditLine(copy->formName(), name)) return;
-            if (FieldData* f = copy->field(name); f && !isCalculated(*f))
-                f->setFieldValue(convertSeparators(nodeText(e), seps_));
+            if (FieldData* f = copy->field(name); f && !isCalculated(*f)) {
+                const std::string text = convertSeparators(nodeText(e), seps_);
+                if (!withinAmountBound(numberOf(text))) {
+                    findings_.add(copy->formName() + (r_ == 1 ? " (spouse)" : "") + ", " + name +
+                                  " left empty: beyond " + kAmountBoundText + ".");
+                    return;
+                }
+                f->setFieldValue(text);
+            }
             return;
         }
         if (type != "0") return;

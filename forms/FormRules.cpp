@@ -114,6 +114,15 @@ bool isAFRMsgSlip(std::string_view form) {
     return std::find(std::begin(kSlips), std::end(kSlips), form) != std::end(kSlips);
 }
 
+bool isInformationSlip(std::string_view n) {
+    const std::string_view two = n.substr(0, 2);
+    if (two == "T3" || two == "T4") return true;
+    static const char* const kNamed[] = {"PRPP(R)", "RC210", "RC62",  "RENTASST", "RL-1",
+                                         "RRSP(R)", "T101",  "T1204", "T2202",    "TL11ABCD"};
+    if (std::find(std::begin(kNamed), std::end(kNamed), n) != std::end(kNamed)) return true;
+    return two == "T5" && n != "T5004";
+}
+
 bool if_self_employ_province(std::string_view P) {
     if (P == "NR") return false;
     Taxpayer* tp = currentReturn();

@@ -15,6 +15,12 @@ const FormRules& modelFormRules();
 // The slips whose "AFRMsg" the form view shows after the page has loaded.
 bool isAFRMsgSlip(std::string_view form);
 
+// An information slip or statement, entered one copy per slip: a name
+// beginning with "T3" or "T4", one beginning with "T5" other than the
+// T5004 claim, and the named slips and statements (RL-1, T101, T1204, the
+// tuition certificates, the receipts and statements of the plans).
+bool isInformationSlip(std::string_view form);
+
 // A business statement of the current return with income in the province
 // under multiple-jurisdiction self-employment.
 bool if_self_employ_province(std::string_view prov);

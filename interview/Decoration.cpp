@@ -2,6 +2,7 @@
 
 #include "document/ChangeLog.h"
 #include "document/SubForms.h"
+#include "forms/FormRules.h"
 #include "interview/Callbacks.h"
 #include "interview/PageTree.h"
 #include "model/Accessors.h"
@@ -62,15 +63,7 @@ bool flagExists(std::string_view id) {
 
 } // namespace
 
-bool isSlip(const std::string& n) {
-    const std::string two = n.substr(0, 2);
-    if (two == "T3" || two == "T4") return true;
-    static const char* const named[] = {"PRPP(R)", "RC210", "RC62",  "RENTASST", "RL-1",
-                                        "RRSP(R)", "T101",  "T1204", "T2202",    "TL11ABCD"};
-    for (const char* s : named)
-        if (n == s) return true;
-    return two == "T5" && n != "T5004";
-}
+bool isSlip(const std::string& n) { return isInformationSlip(n); }
 
 FormData* pageCopy(const PageNode* node) {
     if (!node || node->formName.empty()) return nullptr;

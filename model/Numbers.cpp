@@ -180,6 +180,8 @@ char* quickFixed(double x, int d, bool grouped, char* out, double* written = nul
 
 } // namespace
 
+bool withinAmountBound(double x) { return x >= -kAmountBound && x <= kAmountBound; }
+
 double numberOf(std::string_view text) {
     // A plain decimal of at most 15 digits (an entry, a stored value): its
     // digits are an exact integer and 10^decimals an exact power, so one

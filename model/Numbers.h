@@ -15,6 +15,15 @@ double numberOf(std::string_view text);
 // True when the text starts (after white space) with a number numberOf reads.
 bool hasNumber(std::string_view text);
 
+// The largest amount, either way from zero, that a money, number or percent
+// field takes: far past any real return, and small enough that sums of many
+// such amounts stay exact to the cent. Typing, a return file and an import
+// all refuse what lies beyond it.
+inline constexpr double kAmountBound = 999999999.99;
+inline constexpr const char* kAmountBoundText = "999,999,999.99";
+// False for a number beyond kAmountBound (and for one that is not a number).
+bool withinAmountBound(double x);
+
 // Rounds half away from zero on the shortest decimal text of x
 // (2.675 -> 2.68, 1.005 -> 1.01, -2.5 -> -3 with 0 decimals).
 double roundTo(double x, int decimals);

@@ -157,14 +157,21 @@ bool containsNoCase(std::string_view hay, std::string_view needle) {
     return upper(hay).find(upper(needle)) != std::string::npos;
 }
 
-// The numeric check shared by money, number and percent fields.
+// The numeric check shared by money, number and percent fields. `what`
+// names the kind in the message on the bound ("Amount", "Number").
 bool signedAmountValid(const std::string& t, int subType, int sourceCount, bool spouseField, const char* notNumber,
-                       const char* negative) {
+                       const char* negative, const char* what) {
     if (!isNumeric(t)) {
         setMsgBox(notNumber);
         return false;
     }
-    if (numberOf(t) >= 0) return true;
+    const double x = numberOf(t);
+    if (!withinAmountBound(x)) {
+        setMsgBox(std::string(what) + " in this field can't be " +
+                  (x < 0 ? std::string("less than -") : std::string("more than ")) + kAmountBoundText + ".");
+        return false;
+    }
+    if (x >= 0) return true;
     if (subType == 7 || subType == 9 || subType == 11) return true;
     if (sourceCount == 0 || (spouseField && session().taxpayerNumber == 1)) {
         setMsgBox(negative);
@@ -318,7 +325,7 @@ bool moneyValid(std::string_view text, int subType, int sourceCount, bool spouse
     }
     std::string t = removeAll(removeAll(text, kGroup), "$");
     return signedAmountValid(t, subType, sourceCount, spouseField, "Amount must be a number.",
-                             "Amount in this field can't be negative.");
+                             "Amount in this field can't be negative.", "Amount");
 }
 
 bool numberValid(std::string_view text, int subType, int sourceCount, bool spouseField) {
@@ -328,7 +335,7 @@ bool numberValid(std::string_view text, int subType, int sourceCount, bool spous
     }
     std::string t = removeAll(text, kGroup);
     return signedAmountValid(t, subType, sourceCount, spouseField, "Field must be a number.",
-                             "Number in this field can't be negative.");
+                             "Number in this field can't be negative.", "Number");
 }
 
 bool percentValid(std::string_view text, int subType, int sourceCount, bool spouseField) {
@@ -338,7 +345,7 @@ bool percentValid(std::string_view text, int subType, int sourceCount, bool spou
     }
     std::string t = removeAll(removeAll(text, "%"), kGroup);
     return signedAmountValid(t, subType, sourceCount, spouseField, "Field must be a number.",
-                             "Number in this field can't be negative.");
+                             "Number in this field can't be negative.", "Number");
 }
 
 // ---------------------------------------------------------------- check digits

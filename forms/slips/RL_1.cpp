@@ -7,7 +7,7 @@ namespace t1 {
 
 void FormRL_1::add_fields() {
     FormData::add_fields();
-    new_fields({{"line53490", kMoney}, {"line53500", kMoney}});
+    new_fields({{"CRATDDHTML", kText}, {"line53490", kMoney}, {"line53500", kMoney}});
     pageNum = 1;
     for (const char* b : {"A", "BA", "BB", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P",
                           "Q", "R", "S", "T", "V", "W"})

@@ -6,6 +6,7 @@ namespace t1 {
 
 void FormT101::add_fields() {
     FormData::add_fields();
+    new_field("CRATDDHTML", kText);
     pageNum = 1;
     new_fields({{"recipient_id", kText}, {"effective_year", kText}, {"effective_month", kText},
                 {"effective_day", kText}, {"id_number", kText}});

@@ -15,7 +15,7 @@ void FormT2202::add_fields() {
 
 void FormTL11ABCD::add_fields() {
     FormData::add_fields();
-    new_fields({{"tuitionTotal_domestic", kMoney}, {"tuitionTotal_foreign", kMoney}});
+    new_fields({{"CRATDDHTML", kText}, {"tuitionTotal_domestic", kMoney}, {"tuitionTotal_foreign", kMoney}});
     pageNum = 1;
     new_fields({{"foreign", kText}, {"name", kText}, {"studentNumber", kText}});
     add_rows_and_totals(2);

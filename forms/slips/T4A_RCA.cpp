@@ -7,7 +7,7 @@ namespace t1 {
 
 void FormT4A_RCA::add_fields() {
     FormData::add_fields();
-    new_fields({{"box16_1", kMoney}, {"pension_tax", kMoney}});
+    new_fields({{"CRATDDHTML", kText}, {"box16_1", kMoney}, {"pension_tax", kMoney}});
     pageNum = 1;
     new_fields({{"year", kText}, {"box12", kMoney}, {"box14", kMoney}, {"box16", kMoney}, {"box17", kMoney},
                 {"no_income_include", kText}, {"box18", kMoney}, {"box20", kMoney}, {"box22", kMoney},

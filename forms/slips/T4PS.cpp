@@ -5,7 +5,7 @@ namespace t1 {
 
 void FormT4PS::add_fields() {
     FormData::add_fields();
-    new_field("box41_1", kMoney);
+    new_fields({{"CRATDDHTML", kText}, {"box41_1", kMoney}});
     pageNum = 1;
     new_fields({{"year", kText}, {"employer_name1", kText}, {"employer_name2", kText}, {"employer_name3", kText},
                 {"employer_name4", kText}, {"box54", kText}, {"box30", kMoney}, {"box31", kMoney},

@@ -12,6 +12,7 @@ const char* const kRouted[] = {"line12600", "line13500", "line14100", "line14300
 
 void FormT5003::add_fields() {
     FormData::add_fields();
+    new_field("CRATDDHTML", kText);
     for (const char* l : kRouted) new_field(l, kMoney);
     pageNum = 1;
     new_fields({{"year", kYear}, {"box1", kText}, {"box2", kSIN}, {"box3", kNumber}});

@@ -184,6 +184,131 @@ TEST_F(DownloadImport, HostileFilesAreRefusedOrBounded) {
     EXPECT_EQ(getFieldValue("AFRFlag", "ID").str(), "");
 }
 
+// A slip group of the reply: one slip per list of boxes, each box
+// "field=value".
+std::string group(const std::string& type, const std::vector<std::vector<std::string>>& slips) {
+    std::string g = "<Group type=\"" + type + "\">";
+    int n = 0;
+    for (const auto& boxes : slips) {
+        g += "<Slip issuer=\"Payer " + std::to_string(++n) + "\">";
+        for (const std::string& b : boxes) {
+            const size_t eq = b.find('=');
+            g += "<Box field=\"" + b.substr(0, eq) + "\">" + b.substr(eq + 1) + "</Box>";
+        }
+        g += "</Slip>";
+    }
+    return g + "</Group>";
+}
+
+// Every imported value gets the check of a typed entry, the bound on
+// amounts included; one refused value refuses the page and changes nothing.
+TEST_F(DownloadImport, AValueATypedEntryWouldNotTakeRefusesThePageWhole) {
+    setFieldValue("5000", "RRSPLimit", "S7");
+    const std::string good = "box14=52000.00";
+    struct Case {
+        std::string html;
+        std::string says;   // in the one message
+    };
+    const std::string slipRefused = "for T4.box14 (the page's T4 slip 2) is refused: ";
+    const std::string plain = "<html><body><h2>Summary</h2><ul><li><input type=\"checkbox\"/>x</li>";
+    const Case cases[] = {
+        {page(taxData(group("T4", {{good}, {"box14=1e308"}}), "")), "\"1e308\" " + slipRefused +
+                                                                          "Amount must be a number."},
+        {page(taxData(group("T4", {{good}, {"box14=99999999999999999999999.99"}}), "")),
+         "\"99999999999999999999999.99\" " + slipRefused + "Amount must be a number."},
+        {page(taxData(group("T4", {{good}, {"box14=100000000000000000000"}}), "")),
+         "\"100000000000000000000\" " + slipRefused + "Amount in this field can't be more than 999,999,999.99."},
+        // A long value is shown cut short.
+        {page(taxData(group("T4", {{good}, {"box14=" + std::string(100000, '9')}}), "")),
+         "\"" + std::string(40, '9') + "...\" " + slipRefused + "Amount must be a number."},
+        {page(taxData(group("T4", {{good, "box16=-250.00"}}), "")),
+         "\"-250.00\" for T4.box16 (the page's T4 slip 1) is refused: Amount in this field can't be negative."},
+        // A line the program fills: Schedule 7's line 1 comes from CARRY.
+        {page(taxData(group("T4", {{good}}), "<Group label=\"x\"><Amount target=\"S7.line1\">700</Amount></Group>")),
+         "puts a value into S7.line1, which the program fills in itself."},
+        // Each add is within the bound; the sum they make is not.
+        {plain + "<li title=\"S7.RRSPLimit+600000000|S7.RRSPLimit+600000000\">a</li></ul></body></html>",
+         "\"1200005000.000000\" for S7.RRSPLimit is refused: Amount in this field can't be more than 999,999,999.99."},
+    };
+    thisWorkBook->saved = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.says);
+        ASSERT_FALSE(c.html.empty());
+        cra::ImportOutcome out = cra::importDownloadPage(c.html, {{true, true, true}, {}});
+        EXPECT_TRUE(out.refused);
+        ASSERT_EQ(out.messages.size(), 1u);
+        EXPECT_NE(out.messages[0].find(c.says), std::string::npos) << out.messages[0];
+        EXPECT_NE(out.messages[0].find("Nothing was imported."), std::string::npos);
+        EXPECT_EQ(copies("T4"), 0u);
+        EXPECT_DOUBLE_EQ(getFieldValue("RRSPLimit", "S7").num(), 5000);
+        EXPECT_EQ(getFieldValue("AFRFlag", "ID").str(), "");
+        EXPECT_TRUE(thisWorkBook->saved);
+    }
+    // At the bound the value is taken.
+    cra::ImportOutcome out = cra::importDownloadPage(
+        plain + "<li title=\"S7.RRSPLimit+999994999.99\">a</li></ul></body></html>", {{true}, {}});
+    EXPECT_FALSE(out.refused);
+    EXPECT_DOUBLE_EQ(getFieldValue("RRSPLimit", "S7").num(), 999999999.99);
+}
+
+// Any information slip of the return comes in as a new copy with its key;
+// the T5004 claim is no slip.
+TEST_F(DownloadImport, EveryInformationSlipImportsAsANewCopyWithItsKey) {
+    struct Slip {
+        const char* type;   // as the reply names it
+        const char* form;
+        const char* field;
+        double amount;
+    };
+    const Slip slips[] = {
+        {"T4A-RCA", "T4A-RCA", "box16", 1200}, {"T4", "T4", "box14", 1000},     {"T1204", "T1204", "box82", 500},
+        {"T101", "T101", "box120", 300},       {"T5003", "T5003", "box4", 40},  {"RL-1", "RL-1", "boxA", 2000},
+        {"TL11ABCD", "TL11ABCD", "tuition1", 800}, {"T4PS", "T4PS", "box35", 250},
+    };
+    std::string groups;
+    std::vector<bool> ticks;
+    for (const Slip& s : slips) {
+        groups += group(s.type, {{std::string(s.field) + "=" + std::to_string(s.amount)}});
+        ticks.push_back(true);
+    }
+    cra::ImportOutcome out = cra::importDownloadPage(page(taxData(groups, "")), {ticks, {}});
+    ASSERT_FALSE(out.refused) << (out.messages.empty() ? "" : out.messages[0]);
+    EXPECT_EQ(out.slips, static_cast<int>(std::size(slips)));
+    for (const Slip& s : slips) {
+        SCOPED_TRACE(s.form);
+        ASSERT_EQ(copies(s.form), 1u);
+        EXPECT_DOUBLE_EQ(getFieldValue(s.field, s.form, 0).num(), s.amount);
+        EXPECT_NE(getFieldValue("CRATDDHTML", s.form, 0).str(), "");
+    }
+    // Employment income, line 10100: T4 box 14; other employment income,
+    // line 10400: T4PS box 35.
+    EXPECT_DOUBLE_EQ(getFieldValue("line10100", "T1").num(), 1000);
+    EXPECT_DOUBLE_EQ(getFieldValue("line10400", "T1").num(), 250);
+
+    out = cra::importDownloadPage(page(taxData(group("T5004", {{"loss1=10"}}) + group("T4", {{"box14=5"}}), "")),
+                                  {{true, true}, {}});
+    EXPECT_TRUE(out.refused);
+    ASSERT_EQ(out.messages.size(), 1u);
+    EXPECT_NE(out.messages[0].find("\"T5004\""), std::string::npos);
+    EXPECT_EQ(copies("T4"), 1u);
+}
+
+// The same T4PS twice asks, as every importable slip does.
+TEST_F(DownloadImport, AProfitSharingSlipImportedTwiceAsks) {
+    const std::string html = page(taxData(group("T4PS", {{"box35=250.00"}}), ""));
+    ASSERT_FALSE(cra::importDownloadPage(html, {{true}, {}}).refused);
+    std::vector<std::pair<std::string, int>> asked;
+    cra::ImportOutcome out = cra::importDownloadPage(html, {{true}, {}}, [&](const std::string& form, int number) {
+        asked.emplace_back(form, number);
+        return false;
+    });
+    EXPECT_EQ(asked, (std::vector<std::pair<std::string, int>>{{"T4PS", 1}}));
+    EXPECT_EQ(out.slips, 0);
+    EXPECT_EQ(copies("T4PS"), 1u);
+    // Line 10400 holds the one slip's box 35.
+    EXPECT_DOUBLE_EQ(getFieldValue("line10400", "T1").num(), 250);
+}
+
 // The notice shows the return's own identity lines, not the file's.
 TEST_F(DownloadImport, NoticeIsShownAsAPage) {
     std::string lines;
@@ -198,12 +323,15 @@ TEST_F(DownloadImport, NoticeIsShownAsAPage) {
     ASSERT_EQ(cra::writeDownloadFile(path, notice), "");
     cra::OpenedDownload d = cra::readDownloadFile(path, "046454286", cra::DownloadKind::Notice);
     ASSERT_TRUE(d.doc) << d.message;
+    setFieldValue("45", "PO_box", "ID");
+    setFieldValue("2", "RR", "ID");
     cra::fillNoticeIdentity(d.doc.get());
     std::string error;
     const std::string html = cra::renderDownload(d.doc.get(), help + "enoa/xnoa-html-transform.xsl", error);
     EXPECT_NE(html.find("Jeanne Tremblay"), std::string::npos) << html;
     EXPECT_NE(html.find("XXX XXX 286"), std::string::npos);
-    EXPECT_NE(html.find("12 Main Street"), std::string::npos);
+    // The mailing line: the street, then the post office box and rural route.
+    EXPECT_NE(html.find("12 Main Street PO Box 45 RR 2"), std::string::npos) << html;
     EXPECT_NE(html.find("Total income"), std::string::npos);
     EXPECT_EQ(cra::readDownloadFile(path, "046454294", cra::DownloadKind::Notice).message,
               "Different SIN found in file. You cannot show NOA for the return.\n");

@@ -92,6 +92,20 @@ TEST_F(HostileFileTest, ValuesGetTheChecksOfATypedEntryAndWhatFailsIsLeftEmpty) 
     }
 }
 
+TEST_F(HostileFileTest, AmountsPastTheBoundAreLeftEmptyAsATypedEntryWouldBe) {
+    ASSERT_TRUE(thisWorkBook->openFile(hostile("huge-amounts.X24"))) << ui->lastAlertBody();
+    const std::string said = ui->lastAlertBody();
+    for (const char* says : {"T4, box14 left empty: Amount in this field can't be more than 999,999,999.99.",
+                             "T4 copy 2, box14 left empty: Amount in this field can't be more than 999,999,999.99.",
+                             "BC479, line60330 left empty: beyond 999,999,999.99."})
+        EXPECT_NE(said.find(says), std::string::npos) << says << "\nin:\n" << said;
+    EXPECT_EQ(field("T4", "box14", 0)->value, "");
+    EXPECT_EQ(field("T4", "box14", 1)->value, "");
+    EXPECT_NE(field("BC479", "line60330")->numValue, 5000000000.0);
+    // The bound itself is an amount a field takes.
+    EXPECT_DOUBLE_EQ(field("T4", "box14", 2)->numValue, 999999999.99);
+}
+
 TEST_F(HostileFileTest, ASinThatIsNoNumberIsNeverConvertedOrShown) {
     // Whatever reaches the field (a calculation, an import), only what a
     // SIN can be is shown as one.

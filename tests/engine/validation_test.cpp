@@ -117,6 +117,16 @@ TEST_F(EntryChecks, EveryTypeAcceptsAndRefusesWithItsMessage) {
         {1, 7, "-5", true, ""},
         {1, 9, "-5", true, "", 0, true},
         {1, 11, "-5", true, ""},
+        // the bound, either way from zero: no real return comes near it
+        {1, 0, "999,999,999.99", true, ""},
+        {1, 0, "1000000000", false, "Amount in this field can't be more than 999,999,999.99."},
+        {1, 0, "100000000000000000000", false, "Amount in this field can't be more than 999,999,999.99."},
+        {1, 7, "-999999999.99", true, ""},
+        {1, 7, "-1,000,000,000", false, "Amount in this field can't be less than -999,999,999.99."},
+        {1, 0, "-1000000000", false, "Amount in this field can't be less than -999,999,999.99.", 1},
+        {1, 0, "1e308", false, "Amount must be a number."},
+        {2, 0, "1000000000", false, "Number in this field can't be more than 999,999,999.99."},
+        {3, 0, "1000000000%", false, "Number in this field can't be more than 999,999,999.99."},
         // number and percent
         {2, 0, "1,234.5", true, ""},
         {2, 0, "x", false, "Field must be a number."},

@@ -175,7 +175,8 @@ TEST_F(Registered, TuitionCertificates) {
     EXPECT_DOUBLE_EQ(getFieldSumValue("fullTimeTotal", "T2202", 0) + getFieldSumValue("fullTimeTotal", "TL11ABCD", 0),
                      16);
     EXPECT_EQ(slip("TL11ABCD")->field("schoolType"), nullptr);
-    EXPECT_EQ(slip("TL11ABCD")->field("CRATDDHTML"), nullptr);
+    // Both keep the key of a certificate brought in by the CRA data import.
+    EXPECT_NE(slip("TL11ABCD")->field("CRATDDHTML"), nullptr);
 }
 
 TEST_F(Registered, EntryOnlySlipsCopyTheSINIntoEveryCopy) {
@@ -195,8 +196,10 @@ TEST_F(Registered, SlipsNeverPrint) {
                              "T5", "T3", "T101", "T4RSP", "T4RIF", "T4FHSA", "T2202", "TL11ABCD", "T5003", "T5008",
                              "T1204"})
         EXPECT_EQ(slip(form)->printNum(), -1) << form;
-    // The T101 computes nothing: every field is entered on the slip's page.
+    // The T101 computes nothing: every field but the import's key is
+    // entered on the slip's page.
     for (FieldData* f : slip("T101")->fieldDatas) {
+        if (f->fieldName == "CRATDDHTML") continue;
         EXPECT_EQ(f->pageNum, 1) << f->fieldName;
         EXPECT_TRUE(f->calculationLocal.srcField.empty()) << f->fieldName;
     }
