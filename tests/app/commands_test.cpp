@@ -629,13 +629,16 @@ TEST_F(Commands, TheRelatedFieldsSheet) {
     for (int i = 0; i < src.rowCount(); ++i) {
         bool bold = false;
         const std::string t = src.lineText(i, &bold);
-        if (t.rfind("T1 --> line12800", 0) == 0) {
+        if (t.rfind("T1 – Line 12800", 0) == 0) {
             row = i;
+            // A field that holds an amount is in bold, no marker beside it.
             EXPECT_TRUE(bold);
-            // The field is named by its form, its name and the words of its row.
-            EXPECT_EQ(t, "T1 --> line12800 – Line 12800 (Support payments received: taxable amount)  <><><>");
+            // The field is named by its form and the words of its row.
+            EXPECT_EQ(t, "T1 – Line 12800 (Support payments received: taxable amount)");
         }
         EXPECT_EQ(t.find("_QC"), std::string::npos) << t;
+        EXPECT_EQ(t.find("-->"), std::string::npos) << t;
+        EXPECT_EQ(t.find("<><><>"), std::string::npos) << t;
     }
     ASSERT_GE(row, 0);
 

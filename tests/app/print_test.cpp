@@ -499,6 +499,14 @@ TEST_F(Printing, TheMailingJobOfAnEmployeeIsOnePdfWithHeadsAndBarcodeAreas) {
     ASSERT_EQ(drawn.size(), 1u);
     EXPECT_EQ(drawn[0].text, "PAYLOAD");
     EXPECT_EQ(drawn[0].segment, -1);
+    // The identification asks an Ontario resident only what applies to one:
+    // no question of the Yukon, the Northwest Territories or Newfoundland and
+    // Labrador, while the questions of every return are there.
+    QString all;
+    for (int i = 0; i < pdf.pageCount(); ++i) all += pdf.getAllText(i).text();
+    for (const char* other : {"Yukon First Nation", "NT First Nation", "Inuit land"})
+        EXPECT_FALSE(all.contains(QLatin1String(other))) << other;
+    EXPECT_TRUE(all.contains(QStringLiteral("Foreign property costing more than")));
     // Line 10100 is the T4's 52,000.
     bool income = false;
     for (int i = 0; i < pdf.pageCount(); ++i) income = income || pdf.getAllText(i).text().contains(QStringLiteral("52,000"));
