@@ -182,8 +182,11 @@ TEST_F(ReviewWindowTest, OpensBesideTheFormViewAndTheMarkGoesWithItsItem) {
     const double zoom = h.edit().view()->zoomFactor();
     const QRect input(view->mapToGlobal(QPoint(int(box[0].toDouble() * zoom), int(box[1].toDouble() * zoom))),
                       QSize(int(box[2].toDouble() * zoom), int(box[3].toDouble() * zoom)));
-    EXPECT_FALSE(w->frameGeometry().intersects(input)) << "window " << w->frameGeometry().x() << ","
-                                                       << w->frameGeometry().width() << " input " << input.x();
+    const QRect beside = w->frameGeometry(), form(view->mapToGlobal(QPoint(0, 0)), view->size());
+    EXPECT_FALSE(beside.intersects(input)) << "window at " << beside.x() << ", input at " << input.x();
+    // Beside the form view (the screen has room on its left), not over it.
+    const int over = std::min(beside.right(), form.right()) - std::max(beside.left(), form.left()) + 1;
+    EXPECT_LE(over, 8) << "window " << beside.x() << "+" << beside.width() << ", form view " << form.x();
 
     // Fixed and refreshed: the item and its mark are gone.
     enter("ID", "SIN", "130692544");
