@@ -390,8 +390,13 @@ TEST_F(Commands, GuardsAndQuestionsBeforeTheUnbuiltSubsystems) {
                             "an amended tax return.",
                             "Form T1135 is not used in the tax return."}));
 
-    // NETFILE without an access code: "No" shows form ID and files nothing.
+    // NETFILE without an access code (on a return reviewed and saved, which
+    // is asked first): "No" shows form ID and files nothing.
     ASSERT_TRUE(show("T1"));
+    Gate::run([] {
+        currentReturn()->returnReviewed = currentReturn()->reviewDone = true;
+        thisWorkBook->taxFileSaved = true;
+    });
     h.alerts.clear();
     notReady.clear();
     h.answers = {1};

@@ -4,6 +4,7 @@
 #include "tests/app/Harness.h"
 
 #include "app/Gate.h"
+#include "app/Pending.h"
 #include "model/Entry.h"
 #include "model/FieldData.h"
 #include "model/FormBase.h"
@@ -21,6 +22,8 @@
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
+#include <QProgressDialog>
 #include <QPdfDocument>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -511,6 +514,26 @@ TEST_F(Printing, TheMailingJobOfAnEmployeeIsOnePdfWithHeadsAndBarcodeAreas) {
     bool income = false;
     for (int i = 0; i < pdf.pageCount(); ++i) income = income || pdf.getAllText(i).text().contains(QStringLiteral("52,000"));
     EXPECT_TRUE(income);
+}
+
+// Print for CRA's sheet says what it prints (not the T1 as the form view
+// shows it) and where the whole forms are.
+TEST_F(Printing, PrintForCraSaysWhatItPrints) {
+    employee();
+    Taxpayer& tp = *taxpayerAt(0);
+    tp.returnReviewed = tp.barcodeReviewDone = true;
+    const PrintHandOff printer = printHandOff();
+    bool handed = false;
+    printHandOff() = [&](QWidget*, const QString&) { handed = true; };
+    ASSERT_TRUE(t1app::runFeature(h.window(), "print", "print for CRA"));
+    auto* sheet = h.window().findChild<QProgressDialog*>(QStringLiteral("printSheet"));
+    ASSERT_NE(sheet, nullptr);
+    auto* label = sheet->findChild<QLabel*>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(label->text().contains(QStringLiteral("condensed"))) << label->text().toStdString();
+    EXPECT_TRUE(label->text().contains(QStringLiteral("File > Print All"))) << label->text().toStdString();
+    EXPECT_TRUE(Harness::waitFor([&] { return handed; }, 120000));
+    printHandOff() = printer;
 }
 
 TEST_F(Printing, ARunThatCannotPrintAPageStopsWithAMessage) {
