@@ -147,8 +147,9 @@ private:
                     if (!self || !self->current(gen)) return;
                     platform::status().info("");
                     if (!t) {
-                        t1::MsgBox("The time could not be had from the time server " + server +
-                                   ". Please check your connection to the Internet and try again.");
+                        platform::log("No answer from the time server " + server);
+                        t1::MsgBox("The CRA could not be reached. Please check your connection to the Internet "
+                                   "and try again.");
                         self->resetSheet();
                         return;
                     }

@@ -222,7 +222,7 @@ void EditForward::setInputElementFocus(const std::string& name) {
 
 void EditForward::triggerTimer() { setInputElementFocus(savedFieldName); }
 
-bool EditForward::checkValue(t1::FieldData& f, std::string& text) {
+bool EditForward::checkValue(t1::FieldData& f) {
     using namespace t1;
     currCalculationField = &f;
     double total = 0;
@@ -235,9 +235,7 @@ bool EditForward::checkValue(t1::FieldData& f, std::string& text) {
         break;
     }
     currCalculationField = nullptr;
-    if (total == 0) return false;
-    text += "  <><><>";
-    return true;
+    return total != 0;
 }
 
 } // namespace t1app

@@ -67,9 +67,9 @@ public:
     // Puts the focus on the first input of that name (window to the front).
     void setInputElementFocus(const std::string& name);
     void triggerTimer();
-    // For the related-fields list: appends "  <><><>" to the text when the
-    // field's total over its form's copies is not 0.
-    static bool checkValue(t1::FieldData& f, std::string& text);
+    // For the related-fields list: whether the field's total over its form's
+    // copies is not 0 (the list shows such a row in bold).
+    static bool checkValue(t1::FieldData& f);
 
     // A new page is loading: events of the old page are dropped until the
     // new one is ready.

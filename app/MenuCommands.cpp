@@ -10,6 +10,8 @@
 #include "app/ViewNavigate.h"
 #include "app/ViewSearch.h"
 #include "app/ViewSource.h"
+#include "cra/Builder.h"
+#include "cra/Filing.h"
 #include "document/ChangeLog.h"
 #include "document/FormValues.h"
 #include "document/ReFile.h"
@@ -733,6 +735,8 @@ void MenuCommands::menuTaxReturnCRAWeb_Click() {
     if (!fieldCheck() || !capitalGainsHold() || !featureCheck({session().NetfileIsReady})) return;
     Taxpayer* tp = currentReturn();
     if (!tp) return;
+    // What stops the filing is said before any question is asked.
+    if (!cra::readyToFile(cra::kT1Send)) return;
     if (!(session().CCRAEPS && !session().CRAReFileTEST) && !tp->NetfileXML.empty()) {
         if (getMsgBox("Current tax return has been sent to CRA already. Do you want to send it again?\n\n(To Netfile an "
                       "amended tax return by using CRA ReFILE service, please use menu Tax Return->NETFILE "

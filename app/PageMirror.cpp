@@ -269,7 +269,7 @@ void PageMirror::markField(const std::string& field, int mode) {
     const std::string wanted = upper(field);
     for (size_t i = 0; i < inputs.size(); ++i) {
         std::string st = inputs[i].style;
-        if (upper(inputs[i].name) == wanted) {
+        if (!wanted.empty() && upper(inputs[i].name) == wanted) {
             if (startsWith(st, "background") && st.size() >= 19) st = st.substr(19);
             if (endsWith(st, trailing)) st = st.substr(0, st.size() - trailing.size());
             st = st.find(kComputed) != std::string::npos ? front + st + trailing : front + st;
@@ -281,16 +281,27 @@ void PageMirror::markField(const std::string& field, int mode) {
         }
     }
     for (const PageSelect& s : selects) {
-        const bool mine = upper(s.name) == wanted;
+        const bool mine = !wanted.empty() && upper(s.name) == wanted;
         for (int c : {s.left, s.right}) {
             if (c < 0 || static_cast<size_t>(c) >= cells.size()) continue;
-            std::string st = cells[c].style;
+            PageCell& cell = cells[static_cast<size_t>(c)];
+            std::string st = cell.style;
             if (mine) {
                 if (startsWith(st, "background")) st = st.size() >= 19 ? st.substr(19) : "";
                 setCellStyle(c, front + st);
-                if (mode == 1) setCellBgcolor(c, "#FFFF99");
-            } else if (startsWith(st, "background:#FFFF99;") || startsWith(st, "background:#99FF99;")) {
-                setCellStyle(c, st.substr(19));
+                if (mode == 1) {
+                    if (!cell.bgcolorBeforeMark) cell.bgcolorBeforeMark = cell.hasBgcolor ? cell.bgcolor : "";
+                    setCellBgcolor(c, "#FFFF99");
+                }
+            } else {
+                if (startsWith(st, "background:#FFFF99;") || startsWith(st, "background:#99FF99;"))
+                    setCellStyle(c, st.substr(19));
+                // The cell's own colour comes back with the mark gone.
+                if (cell.bgcolorBeforeMark) {
+                    const std::string before = *cell.bgcolorBeforeMark;
+                    cell.bgcolorBeforeMark.reset();
+                    setCellBgcolor(c, before);
+                }
             }
         }
     }

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,8 @@ struct PageCell {
     bool hasStyle = false;
     std::string bgcolor;
     bool hasBgcolor = false;
+    // The colour the cell had before a field mark coloured it.
+    std::optional<std::string> bgcolorBeforeMark;
     int row = -1;     // cells of one row share this number
 };
 
@@ -91,7 +94,8 @@ public:
     // Marks the cells of a named place (after clearing earlier marks).
     void markNamedSpan(const std::string& name);
     // Marks the inputs of a field (mode 1 yellow, else green) and the cells
-    // beside its select; removes the marks of every other field.
+    // beside its select; removes the marks of every other field. An empty
+    // name removes every field mark.
     void markField(const std::string& field, int mode);
 
 private:

@@ -623,6 +623,11 @@ void ViewEdit::showField(const std::string&, const std::string& field, int mode)
     scrollToField(field);
 }
 
+void ViewEdit::clearFieldMarks() {
+    mirror_.markField("", 1);
+    flushPatch();
+}
+
 void ViewEdit::scrollToField(const std::string& field) { runPageFunction(QStringLiteral("scrollToField"), field); }
 
 // ---------------------------------------------------------------- tabs

@@ -117,6 +117,8 @@ public:
     void clearSpan();
     void scrollToTD(const std::string& name);
     void showField(const std::string& form, const std::string& field, int mode);
+    // Takes every field mark off the page shown.
+    void clearFieldMarks();
     void scrollToField(const std::string& field);
     std::string formDelay, blockDelay, fieldDelay;
     int colorDelay = 0;

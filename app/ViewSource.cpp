@@ -223,10 +223,15 @@ std::string ViewSource::lineText(int row, bool* bold) const {
     if (row < 0 || row >= rowCount()) return {};
     if (changeList_) return textLines_[static_cast<size_t>(row)];
     FieldData* f = srcFieldList.objectAtIndex(static_cast<size_t>(row));
-    std::string text = f->formName() + " --> " + f->fieldName;
-    if (const std::string words = lineWords(f->formName(), f->fieldName); !words.empty()) text += " – " + words;
+    // The form and the words of the field's row; the field's own name only
+    // where its row has no words.
+    const std::string words = lineWords(f->formName(), f->fieldName);
+    std::string text = f->formName();
+    if (FormBase* d = f->definition(); d && d->formDatas.size() > 1)
+        text += " (" + std::to_string(getFormIndex(d->formDatas, f->parent) + 1) + ")";
+    text += " – " + (words.empty() ? f->fieldName : words);
     if (f->ownerIndex() != session().currTaxpayer) text += " (spouse return)";
-    const bool held = EditForward::checkValue(*f, text);
+    const bool held = EditForward::checkValue(*f);
     if (bold) *bold = held;
     return text;
 }

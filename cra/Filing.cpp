@@ -375,22 +375,31 @@ std::vector<std::string> reFilePrompts() {
 
 // ---------------------------------------------------------------- the run
 
+bool readyToFile(int code) {
+    Taxpayer* t = currentReturn();
+    if (!t) return false;
+    if (!t->returnReviewed) {
+        MsgBox("You haven't reviewed your tax return after latest change.\nPlease first use menu Tax Return->Review "
+               "Tax Return.");
+        return false;
+    }
+    if (!t->reviewDone) {
+        MsgBox("There are Errors or unticked Review items.\nPlease first use menu Tax Return->Review Tax Return.");
+        return false;
+    }
+    if (code % 2 == 0 && (!thisWorkBook || !thisWorkBook->taxFileSaved)) {
+        MsgBox("Please first use menu File->Save to save current tax return.");
+        return false;
+    }
+    return true;
+}
+
 void Filing::start(int code) {
     if (waiting_) {
         MsgBox("A filing is already waiting for the CRA's reply. Please wait for it before starting another.");
         return;
     }
-    Taxpayer* t = currentReturn();
-    if (!t) return;
-    if (!t->returnReviewed) {
-        MsgBox("You haven't reviewed your tax return after latest change.\nPlease first use menu Tax Return->Review "
-               "Tax Return.");
-        return;
-    }
-    if (!t->reviewDone) {
-        MsgBox("There are Errors or unticked Review items.\nPlease first use menu Tax Return->Review Tax Return.");
-        return;
-    }
+    if (!readyToFile(code)) return;
     if (code == kReFileCreate || code == kReFileSend) {
         method_ = code;
         ui_.showPrompts(code, reFilePrompts());
@@ -399,16 +408,14 @@ void Filing::start(int code) {
     proceed(code);
 }
 
-void Filing::promptsAccepted(int code) { proceed(code); }
+void Filing::promptsAccepted(int code) {
+    if (readyToFile(code)) proceed(code);
+}
 
 void Filing::proceed(int code) {
     method_ = code;
     if (code % 2 == 1) {
         build(code);
-        return;
-    }
-    if (!thisWorkBook || !thisWorkBook->taxFileSaved) {
-        MsgBox("Please first use menu File->Save to save current tax return.");
         return;
     }
     const std::string what = code == kT1135Send ? "form T1135" : code == kT1134Send ? "form T1134" : "";

@@ -89,6 +89,12 @@ std::vector<std::string> reFilePrompts();
 
 // ---------------------------------------------------------------- the run
 
+// What stops a filing of `methodCode` before anything is asked: the return
+// not reviewed since its last change, Errors or unticked Review items left,
+// and, for a send (an even code), a return not yet saved to a file. The
+// person is told the first of them; true when none stops it.
+bool readyToFile(int methodCode);
+
 struct PostResult {
     bool ok = false;         // a reply arrived (whatever its status)
     std::string body;        // its body

@@ -82,7 +82,11 @@ void addSpouseReturn(int code, const std::function<void()>& coupled, const std::
         setFieldValue(whole("spouse_DOB_year"), "DOB_year", "ID");
         setFieldValue(whole("spouse_DOB_month"), "DOB_month", "ID");
         setFieldValue(whole("spouse_DOB_day"), "DOB_day", "ID");
-        for (const char* f : {"street", "PO_box", "RR", "city", "prov", "postal_code"})
+        // The whole mailing address: the province and postal code shown
+        // are worked out from the country's entries, which come along.
+        for (const char* f : {"street", "PO_box", "RR", "city", "foreignMailing_yes", "foreignMailing_no",
+                              "country_code", "province_CAN", "province_USA", "province_OTH", "postal_code_CAN",
+                              "zip_code_USA", "postal_code_OTH", "prov", "postal_code"})
             setFieldValue(text(f, "ID", 0), f, "ID");
         for (const char* f : {"move_year", "move_month", "move_day"}) setFieldValue(whole(f), f, "ID");
         for (const char* f : {"sameAddress_yes", "sameAddress_no"}) setFieldValue(text(f, "ID", 0), f, "ID");

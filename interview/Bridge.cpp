@@ -290,6 +290,11 @@ void Bridge::input(const PageElement& e) {
         }
         host_.refresh();
     } else if (e.type == "radio") {
+        if (const std::optional<FieldAnswer> a = fieldAnswer(e.id)) {
+            giveAnswer(*a);
+            host_.refresh();
+            return;
+        }
         if (endsWith(e.id, "Yes")) setFlag(e.id.substr(0, e.id.size() - 3), true);
         else if (endsWith(e.id, "No")) setFlag(e.id.substr(0, e.id.size() - 2), false);
         host_.refresh();

@@ -3,6 +3,7 @@
 #include "interview/PageTree.h"
 #include "model/Accessors.h"
 #include "model/Clearing.h"
+#include "model/Entry.h"
 #include "model/FieldData.h"
 #include "model/FormBase.h"
 #include "model/FormData.h"
@@ -200,7 +201,7 @@ const FlagRow kFlagConditions[] = {
     {"I4mn15", "spouseAmount"}, {"I4mn16", "disabilityAmount"}, {"I4mn17", "political"}, {"I4mn18", "union"},
     {"I4mn21", "donation"}, {"I4mn211", "donation"}, {"I4mn22", "studentLoan"}, {"I4mn25", "pension"},
     {"I4mn26", "overseas"}, {"I4mn29", "medical"}, {"I4mn28", "labour"}, {"I4mn32", "spouseTransfer"},
-    {"I4mn33", "tuition"}, {"I4mn37", "WITB"}, {"I4mn38", "familyCut"}, {"I4mn39", "homeBuyer"},
+    {"I4mn33", "tuition"}, {"I4mn38", "familyCut"}, {"I4mn39", "homeBuyer"},
     {"I4mn40", "educator"}, {"I4mn41", "accessibility"}, {"I4mn42", "digitalNews"}, {"I4mn14", "fireFighter"},
     {"I4mn41AB", "ABRoyalty"}, {"I4mn42AB", "ABPolitical"}, {"I4mn43AB", "ABStock"},
     {"I4mn42BC", "BCPolitical"}, {"I4mn43BC", "BCITC"}, {"I4mn44BC", "BCBasic"}, {"I4mn45BC", "BCVenture"},
@@ -523,6 +524,12 @@ struct Registry {
         conditions["I3mn117"] = conditions["I3mn115"];
         conditions["I3mn119"] = [](PageNode*) { return !flag("Qualified") && flag("CNIL"); };
         for (const char* n : {"I4mn03", "I4mn04", "I4mn05"}) conditions[n] = [](PageNode*) { return flag("AMT"); };
+        // The benefit is claimed on a new return until the person says no: its
+        // page (and the eligibility questions on it) comes whenever it is.
+        conditions["I4mn37"] = [](PageNode*) {
+            return flag("WITB") || !fieldText("line38102_yes", "S6").empty() ||
+                   !fieldText("line38103_yes", "S6").empty();
+        };
         conditions["I4mn31"] = [](PageNode*) { return false; };
         conditions["I4mn35"] = [](PageNode*) { return getProvince().empty(); };
         conditions["I4mn36"] = [](PageNode* page) {
@@ -690,6 +697,51 @@ std::string fieldText(std::string_view field, std::string_view form, long long c
 
 double fieldNumber(std::string_view field, std::string_view form, long long copy) {
     return getFieldValue(field, form, copy < 0 ? 0 : static_cast<int>(copy)).num();
+}
+
+std::optional<FieldAnswer> fieldAnswer(std::string_view id) {
+    constexpr std::string_view kPrefix = "ans:";
+    if (id.substr(0, kPrefix.size()) != kPrefix) return std::nullopt;
+    id.remove_prefix(kPrefix.size());
+    const size_t a = id.find(':');
+    const size_t b = a == std::string_view::npos ? a : id.find(':', a + 1);
+    if (a == 0 || b == std::string_view::npos || b == a + 1) return std::nullopt;
+    const std::string_view which = id.substr(b + 1);
+    if (which != "yes" && which != "no") return std::nullopt;
+    return FieldAnswer{std::string(id.substr(0, a)), std::string(id.substr(a + 1, b - a - 1)), which == "yes"};
+}
+
+namespace {
+FieldData* answerField(const FieldAnswer& a) {
+    Taxpayer* tp = currentReturn();
+    FormBase* d = tp ? tp->form(a.form) : nullptr;
+    FormData* c = d ? d->copy(0) : nullptr;
+    return c ? c->field(a.field + (a.yes ? "_yes" : "_no")) : nullptr;
+}
+} // namespace
+
+bool hasAnswer(const FieldAnswer& a) {
+    const FieldData* f = answerField(a);
+    return f && !f->value.empty();
+}
+
+bool giveAnswer(const FieldAnswer& a) {
+    Taxpayer* tp = currentReturn();
+    if (!tp || !answerField(a)) {
+        unknown("answer field", a.form + "." + a.field);
+        return false;
+    }
+    formlist& cat = tp->formList;
+    const int i = cat.indexOf(a.form);
+    if (i >= 0 && cat.getFormType(i) != "D" && !cat.getFormUsed(i)) {
+        cat.setFormUsed(i, true);
+        calExternal(a.form, 0);
+        platform::navigator().generateFormList();
+    }
+    FieldData* f = answerField(a);
+    if (!f || !applyUserEntry(*f, "X")) return false;
+    if (platform::screen().form == a.form) platform::formView().refresh();
+    return true;
 }
 
 std::string amountText(double x) {

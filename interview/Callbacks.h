@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,6 +50,22 @@ void linkProvPages(std::string_view code, int position, int ret);
 // below 0 reads copy 0.
 std::string fieldText(std::string_view field, std::string_view form, long long copy = 0);
 double fieldNumber(std::string_view field, std::string_view form, long long copy = 0);
+
+// A Yes/No question of a page that answers a yes/no pair of a form of the
+// current return (copy 0): the radio's identifier is "ans:FORM:FIELD:yes" or
+// "...:no", and the pair is FIELD_yes and FIELD_no.
+struct FieldAnswer {
+    std::string form, field;
+    bool yes = false;
+};
+// The answer a radio's identifier stands for; nothing for any other one.
+std::optional<FieldAnswer> fieldAnswer(std::string_view id);
+// Whether the form holds that answer now.
+bool hasAnswer(const FieldAnswer& a);
+// Ticks the answer as the user's entry on the form (switched on first when
+// it is not in the return); false when the form or field is unknown or the
+// entry was refused.
+bool giveAnswer(const FieldAnswer& a);
 
 // "#,##0.00" with the neutral separators; exactly zero gives "".
 std::string amountText(double x);

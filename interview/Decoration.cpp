@@ -238,6 +238,9 @@ PagePatch decorate(const PageReport& report) {
             if (!flagExists(in.id)) continue;
             ch.checked = flagOfInput(in.id, false);
             ch.disabled = flagOfInput(in.id, true);
+        } else if (in.type == "radio" && fieldAnswer(in.id)) {
+            if (!hasAnswer(*fieldAnswer(in.id))) continue;
+            ch.checked = true;
         } else if (in.type == "radio") {
             std::string flag;
             bool yes = false;

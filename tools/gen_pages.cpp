@@ -520,6 +520,29 @@ struct PrintPages {
     }
 };
 
+// The identification's questions that only the residents of one territory
+// or province answer: on the print page of another province's T1 (and on
+// the plain one) they are left out.
+LabelFile identificationFor(LabelFile labels, const FormData& id, const std::string& printName) {
+    static const std::pair<const char*, const char*> kOwnQuestions[] = {{"YT_", "YT"}, {"NT_", "NT"}, {"NL_", "NL"}};
+    const std::string code = printName.size() >= 5 && printName.compare(0, 3, "T1-") == 0 &&
+                                     (printName.size() == 5 || printName[5] == '-')
+                                 ? printName.substr(3, 2)
+                                 : std::string();
+    for (const FieldData* f : id.fieldDatas)
+        for (const auto& [prefix, province] : kOwnQuestions) {
+            if (f->fieldName.rfind(prefix, 0) != 0 || code == province) continue;
+            const auto at = labels.byField.find(f->fieldName);
+            if (at != labels.byField.end()) {
+                labels.rows[at->second].kind = "hide";
+            } else {
+                labels.byField[f->fieldName] = labels.rows.size();
+                labels.rows.push_back({f->fieldName, "", "hide", "", "", ""});
+            }
+        }
+    return labels;
+}
+
 void writePrintPages(const fs::path& configDir, Taxpayer& tp, const std::map<std::string, fs::path>& labelFiles) {
     const fs::path dir = configDir / "Print";
     fs::create_directories(dir);
@@ -549,7 +572,8 @@ void writePrintPages(const fs::path& configDir, Taxpayer& tp, const std::map<std
             std::vector<Sheet> sheets;
             if (form == "T1") {
                 FormBase* id = tp.form("ID");
-                const std::vector<Sheet> idSheets = formSheets(*id, *id->copy(0), labelsOf("ID"), QuebecRows::All);
+                const std::vector<Sheet> idSheets =
+                    formSheets(*id, *id->copy(0), identificationFor(labelsOf("ID"), *id->copy(0), name), QuebecRows::All);
                 sheets.insert(sheets.end(), idSheets.begin(), idSheets.begin() + std::min<size_t>(2, idSheets.size()));
                 const size_t c = name.rfind("-C");
                 if (c != std::string::npos && c + 2 < name.size() && std::isdigit(static_cast<unsigned char>(name[c + 2]))) {

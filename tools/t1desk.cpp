@@ -26,10 +26,14 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
+
+#include <unistd.h>
 
 namespace {
 // T1_STARTUP_TIMING set: the wall-clock time (milliseconds since the epoch)
-// at each step of the start, for tools/startup-time.sh.
+// at each step of the start, for tools/startup-time.sh; "hold" keeps the
+// application running once it has reported (tools/quit-time.sh).
 bool timing = false;
 void mark(const char* step) {
     if (!timing) return;
@@ -39,10 +43,18 @@ void mark(const char* step) {
 } // namespace
 
 int main(int argc, char** argv) {
-    timing = std::getenv("T1_STARTUP_TIMING") != nullptr;
+    const char* timingWanted = std::getenv("T1_STARTUP_TIMING");
+    timing = timingWanted != nullptr;
+    const bool holdAfterTiming = timing && std::string_view(timingWanted) == "hold";
     mark("main");
     platform::turnCoreDumpsOff();
     platform::growHeapInLargeSteps();
+    // The web engine's sandbox cannot start as root: without this, a start as
+    // root (not through run.sh, which sets it too) would end with no window.
+    if (geteuid() == 0) {
+        const QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+        if (!flags.contains("--no-sandbox")) qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox " + flags);
+    }
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     mark("application");
@@ -78,9 +90,10 @@ int main(int argc, char** argv) {
     // been filled, print the wall-clock time (milliseconds since the epoch)
     // and quit; tools/startup-time.sh measures the start-up with it.
     if (timing) {
-        QObject::connect(window.edit(), &t1app::ViewEdit::pageReady, &app, [&app] {
+        QObject::connect(window.edit(), &t1app::ViewEdit::pageReady, &app, [&app, holdAfterTiming] {
             std::printf("t1desk ready %lld\n", static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
             std::fflush(stdout);
+            if (holdAfterTiming) return;
             // Once the load that reports it is over: a window asked to close
             // while the model is busy stays open, and the quit with it.
             QTimer::singleShot(0, &app, &QCoreApplication::quit);
@@ -95,5 +108,13 @@ int main(int argc, char** argv) {
         const std::string file = args.at(1).toStdString();
         QTimer::singleShot(0, &window, [&window, file] { window.delegate()->openFile(file); });
     }
-    return app.exec();
+    const int status = app.exec();
+    // The window has closed: the return was saved, or left unsaved on the
+    // person's word, and every setting was written when it was set. A print
+    // still running takes its folder of pages with it; the rest (windows, the
+    // web engine, the model) is not taken down piece by piece, which only
+    // made the quit slow, but ends with the process.
+    for (t1print::PrintRun* run : window.findChildren<t1print::PrintRun*>()) delete run;
+    std::fflush(nullptr);
+    std::_Exit(status);
 }

@@ -27,6 +27,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfDocument>
+#include <QLabel>
 #include <QPrintDialog>
 #include <QProgressDialog>
 #include <QPointer>
@@ -450,7 +451,23 @@ void registerPrintView() {
         auto* run = new PrintRun(folder, &window);
         // The print sheet: the window waits while the pages are printed, and
         // Cancel stops the run.
-        auto* sheet = new QProgressDialog(QStringLiteral("Printing..."), QStringLiteral("Cancel"), 0, 0, &window);
+        // It says what it prints: the return for the CRA is not the T1 as the
+        // form view shows it.
+        const QString what =
+            arg == "print for CRA"
+                ? QStringLiteral("Printing your return to mail to the CRA: the identification pages and the 2D "
+                                 "barcodes, the rest of the T1 condensed (each line's number, description and "
+                                 "amount), and the schedules and forms the CRA takes on paper.\n\nTo print every "
+                                 "form as it looks on screen, use File > Print All.")
+                : QStringLiteral("Printing...");
+        auto* sheet = new QProgressDialog(&window);
+        sheet->setObjectName(QStringLiteral("printSheet"));
+        auto* label = new QLabel(what, sheet);
+        label->setWordWrap(true);
+        label->setMinimumWidth(420);
+        sheet->setLabel(label);
+        sheet->setCancelButtonText(QStringLiteral("Cancel"));
+        sheet->setRange(0, 0);
         sheet->setWindowModality(Qt::WindowModal);
         sheet->setMinimumDuration(0);
         QObject::connect(sheet, &QProgressDialog::canceled, run, &PrintRun::cancel);

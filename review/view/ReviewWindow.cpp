@@ -19,6 +19,8 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScreen>
+#include <QWebEngineView>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -93,6 +95,7 @@ ReviewWindow::~ReviewWindow() {
 void ReviewWindow::review_return() {
     justShowed_ = true;
     list_->setRowCount(0);
+    if (!byRefresh_ && !isVisible()) placeBesideFormView();
     if (!byRefresh_) show();
     review::ReviewRun& run = review::reviewRun();
     run.review_return();
@@ -108,6 +111,52 @@ void ReviewWindow::review_return() {
     }
     refresh_->setEnabled(false);
     list_->scrollToTop();
+    dropMarkOfGoneItems();
+}
+
+void ReviewWindow::placeBesideFormView() {
+    QWidget* form = main_.edit() ? main_.edit()->view() : nullptr;
+    QScreen* screen = main_.screen();
+    if (!form || !form->isVisible() || !screen) return;
+    const QRect avail = screen->availableGeometry();
+    const QRect view(form->mapToGlobal(QPoint(0, 0)), form->size());
+    // The frame, as far as the window system has told it.
+    const int extraW = frameGeometry().width() - width(), extraH = frameGeometry().height() - height();
+    int w = width() + extraW;
+    const int h = height() + extraH;
+    const int roomRight = avail.right() - view.right();
+    const int roomLeft = view.left() - avail.left();
+    constexpr int kNarrowest = 420;
+    int x;
+    if (roomRight >= w) {
+        x = view.right() + 1;
+    } else if (roomLeft >= w) {
+        x = view.left() - w;
+    } else if (std::max(roomLeft, roomRight) >= kNarrowest) {
+        // Narrowed to the room beside the form view.
+        w = std::max(roomLeft, roomRight);
+        x = roomLeft >= roomRight ? view.left() - w : view.right() + 1;
+    } else {
+        // No room: on the wider side, over as little of the form view as can be.
+        x = roomLeft >= roomRight ? avail.left() : avail.right() - w + 1;
+    }
+    const int y = std::clamp(view.top(), avail.top(), std::max(avail.top(), avail.bottom() - h + 1));
+    resize(w - extraW, height());
+    move(x, y);
+}
+
+void ReviewWindow::dropMarkOfGoneItems() {
+    if (!mark_) return;
+    for (const review::Row& r : findings().rows()) {
+        const FieldData* f = findings().target(r.key);
+        if (f && f->ownerIndex() == mark_->owner && f->formName() == mark_->form && f->fieldName == mark_->field &&
+            std::max(0, f->parent ? f->parent->copyIndex() : 0) == mark_->copy)
+            return;
+    }
+    const platform::ScreenPlace& at = platform::screen();
+    if (session().currTaxpayer == mark_->owner && at.form == mark_->form && at.copy == mark_->copy)
+        main_.edit()->clearFieldMarks();
+    mark_.reset();
 }
 
 void ReviewWindow::fill() {
@@ -207,6 +256,7 @@ void ReviewWindow::gotoSource(int row) {
         nav->generateFormList();
     }
     const int colour = t1app::highlightKind(*f);
+    mark_ = Mark{f->ownerIndex(), form, copy, f->fieldName};
     const platform::ScreenPlace& at = platform::screen();
     if (!switched && at.form == form && at.copy == copy && at.page == page) {
         main_.raise();

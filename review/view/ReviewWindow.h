@@ -5,6 +5,9 @@
 
 #include <QDialog>
 
+#include <optional>
+#include <string>
+
 class QPushButton;
 class QTableWidget;
 class QTableWidgetItem;
@@ -51,6 +54,19 @@ private:
     bool byRefresh_ = false;
     bool justShowed_ = true;
     bool filling_ = false;
+    // The field a row's double click marked on the form view.
+    struct Mark {
+        int owner = 0;
+        std::string form;
+        int copy = 0;
+        std::string field;
+    };
+    std::optional<Mark> mark_;
+
+    // Opens beside the form view, so that the field a row marks stays in sight.
+    void placeBesideFormView();
+    // The mark goes when no row of the list leads to its field any more.
+    void dropMarkOfGoneItems();
 
     void fill();
     void itemChanged(QTableWidgetItem* item);

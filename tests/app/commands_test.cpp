@@ -390,8 +390,13 @@ TEST_F(Commands, GuardsAndQuestionsBeforeTheUnbuiltSubsystems) {
                             "an amended tax return.",
                             "Form T1135 is not used in the tax return."}));
 
-    // NETFILE without an access code: "No" shows form ID and files nothing.
+    // NETFILE without an access code (on a return reviewed and saved, which
+    // is asked first): "No" shows form ID and files nothing.
     ASSERT_TRUE(show("T1"));
+    Gate::run([] {
+        currentReturn()->returnReviewed = currentReturn()->reviewDone = true;
+        thisWorkBook->taxFileSaved = true;
+    });
     h.alerts.clear();
     notReady.clear();
     h.answers = {1};
@@ -629,13 +634,16 @@ TEST_F(Commands, TheRelatedFieldsSheet) {
     for (int i = 0; i < src.rowCount(); ++i) {
         bool bold = false;
         const std::string t = src.lineText(i, &bold);
-        if (t.rfind("T1 --> line12800", 0) == 0) {
+        if (t.rfind("T1 – Line 12800", 0) == 0) {
             row = i;
+            // A field that holds an amount is in bold, no marker beside it.
             EXPECT_TRUE(bold);
-            // The field is named by its form, its name and the words of its row.
-            EXPECT_EQ(t, "T1 --> line12800 – Line 12800 (Support payments received: taxable amount)  <><><>");
+            // The field is named by its form and the words of its row.
+            EXPECT_EQ(t, "T1 – Line 12800 (Support payments received: taxable amount)");
         }
         EXPECT_EQ(t.find("_QC"), std::string::npos) << t;
+        EXPECT_EQ(t.find("-->"), std::string::npos) << t;
+        EXPECT_EQ(t.find("<><><>"), std::string::npos) << t;
     }
     ASSERT_GE(row, 0);
 

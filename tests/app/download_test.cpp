@@ -276,7 +276,7 @@ TEST_F(Download, ErrorsAndTimeFailureStopWithAMessage) {
     platform::defaults().set("TimeServer", "no-such-host.invalid");
     ASSERT_TRUE(runFeature(h.window(), "download", "1"));
     ASSERT_TRUE(Harness::waitFor([&] { return !h.alerts.empty(); }, 20000));
-    EXPECT_NE(h.alerts.back().find("The time could not be had"), std::string::npos);
+    EXPECT_EQ(h.alerts.back(), "The CRA could not be reached. Please check your connection to the Internet and try again.");
     EXPECT_EQ(cra->received.size(), 1u);
 }
 

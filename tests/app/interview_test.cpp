@@ -19,6 +19,8 @@
 #include "model/Messages.h"
 #include "model/Taxpayer.h"
 #include "platform/Platform.h"
+#include "review/Findings.h"
+#include "review/Run.h"
 #include "review/view/ReviewWindow.h"
 #include "tests/interview/RawNames.h"
 
@@ -286,12 +288,18 @@ TEST_F(Interview, APageNotWrittenYetStillLeadsOn) {
 
 // A person doing their own return: single, in Ontario, one T4, RRSP
 // contributions and tuition. Forward from the start, ticking what applies
-// where the pages ask, to the closing pages; no page shows a raw name.
+// and answering where the pages ask, to the closing pages; no page shows a
+// raw name, and the review finds no Error.
 TEST_F(Interview, ASingleOntarioEmployeeReachesTheClosingPages) {
     // Flag names and field names of every form: none may be read on a page.
     const std::set<std::string> names = t1::test::flagAndFieldNames(*taxpayerAt(0));
 
     identify();
+    // The rest of the identification form beside the first pages.
+    for (const auto& [field, text] : std::vector<std::pair<const char*, const char*>>{
+             {"first_name", "Anne"}, {"last_name", "Martin"}, {"SIN", "130692544"}, {"street", "12 Elm St"},
+             {"city", "Ottawa"}, {"province_CAN", "ON"}, {"postal_code_CAN", "K1A0B1"}})
+        enter("ID", field, text);
     std::vector<std::string> seen{"I1mn1"}, faults;
     for (int step = 0; step < 80 && seen.back() != "I5mn1"; ++step) {
         const std::string at = seen.back();
@@ -302,6 +310,21 @@ TEST_F(Interview, ASingleOntarioEmployeeReachesTheClosingPages) {
         auto tick = [&](const char* id) {
             ASSERT_TRUE(click(QStringLiteral("#%1").arg(QLatin1String(id)), at)) << at << " " << id;
         };
+        // A question that ticks its answer on a form: the page shows it
+        // ticked once the page comes back.
+        auto answer = [&](const char* id) {
+            const QString sel = QStringLiteral("[id=\"%1\"]").arg(QLatin1String(id));
+            ASSERT_TRUE(click(sel, at)) << at << " " << id;
+            EXPECT_TRUE(js(QStringLiteral("document.querySelector('%1').checked").arg(sel)).toBool()) << id;
+        };
+        if (at == "I2mn3") {
+            for (const char* id : {"ans:ID:citizen:yes", "ans:ID:election_canada:yes", "ans:ID:foreign_property:no",
+                                   "ans:APPENDIX:propertyFlip:no"})
+                answer(id);
+        }
+        if (at == "I4mn37") {
+            for (const char* id : {"ans:S6:q1:no", "ans:S6:q2:no", "ans:S6:q3:no", "ans:S6:line38102:yes"}) answer(id);
+        }
         if (at == "I3mn001") tick("Employement");
         if (at == "I3mn002") {
             // A slip added: its list on the page shows the copy.
@@ -314,7 +337,12 @@ TEST_F(Interview, ASingleOntarioEmployeeReachesTheClosingPages) {
                                .toInt() == 1;
                 })) << slip;
             }
-            enter("T4", "box14", "52000");
+            // The slip as the employer sent it: 2024 CPP (52,000 - 3,500) x
+            // 5.95% = 2,885.75, EI 52,000 x 1.66% = 863.20.
+            for (const auto& [box, text] : std::vector<std::pair<const char*, const char*>>{
+                     {"box14", "52000"}, {"province", "ON"}, {"box16", "2885.75"}, {"box18", "863.20"},
+                     {"box22", "7000"}, {"box24", "52000"}, {"box26", "52000"}})
+                enter("T4", box, text);
             enter("T2202", "tuition1", "6500");
         }
         if (at == "I3mn31") tick("RRSP");
@@ -354,6 +382,19 @@ TEST_F(Interview, ASingleOntarioEmployeeReachesTheClosingPages) {
         EXPECT_TRUE(cat.getFormType(i) == "D" || cat.getFormUsed(i)) << form;
     }
     EXPECT_EQ(taxpayerAt(0)->form("T4")->formDatas.size(), 1u);
+    // The answers are on their forms, and the pages asked all the review needs.
+    EXPECT_LT(pos("I4mn37"), static_cast<long>(seen.size()));
+    EXPECT_EQ(getFieldValue("foreign_property_no", "ID").str(), "X");
+    EXPECT_EQ(getFieldValue("propertyFlip_no", "APPENDIX").str(), "X");
+    EXPECT_EQ(getFieldValue("q2_no", "S6").str(), "X");
+    std::vector<std::string> errors;
+    Gate::run([&] {
+        review::ReviewRun& run = review::reviewRun();
+        run.review_return();
+        for (const review::Row& r : run.list.rows())
+            if (r.error) errors.push_back(r.text);
+    });
+    EXPECT_TRUE(errors.empty()) << errors.size() << " Errors, first: " << errors.front();
 }
 
 TEST_F(Interview, TheViewLoadsOnlyPagesOfTheInterviewFolder) {

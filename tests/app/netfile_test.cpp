@@ -389,6 +389,38 @@ TEST_F(NetfileTest, TransmitWalksItsSheetsToTheConfirmation) {
     sheets.sheet()->hide();
 }
 
+// What stops a filing is said first, alone: no question of the filing is
+// asked of a return that is not reviewed or not saved.
+TEST_F(NetfileTest, AnUnreadyReturnIsToldWhyBeforeAnyQuestion) {
+    h.freshModel();
+    struct Case {
+        const char* what;
+        bool reviewed, saved;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"not reviewed", false, false, "You haven't reviewed your tax return after latest change."},
+        {"reviewed, not saved", true, false, "Please first use menu File->Save to save current tax return."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Gate::run([&] {
+            thisWorkBook->taxFileSaved = c.saved;
+            currentReturn()->returnReviewed = c.reviewed;
+            currentReturn()->reviewDone = c.reviewed;
+        });
+        h.alerts.clear();
+        h.answers.clear();
+        Gate::run([&] { h.window().commands()->menuTaxReturnCRAWeb_Click(); });
+        h.settle();
+        // No access-code, e-mail or My Account question: the one reason only.
+        ASSERT_EQ(h.alerts.size(), 1u) << h.alerts.front();
+        EXPECT_EQ(h.alerts[0].rfind(c.told, 0), 0u) << h.alerts[0];
+        FilingSheets& sheets = filingSheets(h.window());
+        EXPECT_TRUE(!sheets.sheet() || !sheets.sheet()->isVisible());
+    }
+}
+
 // The ReFILE prompts show the questions that apply and need both ticks;
 // the full-name window needs the family name and trims blanks and tabs.
 TEST_F(NetfileTest, PromptsAndFullNameRefuseWhatIsMissing) {

@@ -5,6 +5,7 @@
 
 #include "app/Gate.h"
 #include "forms/Registry.h"
+#include "app/Pending.h"
 #include "model/Entry.h"
 #include "model/FieldData.h"
 #include "model/FormBase.h"
@@ -23,6 +24,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
+#include <QProgressDialog>
 #include <QPdfDocument>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -632,10 +635,38 @@ TEST_F(Printing, TheMailingJobOfAnEmployeeIsOnePdfWithHeadsAndBarcodeAreas) {
     EXPECT_EQ(drawn[0].segment, -1);
     // The statement's area (the third of the last sheet) is told missing.
     EXPECT_EQ(std::count(run.notices.begin(), run.notices.end(), "2D barcode object 2 is missing."), 1);
+    // The identification asks an Ontario resident only what applies to one:
+    // no question of the Yukon, the Northwest Territories or Newfoundland and
+    // Labrador, while the questions of every return are there.
+    QString all;
+    for (int i = 0; i < pdf.pageCount(); ++i) all += pdf.getAllText(i).text();
+    for (const char* other : {"Yukon First Nation", "NT First Nation", "Inuit land"})
+        EXPECT_FALSE(all.contains(QLatin1String(other))) << other;
+    EXPECT_TRUE(all.contains(QStringLiteral("Foreign property costing more than")));
     // Line 10100 is the T4's 52,000.
     bool income = false;
     for (int i = 0; i < pdf.pageCount(); ++i) income = income || pdf.getAllText(i).text().contains(QStringLiteral("52,000"));
     EXPECT_TRUE(income);
+}
+
+// Print for CRA's sheet says what it prints (not the T1 as the form view
+// shows it) and where the whole forms are.
+TEST_F(Printing, PrintForCraSaysWhatItPrints) {
+    employee();
+    Taxpayer& tp = *taxpayerAt(0);
+    tp.returnReviewed = tp.barcodeReviewDone = true;
+    const PrintHandOff printer = printHandOff();
+    bool handed = false;
+    printHandOff() = [&](QWidget*, const QString&) { handed = true; };
+    ASSERT_TRUE(t1app::runFeature(h.window(), "print", "print for CRA"));
+    auto* sheet = h.window().findChild<QProgressDialog*>(QStringLiteral("printSheet"));
+    ASSERT_NE(sheet, nullptr);
+    auto* label = sheet->findChild<QLabel*>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(label->text().contains(QStringLiteral("condensed"))) << label->text().toStdString();
+    EXPECT_TRUE(label->text().contains(QStringLiteral("File > Print All"))) << label->text().toStdString();
+    EXPECT_TRUE(Harness::waitFor([&] { return handed; }, 120000));
+    printHandOff() = printer;
 }
 
 TEST_F(Printing, ARunThatCannotPrintAPageStopsWithAMessage) {

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTextEdit>
+#include <QWebEngineView>
 
 #include <gtest/gtest.h>
 
@@ -156,6 +157,44 @@ TEST_F(ReviewWindowTest, ATickSurvivesRefreshAndAnEditClearsTheMarks) {
     EXPECT_FALSE(tp.returnReviewed);
     EXPECT_FALSE(tp.reviewDone);
     EXPECT_FALSE(tp.barcodeReviewDone);
+}
+
+// The window opens beside the form view, off the field a row marks; the
+// mark goes once its item is fixed and the list refreshed.
+TEST_F(ReviewWindowTest, OpensBesideTheFormViewAndTheMarkGoesWithItsItem) {
+    identify();
+    store("ID", "SIN", "046454286");
+    review();
+    ReviewWindow* w = ReviewWindow::instance();
+    ASSERT_NE(w, nullptr);
+    const int sin = rowOf("First digit of SIN is 0");
+    ASSERT_GE(sin, 0);
+    ASSERT_TRUE(h.loaded([&] { Gate::run([&] { w->gotoSource(sin); }); }));
+    const auto style = [&] { return h.js("document.getElementsByName('SIN')[0].getAttribute('style') || ''").toString(); };
+    ASSERT_TRUE(Harness::waitFor([&] { return style().startsWith("background:#"); }));
+    // The marked input, on the screen: not under the window.
+    const QVariantList box =
+        h.js("(function(){var r=document.getElementsByName('SIN')[0].getBoundingClientRect();"
+             "return [r.left, r.top, r.width, r.height];})()")
+            .toList();
+    ASSERT_EQ(box.size(), 4);
+    QWidget* view = h.edit().view();
+    const double zoom = h.edit().view()->zoomFactor();
+    const QRect input(view->mapToGlobal(QPoint(int(box[0].toDouble() * zoom), int(box[1].toDouble() * zoom))),
+                      QSize(int(box[2].toDouble() * zoom), int(box[3].toDouble() * zoom)));
+    const QRect beside = w->frameGeometry(), form(view->mapToGlobal(QPoint(0, 0)), view->size());
+    EXPECT_FALSE(beside.intersects(input)) << "window at " << beside.x() << ", input at " << input.x();
+    // Beside the form view (the screen has room on its left), not over it.
+    const int over = std::min(beside.right(), form.right()) - std::max(beside.left(), form.left()) + 1;
+    EXPECT_LE(over, 8) << "window " << beside.x() << "+" << beside.width() << ", form view " << form.x();
+
+    // Fixed and refreshed: the item and its mark are gone.
+    enter("ID", "SIN", "130692544");
+    Gate::run([&] { w->cmdRefresh_Click(); });
+    h.settle();
+    EXPECT_LT(rowOf("First digit of SIN is 0"), 0);
+    EXPECT_TRUE(Harness::waitFor([&] { return !style().contains("#FFFF99") && !style().contains("#99FF99"); }))
+        << style().toStdString();
 }
 
 } // namespace

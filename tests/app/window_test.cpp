@@ -498,6 +498,9 @@ TEST_F(Window, AddingTheSpouseReturnShowsTheSpousesIdentification) {
     enter("ID", "spouse_first_name", "Marc");
     enter("ID", "spouse_DOB_year", "1979");
     enter("ID", "street", "12 Elm St");
+    enter("ID", "city", "Ottawa");
+    enter("ID", "province_CAN", "ON");
+    enter("ID", "postal_code_CAN", "K1A0B1");
     h.alerts.clear();
     h.answers = {0};   // "Yes" to adding the spouse's return
     ASSERT_TRUE(h.loaded([&] { Gate::run([&] { h.nav().chooseTaxpayer(1); }); }));
@@ -510,7 +513,13 @@ TEST_F(Window, AddingTheSpouseReturnShowsTheSpousesIdentification) {
     // The spouse's identification, from what the taxpayer entered.
     EXPECT_EQ(field("ID", "first_name", 0, 1)->value, "Marc");
     EXPECT_EQ(field("ID", "married", 0, 1)->value, "X");
+    // All of the address: the street, the city, the province and the postal code.
     EXPECT_EQ(field("ID", "street", 0, 1)->value, "12 Elm St");
+    EXPECT_EQ(field("ID", "city", 0, 1)->value, "Ottawa");
+    EXPECT_EQ(field("ID", "province_CAN", 0, 1)->value, field("ID", "province_CAN", 0, 0)->value);
+    EXPECT_EQ(field("ID", "prov", 0, 1)->value, field("ID", "prov", 0, 0)->value);
+    EXPECT_NE(field("ID", "prov", 0, 1)->value, "");
+    EXPECT_EQ(field("ID", "postal_code", 0, 1)->value, "K1A 0B1");
     EXPECT_EQ(field("ID", "DOB_month", 0, 1)->numValue, 0);
     EXPECT_TRUE(Harness::waitFor([&] { return h.value("first_name") == "Marc"; }));
     EXPECT_EQ(h.value("SIN"), shown(field("ID", "SIN", 0, 1)));

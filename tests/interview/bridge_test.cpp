@@ -97,6 +97,39 @@ TEST_F(BridgeTest, ADisabledQuestionIsNotChangedByItsPage) {
     EXPECT_TRUE(getFlag("Rental"));
 }
 
+TEST_F(BridgeTest, AnAnswerTicksItsFormsPairAndThePageShowsIt) {
+    Taxpayer* tp = taxpayerAt(0);
+    const int appendix = tp->formList.indexOf("APPENDIX");
+    ASSERT_GE(appendix, 0);
+    const bool usedBefore = tp->formList.getFormUsed(appendix) || tp->formList.getFormType(appendix) == "D";
+    // An answer ticks one box of the pair, as ticking it on the form does,
+    // and switches its form on.
+    bridge.eventLinkClick(box("ans:APPENDIX:propertyFlip:yes", true, "radio"));
+    EXPECT_EQ(getFieldValue("propertyFlip_yes", "APPENDIX").str(), "X");
+    EXPECT_TRUE(tp->formList.getFormUsed(appendix) || tp->formList.getFormType(appendix) == "D") << usedBefore;
+    bridge.eventLinkClick(box("ans:APPENDIX:propertyFlip:no", true, "radio"));
+    EXPECT_EQ(getFieldValue("propertyFlip_no", "APPENDIX").str(), "X");
+    EXPECT_EQ(getFieldValue("propertyFlip_yes", "APPENDIX").str(), "");
+    EXPECT_EQ(host.calls.back(), "refresh");
+    // Names that are no answer change nothing.
+    for (const char* id : {"ans:APPENDIX:propertyFlip:maybe", "ans:APPENDIX:noSuchPair:yes", "ans:NOFORM:x:yes",
+                           "ans::propertyFlip:yes", "ans:APPENDIX::yes"})
+        bridge.eventLinkClick(box(id, true, "radio"));
+    EXPECT_EQ(getFieldValue("propertyFlip_no", "APPENDIX").str(), "X");
+    EXPECT_EQ(getFieldValue("propertyFlip_yes", "APPENDIX").str(), "");
+
+    // The page shows the answer the form holds, on any page.
+    interview::PageReport r;
+    r.page = "I2mn3";
+    r.body = true;
+    r.inputs = {{"ans:APPENDIX:propertyFlip:yes", "radio"}, {"ans:APPENDIX:propertyFlip:no", "radio"},
+                {"ans:S6:q1:yes", "radio"}, {"ans:S6:q1:no", "radio"}};
+    const auto p = interview::decorate(r);
+    ASSERT_EQ(p.inputs.size(), 1u);
+    EXPECT_EQ(p.inputs[0].index, 1u);
+    EXPECT_TRUE(*p.inputs[0].checked);
+}
+
 TEST_F(BridgeTest, ArrowsGoAndFormLinksOpenCopies) {
     identify("single", "Ontario");
     setFlag("maritalStatus", true);

@@ -29,6 +29,21 @@ TEST_F(InterviewTest, FlagConditionsFollowTheReturnBeingAsked) {
     }
 }
 
+// The workers benefit page comes while Schedule 6 claims the benefit (a new
+// return does), or when its topic is ticked.
+TEST_F(InterviewTest, TheWorkersBenefitPageFollowsTheClaim) {
+    set("S6", "line38102_yes", "X");
+    EXPECT_TRUE(condition("I4mn37", nullptr));
+    set("S6", "line38102_yes", "");
+    set("S6", "line38102_no", "X");
+    EXPECT_FALSE(condition("I4mn37", nullptr));
+    set("S6", "line38103_yes", "X");
+    EXPECT_TRUE(condition("I4mn37", nullptr));
+    set("S6", "line38103_yes", "");
+    setFlag("WITB", true);
+    EXPECT_TRUE(condition("I4mn37", nullptr));
+}
+
 TEST_F(InterviewTest, ConditionsOverBothReturnsAndForeignIncome) {
     // Single: the spouse's flag plays no part.
     setFlag("RRSP_2", true);

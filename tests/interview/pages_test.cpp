@@ -114,7 +114,13 @@ TEST_F(Pages, EveryPageAsksItsQuestionWithTheInterviewsOwnIdentifiers) {
             else if (tag == "img")
                 ok = id == "bin" || (id.rfind("frm_", 0) == 0 && formKnown(id.substr(4)));
             else if (tag == "input" && std::regex_search(attrs, m, typeRe)) {
-                if (m[1] == "checkbox") ok = flagKnown(id);
+                const auto answer = interview::fieldAnswer(id);
+                if (m[1] == "radio" && answer) {
+                    // An answer names a yes/no pair of a form of the return.
+                    FormBase* d = taxpayerAt(0)->form(answer->form);
+                    FormData* c = d ? d->copy(0) : nullptr;
+                    ok = c && c->field(answer->field + "_yes") && c->field(answer->field + "_no");
+                } else if (m[1] == "checkbox") ok = flagKnown(id);
                 else if (m[1] == "radio" && id.size() > 3 && id.compare(id.size() - 3, 3, "Yes") == 0)
                     ok = flagKnown(id.substr(0, id.size() - 3));
                 else if (m[1] == "radio" && id.size() > 2 && id.compare(id.size() - 2, 2, "No") == 0)

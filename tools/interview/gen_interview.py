@@ -23,6 +23,9 @@ The data files are plain lines; '#' starts a comment line.
     flag FLAG | LABEL [| HELP] a check box setting a yes/no answer
     yesno FLAG | QUESTION [| HELP]
                                a Yes/No pair setting a yes/no answer
+    answer FORM FIELD | QUESTION [| HELP]
+                               a Yes/No pair that ticks the form's FIELD_yes
+                               or FIELD_no, as ticking it on the form does
     forms FORM | LABEL         the list of a form's copies, with an add picture
     link FORM_BLOCK[_PAGE] | LABEL
                                a link that shows a block of a form
@@ -201,6 +204,18 @@ def parse(path, labels, credits):
             body.append(f'<p class="q">{esc(question)}</p>')
             body.append(f'<p class="choice"><label><input type="radio" name="{flag}" id="{flag}Yes"> Yes</label>'
                         f' <label><input type="radio" name="{flag}" id="{flag}No"> No</label></p>')
+            if hint:
+                body.append(f'<p class="help">{esc(hint)}</p>')
+        elif word == "answer":
+            target, question, hint = split_args(rest, 2, 3, where)
+            parts = target.split()
+            if len(parts) != 2 or not re.fullmatch(r"[A-Za-z0-9()-]+", parts[0]) \
+                    or not re.fullmatch(r"[A-Za-z0-9_]+", parts[1]):
+                raise DataError(f"{where}: answer FORM FIELD | QUESTION")
+            key = f"ans:{parts[0]}:{parts[1]}"
+            body.append(f'<p class="q">{esc(question)}</p>')
+            body.append(f'<p class="choice"><label><input type="radio" name="{key}" id="{key}:yes"> Yes</label>'
+                        f' <label><input type="radio" name="{key}" id="{key}:no"> No</label></p>')
             if hint:
                 body.append(f'<p class="help">{esc(hint)}</p>')
         elif word == "forms":
