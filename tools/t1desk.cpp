@@ -17,6 +17,7 @@
 #include "app/Netfile.h"
 
 #include "app/ViewEdit.h"
+#include "document/WorkBook.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -115,6 +116,8 @@ int main(int argc, char** argv) {
     // web engine, the model) is not taken down piece by piece, which only
     // made the quit slow, but ends with the process.
     for (t1print::PrintRun* run : window.findChildren<t1print::PrintRun*>()) delete run;
+    // The lock file beside the return goes as it would on closing the file.
+    if (t1::thisWorkBook) t1::thisWorkBook->fileLock.release();
     std::fflush(nullptr);
     std::_Exit(status);
 }
