@@ -30,9 +30,10 @@ struct RuleEntry {
     RuleFn fn;
 };
 
-// The reading helpers every rule uses. Copies count from 0 here; the
-// findings name them from 1 (error/review below take the index from 0 too
-// and convert).
+// The reader underneath the rules: review/RuleKit.h reads and reports
+// through the review a rule runs in (rules do not call this class
+// themselves). Copies count from 0 here; the findings name them from 1
+// (error/review below take the index from 0 too and convert).
 class Review {
 public:
     explicit Review(ReviewList& list) : list(list) {}

@@ -1,7 +1,7 @@
 // CPP, QPP, EI and OAS rules: old age security and net federal supplements,
 // the T4A(P) slips and the CPT20 election, the overpayment lines, and two
 // checks for residents of Quebec.
-#include "review/Rules.h"
+#include "review/RuleKit.h"
 
 #include "model/Globals.h"
 
@@ -42,59 +42,59 @@ constexpr struct {
 
 constexpr double kOverpaymentLimit = 750.00;
 
-bool EPSOAS(Review& r) {
-    const double born = r.num("DOB_year", "ID");
-    if (born != 0 && born <= currTaxYear - 65 && r.num("line11300", "T1") == 0 && !r.ticked("noOAS", "APPENDIX"))
-        r.error(kText.noOAS, "noOAS", "APPENDIX");
-    if (born > currTaxYear - 60 && r.num("line14600", "T1") != 0) r.error(kText.supplements, "box21", "T4A(OAS)");
+bool EPSOAS() {
+    const double born = num("DOB_year", "ID");
+    if (born != 0 && born <= currTaxYear - 65 && num("line11300", "T1") == 0 && !filled("noOAS", "APPENDIX"))
+        error(kText.noOAS, "noOAS", "APPENDIX");
+    if (born > currTaxYear - 60 && num("line14600", "T1") != 0) error(kText.supplements, "box21", "T4A(OAS)");
     return true;
 }
 
-bool EPSOverPayment(Review& r) {
-    if (r.num("line44800", "T1") > kOverpaymentLimit) r.review(kText.cppOverpaid, "line44800", "T1");
-    if (r.num("line45000", "T1") > kOverpaymentLimit) r.review(kText.eiOverpaid, "line45000", "T1");
+bool EPSOverPayment() {
+    if (num("line44800", "T1") > kOverpaymentLimit) reviewItem(kText.cppOverpaid, "line44800", "T1");
+    if (num("line45000", "T1") > kOverpaymentLimit) reviewItem(kText.eiOverpaid, "line45000", "T1");
     return true;
 }
 
-bool EPSCPP(Review& r) {
-    if (r.num("line15", "CPT20") > r.num("line14", "CPT20")) r.error(kText.cpt20, "line15", "CPT20");
-    if (!r.inUseOrUnlisted("T4A(P)")) return true;
+bool EPSCPP() {
+    if (num("line15", "CPT20") > num("line14", "CPT20")) error(kText.cpt20, "line15", "CPT20");
+    if (catalogueOff("T4A(P)")) return true;
     const char* slip = "T4A(P)";
     double months = 0;
-    for (int i = 0, n = r.copies(slip); i < n; ++i) {
+    for (int i = 0, n = copyCount(slip); i < n; ++i) {
         const std::string label = "T4A(P) (" + std::to_string(i + 1) + ")";
-        auto v = [&](const char* box) { return r.num(box, slip, i); };
-        auto error = [&](const char* text, const char* box) { r.error(fill(text, {label}), box, slip, i); };
-        if (v("box16") != 0 && v("box23") != 12 && v("box21") == 0) error(kText.disabilityMonths, "box21");
-        if (v("box14") != 0 && v("box23") == 0) error(kText.retirementMonths, "box23");
-        if (v("box20") == 0 && (v("box21") != 0 || v("box23") != 0)) error(kText.taxableBenefits, "box20");
-        if (v("box20") != 0 && !r.entered("box14", slip, i)) error(kText.retirementPortion, "box14");
-        if (v("box20") != 0 && !r.entered("box16", slip, i)) error(kText.disabilityPortion, "box16");
-        if (v("box21") != 0 && v("box16") == 0) error(kText.disabilityBenefit, "box16");
-        if (v("box23") != 0 && v("box14") == 0) error(kText.retirementBenefit, "box14");
-        if (v("exemptIncome") > v("box20")) error(kText.exempt, "exemptIncome");
-        if (v("box14") + v("box16") > v("box20")) error(kText.portions, "box20");
+        auto v = [&](const char* box) { return num(box, slip, i); };
+        auto slipError = [&](const char* text, const char* box) { error(fill(text, {label}), box, slip, i + 1); };
+        if (v("box16") != 0 && v("box23") != 12 && v("box21") == 0) slipError(kText.disabilityMonths, "box21");
+        if (v("box14") != 0 && v("box23") == 0) slipError(kText.retirementMonths, "box23");
+        if (v("box20") == 0 && (v("box21") != 0 || v("box23") != 0)) slipError(kText.taxableBenefits, "box20");
+        if (v("box20") != 0 && !shown("box14", slip, i)) slipError(kText.retirementPortion, "box14");
+        if (v("box20") != 0 && !shown("box16", slip, i)) slipError(kText.disabilityPortion, "box16");
+        if (v("box21") != 0 && v("box16") == 0) slipError(kText.disabilityBenefit, "box16");
+        if (v("box23") != 0 && v("box14") == 0) slipError(kText.retirementBenefit, "box14");
+        if (v("exemptIncome") > v("box20")) slipError(kText.exempt, "exemptIncome");
+        if (v("box14") + v("box16") > v("box20")) slipError(kText.portions, "box20");
         // Months of benefits are counted over every slip: a year has 12.
         months += v("box21") + v("box23");
     }
-    if (months > 12) r.error(kText.months, "box21", slip);
+    if (months > 12) error(kText.months, "box21", slip);
     return true;
 }
 
-bool EPSS10(Review& r) {
-    if (currProvince == "QC" && r.num("line54388", "S10") > 2000 && r.num("line31205", "T1") == 0)
-        r.error(kText.s10, "line54388", "S10");
+bool EPSS10() {
+    if (currProvince == "QC" && num("line54388", "S10") > 2000 && num("line31205", "T1") == 0)
+        error(kText.s10, "line54388", "S10");
     return true;
 }
 
-bool EPSQCCPP(Review& r) {
-    if (r.num("line31000", "T1") != 0 && currProvince == "QC") r.review(kText.qcSelfEmployed, "wc445_line3", "S8");
+bool EPSQCCPP() {
+    if (num("line31000", "T1") != 0 && currProvince == "QC") reviewItem(kText.qcSelfEmployed, "wc445_line3", "S8");
     return true;
 }
 
 const RuleEntry kRules[] = {
-    {"EPSOAS", EPSOAS}, {"EPSCPP", EPSCPP}, {"EPSOverPayment", EPSOverPayment}, {"EPSS10", EPSS10},
-    {"EPSQCCPP", EPSQCCPP},
+    {"EPSOAS", rule<EPSOAS>}, {"EPSCPP", rule<EPSCPP>}, {"EPSOverPayment", rule<EPSOverPayment>}, {"EPSS10", rule<EPSS10>},
+    {"EPSQCCPP", rule<EPSQCCPP>},
 };
 
 } // namespace

@@ -2,7 +2,7 @@
 // required HBP and LLP repayments, RRSP contributions past 71, Schedule 15,
 // old age security below 65, annuity income, the spouse's SIN for split
 // pensions and the joint election of form T1032.
-#include "review/Rules.h"
+#include "review/RuleKit.h"
 
 #include "model/Globals.h"
 
@@ -92,123 +92,123 @@ constexpr struct {
 } kText;
 
 std::string year(int y) { return std::to_string(y); }
-bool partnered(const Review& r) { return r.ticked("married", "ID") || r.ticked("common_law", "ID"); }
+bool partnered() { return filled("married", "ID") || filled("common_law", "ID"); }
 
-bool EPSRRSP(Review& r) {
-    if (r.num("line9", "S7") > r.num("line5", "S7"))
-        r.review(kText.repayments, r.num("line24600", "S7") != 0 ? "line24600" : "line24620", "S7");
-    if (r.sum("box22", "T3") + r.sum("box47", "T3") != 0 && r.num("line24640", "S7") == 0)
-        r.review(kText.pensionTransfer, "line24640", "S7");
-    if (r.num("line11500_1", "APPENDIX") != 0 || r.num("line11500_1_1", "APPENDIX") != 0 ||
-        r.num("line25600_0", "APPENDIX") != 0)
-        for (int i = 0, n = r.copies("T2209"); i < n; ++i)
-            if (r.num("line43100", "T2209", i) != 0 && r.num("included_in_line25600", "T2209", i) == 0)
-                r.review(fill(kText.treaty, {std::to_string(i + 1)}), "included_in_line25600", "T2209", i);
-    if (r.num("line24600", "S7") != 0 && !r.entered("HBPRepay", "CARRY")) r.error(kText.hbpRequired, "HBPRepay", "CARRY");
-    if (r.num("line24620", "S7") != 0 && !r.entered("LLPRepay", "CARRY")) r.error(kText.llpRequired, "LLPRepay", "CARRY");
+bool EPSRRSP() {
+    if (num("line9", "S7") > num("line5", "S7"))
+        reviewItem(kText.repayments, num("line24600", "S7") != 0 ? "line24600" : "line24620", "S7");
+    if (sum("box22", "T3") + sum("box47", "T3") != 0 && num("line24640", "S7") == 0)
+        reviewItem(kText.pensionTransfer, "line24640", "S7");
+    if (num("line11500_1", "APPENDIX") != 0 || num("line11500_1_1", "APPENDIX") != 0 ||
+        num("line25600_0", "APPENDIX") != 0)
+        for (int i = 0, n = copyCount("T2209"); i < n; ++i)
+            if (num("line43100", "T2209", i) != 0 && num("included_in_line25600", "T2209", i) == 0)
+                reviewItem(fill(kText.treaty, {std::to_string(i + 1)}), "included_in_line25600", "T2209", i + 1);
+    if (num("line24600", "S7") != 0 && !shown("HBPRepay", "CARRY")) error(kText.hbpRequired, "HBPRepay", "CARRY");
+    if (num("line24620", "S7") != 0 && !shown("LLPRepay", "CARRY")) error(kText.llpRequired, "LLPRepay", "CARRY");
     return true;
 }
 
-bool EPSF208(Review& r) {
-    const bool contributed = r.num("line2", "S7") != 0 || r.num("line3", "S7") != 0;
-    if (!contributed || !(r.num("line24500", "S7") > r.num("line24640", "S7")) ||
-        !(r.num("DOB_year", "ID") < currTaxYear - 71))
+bool EPSF208() {
+    const bool contributed = num("line2", "S7") != 0 || num("line3", "S7") != 0;
+    if (!contributed || !(num("line24500", "S7") > num("line24640", "S7")) ||
+        !(num("DOB_year", "ID") < currTaxYear - 71))
         return true;
-    const double spouseBorn = r.num("spouse_DOB_year", "ID");
+    const double spouseBorn = num("spouse_DOB_year", "ID");
     if (spouseBorn == 0)
-        r.error(kText.over71, "line2", "S7");
+        error(kText.over71, "line2", "S7");
     else if (spouseBorn < currTaxYear - 71)
-        r.error(kText.bothOver71, "line2", "S7");
+        error(kText.bothOver71, "line2", "S7");
     return true;
 }
 
-bool EPS240(Review& r) {
-    const double transfer = r.num("line24640", "S7");
-    const double income = r.num("line11500", "T1") + r.num("line12900", "T1") + std::max(0.0, r.num("line13000", "T1"));
-    if (transfer != 0 && (transfer > income || transfer > r.num("line20800", "T1")))
-        r.error(kText.transferLimit, "line24640", "S7");
+bool EPS240() {
+    const double transfer = num("line24640", "S7");
+    const double income = num("line11500", "T1") + num("line12900", "T1") + std::max(0.0, num("line13000", "T1"));
+    if (transfer != 0 && (transfer > income || transfer > num("line20800", "T1")))
+        error(kText.transferLimit, "line24640", "S7");
     return true;
 }
 
-bool EPSF129(Review& r) {
-    if (r.num("line12900", "T1") == 0) return true;
-    if (!r.entered("HBPRepay", "CARRY")) r.error(kText.hbpIncome, "HBPRepay", "CARRY");
-    if (!r.entered("LLPRepay", "CARRY")) r.error(kText.llpIncome, "LLPRepay", "CARRY");
+bool EPSF129() {
+    if (num("line12900", "T1") == 0) return true;
+    if (!shown("HBPRepay", "CARRY")) error(kText.hbpIncome, "HBPRepay", "CARRY");
+    if (!shown("LLPRepay", "CARRY")) error(kText.llpIncome, "LLPRepay", "CARRY");
     return true;
 }
 
-bool EPSS15(Review& r) {
-    const double age = currTaxYear - r.num("DOB_year", "ID");
-    if ((age < 18 || age > 71) && r.num("line43", "S15") != 0 && r.num("line3", "S15") != 0)
-        r.error(kText.fhsaAge, "line20", "S15");
-    if (!r.ticked("line68930_yes", "S15")) {
-        r.review(fill(kText.fhsaFirst, {year(currTaxYear - 1), year(currTaxYear), year(currTaxYear)}), "line68930_yes",
+bool EPSS15() {
+    const double age = currTaxYear - num("DOB_year", "ID");
+    if ((age < 18 || age > 71) && num("line43", "S15") != 0 && num("line3", "S15") != 0)
+        error(kText.fhsaAge, "line20", "S15");
+    if (!filled("line68930_yes", "S15")) {
+        reviewItem(fill(kText.fhsaFirst, {year(currTaxYear - 1), year(currTaxYear), year(currTaxYear)}), "line68930_yes",
                  "S15");
         return true;
     }
-    auto v = [&](const char* line) { return r.num(line, "S15"); };
-    if (v("line68940") != 0 && v("line68960") == 0) r.error(kText.s15_68940NoEntry, "line68940", "S15");
-    if (v("line68940") > v("line68935")) r.error(kText.s15_68940, "line68940", "S15");
-    if (v("line68945") > v("line68935")) r.error(kText.s15_68945, "line68945", "S15");
-    if (v("line68955") > v("line68950")) r.error(kText.s15_68955, "line68955", "S15");
-    if (v("line68935") == 0 && v("line68950") == 0 && v("line68960") != 0) r.error(kText.s15_68960, "line68960", "S15");
-    if (v("line68960") == 0 && r.ticked("line68965_yes", "S15")) r.error(kText.s15_68965, "line68965_yes", "S15");
+    auto v = [&](const char* line) { return num(line, "S15"); };
+    if (v("line68940") != 0 && v("line68960") == 0) error(kText.s15_68940NoEntry, "line68940", "S15");
+    if (v("line68940") > v("line68935")) error(kText.s15_68940, "line68940", "S15");
+    if (v("line68945") > v("line68935")) error(kText.s15_68945, "line68945", "S15");
+    if (v("line68955") > v("line68950")) error(kText.s15_68955, "line68955", "S15");
+    if (v("line68935") == 0 && v("line68950") == 0 && v("line68960") != 0) error(kText.s15_68960, "line68960", "S15");
+    if (v("line68960") == 0 && filled("line68965_yes", "S15")) error(kText.s15_68965, "line68965_yes", "S15");
     return true;
 }
 
-bool EPSF113(Review& r) {
-    if (r.num("line11300", "T1") != 0 && r.num("DOB_year", "ID") > currTaxYear - 65)
-        r.error(kText.oasUnder65, "box18", "T4A(OAS)");
+bool EPSF113() {
+    if (num("line11300", "T1") != 0 && num("DOB_year", "ID") > currTaxYear - 65)
+        error(kText.oasUnder65, "box18", "T4A(OAS)");
     return true;
 }
 
-bool EPSF115(Review& r) {
-    if (r.num("line11500", "T1") != 0 && r.num("line9907", "APPENDIX") == 0) r.review(kText.annuity, "line9907", "APPENDIX");
+bool EPSF115() {
+    if (num("line11500", "T1") != 0 && num("line9907", "APPENDIX") == 0) reviewItem(kText.annuity, "line9907", "APPENDIX");
     return true;
 }
 
-bool EPSF116(Review& r) {
-    if (r.num("line11600", "T1") != 0 && !r.ticked("spouse_SIN", "ID")) r.error(kText.splitSIN, "spouse_SIN", "ID");
+bool EPSF116() {
+    if (num("line11600", "T1") != 0 && !filled("spouse_SIN", "ID")) error(kText.splitSIN, "spouse_SIN", "ID");
     return true;
 }
 
-bool EPSF210(Review& r) {
-    if (r.num("line21000", "T1") != 0 && !r.ticked("spouse_SIN", "ID"))
-        r.error(kText.splitDeductionSIN, "spouse_SIN", "ID");
+bool EPSF210() {
+    if (num("line21000", "T1") != 0 && !filled("spouse_SIN", "ID"))
+        error(kText.splitDeductionSIN, "spouse_SIN", "ID");
     return true;
 }
 
-bool EPST1032(Review& r) {
-    auto t = [&](const char* line) { return r.num(line, "T1032"); };
-    if (!r.couple()) {
-        if (r.num("line31400_lineA", "T1WS") != 0 && partnered(r) && t("line22") == 0)
-            r.review(kText.splitSingle, "line22", "T1032");
+bool EPST1032() {
+    auto t = [&](const char* line) { return num(line, "T1032"); };
+    if (!couple()) {
+        if (num("line31400_lineA", "T1WS") != 0 && partnered() && t("line22") == 0)
+            reviewItem(kText.splitSingle, "line22", "T1032");
     } else {
         const int other = session().currTaxpayer == 0 ? 1 : 0;
-        if ((r.num("line31400_lineA", "T1WS") != 0 || r.num("line31400_lineA", "T1WS", 0, other) != 0) &&
-            t("line22") == 0 && r.num("line22", "T1032", 0, other) == 0)
-            r.review(kText.splitCouple, "line22", "T1032");
+        if ((num("line31400_lineA", "T1WS") != 0 || num("line31400_lineA", "T1WS", 0, other) != 0) &&
+            t("line22") == 0 && num("line22", "T1032", 0, other) == 0)
+            reviewItem(kText.splitCouple, "line22", "T1032");
     }
-    if (t("line22") > t("line21")) r.error(kText.line22, "line22", "T1032");
-    const bool change = r.ticked("marriageChange", "APPENDIX");
-    const bool thisYear = r.ticked("marriedThisYear", "APPENDIX") || r.ticked("commonLawThisYear", "APPENDIX");
-    if (t("line22") != 0 && !partnered(r) && !(change && thisYear && r.ticked("No90DaySeparation", "APPENDIX")))
-        r.error(kText.splitNotPartnered, "marriageChange", "APPENDIX");
+    if (t("line22") > t("line21")) error(kText.line22, "line22", "T1032");
+    const bool change = filled("marriageChange", "APPENDIX");
+    const bool thisYear = filled("marriedThisYear", "APPENDIX") || filled("commonLawThisYear", "APPENDIX");
+    if (t("line22") != 0 && !partnered() && !(change && thisYear && filled("No90DaySeparation", "APPENDIX")))
+        error(kText.splitNotPartnered, "marriageChange", "APPENDIX");
     if (t("line68040") > 0 && !(t("line68040") < t("line68020") + t("line68026") + t("line68025")))
-        r.error(kText.line68040, "line68040", "T1032");
-    if (r.num("line11600", "T1") != 0 && r.num("line21000", "T1") != 0) r.error(kText.bothSplitLines, "line11600", "T1");
-    if (t("line68030") != 0 && r.num("line57730", "APPENDIX") == 0 && (!partnered(r) || r.num("line30300", "T1") == 0))
-        r.error(fill(kText.line68030, {year(currTaxYear)}), "marriageChange", "APPENDIX");
-    if (t("line22") != 0 && change && t("line68030") == 0) r.error(kText.needs68030, "line68030", "T1032");
-    if (t("line22") != 0 && t("line68020") == 0 && t("line68026") != 0 && t("line68026") > r.num("line13000", "T1"))
-        r.error(kText.line68026, "line68026", "T1032");
-    if (pastEasternMidnight(currTaxYear + 4, 4, 30) && std::trunc(t("line22")) != 0) r.error(kText.late, "line22", "T1032");
+        error(kText.line68040, "line68040", "T1032");
+    if (num("line11600", "T1") != 0 && num("line21000", "T1") != 0) error(kText.bothSplitLines, "line11600", "T1");
+    if (t("line68030") != 0 && num("line57730", "APPENDIX") == 0 && (!partnered() || num("line30300", "T1") == 0))
+        error(fill(kText.line68030, {year(currTaxYear)}), "marriageChange", "APPENDIX");
+    if (t("line22") != 0 && change && t("line68030") == 0) error(kText.needs68030, "line68030", "T1032");
+    if (t("line22") != 0 && t("line68020") == 0 && t("line68026") != 0 && t("line68026") > num("line13000", "T1"))
+        error(kText.line68026, "line68026", "T1032");
+    if (pastEasternMidnight(currTaxYear + 4, 4, 30) && std::trunc(t("line22")) != 0) error(kText.late, "line22", "T1032");
     return true;
 }
 
 const RuleEntry kRules[] = {
-    {"EPSRRSP", EPSRRSP}, {"EPSF208", EPSF208}, {"EPS240", EPS240}, {"EPSF129", EPSF129}, {"EPSS15", EPSS15},
-    {"EPSF113", EPSF113}, {"EPSF115", EPSF115}, {"EPSF116", EPSF116}, {"EPSF210", EPSF210}, {"EPST1032", EPST1032},
+    {"EPSRRSP", rule<EPSRRSP>}, {"EPSF208", rule<EPSF208>}, {"EPS240", rule<EPS240>}, {"EPSF129", rule<EPSF129>}, {"EPSS15", rule<EPSS15>},
+    {"EPSF113", rule<EPSF113>}, {"EPSF115", rule<EPSF115>}, {"EPSF116", rule<EPSF116>}, {"EPSF210", rule<EPSF210>}, {"EPST1032", rule<EPST1032>},
 };
 
 } // namespace

@@ -2,7 +2,7 @@
 // spouse's details, the APPENDIX marital questions and the T1 lines that
 // depend on a spouse. Two of them empty an APPENDIX answer that no longer
 // applies.
-#include "review/Rules.h"
+#include "review/RuleKit.h"
 
 #include "model/Accessors.h"
 #include "model/Globals.h"
@@ -88,8 +88,8 @@ constexpr struct {
 
 std::string year(int y) { return std::to_string(y); }
 
-bool partnered(const Review& r) { return r.ticked("married", "ID") || r.ticked("common_law", "ID"); }
-bool partneredOrChanged(const Review& r) { return partnered(r) || r.ticked("marriageChange", "APPENDIX"); }
+bool partnered() { return filled("married", "ID") || filled("common_law", "ID"); }
+bool partneredOrChanged() { return partnered() || filled("marriageChange", "APPENDIX"); }
 
 // Empties an APPENDIX answer that no longer applies, and the page showing it.
 void clearAppendix(const char* field) {
@@ -97,112 +97,112 @@ void clearAppendix(const char* field) {
     if (platform::screen().form == "APPENDIX") platform::formView().refresh();
 }
 
-bool EPSSpouseName(Review& r) {
-    if (partnered(r) && !r.ticked("spouse_first_name", "ID")) r.review(kText.nameMissing, "spouse_first_name", "ID");
+bool EPSSpouseName() {
+    if (partnered() && !filled("spouse_first_name", "ID")) reviewItem(kText.nameMissing, "spouse_first_name", "ID");
     return true;
 }
 
-bool EPSMarried(Review& r) {
-    const double uccb = r.num("line11700", "T1");
-    if (partnered(r) && uccb != 0 && r.num("spouse_UCCB", "ID") != 0) r.error(kText.bothUCCB, "line11700", "T1");
-    if (partnered(r) && uccb != 0 && r.num("line23600", "T1") > r.num("spouse_net_income", "ID"))
-        r.review(kText.lowerUCCB, "line11700", "T1");
-    if (partnered(r)) {
-        const bool thisYear = r.ticked("marriedThisYear", "APPENDIX") || r.ticked("commonLawThisYear", "APPENDIX");
-        if (thisYear && r.ticked("marriageChange", "APPENDIX"))
-            r.error(fill(kText.noChange, {year(currTaxYear)}), "marriageChange", "APPENDIX");
+bool EPSMarried() {
+    const double uccb = num("line11700", "T1");
+    if (partnered() && uccb != 0 && num("spouse_UCCB", "ID") != 0) error(kText.bothUCCB, "line11700", "T1");
+    if (partnered() && uccb != 0 && num("line23600", "T1") > num("spouse_net_income", "ID"))
+        reviewItem(kText.lowerUCCB, "line11700", "T1");
+    if (partnered()) {
+        const bool thisYear = filled("marriedThisYear", "APPENDIX") || filled("commonLawThisYear", "APPENDIX");
+        if (thisYear && filled("marriageChange", "APPENDIX"))
+            error(fill(kText.noChange, {year(currTaxYear)}), "marriageChange", "APPENDIX");
         return true;
     }
-    if (r.ticked("spouseNonResident", "APPENDIX")) clearAppendix("spouseNonResident");
-    const bool thisYear = r.ticked("marriedThisYear", "APPENDIX") || r.ticked("commonLawThisYear", "APPENDIX");
-    if ((r.ticked("claim30300", "T1") || r.num("spouse_net_income", "ID") != 0) &&
-        (!r.ticked("marriageChange", "APPENDIX") || !thisYear))
-        r.error(fill(kText.notPartnered, {year(currTaxYear)}), "marriageChange", "APPENDIX");
-    if (thisYear && !r.ticked("90DaySeparation", "APPENDIX") && !r.ticked("No90DaySeparation", "APPENDIX"))
-        r.error(fill(kText.separation, {year(currTaxYear)}), "90DaySeparation", "APPENDIX");
+    if (filled("spouseNonResident", "APPENDIX")) clearAppendix("spouseNonResident");
+    const bool thisYear = filled("marriedThisYear", "APPENDIX") || filled("commonLawThisYear", "APPENDIX");
+    if ((filled("claim30300", "T1") || num("spouse_net_income", "ID") != 0) &&
+        (!filled("marriageChange", "APPENDIX") || !thisYear))
+        error(fill(kText.notPartnered, {year(currTaxYear)}), "marriageChange", "APPENDIX");
+    if (thisYear && !filled("90DaySeparation", "APPENDIX") && !filled("No90DaySeparation", "APPENDIX"))
+        error(fill(kText.separation, {year(currTaxYear)}), "90DaySeparation", "APPENDIX");
     return true;
 }
 
-bool EPSSpouseIncome(Review& r) {
-    const double income = r.num("spouse_net_income", "ID");
-    if (income != 0 && r.ticked("spouseNoIncome", "APPENDIX")) clearAppendix("spouseNoIncome");
+bool EPSSpouseIncome() {
+    const double income = num("spouse_net_income", "ID");
+    if (income != 0 && filled("spouseNoIncome", "APPENDIX")) clearAppendix("spouseNoIncome");
     const bool single = session().taxpayerNumber == 1;
-    if (partneredOrChanged(r) && single && !r.entered("spouse_net_income", "ID", 0, 0))
-        r.review(kText.netIncomeMissing, "spouse_net_income", "ID");
-    const bool newcomer = std::trunc(r.num("entry_month", "ID")) != 0 && std::trunc(r.num("entry_day", "ID")) != 0;
-    if (r.entered("spouse_net_income", "ID") && newcomer) {
-        const bool has52630 = r.entered("line52630", "APPENDIX"), has52670 = r.entered("line52670", "APPENDIX");
+    if (partneredOrChanged() && single && !shown("spouse_net_income", "ID", 0, 0))
+        reviewItem(kText.netIncomeMissing, "spouse_net_income", "ID");
+    const bool newcomer = std::trunc(num("entry_month", "ID")) != 0 && std::trunc(num("entry_day", "ID")) != 0;
+    if (shown("spouse_net_income", "ID") && newcomer) {
+        const bool has52630 = shown("line52630", "APPENDIX"), has52670 = shown("line52670", "APPENDIX");
         if (!has52630 || !has52670)
-            r.error(kText.newcomerLines, has52630 ? "line52670" : "line52630", "APPENDIX");
-        else if (income != r.num("line52630", "APPENDIX") + r.num("line52670", "APPENDIX"))
-            r.error(kText.newcomerSum, "spouse_net_income", "ID");
+            error(kText.newcomerLines, has52630 ? "line52670" : "line52630", "APPENDIX");
+        else if (income != num("line52630", "APPENDIX") + num("line52670", "APPENDIX"))
+            error(kText.newcomerSum, "spouse_net_income", "ID");
     }
-    if (partneredOrChanged(r) && income == 0 && !r.ticked("spouseNoIncome", "APPENDIX"))
-        r.error(fill(kText.confirmNil, {year(currTaxYear)}), "spouseNoIncome", "APPENDIX");
-    if (partneredOrChanged(r)) return true;
-    if (r.ticked("spouseNoIncome", "APPENDIX"))
-        r.error(fill(kText.notApply, {"Line 9918"}), "spouseNoIncome", "APPENDIX");
+    if (partneredOrChanged() && income == 0 && !filled("spouseNoIncome", "APPENDIX"))
+        error(fill(kText.confirmNil, {year(currTaxYear)}), "spouseNoIncome", "APPENDIX");
+    if (partneredOrChanged()) return true;
+    if (filled("spouseNoIncome", "APPENDIX"))
+        error(fill(kText.notApply, {"Line 9918"}), "spouseNoIncome", "APPENDIX");
     for (const char* line : {"line52300", "line55370", "line55380"})
-        if (r.num(line, "APPENDIX") != 0)
-            r.error(fill(kText.notApply, {"Line " + std::string(line + 4)}), line, "APPENDIX");
+        if (num(line, "APPENDIX") != 0)
+            error(fill(kText.notApply, {"Line " + std::string(line + 4)}), line, "APPENDIX");
     for (const char* f : {"spouse_SIN", "spouse_first_name"})
-        if (r.ticked(f, "ID")) {
-            r.error(kText.noSpouseDetails, f, "ID");
+        if (filled(f, "ID")) {
+            error(kText.noSpouseDetails, f, "ID");
             return true;
         }
     for (const char* f : {"spouse_DOB_year", "spouse_DOB_month", "spouse_DOB_day", "spouse_net_income", "spouse_UCCB",
                           "spouse_UCCB_repayment"})
-        if (r.num(f, "ID") != 0) {
-            r.error(kText.noSpouseDetails, f, "ID");
+        if (num(f, "ID") != 0) {
+            error(kText.noSpouseDetails, f, "ID");
             return true;
         }
-    if (r.ticked("spouse_self_employed", "ID")) r.error(kText.noSpouseDetails, "spouse_self_employed", "ID");
+    if (filled("spouse_self_employed", "ID")) error(kText.noSpouseDetails, "spouse_self_employed", "ID");
     return true;
 }
 
 // A single return of someone with a spouse: each of the spouse's amounts
 // must be entered, 0 when there is none.
-void spouseAmountsEntered(Review& r, std::initializer_list<std::pair<const char*, const char*>> fields,
+void spouseAmountsEntered(std::initializer_list<std::pair<const char*, const char*>> fields,
                           const char* form) {
-    if (!partneredOrChanged(r) || session().taxpayerNumber != 1) return;
+    if (!partneredOrChanged() || session().taxpayerNumber != 1) return;
     for (const auto& [field, message] : fields)
-        if (!r.entered(field, form, 0, 0)) r.review(message, field, form);
+        if (!shown(field, form, 0, 0)) reviewItem(message, field, form);
 }
 
-bool EPSSpouseUCCB(Review& r) {
-    spouseAmountsEntered(r, {{"spouse_UCCB", kText.uccbMissing}, {"spouse_UCCB_repayment", kText.uccbRepaymentMissing}},
+bool EPSSpouseUCCB() {
+    spouseAmountsEntered({{"spouse_UCCB", kText.uccbMissing}, {"spouse_UCCB_repayment", kText.uccbRepaymentMissing}},
                          "ID");
     return true;
 }
 
-bool EPSSpouseRDSP(Review& r) {
-    spouseAmountsEntered(r, {{"line55370", kText.rdspMissing}, {"line55380", kText.rdspRepaymentMissing}}, "APPENDIX");
+bool EPSSpouseRDSP() {
+    spouseAmountsEntered({{"line55370", kText.rdspMissing}, {"line55380", kText.rdspRepaymentMissing}}, "APPENDIX");
     return true;
 }
 
-bool EPSSpouseAmount(Review& r) {
-    if (r.ticked("claim30300", "T1") && r.num("spouse_net_income", "ID") > r.num("line23600", "T1"))
-        r.review(kText.spouseAmount, "claim30300", "T1");
+bool EPSSpouseAmount() {
+    if (filled("claim30300", "T1") && num("spouse_net_income", "ID") > num("line23600", "T1"))
+        reviewItem(kText.spouseAmount, "claim30300", "T1");
     return true;
 }
 
-bool EPSDivorced(Review& r) {
-    const bool stillSeparated = r.ticked("separated", "ID") && r.ticked("No90DaySeparation", "APPENDIX");
-    if (!partnered(r) && !stillSeparated && r.num("line30400", "T1") != 0 && r.ticked("marriageChange", "APPENDIX"))
-        r.review(kText.divorcedChange, "marriageChange", "APPENDIX");
+bool EPSDivorced() {
+    const bool stillSeparated = filled("separated", "ID") && filled("No90DaySeparation", "APPENDIX");
+    if (!partnered() && !stillSeparated && num("line30400", "T1") != 0 && filled("marriageChange", "APPENDIX"))
+        reviewItem(kText.divorcedChange, "marriageChange", "APPENDIX");
     double largest = 0;
-    for (int i = 0, n = r.copies("S5A"); i < n; ++i) largest = std::max(largest, r.num("chart2_amount30400", "S5A", i));
-    if (partnered(r) && largest != 0 && r.num("line30300", "T1") == 0 && r.num("line30400", "T1") == 0)
-        r.review(fill(kText.eligibleDependant,
+    for (int i = 0, n = copyCount("S5A"); i < n; ++i) largest = std::max(largest, num("chart2_amount30400", "S5A", i));
+    if (partnered() && largest != 0 && num("line30300", "T1") == 0 && num("line30400", "T1") == 0)
+        reviewItem(fill(kText.eligibleDependant,
                       {year(currTaxYear), year(currTaxYear - 1), year(currTaxYear), year(currTaxYear)}),
                  "currYearSeparation", "APPENDIX");
     return true;
 }
 
 const RuleEntry kRules[] = {
-    {"EPSSpouseName", EPSSpouseName},     {"EPSMarried", EPSMarried},       {"EPSSpouseIncome", EPSSpouseIncome},
-    {"EPSSpouseUCCB", EPSSpouseUCCB},     {"EPSSpouseRDSP", EPSSpouseRDSP}, {"EPSSpouseAmount", EPSSpouseAmount},
-    {"EPSDivorced", EPSDivorced},
+    {"EPSSpouseName", rule<EPSSpouseName>},     {"EPSMarried", rule<EPSMarried>},       {"EPSSpouseIncome", rule<EPSSpouseIncome>},
+    {"EPSSpouseUCCB", rule<EPSSpouseUCCB>},     {"EPSSpouseRDSP", rule<EPSSpouseRDSP>}, {"EPSSpouseAmount", rule<EPSSpouseAmount>},
+    {"EPSDivorced", rule<EPSDivorced>},
 };
 
 } // namespace

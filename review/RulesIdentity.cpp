@@ -2,7 +2,7 @@
 // e-mail, the dates on the ID, the mailing address and residency status, the
 // northern residence questions, and the APPENDIX questions on instalments,
 // prior years and having no income.
-#include "review/Rules.h"
+#include "review/RuleKit.h"
 
 #include "model/Globals.h"
 #include "model/Helpers.h"
@@ -101,157 +101,158 @@ constexpr struct {
 } kText;
 
 int wholeOf(double x) { return static_cast<int>(std::trunc(x)); }
-int wholeOf(const Review& r, const char* field, const char* form = "ID") { return wholeOf(r.num(field, form)); }
+int wholeOf(const char* field, const char* form = "ID") { return wholeOf(num(field, form)); }
 std::string year(int y) { return std::to_string(y); }
 
-bool EPSSIN(Review& r) {
-    const std::string sin = r.text("SIN", "ID");
-    if (!sin.empty() && sin[0] == '0' && (wholeOf(r, "entry_month") == 0 || wholeOf(r, "entry_day") == 0))
-        r.error(kText.sinZero, "SIN", "ID");
-    if (r.text("email_address", "ID") != r.text("email_confirm", "ID")) r.error(kText.emailConfirm, "email_confirm", "ID");
+bool EPSSIN() {
+    const std::string sin = text("SIN", "ID");
+    if (!sin.empty() && sin[0] == '0' && (wholeOf("entry_month") == 0 || wholeOf("entry_day") == 0))
+        error(kText.sinZero, "SIN", "ID");
+    if (text("email_address", "ID") != text("email_confirm", "ID")) error(kText.emailConfirm, "email_confirm", "ID");
     return true;
 }
 
-bool EPSProvince1(Review& r) {
-    const std::string prov = r.text("self_employ_province", "ID");
-    if (!prov.empty() && prov != "MJ" && prov != r.text("dec31_province", "ID"))
-        r.error(fill(kText.provinceDiffers, {year(currTaxYear)}), "self_employ_province", "ID");
+bool EPSProvince1() {
+    const std::string prov = text("self_employ_province", "ID");
+    if (!prov.empty() && prov != "MJ" && prov != text("dec31_province", "ID"))
+        error(fill(kText.provinceDiffers, {year(currTaxYear)}), "self_employ_province", "ID");
     return true;
 }
 
-bool EPSPriorYear(Review& r) {
-    if (!r.ticked("priorYear", "APPENDIX") && !r.ticked("NoPriorYear", "APPENDIX"))
-        r.review(fill(kText.priorYear, {kApplicationName}), "priorYear", "APPENDIX");
+bool EPSPriorYear() {
+    if (!filled("priorYear", "APPENDIX") && !filled("NoPriorYear", "APPENDIX"))
+        reviewItem(fill(kText.priorYear, {kApplicationName}), "priorYear", "APPENDIX");
     return true;
 }
 
-bool EPSDOB(Review& r) {
-    const int y = wholeOf(r, "DOB_year"), m = wholeOf(r, "DOB_month"), d = wholeOf(r, "DOB_day");
-    if (y && m && d && !isDate(y, m, d)) r.error(kText.birthFormat, "DOB_year", "ID");
+bool EPSDOB() {
+    const int y = wholeOf("DOB_year"), m = wholeOf("DOB_month"), d = wholeOf("DOB_day");
+    if (y && m && d && !isDate(y, m, d)) error(kText.birthFormat, "DOB_year", "ID");
     return true;
 }
 
-bool EPSGlobal(Review& r) {
-    const std::string country = r.text("country_code", "ID");
+bool EPSGlobal() {
+    const std::string country = text("country_code", "ID");
     const bool foreign = !country.empty() && country != "CAN";
-    if (foreign && !r.ticked("resident", "ID") && !r.ticked("factualResident", "ID") && !r.ticked("immigrant", "ID"))
-        r.error(kText.foreignNotResident, "resident", "ID");
-    if (foreign && !r.ticked("foreignMailing_yes", "ID")) r.error(kText.foreignNotOnFile, "foreignMailing_yes", "ID");
-    if (country == "CAN" && r.ticked("foreignMailing_yes", "ID"))
-        r.error(kText.canadaButForeign, "foreignMailing_yes", "ID");
-    if (r.ticked("factualResident", "ID") && !r.ticked("factual", "T1248")) r.error(kText.factualT1248, "factual", "T1248");
-    if (r.ticked("immigrant", "ID") && (r.num("entry_month", "ID") == 0 || r.num("entry_day", "ID") == 0))
-        r.error(kText.immigrantEntry, "immigrant", "ID");
+    if (foreign && !filled("resident", "ID") && !filled("factualResident", "ID") && !filled("immigrant", "ID"))
+        error(kText.foreignNotResident, "resident", "ID");
+    if (foreign && !filled("foreignMailing_yes", "ID")) error(kText.foreignNotOnFile, "foreignMailing_yes", "ID");
+    if (country == "CAN" && filled("foreignMailing_yes", "ID"))
+        error(kText.canadaButForeign, "foreignMailing_yes", "ID");
+    if (filled("factualResident", "ID") && !filled("factual", "T1248")) error(kText.factualT1248, "factual", "T1248");
+    if (filled("immigrant", "ID") && (num("entry_month", "ID") == 0 || num("entry_day", "ID") == 0))
+        error(kText.immigrantEntry, "immigrant", "ID");
     return true;
 }
 
-bool diedOn(const Review& r, int ret) {
-    return r.num("deceased_year", "ID", 0, ret) != 0 || r.num("deceased_month", "ID", 0, ret) != 0 ||
-           r.num("deceased_day", "ID", 0, ret) != 0;
+bool diedOn(int ret) {
+    return num("deceased_year", "ID", 0, ret) != 0 || num("deceased_month", "ID", 0, ret) != 0 ||
+           num("deceased_day", "ID", 0, ret) != 0;
 }
 
-bool EPSDeceased(Review& r) {
-    if (!diedOn(r, -1)) return true;
-    r.error(kText.deceased, "deceased_year", "ID");
-    if (r.couple() && diedOn(r, session().currTaxpayer == 0 ? 1 : 0)) r.error(kText.bothDeceased, "deceased_year", "ID");
+bool EPSDeceased() {
+    if (!diedOn(-1)) return true;
+    error(kText.deceased, "deceased_year", "ID");
+    if (couple() && diedOn(session().currTaxpayer == 0 ? 1 : 0)) error(kText.bothDeceased, "deceased_year", "ID");
     return true;
 }
 
-bool EPSMoveDate(Review& r) {
-    const int y = wholeOf(r, "move_year"), m = wholeOf(r, "move_month"), d = wholeOf(r, "move_day");
+bool EPSMoveDate() {
+    const int y = wholeOf("move_year"), m = wholeOf("move_month"), d = wholeOf("move_day");
     if (!y || !m || !d) return true;
     if (!isDate(y, m, d))
-        r.error(kText.moveFormat, "move_year", "ID");
+        error(kText.moveFormat, "move_year", "ID");
     else if (afterToday(y, m, d))
-        r.error(kText.moveFuture, "move_year", "ID");
+        error(kText.moveFuture, "move_year", "ID");
     return true;
 }
 
-bool EPSEntryDate(Review& r) {
-    const int m = wholeOf(r, "entry_month"), d = wholeOf(r, "entry_day");
+bool EPSEntryDate() {
+    const int m = wholeOf("entry_month"), d = wholeOf("entry_day");
     if (!m || !d) return true;
     if (!isDate(currTaxYear, m, d))
-        r.error(kText.entryFormat, "entry_month", "ID");
+        error(kText.entryFormat, "entry_month", "ID");
     else if (afterToday(currTaxYear, m, d))
-        r.error(kText.entryFuture, "entry_month", "ID");
-    const bool has52920 = r.entered("line52920", "APPENDIX"), has52930 = r.entered("line52930", "APPENDIX");
-    if (!has52920 || !has52930) r.error(kText.entryAppendix, has52920 ? "line52930" : "line52920", "APPENDIX");
+        error(kText.entryFuture, "entry_month", "ID");
+    const bool has52920 = shown("line52920", "APPENDIX"), has52930 = shown("line52930", "APPENDIX");
+    if (!has52920 || !has52930) error(kText.entryAppendix, has52920 ? "line52930" : "line52920", "APPENDIX");
     for (const char* code : {"11300", "11400", "11500", "11900", "12600", "12900"}) {
         const std::string line = std::string("line") + code;
-        if (r.num(line, "T1") != 0) r.review(fill(kText.entryIncome, {code}), line, "T1");
+        if (num(line, "T1") != 0) reviewItem(fill(kText.entryIncome, {code}), line, "T1");
     }
-    r.review(fill(kText.entryConfirm, {year(currTaxYear)}), "entry_month", "ID");
+    reviewItem(fill(kText.entryConfirm, {year(currTaxYear)}), "entry_month", "ID");
     return true;
 }
 
 // No income on lines 10100 to 15000 of the T1 (a loss counts as income).
-bool noIncome(const Review& r) {
+bool noIncome() {
     static const char* const kLines[] = {
         "line10100", "line10400", "line11300", "line11400", "line11500", "line11900", "line12000", "line12100",
         "line12200", "line12600", "capital_gain", "line12800", "line12900", "line12905", "line12906", "line13000",
         "line13010", "line13500", "line13700", "line13900", "line14100", "line14300", "line14700", "line15000",
     };
     for (const char* line : kLines)
-        if (r.num(line, "T1") != 0) return false;
+        if (num(line, "T1") != 0) return false;
     return true;
 }
 
-bool EPSNoIncome(Review& r) {
-    const bool none = noIncome(r), said = r.ticked("noIncome", "APPENDIX");
-    if (!none && said) r.error(kText.incomeButNoIncome, "noIncome", "APPENDIX");
-    if (none && !said) r.error(kText.noIncomeConfirm, "noIncome", "APPENDIX");
+bool EPSNoIncome() {
+    const bool none = noIncome(), said = filled("noIncome", "APPENDIX");
+    if (!none && said) error(kText.incomeButNoIncome, "noIncome", "APPENDIX");
+    if (none && !said) error(kText.noIncomeConfirm, "noIncome", "APPENDIX");
     return true;
 }
 
-bool EPSF266(Review& r) {
-    if (!r.ticked("foreign_property_yes", "ID") && !r.ticked("foreign_property_no", "ID"))
-        r.error(kText.foreignProperty, "foreign_property_yes", "ID");
+bool EPSF266() {
+    if (!filled("foreign_property_yes", "ID") && !filled("foreign_property_no", "ID"))
+        error(kText.foreignProperty, "foreign_property_yes", "ID");
     return true;
 }
 
-bool EPSBC(Review&) { return true; }
+bool EPSBC() { return true; }
 
-bool EPSNT(Review& r) {
-    const bool lands = r.ticked("NT_first_nation_yes", "ID"), deline = r.ticked("NT_first_nation1_yes", "ID");
-    const bool citizenAnswered = r.ticked("NT_first_nation2_yes", "ID") || r.ticked("NT_first_nation2_no", "ID");
-    if (lands && deline) r.error(kText.ntBoth, "NT_first_nation_yes", "ID");
-    if (deline && !citizenAnswered) r.error(kText.ntCitizen, "NT_first_nation2_yes", "ID");
-    if (!deline && citizenAnswered) r.error(kText.ntCitizenOnly, "NT_first_nation1_yes", "ID");
+bool EPSNT() {
+    const bool lands = filled("NT_first_nation_yes", "ID"), deline = filled("NT_first_nation1_yes", "ID");
+    const bool citizenAnswered = filled("NT_first_nation2_yes", "ID") || filled("NT_first_nation2_no", "ID");
+    if (lands && deline) error(kText.ntBoth, "NT_first_nation_yes", "ID");
+    if (deline && !citizenAnswered) error(kText.ntCitizen, "NT_first_nation2_yes", "ID");
+    if (!deline && citizenAnswered) error(kText.ntCitizenOnly, "NT_first_nation1_yes", "ID");
     return true;
 }
 
-bool EPSYT(Review& r) {
+bool EPSYT() {
     if (currProvince != "YT") return true;
-    const bool yes = r.ticked("YT_first_nation_yes", "ID"), no = r.ticked("YT_first_nation_no", "ID");
-    const bool number = r.ticked("YT_first_nation_ID", "ID");
-    if (!yes && !no) r.error(kText.ytSettlement, "YT_first_nation_yes", "ID");
-    if (!yes && number) r.error(kText.ytNumberOnly, "YT_first_nation_yes", "ID");
-    if (yes && !number) r.error(kText.ytNumber, "YT_first_nation_ID", "ID");
-    if (!yes && r.ticked("YT_citizen_yes", "ID")) r.error(kText.ytCitizenOnly, "YT_first_nation_yes", "ID");
-    if (yes && !r.ticked("YT_citizen_yes", "ID") && !r.ticked("YT_citizen_no", "ID"))
-        r.error(kText.ytCitizen, "YT_citizen_yes", "ID");
+    const bool yes = filled("YT_first_nation_yes", "ID"), no = filled("YT_first_nation_no", "ID");
+    const bool number = filled("YT_first_nation_ID", "ID");
+    if (!yes && !no) error(kText.ytSettlement, "YT_first_nation_yes", "ID");
+    if (!yes && number) error(kText.ytNumberOnly, "YT_first_nation_yes", "ID");
+    if (yes && !number) error(kText.ytNumber, "YT_first_nation_ID", "ID");
+    if (!yes && filled("YT_citizen_yes", "ID")) error(kText.ytCitizenOnly, "YT_first_nation_yes", "ID");
+    if (yes && !filled("YT_citizen_yes", "ID") && !filled("YT_citizen_no", "ID"))
+        error(kText.ytCitizen, "YT_citizen_yes", "ID");
     return true;
 }
 
-bool EPSInstalment(Review& r) {
-    if (!r.ticked("refundCarry", "APPENDIX") && !r.ticked("noRefundCarry", "APPENDIX"))
-        r.review(fill(kText.instalment, {year(currTaxYear + 1)}), "refundCarry", "APPENDIX");
+bool EPSInstalment() {
+    if (!filled("refundCarry", "APPENDIX") && !filled("noRefundCarry", "APPENDIX"))
+        reviewItem(fill(kText.instalment, {year(currTaxYear + 1)}), "refundCarry", "APPENDIX");
     return true;
 }
 
 const RuleEntry kRules[] = {
-    {"EPSSIN", EPSSIN},         {"EPSProvince1", EPSProvince1}, {"EPSPriorYear", EPSPriorYear},
-    {"EPSDOB", EPSDOB},         {"EPSGlobal", EPSGlobal},       {"EPSDeceased", EPSDeceased},
-    {"EPSMoveDate", EPSMoveDate}, {"EPSEntryDate", EPSEntryDate}, {"EPSNoIncome", EPSNoIncome},
-    {"EPSF266", EPSF266},       {"EPSBC", EPSBC},               {"EPSNT", EPSNT},
-    {"EPSYT", EPSYT},           {"EPSInstalment", EPSInstalment},
+    {"EPSSIN", rule<EPSSIN>},         {"EPSProvince1", rule<EPSProvince1>}, {"EPSPriorYear", rule<EPSPriorYear>},
+    {"EPSDOB", rule<EPSDOB>},         {"EPSGlobal", rule<EPSGlobal>},       {"EPSDeceased", rule<EPSDeceased>},
+    {"EPSMoveDate", rule<EPSMoveDate>}, {"EPSEntryDate", rule<EPSEntryDate>}, {"EPSNoIncome", rule<EPSNoIncome>},
+    {"EPSF266", rule<EPSF266>},       {"EPSBC", rule<EPSBC>},               {"EPSNT", rule<EPSNT>},
+    {"EPSYT", rule<EPSYT>},           {"EPSInstalment", rule<EPSInstalment>},
 };
 
 } // namespace
 
 bool EPSProvince(Review& r, std::string_view lineLabel) {
-    if (!r.ticked("self_employ_province", "ID"))
-        r.error(fill(kText.noProvince, {lineLabel}), "self_employ_province", "ID");
+    CurrentReview scope(r);
+    if (!filled("self_employ_province", "ID"))
+        error(fill(kText.noProvince, {lineLabel}), "self_employ_province", "ID");
     return true;
 }
 

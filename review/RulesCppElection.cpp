@@ -1,7 +1,7 @@
 // The election to stop contributing to the CPP and its revocation (form CPT30
 // on employment income, Schedule 8 on self-employment income, declared on the
 // APPENDIX), and the time limit of the two Schedule 8 lines that carry them.
-#include "review/Rules.h"
+#include "review/RuleKit.h"
 
 #include "model/Globals.h"
 
@@ -128,29 +128,28 @@ constexpr struct {
 
 // What the two rules read, once.
 struct Election {
-    explicit Election(Review& r) : r(r) {
-        const double age = currTaxYear - r.num("DOB_year", "ID");
-        pension = age >= 65 && age <= 70 && r.num("line11400", "T1") != 0 && r.sum("box14", "T4A(P)") != 0 &&
-                  r.sum("box23_CPP", "T4A(P)") != 0;
+    Election() {
+        const double age = currTaxYear - num("DOB_year", "ID");
+        pension = age >= 65 && age <= 70 && num("line11400", "T1") != 0 && sum("box14", "T4A(P)") != 0 &&
+                  sum("box23_CPP", "T4A(P)") != 0;
         for (const char* line : {"line13499", "line13500", "line13699", "line13700", "line13899", "line13900",
                                  "line14099", "line14100", "line14299", "line14300"})
-            if (r.num(line, "T1") != 0) selfEmployed = true;
+            if (num(line, "T1") != 0) selfEmployed = true;
         s8_50372 = s8("line50372");
         s8_50374 = s8("line50374");
     }
-    Review& r;
     bool pension = false;        // 65 to 70 and receiving a CPP retirement pension
     bool selfEmployed = false;
     double s8_50372 = 0, s8_50374 = 0;
 
-    bool yes(const char* pair) const { return r.ticked(std::string(pair) + "_yes", "APPENDIX"); }
-    bool no(const char* pair) const { return r.ticked(std::string(pair) + "_no", "APPENDIX"); }
+    bool yes(const char* pair) const { return filled(std::string(pair) + "_yes", "APPENDIX"); }
+    bool no(const char* pair) const { return filled(std::string(pair) + "_no", "APPENDIX"); }
     bool unanswered(const char* pair) const { return !yes(pair) && !no(pair); }
-    double s8(const char* field) const { return r.num(field, "S8"); }
+    double s8(const char* field) const { return num(field, "S8"); }
     bool employedOutsideQuebec() const { return s8("nonQCEmploymentIncome") != 0; }
-    bool t4OutsideQuebec() const { return r.sum("box14noQC_1", "T4") != 0; }
-    void onS8(const char* text, const char* field) { r.error(text, field, "S8"); }
-    void onAppendix(const char* text, const char* field) { r.error(text, field, "APPENDIX"); }
+    bool t4OutsideQuebec() const { return sum("box14noQC_1", "T4") != 0; }
+    void onS8(const char* text, const char* field) { error(text, field, "S8"); }
+    void onAppendix(const char* text, const char* field) { error(text, field, "APPENDIX"); }
     // Not entitled to the S8 lines (E1/E2, E20/E21).
     void notEntitledLines() {
         if (std::trunc(s8_50372) != 0) onS8(kText.e1, "line50372");
@@ -158,11 +157,11 @@ struct Election {
     }
 };
 
-bool EPSCPPElection(Review& r) {
-    Election e(r);
+bool EPSCPPElection() {
+    Election e;
     const int Y = currTaxYear;
     if (e.pension) {
-        if (r.num("line12200", "T1") == 0 && !e.selfEmployed) e.notEntitledLines();
+        if (num("line12200", "T1") == 0 && !e.selfEmployed) e.notEntitledLines();
         if (e.unanswered("priorElection")) e.onAppendix(kText.e3, "priorElection_yes");
         if (!e.employedOutsideQuebec()) {
             if (e.selfEmployed) {
@@ -222,8 +221,8 @@ bool EPSCPPElection(Review& r) {
     return true;
 }
 
-bool EPSCPPRevocation(Review& r) {
-    Election e(r);
+bool EPSCPPRevocation() {
+    Election e;
     const int Y = currTaxYear;
     if (e.pension) {
         if (!e.employedOutsideQuebec()) {
@@ -267,17 +266,17 @@ bool EPSCPPRevocation(Review& r) {
 }
 
 // The two lines can be claimed up to 12 months after the filing due date.
-bool EPSS8(Review& r) {
+bool EPSS8() {
     if (!pastEasternMidnight(currTaxYear + 2, 4, 30)) return true;
-    if (std::trunc(r.num("line50372", "S8")) != 0) r.error(kText.late50372, "line50372", "S8");
-    if (std::trunc(r.num("line50374", "S8")) != 0) r.error(kText.late50374, "line50374", "S8");
+    if (std::trunc(num("line50372", "S8")) != 0) error(kText.late50372, "line50372", "S8");
+    if (std::trunc(num("line50374", "S8")) != 0) error(kText.late50374, "line50374", "S8");
     return true;
 }
 
 const RuleEntry kRules[] = {
-    {"EPSCPPElection", EPSCPPElection},
-    {"EPSCPPRevocation", EPSCPPRevocation},
-    {"EPSS8", EPSS8},
+    {"EPSCPPElection", rule<EPSCPPElection>},
+    {"EPSCPPRevocation", rule<EPSCPPRevocation>},
+    {"EPSS8", rule<EPSS8>},
 };
 
 } // namespace

@@ -2,7 +2,7 @@
 // when the return looks eligible but claims nothing, and, when the benefit is
 // claimed, the eligible spouse, the spouse's column, tax-exempt income and
 // the RC210 box 10 amount.
-#include "review/Rules.h"
+#include "review/RuleKit.h"
 
 #include "forms/figures/Federal.h"
 #include "model/Globals.h"
@@ -93,15 +93,15 @@ constexpr Exempt kExempt[] = {
     {"line38109", "S6", "38109", "spouse's "},
 };
 
-bool EPSS6(Review& r) {
-    auto s6 = [&](const char* f) { return r.ticked(f, "S6"); };
-    auto v = [&](const char* f) { return r.num(f, "S6"); };
+bool EPSS6() {
+    auto s6 = [&](const char* f) { return filled(f, "S6"); };
+    auto v = [&](const char* f) { return num(f, "S6"); };
     const bool claimed = s6("line38102_yes"), claimed2 = s6("line38103_yes");
     if (claimed || claimed2) {
         for (const char* q : {"q1", "q2", "q3"}) {
             const std::string yes = std::string(q) + "_yes", no = std::string(q) + "_no";
             if (!s6(yes.c_str()) && !s6(no.c_str())) {
-                r.error(kText.answer, yes, "S6");
+                error(kText.answer, yes, "S6");
                 break;
             }
         }
@@ -109,70 +109,70 @@ bool EPSS6(Review& r) {
     const bool ineligible = s6("q1_yes") || s6("q2_yes") || s6("q3_yes");
     if (ineligible) {
         if (claimed)
-            r.error(kText.notEligible, "line38102_yes", "S6");
+            error(kText.notEligible, "line38102_yes", "S6");
         else if (claimed2)
-            r.error(kText.notEligible, "line38103_yes", "S6");
+            error(kText.notEligible, "line38103_yes", "S6");
     } else {
-        const bool newcomer = std::trunc(r.num("entry_month", "ID")) != 0 && std::trunc(r.num("entry_day", "ID")) != 0;
-        const double died = std::trunc(r.num("deceased_year", "ID"));
-        const bool diedEarly = died != 0 && (died != currTaxYear || std::trunc(r.num("deceased_month", "ID")) <= 6);
+        const bool newcomer = std::trunc(num("entry_month", "ID")) != 0 && std::trunc(num("entry_day", "ID")) != 0;
+        const double died = std::trunc(num("deceased_year", "ID"));
+        const bool diedEarly = died != 0 && (died != currTaxYear || std::trunc(num("deceased_month", "ID")) <= 6);
         if (!newcomer && !diedEarly && v("line6") != 0) {
-            const std::string prov = r.text("dec31_province", "ID");
+            const std::string prov = text("dec31_province", "ID");
             const fed::CwbJurisdiction& j = jurisdiction(prov);
             const double lower = j.workingThreshold;
             const double upper = (s6("line38100_yes") ? j.dependant : j.single).disabilityThreshold;
             if (v("line6") > lower && v("line15") < upper && !claimed)
-                r.review(kText.mayBeEligible, "line38102_yes", "S6");
+                reviewItem(kText.mayBeEligible, "line38102_yes", "S6");
         }
     }
 
     if (!claimed || (v("line28") == 0 && v("line42") == 0)) return true;
-    const bool married = r.ticked("married", "ID") || r.ticked("common_law", "ID");
-    const bool widowed = r.ticked("widowed", "ID");
-    const bool spouse = married || (widowed && r.num("line55220_1", "APPENDIX") == 1);
-    const bool nonResident = r.ticked("spouseNonResident", "APPENDIX");
+    const bool married = filled("married", "ID") || filled("common_law", "ID");
+    const bool widowed = filled("widowed", "ID");
+    const bool spouse = married || (widowed && num("line55220_1", "APPENDIX") == 1);
+    const bool nonResident = filled("spouseNonResident", "APPENDIX");
     const bool eligibleSpouse = s6("line38101_yes");
-    if ((married || widowed) && !eligibleSpouse && !s6("line38101_no")) r.error(kText.c1, "line38101_yes", "S6");
-    if (widowed && r.num("line55220_1", "APPENDIX") == 0 && eligibleSpouse)
-        r.review(kText.c2, "marriageChange", "APPENDIX");
+    if ((married || widowed) && !eligibleSpouse && !s6("line38101_no")) error(kText.c1, "line38101_yes", "S6");
+    if (widowed && num("line55220_1", "APPENDIX") == 0 && eligibleSpouse)
+        reviewItem(kText.c2, "marriageChange", "APPENDIX");
     if (!spouse || nonResident) {
         for (const char* f : kColumn2)
             if (v(f) != 0) {
-                r.error(kText.c3, f, "S6");
+                error(kText.c3, f, "S6");
                 break;
             }
     }
     if (spouse && !nonResident && eligibleSpouse) {
         for (const char* f : kColumn2)
-            if (!r.entered(f, "S6")) {
-                r.error(kText.c4, f, "S6");
+            if (!shown(f, "S6")) {
+                error(kText.c4, f, "S6");
                 break;
             }
     }
-    if (!spouse && eligibleSpouse) r.error(kText.c5, "line38101_yes", "S6");
+    if (!spouse && eligibleSpouse) error(kText.c5, "line38101_yes", "S6");
     if (nonResident && eligibleSpouse)
-        r.error(fill(kText.c6, {std::to_string(currTaxYear)}), "line38101_yes", "S6");
+        error(fill(kText.c6, {std::to_string(currTaxYear)}), "line38101_yes", "S6");
     if (!eligibleSpouse && (v("line38106") != 0 || v("line38107") != 0 || v("line38109") != 0))
-        r.error(kText.c7, "line38101_yes", "S6");
-    if (s6("line38104_yes") && !eligibleSpouse) r.error(kText.c8, "line38101_yes", "S6");
+        error(kText.c7, "line38101_yes", "S6");
+    if (s6("line38104_yes") && !eligibleSpouse) error(kText.c8, "line38101_yes", "S6");
     if (!s6("line38105_yes") && !s6("line38105_no")) {
         for (const Exempt& x : kExempt)
-            if (r.num(x.field, x.form) != 0) r.error(fill(kText.c9, {x.code, x.form, x.whose}), "line38105_yes", "S6");
+            if (num(x.field, x.form) != 0) error(fill(kText.c9, {x.code, x.form, x.whose}), "line38105_yes", "S6");
     }
     if (s6("line38105_yes")) {
         bool any = false;
-        for (const Exempt& x : kExempt) any = any || r.num(x.field, x.form) != 0;
-        if (!any) r.error(kText.c10, "line38105_yes", "S6");
+        for (const Exempt& x : kExempt) any = any || num(x.field, x.form) != 0;
+        if (!any) error(kText.c10, "line38105_yes", "S6");
     }
-    if (married && v("line43") != 0 && session().taxpayerNumber == 1 && v("line38121") == 0) r.review(kText.c11, "line38121", "S6");
-    if (married && v("line43") != 0 && (r.sum("box10", "RC210") != 0 || r.sum("box11", "RC210") != 0) &&
+    if (married && v("line43") != 0 && session().taxpayerNumber == 1 && v("line38121") == 0) reviewItem(kText.c11, "line38121", "S6");
+    if (married && v("line43") != 0 && (sum("box10", "RC210") != 0 || sum("box11", "RC210") != 0) &&
         v("line38121") == 0)
-        r.review(kText.c12, "line38121", "S6");
+        reviewItem(kText.c12, "line38121", "S6");
     return true;
 }
 
 const RuleEntry kRules[] = {
-    {"EPSS6", EPSS6},
+    {"EPSS6", rule<EPSS6>},
 };
 
 } // namespace

@@ -1,5 +1,5 @@
 // The rule of a return being amended (ReFILE).
-#include "review/Rules.h"
+#include "review/RuleKit.h"
 #include "review/Run.h"
 
 #include <cstdlib>
@@ -14,16 +14,16 @@ double asNumber(const std::string& s) { return std::strtod(s.c_str(), nullptr); 
 
 // A newcomer's return (a date of entry now or when it was filed) cannot be
 // amended through ReFILE.
-bool EPSReFileNewcomer(Review& r) {
+bool EPSReFileNewcomer() {
     const double filedMonth = asNumber(getFieldValue4ReFile("entry_month", "ID"));
     const double filedDay = asNumber(getFieldValue4ReFile("entry_day", "ID"));
-    if (filedMonth != 0 || filedDay != 0 || r.num("entry_month", "ID") != 0 || r.num("entry_day", "ID") != 0)
-        r.error(kNewcomer, "entry_month", "ID");
+    if (filedMonth != 0 || filedDay != 0 || num("entry_month", "ID") != 0 || num("entry_day", "ID") != 0)
+        error(kNewcomer, "entry_month", "ID");
     return true;
 }
 
 const RuleEntry kRules[] = {
-    {"EPSReFileNewcomer", EPSReFileNewcomer},
+    {"EPSReFileNewcomer", rule<EPSReFileNewcomer>},
 };
 
 } // namespace
