@@ -48,4 +48,18 @@ qint64 peakMemory() {
     return 0;
 }
 
+qint64 replyGrowthBound() {
+#if defined(__SANITIZE_ADDRESS__)
+    return 128LL << 20;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    return 128LL << 20;
+#else
+    return 64LL << 20;
+#endif
+#else
+    return 64LL << 20;
+#endif
+}
+
 } // namespace t1app::test

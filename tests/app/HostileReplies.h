@@ -26,4 +26,9 @@ void insecureRedirect(QTcpSocket* s);
 // The most memory the process has held (VmHWM), in bytes.
 qint64 peakMemory();
 
+// How much the peak may grow over one hostile reply: a reply held whole
+// adds 200 MB. The address sanitizer keeps freed blocks aside for a while
+// (its quarantine), so the pieces read and let go count there too.
+qint64 replyGrowthBound();
+
 } // namespace t1app::test

@@ -325,7 +325,7 @@ TEST_F(Download, HostileRepliesEndInTimeWithAMessage) {
         ASSERT_TRUE(Harness::waitFor([&] { return !h.alerts.empty(); }, 30000));
         EXPECT_EQ(h.alerts.back(), c.told);
         EXPECT_LT(Clock::now() - start, std::chrono::seconds(seconds + 6));
-        EXPECT_LT(peakMemory() - before, 64LL << 20);   // a reply held whole would add 200 MB
+        EXPECT_LT(peakMemory() - before, replyGrowthBound());   // a reply held whole would add 200 MB
     }
     EXPECT_LT(*sent, 32LL << 20);   // of the 200 MB offered
     platform::defaults().set(kTimeoutKey, "");

@@ -255,7 +255,7 @@ TEST_F(NetfileTest, TricklingHugeAndRedirectedRepliesEndWithAMessage) {
         EXPECT_TRUE(r.body.empty());
         EXPECT_NE(r.error.find("larger than 4 MB"), std::string::npos) << r.error;
         EXPECT_LT(*sent, 16LL << 20);   // of the 200 MB offered
-        EXPECT_LT(peakMemory() - before, 64LL << 20);
+        EXPECT_LT(peakMemory() - before, replyGrowthBound());
     }
 
     // A redirect to a plain http address is not followed, and says so.
