@@ -1,5 +1,7 @@
 #include "forms/foreign/T1134Text.h"
 
+#include "model/Numbers.h"
+
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -28,8 +30,9 @@ std::string dateText(double year, double month, double day) {
 }
 
 std::string wholeText(double x) {
+    // The model's rounding, on the decimal value, as every filed amount.
     char out[40];
-    std::snprintf(out, sizeof out, "%lld", std::llround(x));
+    std::snprintf(out, sizeof out, "%lld", static_cast<long long>(roundWhole(x)));
     return out;
 }
 
