@@ -8,7 +8,7 @@ core=(build-essential cmake ninja-build pkg-config
       libzxing-dev poppler-utils openssl
       libxml2-dev libxslt1-dev libssl-dev python3
       libicu-dev liblzma-dev zlib1g-dev
-      clang-14 libclang-rt-14-dev locales)
+      clang-14 libclang-rt-14-dev lld-14 locales)
 desktop=(qt6-base-dev qt6-webengine-dev qt6-webchannel-dev qt6-pdf-dev libqpdf-dev libgl-dev
          xvfb xauth)
 pkgs=("${core[@]}")

@@ -28,12 +28,13 @@ bash tools/install-deps.sh
 phase "installing"
 
 CC=clang-14 CXX=clang++-14 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DT1_SANITIZE=ON -DT1_BUILD_FUZZERS=ON -DT1_BUILD_DESKTOP=ON -DT1_BUILD_BENCHMARKS=ON
+  -DT1_SANITIZE=ON -DT1_BUILD_FUZZERS=ON -DT1_BUILD_DESKTOP=ON -DT1_BUILD_BENCHMARKS=ON -DT1_TEST_SHARDS=4
 cmake --build build-asan
 phase "building"
 
-# The tests run side by side; a desktop case counts for two (the web
-# engine's processes), and the typing timings run alone.
+# Each test program runs as four shards, side by side; a desktop shard
+# counts for two processors (the web engine's processes), and the typing
+# timings run alone. A failing shard's output names its failing cases.
 ASAN_OPTIONS=strict_string_checks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan --output-on-failure --parallel "$jobs"
 phase "testing"
