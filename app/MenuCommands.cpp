@@ -733,7 +733,7 @@ void MenuCommands::menuTaxReturnCRAWeb_Click() {
     if (!fieldCheck() || !capitalGainsHold() || !featureCheck({session().NetfileIsReady})) return;
     Taxpayer* tp = currentReturn();
     if (!tp) return;
-    if (!(session().CCRAEPS && !session().CRAReFileTEST) && !tp->NetfileXML.empty()) {
+    if (!session().CCRAEPS && !tp->NetfileXML.empty()) {
         if (getMsgBox("Current tax return has been sent to CRA already. Do you want to send it again?\n\n(To Netfile an "
                       "amended tax return by using CRA ReFILE service, please use menu Tax Return->NETFILE "
                       "Options->ReFILE Amended Return to CRA.)") != 1)

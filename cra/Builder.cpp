@@ -648,32 +648,19 @@ int Builder::finishBare(const std::string& path, int code) {
     return -1;
 }
 
-int Builder::finishEnvelope(const std::string& path, int code) {
+int Builder::finishEnvelope(const std::string& path, int /*code*/) {
     auto idText = [](const char* field) { return linemaps::textOf(field, "ID", 0, session().currTaxpayer); };
     auto idWhole = [](const char* field) { return static_cast<int>(linemaps::amount(field, "ID", 0, session().currTaxpayer)); };
-    const bool test = session().CCRAEPS && TestCaseID;
     setSoapValue(0, idText("SIN"));
     char dob[32];
     std::snprintf(dob, sizeof dob, "%04i-%02i-%02i", idWhole("DOB_year"), idWhole("DOB_month"), idWhole("DOB_day"));
     setSoapValue(1, dob);
     setSoapValue(2, std::to_string(currTaxYear));
     setSoapValue(3, "1");
-    const bool firstTime = test && !linemaps::textOf("first_name_of_corp", "S3", 0, session().currTaxpayer).empty();
-    setSoapValue(4, firstTime ? "1" : "0");
-    if (firstTime) {
-        const std::string first = idText("first_name");
-        addSoapValue("comm", "GivenName", first.empty() ? "X" : first);
-        addSoapValue("t1rq", "SecondName", "X");
-        addSoapValue("comm", "FamilyName", idText("last_name"));
-    }
+    setSoapValue(4, "0");
     const std::string nac = idText("NAC");
     if (!nac.empty()) insertSoapValue("t1rq", "NetfileAccessCode", nac, 4);
     insertSoapValue("comm", "OriginatingIP", ExternalIP, 4);
-    if (test) {
-        const char* field = code == kT1135Create || code == kT1134Create ? "third_number" : "first_no_of_shares";
-        const int id = static_cast<int>(linemaps::amount(field, "S3", 0, session().currTaxpayer));
-        if (id != 0) insertSoapValue("comm", "TestCaseIdentifier", std::to_string(id), 4);
-    }
     return writeOutput(path) ? 0 : -1;
 }
 
