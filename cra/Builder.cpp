@@ -13,6 +13,7 @@
 #include "model/Messages.h"
 #include "model/Numbers.h"
 #include "model/Taxpayer.h"
+#include "model/Trim.h"
 
 #include <libxml/parser.h>
 #include <libxml/valid.h>
@@ -27,13 +28,6 @@ namespace t1::cra {
 namespace {
 
 const xmlChar* X(const char* s) { return reinterpret_cast<const xmlChar*>(s); }
-
-std::string trim(std::string_view s, std::string_view blanks = " \t") {
-    size_t b = s.find_first_not_of(blanks);
-    if (b == std::string_view::npos) return {};
-    size_t e = s.find_last_not_of(blanks);
-    return std::string(s.substr(b, e - b + 1));
-}
 
 // libxml2's complaints go nowhere: the builder shows its own messages.
 void quiet(void*, const char*, ...) {}
