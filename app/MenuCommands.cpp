@@ -737,7 +737,7 @@ void MenuCommands::menuTaxReturnCRAWeb_Click() {
     if (!tp) return;
     // What stops the filing is said before any question is asked.
     if (!cra::readyToFile(cra::kT1Send)) return;
-    if (!(session().CCRAEPS && !session().CRAReFileTEST) && !tp->NetfileXML.empty()) {
+    if (!session().CCRAEPS && !tp->NetfileXML.empty()) {
         if (getMsgBox("Current tax return has been sent to CRA already. Do you want to send it again?\n\n(To Netfile an "
                       "amended tax return by using CRA ReFILE service, please use menu Tax Return->NETFILE "
                       "Options->ReFILE Amended Return to CRA.)") != 1)

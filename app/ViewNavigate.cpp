@@ -17,6 +17,7 @@
 #include "model/Messages.h"
 #include "model/Numbers.h"
 #include "model/Taxpayer.h"
+#include "model/Trim.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -30,13 +31,6 @@ namespace t1app {
 using namespace t1;
 
 namespace {
-
-std::string trim(const std::string& s) {
-    size_t b = s.find_first_not_of(' ');
-    if (b == std::string::npos) return {};
-    size_t e = s.find_last_not_of(' ');
-    return s.substr(b, e - b + 1);
-}
 
 bool endsWith(const std::string& s, const std::string& p) {
     return s.size() >= p.size() && s.compare(s.size() - p.size(), p.size(), p) == 0;
@@ -190,7 +184,7 @@ void ViewNavigate::addSubForms(FormData* copy) {
 
 void ViewNavigate::idForm(const std::string& title) {
     for (int i = 0; i < w_.lstTaxReturn->count(); ++i)
-        if (trim(w_.lstTaxReturn->item(i)->text().toStdString()) == title) {
+        if (trim(w_.lstTaxReturn->item(i)->text().toStdString(), " ") == title) {
             w_.lstTaxReturn->setCurrentRow(i);
             return;
         }
@@ -212,7 +206,7 @@ void ViewNavigate::lstTaxReturn_dblClick() {
         if (w_.cmbSlip->currentIndex() != 0) w_.cmbSlip->setCurrentIndex(0);
     }
     auto* item = w_.lstTaxReturn->currentItem();
-    const std::string title = item ? trim(item->text().toStdString()) : std::string();
+    const std::string title = item ? trim(item->text().toStdString(), " ") : std::string();
     if (title.empty()) return;
     if (upper(title) == upper(edit_->place().form)) {
         MsgBox("You are currently at " + std::string(isSlip(title) ? "slip " : "form ") + title + ".");
@@ -261,7 +255,7 @@ void ViewNavigate::pick(QComboBox* chosen, QComboBox* other) {
 }
 
 void ViewNavigate::selectForm(const std::string& rawName) {
-    const std::string name = trim(rawName);
+    const std::string name = trim(rawName, " ");
     if (name.empty()) return;
     Taxpayer* tp = currentReturn();
     if (!tp) return;

@@ -13,6 +13,7 @@
 #include "model/Messages.h"
 #include "model/Numbers.h"
 #include "model/Taxpayer.h"
+#include "model/Trim.h"
 
 #include <libxml/parser.h>
 #include <libxml/valid.h>
@@ -27,13 +28,6 @@ namespace t1::cra {
 namespace {
 
 const xmlChar* X(const char* s) { return reinterpret_cast<const xmlChar*>(s); }
-
-std::string trim(std::string_view s, std::string_view blanks = " \t") {
-    size_t b = s.find_first_not_of(blanks);
-    if (b == std::string_view::npos) return {};
-    size_t e = s.find_last_not_of(blanks);
-    return std::string(s.substr(b, e - b + 1));
-}
 
 // libxml2's complaints go nowhere: the builder shows its own messages.
 void quiet(void*, const char*, ...) {}
@@ -648,32 +642,19 @@ int Builder::finishBare(const std::string& path, int code) {
     return -1;
 }
 
-int Builder::finishEnvelope(const std::string& path, int code) {
+int Builder::finishEnvelope(const std::string& path, int /*code*/) {
     auto idText = [](const char* field) { return linemaps::textOf(field, "ID", 0, session().currTaxpayer); };
     auto idWhole = [](const char* field) { return static_cast<int>(linemaps::amount(field, "ID", 0, session().currTaxpayer)); };
-    const bool test = session().CCRAEPS && TestCaseID;
     setSoapValue(0, idText("SIN"));
     char dob[32];
     std::snprintf(dob, sizeof dob, "%04i-%02i-%02i", idWhole("DOB_year"), idWhole("DOB_month"), idWhole("DOB_day"));
     setSoapValue(1, dob);
     setSoapValue(2, std::to_string(currTaxYear));
     setSoapValue(3, "1");
-    const bool firstTime = test && !linemaps::textOf("first_name_of_corp", "S3", 0, session().currTaxpayer).empty();
-    setSoapValue(4, firstTime ? "1" : "0");
-    if (firstTime) {
-        const std::string first = idText("first_name");
-        addSoapValue("comm", "GivenName", first.empty() ? "X" : first);
-        addSoapValue("t1rq", "SecondName", "X");
-        addSoapValue("comm", "FamilyName", idText("last_name"));
-    }
+    setSoapValue(4, "0");
     const std::string nac = idText("NAC");
     if (!nac.empty()) insertSoapValue("t1rq", "NetfileAccessCode", nac, 4);
     insertSoapValue("comm", "OriginatingIP", ExternalIP, 4);
-    if (test) {
-        const char* field = code == kT1135Create || code == kT1134Create ? "third_number" : "first_no_of_shares";
-        const int id = static_cast<int>(linemaps::amount(field, "S3", 0, session().currTaxpayer));
-        if (id != 0) insertSoapValue("comm", "TestCaseIdentifier", std::to_string(id), 4);
-    }
     return writeOutput(path) ? 0 : -1;
 }
 

@@ -291,7 +291,7 @@ void writeConfirmation(int code, const std::string& replyText, const std::map<st
     if (!t) return;
     // 1. A first filing of its kind starts the ReFILE record afresh.
     if ((code == kT1Send && t->NetfileXML.empty()) || (code == kReFileSend && t->ReFileXML.empty())) {
-        if (!session().CCRAEPS || session().CRAReFileTEST) {
+        if (!session().CCRAEPS) {
             resetReFileRecord(session().currTaxpayer, false);
             snapshotForm(*t, "ID");
             snapshotForm(*t, "T1");

@@ -16,6 +16,7 @@
 #include "model/Helpers.h"
 #include "model/Numbers.h"
 #include "model/Taxpayer.h"
+#include "model/Trim.h"
 #include "platform/Platform.h"
 
 #include <libxml/HTMLparser.h>
@@ -57,12 +58,6 @@ std::string textOf(xmlNode* n) {
     std::string s = t ? reinterpret_cast<const char*>(t) : "";
     xmlFree(t);
     return s;
-}
-
-std::string trimmed(std::string s, const char* blanks = " \t") {
-    const size_t b = s.find_first_not_of(blanks);
-    if (b == std::string::npos) return {};
-    return s.substr(b, s.find_last_not_of(blanks) - b + 1);
 }
 
 std::vector<std::string> split(const std::string& s, char sep) {
@@ -169,8 +164,8 @@ public:
                 const size_t idx = rates_[c];
                 const std::string value =
                     idx < inputs_.rates.size() ? inputs_.rates[idx] : attrOr(c->children->next, "value");
-                if (!trimmed(value).empty()) {
-                    if (isNumeric(trimmed(value))) rate_ = numberOf(trimmed(value));
+                if (!trim(value).empty()) {
+                    if (isNumeric(trim(value))) rate_ = numberOf(trim(value));
                     else {
                         Op e;
                         e.kind = Op::RateError;
@@ -181,7 +176,7 @@ public:
                     }
                 }
             }
-            const std::string title = trimmed(attrOr(c, "title"));
+            const std::string title = trim(attrOr(c, "title"));
             bool entry = false;
             if (!title.empty()) carryOut(title);
             else if (inSlip_ && tag == "li") entry = slipEntry(c, p);
@@ -221,7 +216,7 @@ private:
     bool slipEntry(xmlNode* c, xmlNode* p) {
         if (childCount(c) < 4) return false;
         std::string first = p->children ? textOf(p->children) : std::string();
-        first = trimmed(first.substr(0, first.find('\n')), " \t\r");
+        first = trim(first.substr(0, first.find('\n')), " \t\r");
         const std::string word = first.substr(0, first.find(' '));
         if (word.size() <= 4 || word.compare(word.size() - 4, 4, "Slip") != 0) return false;
         const std::string form = slipFormOf(word.substr(0, word.size() - 4));
@@ -266,7 +261,7 @@ private:
             refusal = "The downloaded page puts a value into " + placeOf(o) + ", which the program fills in itself.";
             return false;
         }
-        o.value = trimmed(o.value, " \t\r\n");
+        o.value = trim(o.value, " \t\r\n");
         const std::string key = o.slipField ? std::to_string(o.slip) + ":" + o.field : o.form + "." + o.field;
         std::string text = o.value;
         std::string why = entryCheck(f, text);

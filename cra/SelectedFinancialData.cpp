@@ -15,6 +15,7 @@
 #include "model/Messages.h"
 #include "model/Numbers.h"
 #include "model/Taxpayer.h"
+#include "model/Trim.h"
 
 #include <cstdio>
 
@@ -25,13 +26,6 @@ namespace {
 // NETFILE's limits on selected financial data.
 constexpr int kMaxStatements = 12;
 constexpr int kMaxCAIS = 3;
-
-std::string trim(std::string_view s, std::string_view blanks = " \t") {
-    size_t b = s.find_first_not_of(blanks);
-    if (b == std::string_view::npos) return {};
-    size_t e = s.find_last_not_of(blanks);
-    return std::string(s.substr(b, e - b + 1));
-}
 
 bool startsWith(std::string_view s, std::string_view head) { return s.substr(0, head.size()) == head; }
 

@@ -13,7 +13,7 @@ std::string setting(const Setting& s) {
 std::string servicePassword() { return platform::defaults().get(kServicePasswordKey).value_or(std::string()); }
 
 std::string endpoint(Service s) {
-    const bool test = session().CCRAEPS || session().CRA20TEST;
+    const bool test = session().CCRAEPS;
     switch (s) {
     case Service::FileReturn:
         return setting(test ? kFilingTestHost : kFilingHost) + "/ebci/pfno/ws/services/FileReturnService";

@@ -14,12 +14,12 @@
 #include "model/Messages.h"
 #include "model/Numbers.h"
 #include "model/Taxpayer.h"
+#include "model/Trim.h"
 #include "platform/Platform.h"
 
 #include <libxml/xpathInternals.h>
 
 #include <algorithm>
-#include <cctype>
 
 namespace t1 {
 
@@ -54,13 +54,6 @@ FieldData* modelField(std::string_view form, std::string_view field) {
     FormBase* d = tp ? tp->form(form) : nullptr;
     FormData* c = d ? d->copy(0) : nullptr;
     return c ? c->field(field) : nullptr;
-}
-
-std::string trimmed(const std::string& s) {
-    size_t b = 0, e = s.size();
-    while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
-    while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1]))) --e;
-    return s.substr(b, e - b);
 }
 
 void refreshPage() { platform::formView().refresh(); }
@@ -210,7 +203,7 @@ namespace {
 
 std::string priorName(const PriorYearFile& f, int ret) {
     std::string n = f.value("first_name", "ID", 1, ret) + " " + f.value("last_name", "ID", 1, ret);
-    return trimmed(n).empty() ? "Taxpayer " + std::to_string(ret) : n;
+    return trimView(n, kWhiteSpace).empty() ? "Taxpayer " + std::to_string(ret) : n;
 }
 
 } // namespace
@@ -240,7 +233,8 @@ void openCarryForward1(const PriorYearFile& f, int ret) {
     // 1-2. The file must be this person's, and not the spouse's.
     std::string priorSIN = removeChars(f.value("SIN", "ID", 1, ret), "- ");
     std::string currentSIN = removeChars(current("SIN"), "- ");
-    if (priorSIN != currentSIN && !trimmed(priorSIN).empty() && !trimmed(currentSIN).empty()) {
+    if (priorSIN != currentSIN && !trimView(priorSIN, kWhiteSpace).empty() &&
+        !trimView(currentSIN, kWhiteSpace).empty()) {
         MsgBox("Different SIN found: " + currentSIN + " - " + priorSIN +
                "\nCan't load carry forward information.\n\nFirst add joint spousal return if you'd like to carry "
                "forward second return of joint spouse returns.\nYou can then carry forward from the same file "
@@ -250,7 +244,7 @@ void openCarryForward1(const PriorYearFile& f, int ret) {
     }
     if (session().taxpayerNumber == 2) {
         std::string spouseSIN = removeChars(getFieldValue("SIN", "ID", 0, getSpouse()).str(), "- ");
-        if (!trimmed(priorSIN).empty() && priorSIN == spouseSIN) {
+        if (!trimView(priorSIN, kWhiteSpace).empty() && priorSIN == spouseSIN) {
             MsgBox("SIN can't be the same as spouse's SIN: " + priorSIN + " - " + spouseSIN +
                    "\nCan't load carry forward information.");
             refreshPage();

@@ -11,6 +11,7 @@
 #include "model/Globals.h"
 #include "model/Messages.h"
 #include "model/Taxpayer.h"
+#include "model/Trim.h"
 #include "platform/Platform.h"
 
 #include <algorithm>
@@ -34,22 +35,15 @@ std::vector<std::string> splitCrLf(const std::string& text) {
     return lines;
 }
 
-std::string trimBlanks(const std::string& s) {
-    size_t b = s.find_first_not_of(" \t");
-    if (b == std::string::npos) return {};
-    size_t e = s.find_last_not_of(" \t");
-    return s.substr(b, e - b + 1);
-}
-
 enum class LineKind { Blank, Comment, Header, Field };
 LineKind kindOf(const std::string& line) {
-    if (trimBlanks(line).empty()) return LineKind::Blank;
+    if (trim(line).empty()) return LineKind::Blank;
     if (line[0] == '#') return LineKind::Comment;
     if (line[0] == '[') return LineKind::Header;
     return LineKind::Field;
 }
 std::string headerName(const std::string& line) { return line.size() >= 2 ? line.substr(1, line.size() - 2) : std::string(); }
-std::string fieldName(const std::string& line) { return trimBlanks(line.substr(0, line.find('='))); }
+std::string fieldName(const std::string& line) { return trim(line.substr(0, line.find('='))); }
 
 FormData* copyOf(const std::string& form, int copy) {
     Taxpayer* tp = currentReturn();

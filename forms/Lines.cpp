@@ -224,7 +224,7 @@ void declareLines(FormBase& def, std::span<const LineDecl> lines, std::span<cons
     Taxpayer* const tp = def.parent;
     // Links go both ways while the model is built (or the form is built on
     // first use), and nothing is logged.
-    const bool buildingLinks = (!calculation_inited || def.internalField) && !session().dumpCalSrcFld;
+    const bool buildingLinks = !calculation_inited || def.internalField;
     const bool byName = def.linksByName();
     for (size_t li = 0; li < plan.lines.size(); ++li) {
         const PlannedLine& line = plan.lines[li];

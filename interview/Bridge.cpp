@@ -16,6 +16,7 @@
 #include "model/Helpers.h"
 #include "model/Messages.h"
 #include "model/Taxpayer.h"
+#include "model/Trim.h"
 #include "platform/Platform.h"
 
 #include <algorithm>
@@ -33,11 +34,6 @@ std::string upper(std::string s) {
 bool startsWith(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
 bool endsWith(std::string_view s, std::string_view p) {
     return s.size() >= p.size() && s.substr(s.size() - p.size()) == p;
-}
-std::string trim(std::string s) {
-    const auto a = s.find_first_not_of(" \t\r\n");
-    const auto b = s.find_last_not_of(" \t\r\n");
-    return a == std::string::npos ? std::string() : s.substr(a, b - a + 1);
 }
 std::vector<std::string> splitAt(const std::string& s, char sep) {
     std::vector<std::string> out;
@@ -237,10 +233,10 @@ void Bridge::goToForm(const std::string& title) {
     PageTree* t = currentTree();
     FormBase* d = def(form);
     if (!t || !d) return;
-    std::string key = trim(form);
+    std::string key = trim(form, " \t\r\n");
     if (d->isSubForm) {
         interviewIndexes().interviewSubFormIndex = at.copy;
-        key = trim(form + "+" + host_.shownPage());
+        key = trim(form + "+" + host_.shownPage(), " \t\r\n");
     } else {
         interviewIndexes().interviewFormIndex = at.copy;
     }

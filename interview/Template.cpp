@@ -8,6 +8,7 @@
 #include "model/FormBase.h"
 #include "model/Globals.h"
 #include "model/Taxpayer.h"
+#include "model/Trim.h"
 #include "platform/Platform.h"
 
 #include <cstdio>
@@ -18,12 +19,6 @@
 namespace t1::interview {
 
 namespace {
-
-std::string_view trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-    return s;
-}
 
 bool opens(std::string_view t) { return t.size() >= 6 && t.substr(0, 5) == "<span"; }
 bool closes(std::string_view t) { return t.size() >= 7 && t.substr(0, 6) == "</span"; }
@@ -51,7 +46,7 @@ std::string expandTemplate(std::string_view text,
     const auto lines = crlfLines(text);
     bool decision = false;   // an unmarked block takes the decision of the one before
     for (size_t i = 0; i < lines.size(); ++i) {
-        const std::string_view t = trim(lines[i]);
+        const std::string_view t = trimView(lines[i]);
         if (!opens(t)) {
             out.append(lines[i]).append("\r\n");
             continue;
@@ -69,7 +64,7 @@ std::string expandTemplate(std::string_view text,
             decision = keep(marker, arg);
         }
         for (++i; i < lines.size(); ++i) {
-            if (closes(trim(lines[i]))) break;
+            if (closes(trimView(lines[i]))) break;
             if (decision) out.append(lines[i]).append("\r\n");
         }
     }

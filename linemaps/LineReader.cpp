@@ -11,6 +11,7 @@
 #include "model/Messages.h"
 #include "model/Numbers.h"
 #include "model/Taxpayer.h"
+#include "model/Trim.h"
 
 #include <iterator>
 #include <cmath>
@@ -18,12 +19,6 @@
 namespace t1::linemaps {
 
 namespace {
-
-std::string_view trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-    return s;
-}
 
 bool endsWith(std::string_view s, std::string_view tail) {
     return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
@@ -38,10 +33,10 @@ struct Source {
 
 Source parse(std::string_view source) {
     Source s;
-    std::string_view t = trim(source);
+    std::string_view t = trimView(source);
     if (!t.empty() && t.front() == '$') {
         s.kind = Source::Method;
-        s.method = trim(t.substr(1));
+        s.method = trimView(t.substr(1));
         return s;
     }
     if (t.empty() || t.front() != '(') return s;
@@ -52,7 +47,7 @@ Source parse(std::string_view source) {
     std::string_view inner = t.substr(1, t.size() - 2);
     while (true) {
         size_t comma = inner.find(',');
-        s.names.push_back(trim(inner.substr(0, comma)));
+        s.names.push_back(trimView(inner.substr(0, comma)));
         if (comma == std::string_view::npos) break;
         inner.remove_prefix(comma + 1);
     }
@@ -206,7 +201,7 @@ std::string sourceText(FormDataSFD& map, std::string_view source, int ret) {
     case Source::Method: return methodText(map, s.method);
     case Source::Field: return fieldText(s.names[0], s.names[1], ret);
     case Source::Province: return provinceText(s, ret);
-    case Source::Literal: return std::string(trim(source));
+    case Source::Literal: return std::string(trimView(source));
     case Source::Malformed: break;
     }
     return {};
@@ -270,7 +265,7 @@ LookedUpLine lookUpLine(std::string_view code, int ret) {
         } else if (s.kind == Source::Method) {
             out.value = methodText(*map, s.method);
         } else {
-            out.value = std::string(trim(source));
+            out.value = std::string(trimView(source));
             if (LineMapCopy* lm = asLineMap(*map)) lm->callLineMethod("line" + std::string(code));
         }
         if (out.type == "$/C" && out.value == "0.01") out.value = "1.00";

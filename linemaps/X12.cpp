@@ -7,6 +7,7 @@
 #include "model/Globals.h"
 #include "model/Numbers.h"
 #include "model/Taxpayer.h"
+#include "model/Trim.h"
 #include "platform/Platform.h"
 
 #include <array>
@@ -545,21 +546,18 @@ std::string FormX12::amendedT1135() { return t1135Ticked("amended") ? "1" : "0";
 std::string FormX12::indiCodeT1135() {
     return firstTicked({{"individualCode1", "1"}, {"individualCode2", "2"}}, "", kT1135);
 }
-namespace {
-std::string trimmed(const std::string& s) {
-    size_t b = s.find_first_not_of(" \t\r\n"), e = s.find_last_not_of(" \t\r\n");
-    return b == std::string::npos ? "" : s.substr(b, e - b + 1);
+std::string FormX12::streetT1135() {
+    return trim(textOf("street_number", kT1135) + " " + textOf("street", kT1135), " \t\r\n");
 }
-} // namespace
-std::string FormX12::streetT1135() { return trimmed(textOf("street_number", kT1135) + " " + textOf("street", kT1135)); }
 std::string FormX12::period_fromT1135() { return enteredDate(kT1135, "from_year", "from_month", "from_day"); }
 std::string FormX12::period_toT1135() { return enteredDate(kT1135, "to_year", "to_month", "to_day"); }
 std::string FormX12::certifier_date() {
     return enteredDate(kT1135, "certifier_year", "certifier_month", "certifier_day");
 }
 std::string FormX12::preparer_address() {
-    return trimmed(textOf("preparer_address1", kT1135) + " " + textOf("preparer_address2", kT1135) + " " +
-                   textOf("preparer_address3", kT1135));
+    return trim(textOf("preparer_address1", kT1135) + " " + textOf("preparer_address2", kT1135) + " " +
+                    textOf("preparer_address3", kT1135),
+                " \t\r\n");
 }
 std::string FormX12::fundsType() { return t1135Ticked("funds") ? "1" : ""; }
 std::string FormX12::sharesType() { return t1135Ticked("shares") ? "1" : ""; }

@@ -104,7 +104,6 @@ void FormBase::linkSource(FieldData& d, std::string_view m, std::string_view f, 
     if (f.empty() && linkByName(d, m, srcKey, calculation_inited ? &d : nullptr)) return;
     FieldData* s = findSource(d, m, f);
     if (!s) {
-        if (session().dumpCalSrcFld) logLine("declare " + formName + "." + d.fieldName + " <- " + std::string(srcKey));
         logLine("No object found for key: " + std::string(srcKey));
         ++engineFaults().missingSource;
         return;
@@ -120,7 +119,6 @@ bool FormBase::linkByName(FieldData& d, std::string_view m, std::string_view src
     if (!c || d.spouse_field || !linksByName()) return false;
     // (A name the copy does not declare is looked up, and reported, as any.)
     if (!c->fieldDatas.findMade(m) && !c->fieldDatas.unmadeDeclaration(m)) return false;
-    if (session().dumpCalSrcFld) logLine("declare " + formName + "." + d.fieldName + " <- " + std::string(srcKey));
     d.calculationLocal.setSrcKey(srcKey, nullptr, reader, srcKeyAbsent);
     return true;
 }
@@ -143,7 +141,6 @@ FieldData* FormBase::findSource(const FieldData& d, std::string_view m, std::str
 void FormBase::linkFound(FieldData& d, FieldData& src, std::string_view f, std::string_view srcKey,
                          std::string_view depKey, bool srcKeyAbsent) {
     FieldData* s = &src;
-    if (session().dumpCalSrcFld) logLine("declare " + formName + "." + d.fieldName + " <- " + std::string(srcKey));
     d.calculationLocal.setSrcKey(srcKey, s, &d, srcKeyAbsent);
 
     // The keys spell the link as declared: the name alone within the copy,

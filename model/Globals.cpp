@@ -34,7 +34,6 @@ MutableOrderedDictionary<FieldData*> hiddenSrcFieldList;
 std::vector<FieldData*> reviewFieldList;
 std::vector<std::string> FormsOnHold;
 
-int version = 1, subVersion = 1, miniVersion = 4, packageCode = 1;
 FieldData* currCalculationField = nullptr;
 FormData* currInitForm = nullptr;
 FormData* loadingCopy = nullptr;
@@ -47,7 +46,6 @@ bool validationError = false;
 int validation = 1;
 VisitedProvince visitedProvince;
 int fileMaritalStatus = 0;
-bool TestCaseID = false;
 bool importing = false;
 std::string importField;
 std::string decimalSep = ".";
@@ -157,11 +155,10 @@ void buildReturns(const ModelOptions& opts) {
     reviewFieldList.clear();
     FormsOnHold.clear();
 
-    version = 1; subVersion = 1; miniVersion = 4; packageCode = 1;
     ses.developing = ses.CCRAEPS = false;
     ses.NetfileIsReady = ses.PrintIsReady = ses.CRATDDIsReady = ses.ENOAIsReady = ses.printWatermark =
         ses.ReFileIsReady = ses.MJIsReady = ses.T1134IsReady = true;
-    ses.CRAReFileTEST = ses.CRA20TEST = ses.ShowFormOnHold = ses.dumpCalSrcFld = ses.initAllForm = false;
+    ses.ShowFormOnHold = ses.initAllForm = false;
 
     ses.taxpayers.push_back(std::make_unique<Taxpayer>());
     ses.taxpayers.push_back(std::make_unique<Taxpayer>());
@@ -212,7 +209,6 @@ void resetEngine() {
     validation = 1;
     visitedProvince.reset();
     fileMaritalStatus = 0;
-    TestCaseID = false;
     importing = false;
     importField.clear();
     decimalSep = ".";

@@ -18,7 +18,7 @@ class Taxpayer;
 class FieldData;
 class FormData;
 
-// --- the session: the two returns and the on/off switches ---
+// --- the session: the two returns and the test hooks ---
 // The document owns one and installs it; the model reaches the current one
 // through session(). Before any document exists (and after it is gone) a
 // standby session stands in, so code that runs without a document (the
@@ -27,10 +27,15 @@ struct Session {
     std::vector<std::unique_ptr<Taxpayer>> taxpayers;
     int taxpayerNumber = 1;   // 1 single return, 2 couple
     int currTaxpayer = 0;
-    bool developing = false, CCRAEPS = false, CRA20TEST = false, CRAReFileTEST = false;
+
+    // Test hooks. The shipped program never changes these: each keeps the
+    // value below for the whole run and only tests set them, to reach a
+    // path the shipped program does not take (a developer's short cuts,
+    // the CRA's test servers, a feature switched off, every form built).
+    bool developing = false, CCRAEPS = false;
     bool NetfileIsReady = true, PrintIsReady = true, CRATDDIsReady = true, ENOAIsReady = true,
          ReFileIsReady = true, MJIsReady = true, T1134IsReady = true;
-    bool printWatermark = true, ShowFormOnHold = false, dumpCalSrcFld = false, initAllForm = false;
+    bool printWatermark = true, ShowFormOnHold = false, initAllForm = false;
 };
 namespace detail {
 extern Session* installedSession;
@@ -57,8 +62,8 @@ extern MutableOrderedDictionary<FieldData*> hiddenSrcFieldList;
 extern std::vector<FieldData*> reviewFieldList;
 extern std::vector<std::string> FormsOnHold;
 
-// --- version and switches ---
-extern int version, subVersion, miniVersion, packageCode;
+// --- version ---
+inline constexpr int version = 1, subVersion = 1, miniVersion = 4, packageCode = 1;
 
 // --- model state ---
 extern FieldData* currCalculationField;
@@ -76,7 +81,6 @@ extern VisitedProvince visitedProvince;
 // The marital code of the spouse's return read from a file: 10 x status
 // (1 married ... 6 single) plus 1 married or 2 common-law this year.
 extern int fileMaritalStatus;
-extern bool TestCaseID;
 extern bool importing;
 extern std::string importField;
 extern std::string decimalSep;   // the user's separators (entry and display only)

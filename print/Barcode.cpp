@@ -12,20 +12,13 @@
 #include "model/Messages.h"
 #include "model/Numbers.h"
 #include "model/Taxpayer.h"
+#include "model/Trim.h"
 
 #include <cstdio>
 
 namespace t1::print {
 
 namespace {
-
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-
-std::string_view trimBlanks(std::string_view s) {
-    while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
-    return s;
-}
 
 std::vector<std::string_view> splitAt(std::string_view s, char sep) {
     std::vector<std::string_view> parts;
@@ -82,14 +75,14 @@ std::vector<BarcodeField> parseBarcodeTable(std::string_view text) {
             logLine("A barcode table line without its four columns was left out: " + std::string(line));
             continue;
         }
-        const std::string_view w = trimBlanks(cols[0]);
+        const std::string_view w = trimView(cols[0]);
         const double width = numberOf(w);
         if (w.empty() || width < 0 || width > 10000 || width != roundWhole(width)) {
             logLine("A barcode table line with a width that is no whole number was left out: " + std::string(line));
             continue;
         }
         // The type keeps its blank: a statement's "A " and "N " are types of their own.
-        fields.push_back({static_cast<int>(width), std::string(trimBlanks(cols[1])), std::string(cols[2]),
+        fields.push_back({static_cast<int>(width), std::string(trimView(cols[1])), std::string(cols[2]),
                           std::string(cols[3])});
     }
     return fields;
@@ -115,7 +108,7 @@ std::string layOutField(const BarcodeField& f, std::string value, std::string_vi
         return std::string(w, ' ');
     }
     // A statement's table.
-    const std::string trimmed(trimBlanks(value));
+    const std::string trimmed(trimView(value));
     if (f.type == "A " || f.type == "A") return padRight(trimmed, w);
     if (f.type == "A+") return trimmed.empty() ? std::string(w, '0') : padRight(trimmed, w);
     if (f.type == "N " || f.type == "N") {
@@ -191,7 +184,7 @@ std::string returnHeaderValue(const BarcodeField& f, int ret) {
     if (f.kind == "1") {
         std::vector<std::string_view> names = splitAt(f.reference, ',');
         if (names.size() < 2) return {};
-        FieldData* fd = linemaps::fieldAt(trimBlanks(names[0]), trimBlanks(names[1]), 0, ret);
+        FieldData* fd = linemaps::fieldAt(trimView(names[0]), trimView(names[1]), 0, ret);
         if (!fd) return {};
         Value v = fd->fieldValue();
         if (!v.isNumber()) return v.str();
@@ -202,7 +195,7 @@ std::string returnHeaderValue(const BarcodeField& f, int ret) {
         return t;
     }
     if (f.kind == "2") {
-        std::optional<std::string> a = linemaps::callMapMethod("X12", trimBlanks(f.reference));
+        std::optional<std::string> a = linemaps::callMapMethod("X12", trimView(f.reference));
         if (!a) logLine("The barcode table names an X12 value that does not exist: " + f.reference);
         return a.value_or(std::string());
     }
@@ -290,16 +283,16 @@ std::string statementHeaderValue(const BarcodeField& f, const FormDataSFD& copy,
     if (f.kind == "1") {
         const FieldData* fd = nullptr;
         if (size_t comma = f.reference.find(','); comma == std::string::npos)
-            fd = copy.field(trimBlanks(f.reference));
+            fd = copy.field(trimView(f.reference));
         else
-            fd = linemaps::fieldAt(trimBlanks(std::string_view(f.reference).substr(0, comma)),
-                                   trimBlanks(std::string_view(f.reference).substr(comma + 1)), 0, -1);
+            fd = linemaps::fieldAt(trimView(std::string_view(f.reference).substr(0, comma)),
+                                   trimView(std::string_view(f.reference).substr(comma + 1)), 0, -1);
         if (!fd) return {};
         Value v = fd->fieldValue();
         return v.isNumber() ? shortNumber(v.num()) : v.str();
     }
     if (f.kind == "2") {
-        std::optional<GetterAnswer> a = callGetter(copy, trimBlanks(f.reference));
+        std::optional<GetterAnswer> a = callGetter(copy, trimView(f.reference));
         return a ? answerText(*a) : std::string();
     }
     MsgBox("Undefined second parameter: " + copy.formName() + " " + f.kind);
@@ -309,14 +302,14 @@ std::string statementHeaderValue(const BarcodeField& f, const FormDataSFD& copy,
 // A statement row's source: its own field's number, its own getter's
 // answer, or the literal.
 std::string statementSourceText(const FormDataSFD& copy, std::string_view source) {
-    source = trimBlanks(source);
+    source = trimView(source);
     if (!source.empty() && source.front() == '$') {
-        std::optional<GetterAnswer> a = callGetter(copy, trimBlanks(source.substr(1)));
+        std::optional<GetterAnswer> a = callGetter(copy, trimView(source.substr(1)));
         return a ? answerText(*a) : std::string();
     }
     if (source.size() >= 2 && source.front() == '(' && source.back() == ')') {
         std::string_view name = source.substr(1, source.size() - 2);
-        name = trimBlanks(name.substr(0, name.find(',')));
+        name = trimView(name.substr(0, name.find(',')));
         const FieldData* fd = copy.field(name);
         return linemaps::money(fd ? fd->fieldRoundValue().num() : 0);
     }

@@ -11,6 +11,7 @@
 #include "model/Messages.h"
 #include "model/Numbers.h"
 #include "model/Taxpayer.h"
+#include "model/Trim.h"
 #include "platform/Platform.h"
 
 #include <algorithm>
@@ -30,14 +31,6 @@ bool isMarital(std::string_view n) {
 }
 
 bool startsWith(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
-
-std::string trimmed(std::string_view s) {
-    const char* ws = " \t\r\n\f\v";
-    size_t b = s.find_first_not_of(ws);
-    if (b == std::string_view::npos) return {};
-    size_t e = s.find_last_not_of(ws);
-    return std::string(s.substr(b, e - b + 1));
-}
 
 // Length in UTF-16 units, as the user's text is measured.
 size_t utf16Length(std::string_view s) {
@@ -121,7 +114,7 @@ bool FormID::form_validate(FieldData& f, const std::string& typedText) {
         }
     } else if (n == "NAC") {
         // The code itself never goes into a message or the log.
-        const size_t length = utf16Length(trimmed(entry));
+        const size_t length = utf16Length(trim(entry, kWhiteSpace));
         if (length != 0 && length != 8) return refuse("The length of NETFILE Access Code must be 8.");
         if (length == 8 && !codeValid(entry))
             return refuse("Only alphanumeric characters can be included in NETFILE Access Code.");
@@ -291,7 +284,7 @@ void FormID::provinceChanged(const std::string& province) {
 
 void FormID::retitleTaxpayer() {
     std::string title = field("first_name")->value + " " + field("last_name")->value;
-    if (trimmed(title).empty()) title = "Taxpayer " + std::to_string(ret() + 1);
+    if (trim(title, kWhiteSpace).empty()) title = "Taxpayer " + std::to_string(ret() + 1);
     IdentificationLinks& links = identificationLinks();
     if (links.retitleTaxpayer) links.retitleTaxpayer(ret() + 1, title);
 }

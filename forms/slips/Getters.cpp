@@ -6,6 +6,7 @@
 #include "model/Globals.h"
 #include "model/Messages.h"
 #include "model/Numbers.h"
+#include "model/Trim.h"
 
 #include <algorithm>
 
@@ -39,17 +40,11 @@ const GetterTable* formGetters(std::string_view formName) { return registeredGet
 
 namespace {
 
-std::string_view trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-    return s;
-}
-
 // The value of a source expression of a filing row, as text.
 std::optional<std::string> sourceValue(const FormDataSFD& copy, std::string_view source) {
-    source = trim(source);
+    source = trimView(source);
     if (!source.empty() && source.front() == '$') {
-        auto a = callGetter(copy, trim(source.substr(1)));
+        auto a = callGetter(copy, trimView(source.substr(1)));
         if (!a) return std::nullopt;
         if (a->isFlag) return std::string(a->yes ? "1" : "0");
         return a->text;
@@ -58,10 +53,10 @@ std::optional<std::string> sourceValue(const FormDataSFD& copy, std::string_view
         std::string_view inner = source.substr(1, source.size() - 2);
         const size_t comma = inner.find(',');
         if (comma == std::string_view::npos) {
-            const FieldData* f = copy.field(trim(inner));
+            const FieldData* f = copy.field(trimView(inner));
             return f ? fmtF(f->fieldRoundValue().num()) : std::string();
         }
-        return fmtF(FormDataSFD::getRoundValue(trim(inner.substr(0, comma)), trim(inner.substr(comma + 1))));
+        return fmtF(FormDataSFD::getRoundValue(trimView(inner.substr(0, comma)), trimView(inner.substr(comma + 1))));
     }
     return std::string(source);
 }
@@ -77,7 +72,7 @@ std::optional<GetterAnswer> callGetter(const FormData& copy, std::string_view ca
     std::string_view name = call;
     int arg = 0;
     if (size_t comma = call.find(','); comma != std::string_view::npos) {
-        name = trim(call.substr(0, comma));
+        name = trimView(call.substr(0, comma));
         arg = static_cast<int>(numberOf(call.substr(comma + 1)));
     }
     const GetterTable* t = formGetters(copy.formName());

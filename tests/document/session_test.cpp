@@ -12,9 +12,9 @@ namespace {
 
 auto state(const Session& s) {
     return std::make_tuple(s.taxpayers.size(), s.taxpayerNumber, s.currTaxpayer, s.developing, s.CCRAEPS,
-                           s.CRA20TEST, s.CRAReFileTEST, s.NetfileIsReady, s.PrintIsReady, s.CRATDDIsReady,
+                           s.NetfileIsReady, s.PrintIsReady, s.CRATDDIsReady,
                            s.ENOAIsReady, s.ReFileIsReady, s.MJIsReady, s.T1134IsReady, s.printWatermark,
-                           s.ShowFormOnHold, s.dumpCalSrcFld, s.initAllForm);
+                           s.ShowFormOnHold, s.initAllForm);
 }
 
 class DocumentSession : public TestModel {};

@@ -3,6 +3,7 @@
 #include "model/Globals.h"
 #include "model/Numbers.h"
 #include "model/NumberText.h"
+#include "model/Trim.h"
 
 #include <charconv>
 #include <cmath>
@@ -24,6 +25,27 @@ TEST(Rounding, HalfAwayFromZeroOnTheDecimalValue) {
         {1e20, 2, 1e20},  {0, 2, 0},        {99.995, 2, 100.0},
     };
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(roundTo(c.x, c.d), c.want) << c.x << " to " << c.d;
+}
+
+// One trim for every layer: only the chosen characters go, only at the ends.
+TEST(Trim, TakesTheChosenCharactersOffBothEndsOnly) {
+    struct Case { std::string_view in, chars, want; };
+    const Case cases[] = {
+        {" \t a b \t ", kBlanks, "a b"},
+        {"\r\n a\tb \n", kBlanks, "\r\n a\tb \n"},
+        {"\r\n a\tb \n", " \t\r\n", "a\tb"},
+        {"\f\v x \v", kWhiteSpace, "x"},
+        {"\t x \t", " ", "\t x \t"},
+        {" \t \t", kBlanks, ""},
+        {"", kBlanks, ""},
+        {"\xC2\xA0x", kWhiteSpace, "\xC2\xA0x"},   // a no-break space is not a blank here
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(trimView(c.in, c.chars), c.want) << '"' << c.in << '"';
+        EXPECT_EQ(trim(c.in, c.chars), c.want) << '"' << c.in << '"';
+    }
+    const std::string_view s = "  kept  ";
+    EXPECT_EQ(trimView(s).data(), s.data() + 2);   // a view into the text itself
 }
 
 TEST(Numbers, LeadingNumberOfAText) {
