@@ -119,14 +119,14 @@ void EditForward::eventBlur(const std::string& name, const std::string& value) {
     }
     // The page lost the focus to the alert of this very refusal.
     if (refusedArmed_ && refusedName_ == name && refusedText_ == value) return;
-    processEvent(name, value, 1);
+    processEvent(name, value, EditKind::Input);
 }
 
 void EditForward::eventSelect(const std::string& name, const std::string& value) {
     if (!accepting_) return;
     view_->noteTyped(name, value);
     choosing_ = name;
-    processEvent(name, value, 2);
+    processEvent(name, value, EditKind::Select);
     choosing_.clear();
 }
 
@@ -135,7 +135,7 @@ void EditForward::eventDblclick(const std::string& name, const std::string&) {
     if (onDoubleClick) onDoubleClick(name);
 }
 
-void EditForward::processEvent(const std::string& name, const std::string& value, int kind) {
+void EditForward::processEvent(const std::string& name, const std::string& value, EditKind kind) {
     using namespace t1;
     // A refused entry is pending: only that input may speak.
     const platform::ScreenPlace& at = view_->place();
@@ -158,7 +158,7 @@ void EditForward::processEvent(const std::string& name, const std::string& value
     bool accepted = false;
     {
         RefusalWording wording(view_->place().form, rowLabel(name));
-        accepted = applyUserEntry(*f, value, kind == 2);
+        accepted = applyUserEntry(*f, value, kind == EditKind::Select);
     }
     if (accepted) {
         const bool changed = f->dispValue != old;
@@ -176,7 +176,7 @@ void EditForward::processEvent(const std::string& name, const std::string& value
     savedForm = view_->place().form;
     savedFormIndex = view_->place().copy;
     savedFieldName = name;
-    if (kind == 1) {
+    if (kind == EditKind::Input) {
         validationError = true;
         refusedArmed_ = true;
         refusedName_ = name;
@@ -206,7 +206,7 @@ void EditForward::forceBlur() {
         swallow_ = true;
         swallowName_ = typedName_;
         swallowText_ = typedText_;
-        processEvent(typedName_, typedText_, 1);
+        processEvent(typedName_, typedText_, EditKind::Input);
     }
     view_->runPageFunction(QStringLiteral("forceBlur"));
 }

@@ -58,8 +58,10 @@ public:
     void eventDblclick(const std::string& name, const std::string& value);
     void eventInput(const std::string& name, const std::string& value);
 
-    // The road of one edit: kind 1 an input, 2 a select.
-    void processEvent(const std::string& name, const std::string& value, int kind);
+    // What kind of page control an edit comes from.
+    enum class EditKind { Input = 1, Select = 2 };
+    // The road of one edit.
+    void processEvent(const std::string& name, const std::string& value, EditKind kind);
 
     // Commits the entry being typed at once (as if the user left the input)
     // and makes the page give up its focus.

@@ -665,7 +665,7 @@ int Builder::createXML1(const std::string& path, int code) {
     int result = 0;
     if (!inReview_) {
         if (code == kT1Validate || code == kT1135Validate || code == kT1134Validate) result = finishBare(path, code);
-        else if (code % 2 == 1) result = finishEnvelope(path, code);
+        else if (writesFile(code)) result = finishEnvelope(path, code);
     }
     return errorno == -1 ? -1 : result;
 }

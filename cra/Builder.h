@@ -37,6 +37,11 @@ enum MethodCode : int {
     kT1134Create = 61, kT1134Send = 62, kT1134Validate = 63,
 };
 
+// Whether a method code writes the transmission file (the odd codes) or
+// sends it (the even codes).
+inline bool writesFile(int methodCode) { return methodCode % 2 == 1; }
+inline bool sendsFile(int methodCode) { return methodCode % 2 == 0; }
+
 // The validation code of a method code (3, 13 or 63; 0 for another code).
 int validationCode(int methodCode);
 // The template file of a method code, in the help folder ("" for another code).

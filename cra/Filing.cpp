@@ -387,7 +387,7 @@ bool readyToFile(int code) {
         MsgBox("There are Errors or unticked Review items.\nPlease first use menu Tax Return->Review Tax Return.");
         return false;
     }
-    if (code % 2 == 0 && (!thisWorkBook || !thisWorkBook->taxFileSaved)) {
+    if (sendsFile(code) && (!thisWorkBook || !thisWorkBook->taxFileSaved)) {
         MsgBox("Please first use menu File->Save to save current tax return.");
         return false;
     }
@@ -414,7 +414,7 @@ void Filing::promptsAccepted(int code) {
 
 void Filing::proceed(int code) {
     method_ = code;
-    if (code % 2 == 1) {
+    if (writesFile(code)) {
         build(code);
         return;
     }
@@ -486,7 +486,7 @@ void Filing::termsArrived(const std::string& body) {
 
 void Filing::build(int code) {
     std::string out;
-    if (code % 2 == 1) {
+    if (writesFile(code)) {
         platform::status().info("Enter file name for your NETFILE");
         std::string name = thisWorkBook ? thisWorkBook->fileName : std::string();
         if (const size_t slash = name.find_last_of('/'); slash != std::string::npos) name = name.substr(slash + 1);
@@ -503,7 +503,7 @@ void Filing::build(int code) {
     }
     platform::status().info("Generating netfile...");
     if (thisWorkBook) thisWorkBook->setGV(2, out);
-    if (code % 2 == 1) {
+    if (writesFile(code)) {
         Builder b(nullptr, false);
         const int result = b.build(code, helpDirectory() + bareDocumentFile(validationCode(code)), out);
         platform::status().info("");

@@ -12,7 +12,7 @@
 namespace t1::test {
 namespace {
 
-double num(FieldData* f) { return f ? f->numValue : -999; }
+double valueIn(FieldData* f) { return f ? f->numValue : -999; }
 
 // A link's key spelled again (from another buffer) names the same link: the
 // later one replaces it where it stood. A field declared twice under one name
@@ -120,7 +120,7 @@ TEST(Links, LinkListsKeepTheirOrderAsTheyGrow) {
 
 TEST_F(TestModel, SameCopyDependantFollowsAndEqualStoreDoesNotPush) {
     field("A", "x")->setFieldValue("5");
-    EXPECT_DOUBLE_EQ(num(field("A", "y")), 10);
+    EXPECT_DOUBLE_EQ(valueIn(field("A", "y")), 10);
 
     initDone = true;
     session().taxpayers[0]->returnReviewed = true;
@@ -128,7 +128,7 @@ TEST_F(TestModel, SameCopyDependantFollowsAndEqualStoreDoesNotPush) {
     EXPECT_TRUE(session().taxpayers[0]->returnReviewed);
     field("A", "x")->setFieldValue("6");
     EXPECT_FALSE(session().taxpayers[0]->returnReviewed);
-    EXPECT_DOUBLE_EQ(num(field("A", "y")), 12);
+    EXPECT_DOUBLE_EQ(valueIn(field("A", "y")), 12);
     // The status line showed the calculation and was emptied after it.
     ASSERT_GE(ui->statusTexts.size(), 2u);
     EXPECT_EQ(ui->statusTexts[ui->statusTexts.size() - 2], "Calculating...");
@@ -146,43 +146,43 @@ TEST_F(TestModel, AnyCopyOfAMultiCopyFormReachesTheSameDependants) {
         EXPECT_EQ(field("M", "box1", c)->calculation, &field("M", "box1", 0)->calculationLocal) << "copy " << c;
     field("A", "x")->setFieldValue("1");
     field("M", "box1", 2)->setFieldValue("30");
-    EXPECT_DOUBLE_EQ(num(field("A", "z")), 31);
+    EXPECT_DOUBLE_EQ(valueIn(field("A", "z")), 31);
     field("M", "box1", 0)->setFieldValue("4");
-    EXPECT_DOUBLE_EQ(num(field("A", "z")), 35);
+    EXPECT_DOUBLE_EQ(valueIn(field("A", "z")), 35);
     // The in-form dependant is worked in every copy, each from its own box.
-    EXPECT_DOUBLE_EQ(num(field("M", "plus1", 2)), 31);
-    EXPECT_DOUBLE_EQ(num(field("M", "plus1", 0)), 5);
-    EXPECT_DOUBLE_EQ(num(field("M", "plus1", 1)), 1);
+    EXPECT_DOUBLE_EQ(valueIn(field("M", "plus1", 2)), 31);
+    EXPECT_DOUBLE_EQ(valueIn(field("M", "plus1", 0)), 5);
+    EXPECT_DOUBLE_EQ(valueIn(field("M", "plus1", 1)), 1);
 }
 
 TEST_F(TestModel, ProvincialFormsOnlyForTheProvinceInPlay) {
     field("ID", "dec31_province_internal")->setFieldValue("ON");
     field("A", "x")->setFieldValue("100");
-    EXPECT_DOUBLE_EQ(num(field("ON428", "tax")), 10);
-    EXPECT_DOUBLE_EQ(num(field("BC428", "tax")), 0);
+    EXPECT_DOUBLE_EQ(valueIn(field("ON428", "tax")), 10);
+    EXPECT_DOUBLE_EQ(valueIn(field("BC428", "tax")), 0);
 
     // An allocation to BC in the return being recalculated brings BC in.
     field("T2203", "line52190")->setFieldValue("5000");
     field("A", "x")->setFieldValue("200");
-    EXPECT_DOUBLE_EQ(num(field("BC428", "tax")), 20);
+    EXPECT_DOUBLE_EQ(valueIn(field("BC428", "tax")), 20);
 
     // So does a shown column-2 amount, read from the same return.
     field("T2203", "line52190")->setFieldValue("");
     field("T2203", "column2_BC")->setFieldValue("1");
     field("A", "x")->setFieldValue("300");
-    EXPECT_DOUBLE_EQ(num(field("BC428", "tax")), 30);
+    EXPECT_DOUBLE_EQ(valueIn(field("BC428", "tax")), 30);
 
     // The spouse's allocation is read in the spouse's return, not the current one.
     session().taxpayerNumber = 2;
     field("T2203", "line52190", 0, 1)->setFieldValue("100");
     field("T2203", "column2_BC", 0, 0)->setFieldValue("");
     field("A", "x", 0, 0)->setFieldValue("400");
-    EXPECT_DOUBLE_EQ(num(field("BC428", "tax", 0, 0)), 30);
+    EXPECT_DOUBLE_EQ(valueIn(field("BC428", "tax", 0, 0)), 30);
     {
         TaxpayerScope other(0);   // current return is the taxpayer's
         field("A", "x", 0, 1)->setFieldValue("500");
     }
-    EXPECT_DOUBLE_EQ(num(field("BC428", "tax", 0, 1)), 50);
+    EXPECT_DOUBLE_EQ(valueIn(field("BC428", "tax", 0, 1)), 50);
 }
 
 // A province's multiple-jurisdiction form follows the same rule: an edit of
@@ -190,17 +190,17 @@ TEST_F(TestModel, ProvincialFormsOnlyForTheProvinceInPlay) {
 TEST_F(TestModel, MultipleJurisdictionFormsOnlyForAProvinceInUse) {
     field("ID", "dec31_province_internal")->setFieldValue("ON");
     field("A", "x")->setFieldValue("100");
-    EXPECT_DOUBLE_EQ(num(field("BC428MJ", "tax")), 0);
+    EXPECT_DOUBLE_EQ(valueIn(field("BC428MJ", "tax")), 0);
     field("T2203", "column2_BC")->setFieldValue("1");
     field("A", "x")->setFieldValue("200");
-    EXPECT_DOUBLE_EQ(num(field("BC428MJ", "tax")), 20);
+    EXPECT_DOUBLE_EQ(valueIn(field("BC428MJ", "tax")), 20);
     field("T2203", "column2_BC")->setFieldValue("");
     field("A", "x")->setFieldValue("300");
-    EXPECT_DOUBLE_EQ(num(field("BC428MJ", "tax")), 20);
+    EXPECT_DOUBLE_EQ(valueIn(field("BC428MJ", "tax")), 20);
     // The province of residence is in use.
     field("ID", "dec31_province_internal")->setFieldValue("BC");
     field("A", "x")->setFieldValue("400");
-    EXPECT_DOUBLE_EQ(num(field("BC428MJ", "tax")), 40);
+    EXPECT_DOUBLE_EQ(valueIn(field("BC428MJ", "tax")), 40);
 }
 
 TEST_F(TestModel, WhileClearingOnlyVisitedProvinces) {
@@ -209,43 +209,43 @@ TEST_F(TestModel, WhileClearingOnlyVisitedProvinces) {
     clearing = true;
     field("A", "x")->setFieldValue("70");
     clearing = false;
-    EXPECT_DOUBLE_EQ(num(field("BC428", "tax")), 7);
-    EXPECT_DOUBLE_EQ(num(field("ON428", "tax")), 0);
+    EXPECT_DOUBLE_EQ(valueIn(field("BC428", "tax")), 7);
+    EXPECT_DOUBLE_EQ(valueIn(field("ON428", "tax")), 0);
 }
 
 TEST_F(TestModel, SpouseFieldsOnlyInACouple) {
     field("SP", "mine", 0, 1)->setFieldValue("40");
-    EXPECT_DOUBLE_EQ(num(field("SP", "other", 0, 0)), 0) << "single return: spouse field not worked";
+    EXPECT_DOUBLE_EQ(valueIn(field("SP", "other", 0, 0)), 0) << "single return: spouse field not worked";
     session().taxpayerNumber = 2;
     field("SP", "mine", 0, 1)->setFieldValue("41");
-    EXPECT_DOUBLE_EQ(num(field("SP", "other", 0, 0)), 41);
-    EXPECT_DOUBLE_EQ(num(field("SP", "other", 0, 1)), 0) << "the spouse's own field reads the taxpayer's";
+    EXPECT_DOUBLE_EQ(valueIn(field("SP", "other", 0, 0)), 41);
+    EXPECT_DOUBLE_EQ(valueIn(field("SP", "other", 0, 1)), 0) << "the spouse's own field reads the taxpayer's";
     field("SP", "mine", 0, 0)->setFieldValue("9");
-    EXPECT_DOUBLE_EQ(num(field("SP", "other", 0, 1)), 9);
+    EXPECT_DOUBLE_EQ(valueIn(field("SP", "other", 0, 1)), 9);
 }
 
 TEST_F(TestModel, ShareFieldsFollowTheirPercentage) {
     field("SH", "percentage_internal")->setFieldValue("50");
     field("SH", "amount")->setFieldValue("1,000");
-    EXPECT_DOUBLE_EQ(num(field("SH", "amount")), 500);
+    EXPECT_DOUBLE_EQ(valueIn(field("SH", "amount")), 500);
     EXPECT_EQ(field("SH", "amount")->dispValue, "1,000.00");
     EXPECT_EQ(field("SH", "amount")->fieldValue().str(), "1000") << "the field's own value is the entered amount";
-    EXPECT_DOUBLE_EQ(num(field("RD", "got")), 500);
+    EXPECT_DOUBLE_EQ(valueIn(field("RD", "got")), 500);
     field("SH", "percentage_internal")->setFieldValue("25");
-    EXPECT_DOUBLE_EQ(num(field("SH", "amount")), 250);
-    EXPECT_DOUBLE_EQ(num(field("RD", "got")), 250);
+    EXPECT_DOUBLE_EQ(valueIn(field("SH", "amount")), 250);
+    EXPECT_DOUBLE_EQ(valueIn(field("RD", "got")), 250);
 }
 
 TEST_F(TestModel, ChartCellsTakeTheirRowFromTheirName) {
     field("A", "x")->setFieldValue("2");
-    EXPECT_DOUBLE_EQ(num(field("CH", "col_line12")), 24);
-    EXPECT_DOUBLE_EQ(num(field("CH", "col_line5")), 10);
-    EXPECT_DOUBLE_EQ(num(field("CH", "col_line1")), 2);
+    EXPECT_DOUBLE_EQ(valueIn(field("CH", "col_line12")), 24);
+    EXPECT_DOUBLE_EQ(valueIn(field("CH", "col_line5")), 10);
+    EXPECT_DOUBLE_EQ(valueIn(field("CH", "col_line1")), 2);
 }
 
 TEST_F(TestModel, AChainOfAHundredDependantsSettles) {
     field("CHAIN", "f0")->setFieldValue("0.5");
-    EXPECT_DOUBLE_EQ(num(field("CHAIN", "last")), 100.5);
+    EXPECT_DOUBLE_EQ(valueIn(field("CHAIN", "last")), 100.5);
 }
 
 TEST_F(TestModel, LazyFormHoldsOnlyWhatOthersReadUntilSwitchedOn) {
@@ -266,17 +266,17 @@ TEST_F(TestModel, LazyFormHoldsOnlyWhatOthersReadUntilSwitchedOn) {
     EXPECT_TRUE(fl.getFormUsed(i));
     EXPECT_NE(std::find(ui->statusTexts.begin(), ui->statusTexts.end(), "Init form LZ..."), ui->statusTexts.end());
     ASSERT_NE(field("LZ", "rest"), nullptr);
-    EXPECT_DOUBLE_EQ(num(field("LZ", "rest")), 0) << "only fields reading other copies are worked at once";
-    EXPECT_DOUBLE_EQ(num(field("LZ", "preset")), 7);
+    EXPECT_DOUBLE_EQ(valueIn(field("LZ", "rest")), 0) << "only fields reading other copies are worked at once";
+    EXPECT_DOUBLE_EQ(valueIn(field("LZ", "preset")), 7);
     EXPECT_EQ(field("LZ", "preset")->valueType, 2);
     field("LZ", "seen")->setFieldValue("10");
-    EXPECT_DOUBLE_EQ(num(field("LZ", "rest")), 11);
+    EXPECT_DOUBLE_EQ(valueIn(field("LZ", "rest")), 11);
 
     size_t fields = lz->copy(0)->fieldDatas.size();
     fl.setFormUsed(i, false);
     fl.setFormUsed(i, true);
     EXPECT_EQ(lz->copy(0)->fieldDatas.size(), fields) << "built once";
-    EXPECT_DOUBLE_EQ(num(field("LZ", "rest")), 11) << "switching off keeps values";
+    EXPECT_DOUBLE_EQ(valueIn(field("LZ", "rest")), 11) << "switching off keeps values";
 }
 
 TEST_F(TestModel, MissingCalculationIsLoggedNotACrash) {
@@ -298,8 +298,8 @@ TEST_F(TestModel, TypeCFormsHaveAGraphPerCopy) {
     session().taxpayers[0]->addForm("CC");   // copy 1, wired on its own
     ASSERT_EQ(def("CC")->formDatas.size(), 2u);
     field("CC", "in", 1)->setFieldValue("2");
-    EXPECT_DOUBLE_EQ(num(field("CC", "out", 1)), 6);
-    EXPECT_DOUBLE_EQ(num(field("CC", "out", 0)), 0);
+    EXPECT_DOUBLE_EQ(valueIn(field("CC", "out", 1)), 6);
+    EXPECT_DOUBLE_EQ(valueIn(field("CC", "out", 0)), 0);
 }
 
 TEST_F(TestModel, NoAutoClearPushesEveryStoreAndShowsZero) {
@@ -309,7 +309,7 @@ TEST_F(TestModel, NoAutoClearPushesEveryStoreAndShowsZero) {
     EXPECT_EQ(x->dispValue, "0.00");
     field("A", "y")->setFieldValue("99");
     x->setFieldValue("0");
-    EXPECT_DOUBLE_EQ(num(field("A", "y")), 0) << "the same value pushed again";
+    EXPECT_DOUBLE_EQ(valueIn(field("A", "y")), 0) << "the same value pushed again";
     clearing = true;
     x->setFieldValue("0");
     clearing = false;

@@ -50,7 +50,7 @@ protected:
     }
 };
 
-struct Case {
+struct SlipCase {
     const char* what;
     Entries entries;
     Expected expected;
@@ -59,7 +59,7 @@ struct Case {
 // ---------------------------------------------------------------- T4
 
 TEST_F(Employment, T4PensionableAndInsurableEarnings) {
-    const Case cases[] = {
+    const SlipCase cases[] = {
         {"box 26 given, no self-employment",
          {{"box14", "42000"}, {"box26", "40000"}},
          {{"line5554", 40000}, {"line5554_1", 0}, {"line54780", 42000}, {"PPIP_insurable_earning", 42000}}},
@@ -119,7 +119,7 @@ TEST_F(Employment, T4PensionableAndInsurableEarnings) {
          {{"line53450", 2500}}},
     };
     int copy = 0;
-    for (const Case& c : cases) {
+    for (const SlipCase& c : cases) {
         SCOPED_TRACE(c.what);
         enterAll("T4", c.entries, copy);
         expectAll("T4", c.expected, copy);

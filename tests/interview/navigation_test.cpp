@@ -8,7 +8,7 @@
 namespace t1::test {
 namespace {
 
-using Pages = std::vector<std::string>;
+using Walk = std::vector<std::string>;
 
 TEST_F(InterviewTest, StartPagesAndIncompleteIdentification) {
     // The start pages lead on whatever the identification holds.
@@ -25,7 +25,7 @@ TEST_F(InterviewTest, SingleReturnSkipsPagesThatDoNotApply) {
     identify("single", "Ontario");
     // Below "I2mn1": the marital-change page needs its flag; the spouse pages
     // need a spouse; residency needs its box.
-    EXPECT_EQ(walk("I2mn1", 4), (Pages{"I2mn4@0", "I2mn3@0", "I3mn003@0", "I3mn001@0"}));
+    EXPECT_EQ(walk("I2mn1", 4), (Walk{"I2mn4@0", "I2mn3@0", "I3mn003@0", "I3mn001@0"}));
     EXPECT_EQ(tree().currPage->pageName, "I3mn001");
     EXPECT_EQ(platform::screen().form, "BLANK");   // a page without a form
 
@@ -111,7 +111,7 @@ TEST_F(CoupleInterview, AddingTheSpouseCopiesTheIdentification) {
 TEST_F(CoupleInterview, SpousePagesAreTakenTwice) {
     // The spouse's identification leads back to the taxpayer's questions.
     EXPECT_EQ(next("I2mn1"), "I2mn3@0");
-    EXPECT_EQ(walk("I2mn3", 4), (Pages{"I2mn3@1", "I3mn003@0", "I3mn003@1", "I3mn001@0"}));
+    EXPECT_EQ(walk("I2mn3", 4), (Walk{"I2mn3@1", "I3mn003@0", "I3mn003@1", "I3mn001@0"}));
 
     // A spouse page whose condition answers no for the taxpayer is asked
     // again for the spouse.
@@ -133,8 +133,8 @@ TEST_F(CoupleInterview, SpousePagesAreTakenTwice) {
 TEST_F(CoupleInterview, EachSpouseWalksTheSetOfTheirOwnProvince) {
     set("ID", "dec31_province", "British Columbia", 1);
     session().currTaxpayer = 0;
-    Pages seen = walk("I4mn30", 3);
-    EXPECT_EQ(seen, (Pages{"I4mn30@1", "I4mn40ON@0", "I4mn49ON@0"}));
+    Walk seen = walk("I4mn30", 3);
+    EXPECT_EQ(seen, (Walk{"I4mn30@1", "I4mn40ON@0", "I4mn49ON@0"}));
     EXPECT_EQ(tree(0).linkedProvince(), "ON");
     EXPECT_EQ(tree(1).linkedProvince(), "BC");
     // The taxpayer's set ends on its summary page, then the spouse's set begins.
