@@ -5,11 +5,11 @@
 // (argument "1" tax data, "2" notice), "importTDD" and "showNOA".
 #pragma once
 
-#include "app/CraPost.h"
+#include "cra/view/CraPost.h"
 
 #include <string>
 
-namespace t1app {
+namespace t1cra {
 
 // The setting naming an extra certificate authority (a PEM file) that the
 // downloads trust besides the system's, as the filing does; empty in a
@@ -18,4 +18,4 @@ inline constexpr const char* kCraExtraRootKey = kExtraRootKey;
 
 void registerCraDownloads();
 
-} // namespace t1app
+} // namespace t1cra

@@ -1,4 +1,4 @@
-#include "app/CraDownloads.h"
+#include "cra/view/DownloadView.h"
 
 #include "app/MainWindow.h"
 #include "app/Pending.h"
@@ -39,7 +39,10 @@
 #include <memory>
 #include <thread>
 
-namespace t1app {
+namespace t1cra {
+
+using t1app::MainWindow;
+using t1app::registerFeature;
 
 namespace {
 
@@ -448,4 +451,4 @@ void registerCraDownloads() {
                     [](MainWindow& w, const std::string&) { Downloads::instance().openSaved(&w, DownloadKind::Notice); });
 }
 
-} // namespace t1app
+} // namespace t1cra
