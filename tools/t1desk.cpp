@@ -3,7 +3,6 @@
 // file named on the command line is opened once the window is up.
 #include "app/AppConfig.h"
 #include "app/AppDelegate.h"
-#include "app/CraDownloads.h"
 #include "app/MainWindow.h"
 #include "app/QtPlatform.h"
 #include "app/SceneGraph.h"
@@ -14,7 +13,7 @@
 #include "platform/HeapSteps.h"
 #include "review/view/ReviewWindow.h"
 #include "print/view/PrintView.h"
-#include "app/Netfile.h"
+#include "cra/view/CraView.h"
 
 #include "app/ViewEdit.h"
 #include "document/WorkBook.h"
@@ -75,8 +74,7 @@ int main(int argc, char** argv) {
         return new t1app::InterviewView(parent, edit, navigate);
     };
     t1review::registerReviewView();
-    t1app::registerCraDownloads();
-    t1app::registerNetfile();
+    t1cra::registerCraView();
     t1app::MainWindow window(services, options);
     mark("window-built");
     t1planners::registerPlannerView();

@@ -4,7 +4,7 @@
 // browser call is captured through the platform layer.
 #include "tests/app/Harness.h"
 
-#include "app/CraDownloads.h"
+#include "cra/view/DownloadView.h"
 #include "app/Gate.h"
 #include "app/NotesPanel.h"
 #include "app/ViewEdit.h"
@@ -44,6 +44,8 @@
 
 namespace t1app::test {
 namespace {
+
+using namespace t1cra;
 
 constexpr const char* kSin = "046454286";
 // SHA-256 of the SIN in upper-case hexadecimal (Python's hashlib).

@@ -3,10 +3,9 @@
 #include "print/view/PrintView.h"
 #include "tests/app/Harness.h"
 
-#include "app/CraDownloads.h"
 #include "review/view/ReviewWindow.h"
 #include "planners/view/PlannerView.h"
-#include "app/Netfile.h"
+#include "cra/view/CraView.h"
 #include "app/SceneGraph.h"
 
 #include <QApplication>
@@ -53,8 +52,7 @@ int main(int argc, char** argv) {
     t1print::registerPrintView();
     // No printer dialog in a test: a test that prints looks at the PDF.
     t1print::printHandOff() = [](QWidget*, const QString&) {};
-    t1app::registerCraDownloads();
-    t1app::registerNetfile();
+    t1cra::registerCraView();
     ::testing::InitGoogleTest(&argc, argv);
     int rc = RUN_ALL_TESTS();
     t1app::test::Harness::shutDown();

@@ -9,7 +9,7 @@
 
 #include "app/Gate.h"
 #include "app/MenuCommands.h"
-#include "app/Netfile.h"
+#include "cra/view/NetfileView.h"
 #include "app/Sheets.h"
 #include "tests/app/HostileReplies.h"
 #include "cra/Builder.h"
@@ -45,6 +45,8 @@
 
 namespace t1app::test {
 namespace {
+
+using namespace t1cra;
 
 using namespace t1;
 

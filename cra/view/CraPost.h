@@ -6,6 +6,8 @@
 // is not followed told as such, and a way to stop the wait.
 #pragma once
 
+#include "cra/Filing.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QPointer>
@@ -18,7 +20,7 @@
 class QNetworkAccessManager;
 class QNetworkReply;
 
-namespace t1app {
+namespace t1cra {
 
 // The setting naming a PEM file of extra trusted roots (for a test
 // service), and the time allowed for a whole reply in seconds (default 60).
@@ -60,4 +62,19 @@ private:
     bool finished_ = false;
 };
 
-} // namespace t1app
+// The SOAP exchange of filing and the downloads (cra/Filing.h's transport)
+// through CraPost, its replies bounded by `maxReply`.
+class QtSoapTransport final : public QObject, public t1::cra::SoapTransport {
+public:
+    explicit QtSoapTransport(size_t maxReply = t1::cra::kMaxFilingReply);
+    void post(const std::string& url, const std::string& soapAction, const std::string& body,
+              std::function<void(t1::cra::PostResult)> done) override;
+    void cancel() override;
+
+private:
+    QNetworkAccessManager* nam_;
+    size_t maxReply_;
+    QPointer<CraPost> inFlight_;
+};
+
+} // namespace t1cra

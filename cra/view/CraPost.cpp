@@ -1,4 +1,4 @@
-#include "app/CraPost.h"
+#include "cra/view/CraPost.h"
 
 #include "platform/Platform.h"
 
@@ -13,7 +13,7 @@
 #include <chrono>
 #include <cstdlib>
 
-namespace t1app {
+namespace t1cra {
 
 namespace {
 
@@ -150,4 +150,19 @@ void CraPost::finish() {
     if (done) done(std::move(r));
 }
 
-} // namespace t1app
+// ---------------------------------------------------------------- transport
+
+QtSoapTransport::QtSoapTransport(size_t maxReply) : nam_(new QNetworkAccessManager(this)), maxReply_(maxReply) {}
+
+void QtSoapTransport::post(const std::string& url, const std::string& soapAction, const std::string& body,
+                           std::function<void(t1::cra::PostResult)> done) {
+    inFlight_ = CraPost::start(*nam_, url, soapAction, body, maxReply_, [done](CraReply r) {
+        done({r.ok, std::move(r.body), std::move(r.error), r.cancelled});
+    });
+}
+
+void QtSoapTransport::cancel() {
+    if (inFlight_) inFlight_->cancel();
+}
+
+} // namespace t1cra

@@ -6,31 +6,21 @@
 // the feature "netfile".
 #pragma once
 
-#include "app/CraPost.h"
 #include "cra/Filing.h"
+#include "cra/view/CraPost.h"
 
+#include <QDialog>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 
-class QDialog;
-class QNetworkAccessManager;
-
 namespace t1app {
-
 class MainWindow;
+}
 
-class QtSoapTransport final : public QObject, public t1::cra::SoapTransport {
-public:
-    QtSoapTransport();
-    void post(const std::string& url, const std::string& soapAction, const std::string& body,
-              std::function<void(t1::cra::PostResult)> done) override;
-    void cancel() override;
+namespace t1cra {
 
-private:
-    QNetworkAccessManager* nam_;
-    QPointer<CraPost> inFlight_;
-};
+using t1app::MainWindow;
 
 class FilingSheets final : public QObject, public t1::cra::FilingUi {
 public:
@@ -66,4 +56,4 @@ void registerNetfile();
 // The result page's HTML for a reply (texts already escaped by the parser).
 QString resultHtml(int methodCode, const t1::cra::SoapReply& r);
 
-} // namespace t1app
+} // namespace t1cra

@@ -1,15 +1,17 @@
 // The CRA downloads in the desktop: the tax data download ("Auto-Fill My
 // Return") and the notice of assessment, from the terms sheet's Agree to
 // the saved file, and the commands that open a saved file (the import
-// window, the notice's page). Registered as the features "download"
-// (argument "1" tax data, "2" notice), "importTDD" and "showNOA".
+// window, the notice's page). The run is the filing documents'
+// (cra/DownloadRun.h); this is its HTTPS exchange, its time query and waits,
+// the sign-in listener and the windows. Registered as the features
+// "download" (argument "1" tax data, "2" notice), "importTDD" and "showNOA".
 #pragma once
 
-#include "app/CraPost.h"
+#include "cra/view/CraPost.h"
 
 #include <string>
 
-namespace t1app {
+namespace t1cra {
 
 // The setting naming an extra certificate authority (a PEM file) that the
 // downloads trust besides the system's, as the filing does; empty in a
@@ -18,4 +20,4 @@ inline constexpr const char* kCraExtraRootKey = kExtraRootKey;
 
 void registerCraDownloads();
 
-} // namespace t1app
+} // namespace t1cra

@@ -1,4 +1,4 @@
-#include "app/Netfile.h"
+#include "cra/view/NetfileView.h"
 
 #include "app/MainWindow.h"
 #include "app/MenuCommands.h"
@@ -19,7 +19,6 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QNetworkAccessManager>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTextBrowser>
@@ -30,7 +29,10 @@
 #include <map>
 #include <memory>
 
-namespace t1app {
+namespace t1cra {
+
+using t1app::registerFeature;
+using t1app::Sheets;
 
 using t1::getFieldValue;
 using t1::MsgBox;
@@ -54,21 +56,6 @@ QString readPage(const QString& path) {
 QString helpDir(MainWindow& w) { return w.edit()->helpDir; }
 
 } // namespace
-
-// ---------------------------------------------------------------- transport
-
-QtSoapTransport::QtSoapTransport() : nam_(new QNetworkAccessManager(this)) {}
-
-void QtSoapTransport::post(const std::string& url, const std::string& soapAction, const std::string& body,
-                           std::function<void(t1::cra::PostResult)> done) {
-    inFlight_ = CraPost::start(*nam_, url, soapAction, body, t1::cra::kMaxFilingReply, [done](CraReply r) {
-        done({r.ok, std::move(r.body), std::move(r.error), r.cancelled});
-    });
-}
-
-void QtSoapTransport::cancel() {
-    if (inFlight_) inFlight_->cancel();
-}
 
 // ---------------------------------------------------------------- sheets
 
@@ -285,4 +272,4 @@ void registerNetfile() {
     });
 }
 
-} // namespace t1app
+} // namespace t1cra

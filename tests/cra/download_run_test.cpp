@@ -1,0 +1,162 @@
+// A download run against a scripted transport, link and windows: the Stage
+// request, the port sheet, the sign-in listener used once, the Get with the
+// returned token and the saved file; and a Cancel that drops what comes
+// back late.
+#include "cra/DownloadFile.h"
+#include "cra/DownloadRun.h"
+#include "cra/Settings.h"
+#include "tests/cra/CraFixture.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace t1::test {
+namespace {
+
+class FakeTransport : public cra::SoapTransport {
+public:
+    void post(const std::string&, const std::string& action, const std::string& body,
+              std::function<void(cra::PostResult)> done) override {
+        actions.push_back(action);
+        bodies.push_back(body);
+        pending = std::move(done);
+    }
+    void cancel() override { ++cancels; }
+    void answer(const std::string& body) {
+        auto done = std::exchange(pending, nullptr);
+        ASSERT_TRUE(done);
+        done({true, body, {}});
+    }
+    std::vector<std::string> actions, bodies;
+    std::function<void(cra::PostResult)> pending;
+    int cancels = 0;
+};
+
+// The time server and the waits answer when the test says so.
+class FakeLink : public cra::DownloadLink {
+public:
+    void queryTime(const std::string&, std::function<void(std::optional<int64_t>)> done) override {
+        times.push_back(std::move(done));
+    }
+    void after(int, std::function<void()> then) override { laters.push_back(std::move(then)); }
+    int listen(int port, std::string&, std::function<void(const std::string&)> back) override {
+        signedIn = std::move(back);
+        listening = true;
+        return port;
+    }
+    void stopListening() override { listening = false; }
+    // Answers the oldest time query with 1 January 2025, 00:00 UTC.
+    void tick() {
+        ASSERT_FALSE(times.empty());
+        auto done = std::move(times.front());
+        times.erase(times.begin());
+        done(1735689600);
+    }
+    std::vector<std::function<void(std::optional<int64_t>)>> times;
+    std::vector<std::function<void()>> laters;
+    std::function<void(const std::string&)> signedIn;
+    bool listening = false;
+};
+
+class FakeWindows : public cra::DownloadUi {
+public:
+    void showPortSheet() override { sheet = "Idle"; }
+    void portSheet(Sheet s, int port) override {
+        if (sheet == "hidden") return;
+        sheet = s == Sheet::Idle ? "Idle" : s == Sheet::Listening ? "Listening " + std::to_string(port) : "Getting";
+    }
+    void hidePortSheet() override { sheet = "hidden"; }
+    void showPage(const std::string& title, const std::string&) override { pages.push_back(title); }
+    void showImport(const std::string& html) override { imported = html; }
+    std::string sheet = "hidden";
+    std::vector<std::string> pages;
+    std::string imported;
+};
+
+std::string envelope(const std::string& reply) {
+    return "<?xml version=\"1.0\"?><soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\">"
+           "<soap:HEADER/><soap:Body>" +
+           reply + "</soap:Body></soap:Envelope>";
+}
+
+class DownloadRunTest : public CraModel {
+protected:
+    void SetUp() override {
+        CraModel::SetUp();
+        ASSERT_EQ(drive(identified("ON", {})), 0) << err;
+        ownHelpFolder();
+        platform::defaults().set(cra::kServicePasswordKey, "secret");
+    }
+    FakeTransport net;
+    FakeLink link;
+    FakeWindows windows;
+    cra::DownloadRun run{net, link, windows};
+};
+
+TEST_F(DownloadRunTest, SignInOnceThenTheDataAreSaved) {
+    run.start(cra::DownloadKind::TaxData);
+    EXPECT_TRUE(net.actions.empty());  // nothing before the time is known
+    link.tick();
+    ASSERT_EQ(net.actions.size(), 1u);
+    EXPECT_EQ(net.actions[0], cra::soapAction(cra::DownloadKind::TaxData, false));
+    EXPECT_NE(net.bodies[0].find("046454286"), std::string::npos);
+    EXPECT_EQ(net.bodies[0].find("secret"), std::string::npos);  // the password enters the digest only
+    net.answer(envelope("<StageTDDNetfileResponse><ReturnCode>0</ReturnCode><TokenIdentifier>T1</TokenIdentifier>"
+                        "</StageTDDNetfileResponse>"));
+    EXPECT_EQ(windows.sheet, "Idle");
+
+    run.connect(8080);
+    EXPECT_TRUE(link.listening);
+    EXPECT_EQ(windows.sheet, "Listening 8080");
+    link.tick();
+    ASSERT_EQ(ui->urlsOpened.size(), 1u);
+    EXPECT_NE(ui->urlsOpened[0].find("T1"), std::string::npos) << ui->urlsOpened[0];
+
+    // The browser comes back with the token; a second return is dropped.
+    auto back = link.signedIn;
+    back("T9");
+    EXPECT_FALSE(link.listening);
+    EXPECT_EQ(windows.sheet, "Getting");
+    back("T10");
+    ASSERT_EQ(link.times.size(), 1u);
+    link.tick();
+    ASSERT_EQ(net.actions.size(), 2u);
+    EXPECT_EQ(net.actions[1], cra::soapAction(cra::DownloadKind::TaxData, true));
+    EXPECT_NE(net.bodies[1].find("T9"), std::string::npos);
+    EXPECT_EQ(net.bodies[1].find("T10"), std::string::npos);
+
+    const std::string saved = (scratch / "data.TD4").string();
+    ui->saveAnswers.push_back(saved);
+    net.answer(envelope("<GetTDDNetfileResponse><ReturnCode>20</ReturnCode><TaxData><Slip>1</Slip></TaxData>"
+                        "</GetTDDNetfileResponse>"));
+    EXPECT_EQ(windows.sheet, "hidden");
+    EXPECT_TRUE(std::filesystem::exists(saved)) << ui->lastAlertBody();
+    EXPECT_NE(ui->lastAlertBody().find("Import CRA Data"), std::string::npos) << ui->lastAlertBody();
+}
+
+TEST_F(DownloadRunTest, CancelDropsWhatComesBackLate) {
+    run.start(cra::DownloadKind::Notice);
+    link.tick();
+    ASSERT_EQ(net.actions.size(), 1u);
+    net.answer(envelope("<StageNOAResponse><ReturnCode>0</ReturnCode><TokenIdentifier>T1</TokenIdentifier>"
+                        "</StageNOAResponse>"));
+    run.connect(8080);
+    auto back = link.signedIn;
+    run.cancel();
+    EXPECT_FALSE(link.listening);
+    EXPECT_EQ(windows.sheet, "hidden");
+    EXPECT_GE(net.cancels, 1);
+    // The time query of the sign-in page and a late return of the browser
+    // lead nowhere.
+    const size_t alerts = ui->alertsShown.size();
+    link.tick();
+    back("T9");
+    EXPECT_TRUE(link.times.empty());
+    EXPECT_TRUE(ui->urlsOpened.empty());
+    EXPECT_EQ(net.actions.size(), 1u);
+    EXPECT_EQ(ui->alertsShown.size(), alerts);
+    EXPECT_TRUE(windows.pages.empty());
+}
+
+} // namespace
+} // namespace t1::test
