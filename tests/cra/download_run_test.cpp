@@ -13,7 +13,7 @@
 namespace t1::test {
 namespace {
 
-class FakeTransport : public cra::SoapTransport {
+class DownloadTransport : public cra::SoapTransport {
 public:
     void post(const std::string&, const std::string& action, const std::string& body,
               std::function<void(cra::PostResult)> done) override {
@@ -87,7 +87,7 @@ protected:
         ownHelpFolder();
         platform::defaults().set(cra::kServicePasswordKey, "secret");
     }
-    FakeTransport net;
+    DownloadTransport net;
     FakeLink link;
     FakeWindows windows;
     cra::DownloadRun run{net, link, windows};
