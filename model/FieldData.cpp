@@ -19,6 +19,7 @@
 #include "model/NumberText.h"
 #include "model/Store.h"
 #include "model/Taxpayer.h"
+#include "model/TypedText.h"
 #include "model/Validation.h"
 
 #include <algorithm>
@@ -43,25 +44,8 @@ namespace t1 {
 namespace {
 int counter = 0;   // store nesting depth
 // The number the text being stored reads as, when the one storing it knows
-// (storeNumber): set for one store, taken by its normalising.
+// (storeNumber): set for one store, handed to its normalising.
 const double* knownNumber = nullptr;
-const double* normalisingNumber = nullptr;
-double readNumber(const std::string& text) { return normalisingNumber ? *normalisingNumber : numberOf(text); }
-
-// value = removeChars(t, chars) for separators that are not letters,
-// reusing the field's storage when the text holds none of them (the text
-// may view the field's own value). A number's own text (storeNumber) has
-// none.
-void assignWithout(std::string& out, std::string_view t, std::string_view chars) {
-    if (!normalisingNumber)
-        for (char c : t)
-            for (char k : chars)
-                if (c == k) {
-                    out = removeChars(t, chars);
-                    return;
-                }
-    assignText(out, t.data(), t.size());
-}
 std::vector<std::function<void()>> settledQueue;
 bool draining = false;
 
@@ -192,125 +176,14 @@ void FieldData::holdWrittenZero() {
     double written = 0;
     char text[400];
     const char* end = writeF(0, text, written);
-    normalisingNumber = &written;
-    normalise(std::string_view(text, static_cast<size_t>(end - text)));
-    normalisingNumber = nullptr;
+    normaliseTyped(*this, std::string_view(text, static_cast<size_t>(end - text)), &written);
     // (As setFieldValue blanks the display of a zero.)
     if (!noAutoClear && zeroShowsBlank(fieldType) && numValue == 0) dispValue.clear();
 }
 
-void FieldData::normalise(std::string_view t) {
-    const int type = fieldType;
-    switch (type) {
-    case kText: {
-        std::string s(t);
-        if (fieldSubType == 5) {
-            if (s.size() == 7 && s[3] == ' ') s.erase(3, 1);
-            s = upper(s);
-        } else if (fieldSubType == 17) {
-            s = upper(s);
-        }
-        value = s;
-        dispValue = s;
-        break;
-    }
-    // (A zero of money, a number or a percentage is shown blank unless the
-    // field keeps its zeros: setFieldValue then clears the display, which
-    // is not written for nothing.)
-    case kMoney: {
-        assignWithout(value.edit(), t, ",$");
-        value.settle();
-        double x = readNumber(value);
-        numValue = roundTo(x, 2);
-        roundValue = fieldDec == 2 ? numValue : roundTo(x, fieldDec);
-        const bool ownDecimals = fieldSubType == 10 || fieldSubType == 11;
-        const double shown = ownDecimals ? roundValue : numValue;
-        if (fieldSubType == 8 || fieldSubType == 9) {
-            double p = 0;
-            if (parent)
-                if (FieldData* pf = parent->field("percentage_internal")) p = pf->fieldValue().num();
-            numValue = roundTo(x * p, 4);
-            roundValue = roundTo(x * p, fieldDec);
-        }
-        if (numValue != 0 || noAutoClear) assignGroupedRounded(dispValue.edit(), shown, ownDecimals ? fieldDec : 2);
-        break;
-    }
-    case kNumber: {
-        assignWithout(value.edit(), t, ",");
-        value.settle();
-        double x = readNumber(value);
-        numValue = roundTo(x, fieldDec);
-        roundValue = numValue;
-        if (numValue != 0 || noAutoClear) dispValue = formatNumber(numValue, fieldDec);
-        break;
-    }
-    case kPercent: {
-        value = removeChars(t, "%,");
-        double x = numberOf(value);
-        numValue = roundTo(x / 100.0, fieldDec + 2);
-        if (numValue != 0 || noAutoClear) dispValue = formatNumber(numValue * 100.0, fieldDec) + "%";
-        break;
-    }
-    case kFlag:
-        value = std::string(t);
-        numValue = 0;
-        dispValue = value;
-        break;
-    case kSIN: {
-        value = removeChars(t, "- ");
-        numValue = roundWhole(numberOf(value));
-        // Only a number a SIN can be is converted and shown as one.
-        const long long n = numValue >= 1 && numValue <= 999999999 ? static_cast<long long>(numValue) : 0;
-        if (n != 0) {
-            char buf[32];
-            std::snprintf(buf, sizeof buf, "%03lld-%03lld-%03lld", n / 1000000, (n / 1000) % 1000, n % 1000);
-            dispValue = buf;
-        } else {
-            dispValue.clear();
-        }
-        break;
-    }
-    case kYear:
-        value = std::string(t);
-        numValue = roundWhole(numberOf(value));
-        dispValue = fmtPadded(numValue, 4);
-        break;
-    case kYear2:
-    case kMonth:
-    case kDay:
-        value = std::string(t);
-        numValue = roundWhole(numberOf(value));
-        dispValue = fmtPadded(numValue, 2);
-        break;
-    case kPhone: {
-        std::string s = removeChars(t, "() -");
-        if (s.size() > 10) s.resize(10);
-        value = s;
-        numValue = roundWhole(numberOf(value));
-        std::string d = fmtPadded(numValue, 10);
-        if (d.size() >= 7) dispValue = "(" + d.substr(0, 3) + ") " + d.substr(3, 3) + "-" + d.substr(6);
-        else dispValue = d;
-        break;
-    }
-    case kNisaPin:
-        if (t.empty()) {
-            value.clear();
-            dispValue.clear();
-            numValue = 0;
-        } else {
-            numValue = roundWhole(numberOf(t));
-            value = fmtPadded(numValue, 8);
-            dispValue = value;
-        }
-        break;
-    default:
-        if (type >= 12 && type <= 18) {
-            value = upper(t);
-            dispValue = value;
-        }
-        break;
-    }
-}
+// (Stores go through normaliseTyped, model/TypedText.h, with the number the
+// text reads as where it is known.)
+void FieldData::normalise(std::string_view t) { normaliseTyped(*this, t, nullptr); }
 
 namespace {
 // What a preset text is stored as, by the text and the field's type,
@@ -395,9 +268,7 @@ void FieldData::setFieldValue(std::string_view t) {
     if (numeric && noAutoClear && initDone) oldDisp = dispValue;
 
     if (fieldType >= 0 && fieldType <= 18) {
-        normalisingNumber = known;
-        normalise(t);
-        normalisingNumber = nullptr;
+        normaliseTyped(*this, t, known);
         if (numValue != oldNum && calculation) calculation->numberChanged();
 
         // Blank display.
