@@ -5,39 +5,24 @@
 // SourceLists.cpp, the recalculation in Recalc.cpp.
 #include "model/FieldData.h"
 
-#include "model/Accessors.h"
-#include "model/Context.h"
+#include "model/FlatIndex.h"
 #include "model/FormBase.h"
 #include "model/FormData.h"
-#include "model/FlatIndex.h"
-#include "model/FormRules.h"
 #include "model/Globals.h"
-#include "model/Helpers.h"
 #include "model/Messages.h"
-#include <utility>
-#include "model/Numbers.h"
 #include "model/NumberText.h"
+#include "model/Numbers.h"
 #include "model/Store.h"
 #include "model/Taxpayer.h"
 #include "model/TypedText.h"
 #include "model/Validation.h"
 
-#include <algorithm>
-#include <array>
-#include <cctype>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <deque>
-#include <exception>
-#include <iterator>
-#include <memory>
 #include <new>
 #include <ostream>
-#include <stdexcept>
-#include <type_traits>
-#include <unordered_map>
+#include <utility>
 
 namespace t1 {
 
