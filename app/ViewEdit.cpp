@@ -19,6 +19,7 @@
 #include "model/Messages.h"
 #include "model/Numbers.h"
 #include "model/Taxpayer.h"
+#include "model/TypedText.h"
 #include "model/Validation.h"
 
 #include <QDesktopServices>

@@ -11,6 +11,7 @@
 #include "model/Messages.h"
 #include "model/Numbers.h"
 #include "model/Taxpayer.h"
+#include "model/TypedText.h"
 
 #include <algorithm>
 #include <cstdio>

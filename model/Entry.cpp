@@ -6,63 +6,18 @@
 #include "model/Globals.h"
 #include "model/Numbers.h"
 #include "model/Taxpayer.h"
+#include "model/TypedText.h"
 #include "model/Validation.h"
 
 namespace t1 {
 
 namespace {
 
-bool numericEntry(int type) {
-    switch (type) {
-    case kMoney: case kNumber: case kPercent: case kYear: case kYear2: case kMonth: case kDay:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool isBlank(unsigned char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
-
-// White space at both ends, the no-break space (U+00A0) included.
-std::string trimmed(std::string_view s) {
-    size_t b = 0, e = s.size();
-    for (;;) {
-        if (b < e && isBlank(static_cast<unsigned char>(s[b]))) { ++b; continue; }
-        if (b + 1 < e && static_cast<unsigned char>(s[b]) == 0xC2 && static_cast<unsigned char>(s[b + 1]) == 0xA0) {
-            b += 2;
-            continue;
-        }
-        break;
-    }
-    for (;;) {
-        if (e > b && isBlank(static_cast<unsigned char>(s[e - 1]))) { --e; continue; }
-        if (e >= b + 2 && static_cast<unsigned char>(s[e - 2]) == 0xC2 && static_cast<unsigned char>(s[e - 1]) == 0xA0) {
-            e -= 2;
-            continue;
-        }
-        break;
-    }
-    return std::string(s.substr(b, e - b));
-}
-
-std::string apostrophes(const std::string& s) {
-    static const std::string rsq = "\u2019";
-    std::string out;
-    out.reserve(s.size());
-    size_t p = 0;
-    for (size_t q; (q = s.find(rsq, p)) != std::string::npos; p = q + rsq.size()) {
-        out.append(s, p, q - p);
-        out += '\'';
-    }
-    out.append(s, p, std::string::npos);
-    return out;
-}
-
 // Stores and lets the owning copy react when the display changed.
 void store(FieldData& f, const std::string& text) {
     const std::string before = f.dispValue;
     f.setFieldValue(text);
-    std::string fixed = apostrophes(f.value);
+    std::string fixed = straightApostrophes(f.value);
     if (fixed != f.value) f.setFieldValue(fixed);
     if (f.dispValue != before && f.parent) f.parent->Form_Change(f);
 }
@@ -110,20 +65,15 @@ EntryScope::~EntryScope() {
     if (active_ && session().currTaxpayer == setRet_) session().currTaxpayer = ret_;
 }
 
-std::string entryToModel(const FieldData& f, std::string_view userText) {
-    if (!numericEntry(f.fieldType)) return std::string(userText);
-    return userToModel(userText, decimalSep, groupSep);
-}
-
 bool validateEntry(FieldData& f, const std::string& modelText) {
-    if (trimmed(modelText).empty()) return true;   // an empty entry is stored without checks
+    if (trimEntry(modelText).empty()) return true;   // an empty entry is stored without checks
     return validate_call(f, modelText);
 }
 
 bool applyUserEntry(FieldData& f, std::string_view userText, bool select) {
     const std::string text = entryToModel(f, userText);
     EntryScope scope(f);
-    const std::string clean = trimmed(text);
+    const std::string clean = trimEntry(text);
     if (clean.empty()) {
         // Emptied: stored without checks.
         store(f, f.noAutoClear ? text : clean);

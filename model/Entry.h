@@ -10,19 +10,13 @@ namespace t1 {
 
 class FieldData;
 
-// The entry as the model holds it: for the numeric types (money, number,
-// percent, year, month, day) the user's group separator is removed and the
-// user's decimal separator becomes "."; any other type keeps the text as
-// typed.
-std::string entryToModel(const FieldData& f, std::string_view userText);
-
 // Checks a model-form text for the field (validate_call); an entry that is blank once trimmed is accepted without
 // checks. A refusal has already told the user.
 bool validateEntry(FieldData& f, const std::string& modelText);
 
 // The whole road of one entry typed into a field:
-//  1. the user's separators come out (entryToModel); the text is checked
-//     exactly as typed otherwise (not trimmed);
+//  1. the user's separators come out (entryToModel, model/TypedText.h);
+//     the text is checked exactly as typed otherwise (not trimmed);
 //  2. a text that is blank once trimmed is stored without checks (as typed
 //     for a noAutoClear field, else as the empty text);
 //  3. otherwise validate_call: the type check, then form_validate of the

@@ -56,16 +56,6 @@ std::string removeAll(std::string_view text, std::string_view sep);
 std::string upper(std::string_view text);
 std::string lower(std::string_view text);
 
-// The user's text to the model's C form: the user's group separator removed
-// and the user's decimal separator turned into ".". Used only where a
-// user's entry comes in.
-// The user's separators become the model's: the decimal separator ".", each
-// group separator ",".
-std::string userToModel(std::string_view text, std::string_view decimalSep, std::string_view groupSep);
-// Whether every "," of a model number separates groups of three digits of
-// its whole part ("1,234.5", "12,345,678"; not "1234,50", "1,23" or ".5,1").
-bool groupedAtThousands(std::string_view text);
-// The model's display text to the user's separators.
-std::string modelToUser(std::string_view text, std::string_view decimalSep, std::string_view groupSep);
+// (The user's separators, userToModel and modelToUser: model/TypedText.h.)
 
 } // namespace t1

@@ -10,6 +10,7 @@
 #include "model/Helpers.h"
 #include "model/Messages.h"
 #include "model/Numbers.h"
+#include "model/TypedText.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -265,11 +266,6 @@ bool guard() {
 } // namespace
 
 // ---------------------------------------------------------------- the road of an entry
-
-std::string formEntryText(const FieldData& f, std::string_view text) {
-    if ((f.fieldType == kMoney || f.fieldType == kNumber) && !text.empty()) return removeAll(text, kGroup);
-    return std::string(text);
-}
 
 bool validate_call(FieldData& f, std::string_view text) {
     if (!enterValid(f, text)) return false;

@@ -19,13 +19,10 @@ class FieldData;
 
 // The whole check of a text for the field: enterValid, then
 // form_validate of the copy that owns the field with the text as the form
-// sees it (formEntryText).
+// sees it (formEntryText, model/TypedText.h).
 bool validate_call(FieldData& f, std::string_view text);
 // The check by type and sub-type.
 bool enterValid(const FieldData& f, std::string_view text);
-// The entry as the form's own check gets it: the group separators taken
-// out for money and number fields, any other text as it is.
-std::string formEntryText(const FieldData& f, std::string_view text);
 
 // The guards of menu commands and navigation: the pending entry, if any, is
 // committed at once (commitPendingEntry, model/Entry.h); true when nothing

@@ -3,6 +3,7 @@
 #include "model/Globals.h"
 #include "model/Helpers.h"
 #include "model/Numbers.h"
+#include "model/TypedText.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

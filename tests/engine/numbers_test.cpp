@@ -2,6 +2,7 @@
 #include "model/FieldData.h"
 #include "model/Globals.h"
 #include "model/Numbers.h"
+#include "model/TypedText.h"
 #include "model/NumberText.h"
 #include "model/Trim.h"
 

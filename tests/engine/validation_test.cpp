@@ -2,6 +2,7 @@
 // and the road of one typed entry (separators, the owning copy's own check,
 // storing, the form's reaction, the guards).
 #include "model/Entry.h"
+#include "model/TypedText.h"
 #include "model/Validation.h"
 
 #include "model/Messages.h"
