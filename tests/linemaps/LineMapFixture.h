@@ -3,6 +3,7 @@
 #pragma once
 
 #include "document/Session.h"
+#include "forms/FormsState.h"
 #include "linemaps/LineReader.h"
 #include "linemaps/Reads.h"
 #include "model/FieldData.h"
