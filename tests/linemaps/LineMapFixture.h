@@ -4,6 +4,7 @@
 
 #include "document/Session.h"
 #include "forms/FormsState.h"
+#include "linemaps/CondenseFlags.h"
 #include "linemaps/LineReader.h"
 #include "linemaps/Reads.h"
 #include "model/FieldData.h"

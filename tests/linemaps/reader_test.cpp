@@ -5,6 +5,7 @@
 
 #include "forms/FormsState.h"
 #include "linemaps/Condense.h"
+#include "linemaps/CondenseFlags.h"
 #include "linemaps/Field.h"
 #include "linemaps/X12.h"
 #include "print/Barcode.h"
