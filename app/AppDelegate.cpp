@@ -1,6 +1,7 @@
 #include "app/AppDelegate.h"
 
 #include "app/Gate.h"
+#include "app/ShellState.h"
 #include "app/ViewEdit.h"
 #include "document/WorkBook.h"
 #include "model/Globals.h"

@@ -1,5 +1,6 @@
 #include "app/Chart.h"
 
+#include "forms/FormsState.h"
 #include "model/Accessors.h"
 #include "model/Globals.h"
 

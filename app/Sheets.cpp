@@ -4,6 +4,7 @@
 #include "app/MainWindow.h"
 #include "app/Pending.h"
 #include "app/SafePage.h"
+#include "app/ShellState.h"
 #include "app/ViewEdit.h"
 #include "model/Globals.h"
 #include "model/Helpers.h"

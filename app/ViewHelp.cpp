@@ -3,6 +3,7 @@
 #include "app/AppDelegate.h"
 #include "app/Gate.h"
 #include "app/SafePage.h"
+#include "app/ShellState.h"
 #include "app/ViewEdit.h"
 #include "document/ChangeLog.h"
 #include "model/Globals.h"

@@ -1,6 +1,7 @@
 #include "app/ViewSearch.h"
 
 #include "app/Gate.h"
+#include "forms/FormsState.h"
 #include "forms/federal/ID.h"
 #include "model/Globals.h"
 #include "model/Numbers.h"

@@ -5,6 +5,7 @@
 #include "app/ViewNavigate.h"
 #include "document/ChangeLog.h"
 #include "document/ReFile.h"
+#include "forms/FormsState.h"
 #include "interview/Interview.h"
 #include "model/Accessors.h"
 #include "model/Clearing.h"

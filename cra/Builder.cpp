@@ -1,6 +1,7 @@
 #include "cra/Builder.h"
 #include "cra/ForeignProperty.h"
 
+#include "cra/ExternalIP.h"
 #include "cra/Settings.h"
 #include "document/Resources.h"
 #include "linemaps/LineReader.h"

@@ -1,6 +1,7 @@
 #include "cra/Filing.h"
 
 #include "cra/Builder.h"
+#include "cra/ExternalIP.h"
 #include "cra/Settings.h"
 #include "document/ChangeLog.h"
 #include "document/ReFile.h"

@@ -2,6 +2,7 @@
 
 #include "document/SubForms.h"
 #include "document/WorkBook.h"
+#include "forms/FormsState.h"
 #include "model/Clearing.h"
 #include "model/Globals.h"
 #include "model/Retired.h"

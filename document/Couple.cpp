@@ -2,6 +2,7 @@
 
 #include "document/WorkBook.h"
 #include "forms/FormRules.h"
+#include "forms/FormsState.h"
 #include "forms/figures/Provinces.h"
 #include "model/Accessors.h"
 #include "model/Clearing.h"

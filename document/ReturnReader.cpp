@@ -5,6 +5,7 @@
 #include "document/Resources.h"
 #include "document/SubForms.h"
 #include "document/WorkBook.h"
+#include "forms/FormsState.h"
 #include "forms/credits/Credits.h"
 #include "forms/figures/Provinces.h"
 #include "model/Accessors.h"

@@ -3,6 +3,7 @@
 #include "document/ReturnFile.h"
 #include "document/WorkBook.h"
 #include "forms/FormRules.h"
+#include "forms/FormsState.h"
 #include "forms/Registry.h"
 #include "forms/figures/Provinces.h"
 #include "forms/mj/T2203.h"
@@ -11,6 +12,7 @@
 #include "platform/Platform.h"
 
 #include <memory>
+#include <vector>
 
 namespace t1 {
 
@@ -45,14 +47,25 @@ void ensureWorkBook() {
     if (!documentStore) documentStore = std::make_unique<Document>();
     thisWorkBook = documentStore->workBook();
 }
+
+std::vector<std::function<void()>>& startOvers() {
+    static std::vector<std::function<void()>> list;
+    return list;
+}
+
+void startOverAbove() {
+    for (const auto& startOver : startOvers()) startOver();
+}
 } // namespace
 
+void registerStartOver(std::function<void()> startOver) {
+    if (startOver) startOvers().push_back(std::move(startOver));
+}
+
 void init_define() {
-    for (auto& row : barcodes) row = {"", ""};
     currProvince.clear();
     ensureWorkBook();
-    closeByUpdate = false;
-    ExternalIP = "0.0.0.0";
+    startOverAbove();
 }
 
 void buildModel(ModelOptions opts) {
@@ -69,6 +82,8 @@ void buildModel(ModelOptions opts) {
 
 void resetModel() {
     resetEngine();
+    resetFormsState();
+    startOverAbove();
     platform::screen() = {};
     documentStore.reset();
     thisWorkBook = nullptr;

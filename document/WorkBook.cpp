@@ -6,6 +6,7 @@
 #include "document/ReturnFile.h"
 #include "document/Resources.h"
 #include "document/SubForms.h"
+#include "forms/FormsState.h"
 #include "model/Accessors.h"
 #include "model/Globals.h"
 #include "model/Messages.h"

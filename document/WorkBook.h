@@ -6,6 +6,7 @@
 #pragma once
 
 #include "document/Resources.h"
+#include "forms/FormsState.h"
 #include "model/Globals.h"
 #include "model/Helpers.h"
 #include "model/Listener.h"

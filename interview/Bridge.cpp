@@ -2,6 +2,7 @@
 
 #include "document/SubForms.h"
 #include "document/WorkBook.h"
+#include "forms/FormsState.h"
 #include "interview/Callbacks.h"
 #include "interview/Interview.h"
 #include "interview/Navigation.h"

@@ -1,5 +1,6 @@
 #include "interview/Callbacks.h"
 
+#include "forms/FormsState.h"
 #include "interview/PageTree.h"
 #include "model/Accessors.h"
 #include "model/Clearing.h"

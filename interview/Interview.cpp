@@ -1,6 +1,7 @@
 #include "interview/Interview.h"
 
 #include "document/WorkBook.h"
+#include "forms/FormsState.h"
 #include "forms/federal/ID.h"
 #include "interview/Flags.h"
 #include "interview/Navigation.h"

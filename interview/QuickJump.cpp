@@ -1,5 +1,6 @@
 #include "interview/QuickJump.h"
 
+#include "forms/FormsState.h"
 #include "interview/Callbacks.h"
 #include "interview/Interview.h"
 #include "interview/PageTree.h"

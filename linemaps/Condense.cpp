@@ -1,11 +1,14 @@
 #include "linemaps/Condense.h"
 
+#include "linemaps/CondenseFlags.h"
 #include "linemaps/LineReader.h"
 #include "linemaps/Reads.h"
 #include "model/Globals.h"
 #include "model/Numbers.h"
 
 namespace t1 {
+
+bool condenseField = false, condenseFieldP = false, condenseNoField = false;
 
 using linemaps::amount;
 using linemaps::money;

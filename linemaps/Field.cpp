@@ -1,6 +1,7 @@
 #include "linemaps/Field.h"
 
 #include "forms/figures/Federal.h"
+#include "linemaps/CondenseFlags.h"
 #include "linemaps/LineReader.h"
 #include "linemaps/Reads.h"
 #include "model/Globals.h"

@@ -1,5 +1,6 @@
 #include "linemaps/Reads.h"
 
+#include "forms/FormsState.h"
 #include "model/Accessors.h"
 #include "model/FieldData.h"
 #include "model/FormBase.h"

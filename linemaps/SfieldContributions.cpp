@@ -3,6 +3,7 @@
 #include "linemaps/Sfield.h"
 
 #include "forms/figures/Federal.h"
+#include "linemaps/CondenseFlags.h"
 #include "linemaps/SfieldRead.h"
 #include "model/Globals.h"
 

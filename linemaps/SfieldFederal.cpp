@@ -4,6 +4,7 @@
 // (T1206) and Schedule 15.
 #include "linemaps/Sfield.h"
 
+#include "linemaps/CondenseFlags.h"
 #include "linemaps/SfieldRead.h"
 #include "model/Accessors.h"
 #include "model/Globals.h"

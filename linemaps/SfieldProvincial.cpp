@@ -3,6 +3,7 @@
 // Territories indicator 8001.
 #include "linemaps/Sfield.h"
 
+#include "linemaps/CondenseFlags.h"
 #include "linemaps/SfieldRead.h"
 #include "model/FieldData.h"
 #include "model/Globals.h"

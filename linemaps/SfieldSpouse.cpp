@@ -2,6 +2,7 @@
 // transferred from the spouse on the provincial Schedule 2.
 #include "linemaps/Sfield.h"
 
+#include "linemaps/CondenseFlags.h"
 #include "linemaps/SfieldRead.h"
 #include "model/FieldData.h"
 #include "model/FormBase.h"

@@ -4,8 +4,8 @@
 #include "model/FormBase.h"
 #include "model/Listener.h"
 #include "model/Messages.h"
+#include "model/ReviewFields.h"
 #include "model/Taxpayer.h"
-#include "platform/Platform.h"
 
 #include <cstdio>
 #include <fstream>
@@ -22,17 +22,10 @@ Session* detail::installedSession = &standbySession;
 
 void installSession(Session* s) { detail::installedSession = s ? s : &standbySession; }
 
-std::array<std::array<std::string, 2>, 3> barcodes;
-std::string currProvince;
-bool closeByUpdate = false;
 std::string myAppDirectory;
-std::string ExternalIP = "0.0.0.0";
 
-std::string currPrintForm;
 MutableOrderedDictionary<FieldData*> srcFieldList;
 MutableOrderedDictionary<FieldData*> hiddenSrcFieldList;
-std::vector<FieldData*> reviewFieldList;
-std::vector<std::string> FormsOnHold;
 
 FieldData* currCalculationField = nullptr;
 FormData* currInitForm = nullptr;
@@ -45,14 +38,10 @@ bool clearing = false;
 bool validationError = false;
 int validation = 1;
 VisitedProvince visitedProvince;
-int fileMaritalStatus = 0;
 bool importing = false;
 std::string importField;
 std::string decimalSep = ".";
 std::string groupSep = ",";
-bool condenseField = false, condenseFieldP = false, condenseNoField = false;
-std::array<bool, 6> barcodeSplit{};
-int AFRMethod = 0;
 
 Taxpayer* taxpayerAt(int i) {
     if (i < 0 || i >= static_cast<int>(session().taxpayers.size())) return nullptr;
@@ -65,59 +54,6 @@ std::string versionFolderName() {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%02d.%02d.%02d.%04d", version, subVersion, miniVersion, packageCode);
     return buf;
-}
-
-std::string firstIPv4(const std::string& text) {
-    const size_t n = text.size();
-    for (size_t i = 0; i < n; ++i) {
-        if (!std::isdigit(static_cast<unsigned char>(text[i]))) continue;
-        if (i > 0 && (std::isdigit(static_cast<unsigned char>(text[i - 1])) || text[i - 1] == '.')) continue;
-        size_t j = i;
-        int parts = 0;
-        bool ok = true;
-        while (parts < 4) {
-            size_t k = j;
-            while (k < n && std::isdigit(static_cast<unsigned char>(text[k])) && k - j < 4) ++k;
-            size_t len = k - j;
-            if (len == 0 || len > 3) { ok = false; break; }
-            if (len > 1 && text[j] == '0') { ok = false; break; }
-            int v = std::stoi(text.substr(j, len));
-            if (v > 255) { ok = false; break; }
-            ++parts;
-            j = k;
-            if (parts < 4) {
-                if (j < n && text[j] == '.') ++j;
-                else { ok = false; break; }
-            }
-        }
-        if (!ok || parts != 4) continue;
-        if (j < n && (std::isdigit(static_cast<unsigned char>(text[j])) ||
-                      (text[j] == '.' && j + 1 < n && std::isdigit(static_cast<unsigned char>(text[j + 1])))))
-            continue;
-        return text.substr(i, j - i);
-    }
-    return {};
-}
-
-void withExternalIP(std::function<void(const std::string&)> use) {
-    if (ExternalIP != "0.0.0.0") {
-        if (use) use(ExternalIP);
-        return;
-    }
-    // Looked up over HTTPS from a service the user can change in the
-    // settings, and only when something needs the address.
-    std::string service = platform::defaults().get(kExternalIPServiceKey).value_or(kExternalIPServiceDefault);
-    if (service.rfind("https://", 0) != 0) {
-        if (use) use(ExternalIP);
-        return;
-    }
-    info("Checking for external IP address...");
-    platform::http().get(service, [use = std::move(use)](std::optional<std::string> body) {
-        std::string ip = body ? firstIPv4(*body) : std::string();
-        if (!ip.empty()) ExternalIP = ip;
-        info("");
-        if (use) use(ExternalIP);
-    });
 }
 
 namespace {
@@ -148,12 +84,10 @@ void buildReturns(const ModelOptions& opts) {
 
     // forms_init
     Session& ses = session();
-    currPrintForm.clear();
     ses.taxpayers.clear();
     srcFieldList.removeAllObjects();
     hiddenSrcFieldList.removeAllObjects();
-    reviewFieldList.clear();
-    FormsOnHold.clear();
+    if (ReviewFields* review = reviewFields()) review->forgetFields();
 
     ses.developing = ses.CCRAEPS = false;
     ses.NetfileIsReady = ses.PrintIsReady = ses.CRATDDIsReady = ses.ENOAIsReady = ses.printWatermark =
@@ -190,11 +124,7 @@ void resetEngine() {
     session().taxpayers.clear();
     srcFieldList.removeAllObjects();
     hiddenSrcFieldList.removeAllObjects();
-    reviewFieldList.clear();
-    FormsOnHold.clear();
-    currProvince.clear();
-    currPrintForm.clear();
-    ExternalIP = "0.0.0.0";
+    if (ReviewFields* review = reviewFields()) review->forgetFields();
     session().taxpayerNumber = 1;
     session().currTaxpayer = 0;
     currCalculationField = nullptr;
@@ -208,12 +138,10 @@ void resetEngine() {
     validationError = false;
     validation = 1;
     visitedProvince.reset();
-    fileMaritalStatus = 0;
     importing = false;
     importField.clear();
     decimalSep = ".";
     groupSep = ",";
-    AFRMethod = 0;
     engineFaults() = EngineFaults{};
 }
 
@@ -231,5 +159,12 @@ ModelListener* installedListener = nullptr;
 
 void setModelListener(ModelListener* listener) { installedListener = listener; }
 ModelListener& modelListener() { return installedListener ? *installedListener : silentListener; }
+
+namespace {
+ReviewFields* installedReviewFields = nullptr;
+} // namespace
+
+void setReviewFields(ReviewFields* fields) { installedReviewFields = fields; }
+ReviewFields* reviewFields() { return installedReviewFields; }
 
 } // namespace t1

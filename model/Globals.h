@@ -49,18 +49,11 @@ Taxpayer* taxpayerAt(int index);          // nullptr outside 0..1
 Taxpayer* currentReturn();                // taxpayers[currTaxpayer]
 
 // --- service objects ---
-extern std::array<std::array<std::string, 2>, 3> barcodes;
-extern std::string currProvince;       // the province the screen shows (the shell's)
-extern bool closeByUpdate;
 extern std::string myAppDirectory;        // folder holding config/
-extern std::string ExternalIP;
 
 // --- registries ---
-extern std::string currPrintForm;
 extern MutableOrderedDictionary<FieldData*> srcFieldList;
 extern MutableOrderedDictionary<FieldData*> hiddenSrcFieldList;
-extern std::vector<FieldData*> reviewFieldList;
-extern std::vector<std::string> FormsOnHold;
 
 // --- version ---
 inline constexpr int version = 1, subVersion = 1, miniVersion = 4, packageCode = 1;
@@ -78,9 +71,6 @@ extern bool validationError;
 extern int validation;           // 1: no refused entry pending, 0: one is
 // The provinces of residence chosen since the last clearing.
 extern VisitedProvince visitedProvince;
-// The marital code of the spouse's return read from a file: 10 x status
-// (1 married ... 6 single) plus 1 married or 2 common-law this year.
-extern int fileMaritalStatus;
 extern bool importing;
 extern std::string importField;
 extern std::string decimalSep;   // the user's separators (entry and display only)
@@ -89,9 +79,6 @@ inline constexpr int currTaxYear = 2024;
 // The application's name, as its title bar, help window and dialogs show it.
 inline constexpr const char* kApplicationName = "Vantorelle";
 inline constexpr const char* currFormYear = "24";
-extern bool condenseField, condenseFieldP, condenseNoField;
-extern std::array<bool, 6> barcodeSplit;
-extern int AFRMethod;
 
 // The version folder name "%02d.%02d.%02d.%04d".
 std::string versionFolderName();
@@ -134,15 +121,5 @@ private:
     bool& flag_;
     bool saved_;
 };
-
-// The IP echo service (a setting); only an answer holding a valid dotted
-// IPv4 address replaces "0.0.0.0".
-inline constexpr const char* kExternalIPServiceKey = "ExternalIPService";
-inline constexpr const char* kExternalIPServiceDefault = "https://api.ipify.org";
-std::string firstIPv4(const std::string& text);
-// The user's external address for a filing or a download that must state
-// it: looked up the first time it is needed (never at start-up), then kept.
-// `use` gets it, "0.0.0.0" when the lookup failed.
-void withExternalIP(std::function<void(const std::string&)> use);
 
 } // namespace t1

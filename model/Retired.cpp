@@ -6,6 +6,7 @@
 #include "model/FormDataSFD.h"
 #include "model/Globals.h"
 #include "model/Messages.h"
+#include "model/ReviewFields.h"
 #include "model/Taxpayer.h"
 
 #include <algorithm>
@@ -127,7 +128,8 @@ size_t releaseRetiredCopies() {
     // The lists the view and the review keep of fields.
     for (size_t i = 0; i < srcFieldList.count(); ++i) reach.field(srcFieldList.objectAtIndex(i));
     for (size_t i = 0; i < hiddenSrcFieldList.count(); ++i) reach.field(hiddenSrcFieldList.objectAtIndex(i));
-    for (const FieldData* f : reviewFieldList) reach.field(f);
+    if (const ReviewFields* review = reviewFields())
+        review->forEachField([&](const FieldData* f) { reach.field(f); });
     reach.drain();
     if (retired.empty()) return 0;
 

@@ -2,6 +2,7 @@
 
 #include "document/ChangeLog.h"
 #include "document/Resources.h"
+#include "linemaps/CondenseFlags.h"
 #include "linemaps/LineReader.h"
 #include "linemaps/Reads.h"
 #include "model/Globals.h"

@@ -4,9 +4,25 @@
 #include "model/FormBase.h"
 #include "model/FormData.h"
 #include "model/Globals.h"
+#include "model/ReviewFields.h"
 #include "model/Taxpayer.h"
 
 namespace t1::review {
+
+std::vector<FieldData*> reviewFieldList;
+
+namespace {
+// The review's fields as the model sees them.
+class FindingFields : public ReviewFields {
+public:
+    void forEachField(const std::function<void(const FieldData*)>& visit) const override {
+        for (const FieldData* f : reviewFieldList) visit(f);
+    }
+    void forgetFields() override { reviewFieldList.clear(); }
+};
+FindingFields findingFields;
+[[maybe_unused]] const bool findingFieldsInstalled = (setReviewFields(&findingFields), true);
+} // namespace
 
 std::string tickKey(std::string_view text) {
     const size_t cut = text.find("\n\n");

@@ -27,6 +27,12 @@ inline constexpr std::string_view kErrorTickRefused =
 // The one Error that still lets a return be printed with 2D barcodes.
 inline constexpr std::string_view kGstMissingText = "Mandatory field is missing: GST credit on form ID";
 
+// The field each finding of the current run leads to: entry `key` (from 1)
+// is the field of the row with that key. The model keeps the copies these
+// fields belong to, and forgets them when the returns are built again
+// (model/ReviewFields.h).
+extern std::vector<FieldData*> reviewFieldList;
+
 struct Row {
     std::string text;     // a Review row's text ends with kReviewTail
     bool error = false;

@@ -2,6 +2,7 @@
 
 #include "document/ReFile.h"
 #include "document/WorkBook.h"
+#include "forms/FormsState.h"
 #include "model/Accessors.h"
 #include "model/FormBase.h"
 #include "model/FormDataSFD.h"

@@ -3,6 +3,7 @@
 // checks for residents of Quebec.
 #include "review/RuleKit.h"
 
+#include "forms/FormsState.h"
 #include "model/Globals.h"
 
 namespace t1::review {

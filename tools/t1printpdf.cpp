@@ -5,6 +5,7 @@
 // PDF to FILE: the taxpayer's, or the spouse's for FILE.pdf@2 ("@1" names
 // the taxpayer's, so a file whose own name ends in "@2" is FILE@2@1).
 // Messages the print would show go to standard error.
+#include "forms/FormsState.h"
 #include "model/Accessors.h"
 #include "model/Globals.h"
 #include "model/Taxpayer.h"

@@ -1,5 +1,6 @@
 #include "forms/employment/T1172.h"
 
+#include "forms/FormsState.h"
 #include "forms/Formula.h"
 #include "forms/figures/Federal.h"
 #include "model/Accessors.h"

@@ -2,6 +2,7 @@
 // dependency declarations.
 #include "forms/federal/ID.h"
 
+#include "forms/FormsState.h"
 #include "forms/Lines.h"
 #include "model/Context.h"
 #include "model/Accessors.h"

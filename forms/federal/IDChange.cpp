@@ -3,6 +3,7 @@
 #include "forms/mj/T2203.h"
 
 #include "forms/FormRules.h"
+#include "forms/FormsState.h"
 #include "forms/figures/Provinces.h"
 #include "model/Context.h"
 #include "model/Accessors.h"

@@ -1,5 +1,6 @@
 #include "forms/info/APPENDIX.h"
 
+#include "forms/FormsState.h"
 #include "forms/Formula.h"
 
 #include "model/Accessors.h"

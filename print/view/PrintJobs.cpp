@@ -2,6 +2,8 @@
 
 #include "print/view/PrintFill.h"
 
+#include "document/Session.h"
+#include "forms/FormsState.h"
 #include "model/FieldData.h"
 #include "model/FormBase.h"
 #include "model/FormData.h"
@@ -16,6 +18,20 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+
+namespace t1 {
+
+std::array<std::array<std::string, 2>, 3> barcodes;
+std::array<bool, 6> barcodeSplit{};
+
+namespace {
+void clearBarcodes() {
+    for (auto& row : barcodes) row = {"", ""};
+}
+[[maybe_unused]] const bool barcodesStartOver = (registerStartOver(clearBarcodes), true);
+} // namespace
+
+} // namespace t1
 
 namespace t1print {
 

@@ -6,6 +6,7 @@
 
 #include "print/view/PrintNames.h"
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,6 +14,13 @@
 namespace t1 {
 class FormData;
 class Taxpayer;
+
+// The texts of the return's 2D barcodes by slot and part (a payload too
+// long for one symbol is split in two halves), and whether each part is
+// such a half (at slot * 2 + part). The mailing job builds them; the print
+// page asks for them. The texts start over with the document.
+extern std::array<std::array<std::string, 2>, 3> barcodes;
+extern std::array<bool, 6> barcodeSplit;
 } // namespace t1
 
 namespace t1print {

@@ -8,6 +8,7 @@
 #include "app/MenuCommands.h"
 #include "app/Pending.h"
 #include "app/Sheets.h"
+#include "app/ShellState.h"
 #include "app/ViewEdit.h"
 #include "app/ViewHelp.h"
 #include "app/ViewNavigate.h"

@@ -4,6 +4,7 @@
 #include "tests/app/Harness.h"
 
 #include "app/Gate.h"
+#include "forms/FormsState.h"
 #include "forms/Registry.h"
 #include "app/Pending.h"
 #include "model/Entry.h"

@@ -2,6 +2,7 @@
 // opening return files.
 #include "document/Session.h"
 #include "document/WorkBook.h"
+#include "forms/FormsState.h"
 #include "linemaps/LineReader.h"
 #include "model/Accessors.h"
 #include "model/FieldData.h"

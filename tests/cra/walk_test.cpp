@@ -3,6 +3,7 @@
 // literal texts, where a finding leads; then the envelope's header record.
 #include "tests/cra/CraFixture.h"
 
+#include "cra/ExternalIP.h"
 #include "cra/Netfile.h"
 
 #include <fstream>

@@ -2,6 +2,7 @@
 // and save for ReFILE, and which forms may not be deleted.
 #include "tests/document/DocumentTestSupport.h"
 
+#include "forms/FormsState.h"
 #include "model/Accessors.h"
 #include "platform/Platform.h"
 

@@ -2,6 +2,7 @@
 #include "tests/support/ModelFixture.h"
 
 #include "document/WorkBook.h"
+#include "forms/FormsState.h"
 #include "model/Messages.h"
 
 #include <functional>
@@ -492,7 +493,6 @@ TEST_F(TestModel, EngineStartsCleanAndLinksBindCopyZero) {
     EXPECT_EQ(session().taxpayerNumber, 1);
     EXPECT_TRUE(calculation_inited);
     EXPECT_TRUE(currProvince.empty());
-    EXPECT_EQ(ExternalIP, "0.0.0.0");
     EXPECT_EQ(engineFaults().missingSource, 0);
     // A's z reads M's box1 under the key "M+box1", and M's shared node
     // knows A's z as "A+z".

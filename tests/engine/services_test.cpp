@@ -160,51 +160,6 @@ TEST(Helpers, TextAndAddresses) {
     EXPECT_EQ(nf.stringFromNumber(7), "0007");
 }
 
-TEST(Helpers, ExternalAddressIsAValidDottedQuadOrNothing) {
-    EXPECT_EQ(firstIPv4("Your IP: 203.0.113.7\n"), "203.0.113.7");
-    EXPECT_EQ(firstIPv4("256.1.1.1 then 10.0.0.1"), "10.0.0.1");
-    EXPECT_EQ(firstIPv4("1.2.3"), "");
-    EXPECT_EQ(firstIPv4("1.2.3.4.5"), "");
-    EXPECT_EQ(firstIPv4("<script>1.2.3.04</script>"), "");
-    EXPECT_EQ(firstIPv4("no address"), "");
-}
-
-TEST(Helpers, ExternalAddressIsLookedUpOverHttpsOnlyWhenNeeded) {
-    platform::testing::ScriptedPlatform ui;
-    std::vector<std::string> got;
-    auto use = [&](const std::string& ip) { got.push_back(ip); };
-
-    // Start-up tells nobody that the program runs.
-    resetModel();
-    ui.httpAnswers[kExternalIPServiceDefault] = std::string("198.51.100.23");
-    init_define();
-    EXPECT_TRUE(ui.httpRequests.empty());
-    EXPECT_EQ(ExternalIP, "0.0.0.0");
-
-    // The first filing or download that needs it asks, over HTTPS; later ones reuse it.
-    withExternalIP(use);
-    withExternalIP(use);
-    ASSERT_EQ(ui.httpRequests.size(), 1u);
-    EXPECT_EQ(ui.httpRequests[0].rfind("https://", 0), 0u);
-    EXPECT_EQ(got, (std::vector<std::string>{"198.51.100.23", "198.51.100.23"}));
-
-    got.clear();
-    resetModel();
-    ui.httpAnswers[kExternalIPServiceDefault] = std::string("not an address");
-    init_define();
-    withExternalIP(use);
-    EXPECT_EQ(got, std::vector<std::string>{"0.0.0.0"});
-
-    got.clear();
-    resetModel();
-    ui.set(kExternalIPServiceKey, "http://plain.example/");
-    init_define();
-    withExternalIP(use);
-    EXPECT_EQ(got, std::vector<std::string>{"0.0.0.0"});
-    EXPECT_EQ(ui.httpRequests.size(), 2u) << "a plain-HTTP service is not asked";
-    resetModel();
-}
-
 TEST(Platform, AProgramThatTurnsCoreDumpsOffLeavesNoCoreWhenItCrashes) {
     std::string dir = (std::filesystem::temp_directory_path() / "t1core.XXXXXX").string();
     ASSERT_NE(::mkdtemp(dir.data()), nullptr);

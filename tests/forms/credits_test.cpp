@@ -14,6 +14,7 @@
 //   tuition transfer at most 5,000 less the year's amount used.
 #include "tests/support/ModelFixture.h"
 
+#include "forms/FormsState.h"
 #include "model/Clearing.h"
 #include "model/Entry.h"
 #include "model/Globals.h"

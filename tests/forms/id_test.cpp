@@ -3,6 +3,7 @@
 #include "tests/support/ModelFixture.h"
 
 #include "document/WorkBook.h"
+#include "forms/FormsState.h"
 #include "forms/federal/ID.h"
 #include "model/Entry.h"
 #include "model/Helpers.h"

@@ -3,6 +3,7 @@
 // feed. Figures are worked by hand from the CRA's 2024 rules.
 #include "tests/forms/FormCases.h"
 
+#include "forms/FormsState.h"
 #include "model/Globals.h"
 #include "model/Messages.h"
 #include "platform/testing/ScriptedPlatform.h"

@@ -2,6 +2,7 @@
 // fails the test on a read of a source the line did not declare), over a
 // couple whose entries are all filled, in three provinces. And the rows of
 // the line tables name fields that exist.
+#include "forms/FormsState.h"
 #include "forms/Lines.h"
 #include "forms/stubs/StubForms.h"
 #include "tests/support/ModelFixture.h"

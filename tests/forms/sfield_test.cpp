@@ -9,6 +9,7 @@
 // are kept in whole dollars.
 #include "tests/forms/SlipTestSupport.h"
 
+#include "linemaps/CondenseFlags.h"
 #include "linemaps/LineMap.h"
 #include "linemaps/Sfield.h"
 #include "model/Globals.h"

@@ -2,6 +2,7 @@
 // and edit reactions, and the writes that cap amounts on other forms.
 #include "tests/support/ModelFixture.h"
 
+#include "forms/FormsState.h"
 #include "forms/federal/T1.h"
 #include "forms/stubs/StubForms.h"
 #include "model/Messages.h"

@@ -1,6 +1,7 @@
 // T1 lines whose rules choose between several sources: the eligible
 // dependant amount, the provincial refundable credits, the capital gains
 // deduction and the refundable medical expense supplement.
+#include "forms/FormsState.h"
 #include "tests/support/ModelFixture.h"
 
 #include <string>

@@ -14,6 +14,7 @@
 // worked out the same way, so the T1's own lines are checked either way.
 #include "tests/support/ModelFixture.h"
 
+#include "forms/FormsState.h"
 #include "forms/stubs/StubForms.h"
 
 #include <string>

@@ -2,6 +2,7 @@
 // the identification form and walk the interview.
 #pragma once
 
+#include "forms/FormsState.h"
 #include "interview/Callbacks.h"
 #include "interview/Interview.h"
 #include "interview/Navigation.h"

@@ -2,6 +2,7 @@
 // loaded page, with a host that records what the windows were asked to do.
 #include "tests/interview/InterviewFixture.h"
 
+#include "forms/FormsState.h"
 #include "interview/Bridge.h"
 #include "interview/Decoration.h"
 #include "platform/Platform.h"

@@ -1,5 +1,6 @@
 // Conditions, predicates and amounts worked from the return being
 // interviewed.
+#include "forms/FormsState.h"
 #include "tests/interview/InterviewFixture.h"
 
 namespace t1::test {

@@ -3,6 +3,7 @@
 // slot.
 #include "tests/interview/InterviewFixture.h"
 
+#include "forms/FormsState.h"
 #include "platform/Platform.h"
 
 namespace t1::test {

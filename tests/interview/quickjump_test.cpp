@@ -1,6 +1,7 @@
 // Quick Jump: the outline of the visited pages and the jump back to one.
 #include "tests/interview/InterviewFixture.h"
 
+#include "forms/FormsState.h"
 #include "interview/QuickJump.h"
 
 namespace t1::test {

@@ -3,6 +3,7 @@
 // reported and leaves the page as it was.
 #include "tests/interview/InterviewFixture.h"
 
+#include "forms/FormsState.h"
 #include "interview/Template.h"
 
 #include <cstdlib>

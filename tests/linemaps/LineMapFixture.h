@@ -3,6 +3,8 @@
 #pragma once
 
 #include "document/Session.h"
+#include "forms/FormsState.h"
+#include "linemaps/CondenseFlags.h"
 #include "linemaps/LineReader.h"
 #include "linemaps/Reads.h"
 #include "model/FieldData.h"

@@ -3,7 +3,9 @@
 // methods use exists on a full return.
 #include "tests/linemaps/LineMapFixture.h"
 
+#include "forms/FormsState.h"
 #include "linemaps/Condense.h"
+#include "linemaps/CondenseFlags.h"
 #include "linemaps/Field.h"
 #include "linemaps/X12.h"
 #include "print/Barcode.h"

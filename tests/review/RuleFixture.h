@@ -4,6 +4,7 @@
 
 #include "tests/review/ReviewFixture.h"
 
+#include "forms/FormsState.h"
 #include "review/Rules.h"
 
 #include <string>

@@ -1,6 +1,7 @@
 // The CPP, QPP, EI and OAS rules on small returns. Ages are worked from the
 // 2024 tax year: 65 or older means born in 1959 or before, 60 or older in
 // 1964 or before.
+#include "forms/FormsState.h"
 #include "tests/review/ReviewFixture.h"
 
 namespace t1::test {

@@ -19,7 +19,7 @@ TEST_F(Findings, ErrorsStandAboveReviewsAndEachRowKeepsItsOwnKey) {
     EXPECT_EQ(l.errorNum, 10);
     EXPECT_EQ(l.reviewNum, 1);
     EXPECT_EQ(l.reviewIndex, 11);
-    EXPECT_EQ(reviewFieldList.size(), 11u);
+    EXPECT_EQ(review::reviewFieldList.size(), 11u);
     ASSERT_EQ(l.rows().size(), 11u);
     EXPECT_EQ(l.rows()[0].text, "e0");
     EXPECT_EQ(l.rows()[9].text, "e9");

@@ -1,6 +1,7 @@
 // The identification, residency and filing-eligibility rules on small
 // returns: each case shows the rows a rule adds (kind and field) or that it
 // adds none.
+#include "forms/FormsState.h"
 #include "tests/review/ReviewFixture.h"
 
 namespace t1::test {

@@ -1,5 +1,6 @@
 #include "forms/provincial/credits/EmployerTraining.h"
 
+#include "forms/FormsState.h"
 #include "forms/figures/provinces/BC.h"
 #include "model/Accessors.h"
 

@@ -1,5 +1,6 @@
 #include "forms/provincial/credits/Mining.h"
 
+#include "forms/FormsState.h"
 #include "forms/Formula.h"
 #include "forms/figures/provinces/BC.h"
 

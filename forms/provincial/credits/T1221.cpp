@@ -1,5 +1,6 @@
 #include "forms/provincial/credits/T1221.h"
 
+#include "forms/FormsState.h"
 #include "model/FieldData.h"
 #include "model/FormBase.h"
 #include "model/ReadTrace.h"

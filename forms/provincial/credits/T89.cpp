@@ -1,5 +1,7 @@
 #include "forms/provincial/credits/T89.h"
 
+#include "forms/FormsState.h"
+
 #include <algorithm>
 
 namespace t1 {

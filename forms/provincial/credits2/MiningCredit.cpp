@@ -1,5 +1,6 @@
 #include "forms/provincial/credits2/MiningCredit.h"
 
+#include "forms/FormsState.h"
 #include "forms/Formula.h"
 #include "forms/provincial/credits2/NorthCredits.h"
 #include "model/Accessors.h"

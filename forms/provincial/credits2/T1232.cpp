@@ -1,5 +1,6 @@
 #include "forms/provincial/credits2/T1232.h"
 
+#include "forms/FormsState.h"
 #include "forms/figures/provinces/YT.h"
 
 namespace t1 {

@@ -1,5 +1,6 @@
 #include "forms/provincial/credits2/YT432.h"
 
+#include "forms/FormsState.h"
 #include "forms/figures/provinces/YT.h"
 #include "forms/provincial/credits2/NorthCredits.h"
 
