@@ -241,6 +241,12 @@ void declareLines(FormBase& def, std::span<const LineDecl> lines, std::span<cons
         FieldData* d = fieldAt(copy, at.field, line.field);
         if (!d && copy) {
             d = copy->field(line.name);
+            // A row declares its field: one the copy has not declared
+            // itself is a money field on its page in progress.
+            if (!d) {
+                rows::declareRowFields(*copy, lines.subspan(li, 1));
+                d = copy->field(line.name);
+            }
             if (d) at.field = d->ordinal;
         }
         if (!d) {

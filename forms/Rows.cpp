@@ -4,6 +4,7 @@
 #include "model/Context.h"
 #include "model/FieldData.h"
 #include "model/FormData.h"
+#include "model/Globals.h"
 
 #include <algorithm>
 
@@ -62,8 +63,13 @@ std::vector<LineDecl> declsOf(std::span<const Row> rows) {
 }
 
 void declareRowFields(FormData& copy, std::span<const LineDecl> lines) {
+    // Made on the copy itself, outside its form's add_fields as well (from
+    // declareLines, once the copy's own fields are declared).
+    FormData* const declaring = currInitForm;
+    currInitForm = &copy;
     for (const LineDecl& l : lines)
-        if (!copy.field(l.name)) copy.new_field(l.name, kMoney);
+        if (!copy.field(l.name)) copy.new_field_made(l.name, kMoney);
+    currInitForm = declaring;
 }
 
 } // namespace t1::rows

@@ -1,6 +1,7 @@
 #include "forms/business/Motor.h"
 
 #include "forms/Formula.h"
+#include "forms/Rows.h"
 #include "forms/figures/Federal.h"
 #include "model/FieldData.h"
 #include "model/Numbers.h"
@@ -130,18 +131,16 @@ double prorated(const char* a, const char* b, const char* c, const char* d) {
 
 std::span<const LineDecl> FormT1139::lines() {
     static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/business/T1139Lines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/business/T1139Lines.inc"
+#include "forms/Rows.inc"
     };
     return kLines;
 }
 
 const CalcTable& FormT1139::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/business/T1139Lines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/business/T1139Lines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }
@@ -216,14 +215,6 @@ void FormT1139::business_lineA_cal() {
     const double net = num("net_income", "parent");
     result(endsDec31() ? 0 : net);
 }
-void FormT1139::business_lineJ_cal() { result(num("business_lineH") + num("business_lineI")); }
-void FormT1139::business_lineL_cal() { result(num("business_lineJ") - num("business_lineK")); }
-void FormT1139::business_lineA_1_cal() { result(num("business_lineA")); }
-void FormT1139::curr_lineA_cal() { result(num("business_lineA")); }
-void FormT1139::death_lineA_cal() { result(num("business_lineA")); }
-void FormT1139::business_lineB_cal() { result(num("curr_result")); }
-void FormT1139::business_lineC_cal() { result(num("next_result")); }
-void FormT1139::business_line3H_cal() { result(num("death_result")); }
 
 // The death case: the period ends in the year and the taxpayer died later that year.
 void FormT1139::business_lineD_cal() {
@@ -234,8 +225,6 @@ void FormT1139::business_lineD_cal() {
     if (deathCase) return result(h);
     result(to.y == kThisYear ? b : c);
 }
-void FormT1139::business_lineE_cal() { result(num("business_lineA") + num("business_lineD")); }
-void FormT1139::business_lineG_cal() { result(num("business_lineE") - num("business_lineF")); }
 
 void FormT1139::curr_line_ii_cal() { result(num("capitalGain_deduction", "parent")); }
 void FormT1139::curr_lineB_cal() { result(std::min(num("curr_line_i"), num("curr_line_ii"))); }

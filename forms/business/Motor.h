@@ -44,9 +44,8 @@ public:
     int printNum() override;
     const CalcTable& calcTable() const override;
 
-#define LINE(name, sources) void name##_cal();
-#include "forms/business/T1139Lines.inc"
-#undef LINE
+#define T1_ROWS_MEMBERS "forms/business/T1139Lines.inc"
+#include "forms/Rows.inc"
 };
 
 class FormT1139s final : public FormDef<FormT1139, FormBaseChild> {

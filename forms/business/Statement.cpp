@@ -9,6 +9,26 @@
 
 namespace t1::business {
 
+LineSet statementLines(std::span<const LineDecl> start, std::span<const LineDecl> rest, const StatementBlocks& b) {
+    LineSet s;
+    if (b.id) idLines(s.list, true);
+    s.list.add(start);
+    s.startRows = s.list.size();
+    s.list.add(rest);
+    if (b.moreRows) b.moreRows(s.list);
+    if (b.cca) ccaLines(s.list, *b.cca);
+    if (b.motor) motorLines(s.list, *b.motor);
+    return s;
+}
+
+CalcTable statementCalcs(std::vector<CalcEntry> own, std::vector<ChartEntry> charts, const StatementBlocks& b) {
+    CalcParts p{std::move(own), std::move(charts)};
+    if (b.id) idCalcs(p, true);
+    if (b.cca) ccaCalcs(p, *b.cca);
+    if (b.motor) motorCalcs(p, *b.motor);
+    return CalcTable(std::move(p.calcs), std::move(p.charts));
+}
+
 void Statement::add_fields() {
     FormDataSup::add_fields();
     hasChildForm = true;

@@ -19,6 +19,7 @@
 
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace t1::business {
 
@@ -30,6 +31,25 @@ struct LineSet {
     std::span<const LineDecl> start() const { return all().first(startRows); }
     std::span<const LineDecl> internal() const { return all().subspan(startRows); }
 };
+
+// The blocks of the kit (forms/business/Kit.h) a statement carries besides
+// its own table, in the order its rows and calculations take them: the
+// identification lines, the capital cost allowance schedule and the motor
+// vehicle charts.
+struct StatementBlocks {
+    bool id = true;                        // the ID copies, with the death date
+    const CcaStyle* cca = nullptr;
+    const MotorStyle* motor = nullptr;
+    // Rows made at run time after the statement's own (chart cells).
+    void (*moreRows)(LineList&) = nullptr;
+};
+
+// A statement's rows: the ID lines, its start-up rows (whose links come at
+// start-up), then its other rows, the extra rows, the allowance schedule's
+// and the motor vehicle charts'.
+LineSet statementLines(std::span<const LineDecl> start, std::span<const LineDecl> rest, const StatementBlocks& b);
+// Its calculation table: its own entries and charts, then the blocks'.
+CalcTable statementCalcs(std::vector<CalcEntry> own, std::vector<ChartEntry> charts, const StatementBlocks& b);
 
 class Statement : public FormDataSup {
 public:

@@ -31,42 +31,30 @@ constexpr const char* kExpenses[] = {"line9661", "line9662", "line9663", "line96
                                      "line9808", "line9809", "line9810", "line9811", "line9814", "line9819",
                                      "line9820", "line9937", "line9938", "line9790_1"};
 
+const business::StatementBlocks kBlocks{.cca = &kCca, .motor = &kMotor};
+
 } // namespace
 
 const business::LineSet& FormT2042::lineSet() {
-    static const business::LineSet set = [] {
-        business::LineSet s;
-        business::idLines(s.list, true);
-        static constexpr LineDecl kStart[] = {
+    static constexpr LineDecl kStart[] = {
 #define T1_ROWS_START_DECLS "forms/business/T2042Lines.inc"
 #include "forms/Rows.inc"
-        };
-        s.list.add(kStart);
-        s.startRows = s.list.size();
-        static constexpr LineDecl kRest[] = {
+    };
+    static constexpr LineDecl kRest[] = {
 #define T1_ROWS_LATER_DECLS "forms/business/T2042Lines.inc"
 #include "forms/Rows.inc"
-        };
-        s.list.add(kRest);
-        business::ccaLines(s.list, kCca);
-        business::motorLines(s.list, kMotor);
-        return s;
-    }();
+    };
+    static const business::LineSet set = business::statementLines(kStart, kRest, kBlocks);
     return set;
 }
 
 const CalcTable& FormT2042::calcTable() const {
-    static const CalcTable t = [] {
-        business::CalcParts p;
-        p.calcs = {
+    static const CalcTable t = business::statementCalcs(
+        {
 #define T1_ROWS_CALCS "forms/business/T2042Lines.inc"
 #include "forms/Rows.inc"
-        };
-        business::idCalcs(p, true);
-        business::ccaCalcs(p, kCca);
-        business::motorCalcs(p, kMotor);
-        return CalcTable(std::move(p.calcs), std::move(p.charts));
-    }();
+        },
+        {}, kBlocks);
     return t;
 }
 

@@ -23,42 +23,30 @@ constexpr const char* kExpenses[] = {"line9138", "line9062", "line9224", "line91
                                      "line8710", "line8523", "line8760", "line9281", "line8810",
                                      "line9137", "line8860", "line9060", "line8963_1", "line9270"};
 
+const business::StatementBlocks kBlocks{.cca = &kCca, .motor = &kMotor};
+
 } // namespace
 
 const business::LineSet& FormT2121::lineSet() {
-    static const business::LineSet set = [] {
-        business::LineSet s;
-        business::idLines(s.list, true);
-        static constexpr LineDecl kStart[] = {
+    static constexpr LineDecl kStart[] = {
 #define T1_ROWS_START_DECLS "forms/business/T2121Lines.inc"
 #include "forms/Rows.inc"
-        };
-        s.list.add(kStart);
-        s.startRows = s.list.size();
-        static constexpr LineDecl kRest[] = {
+    };
+    static constexpr LineDecl kRest[] = {
 #define T1_ROWS_LATER_DECLS "forms/business/T2121Lines.inc"
 #include "forms/Rows.inc"
-        };
-        s.list.add(kRest);
-        business::ccaLines(s.list, kCca);
-        business::motorLines(s.list, kMotor);
-        return s;
-    }();
+    };
+    static const business::LineSet set = business::statementLines(kStart, kRest, kBlocks);
     return set;
 }
 
 const CalcTable& FormT2121::calcTable() const {
-    static const CalcTable t = [] {
-        business::CalcParts p;
-        p.calcs = {
+    static const CalcTable t = business::statementCalcs(
+        {
 #define T1_ROWS_CALCS "forms/business/T2121Lines.inc"
 #include "forms/Rows.inc"
-        };
-        business::idCalcs(p, true);
-        business::ccaCalcs(p, kCca);
-        business::motorCalcs(p, kMotor);
-        return CalcTable(std::move(p.calcs), std::move(p.charts));
-    }();
+        },
+        {}, kBlocks);
     return t;
 }
 

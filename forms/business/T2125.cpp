@@ -26,44 +26,32 @@ constexpr const char* kExpenses[] = {"line8521", "line8523", "line8590", "line86
 
 double sumOf(std::initializer_list<const char*> names) { return FormData::numSum(names); }
 
+const business::StatementBlocks kBlocks{.cca = &kCca, .motor = &kMotor};
+
 } // namespace
 
 // ---------------------------------------------------------------- rows and formulas
 
 const business::LineSet& FormT2125::lineSet() {
-    static const business::LineSet set = [] {
-        business::LineSet s;
-        business::idLines(s.list, true);
-        static constexpr LineDecl kStart[] = {
+    static constexpr LineDecl kStart[] = {
 #define T1_ROWS_START_DECLS "forms/business/T2125Lines.inc"
 #include "forms/Rows.inc"
-        };
-        s.list.add(kStart);
-        s.startRows = s.list.size();
-        static constexpr LineDecl kRest[] = {
+    };
+    static constexpr LineDecl kRest[] = {
 #define T1_ROWS_LATER_DECLS "forms/business/T2125Lines.inc"
 #include "forms/Rows.inc"
-        };
-        s.list.add(kRest);
-        business::ccaLines(s.list, kCca);
-        business::motorLines(s.list, kMotor);
-        return s;
-    }();
+    };
+    static const business::LineSet set = business::statementLines(kStart, kRest, kBlocks);
     return set;
 }
 
 const CalcTable& FormT2125::calcTable() const {
-    static const CalcTable t = [] {
-        business::CalcParts p;
-        p.calcs = {
+    static const CalcTable t = business::statementCalcs(
+        {
 #define T1_ROWS_CALCS "forms/business/T2125Lines.inc"
 #include "forms/Rows.inc"
-        };
-        business::idCalcs(p, true);
-        business::ccaCalcs(p, kCca);
-        business::motorCalcs(p, kMotor);
-        return CalcTable(std::move(p.calcs), std::move(p.charts));
-    }();
+        },
+        {}, kBlocks);
     return t;
 }
 

@@ -42,46 +42,40 @@ void apportion(const char* portion, const char* nonCompliant, const char* compli
     FormData::result(amount * part / units);
 }
 
+// The rows of the apportioning tables, after the statement's own.
+void tableRows(business::LineList& rows) {
+    for (int r = 1; r <= kTableRows; ++r) {
+        rows.add(cell("expenses_amount", r), cell("expenses_portion", r) + " " + cell("expenses_non_compliant", r) +
+                                                 " " + cell("expenses_compliant", r));
+        rows.add(cell("CCA_amount", r),
+                 cell("CCA_portion", r) + " " + cell("CCA_non_compliant", r) + " " + cell("CCA_compliant", r));
+    }
+}
+
+const business::StatementBlocks kBlocks{.id = false, .cca = &kCca, .moreRows = tableRows};
+
 } // namespace
 
 const business::LineSet& FormT776::lineSet() {
-    static const business::LineSet set = [] {
-        business::LineSet s;
-        static constexpr LineDecl kStart[] = {
+    static constexpr LineDecl kStart[] = {
 #define T1_ROWS_START_DECLS "forms/business/T776Lines.inc"
 #include "forms/Rows.inc"
-        };
-        s.list.add(kStart);
-        s.startRows = s.list.size();
-        static constexpr LineDecl kRest[] = {
+    };
+    static constexpr LineDecl kRest[] = {
 #define T1_ROWS_LATER_DECLS "forms/business/T776Lines.inc"
 #include "forms/Rows.inc"
-        };
-        s.list.add(kRest);
-        for (int r = 1; r <= kTableRows; ++r) {
-            s.list.add(cell("expenses_amount", r), cell("expenses_portion", r) + " " +
-                                                       cell("expenses_non_compliant", r) + " " +
-                                                       cell("expenses_compliant", r));
-            s.list.add(cell("CCA_amount", r), cell("CCA_portion", r) + " " + cell("CCA_non_compliant", r) + " " +
-                                                  cell("CCA_compliant", r));
-        }
-        business::ccaLines(s.list, kCca);
-        return s;
-    }();
+    };
+    static const business::LineSet set = business::statementLines(kStart, kRest, kBlocks);
     return set;
 }
 
 const CalcTable& FormT776::calcTable() const {
-    static const CalcTable t = [] {
-        business::CalcParts p;
-        p.calcs = {
+    static const CalcTable t = business::statementCalcs(
+        {
 #define T1_ROWS_CALCS "forms/business/T776Lines.inc"
 #include "forms/Rows.inc"
-        };
-        p.charts = {CHART(expenses_amount), CHART(CCA_amount)};
-        business::ccaCalcs(p, kCca);
-        return CalcTable(std::move(p.calcs), std::move(p.charts));
-    }();
+        },
+        {CHART(expenses_amount), CHART(CCA_amount)}, kBlocks);
     return t;
 }
 

@@ -2,6 +2,7 @@
 
 #include "forms/Formula.h"
 #include "forms/Lines.h"
+#include "forms/Rows.h"
 #include "forms/cpp/Shared.h"
 #include "forms/figures/Federal.h"
 #include "model/Accessors.h"
@@ -24,18 +25,16 @@ void FormCPT20s::init() {
 
 const CalcTable& FormCPT20::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/cpp/CPT20Lines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/cpp/CPT20Lines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }
 
 namespace {
 constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/cpp/CPT20Lines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/cpp/CPT20Lines.inc"
+#include "forms/Rows.inc"
 };
 } // namespace
 
@@ -87,7 +86,6 @@ void FormCPT20::T4_employment_income1_cal() { result(fieldSumValue("line5554", "
 void FormCPT20::T4_employment_income_total_cal() {
     result(numSum({"T4_employment_income1", "T4_employment_income2", "T4_employment_income3"}));
 }
-void FormCPT20::other_employment_income2_cal() { result(num("line10400", "T1")); }
 void FormCPT20::other_employment_income_total_cal() {
     result(numSum({"other_employment_income1", "other_employment_income2", "other_employment_income3"}));
 }
@@ -102,9 +100,6 @@ void FormCPT20::qpp2_deduction_total_cal() { result(numSum({"qpp2_deduction1", "
 
 // ---------------------------------------------------------------- the most that may be elected
 
-void FormCPT20::line1_cal() { result(n("T4_employment_income_total")); }
-void FormCPT20::line2_cal() { result(n("other_employment_income_total")); }
-void FormCPT20::line3_cal() { result(n("tax_exempt_self_employment_earnings")); }
 void FormCPT20::line4_cal() {
     result(std::min(n("line1") + n("line2") + n("line3"),
                     num("CPPAddMaxPensionableEarning", "S8") * num("prorate", "S8")));
@@ -114,21 +109,11 @@ void FormCPT20::line4_cal() {
 void FormCPT20::line5_cal() {
     result(num("RC381", "S8") == 1 ? num("lineE", "RC381") : num("line_D", "S8"));
 }
-void FormCPT20::line6_cal() { result(std::min(n("line1"), n("line5"))); }
-void FormCPT20::line7_cal() { result(floorZero(n("line4") - n("line6"))); }
-// Contributions deducted turned back into the earnings they were paid on.
-void FormCPT20::line8_1_cal() { result(n("cpp_deduction_total")); }
 void FormCPT20::line8_cal() { result(n("line8_1") / kCppCombinedRate); }
-void FormCPT20::line9_1_cal() { result(n("cpp2_deduction_total")); }
 void FormCPT20::line9_cal() { result(n("line9_1") / kCppSecondAdditionalRate); }
-void FormCPT20::line10_1_cal() { result(n("qpp_deduction_total")); }
 void FormCPT20::line10_cal() { result(n("line10_1") / kQppCombinedRate); }
-void FormCPT20::line11_1_cal() { result(n("qpp2_deduction_total")); }
 void FormCPT20::line11_cal() { result(n("line11_1") / kCppSecondAdditionalRate); }
 void FormCPT20::line12_1_cal() { result(numSum({"line8", "line9", "line10", "line11"})); }
-void FormCPT20::line12_cal() { result(n("line12_1")); }
-void FormCPT20::line13_cal() { result(floorZero(n("line7") - n("line12"))); }
-void FormCPT20::line14_cal() { result(std::min(n("line4"), n("line13"))); }
 
 // Earnings of several employers on which no contribution was deducted.
 void FormCPT20::line16_cal() {

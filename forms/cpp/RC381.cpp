@@ -19,9 +19,8 @@ void FormRC381s::init() {
 
 const CalcTable& FormRC381::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/cpp/RC381Lines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/cpp/RC381Lines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }
@@ -29,9 +28,8 @@ const CalcTable& FormRC381::calcTable() const {
 namespace {
 
 constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/cpp/RC381Lines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/cpp/RC381Lines.inc"
+#include "forms/Rows.inc"
 };
 
 } // namespace

@@ -22,9 +22,8 @@ public:
     int printNum() override;
     const CalcTable& calcTable() const override;
 
-#define LINE(name, sources) void name##_cal();
-#include "forms/cpp/RC381Lines.inc"
-#undef LINE
+#define T1_ROWS_MEMBERS "forms/cpp/RC381Lines.inc"
+#include "forms/Rows.inc"
 };
 
 class FormRC381s : public FormDef<FormRC381> {

@@ -26,9 +26,8 @@ void FormS8s::init() {
 
 const CalcTable& FormS8::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/cpp/S8Lines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/cpp/S8Lines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }
@@ -36,9 +35,8 @@ const CalcTable& FormS8::calcTable() const {
 namespace {
 
 constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/cpp/S8Lines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/cpp/S8Lines.inc"
+#include "forms/Rows.inc"
 };
 
 } // namespace

@@ -21,9 +21,8 @@ public:
     int printNum() override;
     const CalcTable& calcTable() const override;
 
-#define LINE(name, sources) void name##_cal();
-#include "forms/cpp/S8Lines.inc"
-#undef LINE
+#define T1_ROWS_MEMBERS "forms/cpp/S8Lines.inc"
+#include "forms/Rows.inc"
 };
 
 class FormS8s : public FormDef<FormS8> {

@@ -2,6 +2,7 @@
 
 #include "forms/Formula.h"
 #include "forms/Lines.h"
+#include "forms/Rows.h"
 #include "forms/cpp/Shared.h"
 #include "forms/figures/Federal.h"
 #include "model/Accessors.h"
@@ -23,18 +24,16 @@ void FormT2204s::init() {
 
 const CalcTable& FormT2204::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/cpp/T2204Lines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/cpp/T2204Lines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }
 
 namespace {
 constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/cpp/T2204Lines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/cpp/T2204Lines.inc"
+#include "forms/Rows.inc"
 };
 } // namespace
 
@@ -60,15 +59,9 @@ void FormT2204::part2_line1_cal() {
     if (s < kEiMinInsurable && text("agreement", "S13").empty()) return resultWhole(0);
     result(s);
 }
-void FormT2204::part2_line2_cal() { result(num("line1", "S13")); }
 void FormT2204::part2_line3_cal() { result(std::min<double>(n("part2_line1") + n("part2_line2"), kEiMaxInsurable)); }
 void FormT2204::part2_line4_cal() { result(fieldSumValue("EIpremium", "T4")); }
-void FormT2204::part2_line5_cal() { result(num("line9", "S13")); }
-void FormT2204::part2_line6_1_cal() { result(n("part2_line4") + n("part2_line5")); }
-void FormT2204::part2_line6_cal() { result(n("part2_line6_1")); }
 void FormT2204::part2_line7_cal() { result(floorZero(n("part2_line3") - kEiMinInsurable)); }
-void FormT2204::part2_line8_cal() { result(floorZero(n("part2_line6") - n("part2_line7"))); }
-void FormT2204::part2_line9_cal() { result(n("part2_line4")); }
 
 // Premiums payable on the employment earnings, at the province's rate and
 // up to its maximum; none when the election's earnings leave the total
@@ -84,7 +77,6 @@ void FormT2204::part2_line10_cal() {
         v = 0;
     result(v);
 }
-void FormT2204::part2_line11_cal() { result(floorZero(n("part2_line9") - n("part2_line10"))); }
 void FormT2204::part2_line12_cal() { result(std::max(n("part2_line8"), n("part2_line11"))); }
 
 } // namespace t1

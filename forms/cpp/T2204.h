@@ -20,9 +20,8 @@ public:
     int printNum() override;
     const CalcTable& calcTable() const override;
 
-#define LINE(name, sources) void name##_cal();
-#include "forms/cpp/T2204Lines.inc"
-#undef LINE
+#define T1_ROWS_MEMBERS "forms/cpp/T2204Lines.inc"
+#include "forms/Rows.inc"
 };
 
 class FormT2204s : public FormDef<FormT2204> {

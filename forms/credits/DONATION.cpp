@@ -1,6 +1,7 @@
 #include "forms/credits/DONATION.h"
 
 #include "forms/Formula.h"
+#include "forms/Rows.h"
 #include "forms/figures/Federal.h"
 #include "model/Accessors.h"
 #include "model/FieldData.h"
@@ -39,18 +40,16 @@ bool usCode(const std::string& code) { return code == "3" || code == "4"; }
 
 std::span<const LineDecl> FormDONATION::lines() {
     static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/credits/DONATIONLines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/credits/DONATIONLines.inc"
+#include "forms/Rows.inc"
     };
     return kLines;
 }
 
 const CalcTable& FormDONATION::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/credits/DONATIONLines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/credits/DONATIONLines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }
@@ -125,7 +124,6 @@ void FormDONATION::chart01_total_1_cal() {
 
 // ---------------------------------------------------------------- gifts to U.S. charities
 
-void FormDONATION::US_donation_limit_cal() { result(n("US_net_income") * n("rate")); }
 void FormDONATION::total_US_donation_cal() {
     result(n("chart01_total_1") + n("chart03_total_1") - n("chart04_carry_1") - n("transferTo1_1") + n("transferFrom1_1"));
 }
@@ -196,10 +194,6 @@ void FormDONATION::transfer2_available_cal() {
     result(num("line34200_1", "S9") + excess);
     credits::lowerToBound(*this, "transferTo2", "transfer2_available");
 }
-
-void FormDONATION::transferFrom1_cal() { result(n("transferTo1")); }
-void FormDONATION::transferFrom1_1_cal() { result(n("transferTo1_1")); }
-void FormDONATION::transferFrom2_cal() { result(n("transferTo2")); }
 
 // ---------------------------------------------------------------- entry checks
 

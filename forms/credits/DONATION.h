@@ -21,9 +21,8 @@ public:
     void add_fields() override;
     bool form_validate(FieldData& f, const std::string& typedText) override;
     const CalcTable& calcTable() const override;
-#define LINE(name, sources) void name##_cal();
-#include "forms/credits/DONATIONLines.inc"
-#undef LINE
+#define T1_ROWS_MEMBERS "forms/credits/DONATIONLines.inc"
+#include "forms/Rows.inc"
 
 private:
     static double recentYears(const char* suffix);

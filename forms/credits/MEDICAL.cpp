@@ -1,6 +1,7 @@
 #include "forms/credits/MEDICAL.h"
 
 #include "forms/Formula.h"
+#include "forms/Rows.h"
 #include "forms/figures/Federal.h"
 #include "model/FieldData.h"
 #include "model/Globals.h"
@@ -32,18 +33,16 @@ void FormMEDICALs::add_internal_srcs() { declareLines(*this, FormMEDICAL::lines(
 
 std::span<const LineDecl> FormMEDICAL::lines() {
     static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/credits/MEDICALLines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/credits/MEDICALLines.inc"
+#include "forms/Rows.inc"
     };
     return kLines;
 }
 
 const CalcTable& FormMEDICAL::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/credits/MEDICALLines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/credits/MEDICALLines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }
@@ -96,6 +95,5 @@ void FormMEDICAL::van_cal() { result(credits::allowedAdaptedVan(n("van1"))); }
 void FormMEDICAL::ONvan_cal() { result(credits::ontarioAdaptedVan(n("van1"))); }
 void FormMEDICAL::moving_cal() { result(credits::allowedPatientMoving(n("moving1"))); }
 void FormMEDICAL::ONmoving_cal() { result(credits::ontarioPatientMoving(n("moving1"))); }
-void FormMEDICAL::total_cal() { result(n("subtotal") + n("cost") + n("van") + n("moving")); }
 
 } // namespace t1

@@ -19,9 +19,8 @@ public:
     void add_fields() override;
     void add_internal_fields() override;
     const CalcTable& calcTable() const override;
-#define LINE(name, sources) void name##_cal();
-#include "forms/credits/MEDICALLines.inc"
-#undef LINE
+#define T1_ROWS_MEMBERS "forms/credits/MEDICALLines.inc"
+#include "forms/Rows.inc"
 };
 
 class FormMEDICALs final : public FormDef<FormMEDICAL> {

@@ -1,6 +1,7 @@
 #include "forms/credits/RC360.h"
 
 #include "forms/Formula.h"
+#include "forms/Rows.h"
 #include "forms/figures/provinces/SK.h"
 #include "model/FieldData.h"
 
@@ -12,18 +13,16 @@ using formula::n;
 
 std::span<const LineDecl> FormRC360::lines() {
     static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/credits/RC360Lines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/credits/RC360Lines.inc"
+#include "forms/Rows.inc"
     };
     return kLines;
 }
 
 const CalcTable& FormRC360::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/credits/RC360Lines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/credits/RC360Lines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }
@@ -49,20 +48,10 @@ int FormRC360::printNum() {
     return -1;
 }
 
-void FormRC360::line1_cal() { result(std::min(n("line59710"), n("line59720"))); }
-void FormRC360::line2_cal() { result(std::min(n("line59740"), n("line59750"))); }
-void FormRC360::line3_cal() { result(std::min(n("line59770"), n("line59780"))); }
-void FormRC360::line4_cal() { result(n("line1") + n("line2") + n("line3")); }
-void FormRC360::line6_cal() { result(n("line4") * n("line5")); }
-void FormRC360::line8_cal() { result(n("line7") + n("line6")); }
 // A return of several jurisdictions takes the tax left on its own form.
 void FormRC360::line9_cal() {
     if (formula::severalJurisdictions()) return result(num("line42", "SK428MJ"));
     result(num("line79", "SK428"));
 }
-void FormRC360::line10_cal() { result(std::min(n("line8"), n("line9"))); }
-void FormRC360::line11_cal() { result(n("line8")); }
-void FormRC360::line12_cal() { result(n("line10")); }
-void FormRC360::line13_cal() { result(n("line11") - n("line12")); }
 
 } // namespace t1

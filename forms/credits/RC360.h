@@ -17,9 +17,8 @@ public:
     void add_fields() override;
     int printNum() override;
     const CalcTable& calcTable() const override;
-#define LINE(name, sources) void name##_cal();
-#include "forms/credits/RC360Lines.inc"
-#undef LINE
+#define T1_ROWS_MEMBERS "forms/credits/RC360Lines.inc"
+#include "forms/Rows.inc"
 };
 
 class FormRC360s final : public credits::SingleDef<FormRC360> {

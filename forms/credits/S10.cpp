@@ -1,6 +1,7 @@
 #include "forms/credits/S10.h"
 
 #include "forms/Formula.h"
+#include "forms/Rows.h"
 #include "forms/figures/Federal.h"
 #include "model/Accessors.h"
 #include "model/Context.h"
@@ -16,18 +17,16 @@ using formula::n;
 
 std::span<const LineDecl> FormS10::lines() {
     static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/credits/S10Lines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/credits/S10Lines.inc"
+#include "forms/Rows.inc"
     };
     return kLines;
 }
 
 const CalcTable& FormS10::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/credits/S10Lines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/credits/S10Lines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }
@@ -65,21 +64,13 @@ int FormS10::printNum() {
 
 // ---------------------------------------------------------------- QPIP on self-employment income
 
-void FormS10::line54375_cal() { result(num("sl_line27", "S8")); }
 void FormS10::line3_cal() { result(fieldSumValue("PPIP_insurable_earning", "T4") + num("line10400", "T1")); }
-void FormS10::line4_cal() { result(floorZero(n("line2") - n("line3"))); }
 void FormS10::line5_cal() {
     if (n("line54375") + n("line3") < fed::kQpipMinimumEarnings) return resultWhole(0);
     result(floorZero(std::min(n("line54375"), n("line4"))));
 }
-void FormS10::line7_1_cal() { result(n("line5") * n("line6")); }
-void FormS10::line7_cal() { result(n("line7_1")); }
-void FormS10::line8_cal() { result(n("line7")); }
 // The employer's share of the self-employed premium is deducted.
 void FormS10::line9_cal() { result(n("line8") * fed::kQpipDeductibleShare); }
-void FormS10::line10_cal() { result(n("line7")); }
-void FormS10::line11_cal() { result(n("line9")); }
-void FormS10::line12_1_cal() { result(floorZero(n("line10") - n("line11"))); }
 void FormS10::line12_cal() { result(std::min<double>(n("line12_1"), fed::kQpipMaximum)); }
 
 // ---------------------------------------------------------------- QPIP on employment income outside Quebec
@@ -90,10 +81,6 @@ void FormS10::line54377_cal() {
 void FormS10::line54388_cal() {
     result(std::min<double>(fieldSumValue("PPIP_insurable_earning_QC", "T4"), fed::kQpipMaxInsurable));
 }
-void FormS10::line16_1_cal() { result(floorZero(n("line14") - n("line54388"))); }
-void FormS10::line16_cal() { result(n("line16_1")); }
-void FormS10::line17_cal() { result(std::min(n("line54377"), n("line16"))); }
-void FormS10::line19_1_cal() { result(n("line17") * n("line18")); }
 void FormS10::line19_cal() { result(std::min<double>(n("line19_1"), fed::kQpipMaximum)); }
 
 // ---------------------------------------------------------------- EI premiums
@@ -108,7 +95,5 @@ void FormS10::line23_cal() { result(fieldSumValue("box18", "T4")); }
 // Premiums on earnings just above 2,000 are no more than the earnings above
 // it: the rest comes back, as on Form T2204 (lines 7 and 8).
 void FormS10::line24_cal() { result(std::min(n("line22"), floorZero(n("line20") - fed::kEiMinInsurable))); }
-void FormS10::line25_1_cal() { result(floorZero(n("line23") - n("line24"))); }
-void FormS10::line25_cal() { result(n("line25_1")); }
 
 } // namespace t1

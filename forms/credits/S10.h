@@ -18,9 +18,8 @@ public:
     void init_value() override;
     int printNum() override;
     const CalcTable& calcTable() const override;
-#define LINE(name, sources) void name##_cal();
-#include "forms/credits/S10Lines.inc"
-#undef LINE
+#define T1_ROWS_MEMBERS "forms/credits/S10Lines.inc"
+#include "forms/Rows.inc"
 };
 
 class FormS10s final : public credits::SingleDef<FormS10> {

@@ -1,6 +1,7 @@
 #include "forms/credits/S11.h"
 
 #include "forms/Formula.h"
+#include "forms/Rows.h"
 #include "forms/figures/Federal.h"
 #include "model/Accessors.h"
 #include "model/Context.h"
@@ -19,18 +20,16 @@ using formula::ticked;
 
 std::span<const LineDecl> FormS11::lines() {
     static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/credits/S11Lines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/credits/S11Lines.inc"
+#include "forms/Rows.inc"
     };
     return kLines;
 }
 
 const CalcTable& FormS11::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/credits/S11Lines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/credits/S11Lines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }
@@ -99,19 +98,13 @@ void FormS11::line2_cal() {
     if (age < fed::kTrainingCreditMinAge || age > fed::kTrainingCreditMaxAge) credit = 0;
     result(credit);
 }
-void FormS11::line3_cal() { result(num("training_credit", "CARRY")); }
-void FormS11::line4_cal() { result(std::min(n("line2"), n("line3"))); }
 void FormS11::line5_cal() {
     if (credits::shownEmpty("line5_1")) return result(n("line4"));
     result(std::min(n("line4"), n("line5_1")));
 }
-void FormS11::line6_cal() { result(n("line32000") - n("line5")); }
 
 // ---------------------------------------------------------------- tuition amount
 
-void FormS11::line8_cal() { result(n("line6") + n("line32001")); }
-void FormS11::line9_cal() { result(num("federalTuition1", "CARRY")); }
-void FormS11::line10_cal() { result(n("line9") + n("line8")); }
 void FormS11::line11_cal() { result(credits::incomeToCover()); }
 void FormS11::line12_cal() {
     double total = credits::contributionCredits();
@@ -120,25 +113,14 @@ void FormS11::line12_cal() {
         total += num(line, "T1");
     result(total);
 }
-void FormS11::line13_cal() { result(floorZero(n("line11") - n("line12"))); }
-void FormS11::line14_1_cal() { result(std::min(n("line9"), n("line13"))); }
-void FormS11::line14_cal() { result(n("line14_1")); }
-void FormS11::line15_cal() { result(n("line13") - n("line14_1")); }
-void FormS11::line16_cal() { result(std::min(n("line8"), n("line15"))); }
-void FormS11::line17_cal() { result(n("line14") + n("line16")); }
 
 // ---------------------------------------------------------------- transfer and carry-forward
 
-void FormS11::line18_cal() { result(n("line10")); }
-void FormS11::line19_cal() { result(n("line17")); }
-void FormS11::line20_cal() { result(n("line18") - n("line19")); }
 void FormS11::line21_cal() { result(std::min<double>(n("line8"), fed::kTuitionTransferMaximum)); }
-void FormS11::line22_cal() { result(n("line16")); }
 // A transfer already entered shrinks with the room; it never grows back.
 void FormS11::line23_cal() {
     result(floorZero(n("line21") - n("line22")));
     credits::lowerToBound(*this, "line32700", "line23");
 }
-void FormS11::line25_cal() { result(n("line20") - n("line32700")); }
 
 } // namespace t1

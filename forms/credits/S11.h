@@ -21,9 +21,8 @@ public:
     bool form_validate(FieldData& f, const std::string& typedText) override;
     int printNum() override;
     const CalcTable& calcTable() const override;
-#define LINE(name, sources) void name##_cal();
-#include "forms/credits/S11Lines.inc"
-#undef LINE
+#define T1_ROWS_MEMBERS "forms/credits/S11Lines.inc"
+#include "forms/Rows.inc"
 };
 
 class FormS11s final : public credits::SingleDef<FormS11> {

@@ -1,6 +1,7 @@
 #include "forms/credits/S12.h"
 
 #include "forms/Formula.h"
+#include "forms/Rows.h"
 #include "forms/figures/Federal.h"
 #include "model/Accessors.h"
 #include "model/FieldData.h"
@@ -15,18 +16,16 @@ using formula::n;
 
 std::span<const LineDecl> FormS12::lines() {
     static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/credits/S12Lines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/credits/S12Lines.inc"
+#include "forms/Rows.inc"
     };
     return kLines;
 }
 
 const CalcTable& FormS12::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/credits/S12Lines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/credits/S12Lines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }
@@ -64,9 +63,6 @@ void FormS12::line1_cal() {
 }
 // The expenses of one renovation count up to the limit, whatever line 4 holds.
 void FormS12::line3_cal() { result(std::min<double>(floorZero(n("line1") - n("line2")), fed::kRenovationLimit)); }
-void FormS12::line6_cal() { result(floorZero(n("line4") - n("line5"))); }
-void FormS12::line7_cal() { result(std::min(n("line3"), n("line6"))); }
 void FormS12::line45354_cal() { result(fieldSumValue("line7", "S12")); }
-void FormS12::line10_cal() { result(n("line45354") * n("line9")); }
 
 } // namespace t1

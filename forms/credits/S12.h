@@ -19,9 +19,8 @@ public:
     void init_value() override;
     int printNum() override;
     const CalcTable& calcTable() const override;
-#define LINE(name, sources) void name##_cal();
-#include "forms/credits/S12Lines.inc"
-#undef LINE
+#define T1_ROWS_MEMBERS "forms/credits/S12Lines.inc"
+#include "forms/Rows.inc"
 };
 
 class FormS12s final : public credits::SingleDef<FormS12> {

@@ -1,6 +1,7 @@
 #include "forms/credits/S13.h"
 
 #include "forms/Formula.h"
+#include "forms/Rows.h"
 #include "forms/figures/Federal.h"
 #include "model/Accessors.h"
 #include "model/Context.h"
@@ -16,18 +17,16 @@ using formula::ticked;
 
 std::span<const LineDecl> FormS13::lines() {
     static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/credits/S13Lines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/credits/S13Lines.inc"
+#include "forms/Rows.inc"
     };
     return kLines;
 }
 
 const CalcTable& FormS13::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/credits/S13Lines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/credits/S13Lines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }
@@ -72,8 +71,6 @@ void FormS13::line4_cal() {
     result(n("line1") + n("line54493") + n("line54494"));
 }
 void FormS13::line54780_cal() { result(fieldSumValue("line54780", "T4") + num("line10400", "T1")); }
-void FormS13::line7_cal() { result(floorZero(n("line5") - n("line54780"))); }
-void FormS13::line8_cal() { result(std::min(n("line4"), n("line7"))); }
 void FormS13::line9_cal() {
     const double rate = calcProvince() == "QC" ? fed::kEiRateQuebecPercent / 100 : fed::kEiRate;
     result(n("line8") * rate);

@@ -17,9 +17,8 @@ public:
     void init_value() override;
     int printNum() override;
     const CalcTable& calcTable() const override;
-#define LINE(name, sources) void name##_cal();
-#include "forms/credits/S13Lines.inc"
-#undef LINE
+#define T1_ROWS_MEMBERS "forms/credits/S13Lines.inc"
+#include "forms/Rows.inc"
 };
 
 class FormS13s final : public credits::SingleDef<FormS13> {

@@ -2,6 +2,7 @@
 
 #include "forms/Dollars.h"
 #include "forms/Formula.h"
+#include "forms/Rows.h"
 #include "forms/figures/Federal.h"
 #include "forms/figures/Provinces.h"
 #include "model/Accessors.h"
@@ -20,18 +21,16 @@ using formula::n;
 
 std::span<const LineDecl> FormS2::lines() {
     static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/credits/S2Lines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/credits/S2Lines.inc"
+#include "forms/Rows.inc"
     };
     return kLines;
 }
 
 const CalcTable& FormS2::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/credits/S2Lines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/credits/S2Lines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }
@@ -71,9 +70,6 @@ int FormS2::printNum() {
 
 // ---------------------------------------------------------------- the spouse's amounts
 
-void FormS2::line35200_cal() { result(num("line30100", "T1")); }
-void FormS2::line35300_cal() { result(num("line30500", "T1")); }
-void FormS2::line35500_cal() { result(num("line31400", "T1")); }
 // The disability amount passes only with the approved certificate for the
 // spouse that this person's APPENDIX designates.
 void FormS2::line35700_cal() {
@@ -85,12 +81,8 @@ void FormS2::line36000_cal() {
     if (!text("line32700_1", "S11").empty()) return resultWhole(0);
     result(num("line32700", "S11"));
 }
-// Line 5 of the chart: the tuition amount transferred, as on line 36000.
-void FormS2::line5_cal() { result(n("line36000")); }
 void FormS2::line7_cal() { result(credits::incomeToCover()); }
-void FormS2::line8_cal() { result(num("line30000", "T1")); }
 void FormS2::line9_cal() { result(credits::contributionCredits()); }
-void FormS2::line10_cal() { result(num("line32300", "T1")); }
 
 // ---------------------------------------------------------------- this return
 
@@ -98,10 +90,6 @@ void FormS2::line6_cal() {
     const double rate = num("rateS2", "ID");
     result(n("line35200") * rate + n("line35300") * rate + n("line35500") + n("line35700") + n("line36000"));
 }
-void FormS2::line11_cal() { result(n("line8") + n("line9") + n("line10")); }
-void FormS2::line11_1_cal() { result(n("line11")); }
-void FormS2::line36100_cal() { result(floorZero(n("line7") - n("line11_1"))); }
-void FormS2::line36100_1_cal() { result(n("line36100")); }
 
 // In a couple, nothing is transferred when this person's own credits
 // already bring federal tax to nil and the province transfers nothing.

@@ -19,9 +19,8 @@ public:
     bool form_validate(FieldData& f, const std::string& typedText) override;
     int printNum() override;
     const CalcTable& calcTable() const override;
-#define LINE(name, sources) void name##_cal();
-#include "forms/credits/S2Lines.inc"
-#undef LINE
+#define T1_ROWS_MEMBERS "forms/credits/S2Lines.inc"
+#include "forms/Rows.inc"
 };
 
 class FormS2s final : public credits::SingleDef<FormS2> {

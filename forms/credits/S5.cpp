@@ -2,6 +2,7 @@
 
 #include "forms/Dollars.h"
 #include "forms/Formula.h"
+#include "forms/Rows.h"
 #include "forms/figures/Federal.h"
 #include "model/FieldData.h"
 #include "model/Globals.h"
@@ -17,18 +18,16 @@ using formula::n;
 
 std::span<const LineDecl> FormS5::lines() {
     static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/credits/S5Lines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/credits/S5Lines.inc"
+#include "forms/Rows.inc"
     };
     return kLines;
 }
 
 const CalcTable& FormS5::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/credits/S5Lines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/credits/S5Lines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }
@@ -86,7 +85,6 @@ double FormS5::spouseIncome() {
     return num("line52630", "APPENDIX");
 }
 
-void FormS5::line30300_line1_cal() { result(num("line30000_line9", "T1WS") * num("rate", "ID")); }
 void FormS5::line30300_line3_cal() {
     if (claimRefused()) return result(0);
     result(n("line30300_line1") + n("line51090") * num("rate", "ID"));
@@ -114,6 +112,5 @@ void FormS5::line30425_line4_cal() {
     if (n("line30425_line1") == 0) return resultWhole(0);
     result(n("line30300_line5"));
 }
-void FormS5::line30425_line5_cal() { result(floorZero(n("line30425_line3") - n("line30425_line4"))); }
 
 } // namespace t1

@@ -18,9 +18,8 @@ public:
     bool form_validate(FieldData& f, const std::string& typedText) override;
     int printNum() override;
     const CalcTable& calcTable() const override;
-#define LINE(name, sources) void name##_cal();
-#include "forms/credits/S5Lines.inc"
-#undef LINE
+#define T1_ROWS_MEMBERS "forms/credits/S5Lines.inc"
+#include "forms/Rows.inc"
 
 private:
     static bool claimRefused();

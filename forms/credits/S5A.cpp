@@ -1,5 +1,6 @@
 #include "forms/credits/S5A.h"
 
+#include "forms/Rows.h"
 #include "forms/credits/Dependants.h"
 
 #include "forms/Dollars.h"
@@ -25,18 +26,16 @@ using formula::ticked;
 
 std::span<const LineDecl> FormS5A::lines() {
     static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/credits/S5ALines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/credits/S5ALines.inc"
+#include "forms/Rows.inc"
     };
     return kLines;
 }
 
 const CalcTable& FormS5A::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/credits/S5ALines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/credits/S5ALines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }
@@ -185,8 +184,6 @@ void FormS5A::line51106_cal() {
     if (n("line30400_line1") == 0) return result(0);
     result(n("chart2_net_income_1"));
 }
-void FormS5A::line30400_line5_cal() { result(floorZero(n("line30400_line3") - n("line51106"))); }
-void FormS5A::chart2_amount30400_cal() { result(n("line30400_line5")); }
 
 // ---------------------------------------------------------------- line 30425
 
@@ -203,14 +200,11 @@ void FormS5A::line30425_line1_cal() {
         return result(0);
     result(fed::kCaregiverSpouseBase);
 }
-void FormS5A::line30425_line2_cal() { result(n("chart2_net_income_1")); }
 // The cap applies before the proration.
 void FormS5A::line30425_line3_cal() {
     result(std::min<double>(floorZero(n("line30425_line1") - n("line30425_line2")), fed::kCaregiverSpouseMaximum) *
            num("rate", "ID"));
 }
-void FormS5A::line30425_line4_cal() { result(n("line30400_line5")); }
-void FormS5A::line30425_line5_cal() { result(floorZero(n("line30425_line3") - n("line30425_line4"))); }
 
 // ---------------------------------------------------------------- line 30450
 
@@ -220,13 +214,11 @@ void FormS5A::line30450_line1_cal() {
                            ticked("chart2_infirmity_yes") && ticked("chart2_claim30450") && n("line30400_line5") == 0;
     result(qualifies ? fed::kCaregiverSpouseBase * num("rate", "ID") : 0);
 }
-void FormS5A::line30450_line2_cal() { result(n("chart2_net_income_1")); }
 // Here the cap is prorated.
 void FormS5A::line30450_line3_cal() {
     const double amount = credits::cappedDifference(n("line30450_line1"), n("line30450_line2"), n("line30450_line3_1"));
     result(std::min<double>(amount, fed::kCaregiverSpouseMaximum * num("rate", "ID")));
 }
-void FormS5A::chart2_amount30450_cal() { result(n("line30450_line3")); }
 void FormS5A::line51120_1_cal() { resultWhole(n("line30450_line3") != 0 ? 1 : 0); }
 void FormS5A::line51120_cal() { result(fieldSumValue("line51120_1", "S5A")); }
 
@@ -245,17 +237,11 @@ void FormS5A::line31600_line1_cal() {
     if (!ticked("chart2_claim31800") || bornIn() <= currTaxYear - kAdult) return result(0);
     result(fed::kDisabilitySupplement);
 }
-void FormS5A::line31600_line4_1_cal() { result(floorZero(n("line31600_line2") - n("line31600_line3"))); }
-void FormS5A::line31600_line4_cal() { result(n("line31600_line4_1")); }
-void FormS5A::line31600_line5_cal() { result(floorZero(n("line31600_line1") - n("line31600_line4"))); }
 void FormS5A::line31800_line1_cal() { result(ticked("chart2_claim31800") ? fed::kDisabilityAmount : 0); }
-void FormS5A::line31800_line2_cal() { result(n("line31600_line5")); }
 void FormS5A::line31800_line3_cal() { result((n("line31800_line1") + n("line31800_line2")) * num("rate", "ID")); }
-void FormS5A::line31800_line5_cal() { result(n("line31800_line3") + n("line31800_line4")); }
 void FormS5A::line31800_line7_cal() {
     result(credits::cappedDifference(n("line31800_line5"), n("line31800_line6"), n("line31800_line7_1")));
 }
-void FormS5A::chart2_amount31800_cal() { result(std::min(n("line31800_line3"), n("line31800_line7"))); }
 
 // ---------------------------------------------------------------- line 33199
 
@@ -270,7 +256,6 @@ void FormS5A::line33199_line3_cal() {
                      n("line33199_line2")));
 }
 void FormS5A::line33199_line4_cal() { result(ticked("chart2_claim33199") ? n("line33199_line3") : 0); }
-void FormS5A::chart2_amount33199_cal() { result(n("line33199_line4")); }
 
 void FormS5A::disability_child_cal() {
     resultWhole(text("chart2_relationship") == "child" && ticked("chart2_claim31800") ? 1 : 0);
@@ -317,7 +302,6 @@ void FormS5A::chart58185_line1_cal() {
         n("line30450_line1") != 0;
     result(qualifies && calcProvince() == "ON" ? prov::kOntarioCaregiverBase * num("rate", "ID") : 0);
 }
-void FormS5A::chart58185_line2_cal() { result(n("chart2_net_income_1")); }
 void FormS5A::chart58185_line3_cal() {
     const double cap = calcProvince() == "ON" ? prov::kOntarioCaregiverMax * num("rate", "ID") : 0;
     result(std::min(floorZero(n("chart58185_line1") - n("chart58185_line2")), cap));
@@ -334,7 +318,6 @@ void FormS5A::chart58200_line1_cal() {
     if (n("line30450_line1") == 0 || n("chart58400_line5") != 0) return result(0);
     result(provincial().infirmBase * num("rate", "ID"));
 }
-void FormS5A::chart58200_line2_cal() { result(n("chart2_net_income_1")); }
 void FormS5A::chart58200_line3_cal() {
     result(std::min(floorZero(n("chart58200_line1") - n("chart58200_line2")), provincial().infirmMax * num("rate", "ID")));
 }
@@ -361,12 +344,10 @@ void FormS5A::chart58175_line4_cal() {
 void FormS5A::chart58175_line5_cal() {
     result(credits::cappedDifference(n("chart58175_line3"), n("chart58175_line4"), n("chart58175_line5_1")));
 }
-void FormS5A::chart2_amount58175_cal() { result(n("chart58175_line5")); }
 
 void FormS5A::chart58400_line1_cal() {
     result(ageTest() && ticked("chart2_claim58400") ? provincial().caregiverBase * num("rate", "ID") : 0);
 }
-void FormS5A::chart58400_line2_cal() { result(n("chart2_net_income_1")); }
 void FormS5A::chart58400_line3_cal() {
     result(std::min(floorZero(n("chart58400_line1") - n("chart58400_line2")), provincial().caregiverMax * num("rate", "ID")));
 }
@@ -374,7 +355,6 @@ void FormS5A::chart58400_line4_cal() { result(provincialDependant()); }
 void FormS5A::chart58400_line5_cal() {
     result(credits::cappedDifference(n("chart58400_line3"), n("chart58400_line4"), n("chart58400_line5_1")));
 }
-void FormS5A::chart2_amount58400_cal() { result(n("chart58400_line5")); }
 
 void FormS5A::chart58480_line1_cal() { result(n("line31800_line1") != 0 ? provincial().disabilityAmount : 0); }
 // The supplement for a child under 18, less the part of the care expenses
@@ -384,7 +364,6 @@ void FormS5A::chart58480_line2_cal() {
     result(credits::provincialSupplement(provincial(), n("line31600_line1") != 0, n("line31600_line2")));
 }
 void FormS5A::chart58480_line3_cal() { result((n("chart58480_line1") + n("chart58480_line2")) * num("rate", "ID")); }
-void FormS5A::chart58480_line5_cal() { result(n("chart58480_line3") + n("chart58480_line4")); }
 void FormS5A::chart58480_line6_cal() {
     if (!credits::shownEmpty("chart58480_line6_1")) return result(n("chart58480_line6_1"));
     result(n("line31800_line6"));

@@ -28,9 +28,8 @@ public:
     void Form_Change(FieldData& f) override;
     int printNum() override;
     const CalcTable& calcTable() const override;
-#define LINE(name, sources) void name##_cal();
-#include "forms/credits/S5ALines.inc"
-#undef LINE
+#define T1_ROWS_MEMBERS "forms/credits/S5ALines.inc"
+#include "forms/Rows.inc"
 
 private:
     static int bornIn();

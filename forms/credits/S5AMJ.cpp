@@ -1,5 +1,6 @@
 #include "forms/credits/S5AMJ.h"
 
+#include "forms/Rows.h"
 #include "forms/credits/Dependants.h"
 
 #include "forms/Formula.h"
@@ -84,9 +85,8 @@ std::span<const LineDecl> FormS5AMJ::lines() {
 #define T1_S5AMJ_COPIED_ROW(name) ::t1::LineDecl{#name, "s5a_copy S5A:" #name},
 #define T1_S5AMJ_DISTRIBUTED_ROW(P, F) ::t1::LineDecl{#P "_" #F, "trigger"},
     static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/credits/S5AMJLines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/credits/S5AMJLines.inc"
+#include "forms/Rows.inc"
         T1_S5AMJ_COPIED_TEXT(T1_S5AMJ_COPIED_ROW) T1_S5AMJ_COPIED_NUMBER(T1_S5AMJ_COPIED_ROW)
             T1_S5AMJ_DISTRIBUTED(T1_S5AMJ_DISTRIBUTED_ROW)};
 #undef T1_S5AMJ_COPIED_ROW
@@ -101,9 +101,8 @@ const CalcTable& FormS5AMJ::calcTable() const {
     ::t1::CalcEntry{#name, [](::t1::FormData& f_) { static_cast<Self&>(f_).copyNumber(#name); }},
 #define T1_S5AMJ_DISTRIBUTED_CALC(P, F) ::t1::CalcEntry{#P "_" #F, &writtenByTrigger},
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/credits/S5AMJLines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/credits/S5AMJLines.inc"
+#include "forms/Rows.inc"
         T1_S5AMJ_COPIED_TEXT(T1_S5AMJ_TEXT_CALC) T1_S5AMJ_COPIED_NUMBER(T1_S5AMJ_NUMBER_CALC)
             T1_S5AMJ_DISTRIBUTED(T1_S5AMJ_DISTRIBUTED_CALC)}};
 #undef T1_S5AMJ_TEXT_CALC
@@ -240,7 +239,6 @@ void FormS5AMJ::chart58185_line1_cal() {
     if (!qualifies) return resultWhole(0);
     result(province() == "ON" ? prov::kOntarioCaregiverBase * rate() : 0);
 }
-void FormS5AMJ::chart58185_line2_cal() { result(n("chart2_net_income_1")); }
 void FormS5AMJ::chart58185_line3_cal() {
     const double cap = province() == "ON" ? prov::kOntarioCaregiverMax * rate() : 0;
     result(std::min(floorZero(n("chart58185_line1") - n("chart58185_line2")), cap));
@@ -260,7 +258,6 @@ void FormS5AMJ::chart58200_line1_cal() {
     if (n("line30450_line1") == 0 || n("chart58400_line5") != 0) return resultWhole(0);
     result(provincial().infirmBase * rate());
 }
-void FormS5AMJ::chart58200_line2_cal() { result(n("chart2_net_income_1")); }
 void FormS5AMJ::chart58200_line3_cal() {
     result(std::min(floorZero(n("chart58200_line1") - n("chart58200_line2")), provincial().infirmMax * rate()));
 }
@@ -289,7 +286,6 @@ void FormS5AMJ::chart58175_line4_cal() {
 void FormS5AMJ::chart58175_line5_cal() {
     result(credits::cappedDifference(n("chart58175_line3"), n("chart58175_line4"), n("chart58175_line5_1")));
 }
-void FormS5AMJ::chart2_amount58175_cal() { result(n("chart58175_line5")); }
 
 // ---------------------------------------------------------------- infirm dependants (58400)
 
@@ -297,7 +293,6 @@ void FormS5AMJ::chart58400_line1_cal() {
     if (!ageTest() || !ticked("chart2_claim58400")) return resultWhole(0);
     result(provincial().caregiverBase * rate());
 }
-void FormS5AMJ::chart58400_line2_cal() { result(n("chart2_net_income_1")); }
 void FormS5AMJ::chart58400_line3_cal() {
     result(std::min(floorZero(n("chart58400_line1") - n("chart58400_line2")), provincial().caregiverMax * rate()));
 }
@@ -305,7 +300,6 @@ void FormS5AMJ::chart58400_line4_cal() { result(provincialDependant()); }
 void FormS5AMJ::chart58400_line5_cal() {
     result(credits::cappedDifference(n("chart58400_line3"), n("chart58400_line4"), n("chart58400_line5_1")));
 }
-void FormS5AMJ::chart2_amount58400_cal() { result(n("chart58400_line5")); }
 
 // ---------------------------------------------------------------- disability transferred (58480)
 
@@ -320,8 +314,6 @@ void FormS5AMJ::chart58480_line2_cal() {
     result(credits::provincialSupplement(provincial(), n("line31600_line1") != 0, n("line31600_line2")));
 }
 void FormS5AMJ::chart58480_line3_cal() { result((n("chart58480_line1") + n("chart58480_line2")) * rate()); }
-void FormS5AMJ::chart58480_line5_cal() { result(n("chart58480_line3") + n("chart58480_line4")); }
-void FormS5AMJ::chart58480_line6_cal() { result(n("line31800_line6")); }
 // The Yukon follows the federal worksheet.
 void FormS5AMJ::chart58480_line7_cal() {
     if (province() == "YT")

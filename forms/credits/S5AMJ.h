@@ -61,9 +61,8 @@ public:
     bool form_validate(FieldData& f, const std::string& typedText) override;
     void Form_Change(FieldData& f) override;
     const CalcTable& calcTable() const override;
-#define LINE(name, sources) void name##_cal();
-#include "forms/credits/S5AMJLines.inc"
-#undef LINE
+#define T1_ROWS_MEMBERS "forms/credits/S5AMJLines.inc"
+#include "forms/Rows.inc"
 
     // The S5A copy this copy was last matched to (nullptr: none).
     const FormData* matchedCopy() const { return match_; }

@@ -1,6 +1,7 @@
 #include "forms/credits/S6.h"
 
 #include "forms/Formula.h"
+#include "forms/Rows.h"
 #include "model/Accessors.h"
 #include "model/Context.h"
 #include "model/FieldData.h"
@@ -17,18 +18,16 @@ using formula::ticked;
 
 std::span<const LineDecl> FormS6::lines() {
     static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/credits/S6Lines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/credits/S6Lines.inc"
+#include "forms/Rows.inc"
     };
     return kLines;
 }
 
 const CalcTable& FormS6::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/credits/S6Lines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/credits/S6Lines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }
@@ -157,12 +156,10 @@ bool FormS6::claims(const char* answer) { return ticked(answer) && n("eligible")
 
 // ---------------------------------------------------------------- working income
 
-void FormS6::line1_col1_cal() { result(num("line10100", "T1") + num("line10400", "T1")); }
 void FormS6::line1_col2_cal() {
     if (!spouseGate()) return resultWhole(0);
     result(n("line1_col1"));
 }
-void FormS6::line2_col1_cal() { result(num("line13010", "T1")); }
 void FormS6::line38106_cal() {
     if (!spouseGate()) return resultWhole(0);
     result(n("line2_col1"));
@@ -186,16 +183,13 @@ void FormS6::line38107_cal() {
     if (!ticked("line38105_yes_spouse")) return result(0);
     result(num("line10000", "T90") + num("line10105", "T1"));
 }
-void FormS6::line5_col1_cal() { result(n("line1_col1") + n("line2_col1") + n("line3_col1") + n("line4_col1")); }
 void FormS6::line38108_cal() {
     if (!hasEligibleSpouse()) return resultWhole(0);
     result(n("line1_col2") + n("line38106") + n("line3_col2") + n("line38107"));
 }
-void FormS6::line6_cal() { result(n("line5_col1") + n("line38108")); }
 
 // ---------------------------------------------------------------- adjusted family net income
 
-void FormS6::line7_col1_cal() { result(num("line23600_TOSI_negative", "T1") - num("line52300", "S3")); }
 void FormS6::line7_col2_cal() {
     if (!hasEligibleSpouse()) return resultWhole(0);
     result(num("spouse_net_income_TOSI_negative", "ID") - num("line52300", "APPENDIX"));
@@ -209,19 +203,14 @@ void FormS6::line38109_cal() {
     if (!ticked("line38105_yes_spouse")) return result(0);
     result(num("line10026", "T90") + num("line10105", "T1"));
 }
-void FormS6::line9_col1_cal() { result(num("line21300", "T1") + num("line23200_23", "APPENDIX")); }
 void FormS6::line9_col2_cal() {
     if (!hasEligibleSpouse()) return resultWhole(0);
     result(num("spouse_UCCB_repayment", "ID") + num("line55380", "APPENDIX"));
 }
-void FormS6::line10_col1_cal() { result(n("line7_col1") + n("line8_col1") + n("line9_col1")); }
-void FormS6::line10_col2_cal() { result(n("line7_col2") + n("line38109") + n("line9_col2")); }
-void FormS6::line11_col1_cal() { result(num("line11700", "T1") + num("line12500", "T1")); }
 void FormS6::line11_col2_cal() {
     if (!hasEligibleSpouse()) return resultWhole(0);
     result(num("spouse_UCCB", "ID") + num("line55370", "APPENDIX"));
 }
-void FormS6::line12_col1_cal() { result(floorZero(n("line10_col1") - n("line11_col1"))); }
 void FormS6::line38110_cal() {
     if (!hasEligibleSpouse()) return resultWhole(0);
     result(floorZero(n("line10_col2") - n("line11_col2")));
@@ -235,7 +224,6 @@ void FormS6::line14_cal() {
                                                            : std::min(n("line38108"), n("line38110"));
     result(std::min<double>(amount, fed::kCwbSecondaryEarnerExemption));
 }
-void FormS6::line15_cal() { result(floorZero(n("line13") - n("line14"))); }
 
 // ---------------------------------------------------------------- parameters
 
@@ -284,15 +272,6 @@ void FormS6::line16_cal() {
     if (!claims("line38102_yes")) return resultWhole(0);
     result(n("line6"));
 }
-void FormS6::line18_cal() { result(floorZero(n("line16") - n("line17"))); }
-void FormS6::line20_cal() { result(n("line18") * n("line19")); }
-void FormS6::line22_1_cal() { result(std::min(n("line20"), n("line21"))); }
-void FormS6::line22_cal() { result(n("line22_1")); }
-void FormS6::line23_cal() { result(n("line15")); }
-void FormS6::line25_cal() { result(floorZero(n("line23") - n("line24"))); }
-void FormS6::line27_1_cal() { result(n("line25") * n("line26")); }
-void FormS6::line27_cal() { result(n("line27_1")); }
-void FormS6::line28_cal() { result(floorZero(n("line22") - n("line27"))); }
 
 // ---------------------------------------------------------------- disability supplement
 
@@ -301,26 +280,16 @@ void FormS6::line29_cal() {
     if (!claims("line38103_yes")) return resultWhole(0);
     result(n("line5_col1"));
 }
-void FormS6::line31_cal() { result(floorZero(n("line29") - n("line30"))); }
-void FormS6::line33_cal() { result(n("line31") * n("line32")); }
-void FormS6::line34_cal() { result(n("line34_1")); }
 void FormS6::line35_cal() {
     if (!claims("line38103_yes")) return resultWhole(0);
     result(n("line15"));
 }
-void FormS6::line37_cal() { result(floorZero(n("line35") - n("line36"))); }
-void FormS6::line39_1_cal() { result(n("line37") * n("line38")); }
-void FormS6::line39_cal() { result(n("line39_1")); }
-void FormS6::line40_cal() { result(floorZero(n("line34") - n("line39"))); }
 
 // ---------------------------------------------------------------- the benefit and the advance payments
 
-void FormS6::line41_cal() { result(n("line28")); }
-void FormS6::line42_cal() { result(n("line40") + n("line41")); }
 void FormS6::line43_cal() { result(std::max(n("line28"), n("line42"))); }
 void FormS6::line38120_cal() { result(fieldSumValue("box10", "RC210")); }
 void FormS6::line38121_spouse_cal() { result(fieldSumValue("box10", "RC210")); }
-void FormS6::line38121_cal() { result(n("line38121_spouse")); }
 // The person who claims the basic amount accounts for both spouses' basic
 // advance payments.
 void FormS6::line46_cal() {
@@ -328,7 +297,5 @@ void FormS6::line46_cal() {
     result(n("line38120") + n("line38121"));
 }
 void FormS6::line38122_cal() { result(fieldSumValue("box11", "RC210")); }
-void FormS6::line48_cal() { result(n("line46") + n("line38122")); }
-void FormS6::line49_cal() { result(std::min(n("line43"), n("line48"))); }
 
 } // namespace t1

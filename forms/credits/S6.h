@@ -21,9 +21,8 @@ public:
     int printNum() override;
     void Form_Change(FieldData& f) override;
     const CalcTable& calcTable() const override;
-#define LINE(name, sources) void name##_cal();
-#include "forms/credits/S6Lines.inc"
-#undef LINE
+#define T1_ROWS_MEMBERS "forms/credits/S6Lines.inc"
+#include "forms/Rows.inc"
 
 private:
     // The parameters of the calculation's province.

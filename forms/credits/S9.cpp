@@ -1,6 +1,7 @@
 #include "forms/credits/S9.h"
 
 #include "forms/Formula.h"
+#include "forms/Rows.h"
 #include "forms/figures/Federal.h"
 #include "forms/credits/DONATION.h"
 #include "model/Accessors.h"
@@ -16,18 +17,16 @@ using formula::n;
 
 std::span<const LineDecl> FormS9::lines() {
     static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/credits/S9Lines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/credits/S9Lines.inc"
+#include "forms/Rows.inc"
     };
     return kLines;
 }
 
 const CalcTable& FormS9::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/credits/S9Lines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/credits/S9Lines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }
@@ -101,7 +100,6 @@ void FormS9::line33400_cal() { result(receipts([](const std::string& c) { return
 
 // ---------------------------------------------------------------- income limit
 
-void FormS9::line_A_cal() { result(num("line23600", "T1")); }
 void FormS9::line6_cal() {
     const double rate =
         formula::fullDateOfDeath() ? fed::kDonationIncomeLimitRateYearOfDeath : fed::kDonationIncomeLimitRate;
@@ -109,11 +107,7 @@ void FormS9::line6_cal() {
 }
 void FormS9::line33700_cal() { result(fieldSumValue("chart2_line3", "S3")); }
 void FormS9::line33900_cal() { result(fieldSumValue("chart1_line3", "S3")); }
-void FormS9::line_D_cal() { result(n("line33700") + n("line33900")); }
 void FormS9::line7_cal() { result(n("line_D") * fed::kDonationCapitalLimitRate); }
-void FormS9::line8_cal() { result(n("line6") + n("line7")); }
-void FormS9::line9_cal() { result(std::min(n("line8"), num("line23600", "T1"))); }
-void FormS9::line34000_cal() { result(std::min(n("line5"), n("line9"))); }
 
 // ---------------------------------------------------------------- gifts not limited by income
 
@@ -124,19 +118,9 @@ void FormS9::line34200_cal() {
 
 // ---------------------------------------------------------------- rates
 
-void FormS9::line12_cal() { result(n("line34000") + n("line34200")); }
 void FormS9::line13_cal() { result(std::min<double>(n("line12"), fed::kDonationFirstTier)); }
-void FormS9::line14_cal() { result(floorZero(n("line12") - n("line13"))); }
-void FormS9::line16_cal() { result(floorZero(n("line14") - n("line34210"))); }
-void FormS9::line17_cal() { result(num("line26000", "T1")); }
-void FormS9::line19_cal() { result(floorZero(n("line17") - n("line18"))); }
-void FormS9::line_E_cal() { result(n("line14")); }
-void FormS9::line_F_cal() { result(std::min(n("line16"), n("line19"))); }
 void FormS9::line20_cal() { result(n("line_F") * fed::kDonationTopRate); }
-void FormS9::line_G_cal() { result(floorZero(n("line_E") - n("line_F"))); }
 void FormS9::line21_cal() { result(n("line_G") * fed::kDonationMiddleRate); }
-void FormS9::line_H_cal() { result(n("line13")); }
 void FormS9::line22_cal() { result(n("line_H") * fed::kLowestRate); }
-void FormS9::line23_cal() { result(n("line20") + n("line21") + n("line22")); }
 
 } // namespace t1

@@ -18,9 +18,8 @@ public:
     void add_fields() override;
     int printNum() override;
     const CalcTable& calcTable() const override;
-#define LINE(name, sources) void name##_cal();
-#include "forms/credits/S9Lines.inc"
-#undef LINE
+#define T1_ROWS_MEMBERS "forms/credits/S9Lines.inc"
+#include "forms/Rows.inc"
 
 private:
     // The receipts whose row code passes `pick`; the U.S. column prorated

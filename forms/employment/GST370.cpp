@@ -1,6 +1,7 @@
 #include "forms/employment/GST370.h"
 
 #include "forms/Formula.h"
+#include "forms/Rows.h"
 #include "forms/figures/Federal.h"
 #include "model/FieldData.h"
 #include "model/Globals.h"
@@ -20,9 +21,8 @@ namespace g = fed::gst370;
 namespace {
 
 constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/employment/GST370Lines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/employment/GST370Lines.inc"
+#include "forms/Rows.inc"
 };
 
 constexpr const char kLetters[] = "ABCDE";
@@ -56,9 +56,8 @@ std::span<const LineDecl> FormGST370::lines() {
 
 const CalcTable& FormGST370::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/employment/GST370Lines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/employment/GST370Lines.inc"
+#include "forms/Rows.inc"
                              },
                              {CHART(chart1_col3A_line), CHART(chart1_col3B_line), CHART(chart1_col3C_line),
                               CHART(chart1_col3D_line), CHART(chart1_col3E_line)}};
@@ -184,18 +183,7 @@ void FormGST370::chart3_line12_cal() {
                    "chart3_line11"}));
 }
 
-void FormGST370::line1_1_cal() { result(n("chart1_col3A_total_eligible_expenses")); }
-void FormGST370::line2_cal() { result(n("chart2_CCA_col3A")); }
-void FormGST370::line64850_cal() { result(n("line1") + n("line1_1") + n("line2")); }
 void FormGST370::line4_cal() { result(taxIn(n("line64850"), g::kMainRates[0])); }
-void FormGST370::col3B_line5_1_cal() { result(n("chart1_col3B_total_eligible_expenses")); }
-void FormGST370::col3C_line5_1_cal() { result(n("chart1_col3C_total_eligible_expenses")); }
-void FormGST370::col3D_line5_1_cal() { result(n("chart1_col3D_total_eligible_expenses")); }
-void FormGST370::col3E_line5_1_cal() { result(n("chart1_col3E_total_eligible_expenses")); }
-void FormGST370::col3B_line6_cal() { result(n("chart2_CCA_col3B")); }
-void FormGST370::col3C_line6_cal() { result(n("chart2_CCA_col3C")); }
-void FormGST370::col3D_line6_cal() { result(n("chart2_CCA_col3D")); }
-void FormGST370::col3E_line6_cal() { result(n("chart2_CCA_col3E")); }
 void FormGST370::col3B_line7_cal() { mainColumn('B'); }
 void FormGST370::col3C_line7_cal() { mainColumn('C'); }
 void FormGST370::col3D_line7_cal() { mainColumn('D'); }
@@ -208,8 +196,5 @@ void FormGST370::line64857_cal() {
     result(numSum({"col3B_line7", "col3C_line7", "col3D_line7", "col3E_line7"}));
 }
 void FormGST370::line13_cal() { result(numSum({"line9", "line10", "line11", "line12"})); }
-void FormGST370::line64860_cal() { result(n("chart3_line64860")); }
-void FormGST370::line15_cal() { result(n("chart3_line12")); }
-void FormGST370::line16_cal() { result(n("line4") + n("line13") + n("line15")); }
 
 } // namespace t1

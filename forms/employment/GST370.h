@@ -23,9 +23,8 @@ public:
     int printNum() override;
     const CalcTable& calcTable() const override;
 
-#define LINE(name, sources) void name##_cal();
-#include "forms/employment/GST370Lines.inc"
-#undef LINE
+#define T1_ROWS_MEMBERS "forms/employment/GST370Lines.inc"
+#include "forms/Rows.inc"
     void chart1_col3A_line_cal(int row);
     void chart1_col3B_line_cal(int row);
     void chart1_col3C_line_cal(int row);

@@ -1,6 +1,7 @@
 #include "forms/employment/Refunds.h"
 
 #include "forms/Formula.h"
+#include "forms/Rows.h"
 #include "model/Accessors.h"
 #include "model/Globals.h"
 
@@ -15,18 +16,16 @@ using formula::n;
 
 const CalcTable& FormT1043::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/employment/T1043Lines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/employment/T1043Lines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }
 
 std::span<const LineDecl> FormT1043::lines() {
     static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/employment/T1043Lines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/employment/T1043Lines.inc"
+#include "forms/Rows.inc"
     };
     return kLines;
 }
@@ -52,29 +51,23 @@ int FormT1043::printNum() { return printWhenAny(*this, {"line9"}); }
 void FormT1043::last_name_cal() { resultText(text("last_name", "ID")); }
 void FormT1043::first_name_cal() { resultText(text("first_name", "ID")); }
 void FormT1043::SIN_cal() { resultText(text("SIN", "ID")); }
-void FormT1043::line4_1_cal() { result(n("line2") + n("line3")); }
 void FormT1043::line4_cal() { result(n("line4_1")); }
-// Neither difference is bounded below: the deduction is the smaller one.
-void FormT1043::line5_cal() { result(n("line1") - n("line4")); }
 void FormT1043::line8_cal() { result(n("line6") - n("line7")); }
-void FormT1043::line9_cal() { result(std::min(n("line5"), n("line8"))); }
 
 // ---------------------------------------------------------------- T746
 
 const CalcTable& FormT746::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/employment/T746Lines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/employment/T746Lines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }
 
 std::span<const LineDecl> FormT746::lines() {
     static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/employment/T746Lines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/employment/T746Lines.inc"
+#include "forms/Rows.inc"
     };
     return kLines;
 }
@@ -104,6 +97,5 @@ void FormT746::line6_cal() { result(fieldSumValue("box20", "T4RSP")); }
 void FormT746::line7_cal() { result(fieldSumValue("box22", "T4RSP")); }
 void FormT746::line8_cal() { result(fieldSumValue("box24", "T4RIF")); }
 void FormT746::line12_cal() { result(numSum({"line6", "line7", "line8", "line9", "line10", "line11"})); }
-void FormT746::line13_cal() { result(std::min(n("line4"), n("line12"))); }
 
 } // namespace t1

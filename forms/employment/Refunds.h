@@ -23,9 +23,8 @@ public:
     int printNum() override;
     const CalcTable& calcTable() const override;
 
-#define LINE(name, sources) void name##_cal();
-#include "forms/employment/T1043Lines.inc"
-#undef LINE
+#define T1_ROWS_MEMBERS "forms/employment/T1043Lines.inc"
+#include "forms/Rows.inc"
 };
 
 class FormT1043s final : public InfoDef<FormT1043> {};
@@ -42,9 +41,8 @@ public:
     int printNum() override;
     const CalcTable& calcTable() const override;
 
-#define LINE(name, sources) void name##_cal();
-#include "forms/employment/T746Lines.inc"
-#undef LINE
+#define T1_ROWS_MEMBERS "forms/employment/T746Lines.inc"
+#include "forms/Rows.inc"
 };
 
 class FormT746s final : public InfoDef<FormT746> {};

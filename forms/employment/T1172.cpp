@@ -2,6 +2,7 @@
 
 #include "forms/FormsState.h"
 #include "forms/Formula.h"
+#include "forms/Rows.h"
 #include "forms/figures/Federal.h"
 #include "model/Accessors.h"
 #include "model/FieldData.h"
@@ -17,18 +18,16 @@ namespace t1172 = fed::t1172;
 
 const CalcTable& FormT1172::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/employment/T1172Lines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/employment/T1172Lines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }
 
 std::span<const LineDecl> FormT1172::lines() {
     static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/employment/T1172Lines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/employment/T1172Lines.inc"
+#include "forms/Rows.inc"
     };
     return kLines;
 }
@@ -68,24 +67,17 @@ void FormT1172::line2_cal() {
     if (payments == 0) return resultWhole(0);
     result(contributions);
 }
-void FormT1172::line3_cal() { result(std::min(n("line68270"), n("line2"))); }
-void FormT1172::line6_cal() { result(n("line4") - n("line5")); }
-void FormT1172::line7_cal() { result(std::min(n("line3"), n("line6"))); }
-void FormT1172::line8_cal() { result(n("line68270") - n("line7")); }
-void FormT1172::line10_cal() { result(n("line8") * n("line9")); }
 void FormT1172::line68280_cal() {
     const bool partB = ticked("part_B");
     const double payments = fieldSumValue("line68280", "T4A");
     if (!partB) return resultWhole(0);
     result(payments);
 }
-void FormT1172::line13_cal() { result(n("line68280") * n("line12")); }
 void FormT1172::line14_cal() {
     const double partA = n("line10");
     const double partB = n("line13");
     if (currProvince != "QC") return resultWhole(0);
     result(std::max(partA, partB));
 }
-void FormT1172::line16_cal() { result(n("line14") * n("line15")); }
 
 } // namespace t1

@@ -22,9 +22,8 @@ public:
     int printNum() override;
     const CalcTable& calcTable() const override;
 
-#define LINE(name, sources) void name##_cal();
-#include "forms/employment/T1172Lines.inc"
-#undef LINE
+#define T1_ROWS_MEMBERS "forms/employment/T1172Lines.inc"
+#include "forms/Rows.inc"
 };
 
 class FormT1172s final : public InfoDef<FormT1172> {};

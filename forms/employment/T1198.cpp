@@ -1,6 +1,7 @@
 #include "forms/employment/T1198.h"
 
 #include "forms/Formula.h"
+#include "forms/Rows.h"
 #include "model/Accessors.h"
 #include "model/FieldData.h"
 #include "model/Globals.h"
@@ -17,9 +18,8 @@ using formula::n;
 namespace {
 
 constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/employment/T1198Lines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/employment/T1198Lines.inc"
+#include "forms/Rows.inc"
 };
 
 constexpr int kFirstLine = 18;   // line 68518, the whole payment
@@ -43,9 +43,8 @@ std::span<const LineDecl> FormT1198::lines() {
 
 const CalcTable& FormT1198::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/employment/T1198Lines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/employment/T1198Lines.inc"
+#include "forms/Rows.inc"
                              },
                              {CHART(sum_line685)}};
     return t;
@@ -76,8 +75,6 @@ void FormT1198::line68519_cal() {
     for (int k = kFirstYear; k <= kLastLine; ++k) s += n(line(k));
     result(s);
 }
-void FormT1198::line68518_cal() { result(n("line68519") + n("total_interest")); }
-void FormT1198::total_principle_prior_cal() { result(n("line68519") - n("line68560")); }
 // A line's total over every copy of the form.
 void FormT1198::sum_line685_cal(int row) { result(fieldSumValue(line(row))); }
 

@@ -1,6 +1,7 @@
 #include "forms/employment/T1212.h"
 
 #include "forms/Formula.h"
+#include "forms/Rows.h"
 #include "model/FieldData.h"
 #include "model/FormDataSFD.h"
 #include "model/Messages.h"
@@ -12,18 +13,16 @@ using formula::n;
 
 const CalcTable& FormT1212::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/employment/T1212Lines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/employment/T1212Lines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }
 
 std::span<const LineDecl> FormT1212::lines() {
     static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/employment/T1212Lines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/employment/T1212Lines.inc"
+#include "forms/Rows.inc"
     };
     return kLines;
 }
@@ -46,9 +45,5 @@ bool FormT1212::form_validate(FieldData& f, const std::string&) {
 }
 
 int FormT1212::printNum() { return printWhenAny(*this, {"line1"}); }
-
-void FormT1212::line4_1_cal() { result(n("line65200") + n("line65210")); }
-void FormT1212::line4_cal() { result(n("line4_1")); }
-void FormT1212::line65220_cal() { result(floorZero(n("line1") - n("line4"))); }
 
 } // namespace t1

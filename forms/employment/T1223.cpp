@@ -1,6 +1,7 @@
 #include "forms/employment/T1223.h"
 
 #include "forms/Formula.h"
+#include "forms/Rows.h"
 #include "forms/figures/Federal.h"
 #include "model/FieldData.h"
 #include "model/Globals.h"
@@ -16,18 +17,16 @@ namespace t1223 = fed::t1223;
 
 const CalcTable& FormT1223::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/employment/T1223Lines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/employment/T1223Lines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }
 
 std::span<const LineDecl> FormT1223::lines() {
     static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/employment/T1223Lines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/employment/T1223Lines.inc"
+#include "forms/Rows.inc"
     };
     return kLines;
 }
@@ -97,9 +96,6 @@ void FormT1223::SIN_cal() { resultText(text("SIN", "ID")); }
 void FormT1223::line2_cal() { result(n("line1") * t1223::kRemunerationShare); }
 void FormT1223::line4_cal() { result(std::min<double>(n("line3") * t1223::kPerMonth, t1223::kMonthlyLimit)); }
 void FormT1223::line5_cal() { result(std::max(n("line2"), n("line4"))); }
-void FormT1223::line8_cal() { result(floorZero(n("line6") - n("line7"))); }
-void FormT1223::line9_cal() { result(std::min(n("line5"), n("line8"))); }
-void FormT1223::line10_cal() { result(std::min(n("line1"), n("line9"))); }
 // An amount claimed outside the lines adds to the calculated one; together
 // they are held to the remuneration when one is entered.
 void FormT1223::line23100_cal() {

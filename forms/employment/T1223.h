@@ -24,9 +24,8 @@ public:
     int printNum() override;
     const CalcTable& calcTable() const override;
 
-#define LINE(name, sources) void name##_cal();
-#include "forms/employment/T1223Lines.inc"
-#undef LINE
+#define T1_ROWS_MEMBERS "forms/employment/T1223Lines.inc"
+#include "forms/Rows.inc"
 };
 
 class FormT1223s final : public InfoDef<FormT1223> {};

@@ -11,18 +11,16 @@ using formula::ticked;
 
 const CalcTable& FormT1248::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/employment/T1248Lines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/employment/T1248Lines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }
 
 std::span<const LineDecl> FormT1248::lines() {
     static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/employment/T1248Lines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/employment/T1248Lines.inc"
+#include "forms/Rows.inc"
     };
     return kLines;
 }

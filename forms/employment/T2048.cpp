@@ -1,6 +1,7 @@
 #include "forms/employment/T2048.h"
 
 #include "forms/Formula.h"
+#include "forms/Rows.h"
 #include "forms/figures/Federal.h"
 #include "model/Accessors.h"
 #include "model/FieldData.h"
@@ -20,18 +21,16 @@ constexpr int kEveryCopy = 18;
 
 const CalcTable& FormT2048::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/employment/T2048Lines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/employment/T2048Lines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }
 
 std::span<const LineDecl> FormT2048::lines() {
     static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/employment/T2048Lines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/employment/T2048Lines.inc"
+#include "forms/Rows.inc"
     };
     return kLines;
 }
@@ -60,11 +59,7 @@ void FormT2048::init_value() {
 
 int FormT2048::printNum() { return printWhenAny(*this, {"line15"}); }
 
-void FormT2048::your_amount_cal() { result(n("elect_amount") * n("percent")); }
-void FormT2048::available_cal() { result(n("your_amount") * n("rate")); }
 void FormT2048::line17212_cal() { result(fieldSumValue("available")); }
-void FormT2048::total_gain_cal() { result(floorZero(n("capital_gain") - n("reserve"))); }
-void FormT2048::taxable_gain_cal() { result(n("total_gain") * n("inclusion_rate")); }
 void FormT2048::line17213_cal() { result(fieldSumValue("taxable_gain")); }
 // The return's taxable capital gains less what the earlier transfers use:
 // each one's claim when one is entered below its taxable gain, else its gain.
@@ -81,7 +76,6 @@ void FormT2048::line7_cal() {
     }
     result(floorZero(num("line12700", "T1") - used));
 }
-void FormT2048::line14_cal() { result(std::min(n("line7"), n("taxable_gain"))); }
 void FormT2048::line15_cal() {
     const double most = std::min(n("available"), n("line14"));
     if (entered("line15_1")) {

@@ -1,6 +1,7 @@
 #include "forms/employment/T2205.h"
 
 #include "forms/Formula.h"
+#include "forms/Rows.h"
 #include "model/Accessors.h"
 
 #include <algorithm>
@@ -13,18 +14,16 @@ using formula::n;
 
 const CalcTable& FormT2205::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/employment/T2205Lines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/employment/T2205Lines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }
 
 std::span<const LineDecl> FormT2205::lines() {
     static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/employment/T2205Lines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/employment/T2205Lines.inc"
+#include "forms/Rows.inc"
     };
     return kLines;
 }
@@ -50,29 +49,12 @@ void FormT2205::your_SIN_cal() { resultText(text("SIN", "ID")); }
 // (line 4), up to the contributor's spousal contributions of the year and
 // the two years before (line 8), go to the contributor (line 10).
 void FormT2205::line1_cal() { result(fieldSumValue("line12900_1", "T4RSP")); }
-void FormT2205::line3_1_cal() { result(n("line1") + n("line2")); }
-void FormT2205::line3_cal() { result(n("line3_1")); }
-void FormT2205::line5_1_cal() { result(floorZero(n("line3") - n("line4"))); }
-void FormT2205::line5_cal() { result(n("line5_1")); }
-void FormT2205::line8_1_cal() { result(floorZero(n("line6") - n("line7"))); }
-void FormT2205::line8_cal() { result(n("line8_1")); }
-void FormT2205::line9_cal() { result(n("line3")); }
-void FormT2205::line10_cal() { result(std::min(n("line5"), n("line8"))); }
-void FormT2205::line11_cal() { result(floorZero(n("line9") - n("line10"))); }
 
 // Part 2, the spousal RRIF: the payments above the minimum amount go to the
 // contributor up to the contributions (line 21); the rest stays with the
 // annuitant (line 22).
 void FormT2205::line12_cal() { result(fieldSumValue("box20_1", "T4RIF")); }
 void FormT2205::line13_cal() { result(fieldSumValue("box24_1", "T4RIF")); }
-void FormT2205::line15_1_cal() { result(floorZero(n("line13") - n("line14"))); }
-void FormT2205::line15_cal() { result(n("line15_1")); }
-void FormT2205::line16_1_cal() { result(n("line12") + n("line15")); }
-void FormT2205::line16_cal() { result(n("line16_1")); }
-void FormT2205::line19_1_cal() { result(floorZero(n("line17") - n("line18"))); }
-void FormT2205::line19_cal() { result(n("line19_1")); }
 void FormT2205::line20_cal() { result(fieldSumValue("box16_1", "T4RIF") + fieldSumValue("box20_1", "T4RIF")); }
-void FormT2205::line21_cal() { result(std::min(n("line16"), n("line19"))); }
-void FormT2205::line22_cal() { result(floorZero(n("line20") - n("line21"))); }
 
 } // namespace t1

@@ -23,9 +23,8 @@ public:
     int printNum() override;
     const CalcTable& calcTable() const override;
 
-#define LINE(name, sources) void name##_cal();
-#include "forms/employment/T2205Lines.inc"
-#undef LINE
+#define T1_ROWS_MEMBERS "forms/employment/T2205Lines.inc"
+#include "forms/Rows.inc"
 };
 
 class FormT2205s final : public InfoDef<FormT2205> {};

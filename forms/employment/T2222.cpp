@@ -1,6 +1,7 @@
 #include "forms/employment/T2222.h"
 
 #include "forms/Formula.h"
+#include "forms/Rows.h"
 #include "forms/business/Kit.h"
 #include "forms/employment/Rows.h"
 #include "forms/figures/Federal.h"
@@ -56,9 +57,8 @@ void trip(int r, const char* zone) {
 std::span<const LineDecl> FormT2222::lines() {
     static const business::LineList list = [] {
         static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/employment/T2222Lines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/employment/T2222Lines.inc"
+#include "forms/Rows.inc"
         };
         business::LineList l;
         employment::addChartRows(l, kLines, t2222::kTrips);
@@ -80,9 +80,8 @@ std::span<const LineDecl> FormT2222::lines() {
 
 const CalcTable& FormT2222::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/employment/T2222Lines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/employment/T2222Lines.inc"
+#include "forms/Rows.inc"
                              },
                              {CHART(total_individual), CHART(col6_trip), CHART(col7_trip)}};
     return t;
@@ -138,20 +137,11 @@ int FormT2222::printNum() { return printWhenAny(*this, {"line19"}); }
 
 void FormT2222::line1_cal() { result(n("line1_1") * t2222::kDailyZoneA); }
 void FormT2222::line2_cal() { result(n("line2_1") * t2222::kDailyZoneA); }
-void FormT2222::line67490_cal() { result(n("line1") + n("line2")); }
 void FormT2222::line67507_cal() { benefits("line67490", 0); }
-void FormT2222::line5_1_cal() { result(floorZero(n("line67490") - n("line67507"))); }
-void FormT2222::line5_cal() { result(n("line5_1")); }
 void FormT2222::line6_cal() { result(n("line6_1") * t2222::kDailyZoneB); }
 void FormT2222::line7_cal() { result(n("line7_1") * t2222::kDailyZoneB); }
-void FormT2222::line67520_cal() { result(n("line6") + n("line7")); }
 void FormT2222::line67529_cal() { benefits("line67520", n("line67507")); }
-void FormT2222::line10_1_cal() { result(floorZero(n("line67520") - n("line67529"))); }
-void FormT2222::line10_cal() { result(n("line10_1")); }
-void FormT2222::line11_cal() { result(n("line5") + n("line10")); }
-void FormT2222::line12_1_cal() { result(num("line23600", "T1")); }
 void FormT2222::line12_cal() { result(n("line12_1") * t2222::kNetIncomeShare); }
-void FormT2222::line13_cal() { result(std::min(n("line11"), n("line12"))); }
 
 // ---------------------------------------------------------------- travel deduction
 
@@ -172,13 +162,7 @@ void FormT2222::zoneB_trip_total_cal() {
     for (int r = 1; r <= t2222::kTrips; ++r) s += n(cell("col7_trip", r));
     result(s);
 }
-void FormT2222::line67540_cal() { result(n("zoneA_trip_total")); }
-void FormT2222::line67560_cal() { result(n("zoneB_trip_total")); }
 void FormT2222::line15_cal() { result(n("line67560") * t2222::kZoneBTravelShare); }
-void FormT2222::line16_cal() { result(n("line67540") + n("line15")); }
-void FormT2222::line17_cal() { result(n("line13")); }
-void FormT2222::line18_cal() { result(n("line16")); }
-void FormT2222::line19_cal() { result(n("line17") + n("line18")); }
 
 // A trip's zone is A or B, in either case.
 bool FormT2222::form_validate(FieldData& f, const std::string& typedText) {

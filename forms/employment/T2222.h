@@ -24,9 +24,8 @@ public:
     bool form_validate(FieldData& f, const std::string& typedText) override;
     const CalcTable& calcTable() const override;
 
-#define LINE(name, sources) void name##_cal();
-#include "forms/employment/T2222Lines.inc"
-#undef LINE
+#define T1_ROWS_MEMBERS "forms/employment/T2222Lines.inc"
+#include "forms/Rows.inc"
     void total_individual_cal(int row);
     void col6_trip_cal(int row);
     void col7_trip_cal(int row);

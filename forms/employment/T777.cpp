@@ -2,6 +2,7 @@
 
 #include "forms/Dollars.h"
 #include "forms/Formula.h"
+#include "forms/Rows.h"
 #include "forms/business/Kit.h"
 #include "forms/figures/Federal.h"
 #include "model/Accessors.h"
@@ -101,9 +102,8 @@ const business::LineSet& FormT777::lineSet() {
         business::LineSet s;
         s.startRows = 0;
         static constexpr LineDecl kRows[] = {
-#define LINE T1_LINE_ROW
-#include "forms/employment/T777Lines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/employment/T777Lines.inc"
+#include "forms/Rows.inc"
         };
         s.list.add(kRows);
         ccaLines(s.list);
@@ -117,9 +117,8 @@ const CalcTable& FormT777::calcTable() const {
     static const CalcTable t = [] {
         business::CalcParts p;
         p.calcs = {
-#define LINE(name, sources) CALC(name),
-#include "forms/employment/T777Lines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/employment/T777Lines.inc"
+#include "forms/Rows.inc"
         };
         ccaCalcs(p);
         business::motorCalcs(p, kMotor);
@@ -243,8 +242,6 @@ void FormT777::add_netfile_fields() {
 // ---------------------------------------------------------------- expenses
 
 void FormT777::line8523_cal() { result(n("line8523_1") * fed::t777::kMealsShare); }
-void FormT777::line9281_cal() { result(n("line16")); }
-void FormT777::line1777_cal() { result(n("CCA1")); }
 // The labour mobility deductions of this employer's own schedules.
 void FormT777::line41_cal() { result(fieldSumValueSubForm("line39", "T777s1", this)); }
 // At most 4,000 for the year whatever the number of employers (ITA 8(1)(t)):
@@ -273,24 +270,11 @@ void FormT777::subtotal1_cal() {
     if (hours == 0) return resultWhole(0);
     result(share * (worked / hours));
 }
-void FormT777::line24_2_cal() { result(n("subtotal1") + n("line24_1")); }
-void FormT777::line24_cal() { result(n("line24_2")); }
-void FormT777::line25_3_cal() { result(n("line2")); }
-void FormT777::line25_4_cal() { result(floorZero(n("line25_1") - n("line25_2") - n("line25_3"))); }
-void FormT777::line25_5_cal() { result(n("line25_4")); }
-void FormT777::line25_cal() { result(n("line25_5")); }
-void FormT777::line9945_cal() { result(std::min(n("line24"), n("line25"))); }
-void FormT777::line25_6_cal() { result(floorZero(n("line24") - n("line25"))); }
-void FormT777::line9368_cal() { result(n("line2") + n("line9945")); }
 void FormT777::netfile_cal() { resultText(n("line9368") != 0 ? "2" : ""); }
 
 // ---------------------------------------------------------------- motor vehicle expenses
 
-void FormT777::line3_1_cal() { result(n("line3")); }
-void FormT777::line4_1_cal() { result(n("line4")); }
 void FormT777::line9_cal() { result(numSum({"CCA2", "CCA3", "CCA4", "partB_total_CCA"})); }
-void FormT777::line10_cal() { result(n("chartB_line3")); }
-void FormT777::line11_cal() { result(n("chartC_line8")); }
 void FormT777::line13_cal() {
     result(numSum({"line5", "line6", "line7", "line8", "line9", "line10", "line11", "line12"}));
 }
@@ -302,8 +286,6 @@ void FormT777::line14_1_cal() {
     if (total == 0) return resultWhole(0);
     result(employment / total * costs);
 }
-void FormT777::line14_cal() { result(n("line14_1")); }
-void FormT777::line16_cal() { result(floorZero(n("line14") - n("line15"))); }
 void FormT777::partB_total_CCA_cal() { result(numSum({"partB_CCA1", "partB_CCA2", "partB_CCA3"})); }
 
 } // namespace t1

@@ -29,9 +29,8 @@ public:
     const CalcTable& calcTable() const override;
     void add_netfile_fields() override;
 
-#define LINE(name, sources) void name##_cal();
-#include "forms/employment/T777Lines.inc"
-#undef LINE
+#define T1_ROWS_MEMBERS "forms/employment/T777Lines.inc"
+#include "forms/Rows.inc"
 
 private:
     bool built() const { return parent && !parent->internalField; }

@@ -1,6 +1,7 @@
 #include "forms/employment/T777s1.h"
 
 #include "forms/Formula.h"
+#include "forms/Rows.h"
 #include "forms/figures/Federal.h"
 #include "model/FieldData.h"
 #include "model/Globals.h"
@@ -25,18 +26,16 @@ void FormT777s1s::add_cal_srcs() { declareLines(*this, FormT777s1::lines()); }
 
 const CalcTable& FormT777s1::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/employment/T777s1Lines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/employment/T777s1Lines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }
 
 std::span<const LineDecl> FormT777s1::lines() {
     static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/employment/T777s1Lines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/employment/T777s1Lines.inc"
+#include "forms/Rows.inc"
     };
     return kLines;
 }
@@ -60,7 +59,6 @@ int FormT777s1::printNum() {
 }
 
 void FormT777s1::line37_1_cal() { result(numSum({"line33", "line34", "line35", "line36"})); }
-void FormT777s1::line37_cal() { result(n("line37_1")); }
 void FormT777s1::line38_cal() { result(n("line38_1") * fed::t777::kLabourMobilityIncomeShare); }
 void FormT777s1::line39_1_cal() {
     result(std::min<double>(std::min(n("line37"), n("line38")), fed::t777::kLabourMobilityCap));
@@ -71,6 +69,5 @@ void FormT777s1::line39_cal() {
     if (!formula::entered("line39_2")) return result(most);
     result(std::min(most, n("line39_2")));
 }
-void FormT777s1::line40_cal() { result(floorZero(n("line37") - n("line39"))); }
 
 } // namespace t1

@@ -23,9 +23,8 @@ public:
     int printNum() override;
     const CalcTable& calcTable() const override;
 
-#define LINE(name, sources) void name##_cal();
-#include "forms/employment/T777s1Lines.inc"
-#undef LINE
+#define T1_ROWS_MEMBERS "forms/employment/T777s1Lines.inc"
+#include "forms/Rows.inc"
 };
 
 class FormT777s1s final : public FormDef<FormT777s1, FormBaseSub> {

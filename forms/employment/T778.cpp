@@ -1,6 +1,7 @@
 #include "forms/employment/T778.h"
 
 #include "forms/Formula.h"
+#include "forms/Rows.h"
 #include "forms/business/Kit.h"
 #include "forms/employment/Earned.h"
 #include "forms/employment/Rows.h"
@@ -101,9 +102,8 @@ void withCeiling(double claim, const char* ceiling) {
 std::span<const LineDecl> FormT778::lines() {
     static const business::LineList list = [] {
         static constexpr LineDecl kRows[] = {
-#define LINE T1_LINE_ROW
-#include "forms/employment/T778Lines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/employment/T778Lines.inc"
+#include "forms/Rows.inc"
         };
         business::LineList l;
         employment::addChartRows(l, kRows, kChildren);
@@ -115,9 +115,8 @@ std::span<const LineDecl> FormT778::lines() {
 
 const CalcTable& FormT778::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/employment/T778Lines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/employment/T778Lines.inc"
+#include "forms/Rows.inc"
                              },
                              {CHART(first_name_child)}};
     return t;
@@ -228,7 +227,6 @@ void FormT778::line1_cal() { result(n("line1_1") * t778::kUnder7); }
 void FormT778::line67960_cal() { result(n("line67960_1") * t778::kDisabled); }
 void FormT778::line3_cal() { result(n("line3_1") * t778::kAged7To16); }
 void FormT778::line4_cal() { result(numSum({"line1", "line67960", "line3"})); }
-void FormT778::line5_cal() { result(n("line67950")); }
 void FormT778::line6_1_cal() { result(employment::earnedIncome(n("line6_2"))); }
 void FormT778::line6_cal() { result(n("line6_1") * t778::kIncomeShare); }
 void FormT778::line7_cal() { result(std::min({n("line4"), n("line5"), n("line6")})); }
@@ -253,10 +251,6 @@ void FormT778::line10_1_cal() {
     result(limits);
 }
 void FormT778::line10_cal() { result(n("line10_1") * t778::kPeriodShare); }
-void FormT778::line11_cal() { result(n("line11_1") * n("line10")); }
-void FormT778::line12_cal() { result(n("line12_1") * n("line10")); }
-void FormT778::line67980_cal() { result(n("line11") + n("line12")); }
-void FormT778::line14_cal() { result(std::min(n("line7"), n("line67980"))); }
 
 void FormT778::line15_1_cal() {
     const bool spouseHigher = partnered() && FormData::num("spouse_net_income", "ID") > n("line21_1");
@@ -266,9 +260,6 @@ void FormT778::line15_1_cal() {
     result(limits);
 }
 void FormT778::line15_cal() { result(n("line15_1") * t778::kPeriodShare); }
-void FormT778::line16_cal() { result(n("line16_1") * n("line15")); }
-void FormT778::line17_cal() { result(n("line17_1") * n("line15")); }
-void FormT778::line67990_cal() { result(n("line16") + n("line17")); }
 
 namespace {
 // The amount already claimed: line 14 when there is one, else line 9.

@@ -27,9 +27,8 @@ public:
     int printNum() override;
     const CalcTable& calcTable() const override;
 
-#define LINE(name, sources) void name##_cal();
-#include "forms/employment/T778Lines.inc"
-#undef LINE
+#define T1_ROWS_MEMBERS "forms/employment/T778Lines.inc"
+#include "forms/Rows.inc"
     void first_name_child_cal(int row);
 };
 

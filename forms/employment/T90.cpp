@@ -1,6 +1,7 @@
 #include "forms/employment/T90.h"
 
 #include "forms/Formula.h"
+#include "forms/Rows.h"
 #include "model/Accessors.h"
 
 namespace t1 {
@@ -9,18 +10,16 @@ using formula::n;
 
 const CalcTable& FormT90::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/employment/T90Lines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/employment/T90Lines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }
 
 std::span<const LineDecl> FormT90::lines() {
     static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/employment/T90Lines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/employment/T90Lines.inc"
+#include "forms/Rows.inc"
     };
     return kLines;
 }
@@ -46,11 +45,8 @@ void FormT90::line13_cal() { result(n("line13_1") + fieldSumValue("exemptIncome"
 void FormT90::line14_cal() {
     result(numSum({"line10000", "line5", "line6", "line7", "line8", "line9", "line10", "line11", "line12", "line13"}));
 }
-void FormT90::line16_cal() { result(n("line14") - n("line15")); }
-void FormT90::line18_cal() { result(n("line16") - n("line17")); }
 void FormT90::line19_cal() {
     result(fieldSumValue("box94", "T4") + fieldSumValue("box95", "T4") + n("line19_1"));
 }
-void FormT90::line10026_cal() { result(n("line18") - n("line19")); }
 
 } // namespace t1

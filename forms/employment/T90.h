@@ -21,9 +21,8 @@ public:
     int printNum() override;
     const CalcTable& calcTable() const override;
 
-#define LINE(name, sources) void name##_cal();
-#include "forms/employment/T90Lines.inc"
-#undef LINE
+#define T1_ROWS_MEMBERS "forms/employment/T90Lines.inc"
+#include "forms/Rows.inc"
 };
 
 class FormT90s final : public InfoDef<FormT90> {};

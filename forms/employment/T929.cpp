@@ -1,6 +1,7 @@
 #include "forms/employment/T929.h"
 
 #include "forms/Formula.h"
+#include "forms/Rows.h"
 #include "forms/business/Kit.h"
 #include "forms/employment/Earned.h"
 #include "forms/employment/Rows.h"
@@ -30,9 +31,8 @@ double column(const char* name) {
 std::span<const LineDecl> FormT929::lines() {
     static const business::LineList list = [] {
         static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/employment/T929Lines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/employment/T929Lines.inc"
+#include "forms/Rows.inc"
         };
         business::LineList l;
         employment::addChartRows(l, kLines, kRows);
@@ -43,9 +43,8 @@ std::span<const LineDecl> FormT929::lines() {
 
 const CalcTable& FormT929::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/employment/T929Lines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/employment/T929Lines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }
@@ -84,18 +83,12 @@ int FormT929::printNum() { return printWhenAny(*this, {"line12"}); }
 
 void FormT929::line1_cal() { result(column("amount")); }
 void FormT929::line2_cal() { result(column("reimburse")); }
-void FormT929::line3_cal() { result(floorZero(n("line1") - n("line2"))); }
 void FormT929::line4_cal() { result(employment::earnedIncome()); }
 // Net income before this deduction (not bounded below).
 void FormT929::line5_cal() {
     // Net income (line 23600) as it is without this deduction.
     result(num("line15000", "T1") - formula::t1DeductionsBut("line21500") - num("line23500", "T1"));
 }
-void FormT929::line6_cal() { result(n("line4")); }
-void FormT929::line7_cal() { result(floorZero(n("line5") - n("line6"))); }
-void FormT929::line9_cal() { result(n("line8_1") * n("line8")); }
 void FormT929::line10_cal() { result(std::min<double>({n("line7"), n("line9"), fed::t929::kLimit})); }
-void FormT929::line11_cal() { result(n("line4") + n("line10")); }
-void FormT929::line12_cal() { result(std::min(n("line3"), n("line11"))); }
 
 } // namespace t1

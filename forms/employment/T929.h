@@ -24,9 +24,8 @@ public:
     int printNum() override;
     const CalcTable& calcTable() const override;
 
-#define LINE(name, sources) void name##_cal();
-#include "forms/employment/T929Lines.inc"
-#undef LINE
+#define T1_ROWS_MEMBERS "forms/employment/T929Lines.inc"
+#include "forms/Rows.inc"
 };
 
 class FormT929s final : public InfoDef<FormT929> {};

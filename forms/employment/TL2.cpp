@@ -1,6 +1,7 @@
 #include "forms/employment/TL2.h"
 
 #include "forms/Formula.h"
+#include "forms/Rows.h"
 #include "forms/figures/Federal.h"
 #include "model/FieldData.h"
 #include "model/Globals.h"
@@ -40,18 +41,16 @@ constexpr const char* kPairs[][2] = {
 
 const CalcTable& FormTL2::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/employment/TL2Lines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/employment/TL2Lines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }
 
 std::span<const LineDecl> FormTL2::lines() {
     static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/employment/TL2Lines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/employment/TL2Lines.inc"
+#include "forms/Rows.inc"
     };
     return kLines;
 }
@@ -133,18 +132,8 @@ void FormTL2::line_i_cal() { result(tripSum("2A_meal_cost")); }
 void FormTL2::line_ii_cal() { result(tripSum("2A_lodging_cost")); }
 void FormTL2::line_iii_cal() { result(tripSum("2B_meal_cost")); }
 void FormTL2::line_iv_cal() { result(tripSum("2B_lodging_cost")); }
-void FormTL2::line8523_cal() { result(n("line_i")); }
-void FormTL2::line3_1_cal() { result(floorZero(n("line8523") - n("line2"))); }
 void FormTL2::line3_cal() { result(n("line3_1") * tl2::kMealsShare); }
-void FormTL2::line8528_cal() { result(n("line_iii")); }
-void FormTL2::line6_1_cal() { result(floorZero(n("line8528") - n("line5"))); }
 void FormTL2::line6_cal() { result(n("line6_1") * tl2::kLongHaulMealsShare); }
-void FormTL2::line7_cal() { result(n("line_ii")); }
-void FormTL2::line8_cal() { result(n("line_iv")); }
-void FormTL2::line9_cal() { result(n("line7") + n("line8")); }
-void FormTL2::line9200_cal() { result(floorZero(n("line9") - n("line10"))); }
-void FormTL2::line11_cal() { result(n("line9200")); }
-void FormTL2::line12_cal() { result(n("line3") + n("line6") + n("line11")); }
 void FormTL2::netfile_cal() { resultText(n("line12") != 0 ? "2" : ""); }
 
 } // namespace t1

@@ -28,9 +28,8 @@ public:
     const CalcTable& calcTable() const override;
     void add_netfile_fields() override;
 
-#define LINE(name, sources) void name##_cal();
-#include "forms/employment/TL2Lines.inc"
-#undef LINE
+#define T1_ROWS_MEMBERS "forms/employment/TL2Lines.inc"
+#include "forms/Rows.inc"
 };
 
 class FormTL2s final : public InfoDef<FormTL2> {};

@@ -462,9 +462,8 @@ void FarmStatement::netfileFlag() {
 std::span<const LineDecl> FormT1163::mainRows() {
     static constexpr LineDecl kRest[] = {
 #define START(name, sources)
-#define LINE T1_LINE_ROW
-#include "forms/farm/T1163Lines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/farm/T1163Lines.inc"
+#include "forms/Rows.inc"
 #undef START
     };
     return kRest;
@@ -478,9 +477,8 @@ const business::LineSet& FormT1163::lineSet() {
 const CalcTable& FormT1163::mainCalcs() {
     static const CalcTable t{{
 #define START(name, sources) CALC(name),
-#define LINE(name, sources) CALC(name),
-#include "forms/farm/T1163Lines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/farm/T1163Lines.inc"
+#include "forms/Rows.inc"
 #undef START
                              },
                              {},

@@ -31,7 +31,6 @@ inline constexpr int kOtherExpenseFirst = 2;
 inline constexpr int kOtherExpenseLast = 15;
 inline constexpr int kPartners = 8;
 
-
 } // namespace farm
 
 class FarmStatement : public business::Statement {
@@ -94,9 +93,8 @@ public:
     static std::span<const LineDecl> mainRows();
 
 #define START(name, sources) void name##_cal();
-#define LINE(name, sources) void name##_cal();
-#include "forms/farm/T1163Lines.inc"
-#undef LINE
+#define T1_ROWS_MEMBERS "forms/farm/T1163Lines.inc"
+#include "forms/Rows.inc"
 #undef START
 
 protected:

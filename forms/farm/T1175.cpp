@@ -1,6 +1,7 @@
 #include "forms/farm/T1175.h"
 
 #include "forms/Formula.h"
+#include "forms/Rows.h"
 #include "model/FieldData.h"
 
 #include <string>
@@ -27,9 +28,8 @@ std::span<const LineDecl> FormT1175::lines() {
     static const business::LineList list = [] {
         business::LineList l;
         static constexpr LineDecl kOwn[] = {
-#define LINE T1_LINE_ROW
-#include "forms/farm/T1175Lines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/farm/T1175Lines.inc"
+#include "forms/Rows.inc"
         };
         l.add(kOwn);
         business::ccaLines(l, kCca);
@@ -42,9 +42,8 @@ const CalcTable& FormT1175::calcTable() const {
     static const CalcTable t = [] {
         business::CalcParts p;
         p.calcs = {
-#define LINE(name, sources) CALC(name),
-#include "forms/farm/T1175Lines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/farm/T1175Lines.inc"
+#include "forms/Rows.inc"
         };
         business::ccaCalcs(p, kCca);
         return CalcTable(std::move(p.calcs), std::move(p.charts));
@@ -90,7 +89,6 @@ void FormT1175::areaB_subtotal_cal() {
     for (int i = 1; i <= kHomeLines; ++i) s += num(cell("areaB_line", i));
     result(s);
 }
-void FormT1175::areaB_total_cal() { result(num("areaB_subtotal") + num("areaB_line10")); }
 
 void FormT1175::parent_line_i_cal() { writeParent(parentForm, "T1175_line_i", num("total_CCA") - num("personal_part")); }
 void FormT1175::parent_line_ii_cal() { writeParent(parentForm, "T1175_line_ii", num("areaA_partXVII_total_CCA")); }

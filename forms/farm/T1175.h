@@ -21,9 +21,8 @@ public:
     int printNum() override;
     const CalcTable& calcTable() const override;
 
-#define LINE(name, sources) void name##_cal();
-#include "forms/farm/T1175Lines.inc"
-#undef LINE
+#define T1_ROWS_MEMBERS "forms/farm/T1175Lines.inc"
+#include "forms/Rows.inc"
 };
 
 class FormT1175s final : public FormDef<FormT1175, FormBaseChild> {

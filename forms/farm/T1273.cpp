@@ -149,7 +149,6 @@ void supplementaryFlag() {
 
 } // namespace farm
 
-
 // ---------------------------------------------------------------- entry checks
 
 std::string farm::harmonizedEntryRefusal(const FormData& copy, std::string_view name, const std::string& entry) {
@@ -316,9 +315,8 @@ const business::LineSet& FormT1273::lineSet() {
         business::LineSet s = makeLineSet({}, FormT1163::mainRows());
         static constexpr LineDecl kOwn[] = {
 #define START T1_LINE_ROW
-#define LINE T1_LINE_ROW
-#include "forms/farm/T1273Lines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/farm/T1273Lines.inc"
+#include "forms/Rows.inc"
 #undef START
         };
         s.list.add(kOwn);
@@ -332,9 +330,8 @@ const business::LineSet& FormT1273::lineSet() {
 const CalcTable& FormT1273::calcTable() const {
     static const CalcTable t{std::vector<CalcEntry>{
 #define START(name, sources) CALC(name),
-#define LINE(name, sources) CALC(name),
-#include "forms/farm/T1273Lines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/farm/T1273Lines.inc"
+#include "forms/Rows.inc"
 #undef START
                                  CALC(CAIS),
                              },
@@ -350,6 +347,5 @@ void FormT1273::PIN4_cal() { resultText(text("participant_id")); }
 void FormT1273::PIN5_cal() { resultText(text("participant_id")); }
 
 void FormT1273::CAIS_cal() { farm::supplementaryFlag(); }
-
 
 } // namespace t1

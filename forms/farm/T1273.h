@@ -77,9 +77,8 @@ public:
     void Form_Change(FieldData& f) override;
 
 #define START(name, sources) void name##_cal();
-#define LINE(name, sources) void name##_cal();
-#include "forms/farm/T1273Lines.inc"
-#undef LINE
+#define T1_ROWS_MEMBERS "forms/farm/T1273Lines.inc"
+#include "forms/Rows.inc"
 #undef START
     void CAIS_cal();
 

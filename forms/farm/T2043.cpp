@@ -1,6 +1,7 @@
 #include "forms/farm/T2043.h"
 
 #include "forms/Formula.h"
+#include "forms/Rows.h"
 #include "forms/business/Kit.h"
 #include "forms/figures/Federal.h"
 #include "model/Accessors.h"
@@ -42,18 +43,16 @@ void FormT2043s::init() {
 
 std::span<const LineDecl> FormT2043::lines() {
     static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/farm/T2043Lines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/farm/T2043Lines.inc"
+#include "forms/Rows.inc"
     };
     return kLines;
 }
 
 const CalcTable& FormT2043::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/farm/T2043Lines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/farm/T2043Lines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }
@@ -136,10 +135,7 @@ void FormT2043::line4I_cal() {
     for (int i = 0; i < farm::kFuelColumns; ++i) s += num(letterLine("line4", i));
     result(s);
 }
-void FormT2043::line5A_cal() { result(num("line2I")); }
-void FormT2043::line5B_cal() { result(num("line4I")); }
 void FormT2043::line5C_1_cal() { result(numSum(kEntered)); }
-void FormT2043::line5C_cal() { result(num("line5C_1")); }
 // The credit needs farming income on the return, and eligible farming
 // expenses of at least the year's minimum unless amounts from partnerships
 // are entered.
@@ -153,14 +149,6 @@ void FormT2043::line5D_cal() {
     if (eligible < fed::kFuelChargeFarmMinimumExpenses && !entered) return resultWhole(0);
     result(a + b + c);
 }
-void FormT2043::line56121_cal() { result(num("line2A") + num("line4A")); }
-void FormT2043::line56122_cal() { result(num("line2B") + num("line4B")); }
-void FormT2043::line56123_cal() { result(num("line2C") + num("line4C")); }
-void FormT2043::line56124_cal() { result(num("line2D") + num("line4D")); }
-void FormT2043::line56125_cal() { result(num("line2E") + num("line4E")); }
-void FormT2043::line56126_cal() { result(num("line2F") + num("line4F")); }
-void FormT2043::line56127_cal() { result(num("line2G") + num("line4G")); }
-void FormT2043::line56128_cal() { result(num("line2H") + num("line4H")); }
 
 // ---------------------------------------------------------------- T2043CC
 
@@ -175,9 +163,8 @@ std::span<const LineDecl> FormT2043CC::lines() {
     static const business::LineList list = [] {
         business::LineList l;
         static constexpr LineDecl kOwn[] = {
-#define LINE T1_LINE_ROW
-#include "forms/farm/T2043CCLines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/farm/T2043CCLines.inc"
+#include "forms/Rows.inc"
         };
         l.add(kOwn);
         for (int n = 1; n <= farm::kFuelColumns; ++n) {
@@ -194,9 +181,8 @@ std::span<const LineDecl> FormT2043CC::lines() {
 
 const CalcTable& FormT2043CC::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/farm/T2043CCLines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/farm/T2043CCLines.inc"
+#include "forms/Rows.inc"
                              },
                              {CHART(row3_col), CHART(row6_col), CHART(row7_col), CHART(row8_col), CHART(row9_col)}};
     return t;
@@ -252,8 +238,6 @@ void FormT2043CC::line3_cal() {
     const std::string kind = statementKind();
     kind.empty() || kind == "T5013" ? resultWhole(0) : result(statement("line9938"));
 }
-void FormT2043CC::line5_cal() { result(num("line2") + num("line3") + num("line4")); }
-void FormT2043CC::line6_cal() { result(formula::floorZero(num("line1") - num("line5"))); }
 
 // Rows 1 to 9 spread the expenses of an operation in several provinces;
 // an operation in one province has none.
@@ -290,14 +274,6 @@ void FormT2043CC::row8_col_cal(int n) {
 }
 void FormT2043CC::row9_col_cal(int n) { result(num(cell("row8_col", n)) * num("line6")); }
 
-void FormT2043CC::line7_1_cal() { result(num("row9_col1")); }
-void FormT2043CC::line8_1_cal() { result(num("row9_col2")); }
-void FormT2043CC::line9_1_cal() { result(num("row9_col3")); }
-void FormT2043CC::line10_1_cal() { result(num("row9_col4")); }
-void FormT2043CC::line11_1_cal() { result(num("row9_col5")); }
-void FormT2043CC::line12_1_cal() { result(num("row9_col6")); }
-void FormT2043CC::line13_1_cal() { result(num("row9_col7")); }
-void FormT2043CC::line14_1_cal() { result(num("row9_col8")); }
 void FormT2043CC::line7_cal() { result(num("line7_1") * fed::kFuelChargeFarmRate); }
 void FormT2043CC::line8_cal() { result(num("line8_1") * fed::kFuelChargeFarmRate); }
 void FormT2043CC::line9_cal() { result(num("line9_1") * fed::kFuelChargeFarmRate); }

@@ -28,9 +28,8 @@ public:
     int printNum() override;
     const CalcTable& calcTable() const override;
 
-#define LINE(name, sources) void name##_cal();
-#include "forms/farm/T2043Lines.inc"
-#undef LINE
+#define T1_ROWS_MEMBERS "forms/farm/T2043Lines.inc"
+#include "forms/Rows.inc"
 };
 
 class FormT2043s final : public FormDef<FormT2043> {
@@ -47,9 +46,8 @@ public:
     int printNum() override;
     const CalcTable& calcTable() const override;
 
-#define LINE(name, sources) void name##_cal();
-#include "forms/farm/T2043CCLines.inc"
-#undef LINE
+#define T1_ROWS_MEMBERS "forms/farm/T2043CCLines.inc"
+#include "forms/Rows.inc"
     void row3_col_cal(int n);
     void row6_col_cal(int n);
     void row7_col_cal(int n);

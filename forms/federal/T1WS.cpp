@@ -27,9 +27,8 @@ void FormT1WSs::init() {
 
 const CalcTable& FormT1WS::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/federal/T1WSLines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/federal/T1WSLines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }
@@ -190,9 +189,8 @@ void FormT1WS::init_value() {
 namespace {
 
 constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/federal/T1WSLines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/federal/T1WSLines.inc"
+#include "forms/Rows.inc"
 };
 
 } // namespace

@@ -23,9 +23,8 @@ public:
     int printNum() override { return -1; }
     const CalcTable& calcTable() const override;
 
-#define LINE(name, sources) void name##_cal();
-#include "forms/federal/T1WSLines.inc"
-#undef LINE
+#define T1_ROWS_MEMBERS "forms/federal/T1WSLines.inc"
+#include "forms/Rows.inc"
 
 private:
     // The political contribution chart, column c (1 to 3).

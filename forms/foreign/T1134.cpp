@@ -17,9 +17,8 @@ using t1134::cut;
 
 namespace {
 constexpr LineDecl kAll[] = {
-#define LINE T1_LINE_ROW
-#include "forms/foreign/T1134Lines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/foreign/T1134Lines.inc"
+#include "forms/Rows.inc"
 };
 // The lines of the fields every copy has from its creation, then those of
 // the fields made when the summary is built.
@@ -78,9 +77,8 @@ void FormT1134s::add_internal_srcs() { declareLines(*this, kBuilt, kAll); }
 
 const CalcTable& FormT1134::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/foreign/T1134Lines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/foreign/T1134Lines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }

@@ -30,9 +30,8 @@ public:
     int printNum() override { return -1; }
     const CalcTable& calcTable() const override;
 
-#define LINE(name, sources) void name##_cal();
-#include "forms/foreign/T1134Lines.inc"
-#undef LINE
+#define T1_ROWS_MEMBERS "forms/foreign/T1134Lines.inc"
+#include "forms/Rows.inc"
 
     // --- what the T1134 document reads of the summary ---
     std::string summaryActionCode() const;

@@ -1,6 +1,7 @@
 #include "forms/foreign/T11341.h"
 
 #include "forms/Formula.h"
+#include "forms/Rows.h"
 #include "forms/foreign/T1134Ref.h"
 #include "model/Accessors.h"
 #include "model/FieldData.h"
@@ -59,9 +60,8 @@ const std::vector<const char*>& allPairs() {
 }
 
 constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/foreign/T11341Lines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/foreign/T11341Lines.inc"
+#include "forms/Rows.inc"
 };
 
 // Every line: the table's, then the affiliate's name and tax identifier,
@@ -108,9 +108,8 @@ void FormT11341s::add_internal_srcs() { declareLines(*this, allLines()); }
 
 const CalcTable& FormT11341::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/foreign/T11341Lines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/foreign/T11341Lines.inc"
+#include "forms/Rows.inc"
         CALC(fa_name), CALC(fa_tax_id)}};
     return t;
 }
@@ -219,12 +218,6 @@ void FormT11341::amendStatus_cal() {
 }
 
 void FormT11341::fa_name1_cal() { resultText(text("fa_name")); }
-void FormT11341::fa_from_year1_cal() { result(n("fa_from_year")); }
-void FormT11341::fa_from_month1_cal() { result(n("fa_from_month")); }
-void FormT11341::fa_from_day1_cal() { result(n("fa_from_day")); }
-void FormT11341::fa_to_year1_cal() { result(n("fa_to_year")); }
-void FormT11341::fa_to_month1_cal() { result(n("fa_to_month")); }
-void FormT11341::fa_to_day1_cal() { result(n("fa_to_day")); }
 void FormT11341::fa_name_cal() { resultText(t1134::referred(*this, "fa_name", "fa_name")); }
 void FormT11341::fa_tax_id_cal() { resultText(t1134::referred(*this, "fa_name", "fa_tax_id")); }
 

@@ -31,9 +31,8 @@ public:
     void afterLoad() override;
     const CalcTable& calcTable() const override;
 
-#define LINE(name, sources) void name##_cal();
-#include "forms/foreign/T11341Lines.inc"
-#undef LINE
+#define T1_ROWS_MEMBERS "forms/foreign/T11341Lines.inc"
+#include "forms/Rows.inc"
     void fa_name_cal();
     void fa_tax_id_cal();
 

@@ -2,6 +2,7 @@
 
 #include "forms/Formula.h"
 #include "forms/Lines.h"
+#include "forms/Rows.h"
 #include "forms/figures/Federal.h"
 
 #include "model/Accessors.h"
@@ -56,9 +57,8 @@ const char* const kSummaryP2[] = {"line11", "line16100", "line13", "line17400", 
                                   "line16", "line17800", "line19100", "line19200", "line19700"};
 
 constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/gains/S3Lines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/gains/S3Lines.inc"
+#include "forms/Rows.inc"
 };
 
 } // namespace
@@ -78,9 +78,8 @@ std::span<const LineDecl> FormS3::lines() { return kLines; }
 
 const CalcTable& FormS3::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/gains/S3Lines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/gains/S3Lines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }
@@ -269,8 +268,6 @@ void FormS3::capital_property_gain_cal() { result(ticked("giftCapital") ? floorZ
 void FormS3::capital_property_gift_cal() {
     resultWhole(ticked("giftCapital") && (n("line13599") != 0 || n("line13800") != 0) ? 1 : 0);
 }
-void FormS3::P1_line3b_cal() { result(n("line10684") + n("line10686") + n("line10688")); }
-void FormS3::line3b_cal() { result(n("line10700") + n("line11000") + n("line12400")); }
 
 // ---------------------------------------------------------------- summary (first copy)
 
@@ -284,8 +281,6 @@ void FormS3::line10_cal() {
     result(n("line10700") + n("line11000") + n("line12400") + n("line13200") + n("line13800") + n("line15300") +
            n("line15500") + n("line15800") + floorZero(n("line15900")));
 }
-void FormS3::P1_line11_cal() { result(n("P1_line10")); }
-void FormS3::line11_cal() { result(n("line10")); }
 void FormS3::P1_line13_cal() {
     if (!firstCopy()) return resultWhole(0);
     result(n("P1_line11") - sum("line16099"));
@@ -355,8 +350,6 @@ void FormS3::line52300_cal() {
 void FormS3::chart1_line1_cal() {
     result(floorZero(fed::kCapitalGainsInclusionRate * sum("capital_property_gain")));
 }
-void FormS3::chart1_line3_cal() { result(floorZero(n("chart1_line1") - n("chart1_line2"))); }
-void FormS3::chart2_line2_cal() { result(std::min(n("chart2_lineA"), n("chart2_lineB"))); }
 void FormS3::chart2_line3_cal() {
     if (!ticked("giftCapital")) return resultWhole(0);
     result(std::min(n("chart2_line1"), n("chart2_line2")));

@@ -27,9 +27,8 @@ public:
     int printNum() override;
     const CalcTable& calcTable() const override;
 
-#define LINE(name, sources) void name##_cal();
-#include "forms/gains/S3Lines.inc"
-#undef LINE
+#define T1_ROWS_MEMBERS "forms/gains/S3Lines.inc"
+#include "forms/Rows.inc"
 
 private:
     void rowGain(const char* prefix, const char* stem);

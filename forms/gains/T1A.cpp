@@ -2,6 +2,7 @@
 
 #include "forms/Formula.h"
 #include "forms/Lines.h"
+#include "forms/Rows.h"
 
 #include "model/Accessors.h"
 #include "model/Globals.h"
@@ -19,9 +20,8 @@ using formula::n;
 namespace {
 
 constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/gains/T1ALines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/gains/T1ALines.inc"
+#include "forms/Rows.inc"
 };
 
 double t1(const char* name) { return FormData::num(name, "T1"); }
@@ -65,9 +65,8 @@ void FormT1As::add_cal_srcs() { declareLines(*this, kLines); }
 
 const CalcTable& FormT1A::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/gains/T1ALines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/gains/T1ALines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }
@@ -171,35 +170,22 @@ void FormT1A::income22_cal() {
     result(floorZero(t1Sum({"line20800", "line20805", "line21000", "line21300", "line21400", "line21500", "line21900",
                             "line22000", "line22200", "line22215", "line22300", "line23200", "line23500"})));
 }
-void FormT1A::lineC_1_cal() { result(floorZero(n("lineA") - n("income22") - n("lineNote2"))); }
-void FormT1A::lineC_cal() { result(n("lineC_1")); }
-void FormT1A::lineD_cal() { result(floorZero(n("lineB") - n("lineC"))); }
 
 // ---------------------------------------------------------------- section II
 
 void FormT1A::sectionII_line1_cal() { result(lossPart(farmingFishing())); }
 void FormT1A::sectionII_line2_cal() { result(floorZero(farmingFishing())); }
-void FormT1A::lineE_cal() { result(floorZero(n("sectionII_line1") - n("sectionII_line2"))); }
-void FormT1A::lineF_cal() { result(std::min(n("lineD"), n("lineE"))); }
-void FormT1A::lineG_cal() { result(floorZero(n("lineD") - n("lineF"))); }
 
 // ---------------------------------------------------------------- the sections
 
 void FormT1A::lineH_1_cal() { result(numSum({"line66250", "line66260", "line66270"})); }
-void FormT1A::lineH_cal() { result(n("lineH_1")); }
-void FormT1A::sectionI_result_cal() { result(floorZero(n("lineG") - n("lineH"))); }
-void FormT1A::lineI_cal() { result(n("lineF")); }
 void FormT1A::lineJ_1_cal() { result(numSum({"line66300", "line66310", "line66320"})); }
-void FormT1A::lineJ_cal() { result(n("lineJ_1")); }
-void FormT1A::sectionII_result_cal() { result(floorZero(n("lineI") - n("lineJ"))); }
 void FormT1A::lineK_cal() {
     double s = 0;
     for (const char* f : {"T2042", "T1163", "T1164", "T1273", "T1274"}) s += fieldSumValue("line14100_1", f);
     result(lossPart(s));
 }
 void FormT1A::lineL_1_cal() { result(numSum({"line66480", "line66490", "line66500"})); }
-void FormT1A::lineL_cal() { result(n("lineL_1")); }
-void FormT1A::sectionV_result_cal() { result(floorZero(n("lineK") - n("lineL"))); }
 // The net capital loss of the year, at the year's inclusion rate.
 void FormT1A::lineR_cal() { result(lossPart(num("line19900", "S3"))); }
 // The factor that restates the loss (line S) is 1 unless the person enters
@@ -207,8 +193,6 @@ void FormT1A::lineR_cal() { result(lossPart(num("line19900", "S3"))); }
 double FormT1A::factor() { return formula::entered("lineS") ? n("lineS") : 1; }
 void FormT1A::lineM_cal() { result(n("lineR") * factor()); }
 void FormT1A::lineN_1_cal() { result(numSum({"line66360", "line66370", "line66380"})); }
-void FormT1A::lineN_cal() { result(n("lineN_1")); }
-void FormT1A::lineV_cal() { result(floorZero(n("lineM") - n("lineN"))); }
 void FormT1A::sectionIII_result_cal() {
     const double f = factor();
     if (f == 0) return resultWhole(0);
@@ -219,7 +203,5 @@ void FormT1A::lineO_cal() {
     result(lossPart(fieldSumValue("eighth_gain", "S3") + fieldSumValue("P1_eighth_gain", "S3")));
 }
 void FormT1A::lineP_1_cal() { result(numSum({"line66420", "line66430", "line66440"})); }
-void FormT1A::lineP_cal() { result(n("lineP_1")); }
-void FormT1A::sectionIV_result_cal() { result(floorZero(n("lineO") - n("lineP"))); }
 
 } // namespace t1

@@ -18,9 +18,8 @@ public:
     int printNum() override;
     void init_value() override;
     const CalcTable& calcTable() const override;
-#define LINE(name, sources) void name##_cal();
-#include "forms/gains/T1ALines.inc"
-#undef LINE
+#define T1_ROWS_MEMBERS "forms/gains/T1ALines.inc"
+#include "forms/Rows.inc"
 
 private:
     static double factor();

@@ -2,6 +2,7 @@
 
 #include "forms/Formula.h"
 #include "forms/Lines.h"
+#include "forms/Rows.h"
 
 namespace t1 {
 
@@ -10,9 +11,8 @@ using formula::n;
 namespace {
 
 constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/gains/T2017Lines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/gains/T2017Lines.inc"
+#include "forms/Rows.inc"
 };
 
 } // namespace
@@ -26,9 +26,8 @@ void FormT2017s::add_cal_srcs() { declareLines(*this, kLines); }
 
 const CalcTable& FormT2017::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/gains/T2017Lines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/gains/T2017Lines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }
@@ -58,34 +57,5 @@ void FormT2017::add_fields() {
 }
 
 int FormT2017::printNum() { return formula::anyNonZero(*this, {"line67060", "line67059"}) ? 0 : -1; }
-
-// Farm or fishing property (lines 1 to 7) and small business corporation
-// shares (lines 9 to 15): last year's reserve less this year's dispositions
-// of it. No line is floored.
-void FormT2017::line66844_cal() { result(n("line3") + n("line66831")); }
-void FormT2017::line66844_1_cal() { result(n("line66844")); }
-void FormT2017::line6_1_cal() { result(n("line66843") - n("line66844_1")); }
-void FormT2017::line6_cal() { result(n("line6_1")); }
-void FormT2017::line7_cal() { result(n("line66815") + n("line6")); }
-void FormT2017::line9_cal() { result(n("line7")); }
-void FormT2017::line66850_cal() { result(n("line11") + n("line66833")); }
-void FormT2017::line66850_1_cal() { result(n("line66850")); }
-void FormT2017::line14_1_cal() { result(n("line66883") - n("line66850_1")); }
-void FormT2017::line14_cal() { result(n("line14_1")); }
-void FormT2017::line15_cal() { result(n("line9") + n("line14")); }
-void FormT2017::line19_1_cal() { result(n("line66910") - n("line66920")); }
-void FormT2017::line19_cal() { result(n("line19_1")); }
-void FormT2017::line23_1_cal() { result(n("line66960") - n("line66990")); }
-void FormT2017::line23_cal() { result(n("line23_1")); }
-void FormT2017::line24_cal() { result(n("line15") + n("line19") + n("line66935") + n("line23")); }
-void FormT2017::line25_cal() { result(n("line24")); }
-void FormT2017::line67060_cal() { result(n("line25") + n("line67030")); }
-void FormT2017::line67055_cal() { result(n("line27") + n("line66835")); }
-void FormT2017::line67055_1_cal() { result(n("line67055")); }
-void FormT2017::line67056_cal() { result(n("line31") + n("line66837")); }
-void FormT2017::line67056_1_cal() { result(n("line67056")); }
-void FormT2017::line67059_cal() {
-    result(n("line67055_1") + n("line67056_1") + n("line67057") + n("line66839") + n("line67058"));
-}
 
 } // namespace t1

@@ -17,9 +17,8 @@ public:
     void add_fields() override;
     int printNum() override;
     const CalcTable& calcTable() const override;
-#define LINE(name, sources) void name##_cal();
-#include "forms/gains/T2017Lines.inc"
-#undef LINE
+#define T1_ROWS_MEMBERS "forms/gains/T2017Lines.inc"
+#include "forms/Rows.inc"
 };
 
 class FormT2017s : public FormDef<FormT2017> {

@@ -3,6 +3,7 @@
 #include "forms/Dollars.h"
 #include "forms/Formula.h"
 #include "forms/Lines.h"
+#include "forms/Rows.h"
 #include "forms/figures/Federal.h"
 
 #include "model/Globals.h"
@@ -27,9 +28,8 @@ namespace {
 constexpr int kChartRows = 10;
 
 constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/gains/T657Lines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/gains/T657Lines.inc"
+#include "forms/Rows.inc"
 };
 
 std::string cell(const char* column, int row) { return std::string(column) + std::to_string(row); }
@@ -426,9 +426,8 @@ void FormT657s::add_cal_srcs() { declareLines(*this, allLines()); }
 const CalcTable& FormT657::calcTable() const {
     static const CalcTable t = [] {
         std::vector<CalcEntry> calcs{
-#define LINE(name, sources) CALC(name),
-#include "forms/gains/T657Lines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/gains/T657Lines.inc"
+#include "forms/Rows.inc"
         };
         for (const ColumnLine& l : columnLines()) calcs.push_back({l.name, formulaOf(l.formula)});
         return CalcTable(std::move(calcs), {CHART(colE_line), CHART(colF_line), CHART(colG_line)});
@@ -542,24 +541,9 @@ int FormT657::printNum() {
 
 // ---------------------------------------------------------------- step 1
 
-void FormT657::step1_line1_cal() { result(num("P1_line3b", "S3")); }
-void FormT657::step1_line2_cal() { result(num("line15", "T2017")); }
-void FormT657::step1_line3_cal() { result(num("line3b", "S3")); }
-void FormT657::step1_line4_cal() { result(n("step1_line1") + n("step1_line2") + n("step1_line3")); }
-void FormT657::step1_line5_cal() { result(num("line67055", "T2017") + num("line67056", "T2017")); }
-void FormT657::step1_line6_cal() { result(n("step1_line4") - n("step1_line5")); }
 void FormT657::step1_line8_cal() { result(n("step1_line6") * fed::kCapitalGainsInclusionRate); }
-void FormT657::step1_line9_cal() { result(num("line19900", "S3")); }
 void FormT657::step1_line10_1_cal() { result(floorZero(num("line17599", "S3") + num("line17600", "S3"))); }
 void FormT657::step1_line10_cal() { result(n("step1_line10_1") * fed::kCapitalGainsInclusionRate); }
-void FormT657::step1_line11_cal() { result(n("step1_line9") - n("step1_line10")); }
-void FormT657::step1_line12_cal() { result(std::min(n("step1_line8"), n("step1_line11"))); }
-void FormT657::step1_line13_cal() { result(num("line25300", "T1")); }
-void FormT657::step1_line14_cal() { result(num("chartA_line14", "T936")); }
-void FormT657::step1_line15_cal() { result(floorZero(n("step1_line13") - n("step1_line14"))); }
-void FormT657::step1_line16_cal() { result(num("line21700", "T1")); }
-void FormT657::step1_line17_1_cal() { result(n("step1_line15") + n("step1_line16")); }
-void FormT657::step1_line17_cal() { result(n("step1_line17_1")); }
 void FormT657::step1_line18_cal() {
     double a = floorZero(n("step1_line12") - n("step1_line17"));
     // An entered 0 is no entry (the field shows it blank).
@@ -569,47 +553,32 @@ void FormT657::step1_line18_cal() {
 
 // ---------------------------------------------------------------- step 2
 
-void FormT657::step2_line8_cal() { result(n("step1_line12")); }
 void FormT657::step2_line9_1_cal() {
     result(numSum({"step2_line1", "step2_line2", "step2_line3", "step2_line4", "step2_line5", "step2_line6",
                    "step2_line7", "step2_line8_1", "step2_line8"}));
 }
-void FormT657::step2_line9_cal() { result(n("step2_line9_1")); }
 void FormT657::step2_line12_cal() {
     double s = 0;
     for (int r = 1; r <= kChartRows; ++r) s += n(cell("colG_line", r));
     result(s);
 }
-void FormT657::step2_line13_cal() { result(n("step1_line17")); }
-void FormT657::step2_line14_cal() { result(num("lineC", "T936")); }
 void FormT657::step2_line16_1_cal() {
     result(numSum({"step2_line10", "step2_line11", "step2_line12", "step2_line13", "step2_line14", "step2_line15"}));
 }
-void FormT657::step2_line16_cal() { result(n("step2_line16_1")); }
-void FormT657::step2_line17_cal() { result(floorZero(n("step2_line9") - n("step2_line16"))); }
 
 // ---------------------------------------------------------------- step 5 and the chart
 
 // Deductions claimed when more of a gain was taxable count in proportion:
 // line 2 at three quarters, lines 6 and 10 at two thirds, line 14 at one
 // half over the rate of the person's 2000 claim.
-void FormT657::step5_line3_cal() { result(n("step5_line1") + n("step5_line2")); }
 void FormT657::step5_line4_cal() { result(n("step5_line2") / 4); }
-void FormT657::step5_line5_cal() { result(floorZero(n("step5_line3") - n("step5_line4"))); }
-void FormT657::step5_line7_cal() { result(n("step5_line5") + n("step5_line6")); }
 void FormT657::step5_line8_cal() { result(n("step5_line6") / 3); }
-void FormT657::step5_line9_cal() { result(floorZero(n("step5_line7") - n("step5_line8"))); }
-void FormT657::step5_line11_cal() { result(n("step5_line9") + n("step5_line10")); }
 void FormT657::step5_line12_cal() { result(n("step5_line10") / 3); }
-void FormT657::step5_line13_cal() { result(floorZero(n("step5_line11") - n("step5_line12"))); }
-void FormT657::step5_line15_cal() { result(n("step5_line13") + n("step5_line14")); }
 void FormT657::step5_line16_cal() {
     const double ir = num("IR", "CARRY");
     if (ir == 0) return resultWhole(0);
     result(n("step5_line14") * (1 - fed::kCapitalGainsInclusionRate / ir));
 }
-void FormT657::step5_line17_cal() { result(floorZero(n("step5_line15") - n("step5_line16"))); }
-void FormT657::step5_line19_cal() { result(n("step5_line17") + n("step5_line18")); }
 
 void FormT657::colE_line_cal(int r) {
     const double d = r <= 5 ? n(cell("colD_line", r)) : 0;
@@ -628,21 +597,10 @@ void FormT657::yr24P1_line1A_cal() {
 }
 // The first period starts the year: nothing is carried into it.
 void FormT657::yr24P1_line1B_cal() { resultWhole(0); }
-void FormT657::yr24P1_line1C_cal() { result(n("yr24P1_line1A") - n("yr24P1_line1B")); }
-void FormT657::yr24P1_line1D_cal() { result(n("step5_line19")); }
-void FormT657::yr24P1_line1E_1_cal() { result(floorZero(n("yr24P1_line1C") - n("yr24P1_line1D"))); }
-void FormT657::yr24P1_line1E_cal() { result(n("yr24P1_line1E_1")); }
-void FormT657::yr24P1_line1F_cal() { result(num("line10684", "S3") - n("yr24P1_line1F_1")); }
-void FormT657::yr24P1_line1G_cal() { result(num("line10686", "S3") - n("yr24P1_line1G_1")); }
-void FormT657::yr24P1_line1H_cal() { result(num("line10688", "S3")); }
-void FormT657::yr24P1_line1I_cal() { result(num("line6", "T2017") - n("yr24P1_line1I_1")); }
-void FormT657::yr24P1_line1J_cal() { result(num("line14", "T2017") - n("yr24P1_line1J_1")); }
 void FormT657::yr24P1_line1K_1_cal() {
     result(floorZero(numSum({"yr24P1_line1F", "yr24P1_line1G", "yr24P1_line1H", "yr24P1_line1I", "yr24P1_line1J"})));
 }
 void FormT657::yr24P1_line1K_cal() { result(n("yr24P1_line1K_1") * fed::kCapitalGainsInclusionRate); }
-void FormT657::yr24P1_line1L_cal() { result(std::min(n("yr24P1_line1E"), n("yr24P1_line1K"))); }
-void FormT657::yr24P1_line1M_cal() { result(n("yr24P1_line1B")); }
 void FormT657::yr24P1_line1N_cal() {
     result(ticked("yr24P1_part1_yes") ? n("yr24P1_line1L") + n("yr24P1_line1M") : 0);
 }
@@ -652,21 +610,8 @@ void FormT657::yr24_line1A_cal() {
     if (!ticked("yr24_part1_yes")) return resultWhole(0);
     result(fed::taxableLifetimeLimit("yr24"));
 }
-void FormT657::yr24_line1C_cal() { result(n("yr24_line1A") - n("yr24_line1B")); }
-void FormT657::yr24_line1D_cal() { result(n("step5_line19")); }
-void FormT657::yr24_line1E_1_cal() { result(floorZero(n("yr24_line1C") - n("yr24_line1D"))); }
-void FormT657::yr24_line1E_cal() { result(n("yr24_line1E_1")); }
-void FormT657::yr24_line1F_cal() { result(num("line10700", "S3")); }
-void FormT657::yr24_line1G_cal() { result(num("line11000", "S3")); }
-void FormT657::yr24_line1H_cal() { result(num("line12400", "S3")); }
 void FormT657::yr24_line1I_cal() { result(floorZero(n("yr24_line1F") + n("yr24_line1G") + n("yr24_line1H"))); }
-void FormT657::yr24_line1J_cal() { result(num("line67055", "T2017")); }
-void FormT657::yr24_line1K_cal() { result(floorZero(n("yr24_line1I") - n("yr24_line1J"))); }
-void FormT657::yr24_line1L_cal() { result(num("line67056", "T2017")); }
-void FormT657::yr24_line1M_1_cal() { result(floorZero(n("yr24_line1K") - n("yr24_line1L"))); }
 void FormT657::yr24_line1M_cal() { result(n("yr24_line1M_1") * fed::kCapitalGainsInclusionRate); }
-void FormT657::yr24_line1N_cal() { result(std::min(n("yr24_line1E"), n("yr24_line1M"))); }
-void FormT657::yr24_line1O_cal() { result(n("yr24_line1B")); }
 void FormT657::yr24_line1P_cal() { result(ticked("yr24_part1_yes") ? n("yr24_line1N") + n("yr24_line1O") : 0); }
 void FormT657::yr24_line1Q_cal() { capped("yr24_line1P", "yr24_line1Q_1"); }
 

@@ -25,9 +25,8 @@ public:
     void Form_Change(FieldData& f) override;
     int printNum() override;
     const CalcTable& calcTable() const override;
-#define LINE(name, sources) void name##_cal();
-#include "forms/gains/T657Lines.inc"
-#undef LINE
+#define T1_ROWS_MEMBERS "forms/gains/T657Lines.inc"
+#include "forms/Rows.inc"
     // The chart of the cumulative gains limit, by row.
     void colE_line_cal(int row);
     void colF_line_cal(int row);

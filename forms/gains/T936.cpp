@@ -2,6 +2,7 @@
 
 #include "forms/Formula.h"
 #include "forms/Lines.h"
+#include "forms/Rows.h"
 #include "forms/figures/Federal.h"
 
 #include "model/Accessors.h"
@@ -19,9 +20,8 @@ using formula::n;
 namespace {
 
 constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/gains/T936Lines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/gains/T936Lines.inc"
+#include "forms/Rows.inc"
 };
 
 double t1(const char* name) { return FormData::num(name, "T1"); }
@@ -37,9 +37,8 @@ void FormT936s::add_cal_srcs() { declareLines(*this, kLines); }
 
 const CalcTable& FormT936::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/gains/T936Lines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/gains/T936Lines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }
@@ -94,7 +93,6 @@ void FormT936::lineA_1_cal() {
     const bool other = t1("line14100") != 0 || t1("line23200") != 0;
     result(numSum({"line1", "line2", "line3", "line4", "line5", "line7"}) + (other ? n("line68080") : 0));
 }
-void FormT936::lineA_cal() { result(n("lineA_1")); }
 
 // ---------------------------------------------------------------- investment income
 
@@ -109,35 +107,16 @@ void FormT936::line68100_cal() {
         if (t1(line) != 0) return result(n("line68100_1"));
     resultWhole(0);
 }
-void FormT936::line13_cal() { result(n("chartA_line20")); }
 void FormT936::lineB_1_cal() {
     const double recovery = t1("line13000") != 0 ? n("line68110") : 0;
     result(numSum({"line8", "line9", "line10", "line68100", "line13"}) + recovery);
 }
-void FormT936::lineB_cal() { result(n("lineB_1")); }
 
 // ---------------------------------------------------------------- cumulative
 
-void FormT936::line14_cal() { result(n("lineA")); }
-void FormT936::line15_cal() { result(num("CNIL1", "CARRY")); }
-void FormT936::line16_1_cal() { result(n("line14") + n("line15")); }
-void FormT936::line16_cal() { result(n("line16_1")); }
-void FormT936::line17_cal() { result(n("lineB")); }
-void FormT936::line18_cal() { result(num("CNIL3", "CARRY")); }
-void FormT936::line19_1_cal() { result(n("line17") + n("line18")); }
-void FormT936::line19_cal() { result(n("line19_1")); }
-void FormT936::lineC_cal() { result(floorZero(n("line16") - n("line19"))); }
-
 // ---------------------------------------------------------------- chart A
 
-void FormT936::chartA_line1_cal() { result(num("line19900", "S3")); }
-void FormT936::chartA_line2_cal() { result(num("line10684", "S3")); }
-void FormT936::chartA_line3_cal() { result(num("line10686", "S3")); }
-void FormT936::chartA_line4_cal() { result(num("line10688", "S3")); }
 void FormT936::chartA_line5_cal() { result(num("line19199", "S3") != 0 ? num("line15", "T2017") : 0); }
-void FormT936::chartA_line6_cal() { result(num("line10700", "S3")); }
-void FormT936::chartA_line7_cal() { result(num("line11000", "S3")); }
-void FormT936::chartA_line8_cal() { result(num("line12400", "S3")); }
 void FormT936::chartA_line9_cal() {
     result(numSum({"chartA_line2", "chartA_line3", "chartA_line4", "chartA_line5", "chartA_line6", "chartA_line7",
                    "chartA_line8"}));
@@ -145,15 +124,9 @@ void FormT936::chartA_line9_cal() {
 void FormT936::chartA_line10_cal() {
     result(num("line19200", "S3") != 0 ? num("line67055", "T2017") + num("line67056", "T2017") : 0);
 }
-void FormT936::chartA_line11_cal() { result(n("chartA_line9") - n("chartA_line10")); }
 void FormT936::chartA_line13_1_cal() { result(floorZero(n("chartA_line11") * n("chartA_line12"))); }
-void FormT936::chartA_line13_cal() { result(n("chartA_line13_1")); }
-void FormT936::chartA_line14_cal() { result(floorZero(n("chartA_line1") - n("chartA_line13"))); }
 void FormT936::line68140_cal() { result(fieldSumValue("box21", "T3")); }
 void FormT936::chartA_line16_cal() { result(fieldSumValue("box30", "T3")); }
-void FormT936::line68150_cal() { result(floorZero(n("line68140") - n("chartA_line16"))); }
-void FormT936::chartA_line19_1_cal() { result(n("line68150") * n("chartA_line18")); }
-void FormT936::chartA_line19_cal() { result(n("chartA_line19_1")); }
 void FormT936::chartA_line20_cal() {
     if (n("chartA_line1") == 0 || n("chartA_line14") == 0) return resultWhole(0);
     result(floorZero(n("chartA_line14") - n("chartA_line19")));

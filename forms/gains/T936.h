@@ -18,9 +18,8 @@ public:
     bool form_validate(FieldData& f, const std::string& typedText) override;
     int printNum() override;
     const CalcTable& calcTable() const override;
-#define LINE(name, sources) void name##_cal();
-#include "forms/gains/T936Lines.inc"
-#undef LINE
+#define T1_ROWS_MEMBERS "forms/gains/T936Lines.inc"
+#include "forms/Rows.inc"
 };
 
 class FormT936s : public FormDef<FormT936> {

@@ -1,6 +1,7 @@
 #include "forms/info/ABIL.h"
 
 #include "forms/Formula.h"
+#include "forms/Rows.h"
 #include "forms/figures/Federal.h"
 
 #include "model/Accessors.h"
@@ -13,18 +14,16 @@ using formula::floorZero;
 
 const CalcTable& FormABIL::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/info/ABILLines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/info/ABILLines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }
 
 std::span<const LineDecl> FormABIL::lines() {
     static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/info/ABILLines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/info/ABILLines.inc"
+#include "forms/Rows.inc"
     };
     return kLines;
 }
@@ -45,15 +44,6 @@ void FormABIL::add_fields() {
 // Printed only when a reduction applies; a plain 50% is seen on the T1.
 int FormABIL::printNum() { return printWhenAny(*this, {"lineD", "line15", "line17"}); }
 
-void FormABIL::lineA_cal() { result(num("line21698", "T1")); }
-void FormABIL::lineB_cal() { result(num("line21699", "T1")); }
-void FormABIL::lineC_cal() { result(num("lineA") + num("lineB")); }
-void FormABIL::lineD_cal() { result(num("line15")); }
-void FormABIL::lineE_cal() { result(num("lineC") - num("lineD")); }
-void FormABIL::lineF_cal() { result(num("line17")); }
-void FormABIL::lineG_cal() { result(num("lineE") - num("lineF")); }
-void FormABIL::lineI_cal() { result(num("lineG") * num("lineH")); }
-
 // The capital gains deductions of earlier years, each grossed up from the
 // inclusion rate of its period to the full gain.
 void FormABIL::line1_cal() { result(num("line1_1") * 2); }
@@ -68,10 +58,7 @@ void FormABIL::line5_cal() {
 void FormABIL::line6_cal() { result(num("line6_1") * 2); }
 void FormABIL::line7_cal() { result(numSum({"line1", "line2", "line3", "line4", "line5", "line6"})); }
 void FormABIL::line13_1_cal() { result(numSum({"line8", "line9", "line10", "line11", "line12"})); }
-void FormABIL::line13_cal() { result(num("line13_1")); }
-void FormABIL::line14_cal() { result(floorZero(num("line7") - num("line13"))); }
 void FormABIL::line15_cal() { result(std::min(num("lineA"), num("line14"))); }
-void FormABIL::line16_cal() { result(num("line14") - num("line15")); }
 void FormABIL::line17_cal() { result(std::min(num("lineB"), num("line16"))); }
 
 } // namespace t1

@@ -23,9 +23,8 @@ public:
     int printNum() override;
     const CalcTable& calcTable() const override;
 
-#define LINE(name, sources) void name##_cal();
-#include "forms/info/ABILLines.inc"
-#undef LINE
+#define T1_ROWS_MEMBERS "forms/info/ABILLines.inc"
+#include "forms/Rows.inc"
 };
 
 class FormABILs final : public InfoDef<FormABIL> {};

@@ -2,6 +2,7 @@
 
 #include "forms/FormsState.h"
 #include "forms/Formula.h"
+#include "forms/Rows.h"
 
 #include "model/Accessors.h"
 #include "model/Globals.h"
@@ -147,18 +148,16 @@ constexpr int kCountrySlots = 5;
 
 const CalcTable& FormAPPENDIX::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/info/APPENDIXLines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/info/APPENDIXLines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }
 
 std::span<const LineDecl> FormAPPENDIX::lines() {
     static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/info/APPENDIXLines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/info/APPENDIXLines.inc"
+#include "forms/Rows.inc"
     };
     return kLines;
 }
@@ -212,14 +211,6 @@ void FormAPPENDIX::line55220_1_cal() {
 }
 
 void FormAPPENDIX::spouseT2201_spouse_cal() { resultText(text("spouseT2201")); }
-void FormAPPENDIX::spouse_line52920_cal() { result(num("line52920")); }
-void FormAPPENDIX::spouse_line52930_cal() { result(num("line52930")); }
-void FormAPPENDIX::spouse_split_income_cal() { result(num("line68360", "T1206")); }
-void FormAPPENDIX::medicalFromSpouse_cal() { result(num("medicalToSpouse")); }
-void FormAPPENDIX::line52300_cal() { result(num("line52300", "S3")); }
-void FormAPPENDIX::line53440_cal() { result(num("line53440", "T1032")); }
-void FormAPPENDIX::line55370_cal() { result(num("line12500", "T1")); }
-void FormAPPENDIX::line55380_cal() { result(num("line23200_23")); }
 
 void FormAPPENDIX::countrySlot(const char* amount, int k) {
     const std::string country = text("foreign_country");
@@ -239,8 +230,6 @@ void FormAPPENDIX::line11500_1_1_country2_cal() { countrySlot("line11500_1_1", 2
 void FormAPPENDIX::line11500_1_1_country3_cal() { countrySlot("line11500_1_1", 3); }
 void FormAPPENDIX::line11500_1_1_country4_cal() { countrySlot("line11500_1_1", 4); }
 
-void FormAPPENDIX::line10400_4_cal() { result(floorZero(num("line10400_2") - num("line10400_3"))); }
-void FormAPPENDIX::line10400_41_cal() { result(num("line10400_4")); }
 void FormAPPENDIX::line10400_7_cal() {
     result(numSum({"line10400_1", "line10400_41", "line10400_5", "line10400_6"}));
 }

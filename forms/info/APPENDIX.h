@@ -25,9 +25,8 @@ public:
     int printNum() override { return -1; }
     const CalcTable& calcTable() const override;
 
-#define LINE(name, sources) void name##_cal();
-#include "forms/info/APPENDIXLines.inc"
-#undef LINE
+#define T1_ROWS_MEMBERS "forms/info/APPENDIXLines.inc"
+#include "forms/Rows.inc"
 
 private:
     // The spouse-amount flag of a status change: with the 90-day condition

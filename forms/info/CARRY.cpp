@@ -1,5 +1,7 @@
 #include "forms/info/CARRY.h"
 
+#include "forms/Rows.h"
+
 #include "model/Accessors.h"
 #include "model/Globals.h"
 #include "model/Messages.h"
@@ -56,18 +58,16 @@ constexpr TuitionLines kTuition[] = {
 
 const CalcTable& FormCARRY::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/info/CARRYLines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/info/CARRYLines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }
 
 std::span<const LineDecl> FormCARRY::lines() {
     static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/info/CARRYLines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/info/CARRYLines.inc"
+#include "forms/Rows.inc"
     };
     return kLines;
 }
@@ -104,19 +104,11 @@ void FormCARRY::init_value() {
 
 // ---------------------------------------------------------------- formulas
 
-void FormCARRY::RRSP2_cal() { result(num("line20800", "S7")); }
-void FormCARRY::RRSP3_cal() { result(num("line21", "S7")); }
-void FormCARRY::FHSA2_cal() { result(num("line43", "S15")); }
-void FormCARRY::FHSA3_cal() { result(num("line44", "S15")); }
 // Unused moving expenses: what was left, less what is claimed now, plus
 // what this year's moves could not deduct.
 void FormCARRY::moving3_cal() {
     result(num("moving1") - num("moving2") + fieldSumValue("carryForward", "T1-M"));
 }
-void FormCARRY::GST2_cal() { result(num("GST1")); }
-void FormCARRY::GST3_cal() { result(num("line16", "GST370")); }
-void FormCARRY::federalTuition2_cal() { result(num("line14", "S11")); }
-void FormCARRY::federalTuition3_cal() { result(num("line25", "S11")); }
 
 void FormCARRY::provincialTuition(bool carried) {
     const std::string province = text("dec31_province_internal", "ID");
@@ -127,10 +119,6 @@ void FormCARRY::provincialTuition(bool carried) {
 
 void FormCARRY::provincialTuition2_cal() { provincialTuition(false); }
 void FormCARRY::provincialTuition3_cal() { provincialTuition(true); }
-void FormCARRY::CNIL2_cal() { result(num("line16", "T936")); }
-void FormCARRY::CNIL4_cal() { result(num("line19", "T936")); }
-void FormCARRY::AMT2_cal() { result(num("part8_line12", "T691")); }
-void FormCARRY::AMT3_cal() { result(num("part8_line17", "T691")); }
 
 // ---------------------------------------------------------------- entries
 

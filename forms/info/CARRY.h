@@ -25,9 +25,8 @@ public:
     int printNum() override { return -1; }
     const CalcTable& calcTable() const override;
 
-#define LINE(name, sources) void name##_cal();
-#include "forms/info/CARRYLines.inc"
-#undef LINE
+#define T1_ROWS_MEMBERS "forms/info/CARRYLines.inc"
+#include "forms/Rows.inc"
 
 private:
     // The provincial tuition amount (used or carried) of the province of

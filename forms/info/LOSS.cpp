@@ -1,6 +1,7 @@
 #include "forms/info/LOSS.h"
 
 #include "forms/Formula.h"
+#include "forms/Rows.h"
 
 #include "model/Accessors.h"
 #include "model/Globals.h"
@@ -62,18 +63,16 @@ constexpr PeriodClaims kPeriodClaims[] = {
 
 const CalcTable& FormLOSS::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/info/LOSSLines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/info/LOSSLines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }
 
 std::span<const LineDecl> FormLOSS::lines() {
     static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/info/LOSSLines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/info/LOSSLines.inc"
+#include "forms/Rows.inc"
     };
     return kLines;
 }
@@ -187,8 +186,7 @@ void FormLOSS::capital_amount5_4_cal() { capitalBalance(5); }
 // Each period's balance in this year's terms (the inclusion rate of 2024, 1/2,
 // over the rate of the period): before 1988 (1/2), 1988 and 1989 (2/3),
 // 1990 to February 27, 2000 (3/4), the period of the rate carried in CARRY,
-// and from October 18, 2000 on (1/2).
-void FormLOSS::capital_amount1_cal() { result(num("capital_amount1_4")); }
+// and from October 18, 2000 on (1/2); the first is a row.
 void FormLOSS::capital_amount2_cal() { result(num("capital_amount2_4") * 3 / 4); }
 void FormLOSS::capital_amount3_cal() { result(num("capital_amount3_4") * 2 / 3); }
 void FormLOSS::capital_amount4_cal() {
@@ -196,7 +194,6 @@ void FormLOSS::capital_amount4_cal() {
     if (rate == 0) return resultWhole(0);
     result(num("capital_amount4_4") / (2 * rate));
 }
-void FormLOSS::capital_amount5_cal() { result(num("capital_amount5_4")); }
 
 // An entered total overrides the rows' total.
 void FormLOSS::capital_total_cal() {

@@ -25,9 +25,8 @@ public:
     int printNum() override { return -1; }
     const CalcTable& calcTable() const override;
 
-#define LINE(name, sources) void name##_cal();
-#include "forms/info/LOSSLines.inc"
-#undef LINE
+#define T1_ROWS_MEMBERS "forms/info/LOSSLines.inc"
+#include "forms/Rows.inc"
 
     // Lowers each claim of this year to the total it is limited by.
     void lowerClaims();

@@ -39,18 +39,16 @@ bool allDigits(const std::string& s) {
 
 const CalcTable& FormT1_DD::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/info/T1_DDLines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/info/T1_DDLines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }
 
 std::span<const LineDecl> FormT1_DD::lines() {
     static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/info/T1_DDLines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/info/T1_DDLines.inc"
+#include "forms/Rows.inc"
     };
     return kLines;
 }

@@ -26,9 +26,8 @@ public:
     int printNum() override { return -1; }
     const CalcTable& calcTable() const override;
 
-#define LINE(name, sources) void name##_cal();
-#include "forms/info/T1_DDLines.inc"
-#undef LINE
+#define T1_ROWS_MEMBERS "forms/info/T1_DDLines.inc"
+#include "forms/Rows.inc"
 };
 
 class FormT1_DDs final : public InfoDef<FormT1_DD> {};

@@ -2,6 +2,7 @@
 
 #include "forms/Dollars.h"
 #include "forms/Formula.h"
+#include "forms/Rows.h"
 #include "forms/figures/Federal.h"
 
 #include "model/Accessors.h"
@@ -23,18 +24,16 @@ constexpr int kLastExpenseLine = 18;
 
 const CalcTable& FormT1_M::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/info/T1_MLines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/info/T1_MLines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }
 
 std::span<const LineDecl> FormT1_M::lines() {
     static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/info/T1_MLines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/info/T1_MLines.inc"
+#include "forms/Rows.inc"
     };
     return kLines;
 }
@@ -77,15 +76,11 @@ void FormT1_M::first_name_cal() { resultText(text("first_name", "ID")); }
 void FormT1_M::last_name_cal() { resultText(text("last_name", "ID")); }
 void FormT1_M::SIN_cal() { resultText(text("SIN", "ID")); }
 
-void FormT1_M::distance_line3_cal() { result(floorZero(num("distance_line1") - num("distance_line2"))); }
-
 void FormT1_M::line19_cal() {
     double total = 0;
     for (int i = kFirstExpenseLine; i <= kLastExpenseLine; ++i) total += num("line" + std::to_string(i));
     result(total);
 }
-
-void FormT1_M::line21_cal() { result(floorZero(num("line19") - num("line20"))); }
 
 // A copy not built yet holds no move: nothing passes.
 bool FormT1_M::passesDistanceTest() {

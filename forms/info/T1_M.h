@@ -25,9 +25,8 @@ public:
     int printNum() override;
     const CalcTable& calcTable() const override;
 
-#define LINE(name, sources) void name##_cal();
-#include "forms/info/T1_MLines.inc"
-#undef LINE
+#define T1_ROWS_MEMBERS "forms/info/T1_MLines.inc"
+#include "forms/Rows.inc"
 
 private:
     bool passesDistanceTest();

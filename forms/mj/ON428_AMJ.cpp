@@ -1,6 +1,7 @@
 #include "forms/mj/ON428_AMJ.h"
 
 #include "forms/Lines.h"
+#include "forms/Rows.h"
 #include "model/Accessors.h"
 #include "model/Helpers.h"
 
@@ -9,9 +10,8 @@ namespace t1 {
 namespace {
 
 constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/mj/ON428_AMJLines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/mj/ON428_AMJLines.inc"
+#include "forms/Rows.inc"
 };
 
 } // namespace
@@ -32,9 +32,8 @@ void FormON428_AMJs::add_cal_srcs() { declareLines(*this, kLines); }
 
 const CalcTable& FormON428_AMJ::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/mj/ON428_AMJLines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/mj/ON428_AMJLines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }
@@ -54,7 +53,5 @@ int FormON428_AMJ::printNum() {
 
 // The first Ontario rate, as ON428MJ shows it (the field holds the fraction).
 void FormON428_AMJ::line4_cal() { result(num("col1_line4", "ON428MJ") * 100); }
-void FormON428_AMJ::line10_cal() { result(num("line11700", "T1")); }
-void FormON428_AMJ::line34_cal() { result(num("line28")); }
 
 } // namespace t1

@@ -3,6 +3,7 @@
 #include "forms/Dollars.h"
 #include "forms/Formula.h"
 #include "forms/Lines.h"
+#include "forms/Rows.h"
 #include "forms/federal/ID.h"
 #include "forms/figures/provinces/PE.h"
 #include "forms/figures/provinces/SK.h"
@@ -71,9 +72,8 @@ constexpr Part5Row kPart5[] = {
 };
 
 constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/mj/T2203Lines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/mj/T2203Lines.inc"
+#include "forms/Rows.inc"
 };
 
 // Part 5's rows (the last of the form's own).
@@ -132,9 +132,8 @@ void FormT2203s::add_cal_srcs() {
 const CalcTable& FormT2203::calcTable() const {
     static const CalcTable t = [] {
         std::vector<CalcEntry> calcs = {
-#define LINE(name, sources) CALC(name),
-#include "forms/mj/T2203Lines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/mj/T2203Lines.inc"
+#include "forms/Rows.inc"
         };
         for (const CalcEntry& e : mj::blockCalcs()) calcs.push_back(e);
         return CalcTable(std::move(calcs), {});
@@ -222,15 +221,11 @@ double FormT2203::column5Value(std::string_view line) {
     return line1 > 0 ? num(line) / line1 * 100 : 0;
 }
 
-void FormT2203::line1_cal() { result(num("line23600_negative", "T1") + num("line68360", "T1206")); }
-
 void FormT2203::line2_cal() {
     double s = 0;
     for (const char* f : kBusinessForms) s += fieldSumValue("only_income", f);
     result(s + floorZero(num("line12200", "T1")));
 }
-
-void FormT2203::line3_cal() { result(floorZero(n("line1") - n("line2"))); }
 
 void FormT2203::allocation_cal() { result(column4Value(codeOfLine(currCalculationField->fieldName))); }
 
@@ -275,13 +270,11 @@ void FormT2203::line4_cal() {
     if (n("line52220") != 0 || n("line52140") != 0) return result(num("line42900", "T1"));
     resultWhole(0);
 }
-void FormT2203::line5_cal() { result(num("line22", "T1206")); }
 void FormT2203::line6_cal() {
     if (n("line52220") != 0 && num("part5_line11", "T691") == 0) return result(std::max(n("line4"), n("line5")));
     resultWhole(0);
 }
 void FormT2203::line7_cal() { result(n("column5_NR") * 100); }
-void FormT2203::line8_cal() { result(n("line6") * n("line7")); }
 // The surtax outside Canada and the Quebec abatement come from the
 // allocation only while the return is one of several jurisdictions: a
 // return moved back to one province keeps its allocation entries, not
@@ -296,7 +289,6 @@ void FormT2203::line11_cal() {
     result(std::max(n("line4"), n("line5")));
 }
 void FormT2203::line12_cal() { result(n("column5_QC") * 100); }
-void FormT2203::line13_cal() { result(n("line11") * n("line12")); }
 void FormT2203::line15_cal() {
     if (!formula::severalJurisdictions()) return resultWhole(0);
     result(n("line13") * n("line14"));
@@ -309,8 +301,6 @@ void FormT2203::line59200_cal() {
         s += num("line59200", f);
     result(s);
 }
-void FormT2203::line56120_cal() { result(num("line30400_1", "T1")); }
-void FormT2203::line63710_cal() { result(n("NU_line63710")); }
 void FormT2203::line58229_cal() { result(std::max(n("PE_line58229"), n("NS_line58229"))); }
 
 // ---------------------------------------------------------------- part 5

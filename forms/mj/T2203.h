@@ -52,9 +52,8 @@ public:
 
     void allocation_cal();   // every allocation line
     void column5_cal();      // every column 5
-#define LINE(name, sources) void name##_cal();
-#include "forms/mj/T2203Lines.inc"
-#undef LINE
+#define T1_ROWS_MEMBERS "forms/mj/T2203Lines.inc"
+#include "forms/Rows.inc"
 };
 
 class FormT2203s : public FormDef<FormT2203> {

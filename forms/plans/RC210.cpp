@@ -4,18 +4,16 @@ namespace t1 {
 
 const CalcTable& FormRC210::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/plans/RC210Lines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/plans/RC210Lines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }
 
 std::span<const LineDecl> FormRC210::lines() {
     static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/plans/RC210Lines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/plans/RC210Lines.inc"
+#include "forms/Rows.inc"
     };
     return kLines;
 }

@@ -1,6 +1,7 @@
 #include "forms/plans/RC267.h"
 
 #include "forms/Formula.h"
+#include "forms/Rows.h"
 #include "forms/figures/Federal.h"
 
 #include "model/Accessors.h"
@@ -9,22 +10,18 @@
 
 namespace t1 {
 
-
-
 const CalcTable& FormRC267::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/plans/RC267Lines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/plans/RC267Lines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }
 
 std::span<const LineDecl> FormRC267::lines() {
     static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/plans/RC267Lines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/plans/RC267Lines.inc"
+#include "forms/Rows.inc"
     };
     return kLines;
 }
@@ -42,8 +39,6 @@ void FormRC267::init_value() {}
 int FormRC267::printNum() { return printWhenAny(*this, {"line51204", "line51230"}); }
 
 void FormRC267::line51204_cal() { result(std::min(num("line1"), num("line2"))); }
-void FormRC267::line6_1_cal() { result(num("line51220") * num("rate")); }
-void FormRC267::line6_cal() { result(num("line6_1")); }
 void FormRC267::line51230_cal() { result(std::min(num("line6"), num("line7"))); }
 
 } // namespace t1

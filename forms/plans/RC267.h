@@ -21,9 +21,8 @@ public:
     int printNum() override;
     const CalcTable& calcTable() const override;
 
-#define LINE(name, sources) void name##_cal();
-#include "forms/plans/RC267Lines.inc"
-#undef LINE
+#define T1_ROWS_MEMBERS "forms/plans/RC267Lines.inc"
+#include "forms/Rows.inc"
 };
 
 class FormRC267s final : public InfoDef<FormRC267> {};

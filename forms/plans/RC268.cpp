@@ -1,6 +1,7 @@
 #include "forms/plans/RC268.h"
 
 #include "forms/Formula.h"
+#include "forms/Rows.h"
 #include "forms/figures/Federal.h"
 
 #include "model/Accessors.h"
@@ -13,18 +14,16 @@ using formula::floorZero;
 
 const CalcTable& FormRC268::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/plans/RC268Lines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/plans/RC268Lines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }
 
 std::span<const LineDecl> FormRC268::lines() {
     static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/plans/RC268Lines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/plans/RC268Lines.inc"
+#include "forms/Rows.inc"
     };
     return kLines;
 }
@@ -49,9 +48,6 @@ void FormRC268::init_value() {
 int FormRC268::printNum() { return printWhenAny(*this, {"part1_line7", "line51230"}); }
 
 void FormRC268::line51205_cal() { result(std::min(num("part1_line1"), num("part1_line2"))); }
-void FormRC268::part1_line4_cal() { result(num("line13", "S7")); }
-void FormRC268::part1_line5_cal() { result(num("line18", "S7")); }
-void FormRC268::part1_line6_cal() { result(floorZero(num("part1_line4") - num("part1_line5"))); }
 // The deduction: within the RRSP room Schedule 7 leaves.
 void FormRC268::part1_line7_cal() { result(std::min(num("line51205"), num("part1_line6"))); }
 

@@ -22,9 +22,8 @@ public:
     int printNum() override;
     const CalcTable& calcTable() const override;
 
-#define LINE(name, sources) void name##_cal();
-#include "forms/plans/RC268Lines.inc"
-#undef LINE
+#define T1_ROWS_MEMBERS "forms/plans/RC268Lines.inc"
+#include "forms/Rows.inc"
 };
 
 class FormRC268s final : public InfoDef<FormRC268> {};

@@ -1,6 +1,7 @@
 #include "forms/plans/RC269.h"
 
 #include "forms/Formula.h"
+#include "forms/Rows.h"
 #include "forms/figures/Federal.h"
 
 #include "model/Accessors.h"
@@ -46,18 +47,16 @@ constexpr FieldDecl kPage5[] = {
 
 const CalcTable& FormRC269::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/plans/RC269Lines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/plans/RC269Lines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }
 
 std::span<const LineDecl> FormRC269::lines() {
     static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/plans/RC269Lines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/plans/RC269Lines.inc"
+#include "forms/Rows.inc"
     };
     return kLines;
 }
@@ -83,49 +82,19 @@ void FormRC269::lineD_cal() { result(fed::kCppBasicExemption * num("lineA") / kM
 
 // Part 1: the contributions all the earnings would have required.
 void FormRC269::part1_line1_cal() { result(fieldSumValue("box26", "T4")); }
-void FormRC269::part1_line3_cal() { result(num("part1_line1") + num("line51180")); }
 void FormRC269::part1_line4_1_cal() { result(std::min(num("part1_line3"), num("lineB"))); }
-void FormRC269::part1_line4_cal() { result(num("part1_line4_1")); }
-void FormRC269::part1_line5_cal() { result(num("lineC")); }
-void FormRC269::part1_line6_1_cal() { result(floorZero(num("part1_line4_1") - num("part1_line5"))); }
-void FormRC269::part1_line6_cal() { result(num("part1_line6_1")); }
-void FormRC269::part1_line7_cal() { result(num("part1_line4") - num("part1_line6")); }
-void FormRC269::part1_line8_cal() { result(num("lineD")); }
-void FormRC269::part1_line9_cal() { result(floorZero(num("part1_line7") - num("part1_line8"))); }
-void FormRC269::part1_line10_1_cal() { result(num("part1_line9")); }
 void FormRC269::part1_line10_cal() { result(num("part1_line10_1") * fed::kCppBaseRate); }
-void FormRC269::part1_line11_1_cal() { result(num("part1_line9")); }
 void FormRC269::part1_line11_cal() { result(num("part1_line11_1") * fed::kCppFirstAdditionalRate); }
-void FormRC269::part1_line12_1_cal() { result(num("part1_line6")); }
 void FormRC269::part1_line12_cal() { result(num("part1_line12_1") * fed::kCppSecondAdditionalRate); }
-void FormRC269::part1_line13_1_cal() { result(num("part1_line11") + num("part1_line12")); }
-void FormRC269::part1_line13_cal() { result(num("part1_line13_1")); }
-void FormRC269::part1_line14_cal() { result(num("part1_line10")); }
-void FormRC269::part1_line15_cal() { result(num("line30800", "T1")); }
-void FormRC269::part1_line16_1_cal() { result(floorZero(num("part1_line14") - num("part1_line15"))); }
-void FormRC269::part1_line16_cal() { result(num("part1_line16_1")); }
-void FormRC269::part1_line17_cal() { result(num("part1_line13")); }
-void FormRC269::part1_line18_cal() { result(num("line22215", "T1")); }
-void FormRC269::part1_line19_1_cal() { result(floorZero(num("part1_line17") - num("part1_line18"))); }
-void FormRC269::part1_line19_cal() { result(num("part1_line19_1")); }
 
 // The foreign contributions: first as base contributions, then as enhanced.
 void FormRC269::line51200_cal() { result(std::min(num("part1_line16"), num("line51190"))); }
-void FormRC269::line51200_1_cal() { result(num("line51200")); }
-void FormRC269::part1_line22_cal() { result(num("line51190") - num("line51200")); }
 void FormRC269::line51201_cal() { result(std::min(num("part1_line19"), num("part1_line22"))); }
-void FormRC269::part1_line24_cal() { result(num("line51200_1") + num("line51201")); }
 
-// Part 2: the foreign plan, with what Part 1 did not use.
-void FormRC269::part2_line2_cal() { result(num("line51190")); }
-void FormRC269::part2_line3_cal() { result(num("part1_line24")); }
 void FormRC269::part2_line4_1_cal() {
     if (formula::ticked("RPP_DPSP")) return resultWhole(0);
     result(floorZero(num("part2_line2") - num("part2_line3")));
 }
-void FormRC269::part2_line4_cal() { result(num("part2_line4_1")); }
-void FormRC269::part2_line5_cal() { result(num("line51210") + num("part2_line4")); }
-void FormRC269::part2_line8_cal() { result(num("line51220") * num("part2_line7")); }
 void FormRC269::part2_line9_cal() { result(num("PA_line4") * rc269::kMoneyPurchaseShare); }
 void FormRC269::part2_line10_cal() {
     result(std::min(std::min(num("part2_line5"), num("part2_line8")), num("part2_line9")));
@@ -135,7 +104,6 @@ void FormRC269::PA_line1_cal() {
     if (!formula::ticked("calculatePA")) return resultWhole(0);
     result(num("line51220"));
 }
-void FormRC269::PA_line3_cal() { result(num("PA_line1") * num("PA_line2")); }
 void FormRC269::line51230_cal() { result(std::min(num("PA_line3"), num("PA_line4"))); }
 
 } // namespace t1

@@ -24,9 +24,8 @@ public:
     int printNum() override;
     const CalcTable& calcTable() const override;
 
-#define LINE(name, sources) void name##_cal();
-#include "forms/plans/RC269Lines.inc"
-#undef LINE
+#define T1_ROWS_MEMBERS "forms/plans/RC269Lines.inc"
+#include "forms/Rows.inc"
 };
 
 class FormRC269s final : public InfoDef<FormRC269> {};

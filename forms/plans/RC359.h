@@ -20,9 +20,8 @@ public:
     int printNum() override;
     const CalcTable& calcTable() const override;
 
-#define LINE(name, sources) void name##_cal();
-#include "forms/plans/RC359Lines.inc"
-#undef LINE
+#define T1_ROWS_MEMBERS "forms/plans/RC359Lines.inc"
+#include "forms/Rows.inc"
 };
 
 class FormRC359s final : public InfoDef<FormRC359> {};

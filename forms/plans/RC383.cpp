@@ -1,23 +1,23 @@
 #include "forms/plans/RC383.h"
 
+#include "forms/Rows.h"
+
 #include "model/Accessors.h"
 
 namespace t1 {
 
 const CalcTable& FormRC383::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/plans/RC383Lines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/plans/RC383Lines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }
 
 std::span<const LineDecl> FormRC383::lines() {
     static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/plans/RC383Lines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/plans/RC383Lines.inc"
+#include "forms/Rows.inc"
     };
     return kLines;
 }
@@ -35,9 +35,6 @@ int FormRC383::printNum() { return printWhenAny(*this, {"line3", "line58820", "l
 
 void FormRC383::line58750_cal() { result(fieldSumValue("box71", "T4")); }
 void FormRC383::line58810_cal() { result(fieldSumValue("box88", "T4") + num("line58810", "APPENDIX")); }
-void FormRC383::line3_cal() { result(num("line58750") + num("line58810")); }
-void FormRC383::line58820_cal() { result(num("line4") + num("line5")); }
-void FormRC383::line9_cal() { result(num("line58830") + num("line58970")); }
 void FormRC383::last_name_cal() { resultText(text("last_name", "ID")); }
 void FormRC383::first_name_cal() { resultText(text("first_name", "ID")); }
 void FormRC383::SIN_cal() { resultText(text("SIN", "ID")); }

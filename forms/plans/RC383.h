@@ -21,9 +21,8 @@ public:
     int printNum() override;
     const CalcTable& calcTable() const override;
 
-#define LINE(name, sources) void name##_cal();
-#include "forms/plans/RC383Lines.inc"
-#undef LINE
+#define T1_ROWS_MEMBERS "forms/plans/RC383Lines.inc"
+#include "forms/Rows.inc"
 };
 
 class FormRC383s final : public InfoDef<FormRC383> {};

@@ -8,18 +8,16 @@ namespace t1 {
 
 const CalcTable& FormRC62::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/plans/RC62Lines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/plans/RC62Lines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }
 
 std::span<const LineDecl> FormRC62::lines() {
     static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/plans/RC62Lines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/plans/RC62Lines.inc"
+#include "forms/Rows.inc"
     };
     return kLines;
 }

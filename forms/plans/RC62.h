@@ -21,9 +21,8 @@ public:
     int printNum() override { return -1; }
     const CalcTable& calcTable() const override;
 
-#define LINE(name, sources) void name##_cal();
-#include "forms/plans/RC62Lines.inc"
-#undef LINE
+#define T1_ROWS_MEMBERS "forms/plans/RC62Lines.inc"
+#include "forms/Rows.inc"
 };
 
 class FormRC62s final : public InfoDef<FormRC62> {};

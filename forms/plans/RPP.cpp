@@ -1,6 +1,7 @@
 #include "forms/plans/RPP.h"
 
 #include "forms/Formula.h"
+#include "forms/Rows.h"
 #include "forms/figures/Federal.h"
 
 #include "model/Accessors.h"
@@ -28,18 +29,16 @@ constexpr FieldDecl kPage1[] = {
 
 const CalcTable& FormRPP::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/plans/RPPLines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/plans/RPPLines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }
 
 std::span<const LineDecl> FormRPP::lines() {
     static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/plans/RPPLines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/plans/RPPLines.inc"
+#include "forms/Rows.inc"
     };
     return kLines;
 }
@@ -63,30 +62,11 @@ void FormRPP::line2_cal() {
 }
 void FormRPP::line3_cal() { result(floorZero(num("line1_1") + num("line1") - num("line2"))); }
 
-// Past service of the first kind: the least of what is left to deduct, the
-// yearly limit, and the limit for the years of service less what was
-// deducted before.
-void FormRPP::line6_cal() { result(floorZero(num("line4") - num("line5"))); }
 void FormRPP::line8_cal() { result(num("line8_1") * fed::rpp::kPastServiceLimit); }
-void FormRPP::line9_cal() { result(num("line5")); }
-void FormRPP::line10_cal() { result(floorZero(num("line8") - num("line9"))); }
 void FormRPP::line11_cal() { result(std::min({num("line6"), num("line7"), num("line10")})); }
 
-// Past service of the second kind: what is left of the yearly limit after
-// the current service and the first kind.
-void FormRPP::line14_1_cal() { result(floorZero(num("line12") - num("line13"))); }
-void FormRPP::line14_cal() { result(num("line14_1")); }
-void FormRPP::line16_cal() { result(num("line3")); }
-void FormRPP::line17_cal() { result(num("line11")); }
-void FormRPP::line18_1_cal() { result(num("line16") + num("line17")); }
-void FormRPP::line18_cal() { result(num("line18_1")); }
-void FormRPP::line19_1_cal() { result(floorZero(num("line15") - num("line18"))); }
-void FormRPP::line19_cal() { result(num("line19_1")); }
 void FormRPP::line20_cal() { result(std::min(num("line14"), num("line19"))); }
 
-void FormRPP::line21_cal() { result(num("line3")); }
-void FormRPP::line22_cal() { result(num("line11")); }
-void FormRPP::line23_cal() { result(num("line20")); }
 void FormRPP::line24_cal() { result(numSum({"line21", "line22", "line23"})); }
 
 } // namespace t1

@@ -22,9 +22,8 @@ public:
     int printNum() override { return -1; }
     const CalcTable& calcTable() const override;
 
-#define LINE(name, sources) void name##_cal();
-#include "forms/plans/RPPLines.inc"
-#undef LINE
+#define T1_ROWS_MEMBERS "forms/plans/RPPLines.inc"
+#include "forms/Rows.inc"
 };
 
 class FormRPPs final : public InfoDef<FormRPP> {};

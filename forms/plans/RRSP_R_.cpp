@@ -4,18 +4,16 @@ namespace t1 {
 
 const CalcTable& FormRRSP_R_::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/plans/RRSP_R_Lines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/plans/RRSP_R_Lines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }
 
 std::span<const LineDecl> FormRRSP_R_::lines() {
     static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/plans/RRSP_R_Lines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/plans/RRSP_R_Lines.inc"
+#include "forms/Rows.inc"
     };
     return kLines;
 }

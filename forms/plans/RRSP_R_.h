@@ -20,9 +20,8 @@ public:
     int printNum() override { return -1; }
     const CalcTable& calcTable() const override;
 
-#define LINE(name, sources) void name##_cal();
-#include "forms/plans/RRSP_R_Lines.inc"
-#undef LINE
+#define T1_ROWS_MEMBERS "forms/plans/RRSP_R_Lines.inc"
+#include "forms/Rows.inc"
 };
 
 class FormRRSP_R_s final : public InfoDef<FormRRSP_R_> {};

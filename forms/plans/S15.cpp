@@ -2,6 +2,7 @@
 
 #include "forms/Dollars.h"
 #include "forms/Formula.h"
+#include "forms/Rows.h"
 #include "forms/figures/Federal.h"
 
 #include "model/Accessors.h"
@@ -44,18 +45,16 @@ constexpr FieldDecl kPage3[] = {
 
 const CalcTable& FormS15::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/plans/S15Lines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/plans/S15Lines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }
 
 std::span<const LineDecl> FormS15::lines() {
     static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/plans/S15Lines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/plans/S15Lines.inc"
+#include "forms/Rows.inc"
     };
     return kLines;
 }
@@ -77,10 +76,7 @@ int FormS15::printNum() { return printWhenAny(*this, {"line26", "line68935"}); }
 // ---------------------------------------------------------------- contributions
 
 void FormS15::line68935_cal() { result(fieldSumValue("box18", "T4FHSA")); }
-void FormS15::line3_cal() { result(floorZero(num("line68935") - num("line68940"))); }
-void FormS15::line5_cal() { result(num("line3") + num("line4")); }
 void FormS15::line68945_cal() { result(fieldSumValue("box38", "T4FHSA")); }
-void FormS15::line7_cal() { result(floorZero(num("line5") - num("line68945"))); }
 
 // ---------------------------------------------------------------- room of the year
 // Differences below are kept negative where the form keeps them so.
@@ -94,43 +90,14 @@ bool FormS15::form_validate(FieldData& f, const std::string& typedText) {
     return true;
 }
 
-void FormS15::line10_cal() { result(num("line8") + num("line9")); }
 void FormS15::line68950_cal() { result(fieldSumValue("box32", "T4FHSA") + fieldSumValue("box34", "T4FHSA")); }
-void FormS15::line13_1_cal() { result(num("line11") + num("line68950")); }
-void FormS15::line13_cal() { result(num("line13_1")); }
 void FormS15::line68955_cal() { result(fieldSumValue("box36", "T4FHSA")); }
-void FormS15::line16_1_cal() { result(num("line14") + num("line68955")); }
-void FormS15::line16_cal() { result(num("line16_1")); }
-void FormS15::line17_cal() { result(num("line13") - num("line16")); }
-void FormS15::line18_cal() { result(num("line11")); }
-void FormS15::line19_cal() { result(num("line14")); }
-void FormS15::line20_cal() { result(num("line18") - num("line19")); }
 void FormS15::line21_cal() { result(std::min<double>(num("line20"), fed::s15::kAnnualLimit)); }
-void FormS15::line22_cal() { result(num("line17") - num("line21")); }
-void FormS15::line23_cal() { result(num("line10")); }
-void FormS15::line24_cal() { result(num("line22")); }
-void FormS15::line25_cal() { result(floorZero(num("line23") - num("line24"))); }
 void FormS15::line26_cal() { result(std::min(num("line7"), num("line25"))); }
 
 // ---------------------------------------------------------------- lifetime limit and deduction
 
-void FormS15::line27_cal() { result(num("line26")); }
-void FormS15::line29_cal() { result(num("line27") + num("line28")); }
-// What was deducted in earlier years counts only against the lifetime limit
-// (lines 33 to 36): line 28 already holds only what is left undeducted.
-void FormS15::line31_cal() { result(num("line29")); }
-void FormS15::line33_cal() { result(num("line30")); }
-void FormS15::line34_cal() { result(num("line32") - num("line33")); }
-void FormS15::line35_cal() { result(num("line17")); }
-void FormS15::line36_cal() { result(floorZero(num("line34") - num("line35"))); }
 void FormS15::line37_cal() { result(std::min(num("line31"), num("line36"))); }
-
-void FormS15::line38_cal() { result(num("FHSA1", "CARRY")); }
-// This year's contributions, those not on a slip (line 4) included.
-void FormS15::line39_cal() { result(num("line5")); }
-void FormS15::line40_cal() { result(num("line38") + num("line39")); }
-void FormS15::line41_cal() { result(num("line68945")); }
-void FormS15::line42_cal() { result(num("line40") - num("line41")); }
 
 // The deduction is never more than the contributions not yet deducted
 // (line 42): undeducted contributions asked for on line 28 beyond those
@@ -141,7 +108,6 @@ void FormS15::line43_cal() {
     result(std::min(most, num("line43_1")));
 }
 
-void FormS15::line44_cal() { result(floorZero(num("line42") - num("line43"))); }
 void FormS15::line68960_cal() { result(fieldSumValue("box20", "T4FHSA")); }
 
 } // namespace t1

@@ -24,9 +24,8 @@ public:
     int printNum() override;
     const CalcTable& calcTable() const override;
 
-#define LINE(name, sources) void name##_cal();
-#include "forms/plans/S15Lines.inc"
-#undef LINE
+#define T1_ROWS_MEMBERS "forms/plans/S15Lines.inc"
+#include "forms/Rows.inc"
 };
 
 class FormS15s final : public InfoDef<FormS15> {};

@@ -1,6 +1,7 @@
 #include "forms/plans/S7.h"
 
 #include "forms/Formula.h"
+#include "forms/Rows.h"
 
 #include "model/Accessors.h"
 
@@ -41,18 +42,16 @@ constexpr FieldDecl kPage3[] = {
 
 const CalcTable& FormS7::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/plans/S7Lines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/plans/S7Lines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }
 
 std::span<const LineDecl> FormS7::lines() {
     static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/plans/S7Lines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/plans/S7Lines.inc"
+#include "forms/Rows.inc"
     };
     return kLines;
 }
@@ -79,29 +78,16 @@ int FormS7::printNum() {
 
 // ---------------------------------------------------------------- contributions
 
-void FormS7::line1_cal() { result(num("RRSP1", "CARRY")); }
 void FormS7::line2_cal() {
     result(fieldSumValue("prior_year_amount", "RRSP(R)") + fieldSumValue("prior_year_amount", "PRPP(R)"));
 }
 void FormS7::line3_cal() {
     result(fieldSumValue("curr_year_amount", "RRSP(R)") + fieldSumValue("curr_year_amount", "PRPP(R)"));
 }
-void FormS7::line24500_cal() { result(num("line2") + num("line3")); }
-void FormS7::line24500_1_cal() { result(num("line24500")); }
-void FormS7::line5_cal() { result(num("line1") + num("line24500_1")); }
-void FormS7::line6_cal() { result(num("line5")); }
 
 // ---------------------------------------------------------------- repayments and deduction
 
-void FormS7::line9_1_cal() { result(num("line24600") + num("line24620")); }
-void FormS7::line9_cal() { result(num("line9_1")); }
-void FormS7::line10_cal() { result(floorZero(num("line6") - num("line9"))); }
-void FormS7::line11_cal() { result(num("RRSPLimit")); }
 void FormS7::line12_cal() { result(fieldSumValue("employer_amount", "PRPP(R)")); }
-void FormS7::line13_cal() { result(floorZero(num("line11") - num("line12"))); }
-void FormS7::line14_cal() { result(num("line10")); }
-void FormS7::line24640_1_cal() { result(num("line24640")); }
-void FormS7::line16_cal() { result(floorZero(num("line14") - num("line24640"))); }
 
 void FormS7::line17_cal() {
     if (!formula::entered("RRSPLimit")) return result(num("line16"));
@@ -113,15 +99,8 @@ void FormS7::line18_cal() {
     result(std::min(num("line17"), num("line18_1")));
 }
 
-// Transfers are deducted whatever the limit, never beyond the contributions.
-void FormS7::line19_cal() { result(num("line24640_1") + num("line18")); }
 void FormS7::line20800_cal() { result(std::min(num("line10"), num("line19"))); }
-void FormS7::line21_cal() { result(num("line10") - num("line20800")); }
 
-// HBP and LLP repayments required but not designated count as income; a
-// larger repayment takes nothing away.
-void FormS7::line24600_1_cal() { result(num("HBPRepay", "CARRY")); }
-void FormS7::line24620_1_cal() { result(num("LLPRepay", "CARRY")); }
 void FormS7::field129_cal() {
     result(floorZero(num("line24600_1") - num("line24600")) + floorZero(num("line24620_1") - num("line24620")));
 }

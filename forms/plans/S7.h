@@ -24,9 +24,8 @@ public:
     int printNum() override;
     const CalcTable& calcTable() const override;
 
-#define LINE(name, sources) void name##_cal();
-#include "forms/plans/S7Lines.inc"
-#undef LINE
+#define T1_ROWS_MEMBERS "forms/plans/S7Lines.inc"
+#include "forms/Rows.inc"
 };
 
 class FormS7s final : public InfoDef<FormS7> {};

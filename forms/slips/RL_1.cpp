@@ -17,9 +17,8 @@ void FormRL_1::add_fields() {
 
 const CalcTable& FormRL_1::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/slips/RL_1Lines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/slips/RL_1Lines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }
@@ -38,9 +37,8 @@ void FormRL_1::line53500_cal() {
 
 std::span<const LineDecl> FormRL_1::lines() {
     static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/slips/RL_1Lines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/slips/RL_1Lines.inc"
+#include "forms/Rows.inc"
     };
     return kLines;
 }

@@ -14,9 +14,8 @@ public:
     using Self = FormRL_1;
     void add_fields() override;
     const CalcTable& calcTable() const override;
-#define LINE(name, sources) void name##_cal();
-#include "forms/slips/RL_1Lines.inc"
-#undef LINE
+#define T1_ROWS_MEMBERS "forms/slips/RL_1Lines.inc"
+#include "forms/Rows.inc"
 };
 
 class FormRL_1s final : public slips::SlipDef<FormRL_1> {};

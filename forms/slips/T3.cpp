@@ -3,6 +3,7 @@
 #include "forms/Dollars.h"
 #include "forms/Formula.h"
 
+#include "forms/Rows.h"
 #include "forms/slips/SharedSlip.h"
 #include "model/Globals.h"
 #include "model/Messages.h"
@@ -66,9 +67,8 @@ void FormT3::init_value() {
 const CalcTable& FormT3::calcTable() const {
 #define T3_BOX_CALC(c) RECOUNTED("box" c),
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/slips/T3Lines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/slips/T3Lines.inc"
+#include "forms/Rows.inc"
         T3_CODES(T3_BOX_CALC)}};
 #undef T3_BOX_CALC
     return t;
@@ -122,23 +122,17 @@ void FormT3::line13000_cal() {
 }
 
 void FormT3::line53650_cal() { result(text("communalOrganization").empty() ? 0 : n("box26")); }
-void FormT3::line17599_cal() { result(n("box52") - n("box54") - n("box56") - n("box58")); }
 // Box 21 without its split by period counts in the second period (one
 // inclusion rate applies to both), so the trust's gains are never dropped.
 void FormT3::line17600_cal() {
     const double unsplit = n("box52") == 0 && n("box53") == 0 ? n("box21") : 0;
     result(n("box53") + unsplit - n("box55") - n("box57") - n("box59"));
 }
-void FormT3::line10684_cal() { result(n("box56")); }
-void FormT3::line10686_cal() { result(n("box54")); }
-void FormT3::line10700_cal() { result(n("box57")); }
-void FormT3::line11000_cal() { result(n("box55")); }
 
 std::span<const LineDecl> FormT3::lines() {
     static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/slips/T3Lines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/slips/T3Lines.inc"
+#include "forms/Rows.inc"
         T3_CODES(T1_RECOUNTED_ROW)
     };
     return kLines;

@@ -85,9 +85,8 @@ void FormT4::add_fields() {
 const CalcTable& FormT4::calcTable() const {
 #define T4_BOX_CALC(c) RECOUNTED("box" c),
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/slips/T4Lines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/slips/T4Lines.inc"
+#include "forms/Rows.inc"
         T4_CODES(T4_BOX_CALC)}};
 #undef T4_BOX_CALC
     return t;
@@ -313,9 +312,8 @@ void FormT4::line54493_cal() {
 
 std::span<const LineDecl> FormT4::lines() {
     static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/slips/T4Lines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/slips/T4Lines.inc"
+#include "forms/Rows.inc"
         T4_CODES(T1_RECOUNTED_ROW)
     };
     return kLines;

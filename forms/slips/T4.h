@@ -31,9 +31,8 @@ public:
     const CalcTable& calcTable() const override;
     void recount() override;
 
-#define LINE(name, sources) void name##_cal();
-#include "forms/slips/T4Lines.inc"
-#undef LINE
+#define T1_ROWS_MEMBERS "forms/slips/T4Lines.inc"
+#include "forms/Rows.inc"
 
 private:
     static void employerShare(const char* id, const char* amount);

@@ -2,6 +2,7 @@
 #include "forms/Lines.h"
 #include "forms/Dollars.h"
 #include "forms/Formula.h"
+#include "forms/Rows.h"
 
 #include "model/Globals.h"
 #include "model/Messages.h"
@@ -82,9 +83,8 @@ void FormT4A::add_fields() {
 const CalcTable& FormT4A::calcTable() const {
 #define T4A_BOX_CALC(c) RECOUNTED("box" c),
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/slips/T4ALines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/slips/T4ALines.inc"
+#include "forms/Rows.inc"
         T4A_CODES(T4A_BOX_CALC)}};
 #undef T4A_BOX_CALC
     return t;
@@ -166,8 +166,6 @@ void FormT4A::nonPensionAmount_cal() {
     zero();
 }
 
-void FormT4A::spouse_line30100_line1_cal() { result(num("line30100_line1", "T1WS")); }
-
 void FormT4A::spouse_nonPensionAmount_cal() {
     if (n("spouse_line30100_line1") == 0 && empty("death_of_spouse")) return result(n("box024"));
     zero();
@@ -183,8 +181,6 @@ void FormT4A::pension_tax_cal() {
     result(std::max(n("box022") - n("non_pension_tax"), 0.0));
 }
 
-void FormT4A::line12500_cal() { result(n("box131")); }
-
 void FormT4A::line13000_cal() {
     double v = sum(kOther);
     if (empty("no130")) v += n("box028");
@@ -198,16 +194,12 @@ void FormT4A::line53450_cal() {
     result(sum(kWithheld));
 }
 
-void FormT4A::line68270_cal() { result(n("box040")); }
-void FormT4A::line68280_cal() { result(n("box040")); }
-
 void FormT4A::SPP_pension_cal() { result(empty("SPP") ? 0 : n("box016")); }
 
 std::span<const LineDecl> FormT4A::lines() {
     static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/slips/T4ALines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/slips/T4ALines.inc"
+#include "forms/Rows.inc"
         T4A_CODES(T1_RECOUNTED_ROW)
     };
     return kLines;

@@ -32,9 +32,8 @@ public:
     const CalcTable& calcTable() const override;
     void recount() override;
 
-#define LINE(name, sources) void name##_cal();
-#include "forms/slips/T4ALines.inc"
-#undef LINE
+#define T1_ROWS_MEMBERS "forms/slips/T4ALines.inc"
+#include "forms/Rows.inc"
 };
 
 class FormT4As final : public slips::SlipDef<FormT4A> {};

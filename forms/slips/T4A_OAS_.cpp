@@ -16,9 +16,8 @@ void FormT4A_OAS_::add_fields() {
 
 const CalcTable& FormT4A_OAS_::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/slips/T4A_OAS_Lines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/slips/T4A_OAS_Lines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }
@@ -27,9 +26,8 @@ void FormT4A_OAS_::box12_cal() { resultText(text("SIN", "ID")); }
 
 std::span<const LineDecl> FormT4A_OAS_::lines() {
     static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/slips/T4A_OAS_Lines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/slips/T4A_OAS_Lines.inc"
+#include "forms/Rows.inc"
     };
     return kLines;
 }

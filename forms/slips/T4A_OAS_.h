@@ -13,9 +13,8 @@ public:
     using Self = FormT4A_OAS_;
     void add_fields() override;
     const CalcTable& calcTable() const override;
-#define LINE(name, sources) void name##_cal();
-#include "forms/slips/T4A_OAS_Lines.inc"
-#undef LINE
+#define T1_ROWS_MEMBERS "forms/slips/T4A_OAS_Lines.inc"
+#include "forms/Rows.inc"
 };
 
 class FormT4A_OAS_s final : public slips::SlipDef<FormT4A_OAS_> {};

@@ -97,9 +97,8 @@ bool FormT4A_P_::form_validate(FieldData& f, const std::string& typedText) {
 
 const CalcTable& FormT4A_P_::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/slips/T4A_P_Lines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/slips/T4A_P_Lines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }
@@ -144,9 +143,8 @@ void FormT4A_P_::exemptMonthQPP_cal() { resultWhole(disabilityMonths()); }
 
 std::span<const LineDecl> FormT4A_P_::lines() {
     static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/slips/T4A_P_Lines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/slips/T4A_P_Lines.inc"
+#include "forms/Rows.inc"
     };
     return kLines;
 }

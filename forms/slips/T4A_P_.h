@@ -18,9 +18,8 @@ public:
     bool form_validate(FieldData& f, const std::string& typedText) override;
     const CalcTable& calcTable() const override;
 
-#define LINE(name, sources) void name##_cal();
-#include "forms/slips/T4A_P_Lines.inc"
-#undef LINE
+#define T1_ROWS_MEMBERS "forms/slips/T4A_P_Lines.inc"
+#include "forms/Rows.inc"
 };
 
 class FormT4A_P_s final : public slips::SlipDef<FormT4A_P_> {};

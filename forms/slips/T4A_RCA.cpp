@@ -17,9 +17,8 @@ void FormT4A_RCA::add_fields() {
 
 const CalcTable& FormT4A_RCA::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/slips/T4A_RCALines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/slips/T4A_RCALines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }
@@ -36,9 +35,8 @@ void FormT4A_RCA::pension_tax_cal() {
 
 std::span<const LineDecl> FormT4A_RCA::lines() {
     static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/slips/T4A_RCALines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/slips/T4A_RCALines.inc"
+#include "forms/Rows.inc"
     };
     return kLines;
 }

@@ -14,9 +14,8 @@ public:
     using Self = FormT4A_RCA;
     void add_fields() override;
     const CalcTable& calcTable() const override;
-#define LINE(name, sources) void name##_cal();
-#include "forms/slips/T4A_RCALines.inc"
-#undef LINE
+#define T1_ROWS_MEMBERS "forms/slips/T4A_RCALines.inc"
+#include "forms/Rows.inc"
 };
 
 class FormT4A_RCAs final : public slips::SlipDef<FormT4A_RCA> {};

@@ -70,9 +70,8 @@ void FormT4E::add_fields() {
 const CalcTable& FormT4E::calcTable() const {
 #define T4E_BOX_CALC(c) RECOUNTED("box" c),
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/slips/T4ELines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/slips/T4ELines.inc"
+#include "forms/Rows.inc"
         T4E_CODES(T4E_BOX_CALC)}};
 #undef T4E_BOX_CALC
     return t;
@@ -138,9 +137,8 @@ void FormT4E::same(const char* line) { result(n(line)); }
 
 std::span<const LineDecl> FormT4E::lines() {
     static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/slips/T4ELines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/slips/T4ELines.inc"
+#include "forms/Rows.inc"
         T4E_CODES(T1_RECOUNTED_ROW)
     };
     return kLines;

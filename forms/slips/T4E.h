@@ -30,9 +30,8 @@ public:
     const CalcTable& calcTable() const override;
     void recount() override;
 
-#define LINE(name, sources) void name##_cal();
-#include "forms/slips/T4ELines.inc"
-#undef LINE
+#define T1_ROWS_MEMBERS "forms/slips/T4ELines.inc"
+#include "forms/Rows.inc"
 
 private:
     static void same(const char* line);

@@ -24,9 +24,8 @@ void FormT4FHSA::add_fields() {
 
 const CalcTable& FormT4FHSA::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/slips/T4FHSALines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/slips/T4FHSALines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }
@@ -43,9 +42,8 @@ void FormT4FHSA::line53450_cal() {
 
 std::span<const LineDecl> FormT4FHSA::lines() {
     static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/slips/T4FHSALines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/slips/T4FHSALines.inc"
+#include "forms/Rows.inc"
     };
     return kLines;
 }

@@ -14,9 +14,8 @@ public:
     using Self = FormT4FHSA;
     void add_fields() override;
     const CalcTable& calcTable() const override;
-#define LINE(name, sources) void name##_cal();
-#include "forms/slips/T4FHSALines.inc"
-#undef LINE
+#define T1_ROWS_MEMBERS "forms/slips/T4FHSALines.inc"
+#include "forms/Rows.inc"
 };
 
 class FormT4FHSAs final : public slips::SlipDef<FormT4FHSA> {};

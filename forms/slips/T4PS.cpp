@@ -18,9 +18,8 @@ void FormT4PS::add_fields() {
 
 const CalcTable& FormT4PS::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/slips/T4PSLines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/slips/T4PSLines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }
@@ -33,9 +32,8 @@ void FormT4PS::box41_1_cal() { result(text("box40_yes").empty() ? 0 : num("box41
 
 std::span<const LineDecl> FormT4PS::lines() {
     static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/slips/T4PSLines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/slips/T4PSLines.inc"
+#include "forms/Rows.inc"
     };
     return kLines;
 }

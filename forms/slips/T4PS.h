@@ -16,9 +16,8 @@ public:
     void Form_Change(FieldData& f) override;
     const CalcTable& calcTable() const override;
 
-#define LINE(name, sources) void name##_cal();
-#include "forms/slips/T4PSLines.inc"
-#undef LINE
+#define T1_ROWS_MEMBERS "forms/slips/T4PSLines.inc"
+#include "forms/Rows.inc"
 };
 
 class FormT4PSs final : public slips::SlipDef<FormT4PS> {};

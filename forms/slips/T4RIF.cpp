@@ -33,9 +33,8 @@ void FormT4RIF::add_fields() {
 
 const CalcTable& FormT4RIF::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/slips/T4RIFLines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/slips/T4RIFLines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }
@@ -99,9 +98,8 @@ void FormT4RIF::pension_tax_cal() {
 
 std::span<const LineDecl> FormT4RIF::lines() {
     static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/slips/T4RIFLines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/slips/T4RIFLines.inc"
+#include "forms/Rows.inc"
     };
     return kLines;
 }

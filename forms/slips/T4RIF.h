@@ -16,9 +16,8 @@ public:
     void Form_Change(FieldData& f) override;
     const CalcTable& calcTable() const override;
 
-#define LINE(name, sources) void name##_cal();
-#include "forms/slips/T4RIFLines.inc"
-#undef LINE
+#define T1_ROWS_MEMBERS "forms/slips/T4RIFLines.inc"
+#include "forms/Rows.inc"
 };
 
 class FormT4RIFs final : public slips::SlipDef<FormT4RIF> {};

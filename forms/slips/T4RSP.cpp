@@ -1,6 +1,7 @@
 #include "forms/slips/T4RSP.h"
 #include "forms/Lines.h"
 #include "forms/Formula.h"
+#include "forms/Rows.h"
 
 #include "model/Messages.h"
 
@@ -29,9 +30,8 @@ void FormT4RSP::add_fields() {
 
 const CalcTable& FormT4RSP::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/slips/T4RSPLines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/slips/T4RSPLines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }
@@ -82,8 +82,6 @@ void FormT4RSP::nonPensionAmount_cal() {
     resultWhole(0);
 }
 
-void FormT4RSP::spouse_line30100_line1_cal() { result(num("line30100_line1", "T1WS")); }
-
 void FormT4RSP::spouse_nonPensionAmount_cal() {
     if (n("spouse_line30100_line1") == 0 && !ticked("death_of_spouse")) return result(n("box16"));
     resultWhole(0);
@@ -96,9 +94,8 @@ void FormT4RSP::pension_tax_cal() {
 
 std::span<const LineDecl> FormT4RSP::lines() {
     static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/slips/T4RSPLines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/slips/T4RSPLines.inc"
+#include "forms/Rows.inc"
     };
     return kLines;
 }

@@ -1,6 +1,7 @@
 #include "forms/slips/T5.h"
 #include "forms/Lines.h"
 
+#include "forms/Rows.h"
 #include "forms/slips/SharedSlip.h"
 #include "model/Globals.h"
 #include "model/Messages.h"
@@ -74,9 +75,8 @@ void FormT5::init_value() {
 const CalcTable& FormT5::calcTable() const {
 #define T5_BOX_CALC(c) RECOUNTED("box" c),
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/slips/T5Lines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/slips/T5Lines.inc"
+#include "forms/Rows.inc"
         T5_CODES(T5_BOX_CALC)}};
 #undef T5_BOX_CALC
     return t;
@@ -116,15 +116,12 @@ void FormT5::trigger_cal() {
 
 void FormT5::trigger1_cal() { slips::splitByCountry(*this, {"15", "16"}); }
 
-void FormT5::line17399_cal() { result(num("box34")); }
-void FormT5::line17400_cal() { result(num("box18")); }
 void FormT5::box22_cal() { resultText(text("SIN", "ID")); }
 
 std::span<const LineDecl> FormT5::lines() {
     static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/slips/T5Lines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/slips/T5Lines.inc"
+#include "forms/Rows.inc"
         T5_CODES(T1_RECOUNTED_ROW)
     };
     return kLines;

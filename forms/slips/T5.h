@@ -28,9 +28,8 @@ public:
     // The share, the slots and the country split, as after an edit.
     void recount() override;
 
-#define LINE(name, sources) void name##_cal();
-#include "forms/slips/T5Lines.inc"
-#undef LINE
+#define T1_ROWS_MEMBERS "forms/slips/T5Lines.inc"
+#include "forms/Rows.inc"
 };
 
 class FormT5s final : public slips::SlipDef<FormT5> {};

@@ -24,9 +24,8 @@ void FormT5003::add_fields() {
 
 const CalcTable& FormT5003::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/slips/T5003Lines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/slips/T5003Lines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }
@@ -49,9 +48,8 @@ void FormT5003::routed(int code) {
 
 std::span<const LineDecl> FormT5003::lines() {
     static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/slips/T5003Lines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/slips/T5003Lines.inc"
+#include "forms/Rows.inc"
     };
     return kLines;
 }

@@ -13,9 +13,8 @@ public:
     using Self = FormT5003;
     void add_fields() override;
     const CalcTable& calcTable() const override;
-#define LINE(name, sources) void name##_cal();
-#include "forms/slips/T5003Lines.inc"
-#undef LINE
+#define T1_ROWS_MEMBERS "forms/slips/T5003Lines.inc"
+#include "forms/Rows.inc"
 
 private:
     static void routed(int code);

@@ -47,9 +47,8 @@ int FormT5004::printNum() {
 
 const CalcTable& FormT5004::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/slips/T5004Lines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/slips/T5004Lines.inc"
+#include "forms/Rows.inc"
         T5004_ROWS(T1_TRIGGERED_CALC)}};
     return t;
 }
@@ -134,9 +133,8 @@ void FormT5004::line67650_cal() {
 
 std::span<const LineDecl> FormT5004::lines() {
     static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/slips/T5004Lines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/slips/T5004Lines.inc"
+#include "forms/Rows.inc"
         T5004_ROWS(T1_TRIGGERED_ROW)
     };
     return kLines;

@@ -18,9 +18,8 @@ public:
     int printNum() override;
     const CalcTable& calcTable() const override;
 
-#define LINE(name, sources) void name##_cal();
-#include "forms/slips/T5004Lines.inc"
-#undef LINE
+#define T1_ROWS_MEMBERS "forms/slips/T5004Lines.inc"
+#include "forms/Rows.inc"
 
     // The row builders: add the rows of one slip copy, advancing the row
     // counter; candidates beyond the ninth row are only counted.

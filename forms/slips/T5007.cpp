@@ -37,9 +37,8 @@ bool FormT5007::form_validate(FieldData& f, const std::string& typedText) {
 
 const CalcTable& FormT5007::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/slips/T5007Lines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/slips/T5007Lines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }
@@ -66,9 +65,8 @@ void FormT5007::MB_rate_cal() {
 
 std::span<const LineDecl> FormT5007::lines() {
     static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/slips/T5007Lines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/slips/T5007Lines.inc"
+#include "forms/Rows.inc"
     };
     return kLines;
 }

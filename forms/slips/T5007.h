@@ -16,9 +16,8 @@ public:
     void init_value() override;
     bool form_validate(FieldData& f, const std::string& typedText) override;
     const CalcTable& calcTable() const override;
-#define LINE(name, sources) void name##_cal();
-#include "forms/slips/T5007Lines.inc"
-#undef LINE
+#define T1_ROWS_MEMBERS "forms/slips/T5007Lines.inc"
+#include "forms/Rows.inc"
 };
 
 class FormT5007s final : public slips::SlipDef<FormT5007> {};

@@ -10,9 +10,8 @@ namespace t1 {
 
 const CalcTable& FormEntryOnly::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/slips/EntryOnlyLines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/slips/EntryOnlyLines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }
@@ -21,27 +20,24 @@ void FormEntryOnly::box12_cal() { resultText(text("SIN", "ID")); }
 
 std::span<const LineDecl> FormEntryOnly::lines() {
     static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/slips/EntryOnlyLines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/slips/EntryOnlyLines.inc"
+#include "forms/Rows.inc"
     };
     return kLines;
 }
 
 const CalcTable& FormT5008::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/slips/T5008Lines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/slips/T5008Lines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }
 
 std::span<const LineDecl> FormT5008::lines() {
     static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/slips/T5008Lines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/slips/T5008Lines.inc"
+#include "forms/Rows.inc"
     };
     return kLines;
 }

@@ -16,9 +16,8 @@ public:
     static std::span<const LineDecl> lines();
     using Self = FormEntryOnly;
     const CalcTable& calcTable() const override;
-#define LINE(name, sources) void name##_cal();
-#include "forms/slips/EntryOnlyLines.inc"
-#undef LINE
+#define T1_ROWS_MEMBERS "forms/slips/EntryOnlyLines.inc"
+#include "forms/Rows.inc"
 };
 
 class FormT5008 : public FormData {
@@ -29,9 +28,8 @@ public:
     void add_fields() override;
     void init_value() override;
     const CalcTable& calcTable() const override;
-#define LINE(name, sources) void name##_cal();
-#include "forms/slips/T5008Lines.inc"
-#undef LINE
+#define T1_ROWS_MEMBERS "forms/slips/T5008Lines.inc"
+#include "forms/Rows.inc"
 
 private:
     void periodAmount(bool firstPeriod, bool gain);

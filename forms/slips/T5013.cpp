@@ -1,5 +1,6 @@
 #include "forms/slips/T5013.h"
 #include "forms/Lines.h"
+#include "forms/Rows.h"
 #include "forms/figures/Federal.h"
 #include "forms/Formula.h"
 
@@ -288,9 +289,8 @@ void FormT5013::init_value() { slips::store(*this, "accounting_method_accrual", 
 const CalcTable& FormT5013::calcTable() const {
 #define T5013_BOX_CALC(c) RECOUNTED("box" c),
     static const CalcTable tbl{{
-#define LINE(name, sources) CALC(name),
-#include "forms/slips/T5013Lines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/slips/T5013Lines.inc"
+#include "forms/Rows.inc"
         T5013_SPLITS(T1_TRIGGERED_CALC) T5013_AMOUNT_CODES(T5013_BOX_CALC) T5013_TEXT_CODES(T5013_BOX_CALC)}};
 #undef T5013_BOX_CALC
     return tbl;
@@ -412,8 +412,6 @@ void FormT5013::partnership_address_cal() {
     resultText(text("partnership_address1") + " " + text("partnership_address2"));
 }
 
-void FormT5013::earnedIncome_cal() { result(n("box116") + n("box120") + n("box122") + n("box124") + n("box126")); }
-
 void FormT5013::line12599_cal() {
     if (nz("box107") || nz("box110")) return result(n("box117"));
     zero();
@@ -497,9 +495,8 @@ void FormT5013::netfile_cal() {
 
 std::span<const LineDecl> FormT5013::lines() {
     static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/slips/T5013Lines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/slips/T5013Lines.inc"
+#include "forms/Rows.inc"
         T5013_SPLITS(T1_TRIGGERED_ROW)
         T5013_AMOUNT_CODES(T1_RECOUNTED_ROW) T5013_TEXT_CODES(T1_RECOUNTED_ROW)
     };

@@ -58,9 +58,8 @@ public:
     void add_netfile_fields() override;
     void recount() override;
 
-#define LINE(name, sources) void name##_cal();
-#include "forms/slips/T5013Lines.inc"
-#undef LINE
+#define T1_ROWS_MEMBERS "forms/slips/T5013Lines.inc"
+#include "forms/Rows.inc"
 
 private:
     static void byRate(const char* box, const char* rate, double factor);

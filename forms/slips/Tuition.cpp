@@ -28,9 +28,8 @@ void FormTuition::add_rows_and_totals(int institutionLines) {
 
 const CalcTable& FormTuition::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/slips/TuitionLines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/slips/TuitionLines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }
@@ -51,9 +50,8 @@ void FormTuition::tuitionTotal_foreign_cal() {
 
 std::span<const LineDecl> FormTuition::lines() {
     static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/slips/TuitionLines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/slips/TuitionLines.inc"
+#include "forms/Rows.inc"
     };
     return kLines;
 }

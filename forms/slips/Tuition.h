@@ -12,9 +12,8 @@ public:
     static std::span<const LineDecl> lines();   // both certificates' line rows
     using Self = FormTuition;
     const CalcTable& calcTable() const override;
-#define LINE(name, sources) void name##_cal();
-#include "forms/slips/TuitionLines.inc"
-#undef LINE
+#define T1_ROWS_MEMBERS "forms/slips/TuitionLines.inc"
+#include "forms/Rows.inc"
 
 protected:
     // The four rows, the totals of page 1 and the institution lines.

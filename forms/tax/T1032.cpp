@@ -1,6 +1,7 @@
 #include "forms/tax/T1032.h"
 
 #include "forms/Formula.h"
+#include "forms/Rows.h"
 #include "forms/credits/Credits.h"
 #include "forms/figures/Federal.h"
 
@@ -19,18 +20,16 @@ using fed::t1032::kSpecifiedLimit;
 
 const CalcTable& FormT1032::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/tax/T1032Lines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/tax/T1032Lines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }
 
 std::span<const LineDecl> FormT1032::lines() {
     static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/tax/T1032Lines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/tax/T1032Lines.inc"
+#include "forms/Rows.inc"
     };
     return kLines;
 }
@@ -115,7 +114,6 @@ void FormT1032::spouse_SIN_cal() { resultText(text("SIN", "ID")); }
 // under 65, only what qualifies at that age.
 void FormT1032::line68020_cal() { result(formula::qualifyingPensionIncome()); }
 void FormT1032::line68025_cal() { result(fieldSumValue("box128", "T4A")); }
-void FormT1032::line3_cal() { result(floorZero(num("line68020") - num("line68025"))); }
 
 // The retirement compensation arrangement amounts (T4A-RCA box 17) and the
 // box 128 amounts count only for a pensioner 65 or older (the age amount
@@ -130,8 +128,6 @@ void FormT1032::line68026_2_cal() {
 }
 void FormT1032::line5_cal() { result(num("line68026") != 0 ? kSpecifiedLimit : 0.0); }
 void FormT1032::line6_cal() { result(num("line68026") != 0 ? num("line3") : 0.0); }
-void FormT1032::line7_1_cal() { result(floorZero(num("line5") - num("line6"))); }
-void FormT1032::line7_cal() { result(num("line7_1")); }
 void FormT1032::line8_cal() { result(std::min(num("line68026"), num("line7"))); }
 void FormT1032::line9_cal() {
     if (num("line30100_line1", "T1WS") == 0) return resultWhole(0);
@@ -139,13 +135,8 @@ void FormT1032::line9_cal() {
 }
 void FormT1032::line10_cal() { result(num("line9") != 0 ? num("line3") : 0.0); }
 void FormT1032::line11_cal() { result(num("line9") != 0 ? num("line8") : 0.0); }
-void FormT1032::line12_cal() { result(num("line10") + num("line11")); }
 void FormT1032::line13_cal() { result(num("line9") != 0 ? kSpecifiedLimit : 0.0); }
-void FormT1032::line14_cal() { result(num("line12")); }
-void FormT1032::line15_cal() { result(floorZero(num("line13") - num("line14"))); }
 void FormT1032::line16_cal() { result(std::min(num("line9"), num("line15"))); }
-void FormT1032::line17_cal() { result(num("line3") + num("line8") + num("line16")); }
-void FormT1032::line17_1_cal() { result(num("line17")); }
 // Prorated when the couple were spouses for only part of the year.
 void FormT1032::line18_cal() { result(num("line68030") / 12 * num("line17_1")); }
 void FormT1032::line19_cal() { result(num("line68030") != 0 ? num("line18") : num("line17")); }
@@ -172,25 +163,15 @@ void FormT1032::line17_2_cal() {
 }
 void FormT1032::line18_1_cal() { result(num("line68030") / 12 * num("line17_2")); }
 void FormT1032::line19_2_cal() { result(num("line68030") != 0 ? num("line18_1") : num("line17_2")); }
-void FormT1032::line21_1_cal() { result(num("line19_2") * num("line20")); }
 
 // ---------------------------------------------------------------- the pensioner after the split
 
-void FormT1032::line23_cal() { result(num("line68020")); }
-void FormT1032::line24_cal() { result(num("line22")); }
-void FormT1032::line25_cal() { result(num("line8")); }
-void FormT1032::line26_cal() { result(num("line17")); }
 void FormT1032::line27_cal() {
     const double d = num("line26");
     if (d == 0) return resultWhole(0);
     result(num("line25") / d);
 }
-void FormT1032::line28_cal() { result(num("line22")); }
-void FormT1032::line29_1_cal() { result(num("line27") * num("line28")); }
-void FormT1032::line29_cal() { result(num("line29_1")); }
-void FormT1032::line30_1_cal() { result(floorZero(num("line24") - num("line29"))); }
 void FormT1032::line30_cal() { result(num("line8") != 0 ? num("line30_1") : num("line22")); }
-void FormT1032::line31_cal() { result(floorZero(num("line23") - num("line30"))); }
 
 // ---------------------------------------------------------------- the transferee
 
@@ -241,7 +222,6 @@ void FormT1032::line33_internal_cal() {
     if (num("line33_eligible_internal") != 1) return result(num("line30"));
     result(std::min(underSixtyFiveSplit(), num("line22")));
 }
-void FormT1032::line34_cal() { result(num("line32") + num("line33")); }
 void FormT1032::line53440_cal() {
     const double split = num("line22");
     const double counted = num("line33_internal");
@@ -262,9 +242,6 @@ void FormT1032::line68040_cal() {
     if (num("line8") != 0) tax += fieldSumValue("pension_tax", "T4A-RCA");
     result(tax);
 }
-void FormT1032::line68040_1_cal() { result(num("line68040")); }
-void FormT1032::line22_1_cal() { result(num("line22")); }
-void FormT1032::line17_3_cal() { result(num("line17")); }
 // The tax deducted follows the split amount in proportion.
 void FormT1032::line68050_cal() {
     const double whole = num("line17_3");
@@ -280,10 +257,6 @@ double taxDeducted() {
 } // namespace
 
 void FormT1032::line37_cal() { result(taxDeducted()); }
-void FormT1032::line38_cal() { result(num("line68050")); }
-void FormT1032::line39_cal() { result(num("line37") - num("line38")); }
 void FormT1032::line40_cal() { result(taxDeducted()); }   // the other return's
-void FormT1032::line41_cal() { result(num("line68050")); }
-void FormT1032::line42_cal() { result(num("line40") + num("line41")); }
 
 } // namespace t1

@@ -29,9 +29,8 @@ public:
     int printNum() override;
     const CalcTable& calcTable() const override;
 
-#define LINE(name, sources) void name##_cal();
-#include "forms/tax/T1032Lines.inc"
-#undef LINE
+#define T1_ROWS_MEMBERS "forms/tax/T1032Lines.inc"
+#include "forms/Rows.inc"
 
 private:
     double underSixtyFiveSplit();

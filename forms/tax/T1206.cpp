@@ -2,6 +2,7 @@
 
 #include "forms/Formula.h"
 #include "forms/Lines.h"
+#include "forms/Rows.h"
 #include "forms/figures/Federal.h"
 #include "forms/figures/Provinces.h"
 
@@ -157,9 +158,8 @@ bool hasRow(const SplitProvince& p) {
 
 const CalcTable& FormT1206::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/tax/T1206Lines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/tax/T1206Lines.inc"
+#include "forms/Rows.inc"
                              },
                              {
 #define T1206_COLUMN(c) CHART(c),
@@ -172,9 +172,8 @@ const CalcTable& FormT1206::calcTable() const {
 std::span<const LineDecl> FormT1206::lines() {
     static const std::vector<LineDecl> all = [] {
         static constexpr LineDecl kRows[] = {
-#define LINE T1_LINE_ROW
-#include "forms/tax/T1206Lines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/tax/T1206Lines.inc"
+#include "forms/Rows.inc"
         };
         std::vector<LineDecl> out;
         for (const LineDecl& row : kRows) {
@@ -264,15 +263,11 @@ int FormT1206::printNum() { return formula::anyNonZero(*this, {"line68360"}) ? 0
 
 // ---------------------------------------------------------------- page 1: the worksheet
 
-void FormT1206::lineD_1_cal() { result(n("lineB") - n("lineC")); }
-void FormT1206::lineD_cal() { result(n("lineD_1")); }
 void FormT1206::lineE_cal() { result(floorZero(n("lineA") + n("lineD"))); }
-void FormT1206::lineG_cal() { result(n("lineE") + n("lineF")); }
 void FormT1206::reserve1_cal() {
     if (n("proceeds") == 0) return resultWhole(0);
     result(n("gain1") * n("payable") / n("proceeds"));
 }
-void FormT1206::reserve2_cal() { result(n("gain2") * n("percentage")); }
 
 // ---------------------------------------------------------------- page 2: split income
 
@@ -298,49 +293,29 @@ void FormT1206::line3_cal() {
     if (minor()) return result(n("line3_1"));
     result(n("line3_1") + n("lineG") * fed::kCapitalGainsInclusionRate);
 }
-void FormT1206::line68360_cal() { result(n("line68330") + n("line3")); }
-void FormT1206::line5_cal() { result(num("line23600_negative", "T1")); }
-void FormT1206::line6_cal() { result(n("line68360") + n("line5")); }
 
 // ---------------------------------------------------------------- page 3: federal tax
 
-void FormT1206::line7_cal() { result(n("line68360")); }
 // The top federal rate: the last column of the brackets.
 void FormT1206::line8_cal() { result(n("line7") * (std::end(fed::kBrackets) - 1)->ratePercent / 100); }
-void FormT1206::line8_1_cal() { result(n("line8")); }
 // The tax as the income that bears it at the lowest rate (the schedules 2
 // and 11 add it to the income their limits are worked from).
 void FormT1206::line8A_cal() { result(n("line8_1") / fed::kLowestRate); }
-void FormT1206::line9_cal() { result(num("line41500", "T1")); }
-void FormT1206::line10_cal() { result(n("line8") + n("line9")); }
-void FormT1206::line11_cal() { result(num("line31600", "T1")); }
-void FormT1206::line12_cal() { result(num("line31800", "T1")); }
-void FormT1206::line13_cal() { result(n("line11") + n("line12")); }
 void FormT1206::line13_1_cal() { result(n("line13") * fed::kLowestRate); }
-void FormT1206::line14_cal() { result(n("line13_1")); }
 void FormT1206::line15_cal() { result(excess("line10", "line14")); }
-void FormT1206::line16_cal() { result(n("line68330")); }
-void FormT1206::line17_cal() { result(n("line68340")); }
 void FormT1206::line18_cal() { result(excess("line16", "line17")); }
 void FormT1206::line19_cal() { result(n("line17") * fed::kDividendCreditRate); }
 void FormT1206::line20_cal() { result(n("line18") * fed::kEligibleDividendCreditRate); }
-void FormT1206::line21_1_cal() { result(n("line19") + n("line20")); }
-void FormT1206::line21_cal() { result(n("line21_1")); }
 void FormT1206::line22_cal() { result(excess("line15", "line21")); }
 void FormT1206::line68380_cal() {
     result(fieldSumValue("line43300", "T2209") + fieldSumValue("line43900", "T2209"));
 }
-void FormT1206::line23_1_cal() { result(num("line40500", "T1")); }
 void FormT1206::line23_cal() {
     if (n("line68380") == 0) return resultWhole(0);
     result(n("line68370") / n("line68380") * n("line23_1"));
 }
 void FormT1206::line24_cal() { result(excess("line22", "line23")); }
-void FormT1206::line25_cal() { result(num("line40600", "T1")); }
-void FormT1206::line26_cal() { result(num("line41600", "T1")); }
 void FormT1206::line27_cal() { result(excess("line25", "line26")); }
-void FormT1206::line28_cal() { result(num("line41500", "T1")); }
-void FormT1206::line29_cal() { result(n("line27") + n("line28")); }
 void FormT1206::line30_cal() { result(std::max(n("line24"), n("line29"))); }
 
 // ---------------------------------------------------------------- page 4: one province
@@ -378,10 +353,7 @@ void otherDividendCredit(const char* dividends, const char* rate) {
 }
 } // namespace
 
-void FormT1206::line31_cal() { result(n("line68360")); }
 void FormT1206::line32_cal() { residenceRate(topRate); }
-void FormT1206::line33_cal() { result(n("line31") * n("line32")); }
-void FormT1206::line33A_cal() { result(n("line33")); }
 void FormT1206::line33B_cal() { residenceRate(lowestRate); }
 void FormT1206::line33C_cal() {
     if (n("line33B") == 0) return resultWhole(0);
@@ -389,21 +361,11 @@ void FormT1206::line33C_cal() {
 }
 void FormT1206::line34_cal() { residenceRead([](const SplitProvince&) { return "line58440"; }, form428); }
 void FormT1206::line35_cal() { residenceRead([](const SplitProvince&) { return "line58480"; }, form428); }
-void FormT1206::line36_cal() { result(n("line34") + n("line35")); }
 void FormT1206::line37_cal() { result(n("line33B") * 100); }
-void FormT1206::line38_1_cal() { result(n("line36") * n("line37")); }
-void FormT1206::line38_cal() { result(n("line38_1")); }
 void FormT1206::line39_cal() { result(excess("line33", "line38")); }
-void FormT1206::line40_cal() { result(n("line18")); }
 void FormT1206::line41_cal() { residenceRate(eligibleRate); }
-void FormT1206::line42_1_cal() { result(n("line40") * n("line41")); }
-void FormT1206::line42_cal() { result(n("line42_1")); }
-void FormT1206::line43_cal() { result(n("line17")); }
 void FormT1206::line44_cal() { residenceRate(otherRate); }
 void FormT1206::line45_1_cal() { otherDividendCredit("line43", "line44"); }
-void FormT1206::line45_cal() { result(n("line45_1")); }
-void FormT1206::line46_1_cal() { result(n("line42") + n("line45")); }
-void FormT1206::line46_cal() { result(n("line46_1")); }
 void FormT1206::line48_cal() { result(excess("line39", "line46")); }
 void FormT1206::line68380_1_cal() {
     result(fieldSumValue("line43300", "T2209"));
@@ -428,9 +390,7 @@ void FormT1206::line52_cal() {
 
 // ---------------------------------------------------------------- page 5: several jurisdictions
 
-void FormT1206::line53_cal() { result(n("line68360")); }
 void FormT1206::line54_cal() { residenceRate(topRate); }
-void FormT1206::line55_cal() { result(n("line53") * n("line54")); }
 // Alberta and Ontario take the whole tax here and allocate it on their 428MJ.
 void FormT1206::line56_cal() {
     const SplitProvince* p = residence();
@@ -439,8 +399,6 @@ void FormT1206::line56_cal() {
     if (code == "AB" || code == "ON") return result(100);
     result(num(share(*p), "T2203") * 100);
 }
-void FormT1206::line57_cal() { result(n("line55") * n("line56")); }
-void FormT1206::line57A_cal() { result(n("line57")); }
 void FormT1206::line57B_cal() { residenceRate(lowestRate); }
 void FormT1206::line57C_cal() {
     if (n("line57B") == 0) return resultWhole(0);
@@ -448,30 +406,17 @@ void FormT1206::line57C_cal() {
 }
 void FormT1206::line58_cal() { residenceRead([](const SplitProvince& p) { return creditLine(p, 2); }, fromT2203); }
 void FormT1206::line59_cal() { residenceRead([](const SplitProvince& p) { return creditLine(p, 3); }, fromT2203); }
-void FormT1206::line60_cal() { result(n("line58") + n("line59")); }
 void FormT1206::line61_cal() { result(n("line57B") * 100); }
-void FormT1206::line62_cal() { result(n("line60") * n("line61")); }
 void FormT1206::line63_cal() {
     const SplitProvince* p = residence();
     if (!p) return resultWhole(0);
     result(num(share(*p), "T2203") * 100);
 }
-void FormT1206::line64_1_cal() { result(n("line62") * n("line63")); }
-void FormT1206::line64_cal() { result(n("line64_1")); }
 void FormT1206::line65_cal() { result(excess("line57", "line64")); }
-void FormT1206::line66_cal() { result(n("line18")); }
 void FormT1206::line67_cal() { residenceRate(eligibleRate); }
-void FormT1206::line68_1_cal() { result(n("line66") * n("line67")); }
-void FormT1206::line68_cal() { result(n("line68_1")); }
-void FormT1206::line69_cal() { result(n("line17")); }
 void FormT1206::line70_cal() { residenceRate(otherRate); }
 void FormT1206::line71_1_cal() { otherDividendCredit("line69", "line70"); }
-void FormT1206::line71_cal() { result(n("line71_1")); }
-void FormT1206::line72_1_cal() { result(n("line68") + n("line71")); }
-void FormT1206::line72_cal() { result(n("line72_1")); }
 void FormT1206::line73_cal() { result(excess("line65", "line72")); }
-void FormT1206::line68370_2_cal() { result(n("line68370_1")); }
-void FormT1206::line68380_2_cal() { result(n("line68380_1")); }
 void FormT1206::line74_1_cal() { residenceLine(true, &SplitProvince::foreignMJ); }
 void FormT1206::line74_cal() {
     if (n("line68380_2") == 0) return resultWhole(0);

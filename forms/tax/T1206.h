@@ -38,9 +38,8 @@ public:
     int printNum() override;
     const CalcTable& calcTable() const override;
 
-#define LINE(name, sources) void name##_cal();
-#include "forms/tax/T1206Lines.inc"
-#undef LINE
+#define T1_ROWS_MEMBERS "forms/tax/T1206Lines.inc"
+#include "forms/Rows.inc"
     // The chart of pages 6 to 12, worked by row (the province's position in
     // the provinces' table plus one).
 #define T1206_COLUMN(c) void c##_cal(int row);

@@ -1,6 +1,7 @@
 #include "forms/tax/T1229.h"
 
 #include "forms/Formula.h"
+#include "forms/Rows.h"
 #include "forms/figures/Federal.h"
 
 #include "model/Accessors.h"
@@ -18,18 +19,16 @@ namespace rates = fed::t1229;
 
 const CalcTable& FormT1229::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/tax/T1229Lines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/tax/T1229Lines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }
 
 std::span<const LineDecl> FormT1229::lines() {
     static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/tax/T1229Lines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/tax/T1229Lines.inc"
+#include "forms/Rows.inc"
     };
     return kLines;
 }
@@ -131,10 +130,8 @@ void FormT1229::interest_free_expenses_cal() {
 
 // ---------------------------------------------------------------- CCEE
 
-void FormT1229::CCEE_line2_cal() { result(num("CEE_renunciation_total")); }
 void FormT1229::CCEE_line3_cal() { result(slips({{"T5013", "box173"}, {"T5013", "box206"}})); }
 void FormT1229::CCEE_subtotal2_cal() { result(numSum({"CCEE_line2", "CCEE_line3", "CCEE_line4"})); }
-void FormT1229::CCEE_line6_cal() { result(num("CEE_assistance_total")); }
 void FormT1229::CCEE_line8_cal() {
     const std::string province = text("dec31_province_internal", "ID");
     if (province == "BC") return result(num("line68800", "T1231"));
@@ -154,10 +151,8 @@ void FormT1229::CCEE_line17_cal() { result(excess("CCEE_lineA", "CCEE_lineB")); 
 
 // ---------------------------------------------------------------- CCDE
 
-void FormT1229::CCDE_line2_cal() { result(num("CDE_renunciation_total")); }
 void FormT1229::CCDE_line3_cal() { result(fieldSumValue("box174", "T5013")); }
 void FormT1229::CCDE_subtotal2_cal() { result(numSum({"CCDE_line2", "CCDE_line3", "CCDE_line4"})); }
-void FormT1229::CCDE_line6_cal() { result(num("CDE_assistance_total")); }
 void FormT1229::CCDE_line9_cal() { result(fieldSumValue("box180", "T5013")); }
 void FormT1229::CCDE_subtotal3_cal() { result(numSum({"CCDE_line6", "CCDE_line9", "CCDE_line10"})); }
 // A negative oil and gas property balance is carried into this pool.
@@ -167,9 +162,6 @@ void FormT1229::CCDE_lineA_cal() {
 }
 void FormT1229::CCDE_line14_cal() { result(floorZero(num("CCDE_lineA") * num("CCDE_line13"))); }
 void FormT1229::CCDE_lineB_cal() { claim("CCDE_line14", "CCDE_line16"); }
-void FormT1229::CCDE_line17_cal() {
-    result(floorZero(num("CCDE_lineA") - num("CCDE_lineB") - num("CDE_lineH")));
-}
 
 // ---------------------------------------------------------------- CCOGPE
 
@@ -182,31 +174,20 @@ void FormT1229::CCOGPE_lineA_cal() {
 }
 void FormT1229::CCOGPE_line14_cal() { result(floorZero(num("CCOGPE_lineA") * num("CCOGPE_line13"))); }
 void FormT1229::CCOGPE_lineB_cal() { claim("CCOGPE_line14", "CCOGPE_line16"); }
-void FormT1229::CCOGPE_line17_cal() {
-    result(floorZero(num("CCOGPE_lineA") - num("CCOGPE_lineB") - num("COGPE_lineH")));
-}
 
 // ---------------------------------------------------------------- CDE and COGPE areas
 
 void FormT1229::CDE_lineC_cal() { result(numSum({"CDE_line1", "CDE_line2"})); }
-void FormT1229::CDE_line4_cal() { result(num("CCDE_subtotal3")); }
 void FormT1229::CDE_lineD_cal() { result(numSum({"CDE_line3", "CDE_line4"})); }
-void FormT1229::CDE_line5_cal() { result(num("CCDE_subtotal2")); }
-void FormT1229::CDE_line6_cal() { result(num("CDE_lineC")); }
 void FormT1229::CDE_lineE_cal() { result(numSum({"CDE_line5", "CDE_line6"})); }
 void FormT1229::CDE_lineF_cal() { result(excess("CDE_lineD", "CDE_lineE")); }
 void FormT1229::CDE_lineG_cal() { result(excess("CDE_lineC", "CDE_lineF")); }
-void FormT1229::CDE_line8_cal() { result(num("CDE_lineG") * num("CDE_line7")); }
 void FormT1229::CDE_lineH_cal() { claim("CDE_line8", "CDE_line9"); }
 void FormT1229::COGPE_lineC_cal() { result(numSum({"COGPE_line1", "COGPE_line2"})); }
-void FormT1229::COGPE_line4_cal() { result(num("CCOGPE_subtotal3")); }
 void FormT1229::COGPE_lineD_cal() { result(numSum({"COGPE_line3", "COGPE_line4"})); }
-void FormT1229::COGPE_line5_cal() { result(num("CCOGPE_subtotal2")); }
-void FormT1229::COGPE_line6_cal() { result(num("COGPE_lineC")); }
 void FormT1229::COGPE_lineE_cal() { result(numSum({"COGPE_line5", "COGPE_line6"})); }
 void FormT1229::COGPE_lineF_cal() { result(excess("COGPE_lineD", "COGPE_lineE")); }
 void FormT1229::COGPE_lineG_cal() { result(excess("COGPE_lineC", "COGPE_lineF")); }
-void FormT1229::COGPE_line8_cal() { result(num("COGPE_lineG") * num("COGPE_line7")); }
 void FormT1229::COGPE_lineH_cal() { claim("COGPE_line8", "COGPE_line9"); }
 
 // ---------------------------------------------------------------- part III and the credits
@@ -218,9 +199,7 @@ void FormT1229::partIII_line2_cal() { result(fieldSumValue("box176", "T5013")); 
 void FormT1229::partIII_line4_cal() {
     result(numSum({"partIII_line1", "partIII_line2", "partIII_line2_1", "partIII_line3"}));
 }
-void FormT1229::METC_line1_cal() { result(num("METC_qualifying_expense_total")); }
 void FormT1229::METC_line3_cal() { result(excess("METC_line1", "METC_line2")); }
-void FormT1229::CMETC_line1_cal() { result(num("CMETC_qualifying_expense_total")); }
 void FormT1229::CMETC_line3_cal() { result(excess("CMETC_line1", "CMETC_line2")); }
 
 } // namespace t1

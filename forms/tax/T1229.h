@@ -26,9 +26,8 @@ public:
     int printNum() override;
     const CalcTable& calcTable() const override;
 
-#define LINE(name, sources) void name##_cal();
-#include "forms/tax/T1229Lines.inc"
-#undef LINE
+#define T1_ROWS_MEMBERS "forms/tax/T1229Lines.inc"
+#include "forms/Rows.inc"
 };
 
 class FormT1229s final : public InfoDef<FormT1229> {};

@@ -1,6 +1,7 @@
 #include "forms/tax/T2036.h"
 
 #include "forms/Formula.h"
+#include "forms/Rows.h"
 
 #include "model/Accessors.h"
 #include "model/Globals.h"
@@ -24,18 +25,16 @@ std::string stripped(std::string_view s) {
 
 const CalcTable& FormT2036::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/tax/T2036Lines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/tax/T2036Lines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }
 
 std::span<const LineDecl> FormT2036::lines() {
     static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/tax/T2036Lines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/tax/T2036Lines.inc"
+#include "forms/Rows.inc"
     };
     return kLines;
 }
@@ -83,7 +82,6 @@ void FormT2036::line2_cal() {
     result(largestSlot("specialForeignTaxCredit"));
 }
 
-void FormT2036::line3_cal() { result(floorZero(num("line1") - num("line2"))); }
 void FormT2036::line4_1_cal() { result(largestSlot("line2_1_country")); }
 void FormT2036::line4_2_cal() {
     result(formula::severalJurisdictions() ? num("line2_2MJ", "T2209") : num("line2_2", "T2209"));

@@ -1,6 +1,7 @@
 #include "forms/tax/T2038.h"
 
 #include "forms/Formula.h"
+#include "forms/Rows.h"
 #include "forms/figures/Federal.h"
 
 #include "model/Accessors.h"
@@ -20,18 +21,16 @@ namespace itc = fed::t2038;
 
 const CalcTable& FormT2038_IND_::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/tax/T2038Lines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/tax/T2038Lines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }
 
 std::span<const LineDecl> FormT2038_IND_::lines() {
     static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/tax/T2038Lines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/tax/T2038Lines.inc"
+#include "forms/Rows.inc"
     };
     return kLines;
 }
@@ -148,7 +147,6 @@ void FormT2038_IND_::lineD_cal() { result(num("line67180") * itc::kApprenticeshi
 void FormT2038_IND_::line67184_1_cal() { result(num("line67184") * itc::kRate67184); }
 void FormT2038_IND_::line67185_1_cal() { result(num("line67185") * itc::kRate67185); }
 void FormT2038_IND_::lineE_1_cal() { result(numSum({"line67184_1", "line67185_1"})); }
-void FormT2038_IND_::lineE_cal() { result(num("lineE_1")); }
 void FormT2038_IND_::lineF_cal() { result(numSum({"lineB", "lineC", "lineD", "lineE"})); }
 
 // ---------------------------------------------------------------- Part C
@@ -162,19 +160,12 @@ void FormT2038_IND_::partC_line8_cal() { result(numSum({"partC_line3", "line6719
 
 // ---------------------------------------------------------------- Part D
 
-void FormT2038_IND_::partD_line2_cal() { result(num("lineA")); }
-void FormT2038_IND_::partD_line3_cal() { result(num("lineF")); }
 void FormT2038_IND_::partD_line4_1_cal() { result(numSum({"partD_line2", "partD_line3"})); }
-void FormT2038_IND_::partD_line4_cal() { result(num("partD_line4_1")); }
 void FormT2038_IND_::partD_line5_cal() { result(numSum({"partD_line1", "partD_line4"})); }
 void FormT2038_IND_::partD_line6_cal() { result(fieldSumValue("box40", "T3")); }
 void FormT2038_IND_::lineG_cal() { result(excess("partD_line5", "partD_line6")); }
-void FormT2038_IND_::partD_line7_cal() { result(num("line40600", "T1")); }
-void FormT2038_IND_::partD_line8_cal() { result(num("line41000", "T1")); }
 void FormT2038_IND_::partD_line9_cal() { result(excess("partD_line7", "partD_line8")); }
-void FormT2038_IND_::partD_line10_cal() { result(num("line41400", "T1")); }
 void FormT2038_IND_::lineH_1_cal() { result(excess("partD_line9", "partD_line10")); }
-void FormT2038_IND_::lineH_cal() { result(num("lineH_1")); }
 void FormT2038_IND_::lineI_cal() { result(std::min(num("lineG"), num("lineH"))); }
 // Under the minimum tax the credit may only take the tax down to the
 // minimum amount (lines 11 to K).
@@ -187,9 +178,7 @@ void FormT2038_IND_::partD_line12_cal() {
     result(num("line40500", "T1"));
 }
 void FormT2038_IND_::partD_line13_cal() { result(numSum({"partD_line11", "partD_line12"})); }
-void FormT2038_IND_::partD_line14_cal() { result(num("part1_line108", "T691")); }
 void FormT2038_IND_::lineJ_1_cal() { result(excess("partD_line13", "partD_line14")); }
-void FormT2038_IND_::lineJ_cal() { result(num("lineJ_1")); }
 void FormT2038_IND_::lineK_cal() { result(std::min(num("lineG"), num("lineJ"))); }
 void FormT2038_IND_::partD_line15_cal() {
     const double m = num("part5_line7", "T691"), i = num("lineI"), k = num("lineK");
@@ -200,40 +189,21 @@ void FormT2038_IND_::partD_line15_cal() {
 
 // ---------------------------------------------------------------- Part E
 
-void FormT2038_IND_::partE_line1_cal() { result(num("lineG")); }
-void FormT2038_IND_::partE_line2_cal() { result(num("partD_line1")); }
 void FormT2038_IND_::partE_line3_1_cal() { result(excess("partE_line1", "partE_line2")); }
-void FormT2038_IND_::partE_line3_cal() { result(num("partE_line3_1")); }
 void FormT2038_IND_::partE_line4_cal() { result(num("part5_line11", "T691") != 0 ? num("lineK") : num("lineI")); }
-void FormT2038_IND_::partE_line5_cal() { result(num("partD_line1")); }
 void FormT2038_IND_::partE_line6_1_cal() { result(excess("partE_line4", "partE_line5")); }
-void FormT2038_IND_::partE_line6_cal() { result(num("partE_line6_1")); }
 void FormT2038_IND_::lineL_cal() { result(excess("partE_line3", "partE_line6")); }
 void FormT2038_IND_::lineM_cal() { result(numSum({"line67200", "line67210", "line67220"})); }
-void FormT2038_IND_::partE_line7_cal() { result(num("lineA")); }
-void FormT2038_IND_::partE_line8_cal() { result(num("partD_line6")); }
 void FormT2038_IND_::partE_line9_1_cal() { result(excess("partE_line7", "partE_line8")); }
-void FormT2038_IND_::partE_line9_cal() { result(num("partE_line9_1")); }
-void FormT2038_IND_::partE_line10_cal() { result(num("partD_line15")); }
-void FormT2038_IND_::partE_line11_cal() { result(num("partD_line1")); }
 void FormT2038_IND_::partE_line12_cal() { result(excess("partE_line10", "partE_line11")); }
-void FormT2038_IND_::partE_line13_cal() { result(num("lineM")); }
 void FormT2038_IND_::partE_line14_cal() { result(numSum({"partE_line12", "partE_line13"})); }
-void FormT2038_IND_::partE_line15_cal() { result(num("lineF")); }
 void FormT2038_IND_::partE_line16_1_cal() { result(excess("partE_line14", "partE_line15")); }
-void FormT2038_IND_::partE_line16_cal() { result(num("partE_line16_1")); }
 void FormT2038_IND_::lineN_cal() { result(excess("partE_line9", "partE_line16")); }
 void FormT2038_IND_::partE_line17_cal() { result(capped(num("lineN"), "partE_line17_1")); }
-void FormT2038_IND_::lineO_cal() { result(num("partE_line17") * num("partE_line18")); }
 
 // ---------------------------------------------------------------- Part F
 
-void FormT2038_IND_::partF_line1_cal() { result(num("lineG")); }
-void FormT2038_IND_::partF_line2_cal() { result(num("partD_line15")); }
-void FormT2038_IND_::partF_line3_cal() { result(num("lineM")); }
-void FormT2038_IND_::partF_line4_cal() { result(num("lineO")); }
 void FormT2038_IND_::partF_line5_1_cal() { result(numSum({"partF_line2", "partF_line3", "partF_line4"})); }
-void FormT2038_IND_::partF_line5_cal() { result(num("partF_line5_1")); }
 void FormT2038_IND_::partF_line6_cal() { result(excess("partF_line1", "partF_line5")); }
 
 } // namespace t1

@@ -30,9 +30,8 @@ public:
     int printNum() override;
     const CalcTable& calcTable() const override;
 
-#define LINE(name, sources) void name##_cal();
-#include "forms/tax/T2038Lines.inc"
-#undef LINE
+#define T1_ROWS_MEMBERS "forms/tax/T2038Lines.inc"
+#include "forms/Rows.inc"
 };
 
 class FormT2038_IND_s final : public InfoDef<FormT2038_IND_> {};

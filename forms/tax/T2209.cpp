@@ -1,6 +1,7 @@
 #include "forms/tax/T2209.h"
 
 #include "forms/Formula.h"
+#include "forms/Rows.h"
 #include "forms/figures/Federal.h"
 
 #include "model/Accessors.h"
@@ -17,18 +18,16 @@ using formula::floorZero;
 
 const CalcTable& FormT2209::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/tax/T2209Lines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/tax/T2209Lines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }
 
 std::span<const LineDecl> FormT2209::lines() {
     static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/tax/T2209Lines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/tax/T2209Lines.inc"
+#include "forms/Rows.inc"
     };
     return kLines;
 }
@@ -140,8 +139,6 @@ void FormT2209::line2_2MJ_cal() {
     result(floorZero(num("line" + std::to_string(line), "T2203") - netIncomeDeductions()));
 }
 
-void FormT2209::line2_3_cal() { result(num("basic_federal_tax", "T1")); }
-
 // Basic federal tax less the Quebec abatement (16.5%) and the Yukon First
 // Nation abatement.
 void FormT2209::Mline2_3_cal() {
@@ -178,7 +175,6 @@ void FormT2209::line43900_cal() {
     if (num("line43400") == 0) return resultWhole(0);
     result(floorZero(slot("T3", "box24_country") + num("net_foreign_business_income_not_from_slips")));
 }
-void FormT2209::line5_2_cal() { result(num("line2_2")); }
 namespace {
 // Basic federal tax: line 42900 with the dividend tax credit and the
 // minimum tax carryover added back (tax otherwise payable).
@@ -198,32 +194,12 @@ void FormT2209::Mline5_cal() {
     if (net == 0) return resultWhole(0);
     result(num("line43900") / net * num("Mline5_3"));
 }
-void FormT2209::line7_cal() { result(num("line5") + num("line6")); }
-void FormT2209::Mline7_cal() { result(num("Mline5") + num("line6")); }
-void FormT2209::line8_cal() { result(num("line5_3") + num("line6")); }
-void FormT2209::Mline8_cal() { result(num("Mline5_3") + num("line6")); }
-void FormT2209::line9_cal() { result(num("line3")); }
-void FormT2209::Mline9_cal() { result(num("Mline3")); }
-void FormT2209::line10_1_cal() { result(floorZero(num("line8") - num("line9"))); }
-void FormT2209::Mline10_1_cal() { result(floorZero(num("Mline8") - num("Mline9"))); }
-void FormT2209::line10_cal() { result(num("line10_1")); }
-void FormT2209::Mline10_cal() { result(num("Mline10_1")); }
 void FormT2209::line11_cal() { result(std::min({num("line43400"), num("line7"), num("line10")})); }
 void FormT2209::Mline11_cal() { result(std::min({num("line43400"), num("Mline7"), num("Mline10")})); }
-void FormT2209::line12_cal() { result(num("line3") + num("line11")); }
-void FormT2209::Mline12_cal() { result(num("Mline3") + num("Mline11")); }
 
 // ---------------------------------------------------------------- special foreign tax credit (minimum tax)
 
-void FormT2209::line73_cal() { result(num("line12")); }
-void FormT2209::line82_cal() { result(num("line43900")); }
-void FormT2209::line83_cal() { result(num("line43300")); }
-void FormT2209::line84_cal() { result(num("line82") + num("line83")); }
-void FormT2209::line86_cal() { result(num("line84") * num("line85")); }
-void FormT2209::line87_1_cal() { result(num("line43100")); }
 void FormT2209::line87_cal() { result(num("line87_1") * fed::t2209::kSpecialCreditTaxShare); }
-void FormT2209::line88_cal() { result(num("line43400")); }
-void FormT2209::line89_cal() { result(num("line87") + num("line88")); }
 void FormT2209::line90_cal() { result(std::min(num("line86"), num("line89"))); }
 void FormT2209::line91_cal() { result(std::max(num("line90"), num("line73"))); }
 

@@ -29,9 +29,8 @@ public:
     int printNum() override;
     const CalcTable& calcTable() const override;
 
-#define LINE(name, sources) void name##_cal();
-#include "forms/tax/T2209Lines.inc"
-#undef LINE
+#define T1_ROWS_MEMBERS "forms/tax/T2209Lines.inc"
+#include "forms/Rows.inc"
 
 private:
     int country();

@@ -1,6 +1,7 @@
 #include "forms/tax/T691.h"
 
 #include "forms/Formula.h"
+#include "forms/Rows.h"
 #include "forms/figures/Federal.h"
 
 #include "model/Accessors.h"
@@ -19,18 +20,16 @@ namespace f691 = fed::t691;
 
 const CalcTable& FormT691::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/tax/T691Lines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/tax/T691Lines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }
 
 std::span<const LineDecl> FormT691::lines() {
     static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/tax/T691Lines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/tax/T691Lines.inc"
+#include "forms/Rows.inc"
     };
     return kLines;
 }
@@ -149,32 +148,17 @@ int FormT691::printNum() {
 
 // ---------------------------------------------------------------- part 1, page 1
 
-void FormT691::part1_line1_cal() { result(num("line23400", "T1") - num("line23500", "T1") - num("line25700_1", "T1")); }
-void FormT691::part1_line2_cal() { result(num("line23200_2", "APPENDIX") + num("carrying_charge11", "T1WS")); }
 void FormT691::line67820_cal() {
     if (num("line22100", "T1") == 0 && num("line23200", "T1") == 0) return resultWhole(0);
     result(excess("part1_line2", "part1_line3"));
 }
-void FormT691::line67820_1_cal() { result(num("line67820")); }
 void FormT691::line67830_cal() { result(excess("part1_line5", "part1_line6")); }
-void FormT691::line67830_1_cal() { result(num("line67830")); }
 void FormT691::line67840_cal() { result(numSum({"part1_line8", "part1_line9", "part1_line10"})); }
-void FormT691::line67840_1_cal() { result(num("line67840")); }
 void FormT691::part1_line12_cal() { result(numSum({"part1_line1", "line67820_1", "line67830_1", "line67840_1"})); }
 
 // ---------------------------------------------------------------- page 2
 
-void FormT691::part1_line13_cal() { result(num("part1_line12")); }
-void FormT691::part1_line14_cal() { result(num("line67860")); }
-void FormT691::part1_line15_cal() { result(num("line19700", "S3") + num("line19699", "S3")); }
-void FormT691::part1_line16_cal() {
-    result(num("line10688", "S3") + num("line10696", "S3") + num("line12400", "S3") + num("line15500", "S3"));
-}
 void FormT691::part1_line19_1_cal() { result(numSum({"part1_line16", "line67880", "line67870"})); }
-void FormT691::part1_line19_cal() { result(num("part1_line19_1")); }
-void FormT691::part1_line20_cal() { result(num("part1_line15") - num("part1_line19")); }
-void FormT691::part1_line21_cal() { result(num("line12700", "T1")); }
-void FormT691::part1_line22_cal() { result(num("part1_line20") - num("part1_line21")); }
 // The net capital gain of the year added to reach a full inclusion: none
 // when the year's gains are a loss.
 void FormT691::part1_line23_cal() {
@@ -197,99 +181,54 @@ void FormT691::line67911_1_cal() { result(f691::kDeferredOptionShare * num("line
 void FormT691::part1_line30_cal() { result(excess("line67910", "line67911_1")); }
 void FormT691::line67914_1_cal() { result(f691::kCharityOptionShare * num("line67914")); }
 void FormT691::part1_line32_1_cal() { result(excess("part1_line30", "line67914_1")); }
-void FormT691::part1_line32_cal() { result(num("part1_line32_1")); }
 void FormT691::part1_line33_cal() { result(numSum({"part1_line25", "part1_line32"})); }
 
 // ---------------------------------------------------------------- page 3
 
-void FormT691::part1_line34_cal() { result(num("part1_line33")); }
 void FormT691::part1_line35_cal() { result(fieldSumValue("box41", "T4") + fieldSumValue("box92", "T4")); }
 void FormT691::line67918_cal() { result(numSum({"part1_line35", "part1_line36", "part1_line37"})); }
-void FormT691::part1_line39_cal() { result(num("line24901", "T1")); }
 void FormT691::part1_line40_1_cal() { result(numSum({"line67918", "part1_line39"})); }
-void FormT691::part1_line40_cal() { result(num("part1_line40_1")); }
 void FormT691::part1_line45_1_cal() { result(numSum({"part1_line41", "line67920", "line67922", "part1_line43"})); }
-void FormT691::part1_line45_cal() { result(num("part1_line45_1")); }
 void FormT691::part1_line46_cal() { result(numSum({"part1_line34", "part1_line40", "part1_line45"})); }
-void FormT691::part1_line47_cal() { result(num("line25100", "T1")); }
 void FormT691::part1_line48_cal() { result(numSum({"part1_line41", "line67920"})); }
 void FormT691::part1_line49_1_cal() { result(excess("part1_line47", "part1_line48")); }
-void FormT691::part1_line49_cal() { result(num("part1_line49_1")); }
-void FormT691::part1_line50_cal() { result(num("line25200", "T1")); }
-void FormT691::part1_line51_cal() { result(num("part1_line43")); }
 void FormT691::part1_line52_1_cal() { result(excess("part1_line50", "part1_line51")); }
-void FormT691::part1_line52_cal() { result(num("part1_line52_1")); }
-void FormT691::part1_line53_cal() { result(num("line21200", "T1")); }
-void FormT691::part1_line54_cal() { result(num("line21400", "T1")); }
 void FormT691::part1_line55_cal() { result(numSum({"part1_line49", "part1_line52", "part1_line53", "part1_line54"})); }
 
 // ---------------------------------------------------------------- page 4
 
-void FormT691::part1_line56_cal() { result(num("part1_line55")); }
-void FormT691::part1_line57_cal() { result(num("line21500", "T1")); }
-void FormT691::part1_line58_cal() { result(num("line21900", "T1")); }
-void FormT691::part1_line59_cal() { result(num("line22200", "T1")); }
-void FormT691::part1_line60_cal() { result(num("line22215", "T1")); }
-void FormT691::part1_line61_cal() { result(num("line22300", "T1")); }
-void FormT691::part1_line62_cal() { result(num("line23100", "T1")); }
-void FormT691::part1_line63_cal() { result(num("line24400", "T1")); }
-void FormT691::part1_line64_cal() { result(num("line25500", "T1")); }
 void FormT691::part1_line65_1_cal() {
     result(numSum({"part1_line56", "part1_line57", "part1_line58", "part1_line59", "part1_line60", "part1_line61",
                   "part1_line62", "part1_line63", "part1_line64"}));
 }
-void FormT691::part1_line65_cal() { result(num("part1_line65_1")); }
 void FormT691::line67924_1_cal() { result(numSum({"part1_line66", "part1_line67", "part1_line68"})); }
-void FormT691::line67924_cal() { result(num("line67924_1")); }
-void FormT691::part1_line70_cal() { result(num("line22900", "T1")); }
 void FormT691::line67926_cal() {
     result(numSum({"part1_line71", "part1_line72", "part1_line73", "part1_line74", "part1_line75", "part1_line76"}));
 }
-void FormT691::line67926_1_cal() { result(num("line67926")); }
 void FormT691::part1_line78_1_cal() { result(excess("part1_line70", "line67926_1")); }
-void FormT691::part1_line78_cal() { result(num("part1_line78_1")); }
 void FormT691::part1_line79_cal() { result(numSum({"part1_line65", "line67924_1", "part1_line78"})); }
-void FormT691::part1_line81_cal() { result(num("part1_line79") * num("part1_line80")); }
-void FormT691::part1_line82_cal() { result(num("part1_line46")); }
 void FormT691::part1_line83_cal() { result(numSum({"part1_line81", "part1_line82"})); }
 
 // ---------------------------------------------------------------- page 5
 
-void FormT691::part1_line84_cal() { result(num("part1_line83")); }
-void FormT691::part1_line85_1_cal() { result(num("line12000", "T1")); }
-void FormT691::part1_line85_2_cal() { result(num("line12010", "T1")); }
 // The gross-up of the dividends taken out again: 15/115 of the other than
 // eligible dividends, 38/138 of the eligible ones.
 void FormT691::part1_line85_cal() { result(f691::kOtherDividendFactor * num("part1_line85_2")); }
-void FormT691::part1_line86_1_cal() { result(num("part1_line85_1") - num("part1_line85_2")); }
 void FormT691::part1_line86_cal() { result(f691::kEligibleDividendFactor * num("part1_line86_1")); }
 void FormT691::part1_line87_1_cal() { result(numSum({"part1_line85", "part1_line86"})); }
-void FormT691::part1_line87_cal() { result(num("part1_line87_1")); }
-void FormT691::part1_line88_1_cal() { result(num("line25400", "T1")); }
 void FormT691::part1_line88_cal() { result(f691::kGainsDeductionShare * num("part1_line88_1")); }
 void FormT691::part1_line89_cal() { result(numSum({"part1_line87", "part1_line88"})); }
-void FormT691::part1_line90_1_cal() { result(num("line25395", "T1")); }
 void FormT691::part1_line90_cal() { result(2 * num("part1_line90_1")); }
-void FormT691::part1_line91_cal() { result(num("line25395", "T1")); }
 void FormT691::part1_line92_1_cal() { result(excess("part1_line90", "part1_line91")); }
-void FormT691::part1_line92_cal() { result(num("part1_line92_1")); }
 void FormT691::part1_line93_1_cal() { result(numSum({"part1_line89", "part1_line92"})); }
-void FormT691::part1_line93_cal() { result(num("part1_line93_1")); }
 void FormT691::part1_line94_cal() { result(excess("part1_line84", "part1_line93")); }
 void FormT691::part1_line96_cal() { result(excess("part1_line94", "part1_line95")); }
-void FormT691::part1_line99_cal() { result(num("part1_line96") * num("part1_line97")); }
-void FormT691::part1_line100_cal() { result(num("line35000", "T1")); }
-void FormT691::part1_line101_cal() { result(num("line34900", "T1")); }
 void FormT691::part1_line102_cal() { result(excess("part1_line100", "part1_line101")); }
-void FormT691::part1_line103_1_cal() { result(num("part1_line102")); }
 void FormT691::part1_line103_cal() { result(f691::kCreditsShare * num("part1_line103_1")); }
-void FormT691::part1_line104_1_cal() { result(num("part1_line101")); }
 void FormT691::part1_line104_cal() { result(f691::kDonationCreditShare * num("part1_line104_1")); }
-void FormT691::part1_line105_cal() { result(num("federal_logging_tax_credit", "T1")); }
 void FormT691::part1_line107_1_cal() {
     result(numSum({"part1_line103", "part1_line104", "part1_line105", "part1_line106"}));
 }
-void FormT691::part1_line107_cal() { result(num("part1_line107_1")); }
 // No minimum tax for the year of death (ITA 127.55): the minimum amount is
 // nil, so nothing is payable and last years' minimum tax can be applied
 // against the whole regular tax.
@@ -300,18 +239,12 @@ void FormT691::part1_line108_cal() {
 
 // ---------------------------------------------------------------- part 2
 
-void FormT691::part2_line1_cal() { result(num("line40400", "T1")); }
-void FormT691::part2_line2_cal() { result(num("line35000", "T1")); }
-void FormT691::part2_line3_cal() { result(num("line40425", "T1")); }
 void FormT691::part2_line4_1_cal() { result(numSum({"part2_line2", "part2_line3"})); }
-void FormT691::part2_line4_cal() { result(num("part2_line4_1")); }
 void FormT691::part2_line5_cal() { result(excess("part2_line1", "part2_line4")); }
-void FormT691::part2_line6_cal() { result(num("part8_line12")); }
 void FormT691::part2_line7_cal() { result(excess("part2_line5", "part2_line6")); }
 
 // ---------------------------------------------------------------- part 3
 
-void FormT691::part3_line1_cal() { result(num("part2_line7")); }
 void FormT691::part3_line2_cal() {
     if (!foreignBusiness()) return resultWhole(0);
     result(num("part3_line1") * f691::kSurtaxRate);
@@ -329,19 +262,14 @@ void FormT691::part3_line4_cal() {
 void FormT691::part3_line5_cal() { result(num("partC_line8", "T2038(IND)")); }
 void FormT691::part3_line6_cal() { result(numSum({"part3_line1", "part3_line4", "part3_line5"})); }
 void FormT691::part3_line7_cal() { result(fieldSumValue("Mline12", "T2209")); }
-void FormT691::part3_line8_cal() { result(num("federal_logging_tax_credit", "T1")); }
 void FormT691::part3_line9_1_cal() { result(numSum({"part3_line7", "part3_line8"})); }
-void FormT691::part3_line9_cal() { result(num("part3_line9_1")); }
 void FormT691::part3_line10_cal() { result(excess("part3_line6", "part3_line9")); }
-void FormT691::part3_line11_cal() { result(num("line41000", "T1")); }
 // Ontario takes the investment tax credit off its own minimum tax.
 void FormT691::part3_line12_cal() {
     if (text("dec31_province_internal", "ID") == "ON") return resultWhole(0);
     result(num("lineI", "T2038(IND)"));
 }
-void FormT691::part3_line13_cal() { result(num("line41400", "T1")); }
 void FormT691::part3_line14_1_cal() { result(numSum({"part3_line11", "part3_line12", "part3_line13"})); }
-void FormT691::part3_line14_cal() { result(num("part3_line14_1")); }
 void FormT691::part3_line15_cal() { result(excess("part3_line10", "part3_line14")); }
 
 // ---------------------------------------------------------------- part 4
@@ -349,7 +277,6 @@ void FormT691::part3_line15_cal() { result(excess("part3_line10", "part3_line14"
 void FormT691::part4_line1_cal() { result(fieldSumValue("line43900", "T2209")); }
 void FormT691::part4_line2_cal() { result(fieldSumValue("line43300", "T2209")); }
 void FormT691::part4_line4_cal() { result(numSum({"part4_line1", "part4_line2", "line67940"})); }
-void FormT691::part4_line6_cal() { result(num("part4_line4") * num("part4_line5")); }
 void FormT691::part4_line7_1_cal() { result(fieldSumValue("line43100", "T2209")); }
 void FormT691::part4_line7_cal() { result(num("part4_line7_1") * 2 / 3); }
 void FormT691::part4_line8_cal() { result(fieldSumValue("line43400", "T2209")); }
@@ -359,15 +286,10 @@ void FormT691::part4_line11_cal() { result(std::max(num("part4_line10"), num("pa
 
 // ---------------------------------------------------------------- part 5
 
-void FormT691::part5_line1_cal() { result(num("part1_line108")); }
-void FormT691::part5_line2_cal() { result(num("part4_line11")); }
 void FormT691::part5_line3_cal() { result(excess("part5_line1", "part5_line2")); }
-void FormT691::part5_line4_cal() { result(num("part3_line15")); }
-void FormT691::part5_line5_cal() { result(num("part3_line4")); }
 void FormT691::part5_line6_1_cal() { result(excess("part5_line4", "part5_line5")); }
 void FormT691::part5_line6_cal() { result(excess("part3_line15", "part3_line4")); }
 void FormT691::part5_line7_cal() { result(excess("part5_line3", "part5_line6")); }
-void FormT691::part5_line8_cal() { result(num("part3_line12")); }
 void FormT691::part5_line9_cal() { result(num("partD_line15", "T2038(IND)")); }
 void FormT691::part5_line10_1_cal() { result(excess("part5_line8", "part5_line9")); }
 void FormT691::part5_line10_cal() { result(floorZero(num("part3_line12") - num("partD_line15", "T2038(IND)"))); }
@@ -375,12 +297,8 @@ void FormT691::part5_line11_cal() { result(excess("part5_line7", "part5_line10")
 
 // ---------------------------------------------------------------- part 6
 
-void FormT691::part6_line1_cal() { result(num("part2_line7")); }
-void FormT691::part6_line2_cal() { result(num("line22", "T1206")); }
 void FormT691::part6_line3_cal() { result(excess("part6_line1", "part6_line2")); }
-void FormT691::part6_line4_cal() { result(num("part1_line108")); }
 void FormT691::part6_line5_cal() { result(std::max(num("part6_line3"), num("part6_line4"))); }
-void FormT691::part6_line6_cal() { result(num("line22", "T1206")); }
 void FormT691::part6_line7_cal() { result(numSum({"part6_line5", "part6_line6"})); }
 void FormT691::part6_line8_cal() {
     if (!minimumTaxPayable()) return resultWhole(0);
@@ -417,15 +335,9 @@ void FormT691::part7_line2_cal() {
 }
 void FormT691::part7_line3_cal() { result(num("partC_line8", "T2038(IND)")); }
 void FormT691::part7_line4_cal() { result(numSum({"part7_line2", "part7_line3"})); }
-void FormT691::part7_line5_cal() { result(num("federal_logging_tax_credit", "T1")); }
-void FormT691::part7_line6_cal() { result(num("line41600", "T1")); }
 void FormT691::part7_line7_1_cal() { result(numSum({"part7_line5", "part7_line6"})); }
-void FormT691::part7_line7_cal() { result(num("part7_line7_1")); }
 void FormT691::part7_line8_cal() { result(excess("part7_line4", "part7_line7")); }
-void FormT691::part7_line9_cal() { result(num("part4_line11")); }
-void FormT691::part7_line10_cal() { result(num("part3_line7")); }
 void FormT691::part7_line11_cal() { result(excess("part7_line9", "part7_line10")); }
-void FormT691::part7_line12_1_cal() { result(num("part4_line9")); }
 void FormT691::part7_line12_2_cal() {
     result(fieldSumValue("line43100", "T2209") + fieldSumValue("line43400", "T2209"));
 }
@@ -435,22 +347,14 @@ void FormT691::part7_line12_cal() {
     result(num("part7_line11") * num("part7_line12_1") / d);
 }
 void FormT691::part7_line13_1_cal() { result(numSum({"part7_line8", "part7_line12"})); }
-void FormT691::part7_line13_cal() { result(num("part7_line13_1")); }
 void FormT691::part7_line14_cal() { result(excess("part7_line1", "part7_line13")); }
 
 // ---------------------------------------------------------------- part 8
 
-void FormT691::part8_line1_cal() { result(num("AMT1", "CARRY")); }
-void FormT691::part8_line2_cal() { result(num("part2_line5")); }
 void FormT691::part8_line3_cal() { result(num("partC_line8", "T2038(IND)")); }
 void FormT691::part8_line4_cal() { result(numSum({"part8_line2", "part8_line3"})); }
-void FormT691::part8_line5_cal() { result(num("line8", "T1206")); }
-void FormT691::part8_line6_cal() { result(num("federal_logging_tax_credit", "T1")); }
-void FormT691::part8_line7_cal() { result(num("line41600", "T1")); }
 void FormT691::part8_line8_1_cal() { result(numSum({"part8_line5", "part8_line6", "part8_line7"})); }
-void FormT691::part8_line8_cal() { result(num("part8_line8_1")); }
 void FormT691::part8_line9_cal() { result(excess("part8_line4", "part8_line8")); }
-void FormT691::part8_line10_cal() { result(num("part1_line108")); }
 void FormT691::part8_line11_cal() { result(excess("part8_line9", "part8_line10")); }
 // The carry-over applied: at most the balance brought in and the regular
 // tax above the minimum amount, and at most the limit entered on the line.
@@ -460,17 +364,12 @@ void FormT691::part8_line12_cal() {
     result(applied);
 }
 void FormT691::part8_line13_cal() { result(excess("part8_line1", "part8_line12")); }
-void FormT691::part8_line14_cal() { result(num("part7_line14")); }
 void FormT691::part8_line15_cal() { result(numSum({"part8_line13", "part8_line14"})); }
 void FormT691::part8_line17_cal() { result(excess("part8_line15", "part8_line16")); }
 
 // ---------------------------------------------------------------- part 9
 
-void FormT691::part9_line1_cal() {
-    result(num("partIII_line4", "T1229") + num("partV_line1", "T1229") + num("carrying_charge12", "T1WS"));
-}
 void FormT691::part9_line5_1_cal() { result(numSum({"part9_line2", "part9_line3", "part9_line4"})); }
-void FormT691::part9_line5_cal() { result(num("part9_line5_1")); }
 void FormT691::line67860_cal() { result(excess("part9_line1", "part9_line5")); }
 
 } // namespace t1

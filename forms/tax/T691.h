@@ -32,9 +32,8 @@ public:
     int printNum() override;
     const CalcTable& calcTable() const override;
 
-#define LINE(name, sources) void name##_cal();
-#include "forms/tax/T691Lines.inc"
-#undef LINE
+#define T1_ROWS_MEMBERS "forms/tax/T691Lines.inc"
+#include "forms/Rows.inc"
 };
 
 class FormT691s final : public InfoDef<FormT691> {};

@@ -33,6 +33,36 @@ def fail(msg):
 
 COMPUTED_LINE = "Adding a computed line"
 
+# A line added, as the page's section says, to forms the program has: one
+# written in the page's shape from the start (SK479, a credit form built on
+# first use) and one that expanded its table by hand before (S2). Each is
+# two edits, a row of a shared kind and its label; t1calc then works the
+# line. The values are worked by hand in the comments.
+EXISTING = [
+    {
+        "table": "forms/provincial/credits/SK479Lines.inc",
+        "row": 'SUM(line7, "amount_paid1 amount_paid2")\n',
+        "labels": "forms/provincial/credits/SK479.tsv",
+        "label": "line7\tLine 7 – Fees paid for the first two children\n",
+        # 120 + 280.50 = 400.50
+        "args": ["--set", "SK479.amount_paid1=120", "--set", "SK479.amount_paid2=280.50", "--get", "SK479.line7"],
+        "output": "SK479.line7=400.500000",
+    },
+    {
+        "table": "forms/credits/S2Lines.inc",
+        "row": 'SUM(line14, "line35200 line35500")\n',
+        "labels": "forms/credits/S2.tsv",
+        "label": "line14\tLine 14 – Age amount plus pension amount transferred\n",
+        # A spouse of 74 with a pension of 8,000 and no other income needs
+        # none of the age amount (8,790) or the pension amount (2,000):
+        # both pass to the taxpayer, 8,790 + 2,000 = 10,790.
+        "args": ["--couple", "--set", "ID.married=X", "--set", "ID.dec31_province=ON", "--set", "ID.DOB_year=1964",
+                 "--set", "ID@2.DOB_year=1950", "--set", "T4.box14=60001", "--set", "T4A@2.box016=8000",
+                 "--set", "T1.claim30300=X", "--get", "S2.line14"],
+        "output": "S2.line14=10790.000000",
+    },
+]
+
 
 def section(text, title):
     """The text of the page's section whose heading holds `title`."""
@@ -144,6 +174,29 @@ def main():
             written.append(attrs["file"])
     if not any(p.endswith(".h") for p in written) or "tools/registry/forms.tsv" not in written:
         fail("the page writes no header or no registry row")
+    # The two edits on forms the program has: their files are the
+    # checkout's, linked into the copy, and become the copy's own first.
+    for case in EXISTING:
+        for path, body in ((case["table"], case["row"]), (case["labels"], case["label"])):
+            dst = os.path.join(TREE, path)
+            if not os.path.islink(dst):
+                fail("the copy does not hold %s" % path)
+            os.unlink(dst)
+            shutil.copy(os.path.join(SRC, path), dst)
+            write(path, body, True)
+    # A row of a shared kind adds no member to the copy class: the sources
+    # that expand the edited tables are compiled again, nothing else.
+    tables = [c["table"] for c in EXISTING]
+    expanding = []
+    for folder, _, names in os.walk(os.path.join(TREE, "forms")):
+        for name in sorted(names):
+            if name.endswith(".cpp"):
+                with open(os.path.join(folder, name)) as f:
+                    source = f.read()
+                if any('"%s"' % t in source for t in tables):
+                    expanding.append(os.path.join(folder, name))
+    if len(expanding) < len(tables):
+        fail("no source expands one of " + ", ".join(tables))
 
     # What the build does: the registry from the table.
     gen = subprocess.run([sys.executable, os.path.join(SRC, "tools", "registry", "gen_registry.py"), TREE, GEN,
@@ -152,7 +205,7 @@ def main():
         fail("the registry's generator stopped:\n" + gen.stderr)
 
     flags, commands = compile_flags()
-    sources = [os.path.join(TREE, p) for p in written if p.endswith(".cpp")]
+    sources = [os.path.join(TREE, p) for p in written if p.endswith(".cpp")] + expanding
     sources.append(os.path.join(GEN, "forms", "Registry.cpp"))
     # The factories the new row changed; the others are the built library's.
     for name in sorted(os.listdir(os.path.join(GEN, "forms", "registry"))):
@@ -214,6 +267,12 @@ def main():
             fail("the page says\n%s\nand t1calc printed\n%s" % (expected, printed))
     if runs == 0:
         fail("the page runs no command")
+    for case in EXISTING:
+        r = subprocess.run([os.path.join(BIN, "t1calc")] + case["args"], capture_output=True, text=True)
+        if r.returncode != 0 or r.stdout.strip() != case["output"]:
+            fail("after adding %s t1calc printed\n%s\nnot\n%s" % (case["row"].strip(), r.stdout + r.stderr,
+                                                                   case["output"]))
+        runs += 1
     print("the guide's form builds and runs (%d commands)" % runs)
 
 

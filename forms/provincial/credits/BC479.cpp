@@ -1,6 +1,7 @@
 #include "forms/provincial/credits/BC479.h"
 
 #include "forms/Formula.h"
+#include "forms/Rows.h"
 #include "forms/credits/Credits.h"
 #include "forms/figures/Federal.h"
 #include "forms/figures/provinces/BC.h"
@@ -36,18 +37,16 @@ bool adultOrFamilyHere() {
 
 std::span<const LineDecl> FormBC479::lines() {
     static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/provincial/credits/BC479Lines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/provincial/credits/BC479Lines.inc"
+#include "forms/Rows.inc"
     };
     return kLines;
 }
 
 const CalcTable& FormBC479::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/provincial/credits/BC479Lines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/provincial/credits/BC479Lines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }
@@ -162,7 +161,6 @@ void FormBC479::line7_cal() {
     const auto& f = bc::k479;
     result(text("spouseNonResident", "APPENDIX").empty() && partnered() ? f.salesTaxBaseCouple : f.salesTaxBaseSingle);
 }
-void FormBC479::line8_cal() { result(floorZero(num("line6") - num("line7"))); }
 void FormBC479::line60350_cal() {
     const bool claimed = !text("claim30300", "T1").empty() || !text("spouse_claim30300", "T1").empty();
     const bool spouse = text("spouse_in_prison").empty() && num("line60330") != 0 && claimed &&
@@ -172,34 +170,19 @@ void FormBC479::line60350_cal() {
 void FormBC479::line11_cal() {
     result(adultOrFamilyHere() ? num("line60330") + num("line60350") : 0);
 }
-void FormBC479::line12_1_cal() { result(num("line8")); }
 void FormBC479::line12_cal() { result(num("line12_1") * bc::k479.salesTaxReductionRate); }
-void FormBC479::line13_cal() { result(floorZero(num("line11") - num("line12"))); }
 
 // ---------------------------------------------------------------- other credits
 
 void FormBC479::line60480_cal() { result(num("line5", "BC(S12)")); }
 void FormBC479::line60480_1_cal() { result(num("line60480") * bc::k479.renovationRate); }
-void FormBC479::line15_cal() { result(num("line13") + num("line60480_1")); }
-void FormBC479::line16_cal() { result(num("line15")); }
 void FormBC479::line22_1_cal() {
     result(std::min(num("line17") + num("line60490") + num("line60495"), bc::k479.ventureCapitalMax));
 }
-void FormBC479::line22_cal() { result(num("line22_1")); }
-void FormBC479::line60510_cal() { result(num("line23", "T88")); }
-void FormBC479::line60530_cal() { result(num("line22", "T88")); }
-void FormBC479::line60545_cal() { result(num("line6", "T1356")); }
-void FormBC479::line60546_cal() { result(num("line14", "T1356")); }
-void FormBC479::line27_1_cal() { result(num("line60545") + num("line60546")); }
-void FormBC479::line27_cal() { result(num("line27_1")); }
-void FormBC479::line60550_cal() { result(num("line16", "T1014")); }
-void FormBC479::line60560_cal() { result(num("line4", "T10141")); }
 void FormBC479::line60570_cal() {
     if (num("line60560") != 0) return resultWhole(0);
     result(num("line4", "T10142"));
 }
-void FormBC479::line31_1_cal() { result(num("line60550") + num("line60560") + num("line60570")); }
-void FormBC479::line31_cal() { result(num("line31_1")); }
 
 // On a return of another province's resident (income allocated to British
 // Columbia), only the venture capital and clean buildings credits count.
@@ -208,7 +191,6 @@ void FormBC479::line32_cal() {
         return result(num("line16") + num("line22") + num("line60510") + num("line27") + num("line31"));
     result(num("line22") + num("line27"));
 }
-void FormBC479::line33_cal() { result(num("line32")); }
 
 // ---------------------------------------------------------------- renter's credit
 
@@ -218,10 +200,6 @@ void FormBC479::line60575_cal() {
     if (months < bc::k479.renterMinMonths || !credits::residentOf("BC")) return resultWhole(0);
     resultWhole(std::min(months, 12.0));
 }
-void FormBC479::line36_cal() { result(num("line6")); }
-void FormBC479::line38_cal() { result(floorZero(num("line36") - num("line37"))); }
-void FormBC479::line40_1_cal() { result(num("line38") * num("line39")); }
-void FormBC479::line40_cal() { result(num("line40_1")); }
 void FormBC479::line60576_cal() {
     double paid = 0;
     for (int r = 1; r <= kRentRows; ++r) paid += num(cell("rent_paid", r));
@@ -233,9 +211,5 @@ void FormBC479::line60576_cal() {
     const bool claimedByFirst = session().taxpayerNumber == 2 && ownerIndex() == 1 && num("spouse_line60576") != 0;
     result(none || claimedByFirst ? 0 : floorZero(num("line35") - num("line40")));
 }
-void FormBC479::spouse_line60576_cal() { result(num("line60576", "BC479")); }
-void FormBC479::line60576_1_cal() { result(num("line60576")); }
-
-void FormBC479::line42_cal() { result(num("line33") + num("line60576_1")); }
 
 } // namespace t1

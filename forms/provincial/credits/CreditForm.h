@@ -5,6 +5,7 @@
 #pragma once
 
 #include "forms/Lines.h"
+#include "forms/Rows.h"   // the kinds of rows its forms' tables hold
 #include "model/Context.h"
 #include "model/FormBase.h"
 #include "model/FormData.h"

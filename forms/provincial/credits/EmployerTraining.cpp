@@ -1,6 +1,7 @@
 #include "forms/provincial/credits/EmployerTraining.h"
 
 #include "forms/FormsState.h"
+#include "forms/Rows.h"
 #include "forms/figures/provinces/BC.h"
 #include "model/Accessors.h"
 
@@ -31,18 +32,16 @@ int TrainingCopy::printNum() {
 
 std::span<const LineDecl> FormT1014_1WS::lines() {
     static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/provincial/credits/T10141WSLines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/provincial/credits/T10141WSLines.inc"
+#include "forms/Rows.inc"
     };
     return kLines;
 }
 
 const CalcTable& FormT1014_1WS::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/provincial/credits/T10141WSLines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/provincial/credits/T10141WSLines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }
@@ -88,12 +87,8 @@ void FormT1014_1WS::line13_1_cal() { stageCredit("line11", "line12", bc::kEmploy
 void FormT1014_1WS::line13_cal() { result(num("line13_1")); }
 void FormT1014_1WS::line14_cal() { result(num("line10") + num("line13")); }
 void FormT1014_1WS::line15_cal() { result(num("line7")); }
-void FormT1014_1WS::line16_cal() { result(num("line14")); }
 void FormT1014_1WS::line17_cal() { result(num("line15") + num("line16")); }
-void FormT1014_1WS::line19_1_cal() { result(num("line17") * num("line18")); }
-void FormT1014_1WS::line19_cal() { result(num("line19_1")); }
 void FormT1014_1WS::line22_1_cal() { stageCredit("line20", "line21", bc::kEmployerTraining.enhancedWages); }
-void FormT1014_1WS::line22_cal() { result(num("line22_1")); }
 // Only an eligible apprentice gives the enhanced credit.
 void FormT1014_1WS::line23_cal() {
     if (!eligible()) return resultWhole(0);
@@ -104,18 +99,16 @@ void FormT1014_1WS::line23_cal() {
 
 std::span<const LineDecl> FormT1014_2WS::lines() {
     static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/provincial/credits/T10142WSLines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/provincial/credits/T10142WSLines.inc"
+#include "forms/Rows.inc"
     };
     return kLines;
 }
 
 const CalcTable& FormT1014_2WS::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/provincial/credits/T10142WSLines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/provincial/credits/T10142WSLines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }
@@ -163,32 +156,26 @@ void FormT1014_2WS::line15_cal() {
     if (!eligible()) return resultWhole(0);
     result(num("line7"));
 }
-void FormT1014_2WS::line17_1_cal() { result(num("line15") * num("line16")); }
 void FormT1014_2WS::line17_cal() { result(num("line17_1")); }
 void FormT1014_2WS::line18_cal() {
     if (!eligible()) return resultWhole(0);
     result(num("line14"));
 }
-void FormT1014_2WS::line20_1_cal() { result(num("line18") * num("line19")); }
-void FormT1014_2WS::line20_cal() { result(num("line20_1")); }
-void FormT1014_2WS::line21_cal() { result(num("line17") + num("line20")); }
 
 // ---------------------------------------------------------------- T10141 and T10142
 
 std::span<const LineDecl> FormT1014_1::lines() {
     static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/provincial/credits/T10141Lines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/provincial/credits/T10141Lines.inc"
+#include "forms/Rows.inc"
     };
     return kLines;
 }
 
 const CalcTable& FormT1014_1::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/provincial/credits/T10141Lines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/provincial/credits/T10141Lines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }
@@ -206,18 +193,16 @@ void FormT1014_1::line4_cal() { result(num("line63470") + num("line63480") + num
 
 std::span<const LineDecl> FormT1014_2::lines() {
     static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/provincial/credits/T10142Lines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/provincial/credits/T10142Lines.inc"
+#include "forms/Rows.inc"
     };
     return kLines;
 }
 
 const CalcTable& FormT1014_2::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/provincial/credits/T10142Lines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/provincial/credits/T10142Lines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }

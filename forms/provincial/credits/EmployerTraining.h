@@ -36,9 +36,8 @@ public:
     FormT1014_1WS() : TrainingCopy({"line7", "line14", "line23"}) {}
     const CalcTable& calcTable() const override;
 
-#define LINE(name, sources) void name##_cal();
-#include "forms/provincial/credits/T10141WSLines.inc"
-#undef LINE
+#define T1_ROWS_MEMBERS "forms/provincial/credits/T10141WSLines.inc"
+#include "forms/Rows.inc"
 
 protected:
     void startFields() override;
@@ -55,9 +54,8 @@ public:
     FormT1014_2WS() : TrainingCopy({"line7", "line14", "line21"}) {}
     const CalcTable& calcTable() const override;
 
-#define LINE(name, sources) void name##_cal();
-#include "forms/provincial/credits/T10142WSLines.inc"
-#undef LINE
+#define T1_ROWS_MEMBERS "forms/provincial/credits/T10142WSLines.inc"
+#include "forms/Rows.inc"
 
 protected:
     void startFields() override;
@@ -74,9 +72,8 @@ public:
     FormT1014_1() : TrainingCopy({"line4"}) {}
     const CalcTable& calcTable() const override;
 
-#define LINE(name, sources) void name##_cal();
-#include "forms/provincial/credits/T10141Lines.inc"
-#undef LINE
+#define T1_ROWS_MEMBERS "forms/provincial/credits/T10141Lines.inc"
+#include "forms/Rows.inc"
 
 protected:
     void internalFields() override;
@@ -92,9 +89,8 @@ public:
     FormT1014_2() : TrainingCopy({"line4"}) {}
     const CalcTable& calcTable() const override;
 
-#define LINE(name, sources) void name##_cal();
-#include "forms/provincial/credits/T10142Lines.inc"
-#undef LINE
+#define T1_ROWS_MEMBERS "forms/provincial/credits/T10142Lines.inc"
+#include "forms/Rows.inc"
 
 protected:
     void internalFields() override;

@@ -1,6 +1,7 @@
 #include "forms/provincial/credits/NL479.h"
 
 #include "forms/Formula.h"
+#include "forms/Rows.h"
 #include "forms/figures/provinces/NL.h"
 
 #include <algorithm>
@@ -12,18 +13,16 @@ using formula::floorZero;
 
 std::span<const LineDecl> FormNL479::lines() {
     static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/provincial/credits/NL479Lines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/provincial/credits/NL479Lines.inc"
+#include "forms/Rows.inc"
     };
     return kLines;
 }
 
 const CalcTable& FormNL479::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/provincial/credits/NL479Lines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/provincial/credits/NL479Lines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }
@@ -62,9 +61,6 @@ void FormNL479::line1_cal() {
     result(fees);
 }
 void FormNL479::line3_cal() { result(std::min(floorZero(num("line1") - num("line2")), nl::k479.activityMax)); }
-void FormNL479::line62000_cal() { result(floorZero(num("line3") - num("line4"))); }
-void FormNL479::line7_cal() { result(num("line62000") * num("line6")); }
-void FormNL479::line8_cal() { result(num("line6", "T1129")); }
 void FormNL479::line9_cal() {
     if (!credits::residentOf("NL")) return resultWhole(0);
     result(num("line7") + num("line8"));

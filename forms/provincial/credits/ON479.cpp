@@ -2,6 +2,7 @@
 
 #include "forms/Dollars.h"
 #include "forms/Formula.h"
+#include "forms/Rows.h"
 #include "forms/figures/Federal.h"
 #include "forms/figures/provinces/ON.h"
 #include "model/Accessors.h"
@@ -16,18 +17,16 @@ using formula::floorZero;
 
 std::span<const LineDecl> FormON479::lines() {
     static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/provincial/credits/ON479Lines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/provincial/credits/ON479Lines.inc"
+#include "forms/Rows.inc"
     };
     return kLines;
 }
 
 const CalcTable& FormON479::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/provincial/credits/ON479Lines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/provincial/credits/ON479Lines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }
@@ -100,9 +99,7 @@ void FormON479::Form_Change(FieldData& f) {
 
 void FormON479::line63050_cal() { result(fieldSumValue("line8", "ON479-A")); }
 
-void FormON479::line2_cal() { result(num("line58769", "ON428")); }
 void FormON479::line4_cal() { result(std::min(num("line2") * num("line3"), on::k479.seniorsMax)); }
-void FormON479::line5_cal() { result(num("line23600_TOSI_negative", "T1")); }
 
 // The spouse's net income counts for a spouse alive at the end of the year
 // (a widowed person's only when the spouse died on December 31), and not on
@@ -120,10 +117,6 @@ void FormON479::line6_cal() {
         return resultWhole(0);
     result(num("spouse_net_income_TOSI_negative", "ID"));
 }
-void FormON479::line7_cal() { result(num("line5") + num("line6")); }
-void FormON479::line9_cal() { result(floorZero(num("line7") - num("line8"))); }
-void FormON479::line11_cal() { result(num("line9") * num("line10")); }
-void FormON479::line11_1_cal() { result(num("line11")); }
 
 // For a resident of Ontario aged 70 or older at the end of the year, or
 // with a spouse who is.
@@ -145,11 +138,8 @@ void FormON479::line63095_cal() {
     const bool eligible = couple ? (age >= minAge || spouseAge >= minAge) : age >= minAge;
     result(eligible ? credit : 0);
 }
-void FormON479::line63095_1_cal() { result(num("line63095")); }
 
 void FormON479::line63100_1_cal() { result(num("line63100") * on::k479.transitRate); }
-void FormON479::line14_cal() { result(num("line63050") + num("line63095_1") + num("line63100_1")); }
-void FormON479::line15_cal() { result(num("line14")); }
 
 void FormON479::political_cal() {
     const auto& f = on::k479;
@@ -166,9 +156,5 @@ void FormON479::line63220_cal() {
 void FormON479::line63220_1_cal() { result(num("line63220") * on::k479.resourceRate); }
 void FormON479::line63260_cal() { result(fieldSumValue("CETC_line13_2", "ON-WSA")); }
 void FormON479::line63300_cal() { result(fieldSumValue("CETC_line13_1", "ON-WSA")); }
-
-void FormON479::line20_cal() {
-    result(num("line15") + num("political") + num("line63220_1") + num("line63300"));
-}
 
 } // namespace t1

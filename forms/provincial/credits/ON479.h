@@ -21,9 +21,8 @@ public:
     void Form_Change(FieldData& f) override;
     const CalcTable& calcTable() const override;
 
-#define LINE(name, sources) void name##_cal();
-#include "forms/provincial/credits/ON479Lines.inc"
-#undef LINE
+#define T1_ROWS_MEMBERS "forms/provincial/credits/ON479Lines.inc"
+#include "forms/Rows.inc"
 
 protected:
     void startFields() override;

@@ -26,18 +26,16 @@ bool inBand(double c, int column) {
 
 std::span<const LineDecl> FormON479WS::lines() {
     static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/provincial/credits/ON479WSLines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/provincial/credits/ON479WSLines.inc"
+#include "forms/Rows.inc"
     };
     return kLines;
 }
 
 const CalcTable& FormON479WS::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/provincial/credits/ON479WSLines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/provincial/credits/ON479WSLines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }

@@ -17,9 +17,8 @@ public:
     int printNum() override { return -1; }
     const CalcTable& calcTable() const override;
 
-#define LINE(name, sources) void name##_cal();
-#include "forms/provincial/credits/ON479WSLines.inc"
-#undef LINE
+#define T1_ROWS_MEMBERS "forms/provincial/credits/ON479WSLines.inc"
+#include "forms/Rows.inc"
 
 protected:
     void startFields() override;

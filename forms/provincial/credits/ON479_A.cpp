@@ -1,6 +1,7 @@
 #include "forms/provincial/credits/ON479_A.h"
 #include "forms/Formula.h"
 
+#include "forms/Rows.h"
 #include "forms/figures/provinces/ON.h"
 
 #include <cmath>
@@ -9,18 +10,16 @@ namespace t1 {
 
 std::span<const LineDecl> FormON479_A::lines() {
     static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/provincial/credits/ON479_ALines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/provincial/credits/ON479_ALines.inc"
+#include "forms/Rows.inc"
     };
     return kLines;
 }
 
 const CalcTable& FormON479_A::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/provincial/credits/ON479_ALines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/provincial/credits/ON479_ALines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }
@@ -63,10 +62,6 @@ double FormON479_A::careRatePercent(double income) {
     return 0;
 }
 
-void FormON479_A::column1_line1_cal() { result(num("line23600_negative", "T1") + num("line68360", "T1206")); }
-void FormON479_A::column1_line2_cal() { result(num("line21400", "T1")); }
-void FormON479_A::column1_line3_cal() { result(num("line23500", "T1")); }
-void FormON479_A::column1_line4_cal() { result(num("column1_line1") + num("column1_line2") + num("column1_line3")); }
 // The spouse's own return, bound to the couple's other return. A return of
 // another province does not follow it (the form is not in use there), so
 // it holds nothing rather than an amount of some earlier moment.
@@ -77,13 +72,6 @@ void FormON479_A::spouseAmount(const char* line) {
 void FormON479_A::spouse_line1_cal() { spouseAmount("line23600_negative"); }
 void FormON479_A::line63045_spouse_cal() { spouseAmount("line21400"); }
 void FormON479_A::spouse_line3_cal() { spouseAmount("line23500"); }
-void FormON479_A::column2_line1_cal() { result(num("spouse_line1") + num("other_line1")); }
-void FormON479_A::line63045_cal() { result(num("line63045_spouse") + num("line63045_other")); }
-void FormON479_A::column2_line3_cal() { result(num("spouse_line3") + num("other_line3")); }
-void FormON479_A::line63047_cal() { result(num("column2_line1") + num("line63045") + num("column2_line3")); }
-void FormON479_A::line5_cal() { result(num("column1_line4") + num("line63047")); }
-void FormON479_A::line6_cal() { result(num("line21400", "T1")); }
 void FormON479_A::line7_cal() { result(careRatePercent(num("line5"))); }
-void FormON479_A::line8_cal() { result(num("line6") * num("line7")); }
 
 } // namespace t1

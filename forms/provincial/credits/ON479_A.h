@@ -21,9 +21,8 @@ public:
     // The CARE rate, in percent, for an adjusted family income.
     static double careRatePercent(double income);
 
-#define LINE(name, sources) void name##_cal();
-#include "forms/provincial/credits/ON479_ALines.inc"
-#undef LINE
+#define T1_ROWS_MEMBERS "forms/provincial/credits/ON479_ALines.inc"
+#include "forms/Rows.inc"
 
 protected:
     static void spouseAmount(const char* line);

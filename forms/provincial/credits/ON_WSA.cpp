@@ -1,6 +1,7 @@
 #include "forms/provincial/credits/ON_WSA.h"
 
 #include "forms/Formula.h"
+#include "forms/Rows.h"
 #include "forms/figures/provinces/ON.h"
 
 #include <algorithm>
@@ -11,18 +12,16 @@ using formula::floorZero;
 
 std::span<const LineDecl> FormON_WSA::lines() {
     static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/provincial/credits/ON_WSALines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/provincial/credits/ON_WSALines.inc"
+#include "forms/Rows.inc"
     };
     return kLines;
 }
 
 const CalcTable& FormON_WSA::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/provincial/credits/ON_WSALines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/provincial/credits/ON_WSALines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }
@@ -62,19 +61,10 @@ void FormON_WSA::init_value() {
 }
 
 void FormON_WSA::CETC_line1_cal() { result(num("CETC_lineA") * on::kCoopEducation.basicRate); }
-void FormON_WSA::CETC_line3_1_cal() { result(num("CETC_lineA") * num("CETC_line2")); }
-void FormON_WSA::CETC_line3_cal() { result(num("CETC_line3_1")); }
-void FormON_WSA::CETC_line6_cal() { result(floorZero(num("CETC_line4") - num("CETC_line5"))); }
 void FormON_WSA::CETC_line8_cal() {
     const double width = num("CETC_line7");
     result(width == 0 ? 0 : num("CETC_line6") / width);
 }
-void FormON_WSA::CETC_line10_cal() { result(num("CETC_line8")); }
-void FormON_WSA::CETC_line11_1_cal() { result(floorZero(num("CETC_line9") - num("CETC_line10"))); }
-void FormON_WSA::CETC_line11_cal() { result(num("CETC_line11_1")); }
-void FormON_WSA::CETC_line12_1_cal() { result(num("CETC_line3") * num("CETC_line11")); }
-void FormON_WSA::CETC_line12_cal() { result(num("CETC_line12_1")); }
-void FormON_WSA::CETC_line13_cal() { result(num("CETC_line1") + num("CETC_line12")); }
 void FormON_WSA::CETC_line13_1_cal() { result(std::min(num("CETC_line13"), on::kCoopEducation.maxCredit)); }
 void FormON_WSA::CETC_line13_2_cal() { resultWhole(num("CETC_line13") != 0 ? 1 : 0); }
 

@@ -18,9 +18,8 @@ public:
     void init_value() override;
     const CalcTable& calcTable() const override;
 
-#define LINE(name, sources) void name##_cal();
-#include "forms/provincial/credits/ON_WSALines.inc"
-#undef LINE
+#define T1_ROWS_MEMBERS "forms/provincial/credits/ON_WSALines.inc"
+#include "forms/Rows.inc"
 
 protected:
     void startFields() override;

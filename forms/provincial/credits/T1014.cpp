@@ -2,24 +2,23 @@
 
 #include "forms/FormsState.h"
 #include "forms/Formula.h"
+#include "forms/Rows.h"
 #include "forms/figures/provinces/BC.h"
 
 namespace t1 {
 
 std::span<const LineDecl> FormT1014::lines() {
     static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/provincial/credits/T1014Lines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/provincial/credits/T1014Lines.inc"
+#include "forms/Rows.inc"
     };
     return kLines;
 }
 
 const CalcTable& FormT1014::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/provincial/credits/T1014Lines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/provincial/credits/T1014Lines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }
@@ -53,8 +52,6 @@ int FormT1014::printNum() {
 // Nations individual.
 bool FormT1014::enhanced() { return !text("claim31600", "T1").empty() || !text("indian").empty(); }
 
-void FormT1014::line63430_cal() { result(num("line1") + num("line2")); }
-void FormT1014::line6_cal() { result(num("line63440") + num("line63450")); }
 void FormT1014::line7_cal() {
     if (!enhanced()) return resultWhole(0);
     result(num("line63430"));
@@ -70,10 +67,5 @@ void FormT1014::line10_cal() {
     const double most = num("line8") + bc::kTraining.enhancedLimit;
     result(base > most ? most : base);
 }
-void FormT1014::line63460_cal() { result(num("line10") * num("line11")); }
-void FormT1014::line13_cal() { result(num("line63430")); }
-void FormT1014::line14_cal() { result(num("line6")); }
-void FormT1014::line15_cal() { result(num("line63460")); }
-void FormT1014::line16_cal() { result(num("line13") + num("line14") + num("line15")); }
 
 } // namespace t1

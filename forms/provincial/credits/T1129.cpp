@@ -2,24 +2,23 @@
 
 #include "forms/FormsState.h"
 #include "forms/Formula.h"
+#include "forms/Rows.h"
 #include "forms/figures/provinces/NL.h"
 
 namespace t1 {
 
 std::span<const LineDecl> FormT1129::lines() {
     static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/provincial/credits/T1129Lines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/provincial/credits/T1129Lines.inc"
+#include "forms/Rows.inc"
     };
     return kLines;
 }
 
 const CalcTable& FormT1129::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/provincial/credits/T1129Lines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/provincial/credits/T1129Lines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }
@@ -41,10 +40,6 @@ int FormT1129::printNum() {
     return formula::anyNonZero(*this, {"line6"}) ? 0 : -1;
 }
 
-void FormT1129::line2_1_cal() { result(num("line1")); }
 void FormT1129::line2_cal() { result(num("line2_1") * nl::kResearchRate); }
-void FormT1129::line5_1_cal() { result(num("line3") + num("line4")); }
-void FormT1129::line5_cal() { result(num("line5_1")); }
-void FormT1129::line6_cal() { result(num("line2") + num("line5")); }
 
 } // namespace t1

@@ -54,18 +54,16 @@ std::vector<SlipRow> slipRows() {
 
 std::span<const LineDecl> FormT1221::lines() {
     static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/provincial/credits/T1221Lines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/provincial/credits/T1221Lines.inc"
+#include "forms/Rows.inc"
     };
     return kLines;
 }
 
 const CalcTable& FormT1221::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/provincial/credits/T1221Lines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/provincial/credits/T1221Lines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }

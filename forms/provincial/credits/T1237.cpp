@@ -2,6 +2,7 @@
 
 #include "forms/FormsState.h"
 #include "forms/Formula.h"
+#include "forms/Rows.h"
 #include "forms/figures/provinces/SK.h"
 
 #include <algorithm>
@@ -22,18 +23,16 @@ constexpr int kColumns = static_cast<int>(std::size(sk::kBrackets));
 
 std::span<const LineDecl> FormT1237::lines() {
     static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/provincial/credits/T1237Lines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/provincial/credits/T1237Lines.inc"
+#include "forms/Rows.inc"
     };
     return kLines;
 }
 
 const CalcTable& FormT1237::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/provincial/credits/T1237Lines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/provincial/credits/T1237Lines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }
@@ -65,7 +64,6 @@ int FormT1237::printNum() {
     return f && f->numValue != 0 ? 0 : -1;
 }
 
-void FormT1237::line1_cal() { result(num("line26000", "T1")); }
 void FormT1237::line2_cal() {
     double gains = 0;
     for (const char* n : {"line10684", "line10696", "line10688", "line10700", "line11000", "line12400"})
@@ -76,17 +74,7 @@ void FormT1237::line3_cal() {
     if (num("line19199", "S3") == 0) return resultWhole(0);
     result(num("line15", "T2017"));
 }
-void FormT1237::line4_cal() { result(num("line2") + num("line3")); }
-void FormT1237::line6_cal() { result(num("line4") * num("line5")); }
-void FormT1237::line7_cal() { result(num("capital_gain", "T1")); }
-void FormT1237::line8_cal() { result(num("line25300", "T1")); }
-void FormT1237::line9_cal() { result(floorZero(num("line7") - num("line8"))); }
 void FormT1237::line10_cal() { result(std::min(num("line6"), num("line9"))); }
-void FormT1237::line11_cal() { result(num("line25400", "T1")); }
-// A capital gains deduction larger than the eligible gains leaves none:
-// the line is not negative, so the credit below cannot grow from it.
-void FormT1237::line12_1_cal() { result(floorZero(num("line10") - num("line11"))); }
-void FormT1237::line12_cal() { result(num("line12_1")); }
 void FormT1237::line13_cal() {
     const double rest = num("line1") - num("line12");
     if (rest < 0 || num("line12") <= 0) return resultWhole(0);
@@ -123,17 +111,10 @@ void FormT1237::col1_line20_cal() { line20(1); }
 void FormT1237::col2_line20_cal() { line20(2); }
 void FormT1237::col3_line20_cal() { line20(3); }
 
-void FormT1237::line21_cal() { result(num("col1_line20") + num("col2_line20") + num("col3_line20")); }
-void FormT1237::line22_cal() { result(num("line12")); }
-void FormT1237::line24_1_cal() { result(num("line22") * num("line23")); }
-void FormT1237::line24_cal() { result(num("line24_1")); }
-void FormT1237::line25_cal() { result(num("line21") + num("line24")); }
 void FormT1237::line26_cal() {
     if (num("line12") <= 0) return resultWhole(0);
     if (formula::severalJurisdictions()) return result(num("line9", "SK428MJ"));
     result(num("line57", "SK428"));
 }
-void FormT1237::line27_cal() { result(num("line25")); }
-void FormT1237::line28_cal() { result(floorZero(num("line26") - num("line27"))); }
 
 } // namespace t1

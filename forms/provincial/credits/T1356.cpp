@@ -1,6 +1,7 @@
 #include "forms/provincial/credits/T1356.h"
 
 #include "forms/Formula.h"
+#include "forms/Rows.h"
 #include "forms/figures/provinces/BC.h"
 #include "model/Messages.h"
 #include "model/Numbers.h"
@@ -12,18 +13,16 @@ using formula::floorZero;
 
 std::span<const LineDecl> FormT1356::lines() {
     static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/provincial/credits/T1356Lines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/provincial/credits/T1356Lines.inc"
+#include "forms/Rows.inc"
     };
     return kLines;
 }
 
 const CalcTable& FormT1356::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/provincial/credits/T1356Lines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/provincial/credits/T1356Lines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }
@@ -67,12 +66,5 @@ void FormT1356::line1_cal() {
     for (int r = 1; r <= kRows; ++r) total += num(cell("amount_paid", r));
     result(total);
 }
-void FormT1356::line2_cal() { result(num("line1")); }
-void FormT1356::line4_cal() { result(floorZero(num("line2") - num("line3"))); }
-void FormT1356::line6_cal() { result(num("line4") * num("line5")); }
-void FormT1356::line8_cal() { result(num("line7")); }
-void FormT1356::line10_cal() { result(floorZero(num("line8") - num("line9"))); }
-void FormT1356::line12_cal() { result(num("line10") * num("line11")); }
-void FormT1356::line14_cal() { result(num("line12") * num("line13")); }
 
 } // namespace t1

@@ -19,9 +19,8 @@ public:
     bool form_validate(FieldData& f, const std::string& typedText) override;
     const CalcTable& calcTable() const override;
 
-#define LINE(name, sources) void name##_cal();
-#include "forms/provincial/credits/T1356Lines.inc"
-#undef LINE
+#define T1_ROWS_MEMBERS "forms/provincial/credits/T1356Lines.inc"
+#include "forms/Rows.inc"
 
 protected:
     void startFields() override;

@@ -1,6 +1,7 @@
 #include "forms/provincial/credits/T89.h"
 
 #include "forms/FormsState.h"
+#include "forms/Rows.h"
 
 #include <algorithm>
 
@@ -8,18 +9,16 @@ namespace t1 {
 
 std::span<const LineDecl> FormT89::lines() {
     static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/provincial/credits/T89Lines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/provincial/credits/T89Lines.inc"
+#include "forms/Rows.inc"
     };
     return kLines;
 }
 
 const CalcTable& FormT89::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/provincial/credits/T89Lines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/provincial/credits/T89Lines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }
@@ -41,8 +40,6 @@ int FormT89::printNum() {
     return available && available->numValue != 0 ? 0 : -1;
 }
 
-void FormT89::line2_cal() { result(num("line66", "AB428")); }
 void FormT89::line3_cal() { result(std::min(num("line1"), num("line2"))); }
-void FormT89::line4_cal() { result(num("line1") - num("line3")); }
 
 } // namespace t1

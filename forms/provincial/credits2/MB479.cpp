@@ -2,6 +2,7 @@
 
 #include "forms/Dollars.h"
 #include "forms/Formula.h"
+#include "forms/Rows.h"
 #include "forms/figures/provinces/MB.h"
 
 #include "model/Accessors.h"
@@ -35,18 +36,16 @@ int birthYear(double y) { return y == 0 ? currTaxYear : static_cast<int>(y); }
 
 const CalcTable& FormMB479::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/provincial/credits2/MB479Lines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/provincial/credits2/MB479Lines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }
 
 std::span<const LineDecl> FormMB479::lines() {
     static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/provincial/credits2/MB479Lines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/provincial/credits2/MB479Lines.inc"
+#include "forms/Rows.inc"
     };
     return kLines;
 }
@@ -188,22 +187,12 @@ void FormMB479::col1_line1_cal() {
         bankruptcy = num("inBankruptcyNetIncome", "APPENDIX") + num("postBankruptcyNetIncome", "APPENDIX");
     result(bankruptcy + num("line23600_TOSI_negative", "T1") - num("line52300", "S3"));
 }
-void FormMB479::col1_line2_cal() { result(num("line21300", "T1") + num("line23200_23", "APPENDIX")); }
-void FormMB479::col1_line3_cal() { result(num("col1_line1") + num("col1_line2")); }
-void FormMB479::col1_line4_cal() { result(num("adjusted_line11700", "T1") + num("line12500", "T1")); }
-void FormMB479::col1_line5_cal() { result(floorZero(num("col1_line3") - num("col1_line4"))); }
 
-void FormMB479::col2_line1_cal() {
-    result(num("spouse_net_income_TOSI_negative", "ID") - num("line52300", "APPENDIX"));
-}
-void FormMB479::col2_line2_cal() { result(num("spouse_UCCB_repayment", "ID") + num("line55380", "APPENDIX")); }
-void FormMB479::col2_line3_cal() { result(num("col2_line1") + num("col2_line2")); }
 void FormMB479::col2_line4_cal() {
     const double uccb = num("spouse_UCCB", "ID");
     const double income = num("spouse_net_income", "ID") + num("spouse_UCCB_repayment", "ID");
     result(std::min(uccb, income) + num("line55370", "APPENDIX"));
 }
-void FormMB479::col2_line5_cal() { result(floorZero(num("col2_line3") - num("col2_line4"))); }
 
 // The spouse's income counts when the two lived together as a couple.
 void FormMB479::line6_cal() {
@@ -247,8 +236,6 @@ void FormMB479::line10_cal() {
 void FormMB479::line11_cal() {
     result(num("line9") != 0 && num("line60710", "MB428") != 0 ? kSpouseDisability : 0);
 }
-void FormMB479::line60900_cal() { result(num("line9") + num("line10") + num("line11")); }
-void FormMB479::line60900_1_cal() { result(num("line60900")); }
 void FormMB479::line13_cal() {
     result(num("line7") != 0 && num("line58160", "MB428") != 0 ? kDependant : 0);
 }
@@ -258,22 +245,16 @@ void FormMB479::line60999_1_cal() { result(num("line60999") * kEachOther); }
 void FormMB479::line61050_cal() {
     result(numSum({"line7", "line8", "line60900_1", "line13", "line60950_1", "line60970_1", "line60999_1"}));
 }
-void FormMB479::line18_1_cal() { result(num("line6")); }
 void FormMB479::line18_cal() { result(num("line18_1") * kIncomeRate); }
-void FormMB479::line19_cal() { result(floorZero(num("line61050") - num("line18"))); }
 
 // ---------------------------------------------------------------- page 2
 
 void FormMB479::line61120_cal() { result(numSum({"tax_paid1", "tax_paid2", "tax_paid3", "tax_paid4"})); }
-void FormMB479::line61160_cal() { result(num("line61120") + num("line61140")); }
-void FormMB479::line24_cal() { result(num("line61160") * num("line23")); }
 // Only the person's own age counts here.
 void FormMB479::line25_cal() {
     result(birthYear(num("DOB_year", "ID")) <= currTaxYear - kSeniorAge ? kSeniorPropertyCredit : 0);
 }
-void FormMB479::line26_1_cal() { result(num("line6")); }
 void FormMB479::line26_cal() { result(num("line26_1") * kSeniorPropertyRate); }
-void FormMB479::line27_cal() { result(floorZero(num("line25") - num("line26"))); }
 void FormMB479::line28_cal() {
     result(senior() ? std::max(kPropertyCredit, num("line27")) : kPropertyCredit);
 }
@@ -281,18 +262,12 @@ void FormMB479::line61163_cal() {
     result(std::min(numSum({"num_of_day1", "num_of_day2", "num_of_day3", "num_of_day4"}), kYearDays));
 }
 void FormMB479::line61163_1_cal() { result(num("line61163") / kYearDays); }
-void FormMB479::line30_cal() { result(num("line28") * num("line61163_1")); }
 void FormMB479::line31_cal() { result(std::min(num("line24"), num("line30"))); }
-void FormMB479::line32_cal() { result(num("line61140")); }
-void FormMB479::line33_cal() { result(floorZero(num("line31") - num("line32"))); }
 
 // ---------------------------------------------------------------- page 3
 
-void FormMB479::line34_cal() { result(num("line33")); }
 void FormMB479::line61165_cal() { result(numSum({"rent_paid1", "rent_paid2", "rent_paid3", "rent_paid4"})); }
-void FormMB479::line37_1_cal() { result(num("line6")); }
 void FormMB479::line37_cal() { result(std::min(num("line37_1") * kSeniorRentersRate, kSeniorRentersReductionMax)); }
-void FormMB479::line38_cal() { result(floorZero(num("line36") - num("line37"))); }
 void FormMB479::line40_cal() {
     if (!senior()) return resultWhole(0);
     const double months = num("line39");
@@ -305,45 +280,21 @@ void FormMB479::line41_cal() {
 void FormMB479::line61167_cal() {
     result(std::min<double>(numSum({"num_of_month1", "num_of_month2", "num_of_month3", "num_of_month4"}), kMonths));
 }
-void FormMB479::line43_cal() { result(num("line41") * num("line61167")); }
 void FormMB479::line44_cal() { result(std::min(num("line61165"), num("line43"))); }
-void FormMB479::line46_cal() { result(num("line34") + num("line44")); }
-void FormMB479::line49_cal() { result(num("line61170") * num("line48")); }
-void FormMB479::line50_cal() { result(num("line31")); }
 void FormMB479::line51_cal() { result(std::clamp(num("line49") - num("line50"), 0.0, kRebateMax)); }
-void FormMB479::line52_cal() { result(num("line6")); }
-void FormMB479::line54_cal() { result(floorZero(num("line52") - num("line53"))); }
-void FormMB479::line56_1_cal() { result(num("line54") * num("line55")); }
-void FormMB479::line56_cal() { result(num("line56_1")); }
 // The rebate is for a homeowner who, or whose spouse, is a senior.
 void FormMB479::line57_1_cal() {
     if (!senior()) return resultWhole(0);
     result(floorZero(num("line51") - num("line56")));
 }
-void FormMB479::line57_cal() { result(num("line57_1")); }
-void FormMB479::line58_cal() { result(num("line46") + num("line57")); }
 
 // ---------------------------------------------------------------- page 4
 
-void FormMB479::line59_cal() { result(num("line58")); }
-void FormMB479::line61_cal() { result(num("line6")); }
-void FormMB479::line63_cal() { result(floorZero(num("line61") - num("line62"))); }
-void FormMB479::line65_1_cal() { result(num("line63") * num("line64")); }
-void FormMB479::line65_cal() { result(num("line65_1")); }
 void FormMB479::line61200_cal() {
     if (birthYear(num("DOB_year", "ID")) > currTaxYear - kSchoolTaxAge) return resultWhole(0);
     result(floorZero(num("line60") - num("line65")));
 }
-void FormMB479::line67_cal() { result(num("line24")); }
-void FormMB479::line68_cal() { result(num("line31")); }
-void FormMB479::line69_cal() { result(floorZero(num("line67") - num("line68"))); }
-void FormMB479::line70_cal() { result(num("line57")); }
-void FormMB479::line71_1_cal() { result(floorZero(num("line69") - num("line70"))); }
-void FormMB479::line71_cal() { result(num("line71_1")); }
 void FormMB479::line61240_cal() { result(std::min(num("line61200"), num("line71"))); }
-void FormMB479::line73_cal() { result(num("line59") + num("line61240")); }
-void FormMB479::line74_cal() { result(num("line19")); }
-void FormMB479::line75_cal() { result(num("line73") + num("line74")); }
 
 // The lower of the two returns' rates; no assistance (200) keeps the
 // credits whole.
@@ -361,25 +312,9 @@ void FormMB479::line77_cal() {
 
 // ---------------------------------------------------------------- page 5
 
-void FormMB479::line78_cal() { result(num("line77")); }
-void FormMB479::line80_cal() { result(num("line78") + num("line61260")); }
 void FormMB479::line61268_1_cal() {
     result(std::min(num("line61268") * kFertilityRate * num("bankruptRate", "APPENDIX"), kFertilityMax));
 }
-void FormMB479::line82_cal() { result(num("line80") + num("line61268_1")); }
-void FormMB479::line84_cal() { result(num("line82") + num("line61310")); }
-void FormMB479::line86_cal() { result(num("line84") + num("line61340")); }
-void FormMB479::line61380_cal() { result(num("line4", "T1294")); }
-void FormMB479::line89_1_cal() { result(num("line61380") + num("line61390")); }
-void FormMB479::line89_cal() { result(num("line89_1")); }
-void FormMB479::line90_cal() { result(num("line86") + num("line89")); }
-void FormMB479::line61430_cal() { result(num("line17", "T1299")); }
-void FormMB479::line92_cal() { result(num("line90") + num("line61430")); }
-void FormMB479::line94_cal() { result(num("line92") + num("line61480")); }
-void FormMB479::line61484_cal() { result(num("line4", "T1256")); }
-void FormMB479::line96_cal() { result(num("line94") + num("line61484")); }
-void FormMB479::line61490_cal() { result(num("line6", "T12562")); }
-void FormMB479::line98_cal() { result(num("line61490") + num("line96")); }
 void FormMB479::line61495_1_cal() { result(num("line61495") * kTeachingRate); }
 
 // A resident claims every credit; a return with income allocated to

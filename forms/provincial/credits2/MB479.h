@@ -29,9 +29,8 @@ public:
     int printNum() override { return 0; }
     const CalcTable& calcTable() const override;
 
-#define LINE(name, sources) void name##_cal();
-#include "forms/provincial/credits2/MB479Lines.inc"
-#undef LINE
+#define T1_ROWS_MEMBERS "forms/provincial/credits2/MB479Lines.inc"
+#include "forms/Rows.inc"
 
 private:
     static bool filled(std::string_view name, std::string_view form = {});

@@ -1,6 +1,7 @@
 #include "forms/provincial/credits2/NT479.h"
 
 #include "forms/Formula.h"
+#include "forms/Rows.h"
 #include "forms/credits/Credits.h"
 #include "forms/figures/provinces/NT.h"
 #include "forms/provincial/credits2/NorthCredits.h"
@@ -26,18 +27,16 @@ std::string chartCell(int column, int row) {
 
 std::span<const LineDecl> FormNT479::lines() {
     static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/provincial/credits2/NT479Lines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/provincial/credits2/NT479Lines.inc"
+#include "forms/Rows.inc"
     };
     return kLines;
 }
 
 const CalcTable& FormNT479::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/provincial/credits2/NT479Lines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/provincial/credits2/NT479Lines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }
@@ -97,14 +96,8 @@ bool FormNT479::form_validate(FieldData& f, const std::string& typedText) {
     return true;
 }
 
-void FormNT479::loop_line7_cal() { result(num("line7")); }
-
-void FormNT479::line1_cal() { result(num("line23600", "T1")); }
-void FormNT479::line2_cal() { result(num("line24400", "T1") + num("line25000", "T1")); }
-void FormNT479::line3_cal() { result(floorZero(num("line1") - num("line2"))); }
 // The parts of the foreign pensions the return deducts on line 25600.
 void FormNT479::line62450_1_cal() { result(north::foreignPensionDeducted()); }
-void FormNT479::line5_cal() { result(floorZero(num("line3") - num("line62450_1") - num("line62450"))); }
 
 // ---------------------------------------------------------------- the basic credit
 
@@ -158,18 +151,12 @@ void FormNT479::line62470_cal() {
     if (num("line7") != 0 && coupled) return result(k479.supplementAmount.value);
     resultWhole(0);
 }
-void FormNT479::line9_1_cal() { result(num("line7") + num("line62470")); }
-void FormNT479::line9_cal() { result(num("line9_1")); }
-void FormNT479::line62460_1_cal() { result(num("line62460")); }
 // On the spouse's copy's fields: the spouse's basic credit, when this
 // return claims line 7 (the spouse's loop_line7 is this return's line 7).
 void FormNT479::line62480_cal() {
     if (num("loop_line7") != 0) return result(num("line62460"));
     resultWhole(0);
 }
-void FormNT479::line12_1_cal() { result(num("line62460_1") + num("line62480")); }
-void FormNT479::line12_cal() { result(num("line12_1")); }
-void FormNT479::line62490_cal() { result(floorZero(num("line9") - num("line12"))); }
 // An empty year of birth reads 0 and passes.
 void FormNT479::line62490_1_cal() {
     if (num("DOB_year", "ID") <= currTaxYear - k479.adultAge) return result(num("line62490"));

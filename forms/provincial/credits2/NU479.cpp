@@ -1,6 +1,7 @@
 #include "forms/provincial/credits2/NU479.h"
 
 #include "forms/Formula.h"
+#include "forms/Rows.h"
 #include "forms/figures/provinces/NU.h"
 #include "forms/provincial/credits2/NorthCredits.h"
 #include "model/Accessors.h"
@@ -17,18 +18,16 @@ using north::severalJurisdictions;
 
 std::span<const LineDecl> FormNU479::lines() {
     static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/provincial/credits2/NU479Lines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/provincial/credits2/NU479Lines.inc"
+#include "forms/Rows.inc"
     };
     return kLines;
 }
 
 const CalcTable& FormNU479::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/provincial/credits2/NU479Lines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/provincial/credits2/NU479Lines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }
@@ -75,11 +74,8 @@ void FormNU479::line1_cal() {
     if (severalJurisdictions()) return result(num("line52230", "T2203"));
     result(num("line23600", "T1"));
 }
-void FormNU479::line2_cal() { result(num("line24400", "T1") + num("line25000", "T1")); }
-void FormNU479::line3_cal() { result(floorZero(num("line1") - num("line2"))); }
 // The parts of the foreign pensions the return deducts on line 25600.
 void FormNU479::line62450_1_cal() { result(north::foreignPensionDeducted()); }
-void FormNU479::line5_cal() { result(floorZero(num("line3") - num("line62450_1") - num("line62450"))); }
 
 // ---------------------------------------------------------------- cost of living
 
@@ -88,7 +84,6 @@ void FormNU479::line6_cal() {
     result(num("line5"));
 }
 void FormNU479::line8_1_cal() { result(std::min(num("line6") * num("line7"), k479.costOfLivingMax)); }
-void FormNU479::line8_cal() { result(num("line8_1")); }
 // A single parent ticks the claim, or has a child among the dependants
 // and claims the amount for an eligible dependant.
 void FormNU479::line9_cal() {
@@ -97,9 +92,7 @@ void FormNU479::line9_cal() {
     if (!singleParent || preBankrupt()) return resultWhole(0);
     result(num("line5"));
 }
-void FormNU479::line11_cal() { result(floorZero(num("line9") - num("line10"))); }
 void FormNU479::line63940_cal() { result(std::min(num("line11") * num("line12"), k479.supplementMax)); }
-void FormNU479::line63940_1_cal() { result(num("line63940")); }
 void FormNU479::line63990_cal() {
     if (!credits::residentOf("NU")) return resultWhole(0);
     result(num("line8") + num("line63940_1"));
@@ -119,7 +112,6 @@ void FormNU479::line16_line1_cal() {
 void FormNU479::line16_line3_cal() {
     ifAny(num("line16_line1"), num("line16_line1") - num("line16_line2"));
 }
-void FormNU479::line16_line5_cal() { result(num("line16_line3") * num("line16_line4")); }
 void FormNU479::line16_line7_cal() {
     ifAny(num("line16_line5"), num("line16_line5") + num("line16_line6"));
 }
@@ -137,7 +129,6 @@ void FormNU479::line18_cal() {
     if (!credits::residentOf("NU")) return resultWhole(0);
     result(num("line63990"));
 }
-void FormNU479::line19_cal() { result(floorZero(num("line17") - num("line18"))); }
 void FormNU479::line20_cal() { result(std::min(num("line16"), num("line19"))); }
 void FormNU479::line21_cal() {
     if (!credits::residentOf("NU")) return result(num("line20"));

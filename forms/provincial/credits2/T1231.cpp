@@ -1,6 +1,7 @@
 #include "forms/provincial/credits2/T1231.h"
 
 #include "forms/Formula.h"
+#include "forms/Rows.h"
 #include "forms/figures/provinces/BC.h"
 #include "forms/provincial/credits2/MiningCredit.h"
 
@@ -12,18 +13,16 @@ using formula::floorZero;
 
 std::span<const LineDecl> FormT1231::lines() {
     static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/provincial/credits2/T1231Lines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/provincial/credits2/T1231Lines.inc"
+#include "forms/Rows.inc"
     };
     return kLines;
 }
 
 const CalcTable& FormT1231::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/provincial/credits2/T1231Lines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/provincial/credits2/T1231Lines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }
@@ -56,17 +55,8 @@ int FormT1231::printNum() {
 }
 
 void FormT1231::line1_cal() { result(mining::slipAmounts("box197", "box241", "box141", "box151")); }
-void FormT1231::line68800_cal() { result(num("line1") * num("line2")); }
-void FormT1231::line4_cal() { result(num("line68800")); }
-void FormT1231::line6_cal() { result(num("line4") + num("line5")); }
 void FormT1231::line7_cal() { result(mining::taxLimit("BC428MJ", "line57", "BC428", "line89")); }
 void FormT1231::line8_cal() { result(std::min(num("line6"), num("line7"))); }
 void FormT1231::line9_cal() { result(mining::claimed(num("line8"), "line9_1")); }
-void FormT1231::line10_cal() { result(num("line6")); }
-void FormT1231::line11_cal() { result(num("line9")); }
-void FormT1231::line12_cal() { result(floorZero(num("line10") - num("line11"))); }
-void FormT1231::line16_1_cal() { result(num("line68820") + num("line68830") + num("line68840")); }
-void FormT1231::line16_cal() { result(num("line16_1")); }
-void FormT1231::line17_cal() { result(floorZero(num("line12") - num("line16"))); }
 
 } // namespace t1

@@ -1,24 +1,23 @@
 #include "forms/provincial/credits2/T1232.h"
 
 #include "forms/FormsState.h"
+#include "forms/Rows.h"
 #include "forms/figures/provinces/YT.h"
 
 namespace t1 {
 
 std::span<const LineDecl> FormT1232::lines() {
     static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/provincial/credits2/T1232Lines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/provincial/credits2/T1232Lines.inc"
+#include "forms/Rows.inc"
     };
     return kLines;
 }
 
 const CalcTable& FormT1232::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/provincial/credits2/T1232Lines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/provincial/credits2/T1232Lines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }
@@ -46,13 +45,7 @@ int FormT1232::printNum() {
 
 void FormT1232::name_cal() { resultText(text("first_name", "ID") + " " + text("last_name", "ID")); }
 void FormT1232::SIN_cal() { resultText(text("SIN", "ID")); }
-void FormT1232::line2_1_cal() { result(num("line1")); }
 void FormT1232::line2_cal() { result(num("line2_1") * yt::kResearchRate); }
 void FormT1232::line3_cal() { result(num("line3_1") * yt::kResearchUniversityRate); }
-void FormT1232::line4_1_cal() { result(num("line2") + num("line3")); }
-void FormT1232::line4_cal() { result(num("line4_1")); }
-void FormT1232::line7_1_cal() { result(num("line5") + num("line6")); }
-void FormT1232::line7_cal() { result(num("line7_1")); }
-void FormT1232::line8_cal() { result(num("line4") + num("line7")); }
 
 } // namespace t1

@@ -1,6 +1,7 @@
 #include "forms/provincial/credits2/T1241.h"
 
 #include "forms/Formula.h"
+#include "forms/Rows.h"
 #include "forms/figures/provinces/MB.h"
 #include "forms/provincial/credits2/MiningCredit.h"
 
@@ -12,18 +13,16 @@ using formula::floorZero;
 
 std::span<const LineDecl> FormT1241::lines() {
     static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/provincial/credits2/T1241Lines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/provincial/credits2/T1241Lines.inc"
+#include "forms/Rows.inc"
     };
     return kLines;
 }
 
 const CalcTable& FormT1241::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/provincial/credits2/T1241Lines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/provincial/credits2/T1241Lines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }
@@ -47,14 +46,8 @@ int FormT1241::printNum() {
 }
 
 void FormT1241::line2_cal() { result(mining::slipAmounts("box199", "box243", "box144", "box154")); }
-void FormT1241::line68850_cal() { result(num("line2") * num("line3")); }
-void FormT1241::line68850_1_cal() { result(num("line68850")); }
-void FormT1241::line5_cal() { result(num("line1") + num("line68850_1")); }
 void FormT1241::line6_cal() { result(mining::taxLimit("MB428MJ", "line42", "MB428", "line80")); }
 void FormT1241::line7_cal() { result(std::min(num("line5"), num("line6"))); }
 void FormT1241::line8_cal() { result(mining::claimed(num("line7"), "line8_1")); }
-void FormT1241::line9_cal() { result(num("line5")); }
-void FormT1241::line10_cal() { result(num("line8")); }
-void FormT1241::line11_cal() { result(floorZero(num("line9") - num("line10"))); }
 
 } // namespace t1

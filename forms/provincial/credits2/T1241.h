@@ -19,9 +19,8 @@ public:
     int printNum() override;
     const CalcTable& calcTable() const override;
 
-#define LINE(name, sources) void name##_cal();
-#include "forms/provincial/credits2/T1241Lines.inc"
-#undef LINE
+#define T1_ROWS_MEMBERS "forms/provincial/credits2/T1241Lines.inc"
+#include "forms/Rows.inc"
 
 protected:
     void startFields() override;

@@ -1,6 +1,7 @@
 #include "forms/provincial/credits2/T1279.h"
 
 #include "forms/Formula.h"
+#include "forms/Rows.h"
 #include "forms/figures/provinces/SK.h"
 #include "forms/provincial/credits2/MiningCredit.h"
 
@@ -12,18 +13,16 @@ using formula::floorZero;
 
 std::span<const LineDecl> FormT1279::lines() {
     static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/provincial/credits2/T1279Lines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/provincial/credits2/T1279Lines.inc"
+#include "forms/Rows.inc"
     };
     return kLines;
 }
 
 const CalcTable& FormT1279::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/provincial/credits2/T1279Lines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/provincial/credits2/T1279Lines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }
@@ -55,13 +54,7 @@ int FormT1279::printNum() {
 }
 
 void FormT1279::line2_cal() { result(mining::slipAmounts("box198", "box242", "box143", "box153")); }
-void FormT1279::line63600_cal() { result(num("line2") * num("line3")); }
-void FormT1279::line63600_1_cal() { result(num("line63600")); }
-void FormT1279::line5_cal() { result(num("line1") + num("line63600_1")); }
 void FormT1279::line6_cal() { result(mining::taxLimit("SK428MJ", "line40", "SK428", "line77")); }
 void FormT1279::line7_cal() { result(mining::claimed(std::min(num("line5"), num("line6")), "line7_1")); }
-void FormT1279::line8_cal() { result(num("line5")); }
-void FormT1279::line9_cal() { result(num("line7")); }
-void FormT1279::line10_cal() { result(floorZero(num("line8") - num("line9"))); }
 
 } // namespace t1

@@ -10,18 +10,16 @@ using mb::kT1294;
 
 std::span<const LineDecl> FormT1294::lines() {
     static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/provincial/credits2/T1294Lines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/provincial/credits2/T1294Lines.inc"
+#include "forms/Rows.inc"
     };
     return kLines;
 }
 
 const CalcTable& FormT1294::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/provincial/credits2/T1294Lines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/provincial/credits2/T1294Lines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }

@@ -1,6 +1,7 @@
 #include "forms/provincial/credits2/T1299.h"
 
 #include "forms/Formula.h"
+#include "forms/Rows.h"
 #include "forms/figures/provinces/MB.h"
 #include "model/Context.h"
 
@@ -10,18 +11,16 @@ using mb::kT1299;
 
 std::span<const LineDecl> FormT1299::lines() {
     static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/provincial/credits2/T1299Lines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/provincial/credits2/T1299Lines.inc"
+#include "forms/Rows.inc"
     };
     return kLines;
 }
 
 const CalcTable& FormT1299::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/provincial/credits2/T1299Lines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/provincial/credits2/T1299Lines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }
@@ -50,10 +49,6 @@ int FormT1299::printNum() {
 
 void FormT1299::name_cal() { resultText(text("first_name", "ID") + " " + text("last_name", "ID")); }
 void FormT1299::SIN_cal() { resultText(text("SIN", "ID")); }
-void FormT1299::line4_1_cal() { result(num("line2") * num("line3")); }
-void FormT1299::line4_cal() { result(num("line4_1")); }
-void FormT1299::line5_cal() { result(num("line1") + num("line4")); }
-void FormT1299::line8_1_cal() { result(num("line5")); }
 void FormT1299::line8_2_cal() { resultWhole(num("line6")); }
 void FormT1299::line8_3_cal() { resultWhole(num("line7")); }
 // The base prorated by line 6 over line 7 (a ratio above 1 raises it); no
@@ -63,11 +58,5 @@ void FormT1299::line8_cal() {
     if (over == 0) return resultWhole(0);
     result(num("line8_1") * num("line8_2") / over);
 }
-void FormT1299::line9_cal() { result(num("line8")); }
-void FormT1299::line11_cal() { result(num("line9") + num("line10")); }
-void FormT1299::line13_cal() { result(num("line11") * num("line12")); }
-void FormT1299::line16_1_cal() { result(num("line14") * num("line15")); }
-void FormT1299::line16_cal() { result(num("line16_1")); }
-void FormT1299::line17_cal() { result(num("line13") + num("line16")); }
 
 } // namespace t1

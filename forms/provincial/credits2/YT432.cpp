@@ -1,6 +1,7 @@
 #include "forms/provincial/credits2/YT432.h"
 
 #include "forms/FormsState.h"
+#include "forms/Rows.h"
 #include "forms/figures/provinces/YT.h"
 #include "forms/provincial/credits2/NorthCredits.h"
 
@@ -14,18 +15,16 @@ bool firstNation() { return !FormData::text("YT_first_nation_ID", "ID").empty();
 
 std::span<const LineDecl> FormYT432::lines() {
     static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/provincial/credits2/YT432Lines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/provincial/credits2/YT432Lines.inc"
+#include "forms/Rows.inc"
     };
     return kLines;
 }
 
 const CalcTable& FormYT432::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/provincial/credits2/YT432Lines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/provincial/credits2/YT432Lines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }
@@ -64,13 +63,9 @@ void FormYT432::line3_1_cal() {
     const double share = num("line1") * num("line2");
     result(severalJurisdictions() ? share * num("column5_YT", "T2203") : share);
 }
-void FormYT432::line3_cal() { result(num("line3_1")); }
 void FormYT432::line4_cal() {
     if (!firstNation()) return resultWhole(0);
     result(severalJurisdictions() ? num("line43", "YT428MJ") : num("line74", "YT428"));
 }
-void FormYT432::line6_1_cal() { result(num("line4") * num("line5")); }
-void FormYT432::line6_cal() { result(num("line6_1")); }
-void FormYT432::line7_cal() { result(num("line3") + num("line6")); }
 
 } // namespace t1

@@ -1,5 +1,6 @@
 #include "forms/provincial/credits2/YT479.h"
 
+#include "forms/Rows.h"
 #include "forms/provincial/credits2/NorthCredits.h"
 #include "model/Accessors.h"
 
@@ -7,18 +8,16 @@ namespace t1 {
 
 std::span<const LineDecl> FormYT479::lines() {
     static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/provincial/credits2/YT479Lines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/provincial/credits2/YT479Lines.inc"
+#include "forms/Rows.inc"
     };
     return kLines;
 }
 
 const CalcTable& FormYT479::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/provincial/credits2/YT479Lines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/provincial/credits2/YT479Lines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }
@@ -51,11 +50,7 @@ void rebate(const char* line) {
 } // namespace
 
 void FormYT479::line63800_cal() { result(fieldSumValue("chart2_amount63800", "S5A")); }
-// The children's amounts at the lowest Yukon rate.
-void FormYT479::line1_cal() { result(num("line63800") * num("col1_line4", "YT428")); }
-void FormYT479::line63840_cal() { result(num("line8", "T1232")); }
 void FormYT479::line63855_cal() { rebate("line12"); }
 void FormYT479::line63856_cal() { rebate("line7"); }
-void FormYT479::line5_cal() { result(num("line1") + num("line63840") + num("line63855") + num("line63856")); }
 
 } // namespace t1
