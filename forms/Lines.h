@@ -94,3 +94,8 @@ void workLinesOnce(FormData& copy, std::span<const LineDecl> lines);
 
 // Rows of a definition's line table: LINE(name, sources) -> {"name", sources}.
 #define T1_LINE_ROW(name, sources) ::t1::LineDecl{#name, sources},
+
+// Every file that declares a line table also gets the shared row kinds
+// (COPY, SUM, FLOOR and the rest), so a form written in rows needs no
+// include of its own for them.
+#include "forms/Rows.h"

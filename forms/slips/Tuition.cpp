@@ -6,7 +6,7 @@
 namespace t1 {
 
 namespace {
-double rows(const char* column) {
+double columnTotal(const char* column) {
     double s = 0;
     for (int r = 1; r <= 4; ++r) s += FormData::num(column + std::to_string(r));
     return s;
@@ -34,9 +34,9 @@ const CalcTable& FormTuition::calcTable() const {
     return t;
 }
 
-void FormTuition::tuitionTotal_cal() { result(rows("tuition")); }
-void FormTuition::partTimeTotal_cal() { result(rows("partTime")); }
-void FormTuition::fullTimeTotal_cal() { result(rows("fullTime")); }
+void FormTuition::tuitionTotal_cal() { result(columnTotal("tuition")); }
+void FormTuition::partTimeTotal_cal() { result(columnTotal("partTime")); }
+void FormTuition::fullTimeTotal_cal() { result(columnTotal("fullTime")); }
 
 void FormTuition::tuitionTotal_domestic_cal() {
     if (text("foreign").empty()) return result(num("tuitionTotal"));
