@@ -120,7 +120,8 @@ std::vector<double> valuesOfCalc();
 std::vector<LineDecl> declsOf(std::span<const Row> rows);
 
 // Gives each row that names no field of the copy yet a money field on the
-// page in progress (call at the end of add_fields).
+// page in progress. The line table's declaration calls it for each row the
+// copy's own fields left without one (forms/Lines.cpp).
 void declareRowFields(FormData& copy, std::span<const LineDecl> lines);
 
 } // namespace rows

@@ -168,7 +168,6 @@ void FieldData::holdWrittenZero() {
 
 // (Stores go through normaliseTyped, model/TypedText.h, with the number the
 // text reads as where it is known.)
-void FieldData::normalise(std::string_view t) { normaliseTyped(*this, t, nullptr); }
 
 namespace {
 // What a preset text is stored as, by the text and the field's type,

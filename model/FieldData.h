@@ -339,7 +339,6 @@ private:
     // every copy of the form but `skip`.
     template <class Each, class EachCopy>
     void forEachTarget(Each&& each, EachCopy&& eachCopy);
-    void normalise(std::string_view t);
 };
 
 inline void SrcFields::setSrcKey(std::string_view interned, FieldData* f, const FieldData* reader, bool absent) {
