@@ -10,8 +10,10 @@ namespace t1 {
 namespace {
 
 constexpr LineDecl kLines[] = {
-#define T1_ROWS_DECLS "forms/mj/ON428_AMJLines.inc"
+#define T1_ON428_AMJ_ROWS
+#define T1_ROWS_DECLS "forms/provincial/ON428_ALines.inc"
 #include "forms/Rows.inc"
+#undef T1_ON428_AMJ_ROWS
 };
 
 } // namespace
@@ -32,8 +34,10 @@ void FormON428_AMJs::add_cal_srcs() { declareLines(*this, kLines); }
 
 const CalcTable& FormON428_AMJ::calcTable() const {
     static const CalcTable t{{
-#define T1_ROWS_CALCS "forms/mj/ON428_AMJLines.inc"
+#define T1_ON428_AMJ_ROWS
+#define T1_ROWS_CALCS "forms/provincial/ON428_ALines.inc"
 #include "forms/Rows.inc"
+#undef T1_ON428_AMJ_ROWS
     }};
     return t;
 }

@@ -16,8 +16,6 @@ public:
     const CalcTable& calcTable() const override;
 
     void line4_cal();
-    void line10_cal();
-    void line34_cal();
 };
 
 class FormON428_AMJs : public FormDef<FormON428_AMJ> {

@@ -1,6 +1,7 @@
 #include "forms/provincial/ON428_A.h"
 
 #include "forms/Lines.h"
+#include "forms/Rows.h"
 #include "forms/figures/Provinces.h"
 #include "model/Accessors.h"
 
@@ -12,9 +13,8 @@ namespace t1 {
 namespace {
 
 constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/provincial/ON428_ALines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/provincial/ON428_ALines.inc"
+#include "forms/Rows.inc"
 };
 
 bool partnered() { return !FormData::text("married", "ID").empty() || !FormData::text("common_law", "ID").empty(); }
@@ -38,9 +38,8 @@ void FormON428_As::add_cal_srcs() { declareLines(*this, kLines); }
 
 const CalcTable& FormON428_A::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/provincial/ON428_ALines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/provincial/ON428_ALines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }
@@ -71,55 +70,19 @@ void FormON428_A::add_fields() {
 
 // ---------------------------------------------------------------- Part A
 
-void FormON428_A::line1_cal() { result(num("line10100", "T1")); }
-void FormON428_A::line2_cal() { result(num("line10400", "T1")); }
-void FormON428_A::line3_cal() { result(num("line1") + num("line2")); }
 // The first Ontario rate, as ON428 shows it (the field holds the fraction).
 void FormON428_A::line4_cal() { result(num("col1_line4", "ON428") * 100); }
 void FormON428_A::line5_cal() { result(capped(num("line3") * num("line4"))); }
-void FormON428_A::line6_cal() { result(num("line23600_TOSI_negative", "T1") - num("line52300", "S3")); }
-void FormON428_A::line7_cal() { result(num("line21300", "T1")); }
-void FormON428_A::line8_cal() { result(num("line23200_23", "APPENDIX")); }
-void FormON428_A::line9_1_cal() { result(num("line6") + num("line7") + num("line8")); }
-void FormON428_A::line9_cal() { result(num("line9_1")); }
-void FormON428_A::line10_cal() { result(num("adjusted_line11700", "T1")); }
-void FormON428_A::line11_cal() { result(num("line12500", "T1")); }
-void FormON428_A::line12_1_cal() { result(num("line10") + num("line11")); }
-void FormON428_A::line12_cal() { result(num("line12_1")); }
-void FormON428_A::line13_cal() { result(std::max(0.0, num("line9") - num("line12"))); }
 void FormON428_A::line14_cal() { result(partnered() ? 0 : capped(num("line5"))); }
-void FormON428_A::line15_cal() { result(num("line13")); }
-void FormON428_A::line17_cal() { result(std::max(0.0, num("line15") - num("line16"))); }
-void FormON428_A::line19_1_cal() { result(num("line17") * num("line18")); }
-void FormON428_A::line19_cal() { result(num("line19_1")); }
-void FormON428_A::line20_cal() { result(std::max(0.0, num("line14") - num("line19"))); }
 
 // ---------------------------------------------------------------- Part B
 
-void FormON428_A::line21_cal() { result(num("spouse_net_income_TOSI_negative", "ID") - num("line52300", "APPENDIX")); }
-void FormON428_A::line22_cal() { result(num("spouse_UCCB_repayment", "ID")); }
-void FormON428_A::line23_cal() { result(num("line55380", "APPENDIX")); }
-void FormON428_A::line24_1_cal() { result(num("line21") + num("line22") + num("line23")); }
-void FormON428_A::line24_cal() { result(num("line24_1")); }
-void FormON428_A::line25_cal() { result(num("adjusted_spouse_UCCB", "ID")); }
-void FormON428_A::line26_cal() { result(num("line55370", "APPENDIX")); }
-void FormON428_A::line27_1_cal() { result(num("line25") + num("line26")); }
-void FormON428_A::line27_cal() { result(num("line27_1")); }
-void FormON428_A::line28_cal() { result(std::max(0.0, num("line24") - num("line27"))); }
 void FormON428_A::line29_cal() { result(partnered() ? capped(num("line5")) : 0); }
-void FormON428_A::line30_cal() { result(num("line13")); }
-void FormON428_A::line32_cal() { result(std::max(0.0, num("line30") - num("line31"))); }
-void FormON428_A::line33_cal() { result(num("line30")); }
 void FormON428_A::line34_cal() {
     // A spouse who died in the year leaves only the person's own income.
     if (static_cast<int>(num("decease_year", "APPENDIX")) == fed::kTaxYear) resultWhole(0);
     else result(num("line28"));
 }
-void FormON428_A::line35_cal() { result(num("line33") + num("line34")); }
-void FormON428_A::line37_cal() { result(std::max(0.0, num("line35") - num("line36"))); }
 void FormON428_A::line38_cal() { result(std::max(num("line32"), num("line37"))); }
-void FormON428_A::line40_1_cal() { result(num("line38") * num("line39")); }
-void FormON428_A::line40_cal() { result(num("line40_1")); }
-void FormON428_A::line41_cal() { result(std::max(0.0, num("line29") - num("line40"))); }
 
 } // namespace t1

@@ -16,9 +16,8 @@ public:
     int printNum() override { return 0; }
     const CalcTable& calcTable() const override;
 
-#define LINE(name, sources) void name##_cal();
-#include "forms/provincial/ON428_ALines.inc"
-#undef LINE
+#define T1_ROWS_MEMBERS "forms/provincial/ON428_ALines.inc"
+#include "forms/Rows.inc"
 };
 
 class FormON428_As : public FormDef<FormON428_A> {
