@@ -9,7 +9,6 @@
 namespace t1 {
 
 using credits::cell;
-using formula::floorZero;
 
 namespace {
 
@@ -45,22 +44,6 @@ int MiningCopy::printNum() {
     return formula::anyNonZero(*this, {resultLine()}) ? 0 : -1;
 }
 
-void MiningCopy::col1_line6_cal() {
-    result(num("col1_line1") + num("col1_line2") + num("col1_line3") + num("col1_line4") + num("col1_line5"));
-}
-void MiningCopy::col2_line6_cal() {
-    result(num("col2_line1") + num("col2_line2") + num("col2_line3") + num("col2_line4") + num("col2_line5"));
-}
-void MiningCopy::col1_line9_cal() { result(floorZero(num("col1_line7") - num("col1_line8"))); }
-void MiningCopy::col2_line9_cal() { result(floorZero(num("col2_line7") - num("col2_line8"))); }
-void MiningCopy::line10_cal() { result(num("col1_line6")); }
-void MiningCopy::line11_cal() { result(num("col1_line9")); }
-void MiningCopy::line12_cal() { result(floorZero(num("line10") - num("line11"))); }
-void MiningCopy::line14_cal() { result(num("line12") * num("line13")); }
-void MiningCopy::line15_cal() { result(num("col2_line6")); }
-void MiningCopy::line16_cal() { result(num("col2_line9")); }
-void MiningCopy::line17_cal() { result(floorZero(num("line15") - num("line16"))); }
-void MiningCopy::line19_cal() { result(num("line17") * num("line18")); }
 void MiningCopy::name_cal() { resultText(text("first_name", "ID") + " " + text("last_name", "ID")); }
 void MiningCopy::SIN_cal() { resultText(text("SIN", "ID")); }
 
@@ -68,20 +51,20 @@ void MiningCopy::SIN_cal() { resultText(text("SIN", "ID")); }
 
 std::span<const LineDecl> FormT88::lines() {
     static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/provincial/credits/T88Lines.inc"
-#include "forms/provincial/credits/MiningLines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/provincial/credits/T88Lines.inc"
+#include "forms/Rows.inc"
+#define T1_ROWS_DECLS "forms/provincial/credits/MiningLines.inc"
+#include "forms/Rows.inc"
     };
     return kLines;
 }
 
 const CalcTable& FormT88::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/provincial/credits/T88Lines.inc"
-#include "forms/provincial/credits/MiningLines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/provincial/credits/T88Lines.inc"
+#include "forms/Rows.inc"
+#define T1_ROWS_CALCS "forms/provincial/credits/MiningLines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }
@@ -103,29 +86,25 @@ void FormT88::internalFields() {
     new_fields({{"year", kYear}, {"month", kMonth}, {"day", kDay}});
 }
 
-void FormT88::line20_cal() { result(num("line14")); }
-void FormT88::line21_cal() { result(num("line19")); }
-void FormT88::line22_cal() { result(num("line22", "T1249")); }
-void FormT88::line23_cal() { result(num("line20") + num("line21") + num("line22")); }
 
 // ---------------------------------------------------------------- T1249
 
 std::span<const LineDecl> FormT1249::lines() {
     static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/provincial/credits/MiningLines.inc"
-#include "forms/provincial/credits/T1249Lines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/provincial/credits/MiningLines.inc"
+#include "forms/Rows.inc"
+#define T1_ROWS_DECLS "forms/provincial/credits/T1249Lines.inc"
+#include "forms/Rows.inc"
     };
     return kLines;
 }
 
 const CalcTable& FormT1249::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/provincial/credits/MiningLines.inc"
-#include "forms/provincial/credits/T1249Lines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/provincial/credits/MiningLines.inc"
+#include "forms/Rows.inc"
+#define T1_ROWS_CALCS "forms/provincial/credits/T1249Lines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }
@@ -156,7 +135,5 @@ void FormT1249::internalFields() {
     new_fields({{"line20", kMoney}, {"line21", kPercent, 0, 3}});
 }
 
-void FormT1249::line20_cal() { result(num("line14") + num("line19")); }
-void FormT1249::line22_cal() { result(num("line20") * num("line21")); }
 
 } // namespace t1

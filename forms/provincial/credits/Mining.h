@@ -11,9 +11,8 @@ namespace t1 {
 
 class MiningCopy : public credits::CreditCopy {
 public:
-#define LINE(name, sources) void name##_cal();
-#include "forms/provincial/credits/MiningLines.inc"
-#undef LINE
+#define T1_ROWS_MEMBERS "forms/provincial/credits/MiningLines.inc"
+#include "forms/Rows.inc"
     int printNum() override;
 
 protected:
@@ -35,10 +34,6 @@ public:
     using Self = FormT88;
     const CalcTable& calcTable() const override;
 
-#define LINE(name, sources) void name##_cal();
-#include "forms/provincial/credits/T88Lines.inc"
-#undef LINE
-
 protected:
     void startFields() override;
     void internalFields() override;
@@ -55,10 +50,6 @@ public:
     static std::span<const LineDecl> lines();
     using Self = FormT1249;
     const CalcTable& calcTable() const override;
-
-#define LINE(name, sources) void name##_cal();
-#include "forms/provincial/credits/T1249Lines.inc"
-#undef LINE
 
 protected:
     void startFields() override;

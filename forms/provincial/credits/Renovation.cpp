@@ -29,11 +29,6 @@ void RenovationCopy::addressFields() {
     new_fields({{"same_address", kText}, {"address1", kText}, {"address2", kText}, {"address3", kText}});
 }
 
-void RenovationCopy::line1_cal() {
-    double total = 0;
-    for (int r = 1; r <= kRows; ++r) total += num(cell("amount", r));
-    result(total);
-}
 void RenovationCopy::line3_cal() { result(std::min(floorZero(num("line1") - num("line2")), expenseMax_)); }
 
 // ---------------------------------------------------------------- BC(S12)
@@ -42,20 +37,20 @@ FormBC_S12_::FormBC_S12_() : RenovationCopy(bc::kS12ExpenseMax) {}
 
 std::span<const LineDecl> FormBC_S12_::lines() {
     static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/provincial/credits/RenovationLines.inc"
-#include "forms/provincial/credits/BC_S12Lines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/provincial/credits/RenovationLines.inc"
+#include "forms/Rows.inc"
+#define T1_ROWS_DECLS "forms/provincial/credits/BC_S12Lines.inc"
+#include "forms/Rows.inc"
     };
     return kLines;
 }
 
 const CalcTable& FormBC_S12_::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/provincial/credits/RenovationLines.inc"
-#include "forms/provincial/credits/BC_S12Lines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/provincial/credits/RenovationLines.inc"
+#include "forms/Rows.inc"
+#define T1_ROWS_CALCS "forms/provincial/credits/BC_S12Lines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }
@@ -72,28 +67,26 @@ void FormBC_S12_::internalFields() {
 
 int FormBC_S12_::printNum() { return formula::anyNonZero(*this, {"line5"}) ? 0 : -1; }
 
-void FormBC_S12_::line5_cal() { result(floorZero(num("line3") - num("line4"))); }
-
 // ---------------------------------------------------------------- NB(S12)
 
 FormNB_S12_::FormNB_S12_() : RenovationCopy(nb::kS12ExpenseMax) {}
 
 std::span<const LineDecl> FormNB_S12_::lines() {
     static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/provincial/credits/RenovationLines.inc"
-#include "forms/provincial/credits/NB_S12Lines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/provincial/credits/RenovationLines.inc"
+#include "forms/Rows.inc"
+#define T1_ROWS_DECLS "forms/provincial/credits/NB_S12Lines.inc"
+#include "forms/Rows.inc"
     };
     return kLines;
 }
 
 const CalcTable& FormNB_S12_::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/provincial/credits/RenovationLines.inc"
-#include "forms/provincial/credits/NB_S12Lines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/provincial/credits/RenovationLines.inc"
+#include "forms/Rows.inc"
+#define T1_ROWS_CALCS "forms/provincial/credits/NB_S12Lines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }
@@ -115,8 +108,5 @@ void FormNB_S12_::internalFields() {
 }
 
 int FormNB_S12_::printNum() { return formula::anyNonZero(*this, {"line7"}) ? 0 : -1; }
-
-void FormNB_S12_::line60360_cal() { result(floorZero(num("line3") - num("line4"))); }
-void FormNB_S12_::line7_cal() { result(num("line60360") * num("line6")); }
 
 } // namespace t1

@@ -12,8 +12,8 @@ namespace t1 {
 class RenovationCopy : public credits::CreditCopy {
 public:
     static constexpr int kRows = 24;
-    void line1_cal();
-    void line3_cal();
+#define T1_ROWS_MEMBERS "forms/provincial/credits/RenovationLines.inc"
+#include "forms/Rows.inc"
 
 protected:
     explicit RenovationCopy(double expenseMax) : expenseMax_(expenseMax) {}
@@ -35,10 +35,6 @@ public:
     int printNum() override;
     const CalcTable& calcTable() const override;
 
-#define LINE(name, sources) void name##_cal();
-#include "forms/provincial/credits/BC_S12Lines.inc"
-#undef LINE
-
 protected:
     void startFields() override;
     void internalFields() override;
@@ -54,10 +50,6 @@ public:
     using Self = FormNB_S12_;
     int printNum() override;
     const CalcTable& calcTable() const override;
-
-#define LINE(name, sources) void name##_cal();
-#include "forms/provincial/credits/NB_S12Lines.inc"
-#undef LINE
 
 protected:
     void startFields() override;
