@@ -2,6 +2,7 @@
 
 #include "forms/Formula.h"
 #include "forms/Lines.h"
+#include "forms/Rows.h"
 #include "forms/figures/Federal.h"
 
 #include "model/Globals.h"
@@ -19,17 +20,17 @@ using formula::ticked;
 namespace {
 
 constexpr LineDecl kT2091Lines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/gains/T2091Lines.inc"
-#include "forms/gains/T2091OnlyLines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/gains/T2091Lines.inc"
+#include "forms/Rows.inc"
+#define T1_ROWS_DECLS "forms/gains/T2091OnlyLines.inc"
+#include "forms/Rows.inc"
 };
 
 constexpr LineDecl kT1255Lines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/gains/T2091Lines.inc"
-#include "forms/gains/T1255OnlyLines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/gains/T2091Lines.inc"
+#include "forms/Rows.inc"
+#define T1_ROWS_DECLS "forms/gains/T1255OnlyLines.inc"
+#include "forms/Rows.inc"
 };
 
 // A quotient whose divisor is 0 is 0.
@@ -87,10 +88,20 @@ std::span<const LineDecl> FormT1255::lines() { return kT1255Lines; }
 
 const CalcTable& FormPrincipalResidence::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/gains/T2091Lines.inc"
-#include "forms/gains/T2091OnlyLines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/gains/T2091Lines.inc"
+#include "forms/Rows.inc"
+#define T1_ROWS_CALCS "forms/gains/T2091OnlyLines.inc"
+#include "forms/Rows.inc"
+    }};
+    return t;
+}
+
+const CalcTable& FormT1255::calcTable() const {
+    static const CalcTable t{{
+#define T1_ROWS_CALCS "forms/gains/T2091Lines.inc"
+#include "forms/Rows.inc"
+#define T1_ROWS_CALCS "forms/gains/T1255OnlyLines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }
@@ -175,70 +186,32 @@ int FormPrincipalResidence::printNum() { return formula::anyNonZero(*this, {"lin
 // ---------------------------------------------------------------- designation and gain
 
 void FormPrincipalResidence::SIN_cal() { resultText(text("SIN", "ID")); }
-void FormPrincipalResidence::line9956_cal() { result(n("line1") + n("line2")); }
-void FormPrincipalResidence::line4_cal() { result(n("line9956")); }
-void FormPrincipalResidence::line7_cal() { result(n("line5") + n("line6")); }
-void FormPrincipalResidence::line14_cal() { result(n("line8")); }
-void FormPrincipalResidence::line15_cal() { result(n("line10")); }
-void FormPrincipalResidence::line16_cal() { result(n("line9")); }
-void FormPrincipalResidence::line17_1_cal() { result(n("line15") + n("line16")); }
-void FormPrincipalResidence::line17_cal() { result(n("line17_1")); }
-void FormPrincipalResidence::line18_cal() { result(floorZero(n("line14") - n("line17"))); }
-void FormPrincipalResidence::line19_cal() { result(n("line18")); }
 void FormPrincipalResidence::line20_cal() { result(n("line4") + 1); }
-void FormPrincipalResidence::line21_cal() { result(n("line19") * n("line20")); }
-void FormPrincipalResidence::line22_cal() { result(n("line7")); }
 void FormPrincipalResidence::line23_1_cal() { quotient("line21", "line22"); }
-void FormPrincipalResidence::line23_cal() { result(n("line23_1")); }
-void FormPrincipalResidence::line24_cal() { result(floorZero(n("line18") - n("line23"))); }
 
 // ---------------------------------------------------------------- Part 2, sections A and B
 
 void FormPrincipalResidence::line25_cal() { section("part2_A", n("line12")); }
 void FormPrincipalResidence::line26_cal() { section("part2_A", n("line11")); }
-void FormPrincipalResidence::line27_cal() { result(n("line25") - n("line26")); }
-void FormPrincipalResidence::line28_cal() { result(n("line27")); }
 void FormPrincipalResidence::line29_cal() { section("part2_A", n("line2") + 1); }
-void FormPrincipalResidence::line30_cal() { result(n("line28") * n("line29")); }
 void FormPrincipalResidence::line31_cal() { section("part2_A", n("line6")); }
 void FormPrincipalResidence::line32_1_cal() { quotient("line30", "line31"); }
-void FormPrincipalResidence::line32_cal() { result(n("line32_1")); }
-void FormPrincipalResidence::line33_cal() { result(floorZero(n("line27") - n("line32"))); }
 void FormPrincipalResidence::line34_cal() { section("part2_B", n("line8")); }
 void FormPrincipalResidence::line35_cal() { section("part2_B", n("line12")); }
 void FormPrincipalResidence::line36_cal() { section("part2_B", n("line13")); }
 void FormPrincipalResidence::line37_cal() { section("part2_B", n("line9")); }
-void FormPrincipalResidence::line38_1_cal() { result(n("line35") + n("line36") + n("line37")); }
-void FormPrincipalResidence::line38_cal() { result(n("line38_1")); }
-void FormPrincipalResidence::line39_cal() { result(n("line34") - n("line38")); }
-void FormPrincipalResidence::line40_cal() { result(n("line39")); }
 void FormPrincipalResidence::line41_cal() { section("part2_B", n("line1")); }
-void FormPrincipalResidence::line42_cal() { result(n("line40") * n("line41")); }
 void FormPrincipalResidence::line43_cal() { section("part2_B", n("line5")); }
 void FormPrincipalResidence::line44_1_cal() { quotient("line42", "line43"); }
-void FormPrincipalResidence::line44_cal() { result(n("line44_1")); }
-void FormPrincipalResidence::line45_cal() { result(floorZero(n("line39") - n("line44"))); }
 
 // ---------------------------------------------------------------- result
 
-void FormPrincipalResidence::line46_cal() { result(n("line12")); }
-void FormPrincipalResidence::line47_cal() { result(n("line8")); }
-void FormPrincipalResidence::line48_cal() { result(floorZero(n("line46") - n("line47"))); }
-void FormPrincipalResidence::line49_cal() { result(n("line33")); }
-void FormPrincipalResidence::line50_cal() { result(n("line45")); }
-void FormPrincipalResidence::line51_cal() { result(n("line49") + n("line50")); }
-void FormPrincipalResidence::line52_cal() { result(n("line48")); }
-void FormPrincipalResidence::line53_1_cal() { result(floorZero(n("line51") - n("line52"))); }
-void FormPrincipalResidence::line53_cal() { result(n("line53_1")); }
 // The Part 2 result caps the gain when its section applies (section B on
 // T2091(IND), section A on T1255).
 void FormPrincipalResidence::line54_cal() {
     const bool capped = ticked(byRepresentative() ? "part2_A" : "part2_B");
     result(capped ? std::min(n("line24"), n("line53")) : n("line24"));
 }
-void FormPrincipalResidence::line55_cal() { result(n("line54")); }
-void FormPrincipalResidence::line56_cal() { result(n("ws_line66")); }
-void FormPrincipalResidence::line57_cal() { result(floorZero(n("line55") - n("line56"))); }
 void FormPrincipalResidence::netfile_cal() {
     if (n("line9956") != 0) return resultText("2");
     resultText("");
@@ -246,95 +219,47 @@ void FormPrincipalResidence::netfile_cal() {
 
 // ---------------------------------------------------------------- worksheet: years
 
-void FormPrincipalResidence::ws_line1_cal() {
-    if (byRepresentative()) return result(n("line1"));
-    result(floorZero(n("line1") - n("ws_line1_1")));
-}
-void FormPrincipalResidence::ws_line2_cal() { result(n("line2")); }
-void FormPrincipalResidence::ws_line3_cal() { result(n("ws_line1") + n("ws_line2")); }
+// T1255's worksheet copies lines 1 and 5 to its lines 1 and 4, and its own
+// lines 10 and 7 to lines 14 and 15 (rows of T1255OnlyLines.inc): these
+// four formulas are T2091(IND)'s alone.
+void FormPrincipalResidence::ws_line1_cal() { result(floorZero(n("line1") - n("ws_line1_1"))); }
 // The years owned before 1995: the years owned less the tax years from 1995
 // to this one.
 void FormPrincipalResidence::ws_line4_cal() {
-    if (byRepresentative()) return result(n("line5"));
     result(floorZero(n("line5") - (currTaxYear - fed::kElectionBaseYear + 1)));
 }
-void FormPrincipalResidence::ws_line5_cal() { result(n("line6")); }
-void FormPrincipalResidence::ws_line6_cal() { result(n("ws_line4") + n("ws_line5")); }
-void FormPrincipalResidence::ws_line9_cal() { result(n("line11")); }
-void FormPrincipalResidence::ws_line11_cal() { result(n("line12")); }
 
 // ---------------------------------------------------------------- worksheet: amounts
 
 void FormPrincipalResidence::ws_line14_cal() {
-    if (byRepresentative()) return result(n("ws_line10"));
     if (n("ws_line7") > n("ws_line10")) return result(n("ws_line10"));
     resultWhole(0);
 }
 void FormPrincipalResidence::ws_line15_cal() {
-    if (byRepresentative()) return result(n("ws_line7"));
     if (n("ws_line7") > n("ws_line10")) return result(n("ws_line7"));
     resultWhole(0);
 }
 void FormPrincipalResidence::ws_line16_cal() { result(n("ws_line14") * fed::kElectionFairMarketValueFactor); }
-void FormPrincipalResidence::ws_line17_1_cal() { result(floorZero(n("ws_line15") - n("ws_line16"))); }
-void FormPrincipalResidence::ws_line17_cal() { result(n("ws_line17_1")); }
-void FormPrincipalResidence::ws_line18_cal() { result(floorZero(n("ws_line14") - n("ws_line17"))); }
 void FormPrincipalResidence::ws_line19_cal() {
     result(n("ws_line7") > n("ws_line10") ? n("ws_line18") : n("ws_line10"));
 }
-void FormPrincipalResidence::ws_line20_cal() { result(n("ws_line8")); }
-void FormPrincipalResidence::ws_line21_cal() { result(floorZero(n("ws_line19") - n("ws_line20"))); }
-void FormPrincipalResidence::ws_line22_cal() { result(n("ws_line21")); }
 void FormPrincipalResidence::ws_line23_cal() { result(n("ws_line3") + 1); }
-void FormPrincipalResidence::ws_line24_cal() { result(n("ws_line22") * n("ws_line23")); }
-void FormPrincipalResidence::ws_line25_cal() { result(n("ws_line6")); }
 void FormPrincipalResidence::ws_line26_1_cal() { quotient("ws_line24", "ws_line25"); }
-void FormPrincipalResidence::ws_line26_cal() { result(n("ws_line26_1")); }
-void FormPrincipalResidence::ws_line27_cal() { result(floorZero(n("ws_line21") - n("ws_line26"))); }
 void FormPrincipalResidence::ws_line28_cal() { section("part2_A", n("ws_line11")); }
 void FormPrincipalResidence::ws_line29_cal() { section("part2_A", n("ws_line9")); }
-void FormPrincipalResidence::ws_line30_cal() { result(n("ws_line28") - n("ws_line29")); }
-void FormPrincipalResidence::ws_line31_cal() { result(n("ws_line30")); }
 void FormPrincipalResidence::ws_line32_cal() { section("part2_A", n("ws_line2") + 1); }
-void FormPrincipalResidence::ws_line33_cal() { result(n("ws_line31") * n("ws_line32")); }
 void FormPrincipalResidence::ws_line34_cal() { section("part2_A", n("ws_line5")); }
 void FormPrincipalResidence::ws_line35_1_cal() { quotient("ws_line33", "ws_line34"); }
-void FormPrincipalResidence::ws_line35_cal() { result(n("ws_line35_1")); }
-void FormPrincipalResidence::ws_line36_cal() { result(floorZero(n("ws_line30") - n("ws_line35"))); }
 void FormPrincipalResidence::ws_line37_cal() { section("part2_B", n("ws_line19")); }
 void FormPrincipalResidence::ws_line38_cal() { section("part2_B", n("ws_line11")); }
 void FormPrincipalResidence::ws_line39_cal() { section("part2_B", n("ws_line12")); }
-void FormPrincipalResidence::ws_line40_1_cal() { result(n("ws_line38") + n("ws_line39")); }
-void FormPrincipalResidence::ws_line40_cal() { result(n("ws_line40_1")); }
-void FormPrincipalResidence::ws_line41_cal() { result(floorZero(n("ws_line37") - n("ws_line40"))); }
-void FormPrincipalResidence::ws_line42_cal() { result(n("ws_line41")); }
 void FormPrincipalResidence::ws_line43_cal() { section("part2_B", n("ws_line1")); }
-void FormPrincipalResidence::ws_line44_cal() { result(n("ws_line42") * n("ws_line43")); }
 void FormPrincipalResidence::ws_line45_cal() { section("part2_B", n("ws_line4")); }
 void FormPrincipalResidence::ws_line46_1_cal() { quotient("ws_line44", "ws_line45"); }
-void FormPrincipalResidence::ws_line46_cal() { result(n("ws_line46_1")); }
-void FormPrincipalResidence::ws_line47_cal() { result(floorZero(n("ws_line41") - n("ws_line46"))); }
-void FormPrincipalResidence::ws_line48_cal() { result(n("ws_line11")); }
-void FormPrincipalResidence::ws_line49_cal() { result(n("ws_line19")); }
-void FormPrincipalResidence::ws_line50_cal() { result(floorZero(n("ws_line48") - n("ws_line49"))); }
-void FormPrincipalResidence::ws_line51_cal() { result(n("ws_line36")); }
-void FormPrincipalResidence::ws_line52_cal() { result(n("ws_line47")); }
-void FormPrincipalResidence::ws_line53_cal() { result(n("ws_line51") + n("ws_line52")); }
-void FormPrincipalResidence::ws_line54_cal() { result(n("ws_line50")); }
-void FormPrincipalResidence::ws_line55_1_cal() { result(floorZero(n("ws_line53") - n("ws_line54"))); }
-void FormPrincipalResidence::ws_line55_cal() { result(n("ws_line55_1")); }
-void FormPrincipalResidence::ws_line56_cal() { result(n("ws_line27")); }
-void FormPrincipalResidence::ws_line57_cal() { result(n("ws_line55")); }
-void FormPrincipalResidence::ws_line58_cal() { result(std::min(n("ws_line56"), n("ws_line57"))); }
 void FormPrincipalResidence::ws_line59_cal() {
     const bool sections = byRepresentative() ? ticked("part2_A") : ticked("part2_A") || ticked("part2_B");
     result(sections ? n("ws_line58") : n("ws_line27"));
 }
-void FormPrincipalResidence::ws_line61_cal() { result(n("ws_line59") * n("ws_line60")); }
 void FormPrincipalResidence::ws_line63_1_cal() { quotient("ws_line61", "ws_line62"); }
-void FormPrincipalResidence::ws_line63_cal() { result(n("ws_line63_1")); }
-void FormPrincipalResidence::ws_line64_cal() { result(floorZero(n("ws_line59") - n("ws_line63"))); }
-void FormPrincipalResidence::ws_line65_cal() { result(n("ws_line13")); }
-void FormPrincipalResidence::ws_line66_cal() { result(std::min(n("ws_line64"), n("ws_line65"))); }
 
 } // namespace t1

@@ -26,10 +26,10 @@ public:
     int printNum() override;
     const CalcTable& calcTable() const override;
     static const GetterTable& getters();
-#define LINE(name, sources) void name##_cal();
-#include "forms/gains/T2091Lines.inc"
-#include "forms/gains/T2091OnlyLines.inc"
-#undef LINE
+#define T1_ROWS_MEMBERS "forms/gains/T2091Lines.inc"
+#include "forms/Rows.inc"
+#define T1_ROWS_MEMBERS "forms/gains/T2091OnlyLines.inc"
+#include "forms/Rows.inc"
 
 protected:
     // The T1255 of a deceased individual's legal representative.
@@ -44,9 +44,13 @@ protected:
     bool byRepresentative() const override { return false; }
 };
 
+// Its own table: the lines that T2091(IND) works with a formula of its own
+// are copies here (T1255OnlyLines.inc).
 class FormT1255 final : public FormPrincipalResidence {
 public:
+    using Self = FormT1255;
     static std::span<const LineDecl> lines();
+    const CalcTable& calcTable() const override;
 
 protected:
     bool byRepresentative() const override { return true; }
