@@ -34,12 +34,6 @@ constexpr const char* kIncomeB[] = {"line9540", "line9544", "line9574", "line957
 constexpr const char* kAllowableD[] = {"line9661", "line9662", "line9663", "line9665", "line9713",
                                        "line9714", "line9764", "line9799", "line9801", "line9802",
                                        "line9815", "line9822", "line9836", "line9953"};
-// The non-allowable expenses E; capital cost allowance (line 9936) is the
-// one the "before CCA" chain leaves out.
-constexpr const char* kNonAllowableE[] = {
-    "line9760", "line9765", "line9792", "line9795", "line9796", "line9798", "line9804", "line9805", "line9807",
-    "line9808", "line9809", "line9810", "line9811", "line9816", "line9819", "line9820", "line9821", "line9823",
-    "line9824", "line9825", "line9826", "line9827", "line9829", "line9936", "line9937", "line9938", "line9896"};
 // The page-3 expense lines entered on the form (9815, 9816, 9937, 9938 are start-up fields).
 constexpr const char* kExpenseEntries[] = {"line9760", "line9765", "line9792", "line9795", "line9796", "line9798",
                                            "line9804", "line9805", "line9807", "line9808", "line9809", "line9810",
@@ -92,21 +86,15 @@ business::LineSet FarmStatement::makeLineSet(std::span<const LineDecl> ownStart,
     business::LineSet s;
     business::idLines(s.list, true);
     static constexpr LineDecl kStart[] = {
-#define START T1_LINE_ROW
-#define LINE(name, sources)
-#include "forms/farm/FarmLines.inc"
-#undef LINE
-#undef START
+#define T1_ROWS_START_DECLS "forms/farm/FarmLines.inc"
+#include "forms/Rows.inc"
     };
     s.list.add(kStart);
     s.list.add(ownStart);
     s.startRows = s.list.size();
     static constexpr LineDecl kRest[] = {
-#define START(name, sources)
-#define LINE T1_LINE_ROW
-#include "forms/farm/FarmLines.inc"
-#undef LINE
-#undef START
+#define T1_ROWS_LATER_DECLS "forms/farm/FarmLines.inc"
+#include "forms/Rows.inc"
     };
     s.list.add(kRest);
     s.list.add(ownRest);
@@ -117,11 +105,8 @@ const CalcTable& FarmStatement::sharedCalcs() {
     static const CalcTable t = [] {
         business::CalcParts p;
         p.calcs = {
-#define START(name, sources) CALC(name),
-#define LINE(name, sources) CALC(name),
-#include "forms/farm/FarmLines.inc"
-#undef LINE
-#undef START
+#define T1_ROWS_CALCS "forms/farm/FarmLines.inc"
+#include "forms/Rows.inc"
         };
         business::idCalcs(p, true);
         return CalcTable(std::move(p.calcs), std::move(p.charts));
@@ -378,16 +363,6 @@ void FarmStatement::line54950_cal() {
 void FarmStatement::first_name_cal() { resultText(text("first_name", "ID")); }
 void FarmStatement::last_name_cal() { resultText(text("last_name", "ID")); }
 void FarmStatement::SIN_cal() { sinFromId(); }
-void FarmStatement::line9950_cal() { result(sumRun("commodity_sale_amount", 1, farm::kSaleRows)); }
-void FarmStatement::line9600_cal() { result(sumRun("other_farming_income_amount", 1, farm::kOtherIncomeRows)); }
-void FarmStatement::farming_income_totalB_cal() { result(numSum(kIncomeB)); }
-void FarmStatement::summary_of_income_totalA_cal() { result(num("line9950")); }
-void FarmStatement::summary_of_income_totalB_cal() { result(num("farming_income_totalB")); }
-void FarmStatement::gross_farming_income_cal() {
-    result(num("summary_of_income_totalA") + num("summary_of_income_totalB"));
-}
-void FarmStatement::line9960_cal() { result(sumRun("commodity_purchase_amount", 1, farm::kPurchaseRows)); }
-void FarmStatement::allowable_expenses_totalD_cal() { result(numSum(kAllowableD)); }
 void FarmStatement::line9819_cal() {
     const double expense = num("motor_expense"), interest = num("motor_interest");
     ticked("motor") ? result(expense - interest) : resultWhole(0);
@@ -405,49 +380,13 @@ void FarmStatement::line9896_cal() {
     const double other = sumRun("other_non_allowable_expenses_amount", farm::kOtherExpenseFirst, farm::kOtherExpenseLast);
     result(ticked("cca") ? other + home : other);
 }
-void FarmStatement::non_allowable_expenses_totalE_cal() { result(numSum(kNonAllowableE)); }
-void FarmStatement::summary_of_expenses_totalC_cal() { result(num("line9960")); }
-void FarmStatement::summary_of_expenses_totalD_cal() { result(num("allowable_expenses_totalD")); }
-void FarmStatement::summary_of_expenses_totalE_cal() { result(num("non_allowable_expenses_totalE")); }
-void FarmStatement::total_expenses_cal() {
-    result(num("summary_of_expenses_totalC") + num("summary_of_expenses_totalD") + num("summary_of_expenses_totalE"));
-}
-void FarmStatement::line9959_cal() { result(num("gross_farming_income")); }
-void FarmStatement::line9968_cal() { result(num("total_expenses")); }
-void FarmStatement::line9969_cal() { result(num("line9959") - num("line9968")); }
-void FarmStatement::subtotal2_cal() { result(num("line9969") - num("line9940")); }
-void FarmStatement::inventory_adjustment_total_cal() { result(num("line9941") + num("line9942")); }
-void FarmStatement::inventory_adjustment_total_1_cal() { result(num("inventory_adjustment_total")); }
-void FarmStatement::line_a_cal() { result(num("subtotal2") + num("inventory_adjustment_total_1")); }
 void FarmStatement::line_b_cal() { shareLine("line_a"); }
-void FarmStatement::line_b2_cal() { result(num("line_b") + num("line9951")); }
 void FarmStatement::line9944_cal() { line9944("line_a", "line_b2"); }
 void FarmStatement::line9934_cal() { homeAddBack("line9944"); }
-void FarmStatement::line9946_cal() { result(num("line9944") + num("line9934") + num("line9974")); }
-void FarmStatement::net_income_cal() { result(num("line9946")); }
 
-void FarmStatement::non_allowable_expenses_totalE_noCCA_cal() {
-    double s = 0;
-    for (const char* f : kNonAllowableE)
-        if (std::string_view(f) != "line9936") s += num(f);
-    result(s);
-}
-void FarmStatement::summary_of_expenses_totalE_noCCA_cal() { result(num("non_allowable_expenses_totalE_noCCA")); }
-void FarmStatement::total_expenses_noCCA_cal() {
-    result(num("summary_of_expenses_totalC") + num("summary_of_expenses_totalD") +
-           num("summary_of_expenses_totalE_noCCA"));
-}
-void FarmStatement::line9968_noCCA_cal() { result(num("total_expenses_noCCA")); }
-void FarmStatement::line9969_noCCA_cal() { result(num("line9959") - num("line9968_noCCA")); }
-void FarmStatement::subtotal2_noCCA_cal() { result(num("line9969_noCCA") - num("line9940")); }
-void FarmStatement::line_a_noCCA_cal() { result(num("subtotal2_noCCA") + num("inventory_adjustment_total_1")); }
 void FarmStatement::line_b_noCCA_cal() { shareLine("line_a_noCCA"); }
-void FarmStatement::line_b2_noCCA_cal() { result(num("line_b_noCCA") + num("line9951")); }
 void FarmStatement::line9944_noCCA_cal() { line9944("line_a_noCCA", "line_b2_noCCA"); }
 void FarmStatement::line9934_noCCA_cal() { homeAddBack("line9944_noCCA"); }
-void FarmStatement::line9946_noCCA_cal() {
-    result(num("line9944_noCCA") + num("line9934_noCCA") + num("line9974"));
-}
 void FarmStatement::your_first_name_cal() { resultText(text("first_name", "ID")); }
 void FarmStatement::your_last_name_cal() { resultText(text("last_name", "ID")); }
 void FarmStatement::capitalGain_deduction_cal() { capitalGainDeduction(); }
@@ -461,10 +400,8 @@ void FarmStatement::netfileFlag() {
 // T1163Lines.inc has no start-up rows of its own.
 std::span<const LineDecl> FormT1163::mainRows() {
     static constexpr LineDecl kRest[] = {
-#define START(name, sources)
 #define T1_ROWS_DECLS "forms/farm/T1163Lines.inc"
 #include "forms/Rows.inc"
-#undef START
     };
     return kRest;
 }
@@ -476,10 +413,8 @@ const business::LineSet& FormT1163::lineSet() {
 
 const CalcTable& FormT1163::mainCalcs() {
     static const CalcTable t{{
-#define START(name, sources) CALC(name),
 #define T1_ROWS_CALCS "forms/farm/T1163Lines.inc"
 #include "forms/Rows.inc"
-#undef START
                              },
                              {},
                              &sharedCalcs()};
@@ -505,18 +440,12 @@ void FormT1163::netfile_cal() { netfileFlag(); }
 const business::LineSet& FormT1164::lineSet() {
     static const business::LineSet set = [] {
         static constexpr LineDecl kStart[] = {
-#define START T1_LINE_ROW
-#define LINE(name, sources)
-#include "forms/farm/T1164Lines.inc"
-#undef LINE
-#undef START
+#define T1_ROWS_START_DECLS "forms/farm/T1164Lines.inc"
+#include "forms/Rows.inc"
         };
         static constexpr LineDecl kRest[] = {
-#define START(name, sources)
-#define LINE T1_LINE_ROW
-#include "forms/farm/T1164Lines.inc"
-#undef LINE
-#undef START
+#define T1_ROWS_LATER_DECLS "forms/farm/T1164Lines.inc"
+#include "forms/Rows.inc"
         };
         return makeLineSet(kStart, kRest);
     }();
@@ -525,11 +454,8 @@ const business::LineSet& FormT1164::lineSet() {
 
 const CalcTable& FormT1164::calcTable() const {
     static const CalcTable t{{
-#define START(name, sources) CALC(name),
-#define LINE(name, sources) CALC(name),
-#include "forms/farm/T1164Lines.inc"
-#undef LINE
-#undef START
+#define T1_ROWS_CALCS "forms/farm/T1164Lines.inc"
+#include "forms/Rows.inc"
                              },
                              {},
                              &sharedCalcs()};

@@ -47,11 +47,8 @@ public:
     void add_commodity_sale_fields() override;
     void add_commodity_purchase_fields() override;
 
-#define START(name, sources) void name##_cal();
-#define LINE(name, sources) void name##_cal();
-#include "forms/farm/FarmLines.inc"
-#undef LINE
-#undef START
+#define T1_ROWS_MEMBERS "forms/farm/FarmLines.inc"
+#include "forms/Rows.inc"
 
 protected:
     // T1164 (an additional operation) or T1163.
@@ -92,10 +89,8 @@ public:
     static const CalcTable& mainCalcs();
     static std::span<const LineDecl> mainRows();
 
-#define START(name, sources) void name##_cal();
 #define T1_ROWS_MEMBERS "forms/farm/T1163Lines.inc"
 #include "forms/Rows.inc"
-#undef START
 
 protected:
     bool additional() const override { return false; }
@@ -111,11 +106,8 @@ public:
     static const business::LineSet& lineSet();
     const CalcTable& calcTable() const override;
 
-#define START(name, sources) void name##_cal();
-#define LINE(name, sources) void name##_cal();
-#include "forms/farm/T1164Lines.inc"
-#undef LINE
-#undef START
+#define T1_ROWS_MEMBERS "forms/farm/T1164Lines.inc"
+#include "forms/Rows.inc"
 
 protected:
     bool additional() const override { return true; }

@@ -314,10 +314,8 @@ const business::LineSet& FormT1273::lineSet() {
     static const business::LineSet set = [] {
         business::LineSet s = makeLineSet({}, FormT1163::mainRows());
         static constexpr LineDecl kOwn[] = {
-#define START T1_LINE_ROW
 #define T1_ROWS_DECLS "forms/farm/T1273Lines.inc"
 #include "forms/Rows.inc"
-#undef START
         };
         s.list.add(kOwn);
         s.list.add("CAIS", farm::supplementaryFlagSources());
@@ -329,10 +327,8 @@ const business::LineSet& FormT1273::lineSet() {
 
 const CalcTable& FormT1273::calcTable() const {
     static const CalcTable t{std::vector<CalcEntry>{
-#define START(name, sources) CALC(name),
 #define T1_ROWS_CALCS "forms/farm/T1273Lines.inc"
 #include "forms/Rows.inc"
-#undef START
                                  CALC(CAIS),
                              },
                              farm::descriptionCharts(),

@@ -76,10 +76,8 @@ public:
     bool form_validate(FieldData& f, const std::string& typedText) override;
     void Form_Change(FieldData& f) override;
 
-#define START(name, sources) void name##_cal();
 #define T1_ROWS_MEMBERS "forms/farm/T1273Lines.inc"
 #include "forms/Rows.inc"
-#undef START
     void CAIS_cal();
 
 protected:

@@ -45,18 +45,12 @@ const char* const kProvinceReminder =
 const business::LineSet& FormT1274::lineSet() {
     static const business::LineSet set = [] {
         static constexpr LineDecl kStart[] = {
-#define START T1_LINE_ROW
-#define LINE(name, sources)
-#include "forms/farm/T1274Lines.inc"
-#undef LINE
-#undef START
+#define T1_ROWS_START_DECLS "forms/farm/T1274Lines.inc"
+#include "forms/Rows.inc"
         };
         static constexpr LineDecl kRest[] = {
-#define START(name, sources)
-#define LINE T1_LINE_ROW
-#include "forms/farm/T1274Lines.inc"
-#undef LINE
-#undef START
+#define T1_ROWS_LATER_DECLS "forms/farm/T1274Lines.inc"
+#include "forms/Rows.inc"
         };
         business::LineSet s = makeLineSet(kStart, kRest);
         s.list.add("CAIS", farm::supplementaryFlagSources());
@@ -68,11 +62,8 @@ const business::LineSet& FormT1274::lineSet() {
 
 const CalcTable& FormT1274::calcTable() const {
     static const CalcTable t{std::vector<CalcEntry>{
-#define START(name, sources) CALC(name),
-#define LINE(name, sources) CALC(name),
-#include "forms/farm/T1274Lines.inc"
-#undef LINE
-#undef START
+#define T1_ROWS_CALCS "forms/farm/T1274Lines.inc"
+#include "forms/Rows.inc"
                                  CALC(CAIS),
                              },
                              farm::descriptionCharts(),

@@ -42,11 +42,8 @@ public:
     bool form_validate(FieldData& f, const std::string& typedText) override;
     void Form_Change(FieldData& f) override;
 
-#define START(name, sources) void name##_cal();
-#define LINE(name, sources) void name##_cal();
-#include "forms/farm/T1274Lines.inc"
-#undef LINE
-#undef START
+#define T1_ROWS_MEMBERS "forms/farm/T1274Lines.inc"
+#include "forms/Rows.inc"
     // Filed with the program information when any of it is filled.
     void CAIS_cal();
 
