@@ -15,32 +15,30 @@ using foreign::kPropertyCategories;
 
 std::span<const LineDecl> FormT1135::lines() {
     static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
 #define TOTAL(column, sources) LineDecl{#column "_total", sources},
 #define SHOWN(k, column, sources) LineDecl{#column "0", sources},
 #define ROWS(k, sources) LineDecl{"trigger" #k, sources},
-#include "forms/foreign/T1135Lines.inc"
+#define T1_ROWS_DECLS "forms/foreign/T1135Lines.inc"
+#include "forms/Rows.inc"
 #undef ROWS
 #undef SHOWN
 #undef TOTAL
-#undef LINE
     };
     return kLines;
 }
 
 const CalcTable& FormT1135::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
 #define TOTAL(column, sources) \
     CalcEntry{#column "_total", [](FormData& f) { static_cast<Self&>(f).total(#column); }},
 #define SHOWN(k, column, sources) \
     CalcEntry{#column "0", [](FormData& f) { static_cast<Self&>(f).shown(k, #column); }},
 #define ROWS(k, sources) CalcEntry{"trigger" #k, [](FormData& f) { static_cast<Self&>(f).worksheetRows(k); }},
-#include "forms/foreign/T1135Lines.inc"
+#define T1_ROWS_CALCS "forms/foreign/T1135Lines.inc"
+#include "forms/Rows.inc"
 #undef ROWS
 #undef SHOWN
 #undef TOTAL
-#undef LINE
     }};
     return t;
 }

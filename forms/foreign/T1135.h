@@ -34,15 +34,16 @@ public:
     // test, an entered amount and a total per column of each category.
     static const GetterTable& getters();
 
-#define LINE(name, sources) void name##_cal();
+    // The table's own kinds (TOTAL, SHOWN, ROWS) are worked by the three
+    // formulas below, so they declare no member.
 #define TOTAL(column, sources)
 #define SHOWN(k, column, sources)
 #define ROWS(k, sources)
-#include "forms/foreign/T1135Lines.inc"
+#define T1_ROWS_MEMBERS "forms/foreign/T1135Lines.inc"
+#include "forms/Rows.inc"
 #undef ROWS
 #undef SHOWN
 #undef TOTAL
-#undef LINE
 
     // The worksheet's rows of category k with a country code, over every
     // copy: the printed row and the worksheet's row 0 follow it.
