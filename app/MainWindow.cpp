@@ -9,6 +9,7 @@
 #include "app/QtPlatform.h"
 #include "app/SafePage.h"
 #include "app/Pending.h"
+#include "document/Product.h"
 #include "interview/Interview.h"
 #include "app/ViewEdit.h"
 #include "app/ViewNavigate.h"

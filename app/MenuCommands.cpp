@@ -26,10 +26,10 @@
 #include "model/FormBase.h"
 #include "model/FormData.h"
 #include "model/FormDataSFD.h"
-#include "model/Globals.h"
 #include "model/Helpers.h"
 #include "model/Messages.h"
 #include "model/Numbers.h"
+#include "model/Session.h"
 #include "model/Taxpayer.h"
 
 #include <QAction>

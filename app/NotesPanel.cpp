@@ -2,7 +2,7 @@
 
 #include "document/WorkBook.h"
 #include "model/Accessors.h"
-#include "model/Globals.h"
+#include "model/Session.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

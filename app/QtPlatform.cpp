@@ -1,6 +1,7 @@
 #include "app/QtPlatform.h"
 
 #include "app/Gate.h"
+#include "document/Product.h"
 #include "model/Globals.h"
 
 #include <QDate>

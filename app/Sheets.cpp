@@ -6,6 +6,7 @@
 #include "app/SafePage.h"
 #include "app/ShellState.h"
 #include "app/ViewEdit.h"
+#include "document/Product.h"
 #include "model/Globals.h"
 #include "model/Helpers.h"
 

@@ -6,6 +6,7 @@
 #include "app/ShellState.h"
 #include "app/ViewEdit.h"
 #include "document/ChangeLog.h"
+#include "document/Product.h"
 #include "model/Globals.h"
 #include "model/Messages.h"
 

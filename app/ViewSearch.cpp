@@ -3,8 +3,8 @@
 #include "app/Gate.h"
 #include "forms/FormsState.h"
 #include "forms/federal/ID.h"
-#include "model/Globals.h"
 #include "model/Numbers.h"
+#include "model/Session.h"
 #include "model/Taxpayer.h"
 
 #include <QHBoxLayout>

@@ -111,6 +111,19 @@ ViewSource::ViewSource(ViewEdit* edit, ViewNavigate* nav, QWidget* window, QObje
     connect(list_, &QListWidget::itemDoubleClicked, this, [this] { cmdOK_Click(); });
     // Escape closes it like Cancel.
     connect(sheet_, &QDialog::rejected, this, [this] { sheet_->hide(); });
+    addFieldHolder(this);
+}
+
+ViewSource::~ViewSource() { removeFieldHolder(this); }
+
+void ViewSource::forEachField(const std::function<void(const FieldData*)>& visit) const {
+    for (size_t i = 0; i < srcFieldList_.count(); ++i) visit(srcFieldList_.objectAtIndex(i));
+    for (size_t i = 0; i < hiddenSrcFieldList_.count(); ++i) visit(hiddenSrcFieldList_.objectAtIndex(i));
+}
+
+void ViewSource::forgetFields() {
+    srcFieldList_.removeAllObjects();
+    hiddenSrcFieldList_.removeAllObjects();
 }
 
 // ---------------------------------------------------------------- the related fields
@@ -139,11 +152,10 @@ void ViewSource::processEvent1(const std::string& name) {
     help_->setEnabled(!helpFile.empty());
     changeList_ = false;
     textLines_.clear();
-    srcFieldList.removeAllObjects();
-    hiddenSrcFieldList.removeAllObjects();
+    forgetFields();
     reloadTable();
     genSrcList(f);
-    if (srcFieldList.count() == 0) return;
+    if (srcFieldList_.count() == 0) return;
     if (f->spouse_field && session().taxpayerNumber != 2) return;
     lbl_->setText(QString::fromUtf8(kRelatedLabel));
     showViewSource();
@@ -178,13 +190,13 @@ void ViewSource::genSrcList(FieldData* F) {
         const std::string key = keyOf(*S);
         if (S->pageNum == 0) {
             // A hidden field: its own visible sources stand for it.
-            if (!hiddenSrcFieldList.contains(key)) {
-                hiddenSrcFieldList.setObject(S, key);
+            if (!hiddenSrcFieldList_.contains(key)) {
+                hiddenSrcFieldList_.setObject(S, key);
                 genSrcList(S);
             }
             continue;
         }
-        if (srcFieldList.contains(key)) continue;
+        if (srcFieldList_.contains(key)) continue;
         FormBase* sd = S->definition();
         const std::string& form = S->formName();
         bool add = false;
@@ -196,9 +208,9 @@ void ViewSource::genSrcList(FieldData* F) {
             const int i = tp ? tp->formList.indexOf(form) : -1;
             add = i >= 0 && tp->formList.getFormUsed(i);
         }
-        if (add) srcFieldList.setObject(S, key);
+        if (add) srcFieldList_.setObject(S, key);
     }
-    srcFieldList.sortUsing([](FieldData* a, FieldData* b) { return a->compareLess(*b); });
+    srcFieldList_.sortUsing([](FieldData* a, FieldData* b) { return a->compareLess(*b); });
 }
 
 // ---------------------------------------------------------------- the change list
@@ -206,7 +218,7 @@ void ViewSource::genSrcList(FieldData* F) {
 void ViewSource::showChangeList(const std::vector<std::string>& lines) {
     changeList_ = true;
     textLines_ = lines;
-    srcFieldList.removeAllObjects();
+    srcFieldList_.removeAllObjects();
     help_->setText(QStringLiteral("Details"));
     help_->setEnabled(true);
     lbl_->setText(tr("Changes since the return was filed. Double click a line to go to the form or field."));
@@ -216,14 +228,14 @@ void ViewSource::showChangeList(const std::vector<std::string>& lines) {
 // ---------------------------------------------------------------- the table
 
 int ViewSource::rowCount() const {
-    return changeList_ ? static_cast<int>(textLines_.size()) : static_cast<int>(srcFieldList.count());
+    return changeList_ ? static_cast<int>(textLines_.size()) : static_cast<int>(srcFieldList_.count());
 }
 
 std::string ViewSource::lineText(int row, bool* bold) const {
     if (bold) *bold = false;
     if (row < 0 || row >= rowCount()) return {};
     if (changeList_) return textLines_[static_cast<size_t>(row)];
-    FieldData* f = srcFieldList.objectAtIndex(static_cast<size_t>(row));
+    FieldData* f = srcFieldList_.objectAtIndex(static_cast<size_t>(row));
     // The form and the words of the field's row; the field's own name only
     // where its row has no words.
     const std::string words = lineWords(f->formName(), f->fieldName);
@@ -325,7 +337,7 @@ void ViewSource::gotoSource() {
     // No line chosen (an empty change list): nothing to jump to.
     if (row < 0 || row >= rowCount()) return;
     if (!changeList_) {
-        FieldData* F = srcFieldList.objectAtIndex(static_cast<size_t>(row));
+        FieldData* F = srcFieldList_.objectAtIndex(static_cast<size_t>(row));
         FormBase* d = F ? F->definition() : nullptr;
         if (!F || !d) return;
         const std::string form = F->formName();

@@ -4,6 +4,9 @@
 // the other return of a couple and switching the form on when needed.
 #pragma once
 
+#include "model/HeldFields.h"
+#include "model/OrderedDict.h"
+
 #include <QObject>
 #include <QString>
 
@@ -27,14 +30,18 @@ namespace t1app {
 class ViewEdit;
 class ViewNavigate;
 
-class ViewSource final : public QObject {
+// The fields it lists are held for the model (model/HeldFields.h): their
+// copies stay while listed, and the list empties when the returns are built
+// again or torn down.
+class ViewSource final : public QObject, private t1::FieldHolder {
     Q_OBJECT
 public:
     ViewSource(ViewEdit* edit, ViewNavigate* nav, QWidget* window, QObject* parent = nullptr);
+    ~ViewSource() override;
 
     // Double-click on a field of the page: the related-fields list.
     void processEvent1(const std::string& name);
-    // Adds the visible fields f is computed from (srcFieldList) and sorts them.
+    // Adds the visible fields f is computed from to the list and sorts it.
     void genSrcList(t1::FieldData* f);
     // The change list command: the lines and the sheet with "Details".
     void showChangeList(const std::vector<std::string>& lines);
@@ -71,9 +78,15 @@ private:
     QPushButton* help_;
     bool changeList_ = false;
     std::vector<std::string> textLines_;
+    // The related fields listed, by key ("T4+box14", "+spouse" for the
+    // other return's), and the hidden fields whose sources stand for them.
+    t1::MutableOrderedDictionary<t1::FieldData*> srcFieldList_;
+    t1::MutableOrderedDictionary<t1::FieldData*> hiddenSrcFieldList_;
     mutable bool wordsRead_ = false;
     mutable std::map<std::string, std::string> words_;
 
+    void forEachField(const std::function<void(const t1::FieldData*)>& visit) const override;
+    void forgetFields() override;
     void reloadTable();
     void hideSheet();
     void switchReturns();

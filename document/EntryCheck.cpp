@@ -1,7 +1,7 @@
 #include "document/EntryCheck.h"
 
 #include "model/FieldData.h"
-#include "model/Globals.h"
+#include "model/Session.h"
 #include "model/Validation.h"
 #include "platform/Platform.h"
 

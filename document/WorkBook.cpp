@@ -2,6 +2,7 @@
 
 #include "document/CarryForward.h"
 #include "document/ClearModel.h"
+#include "document/Product.h"
 #include "document/ReFile.h"
 #include "document/ReturnFile.h"
 #include "document/Resources.h"

@@ -7,7 +7,7 @@
 #include "interview/Navigation.h"
 #include "interview/PageTree.h"
 #include "model/Clearing.h"
-#include "model/Globals.h"
+#include "model/Session.h"
 #include "model/Taxpayer.h"
 
 #include <vector>

@@ -1,6 +1,6 @@
 #include "interview/PageTree.h"
 
-#include "model/Globals.h"
+#include "model/Session.h"
 
 #include <algorithm>
 

@@ -5,8 +5,8 @@
 #include "interview/Interview.h"
 #include "interview/PageTree.h"
 #include "model/Clearing.h"
-#include "model/Globals.h"
 #include "model/Messages.h"
+#include "model/Session.h"
 #include "platform/Platform.h"
 
 namespace t1::interview {

@@ -6,7 +6,7 @@
 #include "model/Accessors.h"
 #include "model/Clearing.h"
 #include "model/FormBase.h"
-#include "model/Globals.h"
+#include "model/Session.h"
 #include "model/Taxpayer.h"
 #include "model/Trim.h"
 #include "platform/Platform.h"

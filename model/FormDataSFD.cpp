@@ -2,8 +2,8 @@
 
 #include "model/FormBase.h"
 #include "model/Context.h"
-#include "model/Globals.h"
 #include "model/Messages.h"
+#include "model/Session.h"
 #include "model/Taxpayer.h"
 
 #include <algorithm>

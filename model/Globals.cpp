@@ -2,30 +2,17 @@
 
 #include "model/FieldData.h"
 #include "model/FormBase.h"
+#include "model/HeldFields.h"
 #include "model/Listener.h"
 #include "model/Messages.h"
-#include "model/ReviewFields.h"
 #include "model/Taxpayer.h"
 
-#include <cstdio>
 #include <fstream>
 #include <sstream>
 
 namespace t1 {
 
-namespace {
-// Stands in while no document has installed its own.
-Session standbySession;
-} // namespace
-
-Session* detail::installedSession = &standbySession;
-
-void installSession(Session* s) { detail::installedSession = s ? s : &standbySession; }
-
 std::string myAppDirectory;
-
-MutableOrderedDictionary<FieldData*> srcFieldList;
-MutableOrderedDictionary<FieldData*> hiddenSrcFieldList;
 
 FieldData* currCalculationField = nullptr;
 FormData* currInitForm = nullptr;
@@ -42,19 +29,6 @@ bool importing = false;
 std::string importField;
 std::string decimalSep = ".";
 std::string groupSep = ",";
-
-Taxpayer* taxpayerAt(int i) {
-    if (i < 0 || i >= static_cast<int>(session().taxpayers.size())) return nullptr;
-    return session().taxpayers[static_cast<size_t>(i)].get();
-}
-
-Taxpayer* currentReturn() { return taxpayerAt(session().currTaxpayer); }
-
-std::string versionFolderName() {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%02d.%02d.%02d.%04d", version, subVersion, miniVersion, packageCode);
-    return buf;
-}
 
 namespace {
 std::string readCatalogueFile() {
@@ -85,14 +59,9 @@ void buildReturns(const ModelOptions& opts) {
     // forms_init
     Session& ses = session();
     ses.taxpayers.clear();
-    srcFieldList.removeAllObjects();
-    hiddenSrcFieldList.removeAllObjects();
-    if (ReviewFields* review = reviewFields()) review->forgetFields();
+    forgetHeldFields();
 
-    ses.developing = ses.CCRAEPS = false;
-    ses.NetfileIsReady = ses.PrintIsReady = ses.CRATDDIsReady = ses.ENOAIsReady = ses.printWatermark =
-        ses.ReFileIsReady = ses.MJIsReady = ses.T1134IsReady = true;
-    ses.ShowFormOnHold = ses.initAllForm = false;
+    ses.resetHooks();
 
     ses.taxpayers.push_back(std::make_unique<Taxpayer>());
     ses.taxpayers.push_back(std::make_unique<Taxpayer>());
@@ -122,9 +91,7 @@ void buildReturns(const ModelOptions& opts) {
 
 void resetEngine() {
     session().taxpayers.clear();
-    srcFieldList.removeAllObjects();
-    hiddenSrcFieldList.removeAllObjects();
-    if (ReviewFields* review = reviewFields()) review->forgetFields();
+    forgetHeldFields();
     session().taxpayerNumber = 1;
     session().currTaxpayer = 0;
     currCalculationField = nullptr;
@@ -145,9 +112,6 @@ void resetEngine() {
     engineFaults() = EngineFaults{};
 }
 
-TaxpayerScope::TaxpayerScope(int index) : saved_(session().currTaxpayer) { session().currTaxpayer = index; }
-TaxpayerScope::~TaxpayerScope() { session().currTaxpayer = saved_; }
-
 } // namespace t1
 
 namespace t1 {
@@ -159,12 +123,5 @@ ModelListener* installedListener = nullptr;
 
 void setModelListener(ModelListener* listener) { installedListener = listener; }
 ModelListener& modelListener() { return installedListener ? *installedListener : silentListener; }
-
-namespace {
-ReviewFields* installedReviewFields = nullptr;
-} // namespace
-
-void setReviewFields(ReviewFields* fields) { installedReviewFields = fields; }
-ReviewFields* reviewFields() { return installedReviewFields; }
 
 } // namespace t1

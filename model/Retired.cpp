@@ -5,8 +5,8 @@
 #include "model/FormData.h"
 #include "model/FormDataSFD.h"
 #include "model/Globals.h"
+#include "model/HeldFields.h"
 #include "model/Messages.h"
-#include "model/ReviewFields.h"
 #include "model/Taxpayer.h"
 
 #include <algorithm>
@@ -125,11 +125,9 @@ size_t releaseRetiredCopies() {
             if (!retired.count(owned.get())) reach.from(*owned);
         reach.drain();
     }
-    // The lists the view and the review keep of fields.
-    for (size_t i = 0; i < srcFieldList.count(); ++i) reach.field(srcFieldList.objectAtIndex(i));
-    for (size_t i = 0; i < hiddenSrcFieldList.count(); ++i) reach.field(hiddenSrcFieldList.objectAtIndex(i));
-    if (const ReviewFields* review = reviewFields())
-        review->forEachField([&](const FieldData* f) { reach.field(f); });
+    // The fields the layers above hold (the shell's related fields, the
+    // review's findings).
+    forEachHeldField([&](const FieldData* f) { reach.field(f); });
     reach.drain();
     if (retired.empty()) return 0;
 

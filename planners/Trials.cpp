@@ -5,8 +5,8 @@
 #include "model/FieldData.h"
 #include "model/FormBase.h"
 #include "model/FormData.h"
-#include "model/Globals.h"
 #include "model/Listener.h"
+#include "model/Session.h"
 #include "model/Taxpayer.h"
 
 #include <cstdio>

@@ -3,8 +3,8 @@
 #include "model/FieldData.h"
 #include "model/FormBase.h"
 #include "model/FormData.h"
-#include "model/Globals.h"
-#include "model/ReviewFields.h"
+#include "model/HeldFields.h"
+#include "model/Session.h"
 #include "model/Taxpayer.h"
 
 namespace t1::review {
@@ -13,7 +13,7 @@ std::vector<FieldData*> reviewFieldList;
 
 namespace {
 // The review's fields as the model sees them.
-class FindingFields : public ReviewFields {
+class FindingFields : public FieldHolder {
 public:
     void forEachField(const std::function<void(const FieldData*)>& visit) const override {
         for (const FieldData* f : reviewFieldList) visit(f);
@@ -21,7 +21,7 @@ public:
     void forgetFields() override { reviewFieldList.clear(); }
 };
 FindingFields findingFields;
-[[maybe_unused]] const bool findingFieldsInstalled = (setReviewFields(&findingFields), true);
+[[maybe_unused]] const bool findingFieldsInstalled = (addFieldHolder(&findingFields), true);
 } // namespace
 
 std::string tickKey(std::string_view text) {

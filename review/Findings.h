@@ -30,7 +30,7 @@ inline constexpr std::string_view kGstMissingText = "Mandatory field is missing:
 // The field each finding of the current run leads to: entry `key` (from 1)
 // is the field of the row with that key. The model keeps the copies these
 // fields belong to, and forgets them when the returns are built again
-// (model/ReviewFields.h).
+// (model/HeldFields.h).
 extern std::vector<FieldData*> reviewFieldList;
 
 struct Row {

@@ -6,8 +6,8 @@
 #include "model/Accessors.h"
 #include "model/FormBase.h"
 #include "model/FormDataSFD.h"
-#include "model/Globals.h"
 #include "model/Helpers.h"
+#include "model/Session.h"
 #include "model/Taxpayer.h"
 #include "platform/Platform.h"
 

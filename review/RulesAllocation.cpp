@@ -4,9 +4,9 @@
 
 #include "model/FormBase.h"
 #include "model/FormData.h"
-#include "model/Globals.h"
 #include "model/Helpers.h"
 #include "model/PostalProvince.h"
+#include "model/Session.h"
 #include "model/Taxpayer.h"
 
 #include <string>

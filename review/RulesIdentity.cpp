@@ -4,6 +4,7 @@
 // prior years and having no income.
 #include "review/RuleKit.h"
 
+#include "document/Product.h"
 #include "forms/FormsState.h"
 #include "model/Globals.h"
 #include "model/Helpers.h"

@@ -3,8 +3,8 @@
 #include "review/RuleKit.h"
 
 #include "model/FormData.h"
+#include "model/Session.h"
 #include "model/Taxpayer.h"
-#include "model/Globals.h"
 
 #include <cctype>
 #include <string>

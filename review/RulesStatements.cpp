@@ -5,8 +5,8 @@
 
 #include "model/FormBase.h"
 #include "model/FormData.h"
-#include "model/Globals.h"
 #include "model/PostalProvince.h"
+#include "model/Session.h"
 #include "model/Taxpayer.h"
 
 #include <string>

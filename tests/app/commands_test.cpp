@@ -20,6 +20,7 @@
 #include "model/FormBase.h"
 #include "model/FormDataSFD.h"
 #include "model/Globals.h"
+#include "model/HeldFields.h"
 #include "model/Taxpayer.h"
 #include "platform/Platform.h"
 #include "print/view/PrintView.h"
@@ -36,6 +37,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include <cmath>
@@ -647,6 +649,12 @@ TEST_F(Commands, TheRelatedFieldsSheet) {
         EXPECT_EQ(t.find("<><><>"), std::string::npos) << t;
     }
     ASSERT_GE(row, 0);
+    // The model sees every field listed as held, so the copies they belong
+    // to outlive a return opened over them while the sheet lists them.
+    std::vector<const FieldData*> held;
+    forEachHeldField([&](const FieldData* f) { held.push_back(f); });
+    EXPECT_GE(held.size(), static_cast<size_t>(src.rowCount()));
+    EXPECT_EQ(std::count(held.begin(), held.end(), field("T1", "line12800")), 1);
 
     // OK with no line chosen closes the sheet and changes nothing.
     src.List1()->setCurrentRow(-1);

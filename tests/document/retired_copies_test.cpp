@@ -6,6 +6,7 @@
 
 #include "model/Clearing.h"
 #include "model/FormDataSFD.h"
+#include "model/HeldFields.h"
 #include "model/Retired.h"
 
 #if defined(__GLIBC__)
@@ -68,12 +69,26 @@ TEST_F(RetiredCopiesTest, OpeningAndNewFreeTheCopiesOfTheReturnReplaced) {
     EXPECT_EQ(copy("T1")->field("line10100")->numValue, 0);
 }
 
+// A list of fields a view keeps, as the shell's related-fields sheet does;
+// it stays registered for the test's length.
+class RetiredCopiesViewList : public FieldHolder {
+public:
+    RetiredCopiesViewList() { addFieldHolder(this); }
+    ~RetiredCopiesViewList() override { removeFieldHolder(this); }
+    void forEachField(const std::function<void(const FieldData*)>& visit) const override {
+        for (const FieldData* f : fields) visit(f);
+    }
+    void forgetFields() override { fields.clear(); }
+    std::vector<const FieldData*> fields;
+};
+
 TEST_F(RetiredCopiesTest, ACopyTheViewStillListsIsKeptUntilTheListLetsItGo) {
     const std::string path = savedReturn(6);
     ASSERT_TRUE(thisWorkBook->openFile(path));
     const size_t built = builtCopyCount();
+    RetiredCopiesViewList viewList;
     FieldData* shown = copy("T4", 4)->field("box14");
-    srcFieldList.setObject(shown, "T4+box14");
+    viewList.fields.push_back(shown);
 
     ASSERT_TRUE(thisWorkBook->openFile(path));
     EXPECT_EQ(builtCopyCount(), built + 1);
@@ -81,7 +96,7 @@ TEST_F(RetiredCopiesTest, ACopyTheViewStillListsIsKeptUntilTheListLetsItGo) {
     EXPECT_EQ(shown->fieldName, "box14");
     EXPECT_EQ(shown->numValue, 0);
 
-    srcFieldList.removeAllObjects();
+    viewList.fields.clear();
     ASSERT_TRUE(thisWorkBook->openFile(path));
     EXPECT_EQ(builtCopyCount(), built);
 }

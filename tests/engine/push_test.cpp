@@ -1,6 +1,7 @@
 // Push recalculation: which dependants run, in which copies and returns.
 #include "tests/support/ModelFixture.h"
 
+#include "document/Product.h"
 #include "document/WorkBook.h"
 #include "forms/FormsState.h"
 #include "model/Messages.h"
