@@ -1,20 +1,19 @@
 // One declaration per computed line: its name, the sources its formula
 // reads, and (by the name) the formula itself, the member <name>_cal().
 //
-// A form lists its lines once, in a file of LINE rows beside its formulas
-// (forms/federal/T1Lines.inc):
+// A form lists its lines once, in a file of rows beside its formulas
+// (forms/federal/T1Lines.inc; the kinds of rows: forms/Rows.h):
 //
-//   LINE(line31260, "line10100 line10400")
 //   LINE(line10120, "T4:box42")
+//   COPY(line23500, "T1WS:line23500_line21")
 //
-// and expands that list three times: into the member declarations of its
-// copy class, into its calculation table and into the table its definition
-// declares the links from:
+// and expands that list through forms/Rows.inc, once for each use: into the
+// member declarations of its copy class, into its calculation table and
+// into the table its definition declares the links from:
 //
 //   class FormT1 : public FormData {
-//   #define LINE(name, sources) void name##_cal();
-//   #include "forms/federal/T1Lines.inc"
-//   #undef LINE
+//   #define T1_ROWS_MEMBERS "forms/federal/T1Lines.inc"
+//   #include "forms/Rows.inc"
 //   };
 //
 // A source is a field of the same copy ("line10100"), a field of another

@@ -4,6 +4,7 @@
 
 #include "forms/FormsState.h"
 #include "forms/Lines.h"
+#include "forms/Rows.h"
 #include "model/Context.h"
 #include "model/Accessors.h"
 #include "model/Globals.h"
@@ -25,9 +26,8 @@ void FormIDs::init() {
 
 void FormIDs::add_cal_srcs() {
     static constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/federal/IDLines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/federal/IDLines.inc"
+#include "forms/Rows.inc"
     };
     declareLines(*this, kLines);
 }
@@ -192,9 +192,8 @@ void FormID::init_value() {
 
 const CalcTable& FormID::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/federal/IDLines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/federal/IDLines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }
@@ -290,8 +289,6 @@ void FormID::rate_cal() {
     result(num("diff") / daysInYear());
 }
 
-void FormID::rateSpouse_cal() { result(num("rate", "ID")); }
-
 void FormID::rateS2_cal() {
     if (session().taxpayerNumber == 2) {
         if (num("rateSpouse") == 1) result(num("rate"));
@@ -328,8 +325,6 @@ void FormID::spouse_DOB_year_cal() {
     afterSettling([this, year] { spouse_DOB(year); });
 }
 
-void FormID::spouse_DOB_month_cal() { result(num("DOB_month")); }
-void FormID::spouse_DOB_day_cal() { result(num("DOB_day")); }
 // A couple's incomes settle the return that claims the spouse amount.
 void FormID::spouse_net_income_cal() {
     result(num("line23600", "T1"));
@@ -362,12 +357,6 @@ void FormID::placeSpouseClaim() {
     setFieldValue("", "claim30300", "T1", 0, claimant);
     setFieldValue("X", "claim30300", "T1", 0, other);
 }
-void FormID::spouse_net_income_noadj_cal() { result(num("line23400", "T1")); }
-void FormID::spouse_net_income_negative1_cal() { result(num("line23600_negative", "T1")); }
-void FormID::spouse_net_income_1_cal() { result(num("line23600_1", "T1")); }
-void FormID::spouse_UCCB_cal() { result(num("line11700", "T1")); }
-void FormID::spouse_UCCB_repayment_cal() { result(num("line21300", "T1")); }
-
 void FormID::spouse_net_income_negative_cal() {
     if (session().taxpayerNumber == 2) {
         result(num("spouse_net_income_negative1"));
@@ -375,14 +364,6 @@ void FormID::spouse_net_income_negative_cal() {
     }
     const double noadj = num("spouse_net_income_noadj");
     result(noadj < 0 ? noadj : num("spouse_net_income"));
-}
-
-void FormID::spouse_net_income_TOSI_cal() {
-    result(num("spouse_net_income") + num("spouse_split_income", "APPENDIX"));
-}
-
-void FormID::spouse_net_income_TOSI_negative_cal() {
-    result(num("spouse_net_income_negative") + num("spouse_split_income", "APPENDIX"));
 }
 
 void FormID::adjusted_spouse_UCCB_cal() {

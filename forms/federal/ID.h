@@ -43,9 +43,8 @@ public:
     // spouse with the higher net income when the other one holds it.
     static void placeSpouseClaim();
 
-#define LINE(name, sources) void name##_cal();
-#include "forms/federal/IDLines.inc"
-#undef LINE
+#define T1_ROWS_MEMBERS "forms/federal/IDLines.inc"
+#include "forms/Rows.inc"
 
 private:
     bool spouseClaimPending_ = false;

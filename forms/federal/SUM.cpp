@@ -1,6 +1,7 @@
 #include "forms/federal/SUM.h"
 
 #include "forms/Lines.h"
+#include "forms/Rows.h"
 #include "forms/figures/Provinces.h"
 #include "model/Context.h"
 #include "model/Accessors.h"
@@ -23,22 +24,17 @@ constexpr int kColumns = 5;
 constexpr int kSpouseColumn = 2;
 constexpr int kPriorYearColumn = 4;
 
-// A row of the summary and what its columns 1 and 2 read, parsed once.
-struct SumRow {
-    const char* name;
-    const char* sources;
+// The rows of the summary and what their columns 1 and 2 read.
+constexpr rows::Row kRows[] = {
+#define T1_ROWS_TABLE "forms/federal/SUMLines.inc"
+#include "forms/Rows.inc"
 };
 
-constexpr SumRow kRows[] = {
-#define LINE(row, sources) {#row, sources},
-#include "forms/federal/SUMLines.inc"
-#undef LINE
-};
-
+// A row's sources, parsed once.
 const std::vector<SourceRef>& sourcesOf(std::string_view row) {
     static const auto parsed = [] {
         std::map<std::string_view, std::vector<SourceRef>, std::less<>> m;
-        for (const SumRow& r : kRows) m.emplace(r.name, parseSources(r.sources));
+        for (const rows::Row& r : kRows) m.emplace(r.name, parseSources(r.sources));
         return m;
     }();
     static const std::vector<SourceRef> none;
@@ -57,7 +53,7 @@ std::span<const LineDecl> cellLines() {
         static std::deque<std::string> text;
         auto keep = [](std::string s) { return text.emplace_back(std::move(s)).c_str(); };
         std::vector<LineDecl> out;
-        for (const SumRow& r : kRows) {
+        for (const rows::Row& r : kRows) {
             for (int column = 1; column <= kSpouseColumn; ++column) out.push_back({keep(cell(r.name, column)), r.sources});
             out.push_back({keep(cell(r.name, 3)), keep(cell(r.name, 1) + " " + cell(r.name, 2))});
             out.push_back({keep(cell(r.name, 5)), keep(cell(r.name, 1) + " " + cell(r.name, kPriorYearColumn))});
@@ -93,11 +89,12 @@ void FormSUMs::add_internal_srcs() {
 // ---------------------------------------------------------------- copy
 
 const CalcTable& FormSUM::calcTable() const {
-    static const CalcTable t{{}, {
-#define LINE(row, sources) CHART(row),
-#include "forms/federal/SUMLines.inc"
-#undef LINE
-                                 }};
+    // Every row is a chart of its five cells, worked by the one formula.
+    static const CalcTable t = [] {
+        std::vector<ChartEntry> charts;
+        for (const rows::Row& r : kRows) charts.push_back({r.name, &FormSUM::cellCal});
+        return CalcTable(std::vector<CalcEntry>{}, std::move(charts));
+    }();
     return t;
 }
 
@@ -113,7 +110,7 @@ void FormSUM::add_internal_fields() {
     pageNum = 0;
     pageNum = 1;
     for (int column = 1; column <= kColumns; ++column)
-        for (const SumRow& r : kRows)
+        for (const rows::Row& r : kRows)
             new_field(cell(r.name, column), kMoney, 7, -1, nullptr, true, column == kSpouseColumn);
     pageNum = 2;
 }
@@ -148,9 +145,11 @@ void FormSUM::rowCal(std::string_view row, int column) {
     result(total);
 }
 
-#define LINE(row, sources) \
-    void FormSUM::row##_cal(int column) { rowCal(#row, column); }
-#include "forms/federal/SUMLines.inc"
-#undef LINE
+// The cell being worked is the row's name and the column's number.
+void FormSUM::cellCal(FormData&, int column) {
+    std::string_view name = calcField()->fieldName.str();
+    name.remove_suffix(std::to_string(column).size());
+    rowCal(name, column);
+}
 
 } // namespace t1

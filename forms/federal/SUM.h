@@ -23,18 +23,15 @@ public:
     int printNum() override { return -1; }
     const CalcTable& calcTable() const override;
 
-    // One chart formula per row (forms/federal/SUMLines.inc): the cell of
-    // `column` of the row.
-#define LINE(row, sources) void row##_cal(int column);
-#include "forms/federal/SUMLines.inc"
-#undef LINE
-
     // Column 3: column 1 + column 2; column 5: column 1 - column 4.
     static double fieldValue_sameLine(std::string_view row, int column);
 
 private:
-    // Columns 1 and 2 add up the row's T1 lines; the others come from the row.
+    // The chart formula of every row (forms/federal/SUMLines.inc): the cell
+    // of `column` of the row. Columns 1 and 2 add up the row's T1 lines; the
+    // others come from the row.
     static void rowCal(std::string_view row, int column);
+    static void cellCal(FormData& copy, int column);
 };
 
 class FormSUMs : public FormDef<FormSUM> {

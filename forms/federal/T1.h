@@ -24,9 +24,8 @@ public:
     int printNum() override { return -1; }
     const CalcTable& calcTable() const override;
 
-#define LINE(name, sources) void name##_cal();
-#include "forms/federal/T1Lines.inc"
-#undef LINE
+#define T1_ROWS_MEMBERS "forms/federal/T1Lines.inc"
+#include "forms/Rows.inc"
 
 protected:
     // Reading helpers of the calculations. All of them read in the return

@@ -28,11 +28,7 @@ double quebecAmounts() {
 
 // ---------------------------------------------------------------- lines 30000 to 30500
 
-void FormT1::line30000_cal() { result(num("line30000_line9", "T1WS") * num("rate", "ID")); }
-void FormT1::line30100_cal() { result(num("line30100_line6", "T1WS")); }
 void FormT1::spouse_claim30300_cal() { resultText(text("claim30300")); }   // the other return's tick
-void FormT1::line30300_1_cal() { result(num("spouse_net_income_TOSI_negative", "ID")); }
-void FormT1::line30300_cal() { result(num("line30300_line5", "S5")); }
 void FormT1::line30425_cal() { result(num("line30425_line5", "S5") + sum("line30425_line5", "S5A")); }
 void FormT1::line30400_1_cal() { result(largest("line51106", "S5A")); }
 
@@ -61,10 +57,6 @@ void FormT1::line30400_cal() {
 void FormT1::line30450_cal() { result(sum("chart2_amount30450", "S5A")); }
 void FormT1::line30499_cal() { result(sum("chart2_line30499", "S5A")); }
 void FormT1::line30500_cal() { result(num("line30499") * fed::kInfirmAddition * num("rate", "ID")); }
-
-void FormT1::subtotal04_cal() {
-    result(numSum({"line30000", "line30100", "line30300", "line30400", "line30425", "line30450", "line30500"}));
-}
 
 // ---------------------------------------------------------------- CPP/QPP, EI and the Schedule 2 block
 
@@ -122,7 +114,6 @@ void FormT1::line31215_cal() {
     if (inProvince("QC")) result(std::min<double>(num("line12", "S10"), fed::kQpipMaximum));
     else resultWhole(0);
 }
-void FormT1::line31217_cal() { result(num("line9", "S13")); }
 void FormT1::line31260_cal() { result(std::min<double>(num("line10100") + num("line10400"), fed::kCanadaEmploymentAmount)); }
 void FormT1::line31285_cal() { result(sum("line4", "T1WS")); }
 void FormT1::line31300_cal() { result(sum("chart2_amount31300", "S5A")); }
@@ -133,12 +124,7 @@ void FormT1::subtotal_S2_1_cal() {
            quebecAmounts() + num("line31300") + num("line31350"));
 }
 
-void FormT1::subtotal_S2_cal() { result(num("subtotal_S2_1")); }
-
 // ---------------------------------------------------------------- lines 31400 to 32600
-
-void FormT1::spouse_line14_T1032_cal() { result(num("line22", "T1032")); }   // the other return's T1032
-void FormT1::spouse_line29_T1032_cal() { result(num("line34", "T1032")); }
 
 void FormT1::line31400_cal() {
     double v;
@@ -153,25 +139,18 @@ void FormT1::line31400_cal() {
     result(std::min<double>(v, fed::kPensionAmountMaximum));
 }
 
-void FormT1::subtotal05_cal() { result(num("subtotal04") + num("subtotal_S2") + num("line31400")); }
-
 void FormT1::line31600_cal() {
     if (!ticked("claim31600")) return resultWhole(0);
     result(std::min<double>(num("line31600_line5", "T1WS") + fed::kDisabilityAmount, fed::kDisabilityWithSupplementMaximum) * num("rate", "ID"));
 }
 
 void FormT1::line31800_cal() { result(sum("chart2_amount31800", "S5A")); }
-void FormT1::subtotal_S11_cal() { result(num("subtotal05") + num("line31600") + num("line31800")); }
 void FormT1::line32300_cal() { result(sum("line17", "S11")); }
 void FormT1::line32400_cal() { result(sum("chart2_amount32400", "S5A") * num("rate", "ID")); }
 
 void FormT1::line32600_cal() {
     if (partnered() || num("line57730", "APPENDIX") == 1) result(sum("line13", "S2"));
     else resultWhole(0);
-}
-
-void FormT1::subtotal06_cal() {
-    result(numSum({"subtotal_S11", "line31900", "line32300", "line32400", "line32600"}));
 }
 
 void FormT1::line31800_dependent_cal() {
@@ -192,10 +171,7 @@ void FormT1::line33099_cal() {
 }
 
 void FormT1::line33099_1_cal() { result(std::min<double>(std::max(0.0, num("line23600") * fed::kMedicalThresholdRate), fed::kMedicalThresholdMaximum)); }
-void FormT1::line33099_2_cal() { result(std::max(0.0, num("line33099") - num("line33099_1"))); }
 void FormT1::line33199_cal() { result(sum("chart2_amount33199", "S5A")); }
-void FormT1::line33200_1_cal() { result(num("line33099_2") + num("line33199")); }
-void FormT1::line33200_cal() { result(num("line33200_1")); }
 
 // ---------------------------------------------------------------- lines 33500 to 35000
 
@@ -209,9 +185,6 @@ void FormT1::line33500_noSpouse_cal() {
            num("line51200", "RC269"));
 }
 
-void FormT1::line33500_cal() { result(num("line33500_noSpouse") + num("line32600")); }
-void FormT1::line33800_cal() { result(num("line33500") * num("rate")); }
 void FormT1::line34900_cal() { result(sum("line23", "S9")); }
-void FormT1::line35000_cal() { result(num("line33800") + num("line34900")); }
 
 } // namespace t1

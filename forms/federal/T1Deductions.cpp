@@ -39,10 +39,6 @@ void FormT1::line20700_cal() {
            num("part2_line10", "RC269"));
 }
 
-void FormT1::line20800_cal() { result(num("line20800", "S7")); }
-void FormT1::line20805_cal() { result(num("line43", "S15")); }
-void FormT1::line20810_cal() { result(num("line12", "S7")); }
-void FormT1::line21000_cal() { result(num("line22", "T1032")); }   // this person's own election
 void FormT1::line21200_cal() { result(sum("box44", "T4") + num("line21200_1", "APPENDIX")); }
 void FormT1::line21300_cal() { result(sum("box12", "RC62")); }
 
@@ -51,8 +47,6 @@ void FormT1::line21400_cal() {
     if (partnered() && num("spouse_net_income", "ID") > num("line21_1", "T778")) result(sum("line9", "T778"));
     else result(sum("line25", "T778"));
 }
-
-void FormT1::line21500_cal() { result(num("line12", "T929")); }
 
 void FormT1::line21698_cal() {
     result(num("line21698_1", "APPENDIX") + num("P1_bussInvest_thisyear", "LOSS") + sum("box272", "T5013") +
@@ -114,14 +108,10 @@ void FormT1::line22300_cal() {
     else resultWhole(0);
 }
 
-void FormT1::line22400_cal() { result(num("partIII_line4", "T1229")); }
-
 void FormT1::line22900_cal() {
     result(sum("box77", "T4") + sum("box36", "T4PS") + sum("line9368", "T777") + sum("line12", "TL2") +
            sum("line68210", "RC359") + num("line22900_1", "APPENDIX"));
 }
-
-void FormT1::line23100_cal() { result(num("line23100", "T1223")); }
 
 void FormT1::line23200_cal() {
     result(num("line68360", "T1206") + sum("box201", "T4A") + sum("line23200", "T4RIF") + sum("line23200", "T4RSP") +
@@ -139,35 +129,15 @@ void FormT1::line23300_cal() {
     result(s);
 }
 
-void FormT1::line23300_1_cal() { result(num("line23300")); }
-
-// ---------------------------------------------------------------- net income
-
-// Net income: line 15000 less line 23300, never below 0 on the form. The
-// provincial credits that take a loss into account read line 23600_negative.
-void FormT1::line23400_cal() { result(std::max(0.0, num("line15000_1") - num("line23300_1"))); }
-void FormT1::line23400_TOSI_cal() { result(num("line23400") + num("line68360", "T1206")); }
-void FormT1::line23500_cal() { result(num("line23500_line21", "T1WS")); }
-void FormT1::line23600_cal() { result(std::max(0.0, num("line23400") - num("line23500"))); }
-void FormT1::line23600_negative_cal() { result(num("line15000_1") - num("line23300_1") - num("line23500")); }
-void FormT1::line23600_TOSI_cal() { result(num("line6", "T1206")); }
-void FormT1::line23600_TOSI_negative_cal() { result(num("line23600_negative") + num("line68360", "T1206")); }
-
-void FormT1::line23600_1_cal() {
-    result(std::max(0.0, num("line15000_2") - num("line23300_1") - num("line23500")));
-}
-
 // ---------------------------------------------------------------- deductions from net income
 
 void FormT1::line24400_cal() { result(std::min(sum("box43", "T4"), num("line10100"))); }
-void FormT1::line24500_cal() { result(num("line24500", "S7")); }
 
 void FormT1::line24900_cal() {
     result(num("line65200", "T1212") * fed::kT1212Line65200Share + num("line65210", "T1212") / fed::kT1212Line65210Divisor + sum("box39", "T4") + sum("box41", "T4") +
            sum("box91", "T4") + sum("box92", "T4") + num("line67911", "T691") + num("line67914", "T691"));
 }
 
-void FormT1::line24901_cal() { result(num("line24901_line9", "T1WS")); }
 // Other payments deduction: the net federal supplements that the social
 // benefits repayment already takes back (the part of line 23500 above the
 // OAS pension and the EI benefits repayment) are not deducted again.
@@ -231,7 +201,6 @@ void FormT1::line25400_cal() {
 }
 
 void FormT1::capitalGain_deduction_cal() { result(num("line25395") + num("line25400") - num("line25999")); }
-void FormT1::line25500_cal() { result(num("line19", "T2222")); }
 
 void FormT1::line25600_cal() {
     double tuition = sum("tuitionAssistance", "T4A");
@@ -247,9 +216,5 @@ void FormT1::line25700_cal() {
     for (const char* l : kLines) s += num(l);
     result(s);
 }
-
-void FormT1::line25700_1_cal() { result(num("line25700")); }
-void FormT1::subtotal03_cal() { result(std::max(0.0, num("line23600") - num("line25700_1"))); }
-void FormT1::line26000_cal() { result(num("subtotal03") + num("line25999")); }
 
 } // namespace t1

@@ -3,6 +3,7 @@
 // engine recalculate the reader when the source changes, and is the only
 // way a calculation reads a single source value.
 #include "forms/Lines.h"
+#include "forms/Rows.h"
 #include "forms/federal/T1.h"
 
 namespace t1 {
@@ -10,9 +11,8 @@ namespace t1 {
 namespace {
 
 constexpr LineDecl kLines[] = {
-#define LINE T1_LINE_ROW
-#include "forms/federal/T1Lines.inc"
-#undef LINE
+#define T1_ROWS_DECLS "forms/federal/T1Lines.inc"
+#include "forms/Rows.inc"
 };
 
 } // namespace

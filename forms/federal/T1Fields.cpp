@@ -3,6 +3,7 @@
 // the table binding each computed field to its calculation.
 #include "forms/federal/T1.h"
 #include "forms/Formula.h"
+#include "forms/Rows.h"
 
 #include "model/Context.h"
 #include "model/Accessors.h"
@@ -343,9 +344,8 @@ void FormT1::add_fields() {
 
 const CalcTable& FormT1::calcTable() const {
     static const CalcTable t{{
-#define LINE(name, sources) CALC(name),
-#include "forms/federal/T1Lines.inc"
-#undef LINE
+#define T1_ROWS_CALCS "forms/federal/T1Lines.inc"
+#include "forms/Rows.inc"
     }};
     return t;
 }

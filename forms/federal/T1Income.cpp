@@ -39,7 +39,6 @@ void FormT1::line10105_cal() {
 }
 
 void FormT1::line10120_cal() { result(sum("box42", "T4")); }
-void FormT1::line10130_cal() { result(num("line10130_1", "APPENDIX")); }
 
 void FormT1::line10400_cal() {
     result(sum("box17-104", "T5") + sum("box35", "T4PS") + sum("line10400", "T4A") + num("line10400_7", "APPENDIX") +
@@ -54,7 +53,6 @@ void FormT1::line11300_cal() { result(sum("box18", "T4A(OAS)")); }
 
 void FormT1::line11400_cal() { result(sum("line11400", "T4A(P)")); }
 void FormT1::line11410_cal() { result(sum("box16", "T4A(P)")); }
-void FormT1::line11500_1_cal() { result(num("line21", "T2205")); }   // the spouse's T2205
 
 void FormT1::line11500_cal() {
     double a = 0;
@@ -69,8 +67,6 @@ void FormT1::line11500_under65_cal() {
     result(sum("box016", "T4A") + sum("box31", "T3") + sum("line11500_1", "T4A") + sum("box191", "T5") +
            sum("line130001", "T4RIF") + sum("line11500_3", "APPENDIX"));
 }
-
-void FormT1::line11600_cal() { result(num("line22", "T1032")); }   // the spouse's T1032
 
 void FormT1::line11700_cal() {
     if (partnered() && num("spouse_UCCB", "ID") != 0) resultWhole(0);
@@ -108,12 +104,7 @@ void FormT1::line12700_cal() {
     result(formula::fullDateOfDeath() ? s : std::max(0.0, s));
 }
 
-void FormT1::capital_gain_1_cal() { result(std::max(0.0, num("line12700") - num("line12701"))); }
-void FormT1::capital_gain_cal() { result(num("capital_gain_1")); }
-
 // ---------------------------------------------------------------- registered plans and other income
-
-void FormT1::line12900_1_cal() { result(num("line10", "T2205")); }   // the spouse's T2205
 
 void FormT1::line12900_cal() {
     result(sum("box16", "T4RSP") + sum("box18", "T4RSP") + sum("box34", "T4RSP") + sum("line12900", "T4RSP") +
@@ -122,7 +113,6 @@ void FormT1::line12900_cal() {
 
 void FormT1::line12905_cal() { result(sum("line12905", "T4FHSA")); }
 void FormT1::line12906_cal() { result(sum("line12906", "T4FHSA")); }
-void FormT1::line13000_1_cal() { result(num("line21", "T2205")); }   // the spouse's T2205
 
 void FormT1::line13000_cal() {
     double t = sum("box114", "T5013") + sum("line13000", "T3") + sum("line13000", "T4A") +
@@ -179,17 +169,10 @@ void FormT1::line14300_cal() {
            sum("line14300", "T5003"));
 }
 
-void FormT1::self_employ_1_cal() {
-    result(num("line13500") + num("line13700") + num("line13900") + num("line14100") + num("line14300"));
-}
-
-void FormT1::self_employ_cal() { result(num("self_employ_1")); }
-
 // ---------------------------------------------------------------- other payments
 
 void FormT1::line14400_cal() { result(sum("box10_1", "T5007")); }
 void FormT1::line14500_2_cal() { result(sum("box11", "T5007")); }
-void FormT1::line14500_1_cal() { result(num("line14500_2")); }   // the spouse's own social assistance
 
 void FormT1::line14500_cal() {
     // The couple's social assistance goes to the one with the higher net
@@ -204,9 +187,6 @@ void FormT1::line14500_cal() {
 
 void FormT1::line14600_cal() { result(sum("box21", "T4A(OAS)")); }
 
-void FormT1::line14700_1_cal() { result(num("line14400") + num("line14500") + num("line14600")); }
-void FormT1::line14700_cal() { result(num("line14700_1")); }
-
 // ---------------------------------------------------------------- totals
 
 namespace {
@@ -220,10 +200,6 @@ const char* const kSelfEmployLines[] = {"line13500", "line13700", "line13900", "
 } // namespace
 
 void FormT1::subtotal01_cal() { result(numSum(kIncomeLines)); }
-void FormT1::subtotal02_cal() { result(num("subtotal01") + num("self_employ")); }
 void FormT1::line15000_0_cal() { result(numSum(kIncomeLines) + numSum(kSelfEmployLines)); }
-void FormT1::line15000_cal() { result(num("line15000_0") + num("line14700")); }
-void FormT1::line15000_1_cal() { result(num("line15000")); }
-void FormT1::line15000_2_cal() { result(numSum({"line15000_0", "line14400", "line14600"})); }
 
 } // namespace t1

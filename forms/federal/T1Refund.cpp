@@ -48,8 +48,6 @@ void FormT1::federal_surtax_outside_cal() {
     else result(num("line10", "T2203"));
 }
 
-void FormT1::subtotal1_cal() { result(num("line42900") + num("federal_surtax_outside")); }
-
 void FormT1::line40500_cal() {
     // Yukon and Quebec residents use the second set of country amounts.
     const std::string prefix = inProvince("YT") || inProvince("QC") ? "MamountCountry" : "amountCountry";
@@ -57,10 +55,6 @@ void FormT1::line40500_cal() {
     for (int i = 0; i < 5; ++i) s += largest(prefix + std::to_string(i), "T2209");
     result(s);
 }
-
-void FormT1::subtotal2_cal() { result(std::max(0.0, num("subtotal1") - num("line40500"))); }
-void FormT1::itc_recapture_cal() { result(num("partC_line8", "T2038(IND)")); }
-void FormT1::subtotal3_cal() { result(num("subtotal2") + num("itc_recapture")); }
 
 void FormT1::federal_logging_tax_credit_cal() {
     double a = (num("line15000") -
@@ -94,11 +88,7 @@ void FormT1::line41000_cal() {
     else result(c);
 }
 
-void FormT1::line41200_cal() { result(num("partD_line15", "T2038(IND)")); }
 void FormT1::line41400_cal() { result(std::min<double>(num("line41300") * fed::kLabourFundsRate, fed::kLabourFundsMaximum)); }
-void FormT1::line41500_cal() { result(num("line49", "S6")); }
-void FormT1::line41600_cal() { result(numSum({"line41000", "line41200", "line41400"})); }
-void FormT1::line41600_1_cal() { result(num("line41600")); }
 
 void FormT1::line41700_cal() {
     if (num("part5_line11", "T691") != 0) result(std::max(0.0, num("line67930", "T691")));
@@ -116,8 +106,6 @@ void FormT1::line42000_cal() {
     result(y + num("line41800"));
 }
 
-void FormT1::line42000_1_cal() { result(num("line42000")); }
-
 // ---------------------------------------------------------------- working values other forms read
 
 void FormT1::basic_federal_tax_cal() {
@@ -127,10 +115,6 @@ void FormT1::basic_federal_tax_cal() {
 }
 
 void FormT1::disability_child_cal() { result(sum("disability_child", "S5A")); }
-
-void FormT1::adjusted_line11700_cal() {
-    result(num("line23600") > num("line11700") ? num("line11700") : num("line23600"));
-}
 
 // ---------------------------------------------------------------- total payable
 
@@ -149,7 +133,6 @@ void FormT1::line42100_cal() {
 }
 
 void FormT1::line42120_cal() { result(sum("line9", "S13")); }
-void FormT1::line42200_cal() { result(num("line23500")); }
 
 // The provincial or territorial tax: the allocation's total for several
 // jurisdictions, otherwise T1206 line 52, the final line of the 428 form of
@@ -175,8 +158,6 @@ void FormT1::line43500_cal() {
 }
 
 // ---------------------------------------------------------------- tax deducted and refundable credits
-
-void FormT1::spouse_pension_tax_cal() { result(num("line68050", "T1032")); }   // the spouse's T1032
 
 void FormT1::line43700_before_pension_split_cal() {
     double s = sumOver(kTaxDeducted) + fieldSumValue("boxE", "RL-1");
@@ -233,8 +214,6 @@ void FormT1::line45200_internal_cal() {
     else resultWhole(0);
 }
 
-void FormT1::line45200_cal() { result(num("line45200_internal")); }
-
 void FormT1::line45300_cal() {
     // No Canada workers benefit for a person who died before June of the year.
     int y = static_cast<int>(num("deceased_year", "ID"));
@@ -243,14 +222,10 @@ void FormT1::line45300_cal() {
     else result(num("line42", "S6"));
 }
 
-void FormT1::line45350_cal() { result(num("line5", "S11")); }
-void FormT1::line45355_cal() { result(num("line10", "S12")); }
-void FormT1::line45400_cal() { result(num("lineO", "T2038(IND)")); }
 void FormT1::line45600_cal() { result(sum("box38", "T3") + sum("box209", "T5013")); }
 void FormT1::line45700_cal() { result(sum("line16", "GST370")); }
 void FormT1::line46900_cal() { result(num("line46800") * fed::kSchoolSuppliesRate); }
 void FormT1::line47555_cal() { result(sum("box236", "T5013")); }
-void FormT1::line47556_cal() { result(num("line5D", "T2043")); }
 
 void FormT1::line47900_cal() {
     // Provincial or territorial refundable credits: the province of
@@ -295,11 +270,7 @@ void FormT1::line48200_cal() {
     }
 }
 
-void FormT1::line48200_1_cal() { result(num("line48200")); }
-
 // ---------------------------------------------------------------- refund or balance owing
-
-void FormT1::line48400_48500_cal() { result(num("line43500") - num("line48200_1")); }
 
 void FormT1::line48400_cal() {
     double b = num("line48400_48500");
@@ -316,8 +287,6 @@ void FormT1::ON_fund1_cal() {
     else resultWhole(0);
 }
 
-void FormT1::line46600_cal() { result(std::max(0.0, num("ON_fund1") - num("line46500"))); }
-
 // ---------------------------------------------------------------- Quebec variants
 
 void FormT1::line43700_QC_before_pension_split_cal() {
@@ -330,9 +299,6 @@ void FormT1::line43700_QC_cal() {
     // line's tax deducted outside Quebec (a T4's province moves it).
     scheduleCap(kCapQuebecTax);
 }
-
-void FormT1::line43850_1_QC_cal() { result(std::max(0.0, num("line43700_QC") - num("line43800_QC"))); }
-void FormT1::line43850_QC_cal() { result(num("line43850_1_QC")); }
 
 void FormT1::line44000_QC_cal() {
     // Refundable Quebec abatement: on a return with business income in
@@ -348,12 +314,6 @@ void FormT1::line44000_QC_cal() {
     result(fed::kQuebecAbatementRate * x);
 }
 
-void FormT1::line45000_QC_cal() { result(num("line25", "S10")); }
-void FormT1::lineB_QC_cal() { result(num("line31210")); }
-void FormT1::line45100_1_QC_cal() { result(std::max(0.0, num("line45000_QC") - num("lineB_QC"))); }
-void FormT1::line45100_QC_cal() { result(num("line45100_1_QC")); }
-void FormT1::line45200_QC_cal() { result(num("line45200_internal")); }
-void FormT1::line45400_QC_cal() { result(num("lineO", "T2038(IND)")); }
 void FormT1::line45600_QC_cal() { result(sum("box38", "T3") + sum("box209", "T5013")); }
 void FormT1::line45700_QC_cal() { result(sum("line16", "GST370")); }
 

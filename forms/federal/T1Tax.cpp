@@ -49,8 +49,6 @@ double chartTax() {
 
 } // namespace
 
-void FormT1::line1_cal() { result(num("line26000")); }
-
 void FormT1::col1_line1_cal() {
     double x = num("line1");
     result(x <= kBand1 ? x : 0);
@@ -96,8 +94,6 @@ void FormT1::line40400_cal() {
     result((inProvince("QC") ? num("line47_QC") : num("line44")) + num("line40424"));
 }
 
-void FormT1::line35000_1_cal() { result(num("line35000")); }
-
 void FormT1::line40425_cal() {
     // 9.0301% of the taxable other-than-eligible dividends and 15.0198% of
     // the taxable eligible dividends, each written in dollars and cents as
@@ -105,12 +101,6 @@ void FormT1::line40425_cal() {
     result(roundTo(num("line12010") * fed::kDividendCreditRate, 2) +
            roundTo((num("line12000") - num("line12010")) * fed::kEligibleDividendCreditRate, 2));
 }
-
-void FormT1::line40427_cal() { result(num("part8_line12", "T691")); }
-void FormT1::line50_1_cal() { result(num("line35000_1") + num("line40425") + num("line40427")); }
-void FormT1::line50_cal() { result(num("line50_1")); }
-void FormT1::line53_1_QC_cal() { result(num("line35000_1") + num("line40425") + num("line40427")); }
-void FormT1::line53_QC_cal() { result(num("line53_1_QC")); }
 
 void FormT1::line42900_cal() {
     double credits = inProvince("QC") ? num("line53_QC") : num("line50");
