@@ -13,11 +13,17 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPushButton>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslSocket>
 #include <QSettings>
 #include <QTimer>
 #include <QUrl>
 
 #include <syslog.h>
+
+#include <chrono>
+#include <memory>
 
 namespace t1app {
 
@@ -158,6 +164,18 @@ void QtSysLog::log(const std::string& line) {
 
 // ---------------------------------------------------------------- http
 
+QSslConfiguration trustedRoots() {
+    QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
+    ssl.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    const std::string extra = platform::defaults().get(kExtraRootKey).value_or("");
+    if (!extra.empty()) {
+        const QList<QSslCertificate> roots = QSslCertificate::fromPath(QString::fromStdString(extra), QSsl::Pem);
+        if (roots.isEmpty()) platform::log("The extra root certificate file cannot be read: " + extra);
+        ssl.addCaCertificates(roots);
+    }
+    return ssl;
+}
+
 QtHttp::QtHttp() : nam_(new QNetworkAccessManager(this)) {
     nam_->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
 }
@@ -171,12 +189,39 @@ void QtHttp::get(const std::string& url, std::function<void(std::optional<std::s
         return;
     }
     QNetworkRequest req(u);
-    req.setTransferTimeout(30000);
+    req.setSslConfiguration(trustedRoots());
+    req.setTransferTimeout(seconds * 1000);
     QNetworkReply* reply = nam_->get(req);
+    reply->setReadBufferSize(64 * 1024);
+    struct Answer {
+        QByteArray body;
+        bool refused = false;   // too large or too late
+        bool finished = false;
+    };
+    auto answer = std::make_shared<Answer>();
+    const qint64 most = maxAnswer;
+    auto take = [reply, answer, most] {
+        if (answer->refused) return;
+        answer->body += reply->read(most + 1 - answer->body.size());
+        if (answer->body.size() > most) {
+            answer->refused = true;
+            answer->body = QByteArray();
+            reply->abort();   // finished comes at once
+        }
+    };
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, take);
+    QTimer::singleShot(std::chrono::seconds(seconds), reply, [reply, answer] {
+        if (answer->finished || answer->refused) return;
+        answer->refused = true;
+        reply->abort();
+    });
     // Certificate errors are never ignored: the reply then fails.
-    QObject::connect(reply, &QNetworkReply::finished, this, [reply, done] {
+    QObject::connect(reply, &QNetworkReply::finished, this, [reply, answer, take, done] {
+        take();
+        answer->finished = true;
         std::optional<std::string> body;
-        if (reply->error() == QNetworkReply::NoError) body = reply->readAll().toStdString();
+        if (!answer->refused && reply->error() == QNetworkReply::NoError) body = answer->body.toStdString();
+        answer->body = QByteArray();
         reply->deleteLater();
         Gate::run([done, body] {
             if (done) done(body);

@@ -15,6 +15,7 @@
 
 class QLabel;
 class QNetworkAccessManager;
+class QSslConfiguration;
 class QWidget;
 
 namespace t1app {
@@ -91,14 +92,25 @@ public:
     std::deque<std::string> recent;
 };
 
-// HTTPS GET with the toolkit's certificate checks; plain http is refused.
-// The answer is delivered through the gate, so it waits while the model is
-// busy.
+// The setting naming a PEM file of roots trusted beside the system's (a
+// test service's authority), for every HTTPS request of the program.
+inline constexpr const char* kExtraRootKey = "CraExtraRootCA";
+// The system's roots plus the setting's, the peer always verified.
+QSslConfiguration trustedRoots();
+
+// HTTPS GET with the toolkit's certificate checks against trustedRoots();
+// plain http is refused. The whole answer must come within `seconds` (a
+// server that sends a byte now and then does not keep the wait going) and
+// stay within `maxAnswer` bytes, read as it comes; otherwise the request
+// fails. The answer is delivered through the gate, so it waits while the
+// model is busy.
 class QtHttp final : public QObject, public platform::Http {
     Q_OBJECT
 public:
     QtHttp();
     void get(const std::string& url, std::function<void(std::optional<std::string>)> done) override;
+    int seconds = 30;
+    qint64 maxAnswer = 1024 * 1024;
 private:
     QNetworkAccessManager* nam_;
 };

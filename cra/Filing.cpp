@@ -544,11 +544,35 @@ void Filing::agreed() {
 void Filing::namesGiven() { send(); }
 
 void Filing::cancel() {
+    if (lookingUp_) {
+        // The lookup cannot be stopped, but its answer is dropped: the
+        // request is never built or sent.
+        lookingUp_ = waiting_ = false;
+        ++lookups_;
+        ui_.waiting("");
+        platform::status().info("");
+        platform::log("Filing cancelled before the request, method " + std::to_string(method_));
+        MsgBox("The filing was cancelled before anything was sent to the CRA. Nothing was written into your tax "
+               "return.");
+        return;
+    }
     if (waiting_) transport_.cancel();
 }
 
 void Filing::send() {
     if (waiting_) return;
+    waiting_ = lookingUp_ = true;
+    ui_.waiting("Checking for external IP address...");
+    const unsigned run = ++lookups_;
+    withExternalIP([this, alive = std::weak_ptr<char>(alive_), run](const std::string&) {
+        if (alive.expired() || run != lookups_ || !lookingUp_) return;
+        lookingUp_ = waiting_ = false;
+        ui_.waiting("");
+        sendWithAddress();
+    });
+}
+
+void Filing::sendWithAddress() {
     const std::string request = filingRequest(method_, answers_);
     if (request.empty()) return;
     sentLines_.clear();

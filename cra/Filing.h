@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,8 +66,9 @@ struct FilerAnswers {
 };
 
 // The filing envelope of a send code for the current return, with its
-// header record filled from ID and the answers; "" when the document
-// could not be built or is not valid (the person was told).
+// header record filled from ID and the answers and stating ExternalIP as
+// it stands; "" when the document could not be built or is not valid (the
+// person was told).
 std::string filingRequest(int methodCode, const FilerAnswers& answers);
 
 // ---------------------------------------------------------------- write-back
@@ -140,8 +142,9 @@ public:
     void agreed();
     // The full-name window's OK (names stored in answers()).
     void namesGiven();
-    // The wait window's Cancel: the request under way is stopped and the run
-    // ends; nothing is written into the return.
+    // The wait window's Cancel: the address lookup or the request under way
+    // is stopped and the run ends; nothing is sent after it and nothing is
+    // written into the return.
     void cancel();
 
     bool waiting() const { return waiting_; }
@@ -152,7 +155,11 @@ public:
 private:
     void proceed(int methodCode);
     void build(int methodCode);
+    // The filing request: first the user's external address, which the
+    // request states (looked up once per document), then the request built
+    // and sent.
     void send();
+    void sendWithAddress();
     void exchange(const std::string& action, const std::string& body, std::function<void(const std::string&)> then);
     // Reads a reply into lastReply(); false (told) when it cannot be used.
     bool readReply(const std::string& body);
@@ -163,6 +170,10 @@ private:
     FilingUi& ui_;
     int method_ = 0;
     bool waiting_ = false;
+    bool lookingUp_ = false;  // waiting for the address lookup, not the CRA
+    unsigned lookups_ = 0;    // a lookup's answer counts only for its own run
+    // Gone with the run: an answer arriving after it is dropped.
+    std::shared_ptr<char> alive_ = std::make_shared<char>();
     FilerAnswers answers_;
     SoapReply last_;
     // Every line of the return as it stood when the request was built.

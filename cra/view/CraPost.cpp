@@ -1,11 +1,11 @@
 #include "cra/view/CraPost.h"
 
+#include "app/QtPlatform.h"
 #include "platform/Platform.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QTimer>
 #include <QUrl>
@@ -20,18 +20,6 @@ namespace {
 // What the access manager holds of a reply before it is read: the reply is
 // taken as it comes, so this stays small whatever the server sends.
 constexpr qint64 kReadBuffer = 256 * 1024;
-
-QSslConfiguration craTrust() {
-    QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
-    ssl.setPeerVerifyMode(QSslSocket::VerifyPeer);
-    const std::string extra = platform::defaults().get(kExtraRootKey).value_or("");
-    if (!extra.empty()) {
-        const QList<QSslCertificate> roots = QSslCertificate::fromPath(QString::fromStdString(extra), QSsl::Pem);
-        if (roots.isEmpty()) platform::log("The extra root certificate file cannot be read: " + extra);
-        ssl.addCaCertificates(roots);
-    }
-    return ssl;
-}
 
 std::string megabytes(size_t bytes) { return std::to_string(bytes / (1024 * 1024)) + " MB"; }
 
@@ -54,7 +42,7 @@ CraPost* CraPost::start(QNetworkAccessManager& nam, const std::string& url, cons
     // not followed comes back as the reply and is told below.
     nam.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
     QNetworkRequest req(u);
-    req.setSslConfiguration(craTrust());
+    req.setSslConfiguration(t1app::trustedRoots());
     const QByteArray bytes = QByteArray::fromStdString(body);
     req.setRawHeader("Content-Type", "text/xml; charset=utf-8");
     req.setRawHeader("SOAPAction", QByteArray::fromStdString(soapAction));

@@ -6,6 +6,7 @@
 // is not followed told as such, and a way to stop the wait.
 #pragma once
 
+#include "app/QtPlatform.h"
 #include "cra/Filing.h"
 
 #include <QByteArray>
@@ -23,8 +24,9 @@ class QNetworkReply;
 namespace t1cra {
 
 // The setting naming a PEM file of extra trusted roots (for a test
-// service), and the time allowed for a whole reply in seconds (default 60).
-inline constexpr const char* kExtraRootKey = "CraExtraRootCA";
+// service; every HTTPS request of the program trusts them), and the time
+// allowed for a whole reply in seconds (default 60).
+inline constexpr const char* kExtraRootKey = t1app::kExtraRootKey;
 inline constexpr const char* kTimeoutKey = "CraRequestTimeout";
 
 // The time allowed for a whole reply, from the setting.

@@ -3,6 +3,7 @@
 #include "app/Gate.h"
 #include "app/ViewEdit.h"
 #include "app/ViewNavigate.h"
+#include "cra/ExternalIP.h"
 #include "document/Session.h"
 #include "interview/view/InterviewView.h"
 #include "model/Globals.h"
@@ -38,6 +39,9 @@ Harness::Harness() : services_(std::make_unique<QtServices>()) {
         return k;
     };
     services_->browser.scripted = [](const std::string&) {};
+    // A filing's address lookup goes to a closed port of this machine unless
+    // a test starts a service for it.
+    services_->defaults.set(t1::kExternalIPServiceKey, "https://127.0.0.1:9/");
     MainWindow::Options o;
     o.appDir = QStringLiteral(T1_BUILD_DIR);
     o.interviewPane = [](QWidget* parent, ViewEdit* edit, ViewNavigate* navigate) {

@@ -13,6 +13,7 @@
 #include "app/Sheets.h"
 #include "tests/app/HostileReplies.h"
 #include "cra/Builder.h"
+#include "cra/ExternalIP.h"
 #include "document/Resources.h"
 #include "document/WorkBook.h"
 #include "model/Accessors.h"
@@ -95,10 +96,11 @@ public:
     }
     std::string url() const { return "https://127.0.0.1:" + std::to_string(server.serverPort()); }
 
-    std::map<std::string, std::string> replies;  // SOAPAction -> body
+    std::map<std::string, std::string> replies;  // SOAPAction ("" for a GET) -> body
     // SOAPAction -> what the server does instead of a reply (the socket is its own).
     std::map<std::string, std::function<void(QTcpSocket*)>> behaviours;
     struct Request {
+        std::string line;   // "GET /ip HTTP/1.1"
         std::map<std::string, std::string> headers;
         QByteArray body;
     };
@@ -117,6 +119,7 @@ private:
             if (end < 0) return;
             Request r;
             const QList<QByteArray> lines = buf->left(end).split('\n');
+            r.line = lines[0].trimmed().toStdString();
             for (qsizetype i = 1; i < lines.size(); ++i) {
                 const qsizetype colon = lines[i].indexOf(':');
                 if (colon > 0)
@@ -170,12 +173,16 @@ protected:
         platform::defaults().set(kTimeoutKey, "");
         // Whatever a test leaves running goes to a closed port of this machine.
         platform::defaults().set("CraFilingHost", kNowhere);
+        platform::defaults().set(kExternalIPServiceKey, kNowhere);
+        ExternalIP = "0.0.0.0";
     }
     static constexpr const char* kNowhere = "https://127.0.0.1:9";
     void TearDown() override {
         platform::defaults().set(kExtraRootKey, "");
         platform::defaults().set(kTimeoutKey, "");
         platform::defaults().set("CraFilingHost", kNowhere);
+        platform::defaults().set(kExternalIPServiceKey, kNowhere);
+        h.services().http.seconds = 30;
         h.answers.clear();
     }
     // One POST through the desktop's transport.
@@ -275,6 +282,46 @@ TEST_F(NetfileTest, TricklingHugeAndRedirectedRepliesEndWithAMessage) {
     EXPECT_EQ(r.error, "The CRA's service answered HTTP 503 Service Unavailable with an empty reply.");
 }
 
+// The address lookup's GET: trusted only through the configured root, and
+// over in time whatever the service does (no answer, a trickle, too much).
+TEST_F(NetfileTest, TheAddressLookupIsTrustedAndEndsInTime) {
+    using Clock = std::chrono::steady_clock;
+    FakeCra service(certs(), "server");
+    service.replies[""] = "203.0.113.77";
+    QtHttp& http = h.services().http;
+    auto get = [&](const std::string& url) {
+        std::optional<std::optional<std::string>> got;
+        http.get(url, [&](std::optional<std::string> body) { got = std::move(body); });
+        EXPECT_TRUE(Harness::waitFor([&] { return got.has_value(); }, 20000));
+        return got.value_or(std::nullopt);
+    };
+    EXPECT_EQ(get(service.url() + "/ip"), std::optional<std::string>("203.0.113.77"));
+    {
+        // Without the root (another service: the access manager keeps a
+        // server's connection settings for a while).
+        FakeCra untrusted(certs(), "server");
+        untrusted.replies[""] = "203.0.113.77";
+        platform::defaults().set(kExtraRootKey, "");
+        EXPECT_EQ(get(untrusted.url() + "/ip"), std::nullopt);
+        EXPECT_TRUE(untrusted.requests.empty());
+        platform::defaults().set(kExtraRootKey, certs().path("ca.pem").toStdString());
+    }
+
+    http.seconds = 2;
+    for (auto behaviour : {std::function<void(QTcpSocket*)>([](QTcpSocket*) {}),
+                           std::function<void(QTcpSocket*)>(trickleReply)}) {
+        service.behaviours[""] = behaviour;
+        const Clock::time_point start = Clock::now();
+        EXPECT_EQ(get(service.url() + "/ip"), std::nullopt);
+        EXPECT_LT(Clock::now() - start, std::chrono::seconds(6));
+    }
+    http.seconds = 30;
+    auto sent = std::make_shared<qint64>(0);
+    service.behaviours[""] = hugeReply(200LL << 20, false, sent);
+    EXPECT_EQ(get(service.url() + "/ip"), std::nullopt);
+    EXPECT_LT(*sent, 16LL << 20);
+}
+
 // The return a filing run starts from: identified, reviewed and saved.
 void readyToFile(Harness& h, const std::string& file) {
     const std::pair<const char*, const char*> entries[] = {
@@ -348,7 +395,9 @@ TEST_F(NetfileTest, TransmitWalksItsSheetsToTheConfirmation) {
     FakeCra cra(certs(), "server");
     cra.replies["TermsAndConditionsRequest"] = kTerms;
     cra.replies["FileReturnRequest"] = kConfirmed;
+    cra.replies[""] = "203.0.113.77";   // the address lookup
     platform::defaults().set("CraFilingHost", cra.url());
+    platform::defaults().set(kExternalIPServiceKey, cra.url() + "/ip");
     QTemporaryDir files;
     const std::string file = files.filePath("walk.X24").toStdString();
     readyToFile(h, file);
@@ -381,8 +430,12 @@ TEST_F(NetfileTest, TransmitWalksItsSheetsToTheConfirmation) {
     EXPECT_TRUE(sheets.sheet()->findChild<QTextBrowser*>("page")->toPlainText().contains("NF24XYZ"));
     EXPECT_EQ(getFieldValue("returnNetfiled", "ID").str(), todayText());
     EXPECT_TRUE(QFile::exists(QString::fromStdString(file)));
-    ASSERT_EQ(cra.requests.size(), 2u);
-    EXPECT_NE(cra.requests[1].body.indexOf("NetfileAccessCode>AB12CD34<"), -1);
+    // The terms, the address (asked once the person agreed), the filing
+    // stating it.
+    ASSERT_EQ(cra.requests.size(), 3u);
+    EXPECT_EQ(cra.requests[1].line, "GET /ip HTTP/1.1");
+    EXPECT_NE(cra.requests[2].body.indexOf("NetfileAccessCode>AB12CD34<"), -1);
+    EXPECT_NE(cra.requests[2].body.indexOf("OriginatingIP>203.0.113.77<"), -1);
     // The log names the steps, never the SIN, the access code or the birth date.
     ASSERT_FALSE(log.empty());
     for (const std::string& line : log)

@@ -83,6 +83,10 @@ TEST_F(CraModel, HandWorkedReturnsFileTheirLinesInAValidDocument) {
         for (const auto& [code, value] : r.worked)
             EXPECT_NE(std::find(filed.begin(), filed.end(), std::make_pair(code, value)), filed.end()) << code;
         EXPECT_EQ(cra::is_valid(path, std::string(T1_BUILD_DIR) + "/config/HelpFiles/xsd/netfile.xsd"), 1);
+        // The document is written offline: it states no address, and none
+        // is looked up.
+        EXPECT_EQ(elements(xmlDocGetRootElement(doc.doc.get()), "OriginatingIP").size(), 0u);
+        EXPECT_TRUE(ui->httpRequests.empty());
         resetModel();
     }
 }

@@ -1,6 +1,7 @@
 // A filing run against a scripted transport: the gates, the terms and
 // filing requests, the header record, the confirmation written back and
 // saved, the error kinds changing nothing, and nothing secret in the log.
+#include "cra/ExternalIP.h"
 #include "cra/Filing.h"
 #include "document/WorkBook.h"
 #include "model/Accessors.h"
@@ -41,8 +42,8 @@ public:
     void askNames(cra::FilerAnswers&) override { namesAsked = true; }
     void showResult(int, const cra::SoapReply& r) override { result = r.type; }
     void transmissionWritten(int, const std::string& path) override { written = path; }
-    void waiting(const std::string&) override {}
-    std::vector<std::string> prompts;
+    void waiting(const std::string& text) override { waits.push_back(text); }
+    std::vector<std::string> prompts, waits;
     std::string termsPage, terms, result, written;
     bool namesAsked = false;
 };
@@ -249,6 +250,8 @@ TEST_F(Filing, ACreateCodeWritesTheTransmissionFileForItsOwnerOnly) {
     ASSERT_EQ(::stat(path.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600);
     EXPECT_TRUE(net.posts.empty());
+    // Nothing is sent, so the address is not looked up for the file.
+    EXPECT_TRUE(ui->httpRequests.empty());
 }
 
 // The ReFILE questions follow the T1 lines changed since the filing.
@@ -267,6 +270,128 @@ TEST_F(Filing, ReFilePromptsFollowTheLinesChangedSinceFiling) {
     f.start(cra::kReFileSend);
     EXPECT_EQ(sheets.prompts, (std::vector<std::string>{"line129", "line31600"}));
     EXPECT_EQ(net.posts.size(), 2u);  // nothing sent before the prompts are accepted
+}
+
+// ---------------------------------------------------------------- the address
+
+// The originating address of a request, as sent.
+std::string originatingIP(const std::string& body) {
+    const std::string open = "OriginatingIP>";
+    const size_t at = body.find(open);
+    if (at == std::string::npos) return "<none>";
+    return body.substr(at + open.size(), body.find('<', at) - at - open.size());
+}
+
+// An address service that answers when the test says so.
+class HeldAddressService : public platform::Http {
+public:
+    explicit HeldAddressService() : before_(platform::services().http) { platform::services().http = this; }
+    ~HeldAddressService() override { platform::services().http = before_; }
+    void get(const std::string& url, std::function<void(std::optional<std::string>)> done) override {
+        asked.push_back(url);
+        held.push_back(std::move(done));
+    }
+    std::vector<std::string> asked;
+    std::vector<std::function<void(std::optional<std::string>)>> held;
+
+private:
+    platform::Http* before_;
+};
+
+const std::string kAddressService = "https://127.0.0.1:9/ip";
+
+// The filing request states the address the service gave, looked up when
+// the request is about to be built (not for the terms) and reused by the
+// next filing of the same document; a lookup that fails or answers no valid
+// address leaves "0.0.0.0", and is tried again by the next filing.
+TEST_F(Filing, TheRequestStatesTheAddressLookedUpOnce) {
+    ui->set(kExternalIPServiceKey, kAddressService);
+    ui->httpAnswers[kAddressService] = std::string("Your address: 203.0.113.77\n");
+    {
+        cra::Filing f(net, sheets);
+        f.start(cra::kT1Send);
+        ASSERT_EQ(net.posts.size(), 1u);
+        net.answer(kTerms);
+        EXPECT_TRUE(ui->httpRequests.empty()) << "the terms request states no address";
+        f.agreed();
+        ASSERT_EQ(net.posts.size(), 2u);
+        EXPECT_EQ(originatingIP(net.posts.back().body), "203.0.113.77");
+        EXPECT_EQ(ui->httpRequests, std::vector<std::string>{kAddressService});
+        net.answer(kConfirmed);
+        ASSERT_EQ(sheets.result, "Confirmation");
+    }
+    // The next filing reuses it.
+    net.posts.clear();
+    cra::Filing again(net, sheets);
+    upToTheRequest(again);
+    EXPECT_EQ(originatingIP(net.posts.back().body), "203.0.113.77");
+    EXPECT_EQ(ui->httpRequests.size(), 1u);
+
+    const std::pair<const char*, std::optional<std::string>> failures[] = {
+        {"no answer", std::nullopt},
+        {"no address", std::string("<html>busy</html>")},
+        {"not an address", std::string("999.0.113.77")},
+    };
+    for (const auto& [what, answer] : failures) {
+        SCOPED_TRACE(what);
+        ExternalIP = "0.0.0.0";
+        ui->httpAnswers[kAddressService] = answer;
+        ui->httpRequests.clear();
+        for (int run = 0; run < 2; ++run) {
+            net.posts.clear();
+            cra::Filing f(net, sheets);
+            upToTheRequest(f);
+            EXPECT_EQ(originatingIP(net.posts.back().body), "0.0.0.0");
+        }
+        EXPECT_EQ(ui->httpRequests.size(), 2u);
+    }
+}
+
+// The request waits for the lookup's answer, and a Cancel meanwhile ends the
+// run: the late answer sends nothing. A run gone before the answer is safe.
+TEST_F(Filing, ACancelDuringTheLookupSendsNothing) {
+    ui->set(kExternalIPServiceKey, kAddressService);
+    HeldAddressService service;
+    cra::Filing f(net, sheets);
+    f.start(cra::kT1Send);
+    net.answer(kTerms);
+    f.agreed();
+    ASSERT_EQ(service.held.size(), 1u);
+    EXPECT_EQ(net.posts.size(), 1u) << "nothing is sent before the address is known";
+    EXPECT_TRUE(f.waiting());
+    EXPECT_EQ(sheets.waits.back(), "Checking for external IP address...");
+    f.start(cra::kT1Send);
+    EXPECT_NE(ui->lastAlertBody().find("already waiting"), std::string::npos);
+
+    f.cancel();
+    EXPECT_FALSE(f.waiting());
+    EXPECT_EQ(sheets.waits.back(), "");
+    EXPECT_EQ(ui->lastAlertBody(),
+              "The filing was cancelled before anything was sent to the CRA. Nothing was written into your tax return.");
+    service.held[0](std::string("203.0.113.77"));
+    EXPECT_EQ(net.posts.size(), 1u);
+    EXPECT_FALSE(f.waiting());
+    EXPECT_EQ(id("returnNetfiled"), "");
+
+    // The address came all the same: the next run states it without asking.
+    f.start(cra::kT1Send);
+    net.answer(kTerms);
+    f.agreed();
+    ASSERT_EQ(net.posts.size(), 3u);
+    EXPECT_EQ(originatingIP(net.posts[2].body), "203.0.113.77");
+    EXPECT_EQ(service.asked.size(), 1u);
+
+    // A run that ends (its window closed) before the answer comes.
+    ExternalIP = "0.0.0.0";
+    {
+        cra::Filing gone(net, sheets);
+        gone.start(cra::kT1Send);
+        net.answer(kTerms);
+        gone.agreed();
+    }
+    ASSERT_EQ(service.held.size(), 2u);
+    service.held[1](std::string("203.0.113.78"));
+    EXPECT_EQ(net.posts.size(), 4u);
 }
 
 // ---------------------------------------------------------------- ReFILE lines
