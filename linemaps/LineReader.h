@@ -122,8 +122,9 @@ std::string sourceText(const Taxpayer& tp, FormDataSFD& map, std::string_view so
 
 // Every row of "Field" then "Sfield" of the return, in table order, with the
 // text its source reads, handed to `row` (code, value type, text) while the
-// return is the current one. The filing document and the 2D barcode each
-// write their values from these.
+// return is the current one. filedLines and the 2D barcode write their
+// values from these (the filing document's builder walks the same rows a
+// map at a time).
 using FilingRowFn = std::function<void(const std::string& code, const std::string& type, const std::string& text)>;
 void forEachFilingRow(const Taxpayer& tp, const FilingRowFn& row);
 
