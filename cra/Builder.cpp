@@ -5,7 +5,6 @@
 #include "cra/Settings.h"
 #include "document/Resources.h"
 #include "linemaps/LineReader.h"
-#include "linemaps/Reads.h"
 #include "linemaps/X12.h"
 #include "model/FieldData.h"
 #include "model/FormBase.h"
@@ -130,7 +129,10 @@ int t1135Category(std::string_view prefix, std::string_view name) {
     return 0;
 }
 
-FormX12* x12() { return dynamic_cast<FormX12*>(linemaps::mapCopy("X12", session().currTaxpayer)); }
+FormX12* x12() {
+    const Taxpayer* tp = currentReturn();
+    return tp ? dynamic_cast<FormX12*>(linemaps::mapCopy(*tp, "X12")) : nullptr;
+}
 
 std::string numberText(const FieldData* f) {
     if (!f) return "0";
@@ -454,7 +456,7 @@ std::string Builder::nodeValue(const std::string& spec) {
         const size_t comma = inner.find(',');
         if (comma == std::string::npos) return "0";
         return replaceQuotation(
-            numberText(linemaps::fieldAt(trim(inner.substr(0, comma)), trim(inner.substr(comma + 1)), 0, session().currTaxpayer)));
+            numberText(linemaps::fieldAt(trim(inner.substr(0, comma)), trim(inner.substr(comma + 1)))));
     }
     return replaceQuotation(spec);
 }
@@ -498,10 +500,12 @@ void Builder::createXML2(xmlNode* templ, xmlNode* out) {
                 else xmlFreeNode(n);
             } else if (prefix == "comm" && name == "ReturnLine") {
                 filed_ = reFileBase();
+                const Taxpayer* tp = currentReturn();
                 for (const char* mapName : linemaps::kFilingMaps) {
-                    FormDataSFD* map = linemaps::mapCopy(mapName, session().currTaxpayer);
+                    FormDataSFD* map = tp ? linemaps::mapCopy(*tp, mapName) : nullptr;
                     if (!map) continue;
-                    appendEachRow(out, n, map->fieldCount, [&](xmlNode* e, int row) { createXMLField(e, row, *map); });
+                    appendEachRow(out, n, map->fieldCount,
+                                  [&](xmlNode* e, int row) { createXMLField(e, row, *map, *tp); });
                     n = newElement(prefix, name);
                 }
                 xmlFreeNode(n);
@@ -521,10 +525,10 @@ void Builder::createXML2(xmlNode* templ, xmlNode* out) {
     }
 }
 
-void Builder::createXMLField(xmlNode* e, int row, FormDataSFD& map) {
+void Builder::createXMLField(xmlNode* e, int row, FormDataSFD& map, const Taxpayer& tp) {
     const std::string& code = map.getNetfileFieldName(row);
     const std::string& type = map.getNetfileFieldType(row);
-    const std::string text = linemaps::sourceText(map, map.getNetfileFieldValueType(row), session().currTaxpayer);
+    const std::string text = linemaps::sourceText(tp, map, map.getNetfileFieldValueType(row));
     if (!knownType(type)) {
         if (zeroText(text)) return;
         MsgBox("Wrong format " + type + " found in field: " + code);
@@ -644,8 +648,8 @@ int Builder::finishBare(const std::string& path, int code) {
 }
 
 int Builder::finishEnvelope(const std::string& path, int /*code*/) {
-    auto idText = [](const char* field) { return linemaps::textOf(field, "ID", 0, session().currTaxpayer); };
-    auto idWhole = [](const char* field) { return static_cast<int>(linemaps::amount(field, "ID", 0, session().currTaxpayer)); };
+    auto idText = [](const char* field) { return linemaps::textOf(field, "ID"); };
+    auto idWhole = [](const char* field) { return static_cast<int>(linemaps::amount(field, "ID")); };
     setSoapValue(0, idText("SIN"));
     char dob[32];
     std::snprintf(dob, sizeof dob, "%04i-%02i-%02i", idWhole("DOB_year"), idWhole("DOB_month"), idWhole("DOB_day"));

@@ -24,6 +24,7 @@
 namespace t1 {
 class FormData;
 class FormDataSFD;
+class Taxpayer;
 }
 
 namespace t1::cra {
@@ -146,7 +147,7 @@ private:
     bool condition(const std::string& method);
     // The line-value writer: for a ReFILE over kept filed lines (filed_),
     // only the rows whose value differs from the filed one.
-    void createXMLField(xmlNode* returnLine, int row, FormDataSFD& map);
+    void createXMLField(xmlNode* returnLine, int row, FormDataSFD& map, const Taxpayer& tp);
     // The filed lines a ReFILE's return lines are measured against: the
     // current return's, when the template is the ReFILE's and they are
     // kept; none otherwise (every line is written).

@@ -126,7 +126,8 @@ void fillNoticeIdentity(xmlDoc* doc) {
     setText(childAt(notice, 13), first + " " + last);
     // The mailing street line as the filing documents give it: the street
     // with the post office box and rural route after it.
-    FormX12* x12 = dynamic_cast<FormX12*>(linemaps::mapCopy("X12", session().currTaxpayer));
+    const Taxpayer* tp = currentReturn();
+    FormX12* x12 = tp ? dynamic_cast<FormX12*>(linemaps::mapCopy(*tp, "X12")) : nullptr;
     setText(childAt(notice, 14), x12 ? x12->street() : idText("street"));
     setText(childAt(notice, 15), idText("city") + " " + idText("province_CAN"));
     setText(childAt(notice, 16), idText("postal_code_CAN"));

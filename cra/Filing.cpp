@@ -9,7 +9,6 @@
 #include "document/WorkBook.h"
 #include "document/XmlSafe.h"
 #include "linemaps/LineReader.h"
-#include "linemaps/Reads.h"
 #include "model/Accessors.h"
 #include "model/FieldData.h"
 #include "model/FormBase.h"
@@ -153,8 +152,8 @@ bool validUtf8(std::string_view s) {
     return true;
 }
 
-std::string idText(const char* field) { return linemaps::textOf(field, "ID", 0, session().currTaxpayer); }
-int idWhole(const char* field) { return static_cast<int>(linemaps::amount(field, "ID", 0, session().currTaxpayer)); }
+std::string idText(const char* field) { return linemaps::textOf(field, "ID"); }
+int idWhole(const char* field) { return static_cast<int>(linemaps::amount(field, "ID")); }
 
 } // namespace
 
@@ -346,7 +345,7 @@ void writeConfirmation(int code, const std::string& replyText, const std::map<st
 std::string filedValue(std::string_view field, std::string_view form) {
     Taxpayer* t = currentReturn();
     FormBase* d = t ? t->form(form) : nullptr;
-    FieldData* f = linemaps::fieldAt(field, form, 0, session().currTaxpayer);
+    FieldData* f = t ? linemaps::fieldAt(*t, field, form) : nullptr;
     const std::string none = f && !f->isTextKind() ? "0" : "";
     if (!d) return none;
     for (const DeletedCopy& c : deletedCopies(d->delFormData4ReFile)) {
@@ -362,7 +361,7 @@ std::string filedValue(std::string_view field, std::string_view form) {
 
 std::vector<std::string> reFilePrompts() {
     auto changed = [](const char* line) {
-        return std::strtod(filedValue(line, "T1").c_str(), nullptr) != linemaps::amount(line, "T1", 0, session().currTaxpayer);
+        return std::strtod(filedValue(line, "T1").c_str(), nullptr) != linemaps::amount(line, "T1");
     };
     std::vector<std::string> out;
     if (changed("line24500")) out.push_back("line24500");
@@ -576,8 +575,9 @@ void Filing::sendWithAddress() {
     const std::string request = filingRequest(method_, answers_);
     if (request.empty()) return;
     sentLines_.clear();
-    for (const linemaps::FiledLine& l : linemaps::filedLines(session().currTaxpayer))
-        sentLines_.emplace(l.code, replaceQuotation(l.value));
+    if (const Taxpayer* tp = currentReturn())
+        for (const linemaps::FiledLine& l : linemaps::filedLines(*tp))
+            sentLines_.emplace(l.code, replaceQuotation(l.value));
     platform::status().info("Sending tax return to CRA...");
     exchange("FileReturnRequest", request, [this](const std::string& body) { resultArrived(body); });
 }

@@ -7,7 +7,6 @@
 #include "document/XmlSafe.h"
 #include "forms/slips/Getters.h"
 #include "linemaps/LineReader.h"
-#include "linemaps/Reads.h"
 #include "model/FieldData.h"
 #include "model/FormBase.h"
 #include "model/FormDataSFD.h"
@@ -103,8 +102,7 @@ std::string Builder::nodeValueSFD(const std::string& spec, FormData& copy) {
         const size_t comma = inner.find(',');
         const FieldData* f = comma == std::string::npos
                                  ? copy.field(trim(inner))
-                                 : linemaps::fieldAt(trim(inner.substr(0, comma)), trim(inner.substr(comma + 1)), 0,
-                                                     session().currTaxpayer);
+                                 : linemaps::fieldAt(trim(inner.substr(0, comma)), trim(inner.substr(comma + 1)));
         if (!f) v = "0";
         else {
             Value val = f->fieldRoundValue();

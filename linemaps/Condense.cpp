@@ -2,7 +2,6 @@
 
 #include "linemaps/CondenseFlags.h"
 #include "linemaps/LineReader.h"
-#include "linemaps/Reads.h"
 #include "model/Globals.h"
 #include "model/Numbers.h"
 

@@ -1,9 +1,9 @@
 #include "linemaps/LineReader.h"
 
 #include "forms/FormRules.h"
+#include "forms/FormsState.h"
 #include "forms/figures/Provinces.h"
 #include "linemaps/LineMap.h"
-#include "linemaps/Reads.h"
 #include "model/FieldData.h"
 #include "model/FormBase.h"
 #include "model/Globals.h"
@@ -13,12 +13,25 @@
 #include "model/Taxpayer.h"
 #include "model/Trim.h"
 
-#include <iterator>
+#include <charconv>
 #include <cmath>
+#include <iterator>
 
 namespace t1::linemaps {
 
 namespace {
+
+std::vector<MissedRead>& misses() {
+    static std::vector<MissedRead> list;
+    return list;
+}
+
+// The form of the return, or nullptr when the return does not hold it or
+// it is one of the internal forms, which hold no fields.
+FormBase* heldForm(const Taxpayer& tp, std::string_view form) {
+    FormBase* d = tp.form(form);
+    return d && !d->internalField ? d : nullptr;
+}
 
 bool endsWith(std::string_view s, std::string_view tail) {
     return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
@@ -58,21 +71,21 @@ Source parse(std::string_view source) {
 }
 
 // A field's rounded value as the filing document writes it.
-std::string fieldText(std::string_view field, std::string_view form, int ret) {
-    FieldData* f = fieldAt(field, form, 0, ret);
+std::string fieldText(const Taxpayer& tp, std::string_view field, std::string_view form) {
+    FieldData* f = fieldAt(tp, field, form);
     if (!f) return "0.00";
     Value v = f->fieldRoundValue();
     return v.isText() ? v.str() : money(v.num());
 }
 
-double allocation(std::string_view prov, int ret) {
+double allocation(const Taxpayer& tp, std::string_view prov) {
     std::string line = lineFromProvMJ(prov);
-    return line.empty() ? 0 : amount(line, "T2203", 0, ret);
+    return line.empty() ? 0 : amount(tp, line, "T2203");
 }
 
 // Whether another province with income allocated to it has a non-zero
 // T2203 line at the position of `field`'s line in its own province's block.
-bool otherProvinceLineInUse(std::string_view field, int ret) {
+bool otherProvinceLineInUse(const Taxpayer& tp, std::string_view field) {
     if (field.size() < 5) return false;
     std::string_view code = field.substr(field.size() - 5);
     for (const prov::MJCreditLines& own : prov::kMJCreditLines)
@@ -80,8 +93,7 @@ bool otherProvinceLineInUse(std::string_view field, int ret) {
             if (code != own.lines[j]) continue;
             for (const prov::MJCreditLines& other : prov::kMJCreditLines) {
                 if (&other == &own || std::string_view(other.lines[j]) == "50000") continue;
-                if (allocation(other.code, ret) != 0 &&
-                    amount(std::string("line") + other.lines[j], "T2203", 0, ret) != 0)
+                if (allocation(tp, other.code) != 0 && amount(tp, std::string("line") + other.lines[j], "T2203") != 0)
                     return true;
             }
         }
@@ -89,12 +101,12 @@ bool otherProvinceLineInUse(std::string_view field, int ret) {
 }
 
 // A province source as the filing document resolves it.
-std::string provinceText(const Source& s, int ret) {
+std::string provinceText(const Taxpayer& tp, const Source& s) {
     const std::string_view field = s.names[0];
     const std::string& res = residence();
-    const bool mj = textOf("self_employ_province", "ID", 0, ret) == "MJ";
+    const bool mj = textOf(tp, "self_employ_province", "ID") == "MJ";
     auto inUse = [&](std::string_view q) {
-        return allocation(q, ret) != 0 || if_self_employ_province(q) || q == res;
+        return allocation(tp, q) != 0 || if_self_employ_province(q) || q == res;
     };
     std::string value;
     for (size_t i = 2; i < s.names.size(); ++i) {
@@ -102,25 +114,25 @@ std::string provinceText(const Source& s, int ret) {
         const bool own = form.size() >= 2 && !res.empty() && form.substr(0, 2) == res && !endsWith(form, "MJ") &&
                          !endsWith(form, "MJR");
         if (!mj) {
-            if (own) value = fieldText(field, form, ret);
+            if (own) value = fieldText(tp, field, form);
             continue;
         }
         if (own && form != res + "428" && form != res + "(S11)") {
-            value = fieldText(field, form, ret);
+            value = fieldText(tp, field, form);
         } else if (form.substr(0, 5) == "T2203" && form.size() >= 7) {
             std::string_view q = form.substr(form.size() - 2);
             std::string qField = std::string(q) + "_" + std::string(field);
             if (form.size() == 8 && form[5] == 'R') {
-                if (q == res) value = fieldText(qField, "T2203", ret);
+                if (q == res) value = fieldText(tp, qField, "T2203");
             } else if (form.size() == 8 && form[5] == '-') {
-                if (allocation(q, ret) != 0) value = fieldText(qField, "T2203", ret);
+                if (allocation(tp, q) != 0) value = fieldText(tp, qField, "T2203");
             } else if (form.size() == 7 && inUse(q)) {
-                value = amount(field, "T2203", 0, ret) == 0 && otherProvinceLineInUse(field, ret)
+                value = amount(tp, field, "T2203") == 0 && otherProvinceLineInUse(tp, field)
                             ? money(1)
-                            : fieldText(field, "T2203", ret);
+                            : fieldText(tp, field, "T2203");
             }
         } else if (endsWith(form, "428MJ") && inUse(form.substr(0, 2))) {
-            value = fieldText(field, form, ret);
+            value = fieldText(tp, field, form);
         }
     }
     return value;
@@ -143,17 +155,28 @@ bool isZeroText(std::string_view s) {
 
 } // namespace
 
-FormDataSFD* mapCopy(std::string_view map, int ret) {
-    Taxpayer* tp = taxpayerAt(ret);
-    FormBase* d = tp ? tp->form(map) : nullptr;
-    return d ? dynamic_cast<FormDataSFD*>(d->copy(0)) : nullptr;
+// ---------------------------------------------------------------- numbers as text
+
+std::string fixedText(double v, int decimals) {
+    char buf[400];
+    auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, decimals < 0 ? 0 : decimals);
+    if (res.ec != std::errc()) return "0";
+    return std::string(buf, res.ptr);
 }
 
-std::optional<std::string> callMapMethod(std::string_view map, std::string_view name) {
-    FormDataSFD* copy = mapCopy(map, session().currTaxpayer);
-    LineMapCopy* lm = copy ? asLineMap(*copy) : nullptr;
-    return lm ? lm->callLineMethod(name) : std::nullopt;
+std::string whole(double v) {
+    const double r = roundWhole(v);
+    return fixedText(r == 0 ? 0.0 : r, 0);
 }
+
+std::string zeroFilled(double v, int digits) {
+    std::string s = whole(v);
+    const size_t sign = !s.empty() && s[0] == '-' ? 1 : 0;
+    if (static_cast<int>(s.size()) < digits) s.insert(sign, static_cast<size_t>(digits) - s.size(), '0');
+    return s;
+}
+
+// ---------------------------------------------------------------- writing a value
 
 std::string netfileWhole(double v) { return whole(v); }
 
@@ -195,35 +218,126 @@ std::optional<std::string> barcodeValue(std::string_view type, std::string_view 
     return std::nullopt;
 }
 
-std::string sourceText(FormDataSFD& map, std::string_view source, int ret) {
+// ---------------------------------------------------------------- reading a return
+
+FieldData* fieldAt(const Taxpayer& tp, std::string_view field, std::string_view form, int copy) {
+    FormBase* d = heldForm(tp, form);
+    FormData* c = d ? d->copy(static_cast<size_t>(copy < 0 ? 0 : copy)) : nullptr;
+    if (!c) return nullptr;
+    FieldData* f = c->field(field);
+    if (!f) {
+        auto& list = misses();
+        bool known = false;
+        for (const MissedRead& m : list) known = known || (m.form == form && m.field == field);
+        if (!known && list.size() < 1000) list.push_back({std::string(form), std::string(field)});
+    }
+    return f;
+}
+
+double amount(const Taxpayer& tp, std::string_view field, std::string_view form, int copy) {
+    FieldData* f = fieldAt(tp, field, form, copy);
+    return f ? f->fieldRoundValue().num() : 0;
+}
+
+std::string textOf(const Taxpayer& tp, std::string_view field, std::string_view form, int copy) {
+    FieldData* f = fieldAt(tp, field, form, copy);
+    return f ? f->fieldValue().str() : std::string();
+}
+
+// ---------------------------------------------------------------- reading the current return
+
+FieldData* fieldAt(std::string_view field, std::string_view form, int copy) {
+    const Taxpayer* tp = currentReturn();
+    return tp ? fieldAt(*tp, field, form, copy) : nullptr;
+}
+
+double amount(std::string_view field, std::string_view form, int copy) {
+    const Taxpayer* tp = currentReturn();
+    return tp ? amount(*tp, field, form, copy) : 0;
+}
+
+std::string textOf(std::string_view field, std::string_view form, int copy) {
+    const Taxpayer* tp = currentReturn();
+    return tp ? textOf(*tp, field, form, copy) : std::string();
+}
+
+double sumOf(std::string_view field, std::string_view form) {
+    const Taxpayer* tp = currentReturn();
+    FormBase* d = tp ? heldForm(*tp, form) : nullptr;
+    if (!d) return 0;
+    double sum = 0;
+    for (size_t i = 0; i < d->formDatas.size(); ++i)
+        if (FieldData* f = fieldAt(*tp, field, form, static_cast<int>(i))) sum += f->fieldRoundValue().num();
+    return sum;
+}
+
+int countOf(std::string_view field, std::string_view form) {
+    const Taxpayer* tp = currentReturn();
+    FormBase* d = tp ? heldForm(*tp, form) : nullptr;
+    if (!d) return 0;
+    int n = 0;
+    for (size_t i = 0; i < d->formDatas.size(); ++i) {
+        FieldData* f = fieldAt(*tp, field, form, static_cast<int>(i));
+        if (!f) continue;
+        // A text that spells zero ("0.000000") is not an entry.
+        Value v = f->fieldValue();
+        const std::string t = v.isText() ? v.str() : std::string();
+        if (v.isText() ? (isNumeric(t) ? numberOf(t) != 0 : !t.empty()) : v.num() != 0) ++n;
+    }
+    return n;
+}
+
+const std::string& residence() { return currProvince; }
+
+// ---------------------------------------------------------------- the line maps
+
+FormDataSFD* mapCopy(const Taxpayer& tp, std::string_view map) {
+    FormBase* d = tp.form(map);
+    return d ? dynamic_cast<FormDataSFD*>(d->copy(0)) : nullptr;
+}
+
+std::optional<std::string> callMapMethod(std::string_view map, std::string_view name) {
+    const Taxpayer* tp = currentReturn();
+    FormDataSFD* copy = tp ? mapCopy(*tp, map) : nullptr;
+    LineMapCopy* lm = copy ? asLineMap(*copy) : nullptr;
+    return lm ? lm->callLineMethod(name) : std::nullopt;
+}
+
+// ---------------------------------------------------------------- reading a source
+
+std::string sourceText(const Taxpayer& tp, FormDataSFD& map, std::string_view source) {
     const Source s = parse(source);
     switch (s.kind) {
     case Source::Method: return methodText(map, s.method);
-    case Source::Field: return fieldText(s.names[0], s.names[1], ret);
-    case Source::Province: return provinceText(s, ret);
+    case Source::Field: return fieldText(tp, s.names[0], s.names[1]);
+    case Source::Province: return provinceText(tp, s);
     case Source::Literal: return std::string(trimView(source));
     case Source::Malformed: break;
     }
     return {};
 }
 
-std::vector<FiledLine> filedLines(int ret) {
-    std::vector<FiledLine> lines;
-    if (!taxpayerAt(ret)) return lines;
-    TaxpayerScope scope(ret);
+void forEachFilingRow(const Taxpayer& tp, const FilingRowFn& row) {
+    TaxpayerScope scope(tp.index());
     for (const char* name : kFilingMaps) {
-        FormDataSFD* map = mapCopy(name, ret);
+        FormDataSFD* map = mapCopy(tp, name);
         if (!map) continue;
         for (int i = 0; i < map->fieldCount; ++i) {
-            const std::string& type = map->getNetfileFieldType(i);
-            std::optional<std::string> v = netfileValue(type, sourceText(*map, map->getNetfileFieldValueType(i), ret));
-            if (!knownType(type)) logLine("Wrong format " + type + " found in field: " + map->getNetfileFieldName(i));
-            if (v) lines.push_back({map->getNetfileFieldName(i), std::move(*v)});
+            const std::string text = sourceText(tp, *map, map->getNetfileFieldValueType(i));
+            row(map->getNetfileFieldName(i), map->getNetfileFieldType(i), text);
         }
     }
-    return lines;
 }
 
+std::vector<FiledLine> filedLines(const Taxpayer& tp) {
+    std::vector<FiledLine> lines;
+    forEachFilingRow(tp, [&](const std::string& code, const std::string& type, const std::string& text) {
+        std::optional<std::string> v = netfileValue(type, text);
+        if (!knownType(type)) logLine("Wrong format " + type + " found in field: " + code);
+        if (v) lines.push_back({code, std::move(*v)});
+    });
+    return lines;
+}
 // ---------------------------------------------------------------- the condensed return's look-up
 
 int findRow(const FormDataSFD& map, std::string_view code) {
@@ -234,13 +348,12 @@ int findRow(const FormDataSFD& map, std::string_view code) {
     }
 }
 
-LookedUpLine lookUpLine(std::string_view code, int ret) {
+LookedUpLine lookUpLine(const Taxpayer& tp, std::string_view code) {
     LookedUpLine out;
     out.code = std::string(code);
-    if (!taxpayerAt(ret)) return out;
-    TaxpayerScope scope(ret);
+    TaxpayerScope scope(tp.index());
     for (const char* name : {"Condense", "Field", "Sfield"}) {
-        FormDataSFD* map = mapCopy(name, ret);
+        FormDataSFD* map = mapCopy(tp, name);
         int row = map ? findRow(*map, code) : -1;
         if (row < 0) continue;
         out.found = true;
@@ -249,18 +362,18 @@ LookedUpLine lookUpLine(std::string_view code, int ret) {
         const std::string& source = map->getNetfileFieldValueType(row);
         const Source s = parse(source);
         if (s.kind == Source::Field) {
-            FieldData* f = fieldAt(s.names[0], s.names[1], 0, ret);
+            FieldData* f = fieldAt(tp, s.names[0], s.names[1]);
             out.value = f ? f->fieldValue().str() : "0";
             if (out.value.empty() && out.type != "A") out.value = "0";
         } else if (s.kind == Source::Province) {
             const std::string& res = residence();
-            const bool mj = textOf("self_employ_province", "ID", 0, ret) == "MJ";
+            const bool mj = textOf(tp, "self_employ_province", "ID") == "MJ";
             out.value = out.type == "A" ? "" : "0";
             for (size_t i = 2; i < s.names.size(); ++i) {
                 std::string_view form = s.names[i];
                 if (res.empty() || form.substr(0, 2) != res || endsWith(form, "MJ") || endsWith(form, "MJR")) continue;
                 if (mj && (form == res + "428" || form == res + "(S11)")) continue;
-                if (FieldData* f = fieldAt(s.names[0], form, 0, ret)) out.value = f->fieldValue().str();
+                if (FieldData* f = fieldAt(tp, s.names[0], form)) out.value = f->fieldValue().str();
             }
         } else if (s.kind == Source::Method) {
             out.value = methodText(*map, s.method);
@@ -275,7 +388,7 @@ LookedUpLine lookUpLine(std::string_view code, int ret) {
     return out;
 }
 
-std::vector<LookedUpLine> lookUpLayoutRow(const std::vector<std::string>& columns, int& count, int ret) {
+std::vector<LookedUpLine> lookUpLayoutRow(const Taxpayer& tp, const std::vector<std::string>& columns, int& count) {
     std::vector<LookedUpLine> entries(2);
     count = 0;
     auto split = [](std::string_view s, char sep) {
@@ -311,7 +424,7 @@ std::vector<LookedUpLine> lookUpLayoutRow(const std::vector<std::string>& column
             entries[i].description = d[0];
             if (d.size() == 2) entries[i].description2 = d[1];
         }
-        LookedUpLine found = lookUpLine(code, ret);
+        LookedUpLine found = lookUpLine(tp, code);
         found.description = entries[i].description;
         found.description2 = entries[i].description2;
         if (grid) found.code = code.substr(0, code.find('_'));
@@ -322,12 +435,10 @@ std::vector<LookedUpLine> lookUpLayoutRow(const std::vector<std::string>& column
 
 // ---------------------------------------------------------------- the start-up check
 
-std::vector<std::string> unresolvedRows(int ret) {
+std::vector<std::string> unresolvedRows(const Taxpayer& tp) {
     std::vector<std::string> faults;
-    Taxpayer* tp = taxpayerAt(ret);
-    if (!tp) return faults;
     auto fieldFault = [&](std::string_view field, std::string_view form) -> std::string {
-        FormBase* d = tp->form(form);
+        FormBase* d = tp.form(form);
         if (!d) return "no form " + std::string(form);
         if (d->internalField) return {};
         FormData* c = d->copy(0);
@@ -335,7 +446,7 @@ std::vector<std::string> unresolvedRows(int ret) {
         return {};
     };
     for (const char* name : {"Field", "Sfield", "Condense"}) {
-        FormDataSFD* map = mapCopy(name, ret);
+        FormDataSFD* map = mapCopy(tp, name);
         if (!map) continue;
         for (int i = 0; i < map->fieldCount; ++i) {
             const std::string& source = map->getNetfileFieldValueType(i);
@@ -372,5 +483,8 @@ std::vector<std::string> unresolvedRows(int ret) {
     }
     return faults;
 }
+
+const std::vector<MissedRead>& missedReads() { return misses(); }
+void clearMissedReads() { misses().clear(); }
 
 } // namespace t1::linemaps

@@ -20,8 +20,7 @@ namespace t1 {
 namespace sfield {
 
 namespace {
-FormBase* formOf(std::string_view form, int ret) {
-    Taxpayer* tp = taxpayerAt(ret < 0 ? calcReturnIndex() : ret);
+FormBase* formOf(const Taxpayer* tp, std::string_view form) {
     FormBase* d = tp ? tp->form(form) : nullptr;
     if (tp && !d) logLine("Sfield: no form " + std::string(form));
     return d;
@@ -29,8 +28,8 @@ FormBase* formOf(std::string_view form, int ret) {
 
 // The field of copy 0 of a built form; a field the copy lacks is logged
 // (the line is not filed; the user is not told).
-FieldData* fieldOf(std::string_view field, std::string_view form, int copy, int ret) {
-    FormBase* d = formOf(form, ret);
+FieldData* fieldOf(const Taxpayer* tp, std::string_view field, std::string_view form, int copy) {
+    FormBase* d = formOf(tp, form);
     if (!d || d->internalField) return nullptr;
     FormData* c = d->copy(static_cast<size_t>(std::max(copy, 0)));
     FieldData* f = c ? c->field(field) : nullptr;
@@ -39,13 +38,18 @@ FieldData* fieldOf(std::string_view field, std::string_view form, int copy, int 
 }
 } // namespace
 
-double val(std::string_view field, std::string_view form, int copy, int ret) {
-    FieldData* f = fieldOf(field, form, copy, ret);
+double val(std::string_view field, std::string_view form, int copy) {
+    FieldData* f = fieldOf(calcReturn(), field, form, copy);
+    return f ? f->fieldRoundValue().num() : 0;
+}
+
+double spouseVal(std::string_view field, std::string_view form) {
+    FieldData* f = fieldOf(taxpayerAt(getSpouse()), field, form, 0);
     return f ? f->fieldRoundValue().num() : 0;
 }
 
 double sum(std::string_view field, std::string_view form) {
-    FormBase* d = formOf(form, -1);
+    FormBase* d = formOf(calcReturn(), form);
     if (!d) return 0;
     double s = 0;
     for (FormData* c : d->formDatas) {
@@ -60,12 +64,12 @@ double emax(std::string_view field, std::string_view form) { return getFieldMaxV
 double ecount(std::string_view field, std::string_view form) { return getFieldCountValue(field, form); }
 
 std::string textOf(std::string_view field, std::string_view form) {
-    FieldData* f = fieldOf(field, form, 0, -1);
+    FieldData* f = fieldOf(calcReturn(), field, form, 0);
     return f ? f->fieldValue().str() : std::string();
 }
 
 std::string shown(std::string_view field, std::string_view form) {
-    FieldData* f = fieldOf(field, form, 0, -1);
+    FieldData* f = fieldOf(calcReturn(), field, form, 0);
     return f ? f->dispValue : std::string();
 }
 

@@ -33,7 +33,7 @@ std::string indicatorP() {
 // one receives the split amount.
 std::string election(const char* line, int decimals) {
     double v;
-    if (val("line11600", "T1") != 0) v = val(line, "T1032", 0, getSpouse());
+    if (val("line11600", "T1") != 0) v = spouseVal(line, "T1032");
     else if (val("line22", "T1032") == 0) return no();
     else v = val(line, "T1032");
     return decimals == 0 ? whole(v) : amt(v);

@@ -10,9 +10,11 @@
 
 namespace t1::sfield {
 
-// The rounded value of a field of a copy (copy 0) of the current return, or
-// of return `ret`; 0 while the form is not built.
-double val(std::string_view field, std::string_view form, int copy = 0, int ret = -1);
+// The rounded value of a field of a copy (copy 0) of the current return; 0
+// while the form is not built.
+double val(std::string_view field, std::string_view form, int copy = 0);
+// The same on copy 0 of the other return: the spouse's of the current one.
+double spouseVal(std::string_view field, std::string_view form);
 // The sum of the field's rounded values over every copy of the form.
 double sum(std::string_view field, std::string_view form);
 // The engine's sum (unrounded), largest value (from 0) and count of copies

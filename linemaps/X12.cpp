@@ -1,7 +1,6 @@
 #include "linemaps/X12.h"
 
 #include "linemaps/LineReader.h"
-#include "linemaps/Reads.h"
 #include "model/Accessors.h"
 #include "model/FieldData.h"
 #include "model/Globals.h"
@@ -404,7 +403,8 @@ bool FormX12::IsMarried() {
         if (single)
             return amount("line22", "T1032") != 0 || amount("line30300", "T1") != 0 || spouseAmount != 0 ||
                    amount("line32600", "T1") != 0 || transfer != 0;
-        return amount("line22", "T1032") != 0 || amount("line22", "T1032", 0, getSpouse()) != 0;
+        const Taxpayer* other = taxpayerAt(getSpouse());
+        return amount("line22", "T1032") != 0 || (other && amount(*other, "line22", "T1032") != 0);
     }
     return single && (amount("line30300", "T1") != 0 || spouseAmount != 0);
 }

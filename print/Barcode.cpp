@@ -3,7 +3,6 @@
 #include "document/Resources.h"
 #include "forms/slips/Getters.h"
 #include "linemaps/LineReader.h"
-#include "linemaps/Reads.h"
 #include "linemaps/X12.h"
 #include "model/FieldData.h"
 #include "model/FormBase.h"
@@ -179,12 +178,12 @@ BarcodeSlot splitBarcodeText(const std::string& text) {
 namespace {
 
 // A header value of the return's table by its source kind.
-std::string returnHeaderValue(const BarcodeField& f, int ret) {
+std::string returnHeaderValue(const BarcodeField& f, const Taxpayer& tp) {
     if (f.kind == "0") return f.reference;
     if (f.kind == "1") {
         std::vector<std::string_view> names = splitAt(f.reference, ',');
         if (names.size() < 2) return {};
-        FieldData* fd = linemaps::fieldAt(trimView(names[0]), trimView(names[1]), 0, ret);
+        FieldData* fd = linemaps::fieldAt(tp, trimView(names[0]), trimView(names[1]));
         if (!fd) return {};
         Value v = fd->fieldValue();
         if (!v.isNumber()) return v.str();
@@ -222,27 +221,22 @@ std::optional<std::string> lineEntry(const std::string& code, const std::string&
 
 std::vector<std::string> returnLineEntries(int ret) {
     std::vector<std::string> entries;
-    if (!taxpayerAt(ret)) return entries;
-    TaxpayerScope scope(ret);
+    const Taxpayer* tp = taxpayerAt(ret);
+    if (!tp) return entries;
     FlagScope in2D(linemaps::in2D, true);
-    for (const char* name : linemaps::kFilingMaps) {
-        FormDataSFD* map = linemaps::mapCopy(name, ret);
-        if (!map) continue;
-        for (int i = 0; i < map->fieldCount; ++i) {
-            const std::string text = linemaps::sourceText(*map, map->getNetfileFieldValueType(i), ret);
-            if (auto e = lineEntry(map->getNetfileFieldName(i), map->getNetfileFieldType(i), text, {}))
-                entries.push_back(std::move(*e));
-        }
-    }
+    linemaps::forEachFilingRow(*tp, [&](const std::string& code, const std::string& type, const std::string& text) {
+        if (auto e = lineEntry(code, type, text, {})) entries.push_back(std::move(*e));
+    });
     return entries;
 }
 
 std::optional<std::string> returnBarcodeText(int ret) {
-    if (!taxpayerAt(ret)) return std::nullopt;
+    const Taxpayer* tp = taxpayerAt(ret);
+    if (!tp) return std::nullopt;
     TaxpayerScope scope(ret);
     FlagScope in2D(linemaps::in2D, true);
     std::string header;
-    for (const BarcodeField& f : readBarcodeTable("2D")) header += layOutField(f, toAscii(returnHeaderValue(f, ret)));
+    for (const BarcodeField& f : readBarcodeTable("2D")) header += layOutField(f, toAscii(returnHeaderValue(f, *tp)));
     return assembleBarcodeText(header, returnLineEntries(ret));
 }
 
@@ -286,7 +280,7 @@ std::string statementHeaderValue(const BarcodeField& f, const FormDataSFD& copy,
             fd = copy.field(trimView(f.reference));
         else
             fd = linemaps::fieldAt(trimView(std::string_view(f.reference).substr(0, comma)),
-                                   trimView(std::string_view(f.reference).substr(comma + 1)), 0, -1);
+                                   trimView(std::string_view(f.reference).substr(comma + 1)));
         if (!fd) return {};
         Value v = fd->fieldValue();
         return v.isNumber() ? shortNumber(v.num()) : v.str();

@@ -4,7 +4,6 @@
 #include "document/Resources.h"
 #include "linemaps/CondenseFlags.h"
 #include "linemaps/LineReader.h"
-#include "linemaps/Reads.h"
 #include "model/Messages.h"
 #include "model/Numbers.h"
 #include "model/Session.h"
@@ -124,7 +123,7 @@ const char* const kNumberInput =
 
 class Run {
 public:
-    Run(int ret, const CondensedFiles& files) : ret_(ret), files_(files) {}
+    Run(const Taxpayer& tp, const CondensedFiles& files) : tp_(tp), files_(files) {}
 
     CondensedRun go() {
         out_.currCondense = 3;
@@ -281,7 +280,7 @@ private:
             shown_ = 0;
         } else if (kind == "2") {
             const std::string title = f.size() > 1 ? f[1] : "";
-            const bool rc381 = linemaps::amount("RC381", "S8", 0, ret_) == 1;
+            const bool rc381 = linemaps::amount(tp_, "RC381", "S8") == 1;
             if ((title == "RC381" && !rc381) || (title == "Schedule 8" && rc381)) {
                 skip_ = true;
                 return;
@@ -309,7 +308,7 @@ private:
 
     void lineRow(const std::string& kind, const std::vector<std::string>& f) {
         int count = 0;
-        std::vector<linemaps::LookedUpLine> e = linemaps::lookUpLayoutRow(f, count, ret_);
+        std::vector<linemaps::LookedUpLine> e = linemaps::lookUpLayoutRow(tp_, f, count);
         const bool two = count >= 2;
         if (kind == "3" || kind == "4") {
             if (two ? readsZero(e[0].value) && readsZero(e[1].value) : readsZero(e[0].value)) return;
@@ -416,7 +415,7 @@ private:
         if (skip_) return;
         condenseField = condenseFieldP = condenseNoField = false;
         int count = 0;
-        std::vector<linemaps::LookedUpLine> e = linemaps::lookUpLayoutRow(f, count, ret_);
+        std::vector<linemaps::LookedUpLine> e = linemaps::lookUpLayoutRow(tp_, f, count);
         if (count >= 2) {
             if (readsZero(e[0].value) && readsZero(e[1].value)) return;
         } else {
@@ -448,7 +447,7 @@ private:
         }
     }
 
-    int ret_;
+    const Taxpayer& tp_;
     const CondensedFiles& files_;
     CondensedRun out_;
     std::string page_, tail_, furtherHead_, file_;
@@ -504,9 +503,10 @@ CondensedFiles defaultCondensedFiles(const std::string& outFolder) {
 }
 
 CondensedRun generateCondensed(int ret, const CondensedFiles& files) {
-    if (!taxpayerAt(ret)) return {};
+    const Taxpayer* tp = taxpayerAt(ret);
+    if (!tp) return {};
     TaxpayerScope scope(ret);
-    return Run(ret, files).go();
+    return Run(*tp, files).go();
 }
 
 } // namespace t1::print

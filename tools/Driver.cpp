@@ -11,7 +11,6 @@
 #include "document/WorkBook.h"
 #include "interview/Interview.h"
 #include "linemaps/LineReader.h"
-#include "linemaps/Reads.h"
 #include "model/Entry.h"
 #include "model/FieldData.h"
 #include "model/FormBase.h"
@@ -354,8 +353,9 @@ int run(const std::vector<std::string>& args, std::string& out, std::string& err
     // taxpayer's, then the spouse's marked "@2".
     if (lines)
         for (int ret = 0; ret < session().taxpayerNumber; ++ret)
-            for (const linemaps::FiledLine& l : linemaps::filedLines(ret))
-                out += l.code + (ret == 1 ? "@2=" : "=") + l.value + "\n";
+            if (const Taxpayer* tp = taxpayerAt(ret))
+                for (const linemaps::FiledLine& l : linemaps::filedLines(*tp))
+                    out += l.code + (ret == 1 ? "@2=" : "=") + l.value + "\n";
     // The review of each return: its findings, Errors first.
     if (review)
         for (int ret = 0; ret < session().taxpayerNumber; ++ret) {
@@ -370,8 +370,10 @@ int run(const std::vector<std::string>& args, std::string& out, std::string& err
         for (int ret = 0; ret < session().taxpayerNumber; ++ret) {
             cra::FindingsList findings;
             cra::outputNetfileXML(1, ret, findings);
-            if (!linemaps::textOf("individual", "T1135", 0, ret).empty()) cra::outputNetfileXML(11, ret, findings);
-            if (!linemaps::textOf("individual", "T1134", 0, ret).empty()) cra::outputNetfileXML(61, ret, findings);
+            const Taxpayer* tp = taxpayerAt(ret);
+            auto used = [&](const char* form) { return tp && !linemaps::textOf(*tp, "individual", form).empty(); };
+            if (used("T1135")) cra::outputNetfileXML(11, ret, findings);
+            if (used("T1134")) cra::outputNetfileXML(61, ret, findings);
             for (const cra::Finding& f : findings.rows())
                 out += (ret == 1 ? "@2 " : "") + cra::FindingsList::line(f) + "\n";
         }
@@ -390,7 +392,8 @@ int run(const std::vector<std::string>& args, std::string& out, std::string& err
     for (const auto& [path, code] : foreign) {
         if (path->empty()) continue;
         const char* form = code == cra::kT1135Create ? "T1135" : "T1134";
-        if (linemaps::textOf("individual", form, 0, 0).empty()) {
+        const Taxpayer* tp = taxpayerAt(0);
+        if (!tp || linemaps::textOf(*tp, "individual", form).empty()) {
             err += std::string("Form ") + form + " is not used in the tax return.\n";
             return 2;
         }

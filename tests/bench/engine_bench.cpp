@@ -350,7 +350,7 @@ void BM_FiledLinesCouple(benchmark::State& state) {
     }
     size_t rows = 0;
     for (auto _ : state) {
-        rows = linemaps::filedLines(0).size() + linemaps::filedLines(1).size();
+        rows = linemaps::filedLines(*taxpayerAt(0)).size() + linemaps::filedLines(*taxpayerAt(1)).size();
         benchmark::DoNotOptimize(rows);
     }
     if (rows == 0) state.SkipWithError("no line filed");

@@ -8,7 +8,7 @@
 #include "document/Resources.h"
 #include "document/Session.h"
 #include "document/XmlSafe.h"
-#include "linemaps/Reads.h"
+#include "linemaps/LineReader.h"
 #include "model/FieldData.h"
 #include "model/Globals.h"
 #include "platform/testing/ScriptedPlatform.h"
@@ -71,7 +71,8 @@ protected:
         return dir.string() + "/";
     }
     FieldData* field(const std::string& form, const std::string& name, int copy = 0, int ret = 0) {
-        return linemaps::fieldAt(name, form, copy, ret);
+        const Taxpayer* tp = taxpayerAt(ret);
+        return tp ? linemaps::fieldAt(*tp, name, form, copy) : nullptr;
     }
     std::unique_ptr<platform::testing::ScriptedPlatform> ui;
     std::filesystem::path scratch;

@@ -23,7 +23,7 @@ protected:
                   0)
             << err;
         help = ownHelpFolder();
-        before = linemaps::filedLines(0);
+        before = linemaps::filedLines(*taxpayerAt(0));
         path = (scratch / "netfile.xml").string();
     }
     // The message the user saw, and the return as it was.
@@ -31,7 +31,7 @@ protected:
         EXPECT_NE(result, 0);
         ASSERT_FALSE(ui->alertsShown.empty());
         EXPECT_NE(ui->lastAlertBody().find(message), std::string::npos) << ui->lastAlertBody();
-        EXPECT_EQ(linemaps::filedLines(0), before);
+        EXPECT_EQ(linemaps::filedLines(*taxpayerAt(0)), before);
     }
     std::string help, path;
     std::vector<linemaps::FiledLine> before;

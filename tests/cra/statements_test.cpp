@@ -72,7 +72,7 @@ TEST_F(CraModel, AFarmStatementListsItsCommodities) {
 // misspelt name would drop an element silently.
 TEST_F(CraModel, EveryNameTheTemplatesCallExists) {
     ASSERT_EQ(drive({"--set", "ID.dec31_province=ON"}), 0) << err;
-    auto* x12 = dynamic_cast<FormX12*>(linemaps::mapCopy("X12", 0));
+    auto* x12 = dynamic_cast<FormX12*>(linemaps::mapCopy(*taxpayerAt(0), "X12"));
     ASSERT_NE(x12, nullptr);
     const std::string help = std::string(T1_BUILD_DIR) + "/config/HelpFiles/";
     auto names = [](xmlNode* root, std::vector<std::pair<char, std::string>>& out) {

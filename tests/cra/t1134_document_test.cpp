@@ -7,7 +7,7 @@
 #include "forms/foreign/T11341.h"
 #include "forms/slips/Getters.h"
 #include "document/SubForms.h"
-#include "linemaps/Reads.h"
+#include "linemaps/LineReader.h"
 #include "model/FormBase.h"
 #include "model/Taxpayer.h"
 
@@ -49,7 +49,7 @@ std::vector<std::string> twoAffiliates(std::vector<std::string> more) {
 
 TEST_F(CraModel, TwoAffiliatesFileASummaryAKeyTableAndTwoSupplements) {
     ASSERT_EQ(drive(twoAffiliates({"--set", "T1134.entity=X", "--set", "T11341#1.fa_employee_num15=X"})), 0) << err;
-    EXPECT_EQ(linemaps::textOf("fa_name", "T11341", 1, 0), "Alpha GmbH");
+    EXPECT_EQ(linemaps::textOf(*taxpayerAt(0), "fa_name", "T11341", 1), "Alpha GmbH");
     const std::string path = (scratch / "t1134.xml").string();
     ASSERT_EQ(cra::writeBareDocument(cra::kT1134Create, 0, path), 0) << ui->lastAlertBody();
     EXPECT_EQ(cra::is_valid(path, std::string(T1_BUILD_DIR) +

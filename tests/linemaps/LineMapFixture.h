@@ -6,7 +6,6 @@
 #include "forms/FormsState.h"
 #include "linemaps/CondenseFlags.h"
 #include "linemaps/LineReader.h"
-#include "linemaps/Reads.h"
 #include "model/FieldData.h"
 #include "model/FormBase.h"
 #include "model/Globals.h"
@@ -75,7 +74,7 @@ protected:
     }
     template <class Map>
     Map& map(const char* name, int ret = 0) {
-        auto* m = dynamic_cast<Map*>(linemaps::mapCopy(name, ret));
+        auto* m = dynamic_cast<Map*>(linemaps::mapCopy(*taxpayerAt(ret), name));
         EXPECT_NE(m, nullptr) << name;
         return *m;
     }

@@ -118,11 +118,11 @@ TEST_F(LineMaps, EveryNameResolvesOnAFullReturn) {
     ui->alertsShown.clear();
     for (int ret = 0; ret < 2; ++ret) {
         // Manitoba's form has no line 61250 yet: its row reads nothing.
-        for (const std::string& fault : linemaps::unresolvedRows(ret))
+        for (const std::string& fault : linemaps::unresolvedRows(*taxpayerAt(ret)))
             if (fault.rfind("Sfield row 61250:", 0) != 0) ADD_FAILURE() << fault;
         TaxpayerScope scope(ret);
         for (const char* name : {"Field", "Sfield", "Condense", "X12"}) {
-            auto* copy = dynamic_cast<LineMapCopy*>(linemaps::mapCopy(name, ret));
+            auto* copy = dynamic_cast<LineMapCopy*>(linemaps::mapCopy(*taxpayerAt(ret), name));
             ASSERT_NE(copy, nullptr) << name << " is no line map";
             for (std::string_view method : copy->lineMethodNames()) copy->callLineMethod(method);
             if (auto* x12 = dynamic_cast<FormX12*>(copy)) {
@@ -130,7 +130,7 @@ TEST_F(LineMaps, EveryNameResolvesOnAFullReturn) {
                 EXPECT_TRUE(x12->callCondition("IsQ2C").has_value());
             }
         }
-        linemaps::filedLines(ret);
+        linemaps::filedLines(*taxpayerAt(ret));
     }
     for (const auto& miss : linemaps::missedReads()) ADD_FAILURE() << "no field " << miss.field << " on " << miss.form;
     EXPECT_TRUE(ui->alertsShown.empty());
@@ -195,7 +195,7 @@ TEST_F(LineMaps, DirectDepositReachesNoDocument) {
     FormField& f = map<FormField>("Field");
     for (const char* m : {"line460", "line461", "line462"}) EXPECT_FALSE(f.callLineMethod(m)) << m;
     std::string filed;
-    for (const linemaps::FiledLine& l : linemaps::filedLines(0)) filed += l.code + "=" + l.value + "\n";
+    for (const linemaps::FiledLine& l : linemaps::filedLines(*taxpayerAt(0))) filed += l.code + "=" + l.value + "\n";
     EXPECT_NE(filed.find("12100=1000"), std::string::npos) << filed;
     std::string barcode;
     for (const std::string& e : print::returnLineEntries(0)) barcode += e + "-";
@@ -228,17 +228,17 @@ TEST_F(LineMaps, ProvinceSourceFollowsTheJurisdictions) {
     put("ON428", "line58040", "11000");
     put("AB428", "line58040", "22000");
     const char* all = "(line58040, province, AB428,BC428,MB428,NB428,NL428,NS428,NT428,NU428,ON428,PE428,SK428,YT428)";
-    EXPECT_EQ(linemaps::sourceText(f, all, 0), "11000.00");
-    EXPECT_EQ(linemaps::sourceText(f, "(line56150,province,T2203NL)", 0), "");
-    EXPECT_EQ(linemaps::sourceText(f, "(line60030,province,AB428,AB428MJ)", 0), "");
+    EXPECT_EQ(linemaps::sourceText(*taxpayerAt(0), f, all), "11000.00");
+    EXPECT_EQ(linemaps::sourceText(*taxpayerAt(0), f, "(line56150,province,T2203NL)"), "");
+    EXPECT_EQ(linemaps::sourceText(*taxpayerAt(0), f, "(line60030,province,AB428,AB428MJ)"), "");
     // Several jurisdictions: the residence's 428 is passed over; of the
     // 428MJ forms of the provinces in use, the last one gives the value.
     put("ID", "self_employ_province", "MJ");
     put("T2203", "line52120", "10000");   // income allocated to Nova Scotia
-    EXPECT_EQ(linemaps::sourceText(f, all, 0), "");
+    EXPECT_EQ(linemaps::sourceText(*taxpayerAt(0), f, all), "");
     put("NS428MJ", "line62150", "30");
     put("ON428MJ", "line62150", "40");
-    EXPECT_EQ(linemaps::sourceText(f, "(line62150,province,NS428,ON428,NS428MJ,ON428MJ)", 0), "40.00");
+    EXPECT_EQ(linemaps::sourceText(*taxpayerAt(0), f, "(line62150,province,NS428,ON428,NS428MJ,ON428MJ)"), "40.00");
 }
 
 // Several jurisdictions, residence Newfoundland and Labrador, income
@@ -250,9 +250,9 @@ TEST_F(LineMaps, AllocationLineOfAnotherProvinceMarksTheLine) {
     put("ID", "self_employ_province", "MJ");
     put("T2203", "line52110", "5000");
     put("T2203", "line56230", "75");
-    EXPECT_EQ(linemaps::sourceText(f, "(line56220,province,T2203NL)", 0), "1.00");
+    EXPECT_EQ(linemaps::sourceText(*taxpayerAt(0), f, "(line56220,province,T2203NL)"), "1.00");
     put("T2203", "line56230", "0");
-    EXPECT_EQ(linemaps::sourceText(f, "(line56220,province,T2203NL)", 0), "0.00");
+    EXPECT_EQ(linemaps::sourceText(*taxpayerAt(0), f, "(line56220,province,T2203NL)"), "0.00");
 }
 
 // The condensed return looks a code up in "Condense", then "Field".
@@ -271,25 +271,25 @@ TEST_F(LineMaps, CondensedReturnLooksUpCondenseFirst) {
     put("T1A", "line66550_day", "9");
     EXPECT_EQ(c.line66550(), "20210309");
     put("T1", "line23600", "48000");
-    linemaps::LookedUpLine l = linemaps::lookUpLine("23600", 0);
+    linemaps::LookedUpLine l = linemaps::lookUpLine(*taxpayerAt(0), "23600");
     EXPECT_FALSE(l.filingMap);
     EXPECT_EQ(numberOf(l.value), 48000);
-    l = linemaps::lookUpLine("10100", 0);
+    l = linemaps::lookUpLine(*taxpayerAt(0), "10100");
     EXPECT_TRUE(l.found && l.filingMap);
     EXPECT_EQ(l.type, "$");
     // A grid row: the code comes back without its ending; a row of other
     // provinces only reads "0" and ends the look-up.
     int count = 0;
-    auto row = linemaps::lookUpLayoutRow({"5", "50371_S8\\56050"}, count, 0);
+    auto row = linemaps::lookUpLayoutRow(*taxpayerAt(0), {"5", "50371_S8\\56050"}, count);
     EXPECT_EQ(count, 2);
     EXPECT_EQ(row[0].code, "50371");
     EXPECT_FALSE(row[0].filingMap);
     EXPECT_EQ(row[1].value, "1");
-    row = linemaps::lookUpLayoutRow({"5", "56090,BC\\56050"}, count, 0);
+    row = linemaps::lookUpLayoutRow(*taxpayerAt(0), {"5", "56090,BC\\56050"}, count);
     EXPECT_EQ(row[0].value, "0");
     EXPECT_FALSE(row[1].found);
     EXPECT_TRUE(ui->alertsShown.empty());
-    linemaps::lookUpLine("12345", 0);
+    linemaps::lookUpLine(*taxpayerAt(0), "12345");
     EXPECT_FALSE(ui->alertsShown.empty());
 }
 

@@ -271,7 +271,7 @@ TEST_F(StatementBarcodes, TheShippedTablesNameOnlyWhatExists) {
         FormData* c = copyOf(form, 0);
         return c && c->field(field);
     };
-    auto* x12 = dynamic_cast<LineMapCopy*>(linemaps::mapCopy("X12", 0));
+    auto* x12 = dynamic_cast<LineMapCopy*>(linemaps::mapCopy(*taxpayerAt(0), "X12"));
     ASSERT_NE(x12, nullptr);
     std::vector<BarcodeField> table = readBarcodeTable("2D");
     ASSERT_FALSE(table.empty());
