@@ -19,7 +19,7 @@
 //
 // Some families add kinds that read a figure of their own table; their
 // frames give the formula (forms/provincial/Form428.h and
-// forms/provincial/credits2/EquityCredit.h say what each does):
+// forms/provincial/tforms/EquityCredit.h say what each does):
 //   the 428 forms:       MINTAX, FOREIGN, GUARD, SHARE, MJLINE (and the
 //                        bracket chart's own two kinds)
 //   the equity credits:  CAP, LEASTCAP, LIMITED, TAX

@@ -168,7 +168,7 @@ struct LinkPool {
             return;
         }
         SrcEntry*& head = freed[classOf(cap)];
-        std::memcpy(p, &head, sizeof head);
+        std::memcpy(static_cast<void*>(p), &head, sizeof head);   // the free room holds the next link
         head = p;
     }
 };

@@ -24,8 +24,6 @@ constexpr const char* kExpenses[] = {"line8521", "line8523", "line8590", "line86
                                      "line8810", "line8811", "line8860", "line8871", "line8910", "line8960",
                                      "line9060", "line9180", "line9200", "line9220", "line9224", "line9275"};
 
-double sumOf(std::initializer_list<const char*> names) { return FormData::numSum(names); }
-
 const business::StatementBlocks kBlocks{.cca = &kCca, .motor = &kMotor};
 
 } // namespace

@@ -62,6 +62,16 @@ class RegistryTable(unittest.TestCase):
         self.refused(without("AB(S11)"), "FormAB_S11s", "forms/provincial/schedules/ProvS11.h")
         self.refused(changed("T5007", header="", **{"class": ""}), "FormT5007s")
 
+    def test_a_provincial_credit_form_in_the_other_folder_is_named(self):
+        # A 479 (a 50NN- number) lives in credits/, a T form in tforms/.
+        cases = [
+            ("MB479", changed("MB479", number=""), "forms/provincial/tforms/"),
+            ("T88", changed("T88", number="5010-TC"), "forms/provincial/credits/"),
+        ]
+        for name, rows, folder in cases:
+            with self.subTest(name=name):
+                self.refused(rows, "line %d (%s)" % (row(name)["_line"], name), folder)
+
     def test_a_second_row_for_a_form_is_named(self):
         self.refused(TABLE + [dict(row("T5007"), _line=999)], "line 999 (T5007)")
 

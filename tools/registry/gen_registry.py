@@ -73,6 +73,19 @@ def getters(cls):
     return "getters" + cls
 
 
+# The provincial credit forms live in two folders by their number: a form of
+# a province's own return package (a 50NN- number: the 479s, their schedules
+# and worksheets) in credits/, a T-numbered form in tforms/.
+PROVINCIAL_CREDITS = ("forms/provincial/credits/", "forms/provincial/tforms/")
+
+
+def provincial_credit_folder(r):
+    """The folder a provincial credit form belongs in; None for any other form."""
+    if not r["header"].startswith(PROVINCIAL_CREDITS):
+        return None
+    return PROVINCIAL_CREDITS[0] if re.match(r"50\d\d-", r["number"]) else PROVINCIAL_CREDITS[1]
+
+
 def generate(root, forms):
     """{relative path: text} of the registry's sources."""
     classes = declared(root)
@@ -91,6 +104,9 @@ def generate(root, forms):
             raise TableError("%s: no header %s" % (where, header))
         if classes.get(cls) != header:
             raise TableError("%s: %s declares no class %s" % (where, header, cls))
+        folder = provincial_credit_folder(r)
+        if folder and not header.startswith(folder):
+            raise TableError("%s: a provincial credit form numbered %s lives in %s" % (where, r["number"] or r["name"], folder))
     registered = {r["class"] for r in forms if r["class"]}
     for cls, header in sorted(classes.items()):
         if cls not in registered:

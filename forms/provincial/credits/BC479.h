@@ -5,7 +5,7 @@
 // line 42.
 #pragma once
 
-#include "forms/provincial/credits/CreditForm.h"
+#include "forms/provincial/CreditForm.h"
 
 namespace t1 {
 

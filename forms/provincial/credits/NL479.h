@@ -3,7 +3,7 @@
 // T1129. T1 line 47900 takes line 9.
 #pragma once
 
-#include "forms/provincial/credits/CreditForm.h"
+#include "forms/provincial/CreditForm.h"
 
 namespace t1 {
 

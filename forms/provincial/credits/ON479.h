@@ -5,7 +5,7 @@
 // credit (ON-WSA). T1 line 47900 takes line 20.
 #pragma once
 
-#include "forms/provincial/credits/CreditForm.h"
+#include "forms/provincial/CreditForm.h"
 
 namespace t1 {
 

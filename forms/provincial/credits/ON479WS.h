@@ -3,7 +3,7 @@
 // band; ON479 takes the columns' line 7. Never printed.
 #pragma once
 
-#include "forms/provincial/credits/CreditForm.h"
+#include "forms/provincial/CreditForm.h"
 
 namespace t1 {
 

@@ -4,7 +4,7 @@
 // 63050 takes line 8.
 #pragma once
 
-#include "forms/provincial/credits/CreditForm.h"
+#include "forms/provincial/CreditForm.h"
 
 namespace t1 {
 

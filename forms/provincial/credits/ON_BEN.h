@@ -4,7 +4,7 @@
 // read by the filing line map and the review.
 #pragma once
 
-#include "forms/provincial/credits/CreditForm.h"
+#include "forms/provincial/CreditForm.h"
 
 namespace t1 {
 

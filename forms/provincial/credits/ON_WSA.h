@@ -3,7 +3,7 @@
 // 63300) and counts the placements that give one (line 63260).
 #pragma once
 
-#include "forms/provincial/credits/CreditForm.h"
+#include "forms/provincial/CreditForm.h"
 
 namespace t1 {
 

@@ -5,7 +5,7 @@
 // which T1 line 47900 takes).
 #pragma once
 
-#include "forms/provincial/credits/CreditForm.h"
+#include "forms/provincial/CreditForm.h"
 
 namespace t1 {
 

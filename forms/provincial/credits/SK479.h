@@ -3,7 +3,7 @@
 // 60,000. T1 line 47900 takes line 59800.
 #pragma once
 
-#include "forms/provincial/credits/CreditForm.h"
+#include "forms/provincial/CreditForm.h"
 
 namespace t1 {
 
