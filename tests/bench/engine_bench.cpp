@@ -214,7 +214,7 @@ void BM_OpenT4Copies(benchmark::State& state) {
 BENCHMARK(BM_OpenT4Copies)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // The process's resident memory, in megabytes.
-double residentMB() {
+[[maybe_unused]] double residentMB() {
     long pages = 0, resident = 0;
     if (FILE* f = std::fopen("/proc/self/statm", "r")) {
         if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
