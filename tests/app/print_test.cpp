@@ -563,14 +563,18 @@ TEST_F(PageScript, EveryPrintPageHoldsItsWholeContentFilledToItsLongest) {
     ASSERT_GT(files.size(), 100);
     // Three pages at a time, each checked as soon as it has loaded.
     std::vector<QString> results(static_cast<size_t>(files.size()));
-    std::vector<std::unique_ptr<QWebEnginePage>> lanes;
     qsizetype next = 0, done = 0;
+    // A page let go of with a script pending answers it as it goes: from
+    // then on an answer only ends.
+    bool stopping = false;
     std::function<void(QWebEnginePage*)> start = [&](QWebEnginePage* p) {
-        if (next >= files.size()) return;
+        if (stopping || next >= files.size()) return;
         const size_t f = static_cast<size_t>(next++);
         QObject::connect(p, &QWebEnginePage::loadFinished, p, [&, p, f](bool) {
             QObject::disconnect(p, &QWebEnginePage::loadFinished, nullptr, nullptr);
+            if (stopping) return;
             p->runJavaScript(check, QWebEngineScript::ApplicationWorld, [&, p, f](const QVariant& v) {
+                if (stopping) return;
                 results[f] = v.toString();
                 ++done;
                 start(p);
@@ -578,6 +582,13 @@ TEST_F(PageScript, EveryPrintPageHoldsItsWholeContentFilledToItsLongest) {
         });
         p->load(QUrl::fromLocalFile(folder.filePath(files[static_cast<qsizetype>(f)])));
     };
+    // The pages go before what their answers write into, even when an
+    // assertion ends the test early.
+    std::vector<std::unique_ptr<QWebEnginePage>> lanes;
+    struct StopFirst {
+        bool& stopping;
+        ~StopFirst() { stopping = true; }
+    } stopFirst{stopping};
     for (int i = 0; i < 3; ++i) {
         lanes.push_back(std::make_unique<QWebEnginePage>());
         start(lanes.back().get());
