@@ -81,9 +81,9 @@ bool catalogueUsed(const Taxpayer& tp, std::string_view form);
 // --- the return and the run ---
 std::string province();                 // the province of residence
 bool couple();                          // a couple's returns
-// The returns a rule names. Each is a return with no forms where there is
-// none (no return built; the other or the spouse's of a single return), so
-// its reads are empty; the rules of a couple ask couple() first.
+// The returns a rule names. Where there is none (no return built, or the
+// other return of a single return) it is a return with no forms, whose
+// reads are empty; the rules of a couple ask couple() first.
 const Taxpayer& thisReturn();           // the return under review
 const Taxpayer& otherReturn();          // the other return of a couple
 // The file's first return (the taxpayer's, on a single return the one
