@@ -17,18 +17,14 @@
 namespace t1::review {
 
 namespace {
-Taxpayer* ret_(int ret) { return taxpayerAt(ret < 0 ? session().currTaxpayer : ret); }
-
-// The field of a copy of a form of a return, or nullptr (form not built).
-FieldData* fieldOf(std::string_view field, std::string_view form, int copy, int ret) {
-    Taxpayer* tp = ret_(ret);
-    FormBase* d = tp ? tp->form(form) : nullptr;
-    if (!d || d->internalField) return nullptr;
-    FormData* c = d->copy(static_cast<size_t>(copy < 0 ? 0 : copy));
-    return c ? c->field(field) : nullptr;
-}
-
 const std::vector<FormData*> kNoCopies;
+
+// What a return a rule names reads as where there is none: no forms, no
+// catalogue entries.
+const Taxpayer& orNone(const Taxpayer* tp) {
+    static const Taxpayer none;
+    return tp ? *tp : none;
+}
 } // namespace
 
 namespace {
@@ -41,31 +37,40 @@ CurrentReview::~CurrentReview() { current_ = saved_; }
 
 const char* const kMJProvinces[12] = {"AB", "BC", "MB", "NB", "NL", "NS", "NT", "NU", "ON", "PE", "SK", "YT"};
 
-double num(std::string_view field, std::string_view form, int copy, int ret) {
-    return current().num(field, form, copy, ret);
+double num(std::string_view field, std::string_view form, int copy) { return num(thisReturn(), field, form, copy); }
+double num(const Taxpayer& tp, std::string_view field, std::string_view form, int copy) {
+    return current().num(tp, field, form, copy);
 }
 
-long intOf(std::string_view field, std::string_view form, int copy, int ret) {
-    return static_cast<long>(std::trunc(num(field, form, copy, ret)));
+long intOf(std::string_view field, std::string_view form, int copy) { return intOf(thisReturn(), field, form, copy); }
+long intOf(const Taxpayer& tp, std::string_view field, std::string_view form, int copy) {
+    return static_cast<long>(std::trunc(num(tp, field, form, copy)));
 }
 
-std::string text(std::string_view field, std::string_view form, int copy, int ret) {
-    return current().text(field, form, copy, ret);
+std::string text(std::string_view field, std::string_view form, int copy) {
+    return text(thisReturn(), field, form, copy);
+}
+std::string text(const Taxpayer& tp, std::string_view field, std::string_view form, int copy) {
+    return current().text(tp, field, form, copy);
 }
 
-bool filled(std::string_view field, std::string_view form, int copy, int ret) {
-    return current().ticked(field, form, copy, ret);
+bool filled(std::string_view field, std::string_view form, int copy) { return filled(thisReturn(), field, form, copy); }
+bool filled(const Taxpayer& tp, std::string_view field, std::string_view form, int copy) {
+    return current().ticked(tp, field, form, copy);
 }
 
-bool shown(std::string_view field, std::string_view form, int copy, int ret) {
-    return current().entered(field, form, copy, ret);
+bool shown(std::string_view field, std::string_view form, int copy) { return shown(thisReturn(), field, form, copy); }
+bool shown(const Taxpayer& tp, std::string_view field, std::string_view form, int copy) {
+    return current().entered(tp, field, form, copy);
 }
 
-double sum(std::string_view field, std::string_view form, int ret) { return current().sum(field, form, ret); }
+double sum(std::string_view field, std::string_view form) { return sum(thisReturn(), field, form); }
+double sum(const Taxpayer& tp, std::string_view field, std::string_view form) { return current().sum(tp, field, form); }
 
-double countNonZero(std::string_view field, std::string_view form, int ret) {
+double countNonZero(std::string_view field, std::string_view form) { return countNonZero(thisReturn(), field, form); }
+double countNonZero(const Taxpayer& tp, std::string_view field, std::string_view form) {
     double n = 0;
-    for (FormData* c : copies(form, ret))
+    for (FormData* c : copies(tp, form))
         if (FieldData* f = c->field(field)) {
             Value v = f->fieldValue();
             if (v.isNumber() ? v.num() != 0 : !v.str().empty()) n += 1;
@@ -73,13 +78,15 @@ double countNonZero(std::string_view field, std::string_view form, int ret) {
     return n;
 }
 
-const std::vector<FormData*>& copies(std::string_view form, int ret) {
-    FormBase* d = current().def(form, ret);
+const std::vector<FormData*>& copies(std::string_view form) { return copies(thisReturn(), form); }
+const std::vector<FormData*>& copies(const Taxpayer& tp, std::string_view form) {
+    FormBase* d = current().def(tp, form);
     if (!d || d->internalField) return kNoCopies;
     return d->formDatas;
 }
 
-int copyCount(std::string_view form, int ret) { return static_cast<int>(copies(form, ret).size()); }
+int copyCount(std::string_view form) { return copyCount(thisReturn(), form); }
+int copyCount(const Taxpayer& tp, std::string_view form) { return static_cast<int>(copies(tp, form).size()); }
 
 double cnum(const FormData& c, std::string_view field) {
     FieldData* f = c.field(field);
@@ -100,18 +107,23 @@ std::vector<FormData*> subCopies(const FormData& c, std::string_view subForm) {
     return list ? *list : std::vector<FormData*>{};
 }
 
-bool catalogueOff(std::string_view form, int ret) {
-    Taxpayer* tp = ret_(ret);
-    if (!tp) return false;
-    int i = tp->formList.indexOf(form);
-    return i >= 0 && !tp->formList.getFormUsed(i);
+bool catalogueOff(std::string_view form) { return catalogueOff(thisReturn(), form); }
+bool catalogueOff(const Taxpayer& tp, std::string_view form) {
+    const int i = tp.formList.indexOf(form);
+    return i >= 0 && !tp.formList.getFormUsed(i);
 }
 
-bool catalogueUsed(std::string_view form, int ret) { return current().used(form, ret); }
+bool catalogueUsed(std::string_view form) { return catalogueUsed(thisReturn(), form); }
+bool catalogueUsed(const Taxpayer& tp, std::string_view form) { return current().used(tp, form); }
 
 std::string province() { return currProvince; }
 bool couple() { return current().couple(); }
-int otherReturn() { return 1 - session().currTaxpayer; }
+
+const Taxpayer& thisReturn() { return orNone(currentReturn()); }
+const Taxpayer& otherReturn() { return orNone(current().other()); }
+const Taxpayer& taxpayerReturn() { return orNone(taxpayerAt(0)); }
+const Taxpayer& spouseReturn() { return orNone(taxpayerAt(1)); }
+
 bool isMJ() { return text("self_employ_province", "ID") == "MJ"; }
 
 bool allocated(std::string_view prov) {
@@ -148,7 +160,7 @@ void add(const std::string& message, bool error, std::string_view field, std::st
 }
 
 void writeAnswer(std::string_view value, std::string_view field, std::string_view form, bool refreshPage) {
-    FieldData* f = fieldOf(field, form, 0, -1);
+    FieldData* f = current().field(thisReturn(), field, form);
     if (!f) return;
     const std::string before = f->dispValue;
     f->setFieldValue(value);

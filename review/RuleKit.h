@@ -14,6 +14,7 @@ namespace t1 {
 class FormBase;
 class FormData;
 class FieldData;
+class Taxpayer;
 
 namespace review {
 
@@ -36,22 +37,22 @@ bool rule(Review& r) {
     return F();
 }
 
-// --- reads of the return under review (ret -1), or of return index ret ---
+// --- reads of the return under review ---
 // The number of a field of a copy (from 0); an empty or missing field is 0.
-double num(std::string_view field, std::string_view form, int copy = 0, int ret = -1);
+double num(std::string_view field, std::string_view form, int copy = 0);
 // The whole number of a field (truncated toward zero).
-long intOf(std::string_view field, std::string_view form, int copy = 0, int ret = -1);
+long intOf(std::string_view field, std::string_view form, int copy = 0);
 // The text of a field; a missing field or unbuilt form gives "".
-std::string text(std::string_view field, std::string_view form, int copy = 0, int ret = -1);
-bool filled(std::string_view field, std::string_view form, int copy = 0, int ret = -1);
+std::string text(std::string_view field, std::string_view form, int copy = 0);
+bool filled(std::string_view field, std::string_view form, int copy = 0);
 // The field's display text is not empty (an entered 0 counts).
-bool shown(std::string_view field, std::string_view form, int copy = 0, int ret = -1);
-double sum(std::string_view field, std::string_view form, int ret = -1);
-double countNonZero(std::string_view field, std::string_view form, int ret = -1);
+bool shown(std::string_view field, std::string_view form, int copy = 0);
+double sum(std::string_view field, std::string_view form);
+double countNonZero(std::string_view field, std::string_view form);
 
 // The form's copies in order (none when the form is not built).
-const std::vector<FormData*>& copies(std::string_view form, int ret = -1);
-int copyCount(std::string_view form, int ret = -1);
+const std::vector<FormData*>& copies(std::string_view form);
+int copyCount(std::string_view form);
 // A copy's own field as a number or a text.
 double cnum(const FormData& c, std::string_view field);
 std::string ctext(const FormData& c, std::string_view field);
@@ -60,14 +61,35 @@ bool cfilled(const FormData& c, std::string_view field);
 std::vector<FormData*> subCopies(const FormData& c, std::string_view subForm);
 
 // The catalogue guard: the first entry named `form` exists and is not used.
-bool catalogueOff(std::string_view form, int ret = -1);
+bool catalogueOff(std::string_view form);
 // The first entry named `form` exists and is used.
-bool catalogueUsed(std::string_view form, int ret = -1);
+bool catalogueUsed(std::string_view form);
+
+// --- the same reads of a return a rule names (below) ---
+double num(const Taxpayer& tp, std::string_view field, std::string_view form, int copy = 0);
+long intOf(const Taxpayer& tp, std::string_view field, std::string_view form, int copy = 0);
+std::string text(const Taxpayer& tp, std::string_view field, std::string_view form, int copy = 0);
+bool filled(const Taxpayer& tp, std::string_view field, std::string_view form, int copy = 0);
+bool shown(const Taxpayer& tp, std::string_view field, std::string_view form, int copy = 0);
+double sum(const Taxpayer& tp, std::string_view field, std::string_view form);
+double countNonZero(const Taxpayer& tp, std::string_view field, std::string_view form);
+const std::vector<FormData*>& copies(const Taxpayer& tp, std::string_view form);
+int copyCount(const Taxpayer& tp, std::string_view form);
+bool catalogueOff(const Taxpayer& tp, std::string_view form);
+bool catalogueUsed(const Taxpayer& tp, std::string_view form);
 
 // --- the return and the run ---
 std::string province();                 // the province of residence
 bool couple();                          // a couple's returns
-int otherReturn();                      // the index of the other return
+// The returns a rule names. Where there is none (no return built, or the
+// other return of a single return) it is a return with no forms, whose
+// reads are empty; the rules of a couple ask couple() first.
+const Taxpayer& thisReturn();           // the return under review
+const Taxpayer& otherReturn();          // the other return of a couple
+// The file's first return (the taxpayer's, on a single return the one
+// under review) and its second (the spouse's), whichever is shown.
+const Taxpayer& taxpayerReturn();
+const Taxpayer& spouseReturn();
 bool isMJ();                            // ID self_employ_province is "MJ"
 // The allocation gate of a province: MJ and its T2203 line non-zero.
 bool allocated(std::string_view prov);

@@ -22,43 +22,38 @@ Taxpayer* Review::other() const {
 
 bool Review::couple() const { return other() != nullptr; }
 
-FormBase* Review::def(std::string_view form, int ret) const {
-    Taxpayer* tp = ret < 0 ? shown() : taxpayerAt(ret);
-    return tp ? tp->form(form) : nullptr;
-}
+FormBase* Review::def(const Taxpayer& tp, std::string_view form) const { return tp.form(form); }
 
-FieldData* Review::field(std::string_view name, std::string_view form, int copy, int ret) const {
-    FormBase* d = def(form, ret);
+FieldData* Review::field(const Taxpayer& tp, std::string_view name, std::string_view form, int copy) const {
+    FormBase* d = def(tp, form);
     if (!d || d->internalField || copy < 0) return nullptr;
     FormData* c = d->copy(static_cast<size_t>(copy));
     return c ? c->field(name) : nullptr;
 }
 
-double Review::num(std::string_view name, std::string_view form, int copy, int ret) const {
-    FieldData* f = field(name, form, copy, ret);
+double Review::num(const Taxpayer& tp, std::string_view name, std::string_view form, int copy) const {
+    FieldData* f = field(tp, name, form, copy);
     return f ? f->fieldValue().num() : 0;
 }
 
-std::string Review::text(std::string_view name, std::string_view form, int copy, int ret) const {
-    FieldData* f = field(name, form, copy, ret);
+std::string Review::text(const Taxpayer& tp, std::string_view name, std::string_view form, int copy) const {
+    FieldData* f = field(tp, name, form, copy);
     return f ? f->value : std::string();
 }
 
-std::string Review::disp(std::string_view name, std::string_view form, int copy, int ret) const {
-    FieldData* f = field(name, form, copy, ret);
+std::string Review::disp(const Taxpayer& tp, std::string_view name, std::string_view form, int copy) const {
+    FieldData* f = field(tp, name, form, copy);
     return f ? f->dispValue : std::string();
 }
 
-int Review::copies(std::string_view form, int ret) const {
-    FormBase* d = def(form, ret);
+int Review::copies(const Taxpayer& tp, std::string_view form) const {
+    FormBase* d = def(tp, form);
     return d && !d->internalField ? static_cast<int>(d->formDatas.size()) : 0;
 }
 
-bool Review::used(std::string_view form, int ret) const {
-    Taxpayer* tp = ret < 0 ? shown() : taxpayerAt(ret);
-    if (!tp) return false;
-    const int i = tp->formList.indexOf(form);
-    return i >= 0 && tp->formList.getFormUsed(i);
+bool Review::used(const Taxpayer& tp, std::string_view form) const {
+    const int i = tp.formList.indexOf(form);
+    return i >= 0 && tp.formList.getFormUsed(i);
 }
 
 bool Review::inUseOrUnlisted(std::string_view form) const {
@@ -68,9 +63,9 @@ bool Review::inUseOrUnlisted(std::string_view form) const {
     return i < 0 || tp->formList.getFormUsed(i);
 }
 
-double Review::sum(std::string_view name, std::string_view form, int ret) const {
+double Review::sum(const Taxpayer& tp, std::string_view name, std::string_view form) const {
     double s = 0;
-    for (int i = 0, n = copies(form, ret); i < n; ++i) s += num(name, form, i, ret);
+    for (int i = 0, n = copies(tp, form); i < n; ++i) s += num(tp, name, form, i);
     return s;
 }
 

@@ -39,34 +39,37 @@ public:
     explicit Review(ReviewList& list) : list(list) {}
     ReviewList& list;
 
-    // --- the return shown (ret 0: the taxpayer, 1: the spouse; -1 the shown one) ---
+    // --- the return shown, and the other return of a couple ---
     Taxpayer* shown() const;
-    Taxpayer* other() const;     // the other return of a couple, nullptr for a single return
+    Taxpayer* other() const;     // nullptr for a single return
     bool couple() const;
-    FormBase* def(std::string_view form, int ret = -1) const;
-    FieldData* field(std::string_view name, std::string_view form, int copy = 0, int ret = -1) const;
+
+    // --- reads of a return (review/RuleKit.h hands in the return shown or
+    // the one a rule names) ---
+    FormBase* def(const Taxpayer& tp, std::string_view form) const;
+    FieldData* field(const Taxpayer& tp, std::string_view name, std::string_view form, int copy = 0) const;
     // A number (an empty or missing field: 0).
-    double num(std::string_view name, std::string_view form, int copy = 0, int ret = -1) const;
+    double num(const Taxpayer& tp, std::string_view name, std::string_view form, int copy = 0) const;
     // The stored text ("" for a missing field).
-    std::string text(std::string_view name, std::string_view form, int copy = 0, int ret = -1) const;
+    std::string text(const Taxpayer& tp, std::string_view name, std::string_view form, int copy = 0) const;
     // The display text: whether something was entered.
-    std::string disp(std::string_view name, std::string_view form, int copy = 0, int ret = -1) const;
-    bool ticked(std::string_view name, std::string_view form, int copy = 0, int ret = -1) const {
-        return !text(name, form, copy, ret).empty();
+    std::string disp(const Taxpayer& tp, std::string_view name, std::string_view form, int copy = 0) const;
+    bool ticked(const Taxpayer& tp, std::string_view name, std::string_view form, int copy = 0) const {
+        return !text(tp, name, form, copy).empty();
     }
-    bool entered(std::string_view name, std::string_view form, int copy = 0, int ret = -1) const {
-        return !disp(name, form, copy, ret).empty();
+    bool entered(const Taxpayer& tp, std::string_view name, std::string_view form, int copy = 0) const {
+        return !disp(tp, name, form, copy).empty();
     }
     // Copies of a form (0 for a form the return does not hold).
-    int copies(std::string_view form, int ret = -1) const;
+    int copies(const Taxpayer& tp, std::string_view form) const;
     // The form's entry in the catalogue is in use.
-    bool used(std::string_view form, int ret = -1) const;
+    bool used(const Taxpayer& tp, std::string_view form) const;
     // The catalogue guard of the rules that walk a form's copies: false when
     // the form's entry in the catalogue is not in use (a form the catalogue
     // does not list passes).
     bool inUseOrUnlisted(std::string_view form) const;
     // The sum of a field over every copy.
-    double sum(std::string_view name, std::string_view form, int ret = -1) const;
+    double sum(const Taxpayer& tp, std::string_view name, std::string_view form) const;
 
     // --- findings on copy `copy` (from 0) of the shown return ---
     void error(std::string_view message, std::string_view field, std::string_view form, int copy = 0) {

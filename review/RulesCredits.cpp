@@ -123,7 +123,7 @@ const S2Lines* s2Lines(const std::string& p) {
 bool EPSS2() {
     if (isMJ()) return true;
     const bool none = !filled("spouseT2201", "APPENDIX") && !filled("noSpouseT2201", "APPENDIX");
-    if (couple() && num("line31600", "T1", 0, otherReturn()) != 0 && none)
+    if (couple() && num(otherReturn(), "line31600", "T1") != 0 && none)
         reviewItem(T(kSpouseT2201Maybe), "spouseT2201", "APPENDIX");
     if (num("line35700", "S2") != 0 && none) error(T(kSpouseT2201Designate), "spouseT2201", "APPENDIX");
     if (num("line35700", "S2") != 0 && filled("noSpouseT2201", "APPENDIX"))
@@ -134,7 +134,7 @@ bool EPSS2() {
     const std::string ps2 = p + "(S2)";
     const bool claimed = num("line6", "S2") != 0 || (lines && num(lines->transfer, ps2) != 0);
     if (claimed) {
-        if (!couple() && !shown("spouse_net_income", "ID", 0, 0))
+        if (!couple() && !shown(taxpayerReturn(), "spouse_net_income", "ID"))
             error(T(kSpouseNetIncome), "spouse_net_income", "ID");
         if (!shown("line7", "S2")) error(T(kSpouseTaxable), "line7", "S2");
         if (num("line11", "S2") == 0) error(T(kSpouseLines8to10), "line8", "S2");
@@ -220,7 +220,7 @@ bool EPSS12() {
     const long spouseAge = currTaxYear - intOf("spouse_DOB_year", "ID");
     if (!filled("married", "ID") && !filled("common_law", "ID")) error(T(kS12NotMarried), "line45354", "S12");
     else if (spouseAge < 18) error(T(kS12SpouseUnder18), "line45354", "S12");
-    else if (couple() && spouseAge < 65 && num("line31600", "T1", 0, otherReturn()) == 0)
+    else if (couple() && spouseAge < 65 && num(otherReturn(), "line31600", "T1") == 0)
         error(T(kS12SpouseUnder65Couple), "line45354", "S12");
     else if (!couple() && spouseAge < 65 && num("line35700", "S2") == 0)
         error(T(kS12SpouseUnder65Single), "line45354", "S12");

@@ -58,7 +58,7 @@ const char* const kTexts[] = {
 std::string T(Text t) { return kTexts[t]; }
 
 // Schedule 5A's catalogue entry is there and not used.
-bool s5aOff(int ret = -1) { return catalogueOff("S5A", ret); }
+bool s5aOff(const Taxpayer& tp = thisReturn()) { return catalogueOff(tp, "S5A"); }
 
 std::string label(int n) { return "S5A (" + std::to_string(n) + ")"; }
 
@@ -145,7 +145,7 @@ void adoptionPairs(const char* field, double limit, const std::string& message) 
     int n = 0;
     for (FormData* c : copies("S5A")) {
         ++n;
-        for (FormData* o : copies("S5A", otherReturn()))
+        for (FormData* o : copies(otherReturn(), "S5A"))
             if (upper(ctext(*c, "chart2_last_name")) == upper(ctext(*o, "chart2_last_name")) &&
                 upper(ctext(*c, "chart2_first_name")) == upper(ctext(*o, "chart2_first_name")) &&
                 cnum(*c, field) + cnum(*o, field) > limit)
@@ -198,7 +198,7 @@ bool EPSF352() {
 }
 
 bool EPSF367() {
-    if (couple() && num("line30500", "T1") != 0 && num("line30500", "T1", 0, otherReturn()) != 0)
+    if (couple() && num("line30500", "T1") != 0 && num(otherReturn(), "line30500", "T1") != 0)
         reviewItem(T(kBoth30500), "line30500", "T1");
     return true;
 }

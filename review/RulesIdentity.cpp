@@ -147,15 +147,15 @@ bool EPSGlobal() {
     return true;
 }
 
-bool diedOn(int ret) {
-    return num("deceased_year", "ID", 0, ret) != 0 || num("deceased_month", "ID", 0, ret) != 0 ||
-           num("deceased_day", "ID", 0, ret) != 0;
+bool diedOn(const Taxpayer& tp) {
+    return num(tp, "deceased_year", "ID") != 0 || num(tp, "deceased_month", "ID") != 0 ||
+           num(tp, "deceased_day", "ID") != 0;
 }
 
 bool EPSDeceased() {
-    if (!diedOn(-1)) return true;
+    if (!diedOn(thisReturn())) return true;
     error(kText.deceased, "deceased_year", "ID");
-    if (couple() && diedOn(session().currTaxpayer == 0 ? 1 : 0)) error(kText.bothDeceased, "deceased_year", "ID");
+    if (couple() && diedOn(otherReturn())) error(kText.bothDeceased, "deceased_year", "ID");
     return true;
 }
 

@@ -184,9 +184,9 @@ bool EPST1032() {
         if (num("line31400_lineA", "T1WS") != 0 && partnered() && t("line22") == 0)
             reviewItem(kText.splitSingle, "line22", "T1032");
     } else {
-        const int other = session().currTaxpayer == 0 ? 1 : 0;
-        if ((num("line31400_lineA", "T1WS") != 0 || num("line31400_lineA", "T1WS", 0, other) != 0) &&
-            t("line22") == 0 && num("line22", "T1032", 0, other) == 0)
+        const Taxpayer& other = otherReturn();
+        if ((num("line31400_lineA", "T1WS") != 0 || num(other, "line31400_lineA", "T1WS") != 0) &&
+            t("line22") == 0 && num(other, "line22", "T1032") == 0)
             reviewItem(kText.splitCouple, "line22", "T1032");
     }
     if (t("line22") > t("line21")) error(kText.line22, "line22", "T1032");

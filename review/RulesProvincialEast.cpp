@@ -125,8 +125,8 @@ bool EPSON428() {
     if (num("line62140", "ON428") != 0 &&
         (filled("married", "ID") || filled("common_law", "ID") || filled("marriageChange", "APPENDIX")) &&
         !couple()) {
-        if (!shown("line55370", "APPENDIX", 0, 0)) error(T(kRDSP55370), "line55370", "APPENDIX");
-        if (!shown("line55380", "APPENDIX", 0, 0)) error(T(kRDSP55380), "line55380", "APPENDIX");
+        if (!shown(taxpayerReturn(), "line55370", "APPENDIX")) error(T(kRDSP55370), "line55370", "APPENDIX");
+        if (!shown(taxpayerReturn(), "line55380", "APPENDIX")) error(T(kRDSP55380), "line55380", "APPENDIX");
     }
     return true;
 }
@@ -222,10 +222,10 @@ bool EPSPE428MJ() {
 
 // Line 60890 applies to a return: one of its fields has an entry and the
 // spouse was not a non-resident.
-bool line60890Applies(const char* form, std::initializer_list<const char*> fields, int ret) {
+bool line60890Applies(const Taxpayer& tp, const char* form, std::initializer_list<const char*> fields) {
     bool any = false;
-    for (const char* f : fields) any = any || filled(f, form, 0, ret);
-    return any && !filled("spouseNonResident", "APPENDIX", 0, ret);
+    for (const char* f : fields) any = any || filled(tp, f, form);
+    return any && !filled(tp, "spouseNonResident", "APPENDIX");
 }
 
 bool EPSNB428() {
@@ -233,8 +233,10 @@ bool EPSNB428() {
     maritalCredit("line61560", "NB428");
     if (!couple()) return true;
     const auto fields = {"line60890", "line60890_1", "line60890_2"};
-    const bool both = line60890Applies("NB(S12)", fields, 0) && line60890Applies("NB(S12)", fields, 1);
-    if (!both && num("line60360", "NB(S12)", 0, 0) + num("line60360", "NB(S12)", 0, 1) > 10000)
+    const Taxpayer& taxpayer = taxpayerReturn();
+    const Taxpayer& spouse = spouseReturn();
+    const bool both = line60890Applies(taxpayer, "NB(S12)", fields) && line60890Applies(spouse, "NB(S12)", fields);
+    if (!both && num(taxpayer, "line60360", "NB(S12)") + num(spouse, "line60360", "NB(S12)") > 10000)
         error(T(kNBTotal), "line60360", "NB(S12)");
     return true;
 }
@@ -251,7 +253,7 @@ bool EPSNL428MJ() {
 
 bool EPSNL479() {
     if (province() != "NL" || !couple()) return true;
-    if (num("line62000", "NL479", 0, 0) + num("line62000", "NL479", 0, 1) > 2000)
+    if (num(taxpayerReturn(), "line62000", "NL479") + num(spouseReturn(), "line62000", "NL479") > 2000)
         error(T(kNLTotal), "line62000", "NL479");
     return true;
 }

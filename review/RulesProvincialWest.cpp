@@ -127,10 +127,13 @@ bool EPSBC479() {
     const char* F = "BC479";
     if (num("line60330", F) != 0 && tooYoung(14)) error(T(kBCAge14), "line60330", F);
     if (couple()) {
-        auto applies = [&](int ret) {
-            return filled("line60890", F, 0, ret) && !filled("spouseNonResident", "APPENDIX", 0, ret);
+        auto applies = [&](const Taxpayer& tp) {
+            return filled(tp, "line60890", F) && !filled(tp, "spouseNonResident", "APPENDIX");
         };
-        if (!(applies(0) && applies(1)) && num("line60480", F, 0, 0) + num("line60480", F, 0, 1) > 10000)
+        const Taxpayer& taxpayer = taxpayerReturn();
+        const Taxpayer& spouse = spouseReturn();
+        const bool both = applies(taxpayer) && applies(spouse);
+        if (!both && num(taxpayer, "line60480", F) + num(spouse, "line60480", F) > 10000)
             error(T(kBCTotal), "line60480", F);
     }
     if (deceased() && num("line60330", F) != 0) error(T(kBCDeceased), "line60330", F);
@@ -158,9 +161,9 @@ bool EPSMB428() {
 }
 
 // Slips of T5007 with box 11 and no issuer, one finding for each return.
-void t5007Issuer(int ret) {
-    if (!catalogueUsed("T5007", ret)) return;
-    for (FormData* c : copies("T5007", ret))
+void t5007Issuer(const Taxpayer& tp) {
+    if (!catalogueUsed(tp, "T5007")) return;
+    for (FormData* c : copies(tp, "T5007"))
         if (cnum(*c, "box11") != 0 && !cfilled(*c, "issuer")) {
             error(T(kMBIssuer), "issuer", "T5007");
             return;
@@ -176,13 +179,13 @@ bool EPSMB479() {
     if (num("line61480", F) != 0 && !fiveLines()) error(T(kMBPrinting), "line61480", F);
     if (couple()) {
         const bool separation = filled("line60890", F) || filled("line60890_1", F) || filled("line60890_2", F);
-        const bool skipped = separation && num("line9", F, 0, otherReturn()) == 0;
-        if (!skipped && num("line7", F) != 0 && num("line7", F, 0, otherReturn()) != 0)
+        const bool skipped = separation && num(otherReturn(), "line9", F) == 0;
+        if (!skipped && num("line7", F) != 0 && num(otherReturn(), "line7", F) != 0)
             error(T(kMBLine7), "line7", F);
     }
     timeLimit(Limit::ThreeYears, F, {"line19", "line33", "line44", "line57", "line61240"});
     timeLimit(Limit::DueDatePlus12, F, {"line61430"});
-    t5007Issuer(session().currTaxpayer);
+    t5007Issuer(thisReturn());
     if (couple()) t5007Issuer(otherReturn());
     if ((num("line61495", F) != 0) != (num("line46800", "T1") != 0)) error(T(kMB61495), "line61495", F);
     for (const char* l : {"line33", "line44"})

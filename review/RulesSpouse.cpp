@@ -127,7 +127,7 @@ bool EPSSpouseIncome() {
     const double income = num("spouse_net_income", "ID");
     if (income != 0 && filled("spouseNoIncome", "APPENDIX")) clearAppendix("spouseNoIncome");
     const bool single = session().taxpayerNumber == 1;
-    if (partneredOrChanged() && single && !shown("spouse_net_income", "ID", 0, 0))
+    if (partneredOrChanged() && single && !shown(taxpayerReturn(), "spouse_net_income", "ID"))
         reviewItem(kText.netIncomeMissing, "spouse_net_income", "ID");
     const bool newcomer = std::trunc(num("entry_month", "ID")) != 0 && std::trunc(num("entry_day", "ID")) != 0;
     if (shown("spouse_net_income", "ID") && newcomer) {
@@ -166,7 +166,7 @@ void spouseAmountsEntered(std::initializer_list<std::pair<const char*, const cha
                           const char* form) {
     if (!partneredOrChanged() || session().taxpayerNumber != 1) return;
     for (const auto& [field, message] : fields)
-        if (!shown(field, form, 0, 0)) reviewItem(message, field, form);
+        if (!shown(taxpayerReturn(), field, form)) reviewItem(message, field, form);
 }
 
 bool EPSSpouseUCCB() {

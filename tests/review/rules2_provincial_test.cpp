@@ -186,5 +186,33 @@ TEST_F(ProvincialRules, CouplesTotalsCapUnlessSeparationAppliesToBoth) {
     EXPECT_TRUE(errors.empty());
 }
 
+// A couple's rules read the other return, or add up both, the same
+// whichever of the two returns is shown.
+TEST_F(ProvincialRules, CoupleRulesReadBothReturnsFromEitherSide) {
+    coupleUp();
+    liveIn("NB");
+    set("NB(S12)", "line60360", "6000", 0, 0);
+    set("NB(S12)", "line60360", "5000", 0, 1);   // 11,000 together: above 10,000
+    set("NB(S12)", "line60890", "X", 0, 0);      // the separation applies to one return only
+    set("T1", "line30500", "2000", 0, 0);
+    set("T1", "line30500", "2000", 0, 1);
+    set("T5007", "box11", "100", 0, 1);           // the spouse's slip, without its issuer
+    for (int seen : {0, 1}) {
+        TaxpayerScope scope(seen);
+        runRule("EPSNB428");
+        EXPECT_EQ(rows, Strings{"E NB(S12).line60360"}) << seen;
+        runRule("EPSF367");
+        EXPECT_EQ(rows, Strings{"R T1.line30500"}) << seen;
+    }
+    liveIn("MB");
+    runRule("EPSMB479");   // the other return's slip: one finding, on the taxpayer's return
+    EXPECT_EQ(rows, Strings{"E T5007.issuer"});
+    set("NB(S12)", "line60890", "X", 0, 1);      // now on both: no cap
+    liveIn("NB");
+    runRule("EPSNB428");
+    EXPECT_TRUE(rows.empty());
+    session().taxpayerNumber = 1;
+}
+
 } // namespace
 } // namespace t1::test
