@@ -292,10 +292,11 @@ void writeConfirmation(int code, const std::string& replyText, const std::map<st
     // 1. A first filing of its kind starts the ReFILE record afresh.
     if ((code == kT1Send && t->NetfileXML.empty()) || (code == kReFileSend && t->ReFileXML.empty())) {
         if (!session().CCRAEPS) {
-            resetReFileRecord(session().currTaxpayer, false);
+            resetReFileRecord(*t, false);
             snapshotForm(*t, "ID");
             snapshotForm(*t, "T1");
-            if (session().taxpayerNumber == 2) resetReFileRecord(session().currTaxpayer == 0 ? 1 : 0, true);
+            if (session().taxpayerNumber == 2)
+                if (Taxpayer* other = taxpayerAt(session().currTaxpayer == 0 ? 1 : 0)) resetReFileRecord(*other, true);
         }
     }
     // 2. The reply.

@@ -14,7 +14,7 @@ namespace {
 void put(double x, std::string_view field, std::string_view form) { setFieldValue(fmtF(x), field, form); }
 } // namespace
 
-void setCARRYValues(const PriorYearFile& f, int ret) {
+void setCARRYValues(const PriorYearFile& f, int fileReturn) {
     struct Row {
         const char* current;
         const char* prior;
@@ -32,8 +32,8 @@ void setCARRYValues(const PriorYearFile& f, int ret) {
         {"IR", "IR", "CARRY"},
         {"AMT1", "AMT3", "CARRY"},
     };
-    for (const Row& r : kRows) setFieldValue(f.value(r.prior, r.priorForm, 1, ret), r.current, "CARRY");
-    put(f.amount("line3", "S11", 1, ret) - f.amount("line5", "S11", 1, ret), "training_credit", "CARRY");
+    for (const Row& r : kRows) setFieldValue(f.value(r.prior, r.priorForm, 1, fileReturn), r.current, "CARRY");
+    put(f.amount("line3", "S11", 1, fileReturn) - f.amount("line5", "S11", 1, fileReturn), "training_credit", "CARRY");
 }
 
 namespace {
@@ -55,15 +55,15 @@ double restated(int row, double r, double irPercent) {
     }
 }
 
-void setCommonValues(const PriorYearFile& f, int ret, const std::string& kind, int rows) {
-    double c = f.amount(kind + "_thisyear", "LOSS", 1, ret);
+void setCommonValues(const PriorYearFile& f, int fileReturn, const std::string& kind, int rows) {
+    double c = f.amount(kind + "_thisyear", "LOSS", 1, fileReturn);
     // Of net capital losses, what the return deducted: line 25300 holds a
     // claim above the year's taxable capital gains to them.
-    if (kind == "capital" && !f.value("line25300", "T1", 1, ret).empty())
-        c = std::min(c, f.amount("line25300", "T1", 1, ret));
-    const double ir = PriorYearFile::cDbl(removeAll(f.value("IR", "CARRY", 1, ret), "%"));
+    if (kind == "capital" && !f.value("line25300", "T1", 1, fileReturn).empty())
+        c = std::min(c, f.amount("line25300", "T1", 1, fileReturn));
+    const double ir = PriorYearFile::cDbl(removeAll(f.value("IR", "CARRY", 1, fileReturn), "%"));
     for (int i = 1; i <= rows; ++i) {
-        double a = f.amount(kind + "_amount" + std::to_string(i), "LOSS", 1, ret);
+        double a = f.amount(kind + "_amount" + std::to_string(i), "LOSS", 1, fileReturn);
         if (c > a) {
             c -= a;   // used up
             continue;
@@ -75,10 +75,10 @@ void setCommonValues(const PriorYearFile& f, int ret, const std::string& kind, i
     }
 }
 
-void setLPLvalues(const PriorYearFile& f, int ret) {
-    double c = f.amount("limit_thisyear", "LOSS", 1, ret);
+void setLPLvalues(const PriorYearFile& f, int fileReturn) {
+    double c = f.amount("limit_thisyear", "LOSS", 1, fileReturn);
     for (const char* row : {"limit_amount8687", "limit_amount1"}) {
-        double a = f.amount(row, "LOSS", 1, ret);
+        double a = f.amount(row, "LOSS", 1, fileReturn);
         if (c > a) {
             c -= a;
             continue;
@@ -90,26 +90,28 @@ void setLPLvalues(const PriorYearFile& f, int ret) {
 
 } // namespace
 
-void setLOSSValues(const PriorYearFile& f, int ret) {
-    setLPLvalues(f, ret);
+void setLOSSValues(const PriorYearFile& f, int fileReturn) {
+    setLPLvalues(f, fileReturn);
     auto lastYearLoss = [&](const char* section, const char* row) {
-        setFieldValue(f.value(section, "T1A", 1, ret), row, "LOSS");
+        setFieldValue(f.value(section, "T1A", 1, fileReturn), row, "LOSS");
     };
-    setCommonValues(f, ret, "restrictFarm", 10);
+    setCommonValues(f, fileReturn, "restrictFarm", 10);
     lastYearLoss("sectionV_result", "restrictFarm_amount10");
-    setCommonValues(f, ret, "farm", 10);
+    setCommonValues(f, fileReturn, "farm", 10);
     lastYearLoss("sectionII_result", "farm_amount10");
-    setCommonValues(f, ret, "nonCapital", 10);
+    setCommonValues(f, fileReturn, "nonCapital", 10);
     lastYearLoss("sectionI_result", "nonCapital_amount10");
-    setCommonValues(f, ret, "capital", 5);
-    put(getFieldValue("capital_amount5_1", "LOSS").num() + f.amount("sectionIII_result", "T1A", 1, ret),
+    setCommonValues(f, fileReturn, "capital", 5);
+    put(getFieldValue("capital_amount5_1", "LOSS").num() + f.amount("sectionIII_result", "T1A", 1, fileReturn),
         "capital_amount5_1", "LOSS");
-    setCommonValues(f, ret, "personal", 7);
+    setCommonValues(f, fileReturn, "personal", 7);
     lastYearLoss("sectionIV_result", "personal_amount7");
 }
 
-void setDonationValues(const PriorYearFile& f, int ret) {
-    auto number = [&](const std::string& field) { return PriorYearFile::cDbl(f.value(field, "DONATION", 1, ret)); };
+void setDonationValues(const PriorYearFile& f, int fileReturn) {
+    auto number = [&](const std::string& field) {
+        return PriorYearFile::cDbl(f.value(field, "DONATION", 1, fileReturn));
+    };
     double x = number("chart04_carry");
     double y = number("chart04_carry_1") + number("US_donation_carry");
     // a[1..4], b[1..4]: last year's rows 2 to 5; a[5], b[5]: last year's own gifts.
@@ -139,7 +141,7 @@ void setDonationValues(const PriorYearFile& f, int ret) {
     }
 }
 
-void setSUMValues(const PriorYearFile& f, int ret) {
+void setSUMValues(const PriorYearFile& f, int fileReturn) {
     struct Row {
         const char* sum;
         std::vector<const char*> lines;
@@ -198,13 +200,14 @@ void setSUMValues(const PriorYearFile& f, int ret) {
     };
     for (const Row& r : kRows) {
         double sum = 0;
-        for (const char* line : r.lines) sum += f.amount(line, "T1", 1, ret);
+        for (const char* line : r.lines) sum += f.amount(line, "T1", 1, fileReturn);
         put(sum, r.sum, "SUM");
         // Last year's provincial credits come from last year's 428 form of
         // the province of residence (none for Quebec).
         if (std::string_view(r.sum) == "federal_credits4") {
-            std::string prov = f.value("dec31_province_internal", "ID", 1, ret);
-            if (!prov.empty() && prov != "QC") put(f.amount("line61500", prov + "428", 1, ret), "provincial_credits4", "SUM");
+            std::string prov = f.value("dec31_province_internal", "ID", 1, fileReturn);
+            if (!prov.empty() && prov != "QC")
+                put(f.amount("line61500", prov + "428", 1, fileReturn), "provincial_credits4", "SUM");
         }
     }
 }

@@ -45,7 +45,7 @@ std::string literal(std::string_view s) {
     return out + ")";
 }
 
-std::string returnPath(int ret) { return "/file/return[" + std::to_string(ret) + "]"; }
+std::string returnPath(int fileReturn) { return "/file/return[" + std::to_string(fileReturn) + "]"; }
 
 // The field of the current year's model that gives a value its type: the
 // field on copy 0 of the form in the current return, or none.
@@ -147,9 +147,9 @@ int PriorYearFile::returnCount() const {
     return n;
 }
 
-int PriorYearFile::copyCount(std::string_view form, int ret) const {
+int PriorYearFile::copyCount(std::string_view form, int fileReturn) const {
     if (!ctx_) return 0;
-    std::string expr = "count(" + returnPath(ret) + "/form[@name=" + literal(form) + "]/formData)";
+    std::string expr = "count(" + returnPath(fileReturn) + "/form[@name=" + literal(form) + "]/formData)";
     xmlXPathObjectPtr o = xmlXPathEvalExpression(reinterpret_cast<const xmlChar*>(expr.c_str()), ctx_);
     if (!o) {
         MsgBox("Error: unable to evaluate xpath expression \"" + expr + "\".");
@@ -160,9 +160,9 @@ int PriorYearFile::copyCount(std::string_view form, int ret) const {
     return n;
 }
 
-std::string PriorYearFile::value(std::string_view field, std::string_view form, int copy, int ret,
+std::string PriorYearFile::value(std::string_view field, std::string_view form, int copy, int fileReturn,
                                  std::string_view currentForm, std::string_view currentField) const {
-    std::string expr = returnPath(ret) + "/form[@name=" + literal(form) + "]/formData[@index='" +
+    std::string expr = returnPath(fileReturn) + "/form[@name=" + literal(form) + "]/formData[@index='" +
                        std::to_string(copy) + "']/field[@name=" + literal(field) + "]";
     xmlNode* n = first(expr);
     if (!n) return {};
@@ -185,8 +185,8 @@ std::string PriorYearFile::value(std::string_view field, std::string_view form, 
     return text;
 }
 
-double PriorYearFile::amount(std::string_view field, std::string_view form, int copy, int ret) const {
-    std::string v = removeAll(removeAll(value(field, form, copy, ret), kFileGroupSep), "$");
+double PriorYearFile::amount(std::string_view field, std::string_view form, int copy, int fileReturn) const {
+    std::string v = removeAll(removeAll(value(field, form, copy, fileReturn), kFileGroupSep), "$");
     if (v.empty()) return 0;
     return roundTo(numberOf(v), 2);
 }
@@ -201,9 +201,9 @@ bool PriorYearFile::isLine(std::string_view name) {
 
 namespace {
 
-std::string priorName(const PriorYearFile& f, int ret) {
-    std::string n = f.value("first_name", "ID", 1, ret) + " " + f.value("last_name", "ID", 1, ret);
-    return trimView(n, kWhiteSpace).empty() ? "Taxpayer " + std::to_string(ret) : n;
+std::string priorName(const PriorYearFile& f, int fileReturn) {
+    std::string n = f.value("first_name", "ID", 1, fileReturn) + " " + f.value("last_name", "ID", 1, fileReturn);
+    return trimView(n, kWhiteSpace).empty() ? "Taxpayer " + std::to_string(fileReturn) : n;
 }
 
 } // namespace
@@ -211,7 +211,7 @@ std::string priorName(const PriorYearFile& f, int ret) {
 bool carryForwardFrom(const std::string& path) {
     PriorYearFile file;
     if (!file.open(path)) return false;
-    int ret = 1;
+    int fileReturn = 1;
     if (file.returnCount() == 2) {
         std::string body = "Two taxpayers found in file \n    " + path +
                            ".\nPlease select the taxpayer that you want to load into current tax return.";
@@ -219,19 +219,19 @@ bool carryForwardFrom(const std::string& path) {
         for (int r = 1; r <= 2; ++r) buttons.push_back(priorName(file, r) + "(" + file.value("SIN", "ID", 1, r) + ")");
         int b = platform::alerts().runAlert("", " ", body, buttons);
         if (b < 0) return false;
-        ret = b == 1 ? 2 : 1;
+        fileReturn = b == 1 ? 2 : 1;
     }
-    openCarryForward1(file, ret);
+    openCarryForward1(file, fileReturn);
     return true;
 }
 
-void openCarryForward1(const PriorYearFile& f, int ret) {
+void openCarryForward1(const PriorYearFile& f, int fileReturn) {
     Taxpayer* tp = currentReturn();
     if (!tp) return;
     auto current = [](std::string_view field) { return getFieldValue(field, "ID").str(); };
 
     // 1-2. The file must be this person's, and not the spouse's.
-    std::string priorSIN = removeChars(f.value("SIN", "ID", 1, ret), "- ");
+    std::string priorSIN = removeChars(f.value("SIN", "ID", 1, fileReturn), "- ");
     std::string currentSIN = removeChars(current("SIN"), "- ");
     if (priorSIN != currentSIN && !trimView(priorSIN, kWhiteSpace).empty() &&
         !trimView(currentSIN, kWhiteSpace).empty()) {
@@ -258,7 +258,7 @@ void openCarryForward1(const PriorYearFile& f, int ret) {
         if (!id) return;
         if (FieldData* fd = id->field(field)) id->Form_Change(*fd);
     };
-    auto copyID = [&](const char* field) { setFieldValue(f.value(field, "ID", 1, ret), field, "ID"); };
+    auto copyID = [&](const char* field) { setFieldValue(f.value(field, "ID", 1, fileReturn), field, "ID"); };
 
     // 3. Identification.
     for (const char* field : {"first_name", "last_name", "street", "PO_box", "city", "province_CAN",
@@ -267,9 +267,9 @@ void openCarryForward1(const PriorYearFile& f, int ret) {
                               "email_address"})
         copyID(field);
     // 4-5. Province of residence, only when none is entered yet.
-    const std::string priorInternal = f.value("dec31_province_internal", "ID", 1, ret);
+    const std::string priorInternal = f.value("dec31_province_internal", "ID", 1, fileReturn);
     if (current("dec31_province").empty()) {
-        std::string prov = priorInternal.empty() ? f.value("dec31_province", "ID", 1, ret) : priorInternal;
+        std::string prov = priorInternal.empty() ? f.value("dec31_province", "ID", 1, fileReturn) : priorInternal;
         setFieldValue(prov, "dec31_province", "ID");
         idChange("dec31_province");
     }
@@ -281,12 +281,12 @@ void openCarryForward1(const PriorYearFile& f, int ret) {
         for (const char* field : {"married", "common_law", "widowed", "divorced", "separated", "single", "spouse_SIN",
                                   "spouse_first_name", "spouse_DOB_year", "spouse_DOB_month", "spouse_DOB_day"})
             copyID(field);
-    setFieldValue(f.value("telephone", "T1", 1, ret), "telephone", "T1");
+    setFieldValue(f.value("telephone", "T1", 1, fileReturn), "telephone", "T1");
 
     // 10. Dependants: copy k of S5A takes dependant k. A copy that exists is
     // written over; only a copy added here is new since a filing, and no
     // copy is added beyond the last dependant.
-    const int dependants = f.copyCount("S5A", ret);
+    const int dependants = f.copyCount("S5A", fileReturn);
     const int s5a = tp->formList.indexOf("S5A");
     FormBase* s5aDef = tp->form("S5A");
     for (int k = 1; k <= dependants && s5a >= 0 && s5aDef; ++k) {
@@ -296,7 +296,7 @@ void openCarryForward1(const PriorYearFile& f, int ret) {
         for (const char* field : {"chart2_last_name", "chart2_first_name", "line55295", "chart2_address1",
                                   "chart2_address2", "chart2_relationship", "chart2_infirmity_yes", "chart2_year",
                                   "chart2_month", "chart2_day"})
-            setFieldValue(f.value(field, "S5A", k, ret, "S5A"), field, "S5A", k - 1);
+            setFieldValue(f.value(field, "S5A", k, fileReturn, "S5A"), field, "S5A", k - 1);
     }
 
     // 11-12. The forms that receive carried amounts, then the amounts.
@@ -304,11 +304,11 @@ void openCarryForward1(const PriorYearFile& f, int ret) {
         int i = tp->formList.indexOf(form);
         if (i >= 0 && !tp->formList.getFormUsed(i)) tp->addForm(form);
     }
-    setCARRYValues(f, ret);
-    setLOSSValues(f, ret);
-    setDonationValues(f, ret);
-    setSUMValues(f, ret);
-    setSelfEmployValues(f, ret);
+    setCARRYValues(f, fileReturn);
+    setLOSSValues(f, fileReturn);
+    setDonationValues(f, fileReturn);
+    setSUMValues(f, fileReturn);
+    setSelfEmployValues(f, fileReturn);
 
     // 13-18.
     refreshPage();

@@ -34,12 +34,12 @@ public:
     // field; "" when the file has no such field. The type comes from
     // `currentField` on `currentForm`, else `field` on `currentForm`, else
     // `field` on `form` (a line name counts as money).
-    std::string value(std::string_view field, std::string_view form, int copy = 1, int ret = 1,
+    std::string value(std::string_view field, std::string_view form, int copy = 1, int fileReturn = 1,
                       std::string_view currentForm = {}, std::string_view currentField = {}) const;
     // The number of copies of a form in a return.
-    int copyCount(std::string_view form, int ret) const;
+    int copyCount(std::string_view form, int fileReturn) const;
     // The value as dollars rounded to cents, 0 when absent.
-    double amount(std::string_view field, std::string_view form, int copy = 1, int ret = 1) const;
+    double amount(std::string_view field, std::string_view form, int copy = 1, int fileReturn = 1) const;
 
     const FileSeparators& separators() const { return seps_; }
 
@@ -59,16 +59,16 @@ private:
 // opens it, asks which return when it holds two, imports, closes.
 bool carryForwardFrom(const std::string& path);
 
-// The import of return `ret` of the file into the current return.
-void openCarryForward1(const PriorYearFile& file, int ret);
+// The import of return `fileReturn` of the file into the current return.
+void openCarryForward1(const PriorYearFile& file, int fileReturn);
 
-// The carried amounts (each reads return `ret` of the file, copy 1, and
+// The carried amounts (each reads return `fileReturn` of the file, copy 1, and
 // writes copy 0 of the current return).
-void setCARRYValues(const PriorYearFile& file, int ret);
-void setLOSSValues(const PriorYearFile& file, int ret);
-void setDonationValues(const PriorYearFile& file, int ret);
-void setSUMValues(const PriorYearFile& file, int ret);
+void setCARRYValues(const PriorYearFile& file, int fileReturn);
+void setLOSSValues(const PriorYearFile& file, int fileReturn);
+void setDonationValues(const PriorYearFile& file, int fileReturn);
+void setSUMValues(const PriorYearFile& file, int fileReturn);
 // Last year's income statements, through the ".car" tables of the help folder.
-void setSelfEmployValues(const PriorYearFile& file, int ret);
+void setSelfEmployValues(const PriorYearFile& file, int fileReturn);
 
 } // namespace t1

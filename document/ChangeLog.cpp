@@ -24,7 +24,8 @@ const char* kAdded = "Form   Added:";
 const char* kDeleted = "Form Deleted:";
 const char* kChanged = "Field Changed:";
 
-std::string suffixFor(int ret) { return ret == session().currTaxpayer ? std::string() : std::string(" (spouse return)"); }
+bool isCurrent(const Taxpayer& tp) { return &tp == currentReturn(); }
+std::string suffixFor(const Taxpayer& tp) { return isCurrent(tp) ? std::string() : std::string(" (spouse return)"); }
 
 bool numbered(const Taxpayer& tp, const FormBase& d) {
     int i = tp.formList.indexOf(d.formName);
@@ -89,14 +90,12 @@ std::string htmlEscape(const std::string& text) {
 
 bool compareLine(const std::string& a, const std::string& b) { return kindRank(a) < kindRank(b); }
 
-std::vector<std::string> genChangeList(int ret, bool spouseSet) {
+std::vector<std::string> genChangeList(const Taxpayer& tp, bool spouseSet) {
     std::vector<std::string> lines;
-    Taxpayer* tp = taxpayerAt(ret);
-    if (!tp) return lines;
-    const std::string suffix = suffixFor(ret);
+    const std::string suffix = suffixFor(tp);
     std::vector<FormBase*> defs;
-    tp->allForms.forEachKeyed([&](const std::string&, FormBase* d) {
-        if (d && tp->formList.indexOf(d->formName) >= 0) defs.push_back(d);
+    tp.allForms.forEachKeyed([&](const std::string&, FormBase* d) {
+        if (d && tp.formList.indexOf(d->formName) >= 0) defs.push_back(d);
     });
 
     for (FormBase* d : defs)
@@ -104,13 +103,13 @@ std::vector<std::string> genChangeList(int ret, bool spouseSet) {
             const FormData* c = d->formDatas[k];
             if (!(spouseSet ? c->spouse_add4ReFile : c->add4ReFile)) continue;
             std::string line = std::string(kAdded) + "\t" + d->formName;
-            if (numbered(*tp, *d)) line += "(" + std::to_string(k + 1) + ")";
+            if (numbered(tp, *d)) line += "(" + std::to_string(k + 1) + ")";
             lines.push_back(line + suffix);
         }
     for (FormBase* d : defs) {
         const std::string& log = spouseSet ? d->spouse_delFormData4ReFile : d->delFormData4ReFile;
         if (log.empty()) continue;
-        if (numbered(*tp, *d)) {
+        if (numbered(tp, *d)) {
             for (const DeletedCopy& e : deletedCopies(log))
                 lines.push_back(std::string(kDeleted) + "\t" + d->formName + "(" + std::to_string(e.position) + ")" +
                                 suffix);
@@ -124,7 +123,7 @@ std::vector<std::string> genChangeList(int ret, bool spouseSet) {
             for (const FiledValue& e : filedValues(spouseSet ? c->spouse_fields4ReFile : c->fields4ReFile)) {
                 if (isAccessCode(d->formName, e.name)) continue;
                 std::string line = std::string(kChanged) + "\t" + d->formName;
-                if (numbered(*tp, *d)) line += "(" + std::to_string(k + 1) + ")";
+                if (numbered(tp, *d)) line += "(" + std::to_string(k + 1) + ")";
                 lines.push_back(line + " --> " + e.name + suffix);
             }
         }
@@ -134,25 +133,24 @@ std::vector<std::string> genChangeList(int ret, bool spouseSet) {
 std::vector<std::pair<std::string, std::string>> changeList() {
     std::vector<std::pair<std::string, std::string>> out;
     int n = 0;
-    for (auto& l : genChangeList(session().currTaxpayer, false)) out.emplace_back("ChangeList" + std::to_string(++n), l);
-    if (session().taxpayerNumber == 2) {
+    if (const Taxpayer* own = currentReturn())
+        for (auto& l : genChangeList(*own, false)) out.emplace_back("ChangeList" + std::to_string(++n), l);
+    if (const Taxpayer* other = session().taxpayerNumber == 2 ? taxpayerAt(getSpouse()) : nullptr) {
         n = 0;
-        for (auto& l : genChangeList(getSpouse(), true)) out.emplace_back("SpouseChangeList" + std::to_string(++n), l);
+        for (auto& l : genChangeList(*other, true)) out.emplace_back("SpouseChangeList" + std::to_string(++n), l);
     }
     std::stable_sort(out.begin(), out.end(), [](auto& a, auto& b) { return compareLine(a.second, b.second); });
     return out;
 }
 
-std::string genChangeLog(int ret, bool spouseSet) {
+std::string genChangeLog(const Taxpayer& tp, bool spouseSet) {
     std::string page;
-    Taxpayer* tp = taxpayerAt(ret);
-    if (!tp) return page;
-    const std::string suffix = suffixFor(ret);
-    const bool own = ret == session().currTaxpayer;
+    const std::string suffix = suffixFor(tp);
+    const bool own = isCurrent(tp);
 
     // Added Form
     bool header = false;
-    tp->allForms.forEachKeyed([&](const std::string&, FormBase* d) {
+    tp.allForms.forEachKeyed([&](const std::string&, FormBase* d) {
         for (const FormData* c : d->formDatas) {
             if (!(spouseSet ? c->spouse_add4ReFile : c->add4ReFile)) continue;
             if (!header) page += headerRow("Added Form", suffix), header = true;
@@ -168,7 +166,7 @@ std::string genChangeLog(int ret, bool spouseSet) {
     // Deleted Form
     header = false;
     bool failed = false;
-    tp->allForms.forEachKeyed([&](const std::string&, FormBase* d) {
+    tp.allForms.forEachKeyed([&](const std::string&, FormBase* d) {
         if (failed) return;
         const std::string& log = spouseSet ? d->spouse_delFormData4ReFile : d->delFormData4ReFile;
         for (const DeletedCopy& e : deletedCopies(log)) {
@@ -203,7 +201,7 @@ std::string genChangeLog(int ret, bool spouseSet) {
 
     // Changed Field
     header = false;
-    tp->allForms.forEachKeyed([&](const std::string&, FormBase* d) {
+    tp.allForms.forEachKeyed([&](const std::string&, FormBase* d) {
         for (const FormData* c : d->formDatas) {
             bool formShown = false;
             for (const FiledValue& e : filedValues(spouseSet ? c->spouse_fields4ReFile : c->fields4ReFile)) {
@@ -227,8 +225,9 @@ std::string genChangeLog(int ret, bool spouseSet) {
 std::string genLogFile() {
     const std::string dir = helpDirectory();
     std::string page = readWholeFile(dir + "refile/start.htm").value_or(std::string());
-    page += genChangeLog(session().currTaxpayer, false);
-    if (session().taxpayerNumber == 2) page += genChangeLog(getSpouse(), true);
+    if (const Taxpayer* own = currentReturn()) page += genChangeLog(*own, false);
+    if (const Taxpayer* other = session().taxpayerNumber == 2 ? taxpayerAt(getSpouse()) : nullptr)
+        page += genChangeLog(*other, true);
     page += "\t</table>\n</body>\n</html>";
     const std::string path = dir + "refile/changeLog.htm";
     if (!writeFileAtomically(path, page)) return {};

@@ -11,12 +11,14 @@
 
 namespace t1 {
 
-// The lines of return `ret`: its own record, or (spouseSet) the record of
+class Taxpayer;
+
+// The lines of return `tp`: its own record, or (spouseSet) the record of
 // changes made on its copies since the other return was filed, each line
-// then ending in " (spouse return)" when ret is not the current return.
+// then ending in " (spouse return)" when tp is not the current return.
 // Each line is a kind, a tab and the rest:
 //   "Form   Added:\tT4(2)"  "Form Deleted:\tT4(1)"  "Field Changed:\tT4(1) --> box14"
-std::vector<std::string> genChangeList(int ret, bool spouseSet);
+std::vector<std::string> genChangeList(const Taxpayer& tp, bool spouseSet);
 // The change list command: the current return's lines and, for a coupled
 // return, the other return's spouse_ lines, keyed "ChangeList%d" and
 // "SpouseChangeList%d", sorted added, then deleted, then changed (stable).
@@ -28,7 +30,7 @@ bool compareLine(const std::string& a, const std::string& b);
 // written. Texts from the return are escaped for HTML.
 std::string genLogFile();
 // The page's rows for one return (the part genLogFile appends).
-std::string genChangeLog(int ret, bool spouseSet);
+std::string genChangeLog(const Taxpayer& tp, bool spouseSet);
 
 std::string htmlEscape(const std::string& text);
 

@@ -160,10 +160,8 @@ void recordDeletedCopy(FormData& c) {
     }
 }
 
-void resetReFileRecord(int ret, bool spouseSet) {
-    Taxpayer* t = taxpayerAt(ret);
-    if (!t) return;
-    t->allForms.forEachKeyed([&](const std::string&, FormBase* d) {
+void resetReFileRecord(Taxpayer& tp, bool spouseSet) {
+    tp.allForms.forEachKeyed([&](const std::string&, FormBase* d) {
         (spouseSet ? d->spouse_delFormData4ReFile : d->delFormData4ReFile).clear();
         for (FormData* c : d->formDatas) {
             if (spouseSet) {

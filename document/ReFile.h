@@ -21,6 +21,7 @@ namespace t1 {
 class FieldData;
 class FormData;
 class FormBase;
+class Taxpayer;
 
 struct FiledValue {
     std::string name;
@@ -76,6 +77,6 @@ bool recordUserEdit(FieldData& f, const std::string& before, const std::string& 
 // of the T1134KEY field just edited (in copy `keyCopy` of the key form).
 void markChangedForm(std::string_view keyField, int keyCopy);
 // Empties the record of a return: its own set, or the spouse_ set.
-void resetReFileRecord(int ret, bool spouseSet);
+void resetReFileRecord(Taxpayer& tp, bool spouseSet);
 
 } // namespace t1

@@ -65,9 +65,7 @@ struct CopyCount {
 
 // The fields a copy of the form declares (a form built on first use and not
 // built yet counts as a large one; an unknown form makes no copy).
-long long fieldsOfACopy(const std::string& name, int ret) {
-    Taxpayer* tp = taxpayerAt(ret) ? taxpayerAt(ret) : taxpayerAt(0);
-    FormBase* d = tp ? tp->form(name) : nullptr;
+long long fieldsOfACopy(const FormBase* d) {
     if (!d) return 0;
     const FormData* c = d->internalField ? nullptr : d->copy(0);
     return c ? std::max<long long>(static_cast<long long>(c->fieldDatas.size()), 1) : kFieldsOfALargeForm;
@@ -95,7 +93,9 @@ CopyCount countCopies(const xmlNode* root) {
             FormBase* d = tp ? tp->form(name) : nullptr;
             const long made = d && !d->formMultiFormData && !d->isSubForm ? std::min(n, 1L) : n;
             out.copies += made;
-            out.fields += made * fieldsOfACopy(name, r);
+            // A return beyond the model's is sized by the first return's forms.
+            Taxpayer* sizer = tp ? tp : taxpayerAt(0);
+            out.fields += made * fieldsOfACopy(sizer ? sizer->form(name) : nullptr);
         }
     }
     return out;

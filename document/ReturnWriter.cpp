@@ -113,7 +113,7 @@ void writeReturn(xmlNode* ret, int r) {
 
     xmlNode* pages = addElement(ret, "interviewPage");
     std::vector<std::string> shown;
-    if (auto& fromInterview = interviewPageHooks().shownPages) shown = fromInterview(r);
+    if (auto& fromInterview = interviewPageHooks().shownPages) shown = fromInterview(*tp);
     else if (thisWorkBook && r < 2) shown = thisWorkBook->shownPages[static_cast<size_t>(r)];
     for (const std::string& name : shown) {
         xmlNode* p = addElement(pages, "page");

@@ -73,7 +73,7 @@ bool hasField(std::string_view form, int copy, std::string_view field) {
     return c && c->field(field);
 }
 
-void applyRow(const PriorYearFile& f, int ret, const std::string& priorForm, int j, const std::string& form,
+void applyRow(const PriorYearFile& f, int fileReturn, const std::string& priorForm, int j, const std::string& form,
               int copy, const std::vector<std::string>& row) {
     if (row.size() < 2) return;
     const std::string& code = row[1];
@@ -85,19 +85,19 @@ void applyRow(const PriorYearFile& f, int ret, const std::string& priorForm, int
     };
     if (code == "0") {
         if (missing(name)) return;
-        setFieldValue(f.value(name, priorForm, j, ret, form), name, form, copy);
+        setFieldValue(f.value(name, priorForm, j, fileReturn, form), name, form, copy);
     } else if (code == "1") {
         if (missing(name)) return;
         // Last year's fiscal year, one year on; anything that is not a year
         // is not carried.
-        const long long n = leadingInt(f.value(name, priorForm, j, ret, form));
+        const long long n = leadingInt(f.value(name, priorForm, j, fileReturn, form));
         if (n >= 1000 && n < 9999) setFieldValue(std::to_string(n + 1), name, form, copy);
         else if (n != 0) logLine("Carry-forward: " + priorForm + " " + name + " is not a year; not carried");
     } else if (code == "2" || code == "2-") {
         if (row.size() < 3 || missing(row[2])) return;
         const std::string& target = row[2];
         double before = getFieldValue(target, form, copy).num();
-        setFieldValue(f.value(name, priorForm, j, ret, form, target), target, form, copy);
+        setFieldValue(f.value(name, priorForm, j, fileReturn, form, target), target, form, copy);
         if (code == "2-") {
             double written = getFieldValue(target, form, copy).num();
             setFieldValue(fmtF(before - written), target, form, copy);
@@ -110,7 +110,7 @@ void applyRow(const PriorYearFile& f, int ret, const std::string& priorForm, int
 
 } // namespace
 
-void setSelfEmployValues(const PriorYearFile& f, int ret) {
+void setSelfEmployValues(const PriorYearFile& f, int fileReturn) {
     Taxpayer* tp = currentReturn();
     if (!tp) return;
     struct Statement {
@@ -121,14 +121,14 @@ void setSelfEmployValues(const PriorYearFile& f, int ret) {
         {"T776", "T776"},   {"T1163", "T1163"}, {"T1164", "T1164"}, {"T1273", "T1273"}, {"T1274", "T1274"},
         {"T2032", "T2125"}, {"T2042", "T2042"}, {"T2121", "T2121"}, {"T2124", "T2125"}, {"T2125", "T2125"},
     };
-    const int k32 = f.copyCount("T2032", ret);
-    const int k24 = f.copyCount("T2124", ret);
-    const int k25 = f.copyCount("T2125", ret);
+    const int k32 = f.copyCount("T2032", fileReturn);
+    const int k24 = f.copyCount("T2124", fileReturn);
+    const int k25 = f.copyCount("T2125", fileReturn);
 
     for (const Statement& s : kStatements) {
         const std::string prior = s.prior;
         const std::string form = s.current;
-        const int copies = f.copyCount(prior, ret);
+        const int copies = f.copyCount(prior, fileReturn);
         if (copies == 0) continue;
         const int entry = tp->formList.indexOf(form);
         FormBase* d = tp->form(form);
@@ -153,7 +153,7 @@ void setSelfEmployValues(const PriorYearFile& f, int ret) {
                 tp->addForm(form);
             }
             if (b < 1 || b > static_cast<int>(d->formDatas.size())) continue;
-            for (const auto& row : rows) applyRow(f, ret, prior, j, form, b - 1, row);
+            for (const auto& row : rows) applyRow(f, fileReturn, prior, j, form, b - 1, row);
         }
     }
 }

@@ -99,7 +99,7 @@ InterviewPageHooks& interviewPageHooks() {
 void WorkBook::markPageShown(int ret, std::string_view page) {
     if (ret < 0 || ret > 1 || page.empty()) return;
     if (auto& read = interviewPageHooks().pageRead) {
-        read(ret, std::string(page));
+        if (Taxpayer* tp = taxpayerAt(ret)) read(*tp, std::string(page));
         return;
     }
     auto& pages = shownPages[static_cast<size_t>(ret)];
@@ -109,7 +109,9 @@ void WorkBook::markPageShown(int ret, std::string_view page) {
 bool WorkBook::pageShown(int ret, std::string_view page) const {
     if (ret < 0 || ret > 1) return false;
     if (auto& shown = interviewPageHooks().shownPages) {
-        const auto pages = shown(ret);
+        const Taxpayer* tp = taxpayerAt(ret);
+        if (!tp) return false;
+        const auto pages = shown(*tp);
         return std::find(pages.begin(), pages.end(), page) != pages.end();
     }
     const auto& pages = shownPages[static_cast<size_t>(ret)];

@@ -95,8 +95,8 @@ public:
 // the pages of a return to keep in its file (in tree order), and a page read
 // back from a file. Without them the document keeps its own list.
 struct InterviewPageHooks {
-    std::function<std::vector<std::string>(int ret)> shownPages;
-    std::function<void(int ret, const std::string& page)> pageRead;
+    std::function<std::vector<std::string>(const Taxpayer& tp)> shownPages;
+    std::function<void(Taxpayer& tp, const std::string& page)> pageRead;
 };
 InterviewPageHooks& interviewPageHooks();
 

@@ -52,17 +52,17 @@ std::function<void(const std::string&)>& showPageHook() {
     return h;
 }
 
-std::vector<std::string> shownPages(int ret) {
+std::vector<std::string> shownPages(const Taxpayer& tp) {
     std::vector<std::string> out;
-    if (PageTree* t = pageTree(ret))
+    if (PageTree* t = pageTree(tp))
         t->walk([&](PageNode* n, int) {
             if (n->showed && !n->pageName.empty()) out.push_back(n->pageName);
         });
     return out;
 }
 
-void pageRead(int ret, const std::string& page) {
-    PageTree* t = pageTree(ret);
+void pageRead(Taxpayer& tp, const std::string& page) {
+    PageTree* t = pageTree(tp);
     if (!t) return;
     // A set's root page names its province in its last two letters.
     if (page.size() > 6 && page.rfind(kProvinceSlotKey, 0) == 0) t->linkProvince(page.substr(page.size() - 2), t->slotPosition());

@@ -9,6 +9,10 @@
 #include <utility>
 #include <vector>
 
+namespace t1 {
+class Taxpayer;
+}
+
 namespace t1::interview {
 
 // Builds the interview of both returns of the model just built and installs
@@ -41,10 +45,10 @@ void recordStatus(const std::vector<std::pair<std::string, bool>>& boxes);
 std::string provincePage();
 
 // The pages of a return marked shown, levels 1 to 4 in tree order.
-std::vector<std::string> shownPages(int ret);
+std::vector<std::string> shownPages(const Taxpayer& tp);
 // A page read back from a return file: links its province set when it is a
 // set's root page, then marks it shown.
-void pageRead(int ret, const std::string& page);
+void pageRead(Taxpayer& tp, const std::string& page);
 
 // What the desktop does when the interview moves on its own (the province
 // of residence changed under a provincial page). Empty: nothing is shown.

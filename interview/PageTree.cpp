@@ -190,9 +190,11 @@ std::string PageTree::linkedProvince() const {
     return {};
 }
 
+PageTree* pageTree(const Taxpayer& tp) { return dynamic_cast<PageTree*>(tp.interviewPages.get()); }
+
 PageTree* pageTree(int ret) {
     Taxpayer* tp = taxpayerAt(ret);
-    return tp ? dynamic_cast<PageTree*>(tp->interviewPages.get()) : nullptr;
+    return tp ? pageTree(*tp) : nullptr;
 }
 
 PageTree* currentTree() { return pageTree(session().currTaxpayer); }

@@ -134,7 +134,9 @@ private:
     std::vector<std::unique_ptr<PageNode>> owned_;
 };
 
-// The page tree of a return; nullptr before the interview is attached.
+// The page tree of a return; nullptr before the interview is attached (or,
+// by index, for a return the model does not have).
+PageTree* pageTree(const Taxpayer& tp);
 PageTree* pageTree(int ret);
 PageTree* currentTree();
 

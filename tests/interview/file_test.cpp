@@ -38,7 +38,7 @@ TEST_F(InterviewFile, FlagsPagesAndProvinceSurviveSaveAndOpen) {
     setFlag("moving", true);
     tree().linkProvince("SK", tree().slotPosition());
     for (const char* p : {"I3mn11", "I3mn111", "I3mn112", "I4mn40SK", "I4mn42SK"}) ASSERT_TRUE(tree().setShowed(p));
-    const auto before = interview::shownPages(0);
+    const auto before = interview::shownPages(*taxpayerAt(0));
     // Tree order: a set's root before its pages.
     EXPECT_EQ(before, (std::vector<std::string>{"I2mn1", "I3mn11", "I3mn111", "I3mn112", "I4mn40SK", "I4mn42SK"}));
 
