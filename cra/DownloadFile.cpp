@@ -3,7 +3,7 @@
 #include "document/Resources.h"
 #include "linemaps/LineReader.h"
 #include "linemaps/X12.h"
-#include "model/Globals.h"
+#include "model/Session.h"
 #include "model/Accessors.h"
 #include "platform/Platform.h"
 

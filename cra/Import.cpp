@@ -12,7 +12,7 @@
 #include "model/FieldData.h"
 #include "model/FormBase.h"
 #include "model/FormData.h"
-#include "model/Globals.h"
+#include "model/Session.h"
 #include "model/Helpers.h"
 #include "model/Numbers.h"
 #include "model/Taxpayer.h"

@@ -6,7 +6,7 @@
 #include "model/FormBase.h"
 #include "model/FormData.h"
 #include "model/FormRules.h"
-#include "model/Globals.h"
+#include "model/Session.h"
 #include "model/Helpers.h"
 #include "model/PostalProvince.h"
 #include "model/Taxpayer.h"

@@ -3,6 +3,7 @@
 #include "model/Globals.h"
 #include "model/Accessors.h"
 #include "model/Messages.h"
+#include "model/Session.h"
 #include "model/Taxpayer.h"
 
 #include <algorithm>

@@ -8,7 +8,7 @@
 #include "cra/Builder.h"
 #include "document/ChangeLog.h"
 #include "model/Accessors.h"
-#include "model/Globals.h"
+#include "model/Session.h"
 #include "model/Messages.h"
 #include "platform/Platform.h"
 

@@ -5,7 +5,7 @@
 #include "forms/Rows.h"
 #include "forms/figures/Federal.h"
 #include "model/FieldData.h"
-#include "model/Globals.h"
+#include "model/Session.h"
 #include "model/Messages.h"
 #include "model/Numbers.h"
 

@@ -6,7 +6,7 @@
 #include "forms/credits/Credits.h"
 
 #include "model/Accessors.h"
-#include "model/Globals.h"
+#include "model/Session.h"
 #include "model/Messages.h"
 #include "model/Numbers.h"
 

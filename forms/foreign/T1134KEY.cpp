@@ -5,7 +5,7 @@
 #include "forms/foreign/T1134Text.h"
 #include "model/Accessors.h"
 #include "model/FieldData.h"
-#include "model/Globals.h"
+#include "model/Session.h"
 #include "model/Messages.h"
 #include "model/Taxpayer.h"
 

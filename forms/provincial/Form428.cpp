@@ -9,7 +9,7 @@
 #include "model/Accessors.h"
 #include "model/Context.h"
 #include "model/FieldData.h"
-#include "model/Globals.h"
+#include "model/Session.h"
 #include "model/Messages.h"
 #include "model/Taxpayer.h"
 

@@ -3,7 +3,7 @@
 #include "forms/Dollars.h"
 #include "forms/figures/Provinces.h"
 #include "model/FieldData.h"
-#include "model/Globals.h"
+#include "model/Session.h"
 #include "model/Messages.h"
 #include "model/Numbers.h"
 

@@ -15,7 +15,7 @@
 #include "model/FieldData.h"
 #include "model/FormBase.h"
 #include "model/FormData.h"
-#include "model/Globals.h"
+#include "model/Session.h"
 #include "model/Messages.h"
 #include "model/Taxpayer.h"
 #include "platform/Platform.h"

@@ -4,7 +4,7 @@
 #include "tests/forms/FormCases.h"
 
 #include "forms/FormsState.h"
-#include "model/Globals.h"
+#include "model/Session.h"
 #include "model/Messages.h"
 #include "platform/testing/ScriptedPlatform.h"
 

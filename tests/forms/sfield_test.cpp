@@ -12,7 +12,7 @@
 #include "linemaps/CondenseFlags.h"
 #include "linemaps/LineMap.h"
 #include "linemaps/Sfield.h"
-#include "model/Globals.h"
+#include "model/Session.h"
 #include "model/Numbers.h"
 #include "model/Taxpayer.h"
 

@@ -4,7 +4,7 @@
 #include "tests/support/ModelFixture.h"
 
 #include "forms/federal/T1WS.h"
-#include "model/Globals.h"
+#include "model/Session.h"
 #include "model/Numbers.h"
 
 #include <string>
