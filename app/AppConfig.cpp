@@ -1,7 +1,6 @@
 #include "app/AppConfig.h"
 
 #include "document/Product.h"
-#include "model/Globals.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>

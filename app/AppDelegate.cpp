@@ -4,7 +4,6 @@
 #include "app/ShellState.h"
 #include "app/ViewEdit.h"
 #include "document/WorkBook.h"
-#include "model/Globals.h"
 #include "model/Helpers.h"
 
 #include <QFileOpenEvent>

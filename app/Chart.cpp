@@ -2,7 +2,6 @@
 
 #include "forms/FormsState.h"
 #include "model/Accessors.h"
-#include "model/Globals.h"
 
 #include <QEvent>
 #include <QGridLayout>

@@ -22,6 +22,7 @@
 #include "document/WorkBook.h"
 #include "model/FieldData.h"
 #include "model/Messages.h"
+#include "model/Session.h"
 #include "model/Taxpayer.h"
 
 #include <QApplication>

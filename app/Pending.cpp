@@ -1,7 +1,6 @@
 #include "app/Pending.h"
 
 #include "document/Product.h"
-#include "model/Globals.h"
 #include "model/Messages.h"
 
 #include <map>

@@ -2,7 +2,6 @@
 
 #include "app/Gate.h"
 #include "document/Product.h"
-#include "model/Globals.h"
 
 #include <QDate>
 #include <QDesktopServices>

@@ -7,7 +7,6 @@
 #include "app/ShellState.h"
 #include "app/ViewEdit.h"
 #include "document/Product.h"
-#include "model/Globals.h"
 #include "model/Helpers.h"
 
 #include <QApplication>

@@ -7,7 +7,6 @@
 #include "app/ViewEdit.h"
 #include "document/ChangeLog.h"
 #include "document/Product.h"
-#include "model/Globals.h"
 #include "model/Messages.h"
 
 #include <QCloseEvent>

@@ -16,6 +16,7 @@
 #include "model/Globals.h"
 #include "model/Messages.h"
 #include "model/Numbers.h"
+#include "model/Session.h"
 #include "model/Taxpayer.h"
 #include "model/Trim.h"
 

@@ -15,6 +15,7 @@
 #include "model/Globals.h"
 #include "model/Helpers.h"
 #include "model/Messages.h"
+#include "model/Session.h"
 #include "model/Taxpayer.h"
 
 #include <utility>

@@ -3,7 +3,6 @@
 #include "cra/Settings.h"
 #include "document/ReturnFile.h"
 #include "document/XmlSafe.h"
-#include "model/Globals.h"
 
 #include <openssl/evp.h>
 #include <openssl/hmac.h>

@@ -3,8 +3,8 @@
 #include "document/Resources.h"
 #include "linemaps/LineReader.h"
 #include "linemaps/X12.h"
-#include "model/Globals.h"
 #include "model/Accessors.h"
+#include "model/Session.h"
 #include "platform/Platform.h"
 
 #include <libxslt/security.h>

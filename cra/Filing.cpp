@@ -15,6 +15,7 @@
 #include "model/FormData.h"
 #include "model/Globals.h"
 #include "model/Messages.h"
+#include "model/Session.h"
 #include "model/Taxpayer.h"
 #include "platform/Platform.h"
 

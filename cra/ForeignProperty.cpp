@@ -2,7 +2,7 @@
 
 #include "cra/Builder.h"
 #include "model/FormBase.h"
-#include "model/Globals.h"
+#include "model/Session.h"
 #include "model/Taxpayer.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 #include "cra/Netfile.h"
 
 #include "cra/Builder.h"
-#include "model/Globals.h"
+#include "model/Session.h"
 
 namespace t1::cra {
 

@@ -1,6 +1,7 @@
 #include "cra/Settings.h"
 
 #include "model/Globals.h"
+#include "model/Session.h"
 #include "platform/Platform.h"
 
 namespace t1::cra {

@@ -13,7 +13,7 @@
 #include "model/FieldData.h"
 #include "model/FormBase.h"
 #include "model/FormDataSFD.h"
-#include "model/Globals.h"
+#include "model/Session.h"
 #include "model/Taxpayer.h"
 
 #include <initializer_list>

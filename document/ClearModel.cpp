@@ -6,6 +6,7 @@
 #include "model/Clearing.h"
 #include "model/Globals.h"
 #include "model/Retired.h"
+#include "model/Session.h"
 #include "model/Taxpayer.h"
 #include "platform/Platform.h"
 

@@ -10,6 +10,7 @@
 #include "model/FormData.h"
 #include "model/Globals.h"
 #include "model/Messages.h"
+#include "model/Session.h"
 #include "model/Taxpayer.h"
 #include "model/Trim.h"
 #include "platform/Platform.h"

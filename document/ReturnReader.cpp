@@ -18,6 +18,7 @@
 #include "model/Helpers.h"
 #include "model/Messages.h"
 #include "model/Numbers.h"
+#include "model/Session.h"
 #include "model/Taxpayer.h"
 #include "platform/Platform.h"
 

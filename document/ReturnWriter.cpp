@@ -9,8 +9,8 @@
 #include "model/FieldData.h"
 #include "model/FormBase.h"
 #include "model/FormData.h"
-#include "model/Globals.h"
 #include "model/Messages.h"
+#include "model/Session.h"
 #include "model/Taxpayer.h"
 
 #include <libxml/tree.h>

@@ -8,6 +8,7 @@
 #include "forms/figures/Provinces.h"
 #include "forms/mj/T2203.h"
 #include "model/FormRules.h"
+#include "model/Session.h"
 #include "model/Taxpayer.h"
 #include "platform/Platform.h"
 

@@ -6,9 +6,9 @@
 #include "model/FormBase.h"
 #include "model/FormData.h"
 #include "model/FormRules.h"
-#include "model/Globals.h"
 #include "model/Helpers.h"
 #include "model/PostalProvince.h"
+#include "model/Session.h"
 #include "model/Taxpayer.h"
 
 #include <algorithm>

@@ -2,7 +2,6 @@
 
 #include "linemaps/CondenseFlags.h"
 #include "linemaps/LineReader.h"
-#include "model/Globals.h"
 #include "model/Numbers.h"
 
 namespace t1 {

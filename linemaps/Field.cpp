@@ -3,7 +3,6 @@
 #include "forms/figures/Federal.h"
 #include "linemaps/CondenseFlags.h"
 #include "linemaps/LineReader.h"
-#include "model/Globals.h"
 #include "model/Numbers.h"
 
 #include <algorithm>

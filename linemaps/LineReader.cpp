@@ -6,10 +6,10 @@
 #include "linemaps/LineMap.h"
 #include "model/FieldData.h"
 #include "model/FormBase.h"
-#include "model/Globals.h"
 #include "model/Helpers.h"
 #include "model/Messages.h"
 #include "model/Numbers.h"
+#include "model/Session.h"
 #include "model/Taxpayer.h"
 #include "model/Trim.h"
 

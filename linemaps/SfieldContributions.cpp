@@ -5,7 +5,6 @@
 #include "forms/figures/Federal.h"
 #include "linemaps/CondenseFlags.h"
 #include "linemaps/SfieldRead.h"
-#include "model/Globals.h"
 
 #include <algorithm>
 

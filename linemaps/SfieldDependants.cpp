@@ -7,7 +7,7 @@
 #include "model/Accessors.h"
 #include "model/FieldData.h"
 #include "model/FormBase.h"
-#include "model/Globals.h"
+#include "model/Helpers.h"
 #include "model/Numbers.h"
 #include "model/Taxpayer.h"
 

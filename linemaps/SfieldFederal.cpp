@@ -7,7 +7,6 @@
 #include "linemaps/CondenseFlags.h"
 #include "linemaps/SfieldRead.h"
 #include "model/Accessors.h"
-#include "model/Globals.h"
 
 namespace t1 {
 

@@ -6,7 +6,6 @@
 #include "model/FieldData.h"
 #include "model/FormBase.h"
 #include "model/FormData.h"
-#include "model/Globals.h"
 #include "model/Numbers.h"
 #include "model/Taxpayer.h"
 

@@ -6,7 +6,6 @@
 #include "linemaps/CondenseFlags.h"
 #include "linemaps/SfieldRead.h"
 #include "model/FieldData.h"
-#include "model/Globals.h"
 
 #include <string>
 

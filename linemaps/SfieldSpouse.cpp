@@ -9,6 +9,7 @@
 #include "model/FormData.h"
 #include "model/Globals.h"
 #include "model/Numbers.h"
+#include "model/Session.h"
 #include "model/Taxpayer.h"
 
 #include <string>

@@ -5,6 +5,7 @@
 #include "model/FieldData.h"
 #include "model/Globals.h"
 #include "model/Numbers.h"
+#include "model/Session.h"
 #include "model/Taxpayer.h"
 #include "model/Trim.h"
 #include "platform/Platform.h"

@@ -8,6 +8,7 @@
 #include "model/Messages.h"
 #include "model/Numbers.h"
 #include "model/ReadTrace.h"
+#include "model/Session.h"
 #include "model/Taxpayer.h"
 #include "platform/Platform.h"
 

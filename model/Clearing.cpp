@@ -10,6 +10,7 @@
 #include "model/Globals.h"
 #include "model/Listener.h"
 #include "model/Messages.h"
+#include "model/Session.h"
 #include "model/Taxpayer.h"
 #include "platform/Platform.h"
 

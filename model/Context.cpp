@@ -4,6 +4,7 @@
 #include "model/FormBase.h"
 #include "model/FormData.h"
 #include "model/Globals.h"
+#include "model/Session.h"
 #include "model/Taxpayer.h"
 
 namespace t1 {

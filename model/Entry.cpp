@@ -5,6 +5,7 @@
 #include "model/FormData.h"
 #include "model/Globals.h"
 #include "model/Numbers.h"
+#include "model/Session.h"
 #include "model/Taxpayer.h"
 #include "model/TypedText.h"
 #include "model/Validation.h"

@@ -1,8 +1,9 @@
 #include "model/FormBase.h"
 
-#include "model/Globals.h"
 #include "model/Accessors.h"
+#include "model/Globals.h"
 #include "model/Messages.h"
+#include "model/Session.h"
 #include "model/Taxpayer.h"
 
 #include <algorithm>

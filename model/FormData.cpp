@@ -8,6 +8,7 @@
 #include "model/Listener.h"
 #include "model/Messages.h"
 #include "model/Numbers.h"
+#include "model/Session.h"
 #include "model/Store.h"
 #include "model/Taxpayer.h"
 #include "platform/Platform.h"

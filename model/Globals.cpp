@@ -1,4 +1,5 @@
 #include "model/Globals.h"
+#include "model/Session.h"
 
 #include "model/FieldData.h"
 #include "model/FormBase.h"

@@ -1,12 +1,11 @@
 // Process-wide state of the model. Everything runs on the main thread.
 // The session (the two returns and the test hooks) has its own header,
-// included here for the files that read both.
+// model/Session.h.
 #pragma once
 
 #include "model/Helpers.h"
 #include "model/OrderedDict.h"
 #include "model/Registry.h"
-#include "model/Session.h"
 
 #include <array>
 #include <functional>

@@ -4,7 +4,6 @@
 #include "model/Accessors.h"
 #include "model/FormBase.h"
 #include "model/FormRules.h"
-#include "model/Globals.h"
 #include "model/Numbers.h"
 #include "model/Registry.h"
 #include "model/Taxpayer.h"

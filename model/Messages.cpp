@@ -2,6 +2,7 @@
 
 #include "model/Context.h"
 #include "model/Globals.h"
+#include "model/Session.h"
 #include "model/Taxpayer.h"
 #include "platform/Platform.h"
 

@@ -11,6 +11,7 @@
 #include "model/Globals.h"
 #include "model/Helpers.h"
 #include "model/Messages.h"
+#include "model/Session.h"
 #include "model/Store.h"
 #include "model/Taxpayer.h"
 

@@ -7,6 +7,7 @@
 #include "model/Globals.h"
 #include "model/HeldFields.h"
 #include "model/Messages.h"
+#include "model/Session.h"
 #include "model/Taxpayer.h"
 
 #include <algorithm>

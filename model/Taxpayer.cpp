@@ -5,6 +5,7 @@
 #include "model/FormBase.h"
 #include "model/Globals.h"
 #include "model/Messages.h"
+#include "model/Session.h"
 #include "platform/Platform.h"
 
 #include <algorithm>

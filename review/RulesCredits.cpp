@@ -5,6 +5,7 @@
 
 #include "model/Globals.h"
 #include "model/Helpers.h"
+#include "model/Session.h"
 #include "model/Taxpayer.h"
 
 #include <string>

@@ -8,6 +8,7 @@
 #include "forms/FormsState.h"
 #include "model/Globals.h"
 #include "model/Helpers.h"
+#include "model/Session.h"
 
 #include <cmath>
 

@@ -5,6 +5,7 @@
 #include "review/RuleKit.h"
 
 #include "model/Globals.h"
+#include "model/Session.h"
 
 #include <cmath>
 

@@ -7,6 +7,7 @@
 #include "model/FormData.h"
 #include "model/Globals.h"
 #include "model/Helpers.h"
+#include "model/Session.h"
 
 #include <cstdio>
 #include <iterator>

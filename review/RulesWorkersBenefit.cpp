@@ -6,6 +6,7 @@
 
 #include "forms/figures/Federal.h"
 #include "model/Globals.h"
+#include "model/Session.h"
 
 #include <cmath>
 

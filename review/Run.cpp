@@ -7,6 +7,7 @@
 #include "model/FormBase.h"
 #include "model/FormData.h"
 #include "model/Globals.h"
+#include "model/Session.h"
 #include "model/Taxpayer.h"
 #include "platform/Platform.h"
 #include "review/Chains.h"

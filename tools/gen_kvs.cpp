@@ -9,6 +9,7 @@
 #include "model/FormData.h"
 #include "model/Globals.h"
 #include "forms/Registry.h"
+#include "model/Session.h"
 #include "model/Taxpayer.h"
 
 #include <cstdio>

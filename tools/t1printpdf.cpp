@@ -8,6 +8,7 @@
 #include "forms/FormsState.h"
 #include "model/Accessors.h"
 #include "model/Globals.h"
+#include "model/Session.h"
 #include "model/Taxpayer.h"
 #include "platform/CoreDumps.h"
 #include "platform/Platform.h"

@@ -8,8 +8,8 @@
 #include "cra/Builder.h"
 #include "document/ChangeLog.h"
 #include "model/Accessors.h"
-#include "model/Globals.h"
 #include "model/Messages.h"
+#include "model/Session.h"
 #include "platform/Platform.h"
 
 #include <QCheckBox>

@@ -1,6 +1,7 @@
 #include "forms/business/Statement.h"
 
 #include "model/FieldData.h"
+#include "model/Globals.h"
 #include "model/Messages.h"
 #include "model/Numbers.h"
 

@@ -15,7 +15,7 @@
 #include "forms/business/Kit.h"
 #include "model/FormBase.h"
 #include "model/FormDataSFD.h"
-#include "model/Globals.h"
+#include "model/Session.h"
 
 #include <span>
 #include <string_view>

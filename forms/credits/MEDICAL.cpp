@@ -5,6 +5,7 @@
 #include "forms/figures/Federal.h"
 #include "model/FieldData.h"
 #include "model/Globals.h"
+#include "model/Session.h"
 
 #include <algorithm>
 #include <string>

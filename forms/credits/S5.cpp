@@ -5,9 +5,9 @@
 #include "forms/Rows.h"
 #include "forms/figures/Federal.h"
 #include "model/FieldData.h"
-#include "model/Globals.h"
 #include "model/Messages.h"
 #include "model/Numbers.h"
+#include "model/Session.h"
 
 #include <algorithm>
 

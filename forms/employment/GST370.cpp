@@ -4,7 +4,6 @@
 #include "forms/Rows.h"
 #include "forms/figures/Federal.h"
 #include "model/FieldData.h"
-#include "model/Globals.h"
 #include "model/Messages.h"
 
 #include <deque>

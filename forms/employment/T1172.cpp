@@ -6,7 +6,6 @@
 #include "forms/figures/Federal.h"
 #include "model/Accessors.h"
 #include "model/FieldData.h"
-#include "model/Globals.h"
 
 #include <algorithm>
 

@@ -2,7 +2,6 @@
 
 #include "forms/Formula.h"
 #include "model/FieldData.h"
-#include "model/Globals.h"
 #include "model/Messages.h"
 
 namespace t1 {

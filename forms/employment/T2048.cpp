@@ -6,7 +6,6 @@
 #include "model/Accessors.h"
 #include "model/FieldData.h"
 #include "model/FormBase.h"
-#include "model/Globals.h"
 
 #include <algorithm>
 

@@ -2,7 +2,6 @@
 
 #include "forms/farm/IndustryCodes.h"
 #include "model/FieldData.h"
-#include "model/Globals.h"
 #include "model/Messages.h"
 
 #include <charconv>

@@ -8,6 +8,7 @@
 #include "model/FieldData.h"
 #include "model/Globals.h"
 #include "model/ReadTrace.h"
+#include "model/Session.h"
 
 #include <cctype>
 #include <string>

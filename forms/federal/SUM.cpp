@@ -8,6 +8,7 @@
 #include "model/FieldData.h"
 #include "model/Globals.h"
 #include "model/Messages.h"
+#include "model/Session.h"
 
 #include <algorithm>
 #include <deque>

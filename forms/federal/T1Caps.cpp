@@ -14,6 +14,7 @@
 #include "model/Accessors.h"
 #include "model/Globals.h"
 #include "model/Numbers.h"
+#include "model/Session.h"
 #include "model/Taxpayer.h"
 
 #include <algorithm>

@@ -6,9 +6,9 @@
 #include "forms/credits/Credits.h"
 
 #include "model/Accessors.h"
-#include "model/Globals.h"
 #include "model/Messages.h"
 #include "model/Numbers.h"
+#include "model/Session.h"
 
 namespace t1 {
 

@@ -7,7 +7,6 @@
 
 #include "model/Context.h"
 #include "model/Accessors.h"
-#include "model/Globals.h"
 
 namespace t1 {
 

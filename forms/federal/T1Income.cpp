@@ -8,7 +8,6 @@
 #include "forms/Formula.h"
 
 #include "model/Accessors.h"
-#include "model/Globals.h"
 
 #include <algorithm>
 #include <cmath>

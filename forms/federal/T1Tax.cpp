@@ -10,7 +10,6 @@
 #include "forms/federal/T1.h"
 
 #include "model/Accessors.h"
-#include "model/Globals.h"
 #include "model/Numbers.h"
 
 #include <algorithm>

@@ -7,7 +7,6 @@
 
 #include "model/Accessors.h"
 #include "model/FieldData.h"
-#include "model/Globals.h"
 #include "model/Numbers.h"
 #include "model/Taxpayer.h"
 

@@ -5,7 +5,7 @@
 
 #include "forms/Lines.h"
 #include "model/FormBase.h"
-#include "model/Globals.h"
+#include "model/Session.h"
 
 namespace t1::foreign {
 

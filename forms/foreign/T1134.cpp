@@ -7,6 +7,7 @@
 #include "model/FieldData.h"
 #include "model/Globals.h"
 #include "model/Messages.h"
+#include "model/Session.h"
 
 #include <string>
 

@@ -6,6 +6,7 @@
 #include "model/Accessors.h"
 #include "model/FieldData.h"
 #include "model/Globals.h"
+#include "model/Session.h"
 
 #include <string>
 #include <vector>

@@ -5,8 +5,8 @@
 #include "forms/foreign/T1134Text.h"
 #include "model/Accessors.h"
 #include "model/FieldData.h"
-#include "model/Globals.h"
 #include "model/Messages.h"
+#include "model/Session.h"
 #include "model/Taxpayer.h"
 
 #include <deque>

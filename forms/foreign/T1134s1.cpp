@@ -6,7 +6,6 @@
 #include "forms/foreign/T1134Ref.h"
 #include "forms/foreign/T1134Text.h"
 #include "model/FieldData.h"
-#include "model/Globals.h"
 
 #include <cmath>
 #include <tuple>

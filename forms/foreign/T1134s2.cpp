@@ -3,7 +3,6 @@
 #include "forms/foreign/T1134Ref.h"
 #include "forms/foreign/T1134Text.h"
 #include "model/FieldData.h"
-#include "model/Globals.h"
 #include "model/Taxpayer.h"
 
 #include <array>

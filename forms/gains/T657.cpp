@@ -6,7 +6,6 @@
 #include "forms/Rows.h"
 #include "forms/figures/Federal.h"
 
-#include "model/Globals.h"
 #include "model/Messages.h"
 #include "model/Numbers.h"
 

@@ -8,6 +8,7 @@
 #include "model/Globals.h"
 #include "model/Messages.h"
 #include "model/Numbers.h"
+#include "model/Session.h"
 
 #include <string>
 

@@ -9,7 +9,7 @@
 #include "model/FieldData.h"
 #include "model/FormBase.h"
 #include "model/FormData.h"
-#include "model/Globals.h"
+#include "model/Session.h"
 
 #include <initializer_list>
 

@@ -4,7 +4,7 @@
 #include "forms/provincial/NL428.h"
 #include "model/Accessors.h"
 #include "model/Context.h"
-#include "model/Globals.h"
+#include "model/Session.h"
 
 #include <algorithm>
 

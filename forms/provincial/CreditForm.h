@@ -10,6 +10,7 @@
 #include "model/FormBase.h"
 #include "model/FormData.h"
 #include "model/Globals.h"
+#include "model/Session.h"
 
 #include <string>
 #include <string_view>

@@ -9,8 +9,8 @@
 #include "model/Accessors.h"
 #include "model/Context.h"
 #include "model/FieldData.h"
-#include "model/Globals.h"
 #include "model/Messages.h"
+#include "model/Session.h"
 #include "model/Taxpayer.h"
 
 #include <algorithm>

@@ -5,7 +5,6 @@
 #include "forms/provincial/West428.h"
 #include "model/Accessors.h"
 #include "model/FieldData.h"
-#include "model/Globals.h"
 #include "model/Messages.h"
 #include "model/Numbers.h"
 

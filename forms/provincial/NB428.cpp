@@ -4,7 +4,6 @@
 #include "forms/figures/Provinces.h"
 #include "model/Accessors.h"
 #include "model/FieldData.h"
-#include "model/Globals.h"
 #include "model/Messages.h"
 #include "model/Numbers.h"
 

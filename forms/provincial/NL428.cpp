@@ -3,9 +3,9 @@
 #include "forms/Dollars.h"
 #include "forms/figures/Provinces.h"
 #include "model/FieldData.h"
-#include "model/Globals.h"
 #include "model/Messages.h"
 #include "model/Numbers.h"
+#include "model/Session.h"
 
 #include <string>
 

@@ -6,7 +6,6 @@
 #include "forms/figures/Provinces.h"
 #include "forms/provincial/West428.h"
 #include "model/FieldData.h"
-#include "model/Globals.h"
 #include "model/Messages.h"
 #include "model/Numbers.h"
 

@@ -5,7 +5,6 @@
 
 #include "forms/Rows.h"
 #include "forms/slips/SharedSlip.h"
-#include "model/Globals.h"
 #include "model/Messages.h"
 #include "model/Numbers.h"
 

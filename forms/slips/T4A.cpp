@@ -4,7 +4,6 @@
 #include "forms/Formula.h"
 #include "forms/Rows.h"
 
-#include "model/Globals.h"
 #include "model/Messages.h"
 
 #include <algorithm>

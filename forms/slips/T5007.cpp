@@ -2,7 +2,6 @@
 
 #include "forms/Lines.h"
 
-#include "model/Globals.h"
 #include "model/Messages.h"
 #include "model/Numbers.h"
 

@@ -1,6 +1,5 @@
 #include "forms/stubs/StubForms.h"
 
-#include "model/Globals.h"
 #include "forms/Registry.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 
 #include "model/FormBase.h"
 #include "model/FormDataSFD.h"
-#include "model/Globals.h"
+#include "model/Session.h"
 
 #include <span>
 #include <string_view>

@@ -4,7 +4,6 @@
 #include "forms/Rows.h"
 
 #include "model/Accessors.h"
-#include "model/Globals.h"
 #include "model/Messages.h"
 #include "model/Numbers.h"
 

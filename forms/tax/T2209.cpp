@@ -5,7 +5,6 @@
 #include "forms/figures/Federal.h"
 
 #include "model/Accessors.h"
-#include "model/Globals.h"
 #include "model/Messages.h"
 #include "model/Numbers.h"
 

@@ -10,6 +10,7 @@
 #include "model/Helpers.h"
 #include "model/Messages.h"
 #include "model/Numbers.h"
+#include "model/Session.h"
 #include "model/TypedText.h"
 #include "planners/Donation.h"
 #include "planners/Planners.h"

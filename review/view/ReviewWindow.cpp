@@ -11,6 +11,7 @@
 #include "model/FormBase.h"
 #include "model/Globals.h"
 #include "model/Messages.h"
+#include "model/Session.h"
 #include "model/Taxpayer.h"
 #include "platform/Platform.h"
 #include "review/Run.h"

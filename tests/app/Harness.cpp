@@ -6,7 +6,6 @@
 #include "cra/ExternalIP.h"
 #include "document/Session.h"
 #include "interview/view/InterviewView.h"
-#include "model/Globals.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -11,7 +11,7 @@
 #include "model/FieldData.h"
 #include "model/FormBase.h"
 #include "model/FormData.h"
-#include "model/Globals.h"
+#include "model/Session.h"
 #include "model/Taxpayer.h"
 #include "print/view/PrintFill.h"
 #include "print/view/PrintJobs.h"

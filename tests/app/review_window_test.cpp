@@ -9,7 +9,7 @@
 #include "model/Entry.h"
 #include "model/FieldData.h"
 #include "model/FormBase.h"
-#include "model/Globals.h"
+#include "model/Session.h"
 #include "model/Taxpayer.h"
 #include "platform/Platform.h"
 #include "review/Findings.h"

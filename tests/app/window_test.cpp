@@ -22,6 +22,7 @@
 #include "model/FormBase.h"
 #include "model/Globals.h"
 #include "model/Numbers.h"
+#include "model/Session.h"
 #include "model/Taxpayer.h"
 #include "platform/Platform.h"
 

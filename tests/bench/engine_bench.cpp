@@ -8,6 +8,7 @@
 #include "model/FieldData.h"
 #include "model/FormBase.h"
 #include "model/Globals.h"
+#include "model/Session.h"
 #include "model/Taxpayer.h"
 #include "platform/HeapSteps.h"
 #include "platform/testing/ScriptedPlatform.h"

@@ -5,6 +5,7 @@
 #include "cra/Builder.h"
 #include "document/Session.h"
 #include "model/Globals.h"
+#include "model/Session.h"
 #include "platform/testing/ScriptedPlatform.h"
 #include "tools/Driver.h"
 

@@ -3,6 +3,7 @@
 // wall time of the two runs is printed beside its target (3 s).
 #include "model/FormBase.h"
 #include "model/Globals.h"
+#include "model/Session.h"
 #include "model/Taxpayer.h"
 #include "print/view/PrintView.h"
 #include "tools/Driver.h"

@@ -11,6 +11,7 @@
 #include "linemaps/LineReader.h"
 #include "model/FieldData.h"
 #include "model/Globals.h"
+#include "model/Session.h"
 #include "platform/testing/ScriptedPlatform.h"
 #include "tools/Driver.h"
 

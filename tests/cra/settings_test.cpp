@@ -4,6 +4,7 @@
 #include "cra/Settings.h"
 #include "linemaps/X12.h"
 #include "model/Globals.h"
+#include "model/Session.h"
 #include "platform/testing/ScriptedPlatform.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 // The document holds the session: the two returns and the on/off switches
 // the model reads through session().
+#include "model/Session.h"
 #include "tests/support/ModelFixture.h"
 
 #include "document/Session.h"

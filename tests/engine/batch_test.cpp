@@ -10,6 +10,7 @@
 #include "document/WorkBook.h"
 #include "model/Context.h"
 #include "model/Entry.h"
+#include "model/Session.h"
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>

@@ -1,6 +1,7 @@
 // Deleting copies and clearing whole returns: what goes, what stays, the
 // links that move, and the ReFILE log of a filed return.
 #include "model/Clearing.h"
+#include "model/Session.h"
 
 #include "document/WorkBook.h"
 #include "model/FormDataSFD.h"

@@ -7,6 +7,7 @@
 #include "model/FieldData.h"
 #include "model/FormBase.h"
 #include "model/Globals.h"
+#include "model/Session.h"
 #include "model/Taxpayer.h"
 #include "platform/testing/ScriptedPlatform.h"
 

@@ -5,6 +5,7 @@
 #include "document/WorkBook.h"
 #include "forms/FormsState.h"
 #include "model/Messages.h"
+#include "model/Session.h"
 
 #include <functional>
 #include <limits>

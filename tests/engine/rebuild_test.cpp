@@ -6,6 +6,7 @@
 #include "forms/Lines.h"
 #include "model/FormBase.h"
 #include "model/Globals.h"
+#include "model/Session.h"
 #include "model/Taxpayer.h"
 #include "platform/testing/ScriptedPlatform.h"
 

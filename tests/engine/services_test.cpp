@@ -7,6 +7,7 @@
 #include "model/FormRules.h"
 #include "model/Helpers.h"
 #include "model/Messages.h"
+#include "model/Session.h"
 #include "platform/CoreDumps.h"
 
 #include <csignal>

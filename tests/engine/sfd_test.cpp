@@ -1,6 +1,7 @@
 // Filing line tables: declared once per copy, sorted by line code as text,
 // never overflowing, and the value readers the line methods use.
 #include "model/FormDataSFD.h"
+#include "model/Session.h"
 
 #include "tests/support/ModelFixture.h"
 

@@ -8,6 +8,7 @@
 #include "model/FieldData.h"
 #include "model/FieldText.h"
 #include "model/FormData.h"
+#include "model/Session.h"
 
 #include <string>
 #include <utility>

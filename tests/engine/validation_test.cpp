@@ -2,6 +2,8 @@
 // and the road of one typed entry (separators, the owning copy's own check,
 // storing, the form's reaction, the guards).
 #include "model/Entry.h"
+#include "model/Globals.h"
+#include "model/Session.h"
 #include "model/TypedText.h"
 #include "model/Validation.h"
 

@@ -7,7 +7,7 @@
 #include "tests/forms/SlipTestSupport.h"
 
 #include "model/Entry.h"
-#include "model/Globals.h"
+#include "model/Session.h"
 
 #include <string>
 #include <utility>

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "model/Entry.h"
+#include "model/Session.h"
 #include "tests/support/ModelFixture.h"
 
 #include <string>

@@ -14,6 +14,7 @@
 #include "forms/slips/Getters.h"
 #include "model/Entry.h"
 #include "model/FormDataSFD.h"
+#include "model/Session.h"
 #include "platform/Platform.h"
 
 #include <string>

@@ -10,6 +10,7 @@
 #include "tests/forms/SlipTestSupport.h"
 
 #include "model/Messages.h"
+#include "model/Session.h"
 
 #include <string>
 #include <utility>

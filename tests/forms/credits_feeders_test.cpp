@@ -7,6 +7,7 @@
 #include "tests/forms/FormCases.h"
 
 #include "model/Clearing.h"
+#include "model/Session.h"
 #include "platform/testing/ScriptedPlatform.h"
 
 #include <string>

@@ -6,7 +6,7 @@
 #include "tests/forms/FormCases.h"
 
 #include "model/Clearing.h"
-#include "model/Globals.h"
+#include "model/Session.h"
 
 namespace t1::test {
 namespace {

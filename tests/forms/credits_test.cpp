@@ -18,6 +18,7 @@
 #include "model/Clearing.h"
 #include "model/Entry.h"
 #include "model/Globals.h"
+#include "model/Session.h"
 #include "model/Taxpayer.h"
 
 #include <string>

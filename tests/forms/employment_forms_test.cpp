@@ -8,7 +8,7 @@
 #include "model/Clearing.h"
 #include "model/FieldData.h"
 #include "model/FormDataSFD.h"
-#include "model/Globals.h"
+#include "model/Session.h"
 #include "platform/testing/ScriptedPlatform.h"
 
 #include <string>

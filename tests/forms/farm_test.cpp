@@ -9,6 +9,7 @@
 
 #include "forms/slips/Getters.h"
 #include "model/FormDataSFD.h"
+#include "model/Session.h"
 
 #include <string>
 

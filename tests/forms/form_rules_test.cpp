@@ -7,7 +7,7 @@
 #include "model/Clearing.h"
 #include "model/FieldData.h"
 #include "model/FormData.h"
-#include "model/Globals.h"
+#include "model/Session.h"
 #include "model/Taxpayer.h"
 
 #include <string>

@@ -7,6 +7,7 @@
 
 #include "forms/slips/Getters.h"
 #include "model/Entry.h"
+#include "model/Session.h"
 
 #include <algorithm>
 #include <string>

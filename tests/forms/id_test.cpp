@@ -8,6 +8,7 @@
 #include "model/Entry.h"
 #include "model/Helpers.h"
 #include "model/Numbers.h"
+#include "model/Session.h"
 
 #include <string>
 #include <vector>

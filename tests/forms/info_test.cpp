@@ -4,8 +4,8 @@
 #include "tests/forms/FormCases.h"
 
 #include "forms/FormsState.h"
-#include "model/Globals.h"
 #include "model/Messages.h"
+#include "model/Session.h"
 #include "platform/testing/ScriptedPlatform.h"
 
 #include <string>

@@ -8,6 +8,7 @@
 #include "tests/forms/FormCases.h"
 
 #include "model/FormData.h"
+#include "model/Session.h"
 #include "model/Taxpayer.h"
 
 #include <string>

@@ -7,7 +7,7 @@
 
 #include "model/FieldData.h"
 #include "model/FormData.h"
-#include "model/Globals.h"
+#include "model/Session.h"
 
 #include <string>
 #include <utility>

@@ -10,6 +10,7 @@
 
 #include "forms/mj/T2203.h"
 #include "forms/stubs/StubForms.h"
+#include "model/Session.h"
 #include "model/Taxpayer.h"
 
 #include <fstream>

@@ -4,6 +4,7 @@
 #include "tests/forms/FormCases.h"
 
 #include "model/Messages.h"
+#include "model/Session.h"
 
 namespace t1::test {
 namespace {

@@ -6,6 +6,7 @@
 
 #include "model/Entry.h"
 #include "model/Numbers.h"
+#include "model/Session.h"
 
 #include <cmath>
 #include <string>

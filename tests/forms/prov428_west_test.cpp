@@ -12,6 +12,7 @@
 #include "tests/support/ModelFixture.h"
 
 #include "model/Entry.h"
+#include "model/Session.h"
 
 #include <string>
 #include <utility>

@@ -9,7 +9,7 @@
 #include "document/WorkBook.h"
 #include "model/Clearing.h"
 #include "model/FieldData.h"
-#include "model/Globals.h"
+#include "model/Session.h"
 
 #include <cstdio>
 #include <string>

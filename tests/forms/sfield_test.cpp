@@ -12,8 +12,8 @@
 #include "linemaps/CondenseFlags.h"
 #include "linemaps/LineMap.h"
 #include "linemaps/Sfield.h"
-#include "model/Globals.h"
 #include "model/Numbers.h"
+#include "model/Session.h"
 #include "model/Taxpayer.h"
 
 #include <set>

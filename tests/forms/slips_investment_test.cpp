@@ -7,6 +7,7 @@
 #include "forms/slips/T5013.h"
 #include "model/Entry.h"
 #include "model/FormDataSFD.h"
+#include "model/Session.h"
 
 #include <libxml/tree.h>
 

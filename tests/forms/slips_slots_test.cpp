@@ -6,6 +6,7 @@
 
 #include "forms/slips/SlipKit.h"
 #include "model/Entry.h"
+#include "model/Globals.h"
 #include "model/Messages.h"
 
 #include <string>

@@ -3,7 +3,7 @@
 #include "tests/support/ModelFixture.h"
 
 #include "forms/federal/SUM.h"
-#include "model/Globals.h"
+#include "model/Session.h"
 
 #include <string>
 

@@ -5,6 +5,7 @@
 #include "forms/FormsState.h"
 #include "forms/federal/T1.h"
 #include "forms/stubs/StubForms.h"
+#include "model/Globals.h"
 #include "model/Messages.h"
 #include "model/Numbers.h"
 

@@ -2,6 +2,7 @@
 // dependant amount, the provincial refundable credits, the capital gains
 // deduction and the refundable medical expense supplement.
 #include "forms/FormsState.h"
+#include "model/Session.h"
 #include "tests/support/ModelFixture.h"
 
 #include <string>

@@ -4,8 +4,8 @@
 #include "tests/support/ModelFixture.h"
 
 #include "forms/federal/T1WS.h"
-#include "model/Globals.h"
 #include "model/Numbers.h"
+#include "model/Session.h"
 
 #include <string>
 

@@ -9,6 +9,7 @@
 #include "tests/forms/FormCases.h"
 
 #include "model/Clearing.h"
+#include "model/Session.h"
 
 #include <string>
 #include <tuple>

@@ -3,7 +3,6 @@
 
 #include "document/CarryForward.h"
 #include "document/WorkBook.h"
-#include "model/Globals.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace t1;

@@ -5,7 +5,6 @@
 #include "document/ReturnFile.h"
 #include "document/WorkBook.h"
 #include "document/XmlSafe.h"
-#include "model/Globals.h"
 
 #include <cstdlib>
 

@@ -9,6 +9,7 @@
 #include "interview/PageTree.h"
 #include "model/Clearing.h"
 #include "model/Messages.h"
+#include "model/Session.h"
 #include "tests/support/ModelFixture.h"
 
 #include <string>

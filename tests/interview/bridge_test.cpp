@@ -1,5 +1,7 @@
 // The page's events through the bridge, and the patch that decorates a
 // loaded page, with a host that records what the windows were asked to do.
+#include "model/Globals.h"
+#include "model/Session.h"
 #include "tests/interview/InterviewFixture.h"
 
 #include "forms/FormsState.h"

@@ -1,6 +1,7 @@
 // Conditions, predicates and amounts worked from the return being
 // interviewed.
 #include "forms/FormsState.h"
+#include "model/Session.h"
 #include "tests/interview/InterviewFixture.h"
 
 namespace t1::test {

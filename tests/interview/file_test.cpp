@@ -1,5 +1,6 @@
 // The interview's state in the return file: flags that are set or disabled,
 // the shown pages in tree order, and the province set linked back from them.
+#include "model/Session.h"
 #include "tests/interview/InterviewFixture.h"
 
 #include "document/ReturnFile.h"

@@ -1,6 +1,7 @@
 // Forward and back through the interview: a single return, a couple (spouse
 // pages taken twice), skipped subtrees, multi-copy pages and the province
 // slot.
+#include "model/Session.h"
 #include "tests/interview/InterviewFixture.h"
 
 #include "forms/FormsState.h"

@@ -7,6 +7,7 @@
 #include "interview/Template.h"
 #include "model/FieldData.h"
 #include "model/FormBase.h"
+#include "model/Session.h"
 
 #include <filesystem>
 #include <fstream>

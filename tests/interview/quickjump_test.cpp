@@ -1,4 +1,5 @@
 // Quick Jump: the outline of the visited pages and the jump back to one.
+#include "model/Session.h"
 #include "tests/interview/InterviewFixture.h"
 
 #include "forms/FormsState.h"

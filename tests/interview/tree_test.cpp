@@ -1,4 +1,5 @@
 // The page tree and the flag table every return starts with.
+#include "model/Session.h"
 #include "tests/interview/InterviewFixture.h"
 
 #include "interview/Flags.h"

@@ -4,6 +4,7 @@
 #include "tests/interview/InterviewFixture.h"
 
 #include "model/FormBase.h"
+#include "model/Session.h"
 
 #include <algorithm>
 #include <filesystem>

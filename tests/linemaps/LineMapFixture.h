@@ -10,6 +10,7 @@
 #include "model/FormBase.h"
 #include "model/Globals.h"
 #include "model/Numbers.h"
+#include "model/Session.h"
 #include "model/Taxpayer.h"
 #include "platform/testing/ScriptedPlatform.h"
 

@@ -13,6 +13,8 @@
 
 #include "document/Resources.h"
 #include "model/Clearing.h"
+#include "model/Globals.h"
+#include "model/Session.h"
 #include "model/Taxpayer.h"
 #include "planners/Donation.h"
 #include "planners/Planners.h"

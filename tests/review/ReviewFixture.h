@@ -6,6 +6,7 @@
 
 #include "document/Session.h"
 #include "model/FormData.h"
+#include "model/Session.h"
 #include "review/Chains.h"
 #include "review/Rules.h"
 #include "review/Run.h"

@@ -2,6 +2,7 @@
 // 2024 tax year: 65 or older means born in 1959 or before, 60 or older in
 // 1964 or before.
 #include "forms/FormsState.h"
+#include "model/Session.h"
 #include "tests/review/ReviewFixture.h"
 
 namespace t1::test {

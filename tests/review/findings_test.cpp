@@ -1,6 +1,7 @@
 // The findings list: kinds, counters, jump targets, ticks remembered while
 // the return is unchanged, template findings reported once; and the window's
 // Done as the list decides it.
+#include "model/Session.h"
 #include "tests/review/ReviewFixture.h"
 
 #include "review/Findings.h"

@@ -2,6 +2,7 @@
 // returns: each case shows the rows a rule adds (kind and field) or that it
 // adds none.
 #include "forms/FormsState.h"
+#include "model/Session.h"
 #include "tests/review/ReviewFixture.h"
 
 namespace t1::test {

@@ -1,5 +1,6 @@
 // The RRSP, pension, FHSA and pension-splitting rules on small returns. Ages
 // are worked from the 2024 tax year: over 71 means born in 1952 or before.
+#include "model/Session.h"
 #include "tests/review/ReviewFixture.h"
 
 #include <chrono>

@@ -1,5 +1,6 @@
 // Deductions and NETFILE refusals, foreign reporting, the allocation over
 // provinces, AgriStability forms, RC forms and principal residences.
+#include "model/Session.h"
 #include "tests/review/RuleFixture.h"
 
 #include "document/WorkBook.h"

@@ -1,4 +1,5 @@
 // Fiscal periods of the statements, self-employment statements and slips.
+#include "model/Session.h"
 #include "tests/review/RuleFixture.h"
 
 namespace t1::test {

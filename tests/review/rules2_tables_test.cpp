@@ -1,6 +1,7 @@
 // Small returns, each with and without a rule's finding: where each row
 // leads tells which check fired.
 #include "forms/FormsState.h"
+#include "model/Session.h"
 #include "tests/review/RuleFixture.h"
 
 namespace t1::test {

@@ -1,6 +1,7 @@
 // The review run: its chains on a whole return, the summary, ticks kept
 // while the return is unchanged, the ReFILE rule and the reader of the
 // values as filed.
+#include "model/Session.h"
 #include "tests/review/ReviewFixture.h"
 
 namespace t1::test {

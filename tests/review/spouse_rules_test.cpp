@@ -1,4 +1,5 @@
 // The marital status and spouse rules on small returns.
+#include "model/Session.h"
 #include "tests/review/ReviewFixture.h"
 
 namespace t1::test {

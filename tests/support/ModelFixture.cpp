@@ -1,3 +1,4 @@
+#include "model/Session.h"
 #include "tests/support/ModelFixture.h"
 
 #include "tests/support/TestForms.h"

@@ -4,7 +4,6 @@
 #include "model/Accessors.h"
 #include "model/FieldData.h"
 #include "model/FormBase.h"
-#include "model/Globals.h"
 #include "model/Taxpayer.h"
 #include "platform/testing/ScriptedPlatform.h"
 #include "tests/support/SourceTrace.h"

@@ -2,7 +2,7 @@
 
 #include "model/Accessors.h"
 #include "model/FormBase.h"
-#include "model/Globals.h"
+#include "model/Session.h"
 
 #include <string>
 #include <vector>

@@ -6,6 +6,7 @@
 #include "model/FormBase.h"
 #include "model/FormData.h"
 #include "model/Globals.h"
+#include "model/Session.h"
 #include "model/Taxpayer.h"
 #include "platform/testing/ScriptedPlatform.h"
 #include "tools/Driver.h"

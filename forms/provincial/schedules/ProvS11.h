@@ -14,7 +14,7 @@
 #include "forms/Lines.h"
 #include "model/FormBase.h"
 #include "model/FormData.h"
-#include "model/Globals.h"
+#include "model/Session.h"
 
 #include <span>
 #include <string>

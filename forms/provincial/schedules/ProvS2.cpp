@@ -13,6 +13,7 @@
 #include "model/Globals.h"
 #include "model/Messages.h"
 #include "model/Numbers.h"
+#include "model/Session.h"
 
 #include <deque>
 #include <map>

@@ -11,6 +11,7 @@
 #include "model/Globals.h"
 #include "model/Helpers.h"
 #include "model/Numbers.h"
+#include "model/Session.h"
 
 #include <algorithm>
 #include <map>

@@ -5,7 +5,6 @@
 #include "model/Accessors.h"
 #include "model/Context.h"
 #include "model/FormBase.h"
-#include "model/Globals.h"
 #include "model/Messages.h"
 #include "model/Numbers.h"
 

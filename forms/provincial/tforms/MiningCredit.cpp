@@ -5,7 +5,6 @@
 #include "forms/provincial/credits/NorthCredits.h"
 #include "model/Accessors.h"
 #include "model/FormData.h"
-#include "model/Globals.h"
 #include "model/Messages.h"
 #include "model/Numbers.h"
 

@@ -20,7 +20,7 @@
 #include "model/Calc.h"
 #include "model/FormBase.h"
 #include "model/FormData.h"
-#include "model/Globals.h"
+#include "model/Session.h"
 
 #include <deque>
 #include <initializer_list>
