@@ -20,6 +20,7 @@
 namespace t1 {
 
 class FormData;
+class Taxpayer;
 
 inline constexpr const char* kNewTaxFileName = "newtaxfile.X24";
 
