@@ -23,10 +23,8 @@ class QNetworkReply;
 
 namespace t1cra {
 
-// The setting naming a PEM file of extra trusted roots (for a test
-// service; every HTTPS request of the program trusts them), and the time
-// allowed for a whole reply in seconds (default 60).
-inline constexpr const char* kExtraRootKey = t1app::kExtraRootKey;
+// The time allowed for a whole reply in seconds (default 60). The extra
+// trusted roots every HTTPS request takes are t1app::trustedRoots().
 inline constexpr const char* kTimeoutKey = "CraRequestTimeout";
 
 // The time allowed for a whole reply, from the setting.

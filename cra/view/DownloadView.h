@@ -13,11 +13,6 @@
 
 namespace t1cra {
 
-// The setting naming an extra certificate authority (a PEM file) that the
-// downloads trust besides the system's, as the filing does; empty in a
-// shipped build.
-inline constexpr const char* kCraExtraRootKey = kExtraRootKey;
-
 void registerCraDownloads();
 
 } // namespace t1cra

@@ -179,7 +179,7 @@ protected:
         ASSERT_TRUE(makeCertificates(dir.path()));
         cra = std::make_unique<FakeCra>(dir.path());
         auto& d = platform::defaults();
-        d.set(kCraExtraRootKey, (dir.path() + QStringLiteral("/ca.pem")).toStdString());
+        d.set(kExtraRootKey, (dir.path() + QStringLiteral("/ca.pem")).toStdString());
         d.set("CraFilingHost", "https://localhost:" + std::to_string(cra->port()));
         d.set("CraSignInHost", "https://signin.example");
         d.set("TimeServer", "127.0.0.1:" + std::to_string(time.port()));
@@ -191,7 +191,7 @@ protected:
     }
     void TearDown() override {
         auto& d = platform::defaults();
-        for (const char* k : {kCraExtraRootKey, "CraFilingHost", "CraSignInHost", "TimeServer", "CraServicePassword"})
+        for (const char* k : {kExtraRootKey, "CraFilingHost", "CraSignInHost", "TimeServer", "CraServicePassword"})
             d.set(k, "");
         Harness::get().services().browser.scripted = [](const std::string&) {};
         Harness::get().services().panels.scripted = {};
