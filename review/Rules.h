@@ -81,8 +81,9 @@ public:
 };
 
 // The self-employment rules' check that the province of self-employment is
-// given, for the income line named by `lineLabel` (identification rules).
-bool EPSProvince(Review& r, std::string_view lineLabel);
+// given, for the income line named by `lineLabel`, in the current review
+// (identification rules).
+bool EPSProvince(std::string_view lineLabel);
 
 // The present moment as the time limits see it: the platform's clock
 // unless a test sets its own (an empty function: the platform's).

@@ -252,8 +252,7 @@ const RuleEntry kRules[] = {
 
 } // namespace
 
-bool EPSProvince(Review& r, std::string_view lineLabel) {
-    CurrentReview scope(r);
+bool EPSProvince(std::string_view lineLabel) {
     if (!filled("self_employ_province", "ID"))
         error(fill(kText.noProvince, {lineLabel}), "self_employ_province", "ID");
     return true;

@@ -90,7 +90,7 @@ const char* const kTexts[] = {
 std::string T(Text t) { return kTexts[t]; }
 
 void selfEmployField(const std::string& code) {
-    EPSProvince(current(), code);
+    EPSProvince(code);
     if (num("line55070", "APPENDIX") == 0) reviewItem(fill(T(kF5507), {code}), "line55070", "APPENDIX");
     if (num("line53450", "APPENDIX") == 0) reviewItem(fill(T(kF5345), {code}), "line53450", "APPENDIX");
     if (num("line68080", "T936") == 0) reviewItem(fill(T(kF6808), {code}), "line68080", "T936");

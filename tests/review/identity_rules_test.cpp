@@ -3,6 +3,7 @@
 // adds none.
 #include "forms/FormsState.h"
 #include "model/Session.h"
+#include "review/RuleKit.h"
 #include "tests/review/ReviewFixture.h"
 
 namespace t1::test {
@@ -139,14 +140,15 @@ TEST_F(IdentityRules, DeathOnOneOrBothReturns) {
 TEST_F(IdentityRules, ProvinceOfSelfEmploymentForTheSelfEmploymentRules) {
     review::ReviewList l;
     review::Review r(l);
-    EXPECT_TRUE(review::EPSProvince(r, "13500"));
+    review::CurrentReview scope(r);
+    EXPECT_TRUE(review::EPSProvince("13500"));
     ASSERT_EQ(l.rows().size(), 1u);
     EXPECT_EQ(l.rows()[0].text,
               "You claimed self-employment income on line 13500 but did not enter the province or territory of "
               "self-employment on form ID.");
     set("ID", "self_employ_province", "ON");
     l.clear();
-    review::EPSProvince(r, "13500");
+    review::EPSProvince("13500");
     EXPECT_TRUE(l.rows().empty());
 }
 
