@@ -417,7 +417,8 @@ void Filing::promptsAccepted(int code) {
 void Filing::proceed(int code) {
     method_ = code;
     if (writesFile(code)) {
-        build(code);
+        // The file holds the request as it would be sent, address included.
+        withAddress([this, code] { build(code); });
         return;
     }
     const std::string what = code == kT1135Send ? "form T1135" : code == kT1134Send ? "form T1134" : "";
@@ -560,17 +561,21 @@ void Filing::cancel() {
     if (waiting_) transport_.cancel();
 }
 
-void Filing::send() {
+void Filing::withAddress(std::function<void()> next) {
     if (waiting_) return;
     waiting_ = lookingUp_ = true;
     ui_.waiting("Checking for external IP address...");
     const unsigned run = ++lookups_;
-    withExternalIP([this, alive = std::weak_ptr<char>(alive_), run](const std::string&) {
+    withExternalIP([this, alive = std::weak_ptr<char>(alive_), run, next = std::move(next)](const std::string&) {
         if (alive.expired() || run != lookups_ || !lookingUp_) return;
         lookingUp_ = waiting_ = false;
         ui_.waiting("");
-        sendWithAddress();
+        next();
     });
+}
+
+void Filing::send() {
+    withAddress([this] { sendWithAddress(); });
 }
 
 void Filing::sendWithAddress() {

@@ -155,9 +155,10 @@ public:
 private:
     void proceed(int methodCode);
     void build(int methodCode);
-    // The filing request: first the user's external address, which the
-    // request states (looked up once per document), then the request built
-    // and sent.
+    // First the user's external address, which the document states (looked
+    // up once per document), then `next`; a Cancel meanwhile drops it.
+    void withAddress(std::function<void()> next);
+    // The filing request: the address, then the request built and sent.
     void send();
     void sendWithAddress();
     void exchange(const std::string& action, const std::string& body, std::function<void(const std::string&)> then);

@@ -510,6 +510,10 @@ TEST_F(NetfileTest, PromptsAndFullNameRefuseWhatIsMissing) {
     EXPECT_EQ(sheets.filing().answers().givenName, "Jeanne");
     EXPECT_EQ(sheets.filing().answers().secondName, "");
     EXPECT_EQ(sheets.filing().answers().familyName, "Tremblay");
+    // The names given, the filing goes on to its request: this run ends
+    // here, so that nothing of it reaches the next test's document.
+    sheets.filing().cancel();
+    EXPECT_FALSE(sheets.filing().waiting());
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -250,8 +251,6 @@ TEST_F(Filing, ACreateCodeWritesTheTransmissionFileForItsOwnerOnly) {
     ASSERT_EQ(::stat(path.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600);
     EXPECT_TRUE(net.posts.empty());
-    // Nothing is sent, so the address is not looked up for the file.
-    EXPECT_TRUE(ui->httpRequests.empty());
 }
 
 // The ReFILE questions follow the T1 lines changed since the filing.
@@ -392,6 +391,34 @@ TEST_F(Filing, ACancelDuringTheLookupSendsNothing) {
     ASSERT_EQ(service.held.size(), 2u);
     service.held[1](std::string("203.0.113.78"));
     EXPECT_EQ(net.posts.size(), 4u);
+}
+
+// A transmission file holds the request as it would be sent: it states the
+// address too, and waits for it; a Cancel meanwhile writes nothing.
+TEST_F(Filing, ACreatedFileStatesTheAddressLookedUp) {
+    ui->set(kExternalIPServiceKey, kAddressService);
+    HeldAddressService service;
+    const std::string path = (scratch / "Cert .WS").string();
+    ui->saveAnswers = {path, path};
+    cra::Filing f(net, sheets);
+    f.start(cra::kT1Create);
+    ASSERT_EQ(service.held.size(), 1u);
+    EXPECT_TRUE(f.waiting());
+    EXPECT_TRUE(sheets.written.empty()) << "nothing is written before the address is known";
+    f.cancel();
+    service.held[0](std::string("203.0.113.77"));
+    EXPECT_TRUE(sheets.written.empty());
+    EXPECT_FALSE(std::filesystem::exists(path));
+
+    ExternalIP = "0.0.0.0";
+    f.start(cra::kT1Create);
+    ASSERT_EQ(service.held.size(), 2u);
+    service.held[1](std::string("203.0.113.78"));
+    ASSERT_EQ(sheets.written, path) << ui->lastAlertBody();
+    std::stringstream file;
+    file << std::ifstream(path).rdbuf();
+    EXPECT_EQ(originatingIP(file.str()), "203.0.113.78");
+    EXPECT_TRUE(net.posts.empty());
 }
 
 // ---------------------------------------------------------------- ReFILE lines
