@@ -726,7 +726,7 @@ namespace {
 void outputNetfileXML(MainWindow& window, int code) {
     if (runFeature(window, "netfile", std::to_string(code))) return;
     logLine("Filing request, method " + std::to_string(code));
-    featureNotReady(code % 2 ? "Creating the filing file" : "Filing with the CRA (NETFILE)");
+    featureNotReady(cra::writesFile(code) ? "Creating the filing file" : "Filing with the CRA (NETFILE)");
 }
 const std::string kCanada = "https://www.canada.ca";
 } // namespace
@@ -775,7 +775,7 @@ void MenuCommands::menuTaxReturnCRAWeb_Click() {
             "address on form ID.",
             {"Yes", "No"});
         if (k == 1) {
-            outputNetfileXML(*window_, 2);
+            outputNetfileXML(*window_, cra::kT1Send);
         } else {
             if (edit_->place().form == "ID") {
                 edit_->showField("ID", "email_address", 1);
@@ -800,14 +800,14 @@ void MenuCommands::menuTaxReturnCRAWeb_Click() {
         openURL(kCanada + "/en/revenue-agency/services/e-services/digital-services-individuals/account-individuals.html");
         return;
     }
-    outputNetfileXML(*window_, 2);
+    outputNetfileXML(*window_, cra::kT1Send);
 }
 
 void MenuCommands::menuReFileCRAWeb_Click() {
     if (!fieldCheck() || !featureCheck({session().ReFileIsReady})) return;
     Taxpayer* tp = currentReturn();
     if (tp && tp->ReFileXML.empty() && !idText("ReFile").empty()) {
-        outputNetfileXML(*window_, 52);
+        outputNetfileXML(*window_, cra::kReFileSend);
         return;
     }
     MsgBox("This tax return is not ready for ReFILE.\n\nPlease use menu File->Save for ReFILE to start an amended tax "
@@ -822,32 +822,32 @@ bool MenuCommands::formInUse(const char* form) {
 
 void MenuCommands::menuT1135CRAWeb_Click() {
     if (!fieldCheck() || !formInUse("T1135") || !featureCheck({session().NetfileIsReady})) return;
-    outputNetfileXML(*window_, 12);
+    outputNetfileXML(*window_, cra::kT1135Send);
 }
 
 void MenuCommands::menuT1134CRAWeb_Click() {
     if (!fieldCheck() || !formInUse("T1134") || !featureCheck({session().NetfileIsReady, session().T1134IsReady})) return;
-    outputNetfileXML(*window_, 62);
+    outputNetfileXML(*window_, cra::kT1134Send);
 }
 
 void MenuCommands::menuTaxReturnCreateNetfile_Click() {
     if (!fieldCheck() || !featureCheck({session().NetfileIsReady})) return;
-    outputNetfileXML(*window_, 1);
+    outputNetfileXML(*window_, cra::kT1Create);
 }
 
 void MenuCommands::menuReFileCreateNetfile_Click() {
     if (!fieldCheck() || !featureCheck({session().ReFileIsReady})) return;
-    outputNetfileXML(*window_, 51);
+    outputNetfileXML(*window_, cra::kReFileCreate);
 }
 
 void MenuCommands::menuTaxReturnCreateT1135_Click() {
     if (!fieldCheck() || !formInUse("T1135") || !featureCheck({session().NetfileIsReady})) return;
-    outputNetfileXML(*window_, 11);
+    outputNetfileXML(*window_, cra::kT1135Create);
 }
 
 void MenuCommands::menuTaxReturnCreateT1134_Click() {
     if (!fieldCheck() || !formInUse("T1134") || !featureCheck({session().NetfileIsReady})) return;
-    outputNetfileXML(*window_, 61);
+    outputNetfileXML(*window_, cra::kT1134Create);
 }
 
 // ---------------------------------------------------------------- Help
