@@ -128,6 +128,47 @@ TEST(DriverAuditFederal, MinimumTaxPaidAndNotPaid) {
           {"T1.line42800", 36973.12},
           {"T1.line43500", 108434.01},
           {"T1.line48400_48500", 68434.01}}},
+        // The same Saskatchewan return with 5,000 of minimum tax carried
+        // over from earlier years: the regular tax less the minimum amount,
+        // 71,460.89 - 55,167.91 = 16,292.98, takes all of it (line 40427):
+        // 66,460.89. SK428 takes off half of it (2,500): 34,473.12. Total
+        // 100,934.01; nothing is left to carry forward.
+        {"Saskatchewan minimum tax carried over",
+         auditFederalPlus(auditFederalEmployee("SK", "1979", "150000", "3867.50", "1049.12", "40000"),
+                          {"T4.box16A=188", "S3.third_proceeds=400000", "S3.third_ACB=100000", "CARRY.AMT1=5000"}),
+         {{"T691.part8_line11", 16292.98},
+          {"T1.line40427", 5000},
+          {"T1.line42000", 66460.89},
+          {"T1.line42800", 34473.12},
+          {"T1.line43500", 100934.01},
+          {"T691.part8_line17", 0}}},
+        // Manitoba, age 55: interest 30,001, a gain of 800,000 (taxable
+        // 400,000) and gifts of 20,000. Net and taxable income 430,001.
+        // Federal tax 57,143.93 + 183,249 x 33% (60,472.17) = 117,616.10.
+        // Credits: 14,156 x 15% = 2,123.40 and the gifts 200 x 15% + 19,800
+        // x 33% (all of it under the income above 246,752) = 6,564: 8,687.40;
+        // 108,928.70.
+        // Minimum tax: 830,001 - 173,205 = 656,796 x 20.5% = 134,643.18,
+        // less half the other credits (1,061.70) and 80% of the gifts credit
+        // (5,251.20): 128,330.28, over the regular tax by 19,401.58.
+        // MB428: 11,833.50 + 330,001 x 17.4% (57,420.17) = 69,253.67;
+        // credits 15,780 x 10.8% = 1,704.24; gifts 200 x 10.8% + 19,800 x
+        // 17.4% = 3,466.80; 64,082.63 and half the federal excess 9,700.79:
+        // 73,783.42. Total 202,113.70.
+        {"Manitoba gifts under the minimum tax",
+         {"ID.dec31_province=MB", "ID.single=X", "ID.DOB_year=1969", "T5.box13=30001", "S3.third_proceeds=900000",
+          "S3.third_ACB=100000", "DONATION.chart01_amount2=20000"},
+         {{"T1.line26000", 430001},
+          {"T1.line34900", 6564},
+          {"T1.line35000", 8687.40},
+          {"T691.part1_line83", 830001},
+          {"T691.part1_line103", 1061.70},
+          {"T691.part1_line104", 5251.20},
+          {"T691.part1_line108", 128330.28},
+          {"T1.line42000", 128330.28},
+          {"MB428.line58969", 3466.80},
+          {"T1.line42800", 73783.42},
+          {"T1.line43500", 202113.70}}},
     };
     for (const AuditFederalReturn& c : cases) auditFederalCheck(c);
     resetModel();
@@ -201,6 +242,49 @@ TEST(DriverAuditFederal, PensionPlanAndEmploymentInsurance) {
           {"T1.line42800", 8154.81},
           {"T1.line43500", 23636.80},
           {"T1.line48400_48500", 17636.80}}},
+        // New Brunswick, age 40: pay 28,500 (CPP 25,000 x 5.95% = 1,487.50:
+        // base 1,237.50, enhanced 250; EI 473.10; tax 3,000) and business
+        // income 50,001, with an agreement for EI special benefits.
+        // Schedule 8: 68,500 - 28,500 = 40,000 x 11.9% = 4,760 (base 3,960,
+        // enhanced 800) and CPP2 376: line 42100 5,136; line 31000 1,980;
+        // line 22200 2,568 + 400 + 188 = 3,156. Schedule 13: (63,200 -
+        // 28,500) x 1.66% = 576.02 (lines 31217 and 42120). Net and taxable
+        // income 78,501 - 250 - 3,156 = 75,095.
+        // Federal tax 8,380.05 + 19,228 x 20.5% (3,941.74) = 12,321.79;
+        // credits (15,705 + 1,237.50 + 1,980 + 473.10 + 576.02 + 1,433 =
+        // 21,404.62) x 15% = 3,210.69; 9,111.10.
+        // NB428: 4,696.05 + 25,137 x 14% (3,519.18) = 8,215.23; credits
+        // (13,044 + 1,237.50 + 1,980 + 473.10 + 576.02 = 17,310.62) x 9.4% =
+        // 1,627.20; 6,588.03. Total 9,111.10 + 5,136 + 576.02 + 6,588.03 =
+        // 21,411.15 less 3,000: 18,411.15 owing.
+        {"New Brunswick business with EI on self-employment",
+         auditFederalPlus(auditFederalEmployee("NB", "1984", "28500", "1487.50", "473.10", "3000"),
+                          {"T2125.part1=X", "T2125.line_A=50001", "S13.agreement=X"}),
+         {{"T1.line22215", 250},
+          {"T1.line42100", 5136},
+          {"T1.line22200", 3156},
+          {"T1.line31000", 1980},
+          {"T1.line31217", 576.02},
+          {"T1.line23600", 75095},
+          {"T1.line35000", 3210.69},
+          {"T1.line42000", 9111.10},
+          {"NB428.line58840", 1627.20},
+          {"T1.line42120", 576.02},
+          {"T1.line42800", 6588.03},
+          {"T1.line43500", 21411.15},
+          {"T1.line48400_48500", 18411.15}}},
+        // Ontario, born 10 July 2006: CPP counts from August, 5 months. Pay
+        // 12,000, of which 6,000 pensionable (box 26): the exemption is
+        // 3,500 x 5 / 12 = 1,458.33, so 4,541.67 x 4.95% = 224.81 (line
+        // 30800) and x 1% = 45.42 (line 22215); the 270.23 deducted is
+        // right: no overpayment. EI 12,000 x 1.66% = 199.20.
+        {"Ontario employee turning 18",
+         {"ID.dec31_province=ON", "ID.single=X", "ID.DOB_year=2006", "ID.DOB_month=7", "ID.DOB_day=10",
+          "T4.province=ON", "T4.box14=12000", "T4.box26=6000", "T4.box16=270.23", "T4.box18=199.20"},
+         {{"T1.line22215", 45.42},
+          {"T1.line30800", 224.81},
+          {"T1.line31200", 199.20},
+          {"T1.line44800", 0}}},
     };
     for (const AuditFederalReturn& c : cases) auditFederalCheck(c);
     resetModel();
@@ -357,7 +441,7 @@ TEST(DriverAuditFederal, MedicalSupplementAndWorkersBenefit) {
     resetModel();
 }
 
-TEST(DriverAuditFederal, OasRecoveredInFull) {
+TEST(DriverAuditFederal, SocialBenefitsRepaid) {
     myAppDirectory = T1_BUILD_DIR;
     platform::testing::ScriptedPlatform ui;
     const AuditFederalReturn cases[] = {
@@ -386,6 +470,35 @@ TEST(DriverAuditFederal, OasRecoveredInFull) {
           {"T1.line42800", 18383.47},
           {"T1.line43500", 54109.72},
           {"T1.line48400_48500", 14109.72}}},
+        // Saskatchewan, age 66: OAS 8,600, a registered pension of 90,000
+        // (20,000 deducted) and EI benefits of 5,000 at the 30% repayment
+        // rate (500 deducted). Total income 103,600. EI repayment: 30% of
+        // the lesser of 5,000 and 103,600 - 79,000: 1,500. OAS recovery on
+        // the income after it: 15% x (102,100 - 90,997) = 1,665.45. Line
+        // 23500 3,165.45; net and taxable income 100,434.55.
+        // Age amount 8,790 - 15% x 56,109.55 (8,416.43) = 373.57.
+        // Federal tax 8,380.05 + 44,567.55 x 20.5% (9,136.35) = 17,516.40;
+        // credits (15,705 + 373.57 + 2,000 = 18,078.57) x 15% = 2,711.79;
+        // 14,804.61.
+        // SK428: 5,465.99 + 48,377.55 x 12.5% (6,047.19) = 11,513.18;
+        // credits (18,491 + senior supplementary 1,487 + pension 1,000) x
+        // 10.5% = 2,202.69; 9,310.49. Total 14,804.61 + 3,165.45 + 9,310.49 =
+        // 27,280.55 less 20,500: 6,780.55 owing.
+        {"Saskatchewan pensioner repaying EI and OAS",
+         {"ID.dec31_province=SK", "ID.single=X", "ID.DOB_year=1958", "T4A(OAS).box18=8600", "T4A.box016=90000",
+          "T4A.box022=20000", "T4E.box7=30", "T4E.box14=5000", "T4E.box15=5000", "T4E.box22=500"},
+         {{"T1.line15000", 103600},
+          {"T4E.repay_eng_line4", 1500},
+          {"T1.line23500", 3165.45},
+          {"T1.line23600", 100434.55},
+          {"T1.line30100", 373.57},
+          {"T1.line35000", 2711.79},
+          {"T1.line42000", 14804.61},
+          {"T1.line42200", 3165.45},
+          {"SK428.line58840", 2202.69},
+          {"T1.line42800", 9310.49},
+          {"T1.line43500", 27280.55},
+          {"T1.line48400_48500", 6780.55}}},
     };
     for (const AuditFederalReturn& c : cases) auditFederalCheck(c);
     resetModel();
@@ -424,6 +537,22 @@ TEST(DriverAuditFederal, SplitIncomeTax) {
           {"T1.line42800", 4522.72},
           {"T1.line43500", 13109.03},
           {"T1.line48400_48500", 8109.03}}},
+        // Alberta, age 21, with only the split income 23,000: net income nil.
+        // Federal: 7,590 less the credits 15,705 x 15% = 2,355.75 and the
+        // dividend credit 2,076.92 leaves 3,157.33 (line 42900), but the
+        // split income tax after its dividend credit, 5,513.08, is the least
+        // the net federal tax can be. AB428 likewise: 3,450 - 2,188.50 -
+        // 501.40 = 760.10, raised to 3,450 - 501.40 = 2,948.60.
+        {"Alberta split income alone",
+         {"ID.dec31_province=AB", "ID.single=X", "ID.DOB_year=2003", "T5.box10=20000", "T5.box11=23000",
+          "T5.box12=2076.92", "T1206.line68330_1=23000", "T1206.line68340_1=23000"},
+         {{"T1.line23600", 0},
+          {"T1.line40424", 7590},
+          {"T1.line42900", 3157.33},
+          {"T1206.line24", 5513.08},
+          {"T1.line42000", 5513.08},
+          {"AB428.line61510", 3450},
+          {"T1.line42800", 2948.60}}},
     };
     for (const AuditFederalReturn& c : cases) auditFederalCheck(c);
     resetModel();
