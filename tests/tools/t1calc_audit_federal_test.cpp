@@ -290,7 +290,7 @@ TEST(DriverAuditFederal, PensionPlanAndEmploymentInsurance) {
     resetModel();
 }
 
-TEST(DriverAuditFederal, ForeignTaxCreditOnForeignPay) {
+TEST(DriverAuditFederal, ForeignTaxCredit) {
     myAppDirectory = T1_BUILD_DIR;
     platform::testing::ScriptedPlatform ui;
     const AuditFederalReturn cases[] = {
@@ -320,6 +320,39 @@ TEST(DriverAuditFederal, ForeignTaxCreditOnForeignPay) {
           {"T1.line42800", 3704.23},
           {"T1.line43500", 3704.23},
           {"T1.line48400_48500", 3704.23}}},
+        // Nova Scotia, age 50, pay 60,000: CPP 56,500 x 5.95% = 3,361.75
+        // (base 2,796.75, enhanced 565), EI 996; foreign dividends 10,000
+        // on a T5 with 2,500 of foreign tax (25%). Tax on income from
+        // property counts only up to 15% of it: 1,500. Net and taxable
+        // income 69,435.
+        // Federal tax 8,380.05 + 13,568 x 20.5% (2,781.44) = 11,161.49;
+        // credits (15,705 + 2,796.75 + 996 + 1,433 = 20,930.75) x 15% =
+        // 3,139.61; basic federal tax 8,021.88. Foreign tax credit: 10,000 /
+        // 69,435 x 8,021.88 = 1,155.31, under 1,500. 6,866.57.
+        // NS428: 7,024.67 + 10,255 x 16.67% (1,709.51) = 8,734.18. Basic
+        // amount 8,481 + 3,000 - 6% x 44,435 (2,666.10) = 8,814.90; credits
+        // (8,814.90 + 2,796.75 + 996 = 12,607.65) x 8.79% = 1,108.21;
+        // 7,625.97. Provincial foreign tax credit: the 344.69 the federal
+        // credit left of the 1,500, under 10,000 / 69,435 of 7,625.97
+        // (1,098.29): 7,281.28. Total 14,147.85 less 12,000: 2,147.85 owing.
+        {"Nova Scotia foreign dividends taxed over 15%",
+         auditFederalPlus(auditFederalEmployee("NS", "1974", "60000", "3361.75", "996", "12000"),
+                          {"T5.add_box1_num=15", "T5.add_box1_amount=10000", "T5.add_box2_num=16",
+                           "T5.add_box2_amount=2500"}),
+         {{"T1.line12100", 10000},
+          {"T1.line23600", 69435},
+          {"T1.line35000", 3139.61},
+          {"T2209.line43100", 1500},
+          {"T2209.line43300", 10000},
+          {"T2209.line2_3", 8021.88},
+          {"T1.line40500", 1155.31},
+          {"T1.line42000", 6866.57},
+          {"NS428.line58040", 8814.90},
+          {"NS428.line58840", 1108.21},
+          {"NS428.line59", 344.69},
+          {"T1.line42800", 7281.28},
+          {"T1.line43500", 14147.85},
+          {"T1.line48400_48500", 2147.85}}},
     };
     for (const AuditFederalReturn& c : cases) auditFederalCheck(c);
     resetModel();
@@ -470,6 +503,34 @@ TEST(DriverAuditFederal, SocialBenefitsRepaid) {
           {"T1.line42800", 18383.47},
           {"T1.line43500", 54109.72},
           {"T1.line48400_48500", 14109.72}}},
+        // Ontario, age 72: OAS 8,600, CPP 12,000 and a registered pension of
+        // 130,000 (35,000 deducted). Total income 150,600; 15% x (150,600 -
+        // 90,997) = 8,940.45 is more than the OAS: 8,600 comes back. Net and
+        // taxable income 142,000.
+        // Federal tax 19,832.58 + 30,267 x 26% (7,869.42) = 27,702.00 less
+        // (15,705 + 2,000) x 15% = 2,655.75: 25,046.25.
+        // ON428: 7,305.52 + 39,106 x 11.16% (4,364.23) = 11,669.75; no age
+        // amount; credits (12,399 + pension 1,714 = 14,113) x 5.05% =
+        // 712.71; 10,957.04. Surtax 20% x 5,403.04 (1,080.61) + 36% x
+        // 3,849.04 (1,385.65) = 2,466.26: 13,423.30; health premium 750.
+        // Total 25,046.25 + 8,600 + 14,173.30 = 47,819.55 less 35,000:
+        // 12,819.55 owing.
+        {"Ontario pensioner repaying all the OAS",
+         {"ID.dec31_province=ON", "ID.single=X", "ID.DOB_year=1952", "T4A(OAS).box18=8600", "T4A(P).box20=12000",
+          "T4A.box016=130000", "T4A.box022=35000"},
+         {{"T1.line15000", 150600},
+          {"T1.line23500", 8600},
+          {"T1.line23600", 142000},
+          {"T1.line35000", 2655.75},
+          {"T1.line42000", 25046.25},
+          {"T1.line42200", 8600},
+          {"ON428.line51", 11669.75},
+          {"ON428.line58840", 712.71},
+          {"ON428.line68", 2466.26},
+          {"ON428.line89", 750},
+          {"T1.line42800", 14173.30},
+          {"T1.line43500", 47819.55},
+          {"T1.line48400_48500", 12819.55}}},
         // Saskatchewan, age 66: OAS 8,600, a registered pension of 90,000
         // (20,000 deducted) and EI benefits of 5,000 at the 30% repayment
         // rate (500 deducted). Total income 103,600. EI repayment: 30% of
