@@ -103,6 +103,28 @@ TEST(DriverAuditFederal, MinimumTaxPaidAndNotPaid) {
           {"T1.line42800", 31159.56},
           {"T1.line43500", 101396.04},
           {"T1.line48400_48500", 101396.04}}},
+        // The same Alberta return with the interest replaced by 21,001 of
+        // foreign dividends taxed 15% abroad (3,150.15). Foreign tax credit:
+        // 21,001 / 271,001 x 63,022.70 = 4,883.89, so the 3,150.15 paid:
+        // regular tax 59,872.55. Under the minimum tax the special foreign
+        // tax credit is the greater of that credit and the lesser of two
+        // thirds of the tax paid (2,100.10) and a share of the foreign
+        // income: 3,150.15, so the net minimum tax is 67,086.33, over the
+        // regular tax by the same 7,213.78. No provincial foreign tax credit
+        // is left: AB428 is 31,159.56 again. Total 98,245.89.
+        {"Alberta foreign dividends and a gain under the minimum tax",
+         {"ID.dec31_province=AB", "ID.single=X", "ID.DOB_year=1964", "T5.add_box1_num=15",
+          "T5.add_box1_amount=21001", "T5.add_box2_num=16", "T5.add_box2_amount=3150.15",
+          "S3.third_proceeds=600000", "S3.third_ACB=100000"},
+         {{"T1.line26000", 271001},
+          {"T2209.line2", 4883.89},
+          {"T1.line40500", 3150.15},
+          {"T691.part1_line108", 70236.48},
+          {"T691.part3_line15", 59872.55},
+          {"T691.part4_line11", 3150.15},
+          {"T1.line42000", 67086.33},
+          {"T1.line42800", 31159.56},
+          {"T1.line43500", 98245.89}}},
         // Saskatchewan, age 45: pay 150,000 (CPP 3,867.50, CPP2 188, EI
         // 1,049.12, tax 40,000) and a gain of 300,000 (taxable 150,000).
         // Line 22215 650 + 188 = 838; net and taxable income 299,162.
