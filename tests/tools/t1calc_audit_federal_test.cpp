@@ -375,6 +375,37 @@ TEST(DriverAuditFederal, ForeignTaxCredit) {
           {"T1.line42800", 7281.28},
           {"T1.line43500", 14147.85},
           {"T1.line48400_48500", 2147.85}}},
+        // Prince Edward Island, age 40, self-employed: business income
+        // 80,000 (sales 120,000, expenses 40,000), all earned in the United
+        // States, which took 10,000 of business income tax. Schedule 8 as for
+        // any self-employed person at the maximum: line 42100 8,111, line
+        // 22200 4,893.50, line 31000 3,217.50. Net and taxable income
+        // 75,106.50.
+        // Federal tax 8,380.05 + 19,239.50 x 20.5% (3,944.10) = 12,324.15;
+        // credits (15,705 + 3,217.50) x 15% = 2,838.38; basic federal tax
+        // 9,485.77. Business foreign tax credit: the least of the 10,000
+        // paid, 80,000 / 75,106.50 x 9,485.77 = 10,103.81 and the basic
+        // federal tax left after the non-business credit (9,485.77):
+        // 9,485.77. Net federal tax nil.
+        // PE428 (no provincial credit for business income tax): 7,466.15 +
+        // 10,793.50 x 16.65% (1,797.12) = 9,263.27; credits (13,500 +
+        // 3,217.50) x 9.65% = 1,613.24; 7,650.03. Total 8,111 + 7,650.03 =
+        // 15,761.03.
+        {"Prince Edward Island business earned in the United States",
+         {"ID.dec31_province=PE", "ID.single=X", "ID.DOB_year=1984", "T2125.part1=X", "T2125.line_A=120000",
+          "T2125.line8810=40000", "T2209.foreign_country_name=United States",
+          "T2209.net_foreign_business_income_not_from_slips=80000", "T2209.foreign_business_tax_not_from_slips=10000"},
+         {{"T1.line23600", 75106.50},
+          {"T1.line35000", 2838.38},
+          {"T2209.line43400", 10000},
+          {"T2209.line43900", 80000},
+          {"T2209.line5", 10103.81},
+          {"T2209.line11", 9485.77},
+          {"T1.line40500", 9485.77},
+          {"T1.line42000", 0},
+          {"PE428.line58840", 1613.24},
+          {"T1.line42800", 7650.03},
+          {"T1.line43500", 15761.03}}},
     };
     for (const AuditFederalReturn& c : cases) auditFederalCheck(c);
     resetModel();
