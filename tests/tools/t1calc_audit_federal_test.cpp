@@ -460,6 +460,26 @@ TEST(DriverAuditFederal, MedicalSupplementAndWorkersBenefit) {
           {"T1.line45200", 591.96},
           {"T1.line45300", 0},
           {"T1.line48400_48500", -599.14}}},
+        // Northwest Territories, age 34, pay 28,000: CPP 24,500 x 5.95% =
+        // 1,457.75 (base 1,212.75, enhanced 245), EI 464.80; net income
+        // 27,755. Medical 3,000 less 3% x 27,755 (832.65): 2,167.35.
+        // Federal tax 4,163.25 less (15,705 + 1,212.75 + 464.80 + 1,433 +
+        // 2,167.35 = 20,982.90) x 15% = 3,147.44 (3,147.435 rounded up):
+        // 1,015.81. NT428: 27,755 x 5.9% = 1,637.55 less (17,373 + 1,212.75
+        // + 464.80 + 2,167.35 = 21,217.90) x 5.9% = 1,251.86: 385.69.
+        // Supplement 25% x 2,167.35 = 541.84, nothing taken off. Workers
+        // benefit 1,590 less 15% x (27,755 - 26,149) = 240.90: 1,349.10.
+        {"Northwest Territories medical supplement and reduced workers benefit",
+         auditFederalPlus(auditFederalEmployee("NT", "1990", "28000", "1457.75", "464.80", "2000"),
+                          {"MEDICAL.amount1=3000"}),
+         {{"T1.line23600", 27755},
+          {"T1.line33200", 2167.35},
+          {"T1.line35000", 3147.44},
+          {"T1.line42000", 1015.81},
+          {"NT428.line58840", 1251.86},
+          {"T1.line42800", 385.69},
+          {"T1.line45200", 541.84},
+          {"T1.line45300", 1349.10}}},
         // Newfoundland and Labrador, age 35, eligible for the disability tax
         // credit, pay 15,000: CPP 11,500 x 5.95% = 684.25 (enhanced 115), EI
         // 249; net income 14,885. Federal tax nil. Workers benefit: the
