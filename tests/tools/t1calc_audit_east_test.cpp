@@ -649,6 +649,28 @@ TEST(DriverAuditEast, AtlanticReturns) {
           {"T1.line42800", 0},
           {"T1@2.line42800", 0}},
          true},
+        // Newfoundland and Labrador student, age 20, full time 8 months,
+        // tuition 6,000: pay 20,000, CPP 16,500 x 5.95% = 981.75 (base
+        // 816.75, enhanced 165), EI 332; net income 19,835.
+        // Federal: 2,975.25; credits before tuition 15,705 + 816.75 + 332 +
+        // 1,433 = 18,286.75 leave 1,548.25 of tuition to claim: nothing owed.
+        // NL(S11): 6,000 + 8 x 200 = 7,600, under the room 19,835 -
+        // (10,818 + 816.75 + 332) = 7,868.25. NL428: 19,835 x 8.7% (1,725.645,
+        // 1,725.65) less (11,966.75 + 7,600 = 19,566.75) x 8.7% (1,702.31):
+        // 23.34, under the reduction 974. No workers benefit for a full-time
+        // student: refund of the 1,500 withheld.
+        {"Newfoundland and Labrador student",
+         eastAuditPlus(eastAuditEmployee("NL", "2004", "20000", "981.75", "332", "1500"),
+                       {"T2202.year=2024", "T2202.tuition1=6000", "T2202.fullTime1=8"}),
+         {{"T1.line32300", 1548.25},
+          {"T1.line42000", 0},
+          {"NL(S11).line59180", 1600},
+          {"NL428.line58560", 7600},
+          {"NL428.line58840", 1702.31},
+          {"NL428.line85", 23.34},
+          {"NL428.line104", 974},
+          {"T1.line42800", 0},
+          {"T1.line48400_48500", -1500}}},
         // Newfoundland and Labrador couple splitting a pension: the taxpayer,
         // 68, a pension of 50,000 and OAS 8,600, elects 10,000 to the spouse,
         // 60, who has interest of 12,000. The split pension earns the
