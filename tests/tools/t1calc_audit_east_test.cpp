@@ -133,8 +133,9 @@ TEST(DriverAuditEast, OntarioReturns) {
         // ON428: 39,635 x 5.05% = 2,001.57; eligible dependant 10,528 (11,581
         // is over the most); credits (12,399 + 10,528 + 1,806.75 + 664 =
         // 25,397.75) x 5.05% = 1,282.59; tax 718.98. Reduction 2 x (286 + 2 x
-        // 529) = 2,688 less 718.98 = 1,969.02 takes all of it. Health premium
-        // (over 38,500) 450.
+        // 529) = 2,688 less 718.98 = 1,969.02 takes all of it; ON428-A: the
+        // LIFT credit 875 - 5% x (39,635 - 32,500) = 518.25 has no tax left
+        // to reduce. Health premium (over 38,500) 450.
         // Workers benefit for a family (Schedule 6 answered): 2,739 less 15%
         // x (39,635 - 29,833) = 1,268.70. Refund 3,000 + 1,268.70 - 1,098.19 = 3,170.51.
         {"Ontario single parent with the tax reduction for two children",
@@ -150,6 +151,7 @@ TEST(DriverAuditEast, OntarioReturns) {
           {"ON428.line73", 718.98},
           {"ON428.line78", 2688},
           {"ON428.line80", 1969.02},
+          {"ON428.line62140", 518.25},
           {"ON428.line88", 0},
           {"ON428.line89", 450},
           {"T1.line42800", 450},
@@ -646,8 +648,31 @@ TEST(DriverAuditEast, AtlanticReturns) {
           {"NL428.line104", 614.16},
           {"NL428.line105", 0},
           {"NL428.line108", 574.58},
+          {"NL428@2.line61860", 574.58},
           {"T1.line42800", 0},
           {"T1@2.line42800", 0}},
+         true},
+        // Newfoundland and Labrador couple, both 66, pensions of 12,000 and
+        // 35,000: the basic reduction is claimed on the return with the
+        // smaller pension, whose tax is nil.
+        // The taxpayer: 1,044 under (10,818 + 6,905 + 1,000) x 8.7%; of
+        // their age and pension amounts 12,000 - 10,818 = 1,182 is used.
+        // Reduction 974 + 544 = 1,518 less 16% x (47,000 - 39,551)
+        // (1,191.84) = 326.16, none of it used: it goes to the spouse.
+        // The spouse: 35,000 x 8.7% = 3,045 less (10,818 + 6,905 + 1,000 +
+        // 6,723 transferred = 25,446) x 8.7% (2,213.80) = 831.20, less the
+        // 326.16: 505.04.
+        {"Newfoundland and Labrador reduction used on the spouse's return",
+         {"ID.married=X", "ID.dec31_province=NL", "ID.DOB_year=1958", "ID@2.DOB_year=1958", "T4A.box016=12000",
+          "T4A@2.box016=35000"},
+         {{"NL428.line93", 47000},
+          {"NL428.line104", 326.16},
+          {"NL428.line108", 326.16},
+          {"T1.line42800", 0},
+          {"NL428@2.line58640", 6723},
+          {"NL428@2.line58840", 2213.80},
+          {"NL428@2.line61860", 326.16},
+          {"T1@2.line42800", 505.04}},
          true},
         // Newfoundland and Labrador student, age 20, full time 8 months,
         // tuition 6,000: pay 20,000, CPP 16,500 x 5.95% = 981.75 (base
