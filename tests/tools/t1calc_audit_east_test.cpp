@@ -391,6 +391,29 @@ TEST(DriverAuditEast, AtlanticReturns) {
           {"T1.line48400_48500", 3825.48},
           {"T1@2.line42800", 0}},
          true},
+        // New Brunswick couple, both 66, pensions of 12,000 and 45,000: the
+        // reduction claimed on the return with the smaller pension, whose
+        // tax is nil, is used on the spouse's.
+        // The taxpayer: 1,128 under (13,044 + 5,878 + 1,000) x 9.4%, with
+        // their age and pension amounts (6,878) left whole for the spouse.
+        // Reduction 781 + 781 less 3% x (57,000 - 21,343) (1,069.71) =
+        // 492.29, none of it used.
+        // The spouse: 4,230; age 5,878 - 15% x 1,237 (185.55) = 5,692.45;
+        // credits (13,044 + 5,692.45 + 1,000 + 6,878 = 26,614.45) x 9.4% =
+        // 2,501.76: 1,728.24 less the 492.29: 1,235.95.
+        {"New Brunswick reduction used on the spouse's return",
+         {"ID.married=X", "ID.dec31_province=NB", "ID.DOB_year=1958", "ID@2.DOB_year=1958", "T4A.box016=12000",
+          "T4A@2.box016=45000"},
+         {{"NB428.line81", 57000},
+          {"NB428.line86", 492.29},
+          {"NB428.line90", 492.29},
+          {"T1.line42800", 0},
+          {"NB428@2.line58080", 5692.45},
+          {"NB428@2.line58640", 6878},
+          {"NB428@2.line58840", 2501.76},
+          {"NB428@2.line61560", 492.29},
+          {"T1@2.line42800", 1235.95}},
+         true},
         // New Brunswick, age 55, a pension of 45,000, caring for a mother of
         // 79 (infirm, net income 21,000) who lives with them.
         // Federal: caregiver 8,375 - 1,334 = 7,041; 6,750 less (15,705 +
@@ -553,6 +576,29 @@ TEST(DriverAuditEast, AtlanticReturns) {
           {"PE428.line87", 15},
           {"T1.line42800", 650.56},
           {"T1.line48400_48500", 650.56}},
+         true},
+        // Prince Edward Island couple, both 66, pensions of 12,000 and
+        // 30,000: the reduction claimed on the return with the smaller
+        // pension, whose tax is nil, passes to the spouse (line 63360).
+        // The taxpayer: 1,158 under (13,500 + 5,595 + 1,000) x 9.65%, their
+        // age and pension amounts (6,595) left whole for the spouse.
+        // Reduction 350 + 250 + 350 + 250 = 1,200 less 5% x (42,000 -
+        // 21,500) (1,025) = 175, none of it used.
+        // The spouse: 30,000 x 9.65% = 2,895; spouse amount 12,613 - 12,000 =
+        // 613; credits (13,500 + 5,595 + 613 + 1,000 + 6,595 = 27,303) x
+        // 9.65% = 2,634.74: 260.26 less the 175: 85.26.
+        {"Prince Edward Island reduction used on the spouse's return",
+         {"ID.married=X", "ID.dec31_province=PE", "ID.DOB_year=1958", "ID@2.DOB_year=1958", "T4A.box016=12000",
+          "T4A@2.box016=30000"},
+         {{"PE428.line81", 1200},
+          {"PE428.line86", 1025},
+          {"PE428.line87", 175},
+          {"PE428.line101", 175},
+          {"T1.line42800", 0},
+          {"PE428@2.line58640", 6595},
+          {"PE428@2.line58840", 2634.74},
+          {"PE428@2.line63360", 175},
+          {"T1@2.line42800", 85.26}},
          true},
         // Prince Edward Island single parent, age 32, of children born in
         // 2020 (the eligible dependant) and 2021, under 6 all year: pay
