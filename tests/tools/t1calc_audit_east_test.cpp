@@ -314,6 +314,30 @@ TEST(DriverAuditEast, OntarioReturns) {
           {"T1@2.line42000", 0},
           {"T1@2.line42800", 0}},
          true},
+        // Ontario couple, both 39, each with pay: 30,000 (CPP 1,576.75, base
+        // 1,311.75; EI 498; net income 29,735) and 40,000 (CPP 2,171.75, base
+        // 1,806.75; EI 664; net income 39,635). Family income 69,370.
+        // The taxpayer: 1,501.62 less (12,399 + 1,311.75 + 498) x 5.05%
+        // (717.54) = 784.08, over the reduction 572. LIFT: 875 less the
+        // greater of 5% x 0 (own income under 32,500) and 5% x (69,370 -
+        // 65,000) = 218.50: 656.50; 127.58 and the premium 300.
+        // The spouse: 2,001.57 less (12,399 + 1,806.75 + 664) x 5.05%
+        // (750.92) = 1,250.65. LIFT: 875 less the greater of 5% x 7,135 =
+        // 356.75 and 218.50: 518.25; 732.40 and the premium 450.
+        {"Ontario couple with the LIFT credit",
+         {"ID.married=X", "ID.dec31_province=ON", "ID.DOB_year=1985", "ID@2.DOB_year=1985", "T4.province=ON",
+          "T4.box14=30000", "T4.box16=1576.75", "T4.box18=498", "T4.box22=2000", "T4@2.province=ON",
+          "T4@2.box14=40000", "T4@2.box16=2171.75", "T4@2.box18=664", "T4@2.box22=4000"},
+         {{"ON428.line73", 784.08},
+          {"ON428-A.line35", 69370},
+          {"ON428-A.line41", 656.50},
+          {"ON428.line88", 127.58},
+          {"T1.line42800", 427.58},
+          {"ON428@2.line73", 1250.65},
+          {"ON428-A@2.line41", 518.25},
+          {"ON428@2.line88", 732.40},
+          {"T1@2.line42800", 1182.40}},
+         true},
         // Ontario, age 30, with 20,000 of provincial tuition amounts carried
         // from before 2017: pay 30,000, CPP 26,500 x 5.95% = 1,576.75 (base
         // 1,311.75, enhanced 265), EI 498; net income 29,735.
@@ -475,6 +499,29 @@ TEST(DriverAuditEast, AtlanticReturns) {
           {"NS428.line79", 130},
           {"T1.line42800", 559.49},
           {"T1@2.line42800", 0}},
+         true},
+        // Nova Scotia couple, both 45, one child counted on the taxpayer's
+        // return: pensions of 8,000 (the taxpayer) and 20,000 (the spouse).
+        // The reduction is claimed once, on the return with more Nova Scotia
+        // tax, the spouse's, and the child goes with it.
+        // The spouse: 20,000 x 8.79% = 1,758; spouse amount 9,329 - 8,000 =
+        // 1,329 (no supplement); the taxpayer's pension amount 1,173
+        // transfers; credits (11,481 + 1,329 + 1,173 + 1,173 = 15,156) x
+        // 8.79% = 1,332.21: 425.79. Reduction 300 + 300 + 165 less 5% x
+        // (28,000 - 15,000) (650) = 115: 310.79.
+        {"Nova Scotia reduction claimed on the return with more tax",
+         {"ID.married=X", "ID.dec31_province=NS", "ID.DOB_year=1979", "ID@2.DOB_year=1979", "T4A.box016=8000",
+          "T4A@2.box016=20000", "NS428.line60999=1"},
+         {{"NS428.line61950", 0},
+          {"T1.line42800", 0},
+          {"NS428@2.line61950", 300},
+          {"NS428@2.line58120", 1329},
+          {"NS428@2.line58640", 1173},
+          {"NS428@2.line58840", 1332.21},
+          {"NS428@2.line61970", 300},
+          {"NS428@2.line60999_1", 165},
+          {"NS428@2.line79", 115},
+          {"T1@2.line42800", 310.79}},
          true},
         // Nova Scotia senior couple, both 70: the taxpayer a pension of
         // 30,000 and OAS 8,600 (38,600); the spouse OAS 8,600 and CPP 1,400
