@@ -980,5 +980,32 @@ TEST(DriverAuditEast, TerritoryReturns) {
     });
 }
 
+// The provincial dividend tax credit at each 2024 rate, on interest of
+// 40,000 with eligible dividends of 5,000 (taxable 6,900) and other
+// dividends of 2,000 (taxable 2,300), each product to the cent.
+std::vector<std::string> eastAuditDividends(const char* prov) {
+    return {std::string("ID.dec31_province=") + prov, "ID.single=X", "ID.DOB_year=1980", "T5.box13=40000",
+            "T5.box24=5000", "T5.box25=6900", "T5.box10=2000", "T5.box11=2300"};
+}
+
+TEST(DriverAuditEast, DividendCreditsAtEachRate) {
+    eastAuditCheck({
+        // 6,900 x 14% (966) + 2,300 x 2.75% (63.25).
+        {"New Brunswick", eastAuditDividends("NB"), {{"NB428.line61520", 1029.25}}},
+        // 6,900 x 8.85% (610.65) + 2,300 x 2.99% (68.77).
+        {"Nova Scotia", eastAuditDividends("NS"), {{"NS428.line61520", 679.42}}},
+        // 6,900 x 6.3% (434.70) + 2,300 x 3.2% (73.60).
+        {"Newfoundland and Labrador", eastAuditDividends("NL"), {{"NL428.line61520", 508.30}}},
+        // 6,900 x 10.5% (724.50) + 2,300 x 1.3% (29.90).
+        {"Prince Edward Island", eastAuditDividends("PE"), {{"PE428.line61520", 754.40}}},
+        // 6,900 x 12.02% (829.38) + 2,300 x 0.67% (15.41).
+        {"Yukon", eastAuditDividends("YT"), {{"YT428.line61520", 844.79}}},
+        // 6,900 x 11.5% (793.50) + 2,300 x 6% (138).
+        {"Northwest Territories", eastAuditDividends("NT"), {{"NT428.line61520", 931.50}}},
+        // 6,900 x 5.51% (380.19) + 2,300 x 2.61% (60.03).
+        {"Nunavut", eastAuditDividends("NU"), {{"NU428.line61520", 440.22}}},
+    });
+}
+
 } // namespace
 } // namespace t1::driver
