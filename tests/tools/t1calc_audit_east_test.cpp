@@ -1007,5 +1007,34 @@ TEST(DriverAuditEast, DividendCreditsAtEachRate) {
     });
 }
 
+// The caregiver amount (line 58400) for an infirm mother of 70 with a net
+// income of 12,000 who lives with the claimant (the federal amount 8,375 is
+// claimed too): each province's base less her income, at most its maximum.
+std::vector<std::string> eastAuditCaregiver(const char* prov) {
+    return {std::string("ID.dec31_province=") + prov, "ID.single=X", "ID.DOB_year=1974", "T4A.box016=50000",
+            "S5A.chart2_first_name=Mom", "S5A.chart2_relationship=parent", "S5A.chart2_year=1954",
+            "S5A.chart2_infirmity_yes=X", "S5A.FCA_yes=X", "S5A.chart2_net_income=12000",
+            "S5A.chart2_claim30450=X", "S5A.chart2_claim58400=X"};
+}
+
+TEST(DriverAuditEast, CaregiverAmountsOfAnInfirmMother) {
+    eastAuditCheck({
+        // 25,103 - 12,000 is over the 5,686 maximum.
+        {"New Brunswick", eastAuditCaregiver("NB"), {{"T1.line30450", 8375}, {"NB428.line58400", 5686}}},
+        // 18,575 - 12,000 is over the 4,898 maximum; no infirm dependant
+        // amount beside it.
+        {"Nova Scotia", eastAuditCaregiver("NS"), {{"NS428.line58400", 4898}, {"NS428.line58200", 0}}},
+        // 14,399 - 12,000 = 2,399, under the 2,446 maximum.
+        {"Prince Edward Island", eastAuditCaregiver("PE"), {{"PE428.line58400", 2399}}},
+        // 20,224 - 12,000 is over the 3,435 maximum.
+        {"Newfoundland and Labrador", eastAuditCaregiver("NL"), {{"NL428.line58400", 3435}}},
+        // 25,424 - 12,000 is over the 5,758 maximum.
+        {"Northwest Territories", eastAuditCaregiver("NT"), {{"NT428.line58400", 5758}}},
+        {"Nunavut", eastAuditCaregiver("NU"), {{"NU428.line58400", 5758}}},
+        // Ontario: 25,838 - 12,000 is over the 5,844 maximum.
+        {"Ontario", eastAuditCaregiver("ON"), {{"ON428.line58185", 5844}}},
+    });
+}
+
 } // namespace
 } // namespace t1::driver
