@@ -1036,5 +1036,42 @@ TEST(DriverAuditEast, CaregiverAmountsOfAnInfirmMother) {
     });
 }
 
+// The age amount (line 58080) of a person of 70 whose only income is a
+// pension, in each province and territory: its base less 15% of net income
+// above its threshold (Nova Scotia adds its supplement, 1,465 less 2.93%
+// above 25,000; the Yukon takes the federal amount).
+std::vector<std::string> eastAuditPensioner(const char* prov, const char* pension) {
+    return {std::string("ID.dec31_province=") + prov, "ID.single=X", "ID.DOB_year=1954",
+            std::string("T4A.box016=") + pension};
+}
+
+TEST(DriverAuditEast, AgeAmountsAsIncomeRises) {
+    eastAuditCheck({
+        // At 50,000: 6,054 - 15% x 4,932 (739.80).
+        {"Ontario at 50,000", eastAuditPensioner("ON", "50000"), {{"ON428.line58080", 5314.20}}},
+        // 5,878 - 15% x 6,237 (935.55).
+        {"New Brunswick at 50,000", eastAuditPensioner("NB", "50000"), {{"NB428.line58080", 4942.45}}},
+        // 4,141 - 15% x 19,172 (2,875.80) + 1,465 - 2.93% x 25,000 (732.50).
+        {"Nova Scotia at 50,000", eastAuditPensioner("NS", "50000"), {{"NS428.line58080", 1997.70}}},
+        // 5,595 - 15% x 16,260 (2,439).
+        {"Prince Edward Island at 50,000", eastAuditPensioner("PE", "50000"), {{"PE428.line58080", 3156}}},
+        // 6,905 - 15% x 12,158 (1,823.70).
+        {"Newfoundland and Labrador at 50,000", eastAuditPensioner("NL", "50000"), {{"NL428.line58080", 5081.30}}},
+        // 8,498 - 15% x 5,675 (851.25).
+        {"Northwest Territories at 50,000", eastAuditPensioner("NT", "50000"), {{"NT428.line58080", 7646.75}}},
+        // 11,980 - 851.25.
+        {"Nunavut at 50,000", eastAuditPensioner("NU", "50000"), {{"NU428.line58080", 11128.75}}},
+        // 8,790 - 851.25.
+        {"Yukon at 50,000", eastAuditPensioner("YT", "50000"), {{"YT428.line58080", 7938.75}}},
+        // At 100,000 the reduction is 15% x 55,675 = 8,351.25 in the
+        // territories; Ontario's and Nova Scotia's amounts are gone.
+        {"Ontario at 100,000", eastAuditPensioner("ON", "100000"), {{"ON428.line58080", 0}}},
+        {"Nova Scotia at 100,000", eastAuditPensioner("NS", "100000"), {{"NS428.line58080", 0}}},
+        {"Northwest Territories at 100,000", eastAuditPensioner("NT", "100000"), {{"NT428.line58080", 146.75}}},
+        {"Nunavut at 100,000", eastAuditPensioner("NU", "100000"), {{"NU428.line58080", 3628.75}}},
+        {"Yukon at 100,000", eastAuditPensioner("YT", "100000"), {{"YT428.line58080", 438.75}}},
+    });
+}
+
 } // namespace
 } // namespace t1::driver
