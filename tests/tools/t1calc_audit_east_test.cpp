@@ -928,6 +928,19 @@ TEST(DriverAuditEast, TerritoryReturns) {
           {"NT479.line62460", 934.90},
           {"NT479.line62510", 934.90},
           {"T1.line48400_48500", -9626.87}}},
+        // Northwest Territories, age 74: OAS 8,600 and the guaranteed income
+        // supplement 6,000 (deducted on line 25000): net income 14,600,
+        // adjusted net income 8,600. No tax. NT479: 8,600 x 2.6% = 223.60;
+        // the supplement 350 less it, 126.40: 350 refunded.
+        {"Northwest Territories senior with the cost of living supplement",
+         {"ID.dec31_province=NT", "ID.single=X", "ID.DOB_year=1950", "T4A(OAS).box18=8600", "T4A(OAS).box21=6000"},
+         {{"T1.line25000", 6000},
+          {"NT479.line5", 8600},
+          {"NT479.line62460", 223.60},
+          {"NT479.line62490", 126.40},
+          {"NT479.line62510", 350},
+          {"T1.line42800", 0},
+          {"T1.line48400_48500", -350}}},
         // Nunavut, age 69: pension 40,000, OAS 8,600, other dividends 2,000
         // (taxable 2,300): net income 50,900.
         // Federal: age 8,790 - 15% x 6,575 (986.25) = 7,803.75; 7,635 less
