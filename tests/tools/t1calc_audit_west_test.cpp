@@ -693,5 +693,63 @@ TEST(DriverAuditWest, CaregiverAmountsReducedByTheParentsIncome) {
     resetModel();
 }
 
+// A son of 10 with the disability tax credit, no income, and 4,000 of child
+// care expenses claimed for him: the amount his parent takes over is the
+// disability amount and the supplement for a person under 18, less the
+// expenses above the province's threshold. Federal line 31800: 9,872 +
+// 5,758 - (4,000 - 3,373) = 15,003.
+//   Alberta 16,882 + 12,669 - (4,000 - 3,455) = 29,006; British Columbia
+//   9,435 + 5,505 - (4,000 - 3,196) = 14,136; Manitoba 6,180 + 3,605 -
+//   (4,000 - 2,112) = 7,897; Saskatchewan 10,894 + 10,894 - (4,000 - 3,191)
+//   = 20,979.
+TEST(DriverAuditWest, ChildsDisabilityAmountWithTheSupplement) {
+    myAppDirectory = T1_BUILD_DIR;
+    platform::testing::ScriptedPlatform ui;
+    const std::pair<const char*, double> rows[] = {{"AB", 29006}, {"BC", 14136}, {"MB", 7897}, {"SK", 20979}};
+    for (const auto& [prov, amount] : rows) {
+        const std::string p = prov;
+        westAuditRun({prov,
+                      {"ID.dec31_province=" + p, "ID.single=X", "ID.DOB_year=1980", "T4A.box016=60000",
+                       "S5A.chart2_first_name=Son", "S5A.chart2_relationship=child", "S5A.chart2_year=2014",
+                       "S5A.chart2_infirmity_yes=X", "S5A.FCA_yes=X", "S5A.chart2_net_income=0",
+                       "S5A.chart2_claim31800=X", "S5A.line31600_line2=4000"},
+                      {{"T1.line31800", 15003}, {p + "428.line58480", amount}}});
+    }
+    resetModel();
+}
+
+// The eligible dependant amount for a child of 14 with an income: each
+// province's base less the child's income, at most its maximum.
+//   Income 1,000: federal 15,705 - 1,000 = 14,705; Alberta 21,885 - 1,000 =
+//   20,885; British Columbia 11,850 - 1,000 = 10,850, at most 10,772;
+//   Manitoba 9,134 - 1,000 = 8,134; Saskatchewan 20,340 - 1,000 = 19,340,
+//   at most 18,491.
+//   Income 3,000: federal 12,705; Alberta 18,885; British Columbia 8,850;
+//   Manitoba 6,134; Saskatchewan 17,340.
+TEST(DriverAuditWest, EligibleDependantWithAnIncome) {
+    myAppDirectory = T1_BUILD_DIR;
+    platform::testing::ScriptedPlatform ui;
+    struct Row {
+        const char* prov;
+        const char* income;
+        double provincial;
+        double federal;
+    };
+    const Row rows[] = {
+        {"AB", "1000", 20885, 14705}, {"BC", "1000", 10772, 14705}, {"MB", "1000", 8134, 14705},
+        {"SK", "1000", 18491, 14705}, {"AB", "3000", 18885, 12705}, {"BC", "3000", 8850, 12705},
+        {"MB", "3000", 6134, 12705},  {"SK", "3000", 17340, 12705},
+    };
+    for (const Row& r : rows) {
+        const std::string p = r.prov;
+        westAuditRun({r.prov,
+                      {"ID.dec31_province=" + p, "ID.single=X", "ID.DOB_year=1980", "T4A.box016=60000",
+                       "S5A.chart2_first_name=Kid", "S5A.chart2_relationship=child", "S5A.chart2_year=2010",
+                       std::string("S5A.chart2_net_income=") + r.income, "S5A.chart2_claim30400=X"},
+                      {{"T1.line30400", r.federal}, {p + "428.line58160", r.provincial}}});
+    }
+    resetModel();
+}
+
 } // namespace
 } // namespace t1::driver
