@@ -29,6 +29,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -473,6 +474,43 @@ TEST(DriverAuditWest, Saskatchewan) {
           {"T1.line42800", 1691.34},
           {"T1.line43500", 5041.74},
           {"T1.line48400_48500", -458.26}}},
+        // Saskatchewan couple, both 70. The taxpayer: a registered pension
+        // of 40,000, OAS 8,600, CPP 10,000, of which 10,000 of the pension
+        // goes to the spouse (OAS 8,600, CPP 5,000). Net incomes 48,600 and
+        // 23,600.
+        // Federal: tax 7,290; age amount 8,790 - 15% x (48,600 - 44,325) =
+        // 8,148.75; pension amount 2,000; no spouse amount; from the spouse
+        // their age 8,790 and pension 2,000 amounts less (23,600 - 15,705):
+        // 2,895. Credits 28,748.75 x 15% = 4,312.31; 2,977.69.
+        // SK428: 48,600 x 10.5% = 5,103; age amount 5,633 - 15% x (48,600 -
+        // 41,933) = 4,632.95; senior supplementary amount 1,487; pension
+        // amount 1,000; no spouse amount (23,600 is over 20,340). SK(S2): the
+        // spouse's age 5,633, senior supplementary 1,487 and pension 1,000
+        // amounts (8,120) less their 23,600 over their basic 18,491 (5,109):
+        // 3,011. Credits (18,491 + 4,632.95 + 1,487 + 1,000 + 3,011 =
+        // 28,621.95) x 10.5% = 3,005.30; Saskatchewan tax 2,097.70. Total
+        // 5,075.39. The spouse's credits cover their tax.
+        {"Saskatchewan pensioner couple splitting a pension",
+         {"ID.married=X", "ID.dec31_province=SK", "ID.DOB_year=1954", "ID@2.DOB_year=1954", "T4A.box016=40000",
+          "T4A(OAS).box18=8600", "T4A(P).box20=10000", "T4A(OAS)@2.box18=8600", "T4A(P)@2.box20=5000",
+          "T1032.line22=10000"},
+         {{"T1.line23600", 48600},
+          {"T1@2.line23600", 23600},
+          {"T1.line32600", 2895},
+          {"T1.line42000", 2977.69},
+          {"SK428.line58080", 4632.95},
+          {"SK428.line58120", 0},
+          {"SK428.line58220", 1487},
+          {"SK428.line58360", 1000},
+          {"SK(S2).line6", 8120},
+          {"SK(S2).line59120", 5109},
+          {"SK428.line58640", 3011},
+          {"SK428.line58840", 3005.30},
+          {"T1.line42800", 2097.70},
+          {"T1.line43500", 5075.39},
+          {"SK428@2.line58360", 1000},
+          {"T1@2.line42800", 0}},
+         true},
     };
     for (const WestAuditReturn& c : cases) westAuditRun(c);
     resetModel();
@@ -652,6 +690,40 @@ TEST(DriverAuditWest, Manitoba) {
           {"MB479.line61050", 442},
           {"MB479.line19", 85.25},
           {"T1.line47900", 85.25}}},
+        // Manitoba couple, both 50. The taxpayer: a registered pension of
+        // 45,000 (the pension amount at any age for an annuity from a
+        // registered plan). The spouse: interest 2,000 and the disability
+        // tax credit (an approved T2201).
+        // Federal: spouse amount 15,705 - 2,000 = 13,705; the spouse's
+        // disability amount 9,872 transfers whole. Credits (15,705 + 13,705 +
+        // 2,000 + 9,872 = 41,282) x 15% = 6,192.30; tax 6,750; 557.70.
+        // MB428: 45,000 x 10.8% = 4,860; spouse amount 9,134 - 2,000 =
+        // 7,134; pension amount 1,000; the spouse's disability amount 6,180
+        // (MB(S2)). Family tax benefit: basic 2,065, spouse 2,065 and the
+        // spouse's disability 2,752 (6,882) less 9% x 45,000 (4,050) =
+        // 2,832. Credits (15,780 + 7,134 + 1,000 + 6,180 + 2,832 = 32,926) x
+        // 10.8% = 3,556.01; Manitoba tax 1,303.99.
+        // MB479: 195 + 195 for the spouse + 113 for the spouse's disability
+        // = 503, less 1% of 47,000: 33. Owing 1,861.69 - 33 = 1,828.69.
+        {"Manitoba couple with the spouse's disability amount",
+         {"ID.dec31_province=MB", "ID.married=X", "ID.DOB_year=1974", "T4A.box016=45000", "ID@2.DOB_year=1974",
+          "T5@2.box13=2000", "T1@2.claim31600=X", "APPENDIX.spouseT2201=X"},
+         {{"T1.line30300", 13705},
+          {"T1.line32600", 9872},
+          {"T1.line42000", 557.70},
+          {"MB428.line58120", 7134},
+          {"MB428.line58360", 1000},
+          {"MB(S2).line59070", 6180},
+          {"MB428.line58640", 6180},
+          {"MB428.line60710", 2752},
+          {"MB428.line61470", 2832},
+          {"MB428.line58840", 3556.01},
+          {"T1.line42800", 1303.99},
+          {"MB479.line11", 113},
+          {"MB479.line19", 33},
+          {"T1.line47900", 33},
+          {"T1.line48400_48500", 1828.69}},
+         true},
     };
     for (const WestAuditReturn& c : cases) westAuditRun(c);
     resetModel();
@@ -664,6 +736,10 @@ TEST(DriverAuditWest, Manitoba) {
 //   Alberta 32,811 - 25,000 = 7,811; Saskatchewan 29,499 - 25,000 = 4,499;
 //   Manitoba 15,917 - 14,000 = 1,917; British Columbia (line 58175) 24,134
 //   - 20,000 = 4,134.
+// Not living with the taxpayer, the parent gives no caregiver amount but
+// the amount for infirm dependants 18 or older (line 58200), again the base
+// less the income: Alberta 21,038 - 10,000 = 11,038; Saskatchewan 18,624 -
+// 10,000 = 8,624; Manitoba 8,720 - 6,000 = 2,720; federal line 30450 8,375.
 TEST(DriverAuditWest, CaregiverAmountsReducedByTheParentsIncome) {
     myAppDirectory = T1_BUILD_DIR;
     platform::testing::ScriptedPlatform ui;
@@ -679,16 +755,21 @@ TEST(DriverAuditWest, CaregiverAmountsReducedByTheParentsIncome) {
         {"SK", "25000", "58400", 4499, 3041},
         {"MB", "14000", "58400", 1917, 8375},
         {"BC", "20000", "58175", 4134, 8041},
+        {"AB", "10000", "58200", 11038, 8375},
+        {"SK", "10000", "58200", 8624, 8375},
+        {"MB", "6000", "58200", 2720, 8375},
     };
     for (const Row& r : rows) {
         const std::string prov = r.prov;
         const std::string form = prov + "428";
-        westAuditRun({r.prov,
+        WestAuditReturn c{r.prov,
                       {"ID.dec31_province=" + prov, "ID.single=X", "ID.DOB_year=1970", "T4A.box016=60000",
                        "S5A.chart2_first_name=Mom", "S5A.chart2_relationship=parent", "S5A.chart2_year=1948",
                        "S5A.chart2_infirmity_yes=X", "S5A.FCA_yes=X", std::string("S5A.chart2_net_income=") + r.income,
-                       "S5A.chart2_claim30450=X", std::string("S5A.chart2_claim") + r.line + "=X"},
-                      {{"T1.line30450", r.federal}, {form + ".line" + r.line, r.provincial}}});
+                       "S5A.chart2_claim30450=X"},
+                      {{"T1.line30450", r.federal}, {form + ".line" + r.line, r.provincial}}};
+        if (std::string_view(r.line) != "58200") c.sets.push_back(std::string("S5A.chart2_claim") + r.line + "=X");
+        westAuditRun(c);
     }
     resetModel();
 }
