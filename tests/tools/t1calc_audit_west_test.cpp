@@ -30,6 +30,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -828,6 +829,55 @@ TEST(DriverAuditWest, EligibleDependantWithAnIncome) {
                        "S5A.chart2_first_name=Kid", "S5A.chart2_relationship=child", "S5A.chart2_year=2010",
                        std::string("S5A.chart2_net_income=") + r.income, "S5A.chart2_claim30400=X"},
                       {{"T1.line30400", r.federal}, {p + "428.line58160", r.provincial}}});
+    }
+    resetModel();
+}
+
+// The age amount near the income where it is gone: the base less 15% of net
+// income above the threshold (a pension is the only income, at age 74).
+//   Alberta 6,099 - 15% x (86,000 - 45,400) = 9, and nothing at 86,100
+//   (above 86,060); British Columbia 5,641 - 15% x (79,500 - 41,993) =
+//   14.95, nothing at 79,600; Saskatchewan 5,633 - 15% x (79,400 - 41,933)
+//   = 12.95, nothing at 79,500; Manitoba 3,728 - 15% x (52,500 - 27,749) =
+//   15.35, nothing at 52,700.
+// A minimum tax carryover of 5,000 from earlier years, at age 60 with a
+// pension of 100,201 and no minimum tax this year: federal tax 8,380.05 +
+// 44,334 x 20.5% (9,088.47) = 17,468.52 less (15,705 + 2,000) x 15% =
+// 2,655.75 is 14,812.77, of which the 5,000 is applied (line 40427):
+// 9,812.77. The provinces take their share of the 5,000 off their tax.
+//   Alberta 35%, 1,750: 10,020.10 - (21,885 + 1,685) x 10% (2,357) - 1,750
+//   = 5,913.10.
+//   British Columbia 33.7%, 1,685: 6,116.84 + 4,326 x 10.5% (454.23) =
+//   6,571.07 - (12,580 + 1,000) x 5.06% (687.15) - 1,685 = 4,198.92.
+//   Saskatchewan 50%, 2,500: 5,465.99 + 48,144 x 12.5% (6,018) = 11,483.99
+//   - (18,491 + 1,000) x 10.5% (2,046.56) - 2,500 = 6,937.43.
+//   Manitoba 50%, 2,500: 11,833.50 + 201 x 17.4% (34.97) = 11,868.47 -
+//   (15,780 + 1,000) x 10.8% (1,812.24) - 2,500 = 7,556.23.
+TEST(DriverAuditWest, AgeAmountPhaseOutAndMinimumTaxCarryover) {
+    myAppDirectory = T1_BUILD_DIR;
+    platform::testing::ScriptedPlatform ui;
+    const std::tuple<const char*, const char*, double> ages[] = {
+        {"AB", "86000", 9},     {"BC", "79500", 14.95}, {"SK", "79400", 12.95}, {"MB", "52500", 15.35},
+        {"AB", "86100", 0},     {"BC", "79600", 0},     {"SK", "79500", 0},     {"MB", "52700", 0},
+    };
+    for (const auto& [prov, pension, age] : ages) {
+        const std::string p = prov;
+        westAuditRun({prov,
+                      {"ID.dec31_province=" + p, "ID.single=X", "ID.DOB_year=1950",
+                       std::string("T4A.box016=") + pension},
+                      {{p + "428.line58080", age}}});
+    }
+    const std::tuple<const char*, double, double> carryovers[] = {
+        {"AB", 1750, 5913.10}, {"BC", 1685, 4198.92}, {"SK", 2500, 6937.43}, {"MB", 2500, 7556.23}};
+    for (const auto& [prov, share, tax] : carryovers) {
+        const std::string p = prov;
+        westAuditRun({prov,
+                      {"ID.dec31_province=" + p, "ID.single=X", "ID.DOB_year=1964", "T4A.box016=100201",
+                       "CARRY.AMT1=5000"},
+                      {{"T1.line40427", 5000},
+                       {"T1.line42000", 9812.77},
+                       {p + "428.line61540", share},
+                       {"T1.line42800", tax}}});
     }
     resetModel();
 }
