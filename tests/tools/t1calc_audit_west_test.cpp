@@ -512,6 +512,21 @@ TEST(DriverAuditWest, Saskatchewan) {
           {"SK428@2.line58360", 1000},
           {"T1@2.line42800", 0}},
          true},
+        // Saskatchewan couple with a child of 9. The spouse, with interest of
+        // 5,000, claims the child amount 7,015 but needs none of it (their
+        // 5,000 is under their basic 18,491), so SK(S2) passes it to the
+        // taxpayer (a registered pension of 60,000) whole, beside the spouse
+        // amount 20,340 - 5,000 = 15,340.
+        {"Saskatchewan child amount transferred from the spouse",
+         {"ID.dec31_province=SK", "ID.married=X", "ID.DOB_year=1979", "T4A.box016=60000", "ID@2.DOB_year=1981",
+          "T5@2.box13=5000", "SK428@2.child1_name=Kid", "SK428@2.child1_DOB_year=2015", "SK428@2.line58209=1"},
+         {{"SK428@2.line58210", 7015},
+          {"SK428.line58210", 0},
+          {"SK(S2).line59010", 7015},
+          {"SK(S2).line59120", 0},
+          {"SK428.line58640", 7015},
+          {"SK428.line58120", 15340}},
+         true},
     };
     for (const WestAuditReturn& c : cases) westAuditRun(c);
     resetModel();
