@@ -344,6 +344,41 @@ TEST(DriverAuditWest, BritishColumbia) {
           {"T1.line48400_48500", -106},
           {"T1@2.line48400_48500", 0}},
          true},
+        // British Columbia couple. The taxpayer, 72: a registered pension of
+        // 46,000 and OAS 8,600, net income 54,600. The spouse, 70: a
+        // registered pension of 3,000 and OAS 8,600, net income 11,600.
+        // Federal: age amount 8,790 - 15% x (54,600 - 44,325) = 7,248.75;
+        // spouse amount 15,705 - 11,600 = 4,105; the spouse's age 8,790 and
+        // pension 2,000 amounts pass whole. Credits (15,705 + 7,248.75 +
+        // 4,105 + 2,000 + 10,790 = 39,848.75) x 15% = 5,977.31; tax 8,190;
+        // 2,212.69.
+        // BC428: 2,425.61 + 6,663 x 7.7% (513.05) = 2,938.66; age amount
+        // 5,641 - 15% x (54,600 - 41,993) = 3,749.95; spouse amount 11,850 -
+        // 11,600 = 250; pension amount 1,000; from the spouse (BC(S2)) their
+        // age 5,641 and pension 1,000 amounts, their 11,600 being under
+        // their basic 12,580: 6,641. Credits (12,580 + 3,749.95 + 250 +
+        // 1,000 + 6,641 = 24,220.95) x 5.06% = 1,225.58; British Columbia tax
+        // 1,713.08 (no reduction at 54,600). Total 3,925.77.
+        {"British Columbia pensioner couple with the spouse's amounts transferred",
+         {"ID.dec31_province=BC", "ID.married=X", "ID.DOB_year=1952", "T4A.box016=46000", "T4A(OAS).box18=8600",
+          "ID@2.DOB_year=1954", "T4A@2.box016=3000", "T4A(OAS)@2.box18=8600"},
+         {{"T1.line23600", 54600},
+          {"T1.line30100", 7248.75},
+          {"T1.line30300", 4105},
+          {"T1.line32600", 10790},
+          {"T1.line35000", 5977.31},
+          {"T1.line42000", 2212.69},
+          {"BC428.line58080", 3749.95},
+          {"BC428.line58120", 250},
+          {"BC428.line58360", 1000},
+          {"BC(S2).line59020", 5641},
+          {"BC(S2).line59050", 1000},
+          {"BC428.line58640", 6641},
+          {"BC428.line58840", 1225.58},
+          {"T1.line42800", 1713.08},
+          {"T1.line43500", 3925.77},
+          {"T1@2.line42800", 0}},
+         true},
     };
     for (const WestAuditReturn& c : cases) westAuditRun(c);
     resetModel();
