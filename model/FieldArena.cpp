@@ -141,7 +141,7 @@ struct LinkPool {
     SrcEntry* takeQuickly(uint8_t c) {
         SrcEntry* p = freed[c];
         if (p) {
-            std::memcpy(&freed[c], p, sizeof p);
+            std::memcpy(&freed[c], static_cast<const void*>(p), sizeof(SrcEntry*));   // its link to the next
         } else {
             // Every size is a multiple of an entry, so each piece stays aligned.
             const size_t bytes = size_t{kClasses[c]} * sizeof(SrcEntry);

@@ -139,10 +139,6 @@ constexpr const char* kPairs[][2] = {
     {"S8_revoke_yes", "S8_revoke_no"},        {"S8_revoke_1_yes", "S8_revoke_1_no"},
 };
 
-// The country slot a foreign pension is placed in (0 to 4); an empty entry
-// is slot 0.
-constexpr int kCountrySlots = 5;
-
 } // namespace
 
 // ---------------------------------------------------------------- tables

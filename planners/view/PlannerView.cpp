@@ -53,7 +53,6 @@ PlannerWindow* openWindow(t1app::MainWindow& w) {
 
 const char* const kTitles[] = {"RRSP Planner", "Pension Splitter", "Medical Expenses Planner",
                                "Donation and Gift Planner"};
-const char* const kForms[] = {"S7", "T1032", "APPENDIX", "DONATION"};
 const char* const kHelp[] = {"RRSP.htm", "pension.htm", "medical.htm", "donation.htm"};
 
 // A busy cursor while the returns are recalculated many times.

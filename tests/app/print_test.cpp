@@ -605,7 +605,9 @@ TEST_F(PageScript, EveryPrintPageHoldsItsWholeContentFilledToItsLongest) {
         EXPECT_EQ(r.value(QStringLiteral("over")).toString().toStdString(), "") << "every sheet within its frame";
         const bool split = r.value(QStringLiteral("sheets")).toInt() > r.value(QStringLiteral("frames")).toInt();
         splitPages += split;
-        if (file == QStringLiteral("T1135.htm")) EXPECT_TRUE(split) << "the T1135's long sheet goes on onto another";
+        if (file == QStringLiteral("T1135.htm")) {
+            EXPECT_TRUE(split) << "the T1135's long sheet goes on onto another";
+        }
     }
     std::printf("%d of %lld print pages go on onto further sheets\n", splitPages, static_cast<long long>(files.size()));
 }

@@ -94,7 +94,7 @@ TEST_F(ReviewWindowTest, OpensFromTheMenuErrorsFirstAndJumpsToTheField) {
     EXPECT_EQ(kind(sin), "Error");
     EXPECT_EQ(kind(over), "Review");
     for (int r = 0; r < w->list()->rowCount(); ++r) {
-        if (kind(r) == "Error") EXPECT_LT(r, over) << "an Error below a Review row";
+        if (kind(r) == "Error") { EXPECT_LT(r, over) << "an Error below a Review row"; }
     }
     EXPECT_TRUE(w->text()->toPlainText().startsWith(QStringLiteral("Error:  ")));
     EXPECT_FALSE(w->refreshButton()->isEnabled());

@@ -247,7 +247,7 @@ TEST_F(CarTableTest, EachOperationCode) {
         ASSERT_TRUE(carryForwardFrom(t776({c.prior}))) << c.row;
         FieldData* f = field("T776", c.field);
         ASSERT_NE(f, nullptr);
-        if (f->fieldType == kText) EXPECT_EQ(f->value, c.expect) << c.row;
+        if (f->fieldType == kText) { EXPECT_EQ(f->value, c.expect) << c.row; }
         else EXPECT_DOUBLE_EQ(f->numValue, numberOf(c.expect)) << c.row;
     }
 }

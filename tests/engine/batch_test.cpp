@@ -198,7 +198,7 @@ void expectSame(const std::map<std::string, std::string>& pushed, const std::map
     for (const auto& [key, value] : pushed) {
         auto it = batch.find(key);
         std::string other = it == batch.end() ? "<missing>" : it->second;
-        if (other != value && shown++ < 20) ADD_FAILURE() << key << ": pushed " << value << ", batch " << other;
+        if (other != value && shown++ < 20) { ADD_FAILURE() << key << ": pushed " << value << ", batch " << other; }
     }
 }
 

@@ -69,10 +69,12 @@ TEST_F(AppModel, VocabularyResolves) {
     for (int r = 0; r < 2; ++r)
         session().taxpayers[r]->allForms.forEachKeyed([&](const std::string& name, FormBase* d) {
             for (FormData* c : d->formDatas)
-                for (FieldData* f : c->fieldDatas)
-                    if (!f->calculationLocal.srcField.empty())
+                for (FieldData* f : c->fieldDatas) {
+                    if (!f->calculationLocal.srcField.empty()) {
                         EXPECT_TRUE(f->hasCalculation())
                             << name << "." << f->fieldName << " has sources but no calculation";
+                    }
+                }
         });
     // The stub table names only registered forms.
     std::set<std::string> names;
@@ -122,7 +124,7 @@ TEST(Catalogue, ReadsLinesUpToTheFirstEmptyOne) {
         std::vector<std::string> got;
         for (int i = 0; i < fl.iFormcount(); ++i) got.push_back(fl.getForm(i));
         EXPECT_EQ(got, c.names) << c.text;
-        if (!c.names.empty()) EXPECT_EQ(fl.getFormTitle(0), c.fourth) << c.text;
+        if (!c.names.empty()) { EXPECT_EQ(fl.getFormTitle(0), c.fourth) << c.text; }
     }
     formlist big;
     std::string many;

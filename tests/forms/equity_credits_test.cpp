@@ -202,7 +202,7 @@ TEST_F(EquityCredits, EntryChecks) {
         fresh();
         for (const auto& [ref, text] : c.before) ASSERT_TRUE(enter(ref, text)) << ref;
         EXPECT_EQ(enter(c.ref, c.text), c.taken);
-        if (c.message) EXPECT_EQ(ui->lastAlertBody(), c.message);
+        if (c.message) { EXPECT_EQ(ui->lastAlertBody(), c.message); }
     }
 }
 

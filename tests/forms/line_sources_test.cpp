@@ -101,7 +101,9 @@ TEST_F(LineSources, RowsNameFieldsThatExist) {
             ASSERT_NE(row, nullptr) << form << "." << name << " has a formula and no row";
             EXPECT_NE(c->field(name), nullptr) << form << "." << name << " has a row and no field";
             for (const SourceRef& s : parseSources(row->sources))
-                if (s.form.empty()) EXPECT_NE(c->field(s.field), nullptr) << form << "." << name << " reads " << s.field;
+                if (s.form.empty()) {
+                    EXPECT_NE(c->field(s.field), nullptr) << form << "." << name << " reads " << s.field;
+                }
         }
     }
     EXPECT_EQ(engineFaults().missingSource, missing);

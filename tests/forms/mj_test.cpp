@@ -31,7 +31,7 @@ protected:
         EXPECT_TRUE(enter("ID.dec31_province", "ON"));
         EXPECT_TRUE(enter("ID.self_employ_province", "MJ"));
         EXPECT_TRUE(enter("APPENDIX.line12200_1", business));
-        if (*other) EXPECT_TRUE(enter("APPENDIX.line13000_3", other));
+        if (*other) { EXPECT_TRUE(enter("APPENDIX.line13000_3", other)); }
     }
 };
 
@@ -316,8 +316,9 @@ TEST_F(T2203Form, ColumnsSwitchTheProvincesFormsOnAndOff) {
     formlist& fl = taxpayerAt(0)->formList;
     for (int i = 0; i < fl.iFormcount(); ++i) {
         const std::string& name = fl.getForm(i);
-        if (name.size() > 2 && name.compare(name.size() - 2, 2, "MJ") == 0)
+        if (name.size() > 2 && name.compare(name.size() - 2, 2, "MJ") == 0) {
             EXPECT_FALSE(fl.getFormUsed(i)) << name;
+        }
     }
     EXPECT_FALSE(used("YT479"));
     // And back again: the allocation switches them on.

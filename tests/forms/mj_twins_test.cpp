@@ -25,8 +25,8 @@ protected:
         ASSERT_TRUE(enter("ID.DOB_year", born, ret));
         ASSERT_TRUE(enter("ID.self_employ_province", "MJ", ret));
         ASSERT_TRUE(enter("T5.box13", income, ret));
-        if (only.empty() || only == "AB") ASSERT_TRUE(enter("T2203.column2_AB", "30000", ret));
-        if (only.empty() || only == "NT") ASSERT_TRUE(enter("T2203.column2_NT", "20000", ret));
+        if (only.empty() || only == "AB") { ASSERT_TRUE(enter("T2203.column2_AB", "30000", ret)); }
+        if (only.empty() || only == "NT") { ASSERT_TRUE(enter("T2203.column2_NT", "20000", ret)); }
     }
     void expect(const Expected& expected, int ret = 0) {
         for (const auto& [ref, x] : expected) EXPECT_NEAR(value(ref, ret), x, 0.005) << ref;

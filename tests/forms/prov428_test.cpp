@@ -39,7 +39,7 @@ protected:
     // A resident of the province with this taxable income.
     void resident(const char* province, const std::string& income, int ret = 0) {
         ASSERT_TRUE(enter("ID", "dec31_province", province, ret));
-        if (!income.empty()) ASSERT_TRUE(enter("T5", "box13", income, ret));
+        if (!income.empty()) { ASSERT_TRUE(enter("T5", "box13", income, ret)); }
     }
 };
 

@@ -183,7 +183,7 @@ TEST_F(Slots, ALaterCopysTotalsWaitUntilLookedUpAndAreTheFirstCopys) {
         const bool countsOnly = f.form == std::string("T4") || f.form == std::string("T4A");
         size_t waiting = 0;
         for (const std::string& name : totals) waiting += later->fieldDatas.findMade(name) == nullptr;
-        if (countsOnly) EXPECT_GE(waiting, 20u) << "of " << totals.size();
+        if (countsOnly) { EXPECT_GE(waiting, 20u) << "of " << totals.size(); }
 
         for (const std::string& name : totals) {
             if (name == f.box || name == f.otherBox) continue;
@@ -213,7 +213,7 @@ TEST_F(Slots, ALaterCopysTotalsWaitUntilLookedUpAndAreTheFirstCopys) {
             }
         }
         // A copy nothing was entered in keeps the totals nothing reads unmade.
-        if (f.form == std::string("T4")) EXPECT_EQ(slip(f.form, 1)->fieldDatas.findMade(f.box), nullptr);
+        if (f.form == std::string("T4")) { EXPECT_EQ(slip(f.form, 1)->fieldDatas.findMade(f.box), nullptr); }
     }
 }
 

@@ -152,8 +152,9 @@ TEST_F(T1Form, EveryLinkFindsItsField) {
         EXPECT_EQ(f->hasCalculation(), !f->calculationLocal.srcField.empty()) << f->fieldName;
         for (const auto& e : f->calculationLocal.srcField)
             if (e.key.view().find("percentage_internal") == std::string::npos) ++links;   // a slip's share, not a link
-        if (f->spouse_field)
+        if (f->spouse_field) {
             for (const auto& e : f->calculationLocal.srcField) EXPECT_EQ(e.field->ownerIndex(), 1) << f->fieldName;
+        }
     }
     EXPECT_EQ(links, 1059u);   // line 25400 reads T657's 20 yes boxes and result lines
     EXPECT_EQ(field("T1", "line11600")->calculationLocal.findSrc("line22", "T1032")->ownerIndex(), 1);

@@ -152,7 +152,7 @@ TEST_F(T1Return, BracketChartPicksOneColumn) {
         for (int k = 1; k <= 5; ++k) {
             const std::string col = "col" + std::to_string(k) + "_line";
             EXPECT_DOUBLE_EQ(line(col + "1"), k == c.column ? c.income : 0) << c.income << " column " << k;
-            if (k != c.column) EXPECT_DOUBLE_EQ(line(col + "7"), 0) << c.income << " column " << k;
+            if (k != c.column) { EXPECT_DOUBLE_EQ(line(col + "7"), 0) << c.income << " column " << k; }
         }
         EXPECT_DOUBLE_EQ(line("line44"), c.tax) << c.income;
         EXPECT_DOUBLE_EQ(line("line40400"), c.tax) << c.income;

@@ -60,7 +60,7 @@ void expectRows(const std::map<std::string, std::string>& rows,
                 const std::vector<std::string>& absent) {
     for (const auto& [code, value] : expected) {
         auto it = rows.find(code);
-        if (it == rows.end()) ADD_FAILURE() << code << " missing";
+        if (it == rows.end()) { ADD_FAILURE() << code << " missing"; }
         else EXPECT_EQ(it->second, value) << code;
     }
     for (const std::string& code : absent) EXPECT_EQ(rows.count(code), 0u) << code << " should be left out";

@@ -96,7 +96,7 @@ TEST_F(LineMaps, FederalMapHoldsItsRowsInCodeOrder) {
     std::map<std::string, int> types;
     int methods = 0;
     for (int i = 0; i < field.fieldCount; ++i) {
-        if (i > 0) EXPECT_LT(field.getNetfileFieldName(i - 1), field.getNetfileFieldName(i));
+        if (i > 0) { EXPECT_LT(field.getNetfileFieldName(i - 1), field.getNetfileFieldName(i)); }
         ++types[field.getNetfileFieldType(i)];
         methods += field.getNetfileFieldValueType(i)[0] == '$';
     }
@@ -119,7 +119,7 @@ TEST_F(LineMaps, EveryNameResolvesOnAFullReturn) {
     for (int ret = 0; ret < 2; ++ret) {
         // Manitoba's form has no line 61250 yet: its row reads nothing.
         for (const std::string& fault : linemaps::unresolvedRows(*taxpayerAt(ret)))
-            if (fault.rfind("Sfield row 61250:", 0) != 0) ADD_FAILURE() << fault;
+            if (fault.rfind("Sfield row 61250:", 0) != 0) { ADD_FAILURE() << fault; }
         TaxpayerScope scope(ret);
         for (const char* name : {"Field", "Sfield", "Condense", "X12"}) {
             auto* copy = dynamic_cast<LineMapCopy*>(linemaps::mapCopy(*taxpayerAt(ret), name));

@@ -276,8 +276,8 @@ TEST_F(StatementBarcodes, TheShippedTablesNameOnlyWhatExists) {
     std::vector<BarcodeField> table = readBarcodeTable("2D");
     ASSERT_FALSE(table.empty());
     for (const BarcodeField& f : table) {
-        if (f.kind == "2") EXPECT_TRUE(x12->hasLineMethod(f.reference)) << f.reference;
-        if (f.kind == "1") EXPECT_TRUE(fieldExists(f.reference, "")) << f.reference;
+        if (f.kind == "2") { EXPECT_TRUE(x12->hasLineMethod(f.reference)) << f.reference; }
+        if (f.kind == "1") { EXPECT_TRUE(fieldExists(f.reference, "")) << f.reference; }
         EXPECT_TRUE(f.type == "@" || f.type == "A" || f.type == "N" || f.type == "$+") << f.type;
     }
     for (const char* form : {"T776", "T2125", "T2121", "T2042", "T5013", "T777", "TL2", "T2091(IND)", "T1255"}) {
@@ -289,7 +289,7 @@ TEST_F(StatementBarcodes, TheShippedTablesNameOnlyWhatExists) {
                 const GetterTable* getters = formGetters(form);
                 EXPECT_TRUE(getters && getters->find(f.reference)) << f.reference;
             }
-            if (f.kind == "1") EXPECT_TRUE(fieldExists(f.reference, form)) << f.reference;
+            if (f.kind == "1") { EXPECT_TRUE(fieldExists(f.reference, form)) << f.reference; }
             EXPECT_TRUE(f.type == "A " || f.type == "A+" || f.type == "N " || f.type == "N+" || f.type == "$+")
                 << f.type;
         }

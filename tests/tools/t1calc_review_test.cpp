@@ -31,7 +31,7 @@ TEST(T1calcReview, ACompleteEmployeeReturnHasNoError) {
     const std::string out = t1calc(std::string(kEmployee) + " --review; echo status=$?");
     for (const std::string& l : linesOf(out)) {
         EXPECT_FALSE(l.starts_with("Error ")) << l;
-        if (!l.starts_with("status=")) EXPECT_TRUE(l.starts_with("Review ")) << l;
+        if (!l.starts_with("status=")) { EXPECT_TRUE(l.starts_with("Review ")) << l; }
     }
     EXPECT_NE(out.find("Review APPENDIX.priorYear: NETFILE now accepts"), std::string::npos) << out;
     EXPECT_NE(out.find("status=0"), std::string::npos) << out;
@@ -46,7 +46,7 @@ TEST(T1calcReview, ErrorsComeFirstAndNameTheirField) {
     bool review = false;
     for (const std::string& l : lines) {
         if (l.starts_with("Review ")) review = true;
-        if (l.starts_with("Error ")) EXPECT_FALSE(review) << "an Error after a Review: " << l;
+        if (l.starts_with("Error ")) { EXPECT_FALSE(review) << "an Error after a Review: " << l; }
     }
     EXPECT_NE(out.find("Error ID.SIN: First digit of SIN is 0 (form ID)"), std::string::npos) << out;
     EXPECT_NE(out.find("Review T1.line44800: Line 44800 (CPP or QPP overpayment) of form T1 is more than $750.00. "
