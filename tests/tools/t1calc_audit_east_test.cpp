@@ -19,6 +19,7 @@
 #include "document/Session.h"
 #include "model/Globals.h"
 #include "platform/testing/ScriptedPlatform.h"
+#include "tests/tools/HandReturn.h"
 #include "tools/Driver.h"
 
 #include <gtest/gtest.h>
@@ -33,60 +34,16 @@
 namespace t1::driver {
 namespace {
 
-struct EastAuditReturn {
-    const char* what;
-    std::vector<std::string> sets;
-    std::vector<std::pair<std::string, double>> lines;
-    bool couple = false;
-};
-
-std::vector<std::string> eastAuditEmployee(const char* prov, const char* born, const char* pay, const char* cpp,
-                                           const char* ei, const char* taxDeducted) {
-    return {std::string("ID.dec31_province=") + prov,
-            "ID.single=X",
-            std::string("ID.DOB_year=") + born,
-            std::string("T4.province=") + prov,
-            std::string("T4.box14=") + pay,
-            std::string("T4.box16=") + cpp,
-            std::string("T4.box18=") + ei,
-            std::string("T4.box22=") + taxDeducted};
-}
-
 // An Ontario resident of 40 whose only income is interest.
 std::vector<std::string> eastAuditInterest(const char* amount) {
     return {"ID.dec31_province=ON", "ID.single=X", "ID.DOB_year=1984", std::string("T5.box13=") + amount};
 }
 
-std::vector<std::string> eastAuditPlus(std::vector<std::string> a, const std::vector<std::string>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 // Runs each return through t1calc and compares every line asked for.
-void eastAuditCheck(const std::vector<EastAuditReturn>& cases) {
+void eastAuditCheck(const std::vector<hand::HandReturn>& cases) {
     myAppDirectory = T1_BUILD_DIR;
     platform::testing::ScriptedPlatform ui;
-    for (const EastAuditReturn& c : cases) {
-        SCOPED_TRACE(c.what);
-        resetModel();
-        std::vector<std::string> args;
-        if (c.couple) args.push_back("--couple");
-        for (const std::string& s : c.sets) args.insert(args.end(), {"--set", s});
-        for (const auto& [line, value] : c.lines) args.insert(args.end(), {"--get", line});
-        std::string out, err;
-        ASSERT_EQ(run(args, out, err), 0) << err;
-        std::map<std::string, std::string> got;
-        std::istringstream in(out);
-        for (std::string l; std::getline(in, l);) {
-            const auto eq = l.find('=');
-            if (eq != std::string::npos) got[l.substr(0, eq)] = l.substr(eq + 1);
-        }
-        for (const auto& [line, value] : c.lines) {
-            ASSERT_TRUE(got.count(line)) << line;
-            EXPECT_NEAR(std::strtod(got[line].c_str(), nullptr), value, 0.001) << line;
-        }
-    }
-    resetModel();
+    hand::checkHandReturns(cases);
 }
 
 // Ontario 2024: 5.05% to 51,446, 9.15% to 102,894, 11.16% to 150,000,
@@ -139,7 +96,7 @@ TEST(DriverAuditEast, OntarioReturns) {
         // Workers benefit for a family (Schedule 6 answered): 2,739 less 15%
         // x (39,635 - 29,833) = 1,268.70. Refund 3,000 + 1,268.70 - 1,098.19 = 3,170.51.
         {"Ontario single parent with the tax reduction for two children",
-         eastAuditPlus(eastAuditEmployee("ON", "1988", "40000", "2171.75", "664", "3000"),
+         hand::plus(hand::employee("ON", "1988", "40000", "2171.75", "664", "3000"),
                        {"S5A.chart2_first_name=Kid", "S5A.chart2_relationship=child", "S5A.chart2_year=2016",
                         "S5A.chart2_claim30400=X", "ON428.line60969=2", "S6.q1_no=X", "S6.q2_no=X",
                         "S6.q3_no=X", "S6.line38100_yes=X", "S6.line38102_yes=X"}),
@@ -271,7 +228,7 @@ TEST(DriverAuditEast, OntarioReturns) {
         // 1,642.59: 3,491.44; premium 750. Refund 12,000 - 11,157.33 =
         // 842.67.
         {"Ontario parent of an infirm adult son",
-         eastAuditPlus(eastAuditEmployee("ON", "1969", "80000", "3867.50", "1049.12", "12000"),
+         hand::plus(hand::employee("ON", "1969", "80000", "3867.50", "1049.12", "12000"),
                        {"T4.box16A=188", "S5A.chart2_first_name=Sam", "S5A.chart2_relationship=child",
                         "S5A.chart2_year=1999", "S5A.chart2_infirmity_yes=X", "S5A.FCA_yes=X",
                         "S5A.chart2_net_income=8000", "S5A.chart2_claim30400=X", "S5A.chart2_claim31800=X"}),
@@ -349,7 +306,7 @@ TEST(DriverAuditEast, OntarioReturns) {
         // Workers benefit 1,590 - 15% x (29,735 - 26,149) = 1,052.10.
         // Refund 2,500 + 1,052.10 - 1,918.09 = 1,634.01.
         {"Ontario tuition carried forward",
-         eastAuditPlus(eastAuditEmployee("ON", "1994", "30000", "1576.75", "498", "2500"),
+         hand::plus(hand::employee("ON", "1994", "30000", "1576.75", "498", "2500"),
                        {"CARRY.provincialTuition1=20000"}),
          {{"T1.line42000", 1618.09},
           {"ON(S11).line5", 15526.25},
@@ -580,7 +537,7 @@ TEST(DriverAuditEast, AtlanticReturns) {
         // + 1,049.12 + 8,136 = 30,649.82) x 8.79% = 2,694.12: 5,182.39.
         // Refund 12,000 - 7,622.27 = 4,377.73.
         {"Nova Scotia parent of a child with a disability",
-         eastAuditPlus(eastAuditEmployee("NS", "1984", "70000", "3867.50", "1049.12", "12000"),
+         hand::plus(hand::employee("NS", "1984", "70000", "3867.50", "1049.12", "12000"),
                        {"T4.box16A=60", "S5A.chart2_first_name=Kid", "S5A.chart2_relationship=child",
                         "S5A.chart2_year=2014", "S5A.chart2_infirmity_yes=X", "S5A.chart2_claim30400=X",
                         "S5A.chart2_claim31800=X", "S5A.line31600_line2=5000", "T778.name_child1=Kid",
@@ -660,7 +617,7 @@ TEST(DriverAuditEast, AtlanticReturns) {
         // x 23,085 (1,154.25): 145.75; 1,720.33. Refund 5,000 - 3,061.44 =
         // 1,938.56 (no Schedule 6).
         {"Prince Edward Island single parent with young children",
-         eastAuditPlus(eastAuditEmployee("PE", "1992", "45000", "2469.25", "747", "5000"),
+         hand::plus(hand::employee("PE", "1992", "45000", "2469.25", "747", "5000"),
                        {"S5A.chart2_first_name=Kid", "S5A.chart2_relationship=child", "S5A.chart2_year=2020",
                         "S5A.chart2_claim30400=X", "PE428.child1_name=Kid", "PE428.child1_year=2020",
                         "PE428.child1_months=12", "PE428.child2_name=Kid2", "PE428.child2_year=2021",
@@ -703,7 +660,7 @@ TEST(DriverAuditEast, AtlanticReturns) {
         // x 9.65% (2,268.69): 600.74 (the reduction 350 - 5% x 8,235 is
         // nothing).
         {"Prince Edward Island student",
-         eastAuditPlus(eastAuditEmployee("PE", "2002", "30000", "1576.75", "498", "2500"),
+         hand::plus(hand::employee("PE", "2002", "30000", "1576.75", "498", "2500"),
                        {"T2202.year=2024", "T2202.tuition1=5000", "T2202.fullTime1=8"}),
          {{"T1.line35000", 3592.16},
           {"T1.line42000", 868.09},
@@ -778,7 +735,7 @@ TEST(DriverAuditEast, AtlanticReturns) {
         // 23.34, under the reduction 974. No workers benefit for a full-time
         // student: refund of the 1,500 withheld.
         {"Newfoundland and Labrador student",
-         eastAuditPlus(eastAuditEmployee("NL", "2004", "20000", "981.75", "332", "1500"),
+         hand::plus(hand::employee("NL", "2004", "20000", "981.75", "332", "1500"),
                        {"T2202.year=2024", "T2202.tuition1=6000", "T2202.fullTime1=8"}),
          {{"T1.line32300", 1548.25},
           {"T1.line42000", 0},
@@ -913,7 +870,7 @@ TEST(DriverAuditEast, TerritoryReturns) {
         // NT479: 762 + 17,290 x 1% = 934.90. Refund 12,000 + 934.90 -
         // 3,308.03 = 9,626.87.
         {"Northwest Territories parent of a child with a disability",
-         eastAuditPlus(eastAuditEmployee("NT", "1984", "70000", "3867.50", "1049.12", "12000"),
+         hand::plus(hand::employee("NT", "1984", "70000", "3867.50", "1049.12", "12000"),
                        {"T4.box16A=60", "S5A.chart2_first_name=Kid", "S5A.chart2_relationship=child",
                         "S5A.chart2_year=2015", "S5A.chart2_infirmity_yes=X", "S5A.chart2_claim30400=X",
                         "S5A.chart2_claim31800=X", "S5A.line31600_line2=4000", "T778.name_child1=Kid",
@@ -975,7 +932,7 @@ TEST(DriverAuditEast, TerritoryReturns) {
         // NU479: 2% x 59,435 = 1,188.70; the single parent's supplement is
         // on income above 60,000: nothing.
         {"Nunavut single parent with young children",
-         eastAuditPlus(eastAuditEmployee("NU", "1989", "60000", "3361.75", "996", "11000"),
+         hand::plus(hand::employee("NU", "1989", "60000", "3361.75", "996", "11000"),
                        {"S5A.chart2_first_name=Kid", "S5A.chart2_relationship=child", "S5A.chart2_year=2019",
                         "S5A.chart2_claim30400=X", "NU428.child1_name=Kid", "NU428.child1_year=2019",
                         "NU428.child2_name=Kid2", "NU428.child2_year=2022"}),

@@ -14,6 +14,7 @@
 // self-employment. EI 1.66%, at most 1,049.12.
 #include "model/Globals.h"
 #include "platform/testing/ScriptedPlatform.h"
+#include "tests/tools/HandReturn.h"
 #include "tools/Driver.h"
 
 #include <gtest/gtest.h>
@@ -28,55 +29,10 @@
 namespace t1::driver {
 namespace {
 
-struct AuditFederalReturn {
-    const char* what;
-    std::vector<std::string> sets;
-    std::vector<std::pair<std::string, double>> lines;
-    bool couple = false;
-};
-
-std::vector<std::string> auditFederalEmployee(const char* prov, const char* born, const char* pay, const char* cpp,
-                                              const char* ei, const char* taxDeducted) {
-    return {std::string("ID.dec31_province=") + prov,
-            "ID.single=X",
-            std::string("ID.DOB_year=") + born,
-            std::string("T4.province=") + prov,
-            std::string("T4.box14=") + pay,
-            std::string("T4.box16=") + cpp,
-            std::string("T4.box18=") + ei,
-            std::string("T4.box22=") + taxDeducted};
-}
-
-std::vector<std::string> auditFederalPlus(std::vector<std::string> a, const std::vector<std::string>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-void auditFederalCheck(const AuditFederalReturn& c) {
-    SCOPED_TRACE(c.what);
-    resetModel();
-    std::vector<std::string> args;
-    if (c.couple) args.push_back("--couple");
-    for (const std::string& s : c.sets) args.insert(args.end(), {"--set", s});
-    for (const auto& [line, value] : c.lines) args.insert(args.end(), {"--get", line});
-    std::string out, err;
-    ASSERT_EQ(run(args, out, err), 0) << err;
-    std::map<std::string, std::string> got;
-    std::istringstream in(out);
-    for (std::string l; std::getline(in, l);) {
-        const auto eq = l.find('=');
-        if (eq != std::string::npos) got[l.substr(0, eq)] = l.substr(eq + 1);
-    }
-    for (const auto& [line, value] : c.lines) {
-        ASSERT_TRUE(got.count(line)) << line;
-        EXPECT_NEAR(std::strtod(got[line].c_str(), nullptr), value, 0.001) << line;
-    }
-}
-
 TEST(DriverAuditFederal, MinimumTaxPaidAndNotPaid) {
     myAppDirectory = T1_BUILD_DIR;
     platform::testing::ScriptedPlatform ui;
-    const AuditFederalReturn cases[] = {
+    const hand::HandReturn cases[] = {
         // Alberta, age 60: interest 21,001 and shares sold at a gain of
         // 500,000, taxable at one half (250,000). Net and taxable income
         // 271,001, above 246,752: the basic amount is 14,156.
@@ -138,7 +94,7 @@ TEST(DriverAuditFederal, MinimumTaxPaidAndNotPaid) {
         // credits (18,491 + 3,217.50 + 1,049.12 = 22,757.62) x 10.5% =
         // 2,389.55; 36,973.12. Total 108,434.01 less 40,000: 68,434.01.
         {"Saskatchewan gain over the minimum tax",
-         auditFederalPlus(auditFederalEmployee("SK", "1979", "150000", "3867.50", "1049.12", "40000"),
+         hand::plus(hand::employee("SK", "1979", "150000", "3867.50", "1049.12", "40000"),
                           {"T4.box16A=188", "S3.third_proceeds=400000", "S3.third_ACB=100000"}),
          {{"T1.line22215", 838},
           {"T1.line26000", 299162},
@@ -156,7 +112,7 @@ TEST(DriverAuditFederal, MinimumTaxPaidAndNotPaid) {
         // 66,460.89. SK428 takes off half of it (2,500): 34,473.12. Total
         // 100,934.01; nothing is left to carry forward.
         {"Saskatchewan minimum tax carried over",
-         auditFederalPlus(auditFederalEmployee("SK", "1979", "150000", "3867.50", "1049.12", "40000"),
+         hand::plus(hand::employee("SK", "1979", "150000", "3867.50", "1049.12", "40000"),
                           {"T4.box16A=188", "S3.third_proceeds=400000", "S3.third_ACB=100000", "CARRY.AMT1=5000"}),
          {{"T691.part8_line11", 16292.98},
           {"T1.line40427", 5000},
@@ -192,14 +148,14 @@ TEST(DriverAuditFederal, MinimumTaxPaidAndNotPaid) {
           {"T1.line42800", 73783.42},
           {"T1.line43500", 202113.70}}},
     };
-    for (const AuditFederalReturn& c : cases) auditFederalCheck(c);
+    for (const hand::HandReturn& c : cases) hand::checkHandReturn(c);
     resetModel();
 }
 
 TEST(DriverAuditFederal, PensionPlanAndEmploymentInsurance) {
     myAppDirectory = T1_BUILD_DIR;
     platform::testing::ScriptedPlatform ui;
-    const AuditFederalReturn cases[] = {
+    const hand::HandReturn cases[] = {
         // Alberta, age 40, two employers who each took the second
         // contributions: pay 80,000 (CPP 3,867.50, CPP2 (73,200 - 68,500) x
         // 4% = 188, EI 1,049.12, tax 25,000) and 70,000 (CPP 3,867.50, CPP2
@@ -216,7 +172,7 @@ TEST(DriverAuditFederal, PensionPlanAndEmploymentInsurance) {
         // Total 38,672.33 less 45,000, 3,927.50 and 1,049.12: refund
         // 11,304.29.
         {"Alberta with two employers over the second ceiling",
-         auditFederalPlus(auditFederalEmployee("AB", "1984", "80000", "3867.50", "1049.12", "25000"),
+         hand::plus(hand::employee("AB", "1984", "80000", "3867.50", "1049.12", "25000"),
                           {"T4.box16A=188", "T4#1.province=AB", "T4#1.box14=70000", "T4#1.box16=3867.50",
                            "T4#1.box16A=60", "T4#1.box18=1049.12", "T4#1.box22=20000"}),
          {{"T1.line22215", 838},
@@ -249,7 +205,7 @@ TEST(DriverAuditFederal, PensionPlanAndEmploymentInsurance) {
         // 2,124.34; 8,154.81. Total 11,773.99 + 3,708 + 8,154.81 =
         // 23,636.80 less 6,000: 17,636.80 owing.
         {"Manitoba pay and business income",
-         auditFederalPlus(auditFederalEmployee("MB", "1984", "40500", "2201.50", "672.30", "6000"),
+         hand::plus(hand::employee("MB", "1984", "40500", "2201.50", "672.30", "6000"),
                           {"T2125.part1=X", "T2125.line_A=80001", "T2125.line8810=30000"}),
          {{"T1.line13500", 50001},
           {"T1.line22215", 370},
@@ -280,7 +236,7 @@ TEST(DriverAuditFederal, PensionPlanAndEmploymentInsurance) {
         // 1,627.20; 6,588.03. Total 9,111.10 + 5,136 + 576.02 + 6,588.03 =
         // 21,411.15 less 3,000: 18,411.15 owing.
         {"New Brunswick business with EI on self-employment",
-         auditFederalPlus(auditFederalEmployee("NB", "1984", "28500", "1487.50", "473.10", "3000"),
+         hand::plus(hand::employee("NB", "1984", "28500", "1487.50", "473.10", "3000"),
                           {"T2125.part1=X", "T2125.line_A=50001", "S13.agreement=X"}),
          {{"T1.line22215", 250},
           {"T1.line42100", 5136},
@@ -308,14 +264,14 @@ TEST(DriverAuditFederal, PensionPlanAndEmploymentInsurance) {
           {"T1.line31200", 199.20},
           {"T1.line44800", 0}}},
     };
-    for (const AuditFederalReturn& c : cases) auditFederalCheck(c);
+    for (const hand::HandReturn& c : cases) hand::checkHandReturn(c);
     resetModel();
 }
 
 TEST(DriverAuditFederal, ForeignTaxCredit) {
     myAppDirectory = T1_BUILD_DIR;
     platform::testing::ScriptedPlatform ui;
-    const AuditFederalReturn cases[] = {
+    const hand::HandReturn cases[] = {
         // Nova Scotia, age 45, paid 50,000 by an employer in the United
         // States, which took 6,000 of American tax; no CPP or EI. Net and
         // taxable income 50,000.
@@ -358,7 +314,7 @@ TEST(DriverAuditFederal, ForeignTaxCredit) {
         // credit left of the 1,500, under 10,000 / 69,435 of 7,625.97
         // (1,098.29): 7,281.28. Total 14,147.85 less 12,000: 2,147.85 owing.
         {"Nova Scotia foreign dividends taxed over 15%",
-         auditFederalPlus(auditFederalEmployee("NS", "1974", "60000", "3361.75", "996", "12000"),
+         hand::plus(hand::employee("NS", "1974", "60000", "3361.75", "996", "12000"),
                           {"T5.add_box1_num=15", "T5.add_box1_amount=10000", "T5.add_box2_num=16",
                            "T5.add_box2_amount=2500"}),
          {{"T1.line12100", 10000},
@@ -407,14 +363,14 @@ TEST(DriverAuditFederal, ForeignTaxCredit) {
           {"T1.line42800", 7650.03},
           {"T1.line43500", 15761.03}}},
     };
-    for (const AuditFederalReturn& c : cases) auditFederalCheck(c);
+    for (const hand::HandReturn& c : cases) hand::checkHandReturn(c);
     resetModel();
 }
 
 TEST(DriverAuditFederal, MedicalSupplementAndWorkersBenefit) {
     myAppDirectory = T1_BUILD_DIR;
     platform::testing::ScriptedPlatform ui;
-    const AuditFederalReturn cases[] = {
+    const hand::HandReturn cases[] = {
         // British Columbia, age 30, pay 25,000: CPP 21,500 x 5.95% =
         // 1,279.25 (base 1,064.25, enhanced 215), EI 415; net income 24,785.
         // Medical 4,000 less 3% x 24,785 (743.55): 3,256.45.
@@ -430,7 +386,7 @@ TEST(DriverAuditFederal, MedicalSupplementAndWorkersBenefit) {
         // and the income is under 26,149: 1,590.
         // Refund 1,500 + 814.11 + 1,590 - 436.69 = 3,467.42.
         {"British Columbia medical supplement and workers benefit",
-         auditFederalPlus(auditFederalEmployee("BC", "1994", "25000", "1279.25", "415", "1500"),
+         hand::plus(hand::employee("BC", "1994", "25000", "1279.25", "415", "1500"),
                           {"MEDICAL.amount1=4000"}),
          {{"T1.line23600", 24785},
           {"T1.line33200", 3256.45},
@@ -451,7 +407,7 @@ TEST(DriverAuditFederal, MedicalSupplementAndWorkersBenefit) {
         // 360.80: 591.96. No workers benefit (the basic amount is gone at
         // 36,749). Refund 4,000 + 591.96 - 3,992.82 = 599.14.
         {"Saskatchewan medical supplement reduced",
-         auditFederalPlus(auditFederalEmployee("SK", "1979", "40000", "2171.75", "664", "4000"),
+         hand::plus(hand::employee("SK", "1979", "40000", "2171.75", "664", "4000"),
                           {"MEDICAL.amount1=5000.10"}),
          {{"T1.line33200", 3811.05},
           {"T1.line35000", 3512.97},
@@ -470,7 +426,7 @@ TEST(DriverAuditFederal, MedicalSupplementAndWorkersBenefit) {
         // Supplement 25% x 2,167.35 = 541.84, nothing taken off. Workers
         // benefit 1,590 less 15% x (27,755 - 26,149) = 240.90: 1,349.10.
         {"Northwest Territories medical supplement and reduced workers benefit",
-         auditFederalPlus(auditFederalEmployee("NT", "1990", "28000", "1457.75", "464.80", "2000"),
+         hand::plus(hand::employee("NT", "1990", "28000", "1457.75", "464.80", "2000"),
                           {"MEDICAL.amount1=3000"}),
          {{"T1.line23600", 27755},
           {"T1.line33200", 2167.35},
@@ -487,7 +443,7 @@ TEST(DriverAuditFederal, MedicalSupplementAndWorkersBenefit) {
         // supplement 821 (27% x (15,000 - 1,150) is over it), the income
         // under both thresholds: 2,411.
         {"Newfoundland and Labrador workers benefit with the disability supplement",
-         auditFederalPlus(auditFederalEmployee("NL", "1989", "15000", "684.25", "249", "300"),
+         hand::plus(hand::employee("NL", "1989", "15000", "684.25", "249", "300"),
                           {"T1.claim31600=X", "S6.line38103_yes=X"}),
          {{"T1.line23600", 14885},
           {"T1.line31600", 9872},
@@ -502,7 +458,7 @@ TEST(DriverAuditFederal, MedicalSupplementAndWorkersBenefit) {
         // Workers benefit: the basic amount is gone (1,590 - 15% x 13,486);
         // the supplement 821 less 15% x (39,635 - 36,748) = 433.05: 387.95.
         {"New Brunswick disability supplement reduced",
-         auditFederalPlus(auditFederalEmployee("NB", "1979", "40000", "2171.75", "664", "5000"),
+         hand::plus(hand::employee("NB", "1979", "40000", "2171.75", "664", "5000"),
                           {"T1.claim31600=X", "S6.line38103_yes=X"}),
          {{"T1.line35000", 4422.11},
           {"T1.line42000", 1523.14},
@@ -543,14 +499,14 @@ TEST(DriverAuditFederal, MedicalSupplementAndWorkersBenefit) {
           {"T1.line48400_48500", -989.98}},
          true},
     };
-    for (const AuditFederalReturn& c : cases) auditFederalCheck(c);
+    for (const hand::HandReturn& c : cases) hand::checkHandReturn(c);
     resetModel();
 }
 
 TEST(DriverAuditFederal, SocialBenefitsRepaid) {
     myAppDirectory = T1_BUILD_DIR;
     platform::testing::ScriptedPlatform ui;
-    const AuditFederalReturn cases[] = {
+    const hand::HandReturn cases[] = {
         // New Brunswick, age 70: OAS 8,600 and a registered pension of
         // 150,000 (40,000 deducted). Total income 158,600; 15% x (158,600 -
         // 90,997) = 10,140.45 is more than the OAS, so all 8,600 comes back
@@ -634,14 +590,14 @@ TEST(DriverAuditFederal, SocialBenefitsRepaid) {
           {"T1.line43500", 27280.55},
           {"T1.line48400_48500", 6780.55}}},
     };
-    for (const AuditFederalReturn& c : cases) auditFederalCheck(c);
+    for (const hand::HandReturn& c : cases) hand::checkHandReturn(c);
     resetModel();
 }
 
 TEST(DriverAuditFederal, SplitIncomeTax) {
     myAppDirectory = T1_BUILD_DIR;
     platform::testing::ScriptedPlatform ui;
-    const AuditFederalReturn cases[] = {
+    const hand::HandReturn cases[] = {
         // Alberta, age 25: pay 40,500 (CPP 2,201.50: base 1,831.50, enhanced
         // 370; EI 672.30; tax 5,000) and 20,000 of other than eligible
         // dividends from the family's corporation (taxable 23,000), all of it
@@ -658,7 +614,7 @@ TEST(DriverAuditFederal, SplitIncomeTax) {
         // dividend credit 23,000 x 2.18% = 501.40: 4,522.72.
         // Total 13,109.03 less 5,000: 8,109.03 owing.
         {"Alberta dividends from the family corporation",
-         auditFederalPlus(auditFederalEmployee("AB", "1999", "40500", "2201.50", "672.30", "5000"),
+         hand::plus(hand::employee("AB", "1999", "40500", "2201.50", "672.30", "5000"),
                           {"T5.box10=20000", "T5.box11=23000", "T5.box12=2076.92", "T1206.line68330_1=23000",
                            "T1206.line68340_1=23000"}),
          {{"T1.line12000", 23000},
@@ -688,7 +644,7 @@ TEST(DriverAuditFederal, SplitIncomeTax) {
           {"AB428.line61510", 3450},
           {"T1.line42800", 2948.60}}},
     };
-    for (const AuditFederalReturn& c : cases) auditFederalCheck(c);
+    for (const hand::HandReturn& c : cases) hand::checkHandReturn(c);
     resetModel();
 }
 

@@ -21,6 +21,7 @@
 #include "document/Session.h"
 #include "model/Globals.h"
 #include "platform/testing/ScriptedPlatform.h"
+#include "tests/tools/HandReturn.h"
 #include "tools/Driver.h"
 
 #include <gtest/gtest.h>
@@ -37,57 +38,13 @@
 namespace t1::driver {
 namespace {
 
-struct WestAuditReturn {
-    const char* what;
-    std::vector<std::string> sets;
-    std::vector<std::pair<std::string, double>> lines;
-    bool couple = false;
-};
-
-std::vector<std::string> westAuditEmployee(const char* prov, const char* born, const char* pay, const char* cpp,
-                                           const char* ei, const char* taxDeducted) {
-    return {std::string("ID.dec31_province=") + prov,
-            "ID.single=X",
-            std::string("ID.DOB_year=") + born,
-            std::string("T4.province=") + prov,
-            std::string("T4.box14=") + pay,
-            std::string("T4.box16=") + cpp,
-            std::string("T4.box18=") + ei,
-            std::string("T4.box22=") + taxDeducted};
-}
-
-std::vector<std::string> westAuditPlus(std::vector<std::string> a, const std::vector<std::string>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-void westAuditRun(const WestAuditReturn& c) {
-    SCOPED_TRACE(c.what);
-    resetModel();
-    std::vector<std::string> args;
-    if (c.couple) args.push_back("--couple");
-    for (const std::string& s : c.sets) args.insert(args.end(), {"--set", s});
-    for (const auto& [line, value] : c.lines) args.insert(args.end(), {"--get", line});
-    std::string out, err;
-    ASSERT_EQ(run(args, out, err), 0) << err;
-    std::map<std::string, std::string> got;
-    std::istringstream in(out);
-    for (std::string l; std::getline(in, l);) {
-        const auto eq = l.find('=');
-        if (eq != std::string::npos) got[l.substr(0, eq)] = l.substr(eq + 1);
-    }
-    for (const auto& [line, value] : c.lines) {
-        ASSERT_TRUE(got.count(line)) << line;
-        EXPECT_NEAR(std::strtod(got[line].c_str(), nullptr), value, 0.001) << line;
-    }
-}
 
 // ---------------------------------------------------------------- Alberta
 
 TEST(DriverAuditWest, Alberta) {
     myAppDirectory = T1_BUILD_DIR;
     platform::testing::ScriptedPlatform ui;
-    const WestAuditReturn cases[] = {
+    const hand::HandReturn cases[] = {
         // Alberta, age 70: a registered pension of 40,000 (T4A box 016), OAS
         // 8,600, eligible dividends 5,000 (taxable 6,900). Net income 55,500,
         // under the OAS recovery threshold.
@@ -128,7 +85,7 @@ TEST(DriverAuditWest, Alberta) {
         // = 2,615.16; dividend credit 11,500 x 2.18% = 250.70; Alberta tax
         // 48,058.09. Total 155,275.52 less 150,000: 5,275.52 owing.
         {"Alberta top bracket with other than eligible dividends",
-         westAuditPlus(westAuditEmployee("AB", "1974", "400000", "3867.50", "1049.12", "150000"),
+         hand::plus(hand::employee("AB", "1974", "400000", "3867.50", "1049.12", "150000"),
                        {"T4.box16A=188", "T5.box10=10000", "T5.box11=11500"}),
          {{"T1.line23600", 410662},
           {"T1.line30000", 14156},
@@ -153,7 +110,8 @@ TEST(DriverAuditWest, Alberta) {
         // (23,694.75 + 6,040.25 = 29,735) x 10% = 2,973.50, the whole tax
         // (29,735 x 10%): Alberta tax 0.
         {"Alberta tuition carried forward, held to the tax",
-         westAuditPlus(westAuditEmployee("AB", "1996", "30000", "1576.75", "498", "2000"), {"CARRY.provincialTuition1=12000"}),
+         hand::plus(hand::employee("AB", "1996", "30000", "1576.75", "498", "2000"),
+                    {"CARRY.provincialTuition1=12000"}),
          {{"T1.line26000", 29735},
           {"T1.line42000", 1618.09},
           {"AB(S11).line4", 6040.25},
@@ -173,7 +131,7 @@ TEST(DriverAuditWest, Alberta) {
         // (21,885 + 18,385 + 2,326.50 + 838.30 = 43,434.80) x 10% = 4,343.48;
         // Alberta tax 659.52. Total 3,287.85 less 6,000: refund 2,712.15.
         {"Alberta eligible dependant with an income",
-         westAuditPlus(westAuditEmployee("AB", "1984", "50500", "2796.50", "838.30", "6000"),
+         hand::plus(hand::employee("AB", "1984", "50500", "2796.50", "838.30", "6000"),
                        {"S5A.chart2_first_name=Kim", "S5A.chart2_relationship=child", "S5A.chart2_year=2008",
                         "S5A.chart2_net_income=3500", "S5A.chart2_claim30400=X"}),
          {{"T1.line23600", 50030},
@@ -223,7 +181,7 @@ TEST(DriverAuditWest, Alberta) {
           {"T1@2.line42800", 0}},
          true},
     };
-    for (const WestAuditReturn& c : cases) westAuditRun(c);
+    for (const hand::HandReturn& c : cases) hand::checkHandReturn(c);
     resetModel();
 }
 
@@ -232,7 +190,7 @@ TEST(DriverAuditWest, Alberta) {
 TEST(DriverAuditWest, BritishColumbia) {
     myAppDirectory = T1_BUILD_DIR;
     platform::testing::ScriptedPlatform ui;
-    const WestAuditReturn cases[] = {
+    const hand::HandReturn cases[] = {
         // British Columbia couple, both in their forties. The taxpayer: pay
         // 30,000, CPP 1,576.75 (base 1,311.75, enhanced 265), EI 498; net
         // income 29,735. The spouse: pay 5,000, CPP 1,500 x 5.95% = 89.25
@@ -303,7 +261,7 @@ TEST(DriverAuditWest, BritishColumbia) {
         // Columbia tax 39,029.21. Total 111,592.72 less 120,000: refund
         // 8,407.28.
         {"British Columbia top bracket",
-         westAuditPlus(westAuditEmployee("BC", "1980", "300000", "3867.50", "1049.12", "120000"),
+         hand::plus(hand::employee("BC", "1980", "300000", "3867.50", "1049.12", "120000"),
                        {"T4.box16A=188", "T5.box10=4000", "T5.box11=4600"}),
          {{"T1.line23600", 303762},
           {"T1.line42000", 72563.51},
@@ -320,7 +278,7 @@ TEST(DriverAuditWest, BritishColumbia) {
         // 51,010 of income above 252,752, at 20.5%: 2,009; 2,019.12, and
         // British Columbia tax 39,029.21 - 2,019.12 = 37,010.09.
         {"British Columbia top bracket giving to charity",
-         westAuditPlus(westAuditEmployee("BC", "1980", "300000", "3867.50", "1049.12", "120000"),
+         hand::plus(hand::employee("BC", "1980", "300000", "3867.50", "1049.12", "120000"),
                        {"T4.box16A=188", "T5.box10=4000", "T5.box11=4600", "DONATION.chart01_amount2=10000"}),
          {{"T1.line34900", 3264},
           {"T1.line42000", 69299.51},
@@ -380,7 +338,7 @@ TEST(DriverAuditWest, BritishColumbia) {
           {"T1@2.line42800", 0}},
          true},
     };
-    for (const WestAuditReturn& c : cases) westAuditRun(c);
+    for (const hand::HandReturn& c : cases) hand::checkHandReturn(c);
     resetModel();
 }
 
@@ -389,7 +347,7 @@ TEST(DriverAuditWest, BritishColumbia) {
 TEST(DriverAuditWest, Saskatchewan) {
     myAppDirectory = T1_BUILD_DIR;
     platform::testing::ScriptedPlatform ui;
-    const WestAuditReturn cases[] = {
+    const hand::HandReturn cases[] = {
         // Saskatchewan couple. The taxpayer, 68: a registered pension of
         // 35,000 and OAS 8,600, net income 43,600. The spouse, 66: OAS 8,600
         // and CPP 4,000, net income 12,600.
@@ -443,7 +401,7 @@ TEST(DriverAuditWest, Saskatchewan) {
         // Saskatchewan tax 2,051.92. Total 6,937.18 less 9,000: refund
         // 2,062.82.
         {"Saskatchewan parent of a child with a disability",
-         westAuditPlus(westAuditEmployee("SK", "1986", "68000", "3837.75", "1049.12", "9000"),
+         hand::plus(hand::employee("SK", "1986", "68000", "3837.75", "1049.12", "9000"),
                        {"S5A.chart2_first_name=Son", "S5A.chart2_relationship=child", "S5A.chart2_year=2014",
                         "S5A.chart2_infirmity_yes=X", "S5A.FCA_yes=X", "S5A.chart2_net_income=0",
                         "S5A.chart2_claim31800=X",
@@ -473,7 +431,7 @@ TEST(DriverAuditWest, Saskatchewan) {
         // dividend credit 27,600 x 11% = 3,036; Saskatchewan tax 23,439.12.
         // Total 67,598.99 less 60,000: 7,598.99 owing.
         {"Saskatchewan top bracket with eligible dividends",
-         westAuditPlus(westAuditEmployee("SK", "1970", "200000", "3867.50", "1049.12", "60000"),
+         hand::plus(hand::employee("SK", "1970", "200000", "3867.50", "1049.12", "60000"),
                        {"T4.box16A=188", "T5.box24=20000", "T5.box25=27600"}),
          {{"T1.line23600", 226762},
           {"T1.line30000", 14577.02},
@@ -498,7 +456,7 @@ TEST(DriverAuditWest, Saskatchewan) {
         // + 4,875 = 26,002) x 10.5% = 2,730.21; Saskatchewan tax 1,691.34.
         // Total 5,041.74 less 5,500: refund 458.26.
         {"Saskatchewan tuition carried forward, claimed whole",
-         westAuditPlus(westAuditEmployee("SK", "1995", "42500", "2320.50", "705.50", "5500"),
+         hand::plus(hand::employee("SK", "1995", "42500", "2320.50", "705.50", "5500"),
                        {"CARRY.provincialTuition1=4875"}),
          {{"T1.line23600", 42110},
           {"T1.line42000", 3350.40},
@@ -563,7 +521,7 @@ TEST(DriverAuditWest, Saskatchewan) {
           {"SK428.line58120", 15340}},
          true},
     };
-    for (const WestAuditReturn& c : cases) westAuditRun(c);
+    for (const hand::HandReturn& c : cases) hand::checkHandReturn(c);
     resetModel();
 }
 
@@ -572,7 +530,7 @@ TEST(DriverAuditWest, Saskatchewan) {
 TEST(DriverAuditWest, Manitoba) {
     myAppDirectory = T1_BUILD_DIR;
     platform::testing::ScriptedPlatform ui;
-    const WestAuditReturn cases[] = {
+    const hand::HandReturn cases[] = {
         // Manitoba couple. The taxpayer, 69: a registered pension of 40,000
         // and OAS 8,600, net income 48,600. The spouse, 67: OAS 8,600 only.
         // Federal: age amount 8,790 - 15% x (48,600 - 44,325) = 8,148.75;
@@ -628,7 +586,7 @@ TEST(DriverAuditWest, Manitoba) {
         // 12,200 - 7,525.75 = 4,674.25. MB428: credits (17,259.25 +
         // 7,525.75 = 24,785) x 10.8% = 2,676.78, the whole tax.
         {"Manitoba student with tuition carried in and forward",
-         westAuditPlus(westAuditEmployee("MB", "2002", "25000", "1279.25", "415", "1500"),
+         hand::plus(hand::employee("MB", "2002", "25000", "1279.25", "415", "1500"),
                        {"T2202.year=2024", "T2202.tuition1=6000", "T2202.fullTime1=8", "CARRY.provincialTuition1=3000"}),
          {{"T1.line23600", 24785},
           {"T1.line32300", 6000},
@@ -654,7 +612,7 @@ TEST(DriverAuditWest, Manitoba) {
         // 2,165.03; dividend credit 9,200 x 0.7835% = 72.08; Manitoba tax
         // 19,751.38. Total 47,666.04 less 45,000: 2,666.04 owing.
         {"Manitoba top bracket with other than eligible dividends",
-         westAuditPlus(westAuditEmployee("MB", "1965", "150000", "3867.50", "1049.12", "45000"),
+         hand::plus(hand::employee("MB", "1965", "150000", "3867.50", "1049.12", "45000"),
                        {"T4.box16A=188", "T5.box10=8000", "T5.box11=9200"}),
          {{"T1.line23600", 158362},
           {"T1.line42000", 27914.66},
@@ -722,7 +680,7 @@ TEST(DriverAuditWest, Manitoba) {
         // MB479: 195 + 195 for the eligible dependant + 2 x 26 for the
         // children = 442, less 1% of 35,675: 85.25 (line 47900).
         {"Manitoba single parent: family tax benefit and personal tax credit",
-         westAuditPlus(westAuditEmployee("MB", "1989", "36000", "1933.75", "597.60", "3000"),
+         hand::plus(hand::employee("MB", "1989", "36000", "1933.75", "597.60", "3000"),
                        {"S5A.chart2_first_name=Ann", "S5A.chart2_relationship=child", "S5A.chart2_year=2015",
                         "S5A.chart2_net_income=0", "S5A.chart2_claim30400=X", "S5A#1.chart2_first_name=Ben",
                         "S5A#1.chart2_relationship=child", "S5A#1.chart2_year=2018", "S5A#1.chart2_net_income=0",
@@ -776,7 +734,7 @@ TEST(DriverAuditWest, Manitoba) {
           {"T1.line48400_48500", 1828.69}},
          true},
     };
-    for (const WestAuditReturn& c : cases) westAuditRun(c);
+    for (const hand::HandReturn& c : cases) hand::checkHandReturn(c);
     resetModel();
 }
 
@@ -813,14 +771,14 @@ TEST(DriverAuditWest, CaregiverAmountsReducedByTheParentsIncome) {
     for (const Row& r : rows) {
         const std::string prov = r.prov;
         const std::string form = prov + "428";
-        WestAuditReturn c{r.prov,
+        hand::HandReturn c{r.prov,
                       {"ID.dec31_province=" + prov, "ID.single=X", "ID.DOB_year=1970", "T4A.box016=60000",
                        "S5A.chart2_first_name=Mom", "S5A.chart2_relationship=parent", "S5A.chart2_year=1948",
                        "S5A.chart2_infirmity_yes=X", "S5A.FCA_yes=X", std::string("S5A.chart2_net_income=") + r.income,
                        "S5A.chart2_claim30450=X"},
                       {{"T1.line30450", r.federal}, {form + ".line" + r.line, r.provincial}}};
         if (std::string_view(r.line) != "58200") c.sets.push_back(std::string("S5A.chart2_claim") + r.line + "=X");
-        westAuditRun(c);
+        hand::checkHandReturn(c);
     }
     resetModel();
 }
@@ -840,7 +798,7 @@ TEST(DriverAuditWest, ChildsDisabilityAmountWithTheSupplement) {
     const std::pair<const char*, double> rows[] = {{"AB", 29006}, {"BC", 14136}, {"MB", 7897}, {"SK", 20979}};
     for (const auto& [prov, amount] : rows) {
         const std::string p = prov;
-        westAuditRun({prov,
+        hand::checkHandReturn({prov,
                       {"ID.dec31_province=" + p, "ID.single=X", "ID.DOB_year=1980", "T4A.box016=60000",
                        "S5A.chart2_first_name=Son", "S5A.chart2_relationship=child", "S5A.chart2_year=2014",
                        "S5A.chart2_infirmity_yes=X", "S5A.FCA_yes=X", "S5A.chart2_net_income=0",
@@ -874,7 +832,7 @@ TEST(DriverAuditWest, EligibleDependantWithAnIncome) {
     };
     for (const Row& r : rows) {
         const std::string p = r.prov;
-        westAuditRun({r.prov,
+        hand::checkHandReturn({r.prov,
                       {"ID.dec31_province=" + p, "ID.single=X", "ID.DOB_year=1980", "T4A.box016=60000",
                        "S5A.chart2_first_name=Kid", "S5A.chart2_relationship=child", "S5A.chart2_year=2010",
                        std::string("S5A.chart2_net_income=") + r.income, "S5A.chart2_claim30400=X"},
@@ -912,7 +870,7 @@ TEST(DriverAuditWest, AgeAmountPhaseOutAndMinimumTaxCarryover) {
     };
     for (const auto& [prov, pension, age] : ages) {
         const std::string p = prov;
-        westAuditRun({prov,
+        hand::checkHandReturn({prov,
                       {"ID.dec31_province=" + p, "ID.single=X", "ID.DOB_year=1950",
                        std::string("T4A.box016=") + pension},
                       {{p + "428.line58080", age}}});
@@ -921,7 +879,7 @@ TEST(DriverAuditWest, AgeAmountPhaseOutAndMinimumTaxCarryover) {
         {"AB", 1750, 5913.10}, {"BC", 1685, 4198.92}, {"SK", 2500, 6937.43}, {"MB", 2500, 7556.23}};
     for (const auto& [prov, share, tax] : carryovers) {
         const std::string p = prov;
-        westAuditRun({prov,
+        hand::checkHandReturn({prov,
                       {"ID.dec31_province=" + p, "ID.single=X", "ID.DOB_year=1964", "T4A.box016=100201",
                        "CARRY.AMT1=5000"},
                       {{"T1.line40427", 5000},

@@ -10,6 +10,7 @@
 #include "document/Session.h"
 #include "model/Globals.h"
 #include "platform/testing/ScriptedPlatform.h"
+#include "tests/tools/HandReturn.h"
 #include "tools/Driver.h"
 
 #include <gtest/gtest.h>
@@ -24,29 +25,9 @@
 namespace t1::driver {
 namespace {
 
-struct HandReturn {
-    const char* what;
-    std::vector<std::string> sets;
-    std::vector<std::pair<std::string, double>> lines;
-    bool couple = false;
-};
-
-std::vector<std::string> employee(const char* prov, const char* born, const char* pay, const char* cpp,
-                                  const char* ei, const char* taxDeducted) {
-    return {std::string("ID.dec31_province=") + prov,
-            "ID.single=X",
-            std::string("ID.DOB_year=") + born,
-            std::string("T4.province=") + prov,
-            std::string("T4.box14=") + pay,
-            std::string("T4.box16=") + cpp,
-            std::string("T4.box18=") + ei,
-            std::string("T4.box22=") + taxDeducted};
-}
-
-std::vector<std::string> plus(std::vector<std::string> a, const std::vector<std::string>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
+using hand::employee;
+using hand::HandReturn;
+using hand::plus;
 
 TEST(DriverHandReturns, WholeReturnsAcrossProvinces) {
     myAppDirectory = T1_BUILD_DIR;
@@ -2333,27 +2314,7 @@ TEST(DriverHandReturns, WholeReturnsAcrossProvinces) {
           {"T1.line43500", 28549.64},
           {"T1.line48400_48500", -1450.36}}},
     };
-    for (const HandReturn& c : cases) {
-        SCOPED_TRACE(c.what);
-        resetModel();
-        std::vector<std::string> args;
-        if (c.couple) args.push_back("--couple");
-        for (const std::string& s : c.sets) args.insert(args.end(), {"--set", s});
-        for (const auto& [line, value] : c.lines) args.insert(args.end(), {"--get", line});
-        std::string out, err;
-        ASSERT_EQ(run(args, out, err), 0) << err;
-        std::map<std::string, std::string> got;
-        std::istringstream in(out);
-        for (std::string l; std::getline(in, l);) {
-            const auto eq = l.find('=');
-            if (eq != std::string::npos) got[l.substr(0, eq)] = l.substr(eq + 1);
-        }
-        for (const auto& [line, value] : c.lines) {
-            ASSERT_TRUE(got.count(line)) << line;
-            EXPECT_NEAR(std::strtod(got[line].c_str(), nullptr), value, 0.001) << line;
-        }
-    }
-    resetModel();
+    hand::checkHandReturns(cases);
 }
 
 } // namespace
