@@ -62,11 +62,22 @@ double expense(int r) {
     return std::min(paid, weeks * yearly * t778::kPeriodShare);
 }
 
+// Rows r and k name the same child: the same name and year of birth (a
+// child paid for twice, as day care and a camp, has a row for each).
+bool sameChild(int r, int k) {
+    return FormData::text(cell("name_child", r)) == FormData::text(cell("name_child", k)) &&
+           n(cell("year_child", r)) == n(cell("year_child", k));
+}
+// The children a test takes, each child once however many rows it has.
 template <class Test>
 double countRows(Test test, bool withInfirmity = false) {
     double count = 0;
-    for (int r = 1; r <= kChildren; ++r)
-        if (test(child(r, withInfirmity))) ++count;
+    for (int r = 1; r <= kChildren; ++r) {
+        if (!test(child(r, withInfirmity))) continue;
+        bool counted = false;
+        for (int k = 1; k < r && !counted; ++k) counted = sameChild(r, k) && test(child(k, withInfirmity));
+        if (!counted) ++count;
+    }
     return count;
 }
 template <class Test>
