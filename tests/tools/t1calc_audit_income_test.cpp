@@ -9,7 +9,10 @@
 // a T5008; a principal residence designated for part of the years; moving
 // expenses carried forward; child care for two parents with an overnight
 // camp; the northern residents deductions in zone B with travel; RRSP
-// deductions with unused contributions and HBP and LLP repayments.
+// deductions with unused contributions and HBP and LLP repayments; FHSA
+// room and contributions carried forward; a work space in the home under a
+// T2200; a net capital loss carried back; pension splitting with the tax
+// deducted.
 //
 // Federal 2024: 15% to 55,867 (8,380.05 on the first bracket), 20.5% to
 // 111,733; basic personal amount 15,705; Canada employment amount up to
@@ -216,6 +219,17 @@ TEST(DriverAuditIncome, RentalAndCapitalProperty) {
           {"T1.line23600", 87395},
           {"T1.line42000", 11666.01},
           {"T1.line42800", 6146.61}}},
+        // The Alberta employee sells shares for 10,000 that cost 20,000: a
+        // net capital loss of 5,000 for 2024, nothing taxable, all of it
+        // carried back to 2023 on a T1A. Net income 63,395.
+        {"Alberta net capital loss carried back",
+         incomeAuditAlbertan({"S3.third_proceeds=10000", "S3.third_ACB=20000", "T1A.line66380=5000"}),
+         {{"S3.line19900", -5000},
+          {"T1.line12700", 0},
+          {"T1A.lineM", 5000},
+          {"T1A.sectionIII_result", 0},
+          {"T1.line23600", 63395},
+          {"T1.line42000", 6746.01}}},
     };
     hand::checkHandReturns(cases);
 }
@@ -327,6 +341,70 @@ TEST(DriverAuditIncome, Deductions) {
           {"T1.line23600", 55895},
           {"T1.line42000", 5208.51},
           {"T1.line42800", 2996.61}}},
+        // The Alberta employee opened an FHSA in 2023, paid 5,000 into it and
+        // deducted 2,000: 3,000 undeducted and 3,000 of room carried into
+        // 2024. In 2024 10,000 paid in (T4FHSA box 18), under the room of
+        // 8,000 + 3,000 = 11,000. Deductible 10,000 + 3,000 = 13,000, within
+        // the lifetime 40,000 - 2,000; 6,000 deducted, 7,000 carried forward.
+        // Net income 63,395 - 6,000 = 57,395. Federal: 8,380.05 + 1,528 x
+        // 20.5% (313.24) = 8,693.29 less 3,177.28 = 5,516.01. AB428:
+        // 5,739.50 - 2,592.89 = 3,146.61.
+        {"Alberta FHSA deduction with room and contributions carried forward",
+         incomeAuditAlbertan({"CARRY.FHSA1=3000", "S15.line9=3000", "T4FHSA.box18=10000", "S15.line28=3000",
+                              "S15.line30=2000", "S15.line43_1=6000"}),
+         {{"S15.line10", 11000},
+          {"S15.line26", 10000},
+          {"S15.line37", 13000},
+          {"S15.line43", 6000},
+          {"S15.line44", 7000},
+          {"T1.line20805", 6000},
+          {"T1.line23600", 57395},
+          {"T1.line42000", 5516.01},
+          {"T1.line42800", 3146.61}}},
+        // The Alberta employee works from home under a T2200, the work space
+        // 15% of a rented home used only for work: electricity 1,200, heat
+        // 1,800, water 500, rent 24,000 = 27,500 x 15% = 4,125, under the
+        // employment income of 64,000 less the 601 of supplies. Line 22900
+        // 4,726; net income 58,669. Federal: 8,380.05 + 2,802 x 20.5%
+        // (574.41) = 8,954.46 less 3,177.28 = 5,777.18. AB428: 5,866.90 -
+        // 2,592.89 = 3,274.01.
+        {"Alberta employee's work space in the home, detailed method",
+         incomeAuditAlbertan({"T777.line8810=601", "T777.line17=1200", "T777.line18=1800", "T777.line19=500",
+                              "T777.line20=24000", "T777.space_percent=15", "T777.designated=X",
+                              "T777.line25_1=64000"}),
+         {{"T777.subtotal1", 4125},
+          {"T777.line25", 63399},
+          {"T777.line9945", 4125},
+          {"T1.line22900", 4726},
+          {"T1.line23600", 58669},
+          {"T1.line42000", 5777.18},
+          {"T1.line42800", 3274.01}}},
+        // Alberta pensioner of 67: a registered pension of 60,000 with 9,000
+        // deducted and OAS 8,600. Half the pension, 30,000, is split with the
+        // spouse of 65 (OAS 8,600), and the tax deducted goes with it:
+        // 9,000 x 30,000 / 60,000 = 4,500. Each has a net income of 38,600.
+        // Federal: 5,790 less (15,705 + age 8,790 + pension 2,000 = 26,495)
+        // x 15% = 3,974.25: 1,815.75. AB428: 3,860 less (21,885 + age 6,099
+        // + pension 1,685 = 29,669) x 10% = 2,966.90: 893.10. Each 2,708.85
+        // less 4,500: refund 1,791.15.
+        {"Alberta pension split with the tax deducted",
+         {"ID.dec31_province=AB", "ID.married=X", "ID.DOB_year=1957", "T4A.box016=60000", "T4A.box022=9000",
+          "T4A(OAS).box18=8600", "ID@2.DOB_year=1959", "T4A(OAS)@2.box18=8600", "T1032.line22=30000"},
+         {{"T1032.line68040", 9000},
+          {"T1032.line68050", 4500},
+          {"T1.line21000", 30000},
+          {"T1.line23600", 38600},
+          {"T1.line42000", 1815.75},
+          {"T1.line42800", 893.10},
+          {"T1.line43700", 4500},
+          {"T1.line48400_48500", -1791.15},
+          {"T1@2.line11600", 30000},
+          {"T1@2.line31400", 2000},
+          {"T1@2.line42000", 1815.75},
+          {"T1@2.line42800", 893.10},
+          {"T1@2.line43700", 4500},
+          {"T1@2.line48400_48500", -1791.15}},
+         true},
     };
     hand::checkHandReturns(cases);
 }
