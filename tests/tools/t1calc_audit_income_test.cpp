@@ -46,6 +46,19 @@ std::vector<std::string> incomeAuditAlbertan(const std::vector<std::string>& mor
     return hand::plus(hand::employee("AB", "1984", "64000", "3599.75", "1049.12", "10000"), more);
 }
 
+// A consultant of 40 in the given province, fees 81,673, with office and
+// professional fees, a car and three classes of property.
+std::vector<std::string> incomeAuditConsultant(const char* prov) {
+    return {std::string("ID.dec31_province=") + prov, "ID.single=X", "ID.DOB_year=1984", "T2125.part2=X",
+            "T2125.line_D=81673", "T2125.line8810=3000", "T2125.line8860=1500", "T2125.chartA_line1=12000",
+            "T2125.chartA_line2=20000", "T2125.chartA_line3=3000", "T2125.chartA_line5=2000",
+            "T2125.chartA_line6=200", "T2125.chartA_line7=800", "T2125.areaA_class_number1=8",
+            "T2125.start_UCC1=8000", "T2125.cost_of_addition1=4000", "T2125.AIIP_addition1=3000", "T2125.rate1=20",
+            "T2125.areaA_class_number2=10.1", "T2125.cost_of_addition2=38850", "T2125.AIIP_addition2=38850",
+            "T2125.rate2=30", "T2125.areaA_class_number3=50", "T2125.start_UCC3=1200", "T2125.rate3=55",
+            "T2125.personal_part=4662"};
+}
+
 // ---------------------------------------------------------------- self-employment
 
 TEST(DriverAuditIncome, SelfEmployment) {
@@ -79,14 +92,7 @@ TEST(DriverAuditIncome, SelfEmployment) {
         // 2,486.09: 3,458.08. Total 6,310.72 + 3,458.08 + CPP 7,154.28 =
         // 16,923.08.
         {"Alberta consultant with several classes and a car",
-         {"ID.dec31_province=AB", "ID.single=X", "ID.DOB_year=1984", "T2125.part2=X", "T2125.line_D=81673",
-          "T2125.line8810=3000", "T2125.line8860=1500", "T2125.chartA_line1=12000", "T2125.chartA_line2=20000",
-          "T2125.chartA_line3=3000", "T2125.chartA_line5=2000", "T2125.chartA_line6=200",
-          "T2125.chartA_line7=800", "T2125.areaA_class_number1=8", "T2125.start_UCC1=8000",
-          "T2125.cost_of_addition1=4000", "T2125.AIIP_addition1=3000", "T2125.rate1=20",
-          "T2125.areaA_class_number2=10.1", "T2125.cost_of_addition2=38850", "T2125.AIIP_addition2=38850",
-          "T2125.rate2=30", "T2125.areaA_class_number3=50", "T2125.start_UCC3=1200", "T2125.rate3=55",
-          "T2125.personal_part=4662"},
+         incomeAuditConsultant("AB"),
          {{"T2125.chartA_line12", 6000},
           {"T2125.line9281", 3600},
           {"T2125.adjustment1", 500},
@@ -108,6 +114,21 @@ TEST(DriverAuditIncome, SelfEmployment) {
           {"T1.line42800", 3458.08},
           {"T1.line42100", 7154.28},
           {"T1.line43500", 16923.08}}},
+        // The same consultant in British Columbia: the business lines and
+        // the federal tax as above. BC428: 47,937 x 5.06% (2,425.61) +
+        // 11,504.66 x 7.7% (885.86) = 3,311.47; credits (12,580 + 2,975.94 =
+        // 15,555.94) x 5.06% = 787.13; no BC tax reduction (net income far
+        // over 24,338 + 562 / 3.56%): 2,524.34. Total 6,310.72 + 2,524.34 +
+        // 7,154.28 = 15,989.34.
+        {"British Columbia consultant with several classes and a car",
+         incomeAuditConsultant("BC"),
+         {{"T2125.line9936", 9953},
+          {"T1.line13700", 63620},
+          {"T1.line23600", 59441.66},
+          {"T1.line42000", 6310.72},
+          {"BC428.line58840", 787.13},
+          {"T1.line42800", 2524.34},
+          {"T1.line43500", 15989.34}}},
         // The Alberta employee with a small business from home: sales 12,000,
         // office 4,000 and supplies 5,000, net before the home 3,000. Home:
         // heat 1,200, electricity 800, insurance 600, maintenance 400,
@@ -323,6 +344,23 @@ TEST(DriverAuditIncome, Deductions) {
           {"T1.line26000", 58669},
           {"T1.line42000", 5777.18},
           {"T1.line42800", 3274.01}}},
+        // Northwest Territories, age 40, pay 20,000 (CPP 16,500 x 5.95% =
+        // 981.75: base 816.75, enhanced 165; EI 332), all year in zone A
+        // (366 days) alone in the dwelling: 366 x 11 x 2 = 8,052, held to 20%
+        // of the net income 19,835: 3,967. One trip: 2,000 of benefit, 2,500
+        // spent, lowest airfare 1,800: 1,800 in full in zone A. Deduction
+        // 5,767; taxable income 14,068, under the credits: no federal tax.
+        {"Northwest Territories zone A held to a fifth of net income",
+         {"ID.dec31_province=NT", "ID.single=X", "ID.DOB_year=1984", "T4.province=NT", "T4.box14=20000",
+          "T4.box16=981.75", "T4.box18=332", "T2222.zone_1=A", "T2222.line1_1=366", "T2222.line2_1=366",
+          "T2222.zone1=A", "T2222.col3_trip1=2000", "T2222.col4_trip1=2500", "T2222.col5_trip1=1800"},
+         {{"T2222.line67490", 8052},
+          {"T2222.line12", 3967},
+          {"T2222.line13", 3967},
+          {"T2222.line67540", 1800},
+          {"T1.line25500", 5767},
+          {"T1.line26000", 14068},
+          {"T1.line42000", 0}}},
         // The Alberta employee: RRSP deduction limit 15,000, unused
         // contributions of 3,000 from earlier years, 8,000 paid in 2024.
         // HBP repayment due 2,000, 1,200 designated: 800 into income. LLP
