@@ -129,6 +129,30 @@ TEST(DriverAuditIncome, SelfEmployment) {
           {"BC428.line58840", 787.13},
           {"T1.line42800", 2524.34},
           {"T1.line43500", 15989.34}}},
+        // Alberta, age 40, a half partner in a store: sales 120,000 less
+        // office costs 20,000 = 100,000, the half 50,000; less 2,020 of own
+        // costs as a partner (line 9943) and 3,000 of home expenses (heat
+        // only), under the 47,980 left: business income 44,980.
+        // Schedule 8: 41,480 x 11.9% = 4,936.12; line 22200 41,480 x 6.95% =
+        // 2,882.86; line 31000 41,480 x 4.95% = 2,053.26. Net income
+        // 42,097.14. Federal: 6,314.57 less (15,705 + 2,053.26 = 17,758.26)
+        // x 15% = 2,663.74: 3,650.83. AB428: 4,209.71 less (21,885 +
+        // 2,053.26 = 23,938.26) x 10% = 2,393.83: 1,815.88. Total 3,650.83 +
+        // 1,815.88 + 4,936.12 = 10,402.83.
+        {"Alberta partner's share with own costs and a home office",
+         {"ID.dec31_province=AB", "ID.single=X", "ID.DOB_year=1984", "T2125.part1=X", "T2125.line_A=120000",
+          "T2125.line8810=20000", "T2125.percentage_of_partnership=50",
+          "T2125.other_partnership_expense_amount1=2020", "T2125.home_expense1=3000"},
+         {{"T2125.line_M", 50000},
+          {"T2125.line_Q", 47980},
+          {"T2125.line9945", 3000},
+          {"T1.line13500", 44980},
+          {"T1.line22200", 2882.86},
+          {"T1.line31000", 2053.26},
+          {"T1.line23600", 42097.14},
+          {"T1.line42000", 3650.83},
+          {"T1.line42800", 1815.88},
+          {"T1.line43500", 10402.83}}},
         // The Alberta employee with a small business from home: sales 12,000,
         // office 4,000 and supplies 5,000, net before the home 3,000. Home:
         // heat 1,200, electricity 800, insurance 600, maintenance 400,
