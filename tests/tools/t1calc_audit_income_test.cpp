@@ -387,19 +387,19 @@ TEST(DriverAuditIncome, Deductions) {
           {"T1.line42000", 0}}},
         // The Alberta employee: RRSP deduction limit 15,000, unused
         // contributions of 3,000 from earlier years, 8,000 paid in 2024.
-        // HBP repayment due 2,000, 1,200 designated: 800 into income. LLP
-        // repayment due 1,500, all designated. Contributions left to deduct
-        // 3,000 + 8,000 - 1,200 - 1,500 = 8,300, under the limit.
-        // Total income 64,800; net 64,800 - 605 - 8,300 = 55,895. Federal:
+        // HBP repayment due 2,000, 1,200 designated; LLP repayment due 1,500,
+        // 1,000 designated: 800 + 500 = 1,300 into income. Contributions left
+        // to deduct 3,000 + 8,000 - 1,200 - 1,000 = 8,800, under the limit.
+        // Total income 65,300; net 65,300 - 605 - 8,800 = 55,895. Federal:
         // 8,380.05 + 28 x 20.5% (5.74) = 8,385.79 less 3,177.28 = 5,208.51.
         // AB428: 5,589.50 - 2,592.89 = 2,996.61.
         {"Alberta RRSP with unused contributions and HBP and LLP repayments",
          incomeAuditAlbertan({"S7.RRSPLimit=15000", "CARRY.RRSP1=3000", "RRSP(R).prior_year_amount=8000",
                               "CARRY.HBPRepay=2000", "CARRY.HBPBalance=10000", "CARRY.LLPRepay=1500",
-                              "CARRY.LLPBalance=6000", "S7.line24600=1200", "S7.line24620=1500"}),
-         {{"S7.line10", 8300},
-          {"T1.line20800", 8300},
-          {"T1.line12900", 800},
+                              "CARRY.LLPBalance=6000", "S7.line24600=1200", "S7.line24620=1000"}),
+         {{"S7.line10", 8800},
+          {"T1.line20800", 8800},
+          {"T1.line12900", 1300},
           {"T1.line23600", 55895},
           {"T1.line42000", 5208.51},
           {"T1.line42800", 2996.61}}},
