@@ -1,0 +1,403 @@
+// t1calc on whole returns in special situations, worked by hand from the
+// CRA's 2024 T1, schedules, 428, 479 and T2203 forms: newcomers whose
+// personal amounts are prorated by the days of residence (and one whose
+// income before arriving keeps them whole), final returns of a deceased
+// person (amounts not prorated, RRIF and RRSP amounts deemed received on
+// death, CPP contributions to the month of death), business income earned
+// in two provinces, the territories' cost of living credits at higher
+// incomes, instalments, an election to stop CPP on self-employment and
+// its revocation, the Canada training credit with the tuition it leaves,
+// and the disability amount of an adult dependant who is also the
+// eligible dependant.
+//
+// Federal 2024: 15% to 55,867, 20.5% to 111,733 (8,380.05 on the first
+// band), 26% to 173,205 (19,832.58 on the first two); basic personal
+// amount 15,705; age amount 8,790 less 15% of net income above 44,325;
+// Canada employment amount up to 1,433. CPP on employment 5.95% of
+// earnings above 3,500 up to 68,500 (4.95% base, a credit; 1% enhanced, a
+// deduction), CPP2 4% from 68,500 to 73,200; on self-employment twice
+// those rates. EI 1.66%, at most 1,049.12. 2024 has 366 days.
+#include "document/Session.h"
+#include "model/Globals.h"
+#include "platform/testing/ScriptedPlatform.h"
+#include "tests/tools/HandReturn.h"
+#include "tools/Driver.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace t1::driver {
+namespace {
+
+// An Alberta employee, age 34, pay 25,100 (CPP 21,600 x 5.95% = 1,285.20:
+// base 1,069.20, enhanced 216; EI 416.66), who arrived on 1 September.
+std::vector<std::string> specialAlbertaNewcomer() {
+    return hand::plus(hand::employee("AB", "1990", "25100", "1285.20", "416.66", "2000"),
+                      {"ID.immigrant=X", "ID.entry_month=9", "ID.entry_day=1"});
+}
+
+// ---------------------------------------------------------------- part-year residents
+
+TEST(DriverAuditSpecial, PartYearResidents) {
+    myAppDirectory = T1_BUILD_DIR;
+    platform::testing::ScriptedPlatform ui;
+    const hand::HandReturn cases[] = {
+        // Resident from 1 September: 122 of 366 days, a third of the year.
+        // Net world income before arriving 40,000, none of it Canadian, so
+        // the personal amounts are prorated; CPP, EI and the employment
+        // amount are not. Net and taxable income 25,100 - 216 = 24,884.
+        // Federal: 15,705 / 3 = 5,235; credits (5,235 + 1,069.20 + 416.66 +
+        // 1,433 = 8,153.86) x 15% = 1,223.08; tax 24,884 x 15% = 3,732.60;
+        // 2,509.52.
+        // AB428: 21,885 / 3 = 7,295; credits (7,295 + 1,069.20 + 416.66 =
+        // 8,780.86) x 10% = 878.09; tax 2,488.40 - 878.09 = 1,610.31.
+        // Total 4,119.83 less 2,000 deducted: 2,119.83 owing.
+        {"Alberta newcomer with the personal amounts prorated",
+         hand::plus(specialAlbertaNewcomer(), {"APPENDIX.line52930=40000"}),
+         {{"ID.rate", 1.0 / 3},
+          {"T1.line23600", 24884},
+          {"T1.line30000", 5235},
+          {"T1.line30800", 1069.20},
+          {"T1.line31260", 1433},
+          {"T1.line35000", 1223.08},
+          {"T1.line42000", 2509.52},
+          {"AB428.line58040", 7295},
+          {"AB428.line58840", 878.09},
+          {"T1.line42800", 1610.31},
+          {"T1.line43500", 4119.83},
+          {"T1.line48400_48500", 2119.83}}},
+        // The same newcomer whose income before arriving was 9,000 from
+        // Canada and 1,000 from abroad: Canadian sources gave 90% of it, so
+        // nothing is prorated.
+        // Federal: credits (15,705 + 1,069.20 + 416.66 + 1,433 = 18,623.86)
+        // x 15% = 2,793.58; 3,732.60 - 2,793.58 = 939.02.
+        // AB428: credits (21,885 + 1,069.20 + 416.66 = 23,370.86) x 10% =
+        // 2,337.09; 2,488.40 - 2,337.09 = 151.31.
+        // Total 1,090.33 less 2,000: refund 909.67.
+        {"Alberta newcomer whose income before arriving was Canadian",
+         hand::plus(specialAlbertaNewcomer(), {"APPENDIX.line52920=9000", "APPENDIX.line52930=1000"}),
+         {{"ID.rate", 1},
+          {"T1.line30000", 15705},
+          {"T1.line35000", 2793.58},
+          {"T1.line42000", 939.02},
+          {"AB428.line58040", 21885},
+          {"AB428.line58840", 2337.09},
+          {"T1.line42800", 151.31},
+          {"T1.line48400_48500", -909.67}}},
+    };
+    hand::checkHandReturns(cases);
+}
+
+// ---------------------------------------------------------------- final returns
+
+TEST(DriverAuditSpecial, FinalReturnsOfADeceasedPerson) {
+    myAppDirectory = T1_BUILD_DIR;
+    platform::testing::ScriptedPlatform ui;
+    const hand::HandReturn cases[] = {
+        // Ontario, born 1948, died 15 June 2024: CPP 9,000 (line 11400), a
+        // registered pension of 20,000 (line 11500) and a RRIF of 60,000
+        // deemed received on death (T4RIF box 18, line 13000), 8,000 tax
+        // deducted. Net and taxable income 89,000. The amounts of the year
+        // of death are not prorated.
+        // Federal: tax 8,380.05 + 33,133 x 20.5% (6,792.265) = 15,172.32;
+        // age amount 8,790 - 15% x 44,675 = 2,088.75; pension amount 2,000
+        // (the RRIF on death is not pension income); credits (15,705 +
+        // 2,088.75 + 2,000 = 19,793.75) x 15% = 2,969.06; 12,203.26.
+        // ON428: 2,598.02 + 37,554 x 9.15% (3,436.19) = 6,034.21; age amount
+        // 6,054 - 15% x (89,000 - 45,068) is nothing; credits (12,399 +
+        // 1,714) x 5.05% = 712.71; 5,321.50, under the surtax's 5,554; no
+        // reduction. Health premium on 89,000: 750. Line 42800 6,071.50.
+        // Total 18,274.76 less 8,000: 10,274.76 owing.
+        {"Ontario final return with a RRIF deemed received on death",
+         {"ID.dec31_province=ON", "ID.single=X", "ID.DOB_year=1948", "ID.deceased_year=2024", "ID.deceased_month=6",
+          "ID.deceased_day=15", "T4A(P).box20=9000", "T4A.box016=20000", "T4RIF.box18=60000", "T4A.box022=8000"},
+         {{"T1.line11400", 9000},
+          {"T1.line11500", 20000},
+          {"T1.line13000", 60000},
+          {"T1.line23600", 89000},
+          {"T1.line30000", 15705},
+          {"T1.line30100", 2088.75},
+          {"T1.line31400", 2000},
+          {"T1.line35000", 2969.06},
+          {"T1.line42000", 12203.26},
+          {"ON428.line58080", 0},
+          {"ON428.line58360", 1714},
+          {"ON428.line58840", 712.71},
+          {"ON428.line89", 750},
+          {"T1.line42800", 6071.50},
+          {"T1.line43500", 18274.76},
+          {"T1.line48400_48500", 10274.76}}},
+        // Saskatchewan, born 1970, died 20 June 2024, pay 36,000 to then and
+        // an RRSP of 80,000 deemed received on death (T4RSP box 34, line
+        // 12900; 24,000 withheld). CPP counts the months to the death: six,
+        // so line B 36,600, line C 34,250, line D 1,750; line 4 1,750, line
+        // 7 32,500; base 1,608.75, enhanced 325, CPP2 70, as deducted. EI
+        // 597.60. Net income 116,000 - 395 = 115,605.
+        // Federal: 19,832.58 + 3,872 x 26% (1,006.72) = 20,839.30; credits
+        // (15,705 + 1,608.75 + 597.60 + 1,433 = 19,344.35) x 15% = 2,901.65;
+        // 17,937.65.
+        // SK428: 5,465.99 + 63,548 x 12.5% (7,943.50) = 13,409.49; credits
+        // (18,491 + 1,608.75 + 597.60 = 20,697.35) x 10.5% = 2,173.22;
+        // 11,236.27. Total 29,173.92 less 29,000: 173.92 owing.
+        {"Saskatchewan final return with an RRSP deemed received on death",
+         hand::plus(hand::employee("SK", "1970", "36000", "1933.75", "597.60", "5000"),
+                    {"T4.box16A=70", "ID.deceased_year=2024", "ID.deceased_month=6", "ID.deceased_day=20",
+                     "T4RSP.box34=80000", "T4RSP.box30=24000"}),
+         {{"S8.line_A", 6},
+          {"S8.line_C", 34250},
+          {"S8.line_D", 1750},
+          {"T1.line12900", 80000},
+          {"T1.line22215", 395},
+          {"T1.line23600", 115605},
+          {"T1.line30000", 15705},
+          {"T1.line30800", 1608.75},
+          {"T1.line35000", 2901.65},
+          {"T1.line42000", 17937.65},
+          {"SK428.line58840", 2173.22},
+          {"T1.line42800", 11236.27},
+          {"T1.line43500", 29173.92},
+          {"T1.line48400_48500", 173.92}}},
+    };
+    hand::checkHandReturns(cases);
+}
+
+// ---------------------------------------------------------------- two provinces
+
+TEST(DriverAuditSpecial, BusinessIncomeInTwoProvinces) {
+    myAppDirectory = T1_BUILD_DIR;
+    platform::testing::ScriptedPlatform ui;
+    const hand::HandReturn cases[] = {
+        // Alberta resident, age 44, a business of 100,000 with permanent
+        // establishments in Alberta (60,000 earned there) and Saskatchewan
+        // (40,000). CPP on self-employment: 65,000 x 11.9% = 7,735 and CPP2
+        // 4,700 x 8% = 376: line 31000 3,217.50 (half the base); line 22200
+        // 3,867.50 + 650 + 376 = 4,893.50; line 42100 8,111. Net and taxable
+        // income 95,106.50.
+        // T2203: net income is less than the business income, so each
+        // province gets its share of it: Alberta 57,063.90 (60%),
+        // Saskatchewan 38,042.60 (40%).
+        // Federal: 8,380.05 + 39,239.50 x 20.5% (8,044.10) = 16,424.15;
+        // credits (15,705 + 3,217.50 = 18,922.50) x 15% = 2,838.38;
+        // 13,585.77.
+        // AB428MJ: 9,510.65 less (21,885 + 3,217.50) x 10% = 2,510.25:
+        // 7,000.40, x 60% = 4,200.24.
+        // SK428MJ: 5,465.99 + 43,049.50 x 12.5% (5,381.19) = 10,847.18 less
+        // (18,491 + 3,217.50) x 10.5% = 2,279.39: 8,567.79, x 40% =
+        // 3,427.12. Line 42800 7,627.36.
+        // Total 13,585.77 + 8,111 + 7,627.36 = 29,324.13 owing.
+        {"Alberta business with an establishment in Saskatchewan",
+         {"ID.dec31_province=AB", "ID.single=X", "ID.DOB_year=1980", "ID.self_employ_province=MJ", "T2125.part1=X",
+          "T2125.line_A=100000", "T2203.column2_AB=60000", "T2203.column2_SK=40000"},
+         {{"T1.line22200", 4893.50},
+          {"T1.line31000", 3217.50},
+          {"T1.line23600", 95106.50},
+          {"T2203.line52180", 57063.90},
+          {"T2203.line52170", 38042.60},
+          {"T2203.column5_AB", 60},
+          {"T2203.column5_SK", 40},
+          {"T1.line35000", 2838.38},
+          {"T1.line42000", 13585.77},
+          {"T1.line42100", 8111},
+          {"AB428MJ.line9", 9510.65},
+          {"AB428MJ.line38", 4200.24},
+          {"SK428MJ.line9", 10847.18},
+          {"SK428MJ.line46", 3427.12},
+          {"T1.line42800", 7627.36},
+          {"T1.line43500", 29324.13},
+          {"T1.line48400_48500", 29324.13}}},
+    };
+    hand::checkHandReturns(cases);
+}
+
+// ---------------------------------------------------------------- the territories at higher incomes
+
+TEST(DriverAuditSpecial, TerritoriesCostOfLivingAtHigherIncomes) {
+    myAppDirectory = T1_BUILD_DIR;
+    platform::testing::ScriptedPlatform ui;
+    const hand::HandReturn cases[] = {
+        // Northwest Territories, age 44, pay 120,000: CPP 3,867.50 (base
+        // 3,217.50, enhanced 650), CPP2 188, EI 1,049.12; net income 119,162.
+        // Federal: 19,832.58 + 7,429 x 26% (1,931.54) = 21,764.12; credits
+        // (15,705 + 3,217.50 + 1,049.12 + 1,433 = 21,404.62) x 15% =
+        // 3,210.69; 18,553.43.
+        // NT428: 2,985.22 + 4,351.69 + 17,964 x 12.2% (2,191.61) = 9,528.52;
+        // credits (17,373 + 3,217.50 + 1,049.12 = 21,639.62) x 5.9% =
+        // 1,276.74; 8,251.78.
+        // NT479: the basic credit is at its most past 66,000 (762 + 18,000
+        // x 1% = 942); no supplement for a person under 65 without a spouse.
+        // Refund 30,000 + 942 - 26,805.21 = 4,136.79.
+        {"Northwest Territories cost of living credit at its most",
+         hand::plus(hand::employee("NT", "1980", "120000", "3867.50", "1049.12", "30000"), {"T4.box16A=188"}),
+         {{"T1.line23600", 119162},
+          {"T1.line42000", 18553.43},
+          {"T1.line42800", 8251.78},
+          {"NT479.line62460", 942},
+          {"NT479.line62510", 942},
+          {"T1.line47900", 942},
+          {"T1.line48400_48500", -4136.79}}},
+        // Nunavut, age 44, pay 90,000: net income 89,162.
+        // Federal: 8,380.05 + 33,295 x 20.5% (6,825.48) = 15,205.53 less
+        // 3,210.69: 11,994.84.
+        // NU428: 2,130.72 + 35,894 x 7% (2,512.58) = 4,643.30; credits
+        // (18,767 + 3,217.50 + 1,049.12 = 23,033.62) x 4% = 921.34;
+        // 3,721.96.
+        // NU479: 2% x 89,162 = 1,783.24, held to the form's 1,500.
+        // Refund 20,000 + 1,500 - 15,716.80 = 5,783.20.
+        {"Nunavut cost of living credit held to its cap",
+         hand::plus(hand::employee("NU", "1980", "90000", "3867.50", "1049.12", "20000"), {"T4.box16A=188"}),
+         {{"T1.line23600", 89162},
+          {"T1.line42000", 11994.84},
+          {"T1.line42800", 3721.96},
+          {"NU479.line63990", 1500},
+          {"T1.line47900", 1500},
+          {"T1.line48400_48500", -5783.20}}},
+    };
+    hand::checkHandReturns(cases);
+}
+
+// ---------------------------------------------------------------- instalments and CPP elections
+
+TEST(DriverAuditSpecial, InstalmentsAndCppElections) {
+    myAppDirectory = T1_BUILD_DIR;
+    platform::testing::ScriptedPlatform ui;
+    const std::vector<std::string> manitobaInvestor = {"ID.dec31_province=MB", "ID.single=X", "ID.DOB_year=1980",
+                                                       "T5.box13=80267"};
+    // Ontario, born March 1958, self-employed (48,100) and drawing a CPP
+    // retirement pension of 9,000 (T4A(P), twelve months).
+    const std::vector<std::string> ontarioPensioner = {
+        "ID.dec31_province=ON", "ID.single=X",          "ID.DOB_year=1958",   "ID.DOB_month=3",
+        "T2125.part1=X",        "T2125.line_A=48100",   "T4A(P).box14=9000", "T4A(P).box20=9000",
+        "T4A(P).box23=12"};
+    const hand::HandReturn cases[] = {
+        // Manitoba, interest 80,267, instalments 20,000.
+        // Federal: 8,380.05 + 24,400 x 20.5% (5,002) = 13,382.05 less
+        // 15,705 x 15% = 2,355.75: 11,026.30.
+        // MB428: 5,076 + 33,267 x 12.75% (4,241.54) = 9,317.54 less 15,780 x
+        // 10.8% = 1,704.24: 7,613.30. Total 18,639.60: refund 1,360.40.
+        {"Manitoba instalments over the tax",
+         hand::plus(manitobaInvestor, {"T1.line47600=20000"}),
+         {{"T1.line42000", 11026.30},
+          {"T1.line42800", 7613.30},
+          {"T1.line43500", 18639.60},
+          {"T1.line47600", 20000},
+          {"T1.line48200", 20000},
+          {"T1.line48400_48500", -1360.40}}},
+        // The same with instalments of 15,000: 3,639.60 owing.
+        {"Manitoba instalments short of the tax",
+         hand::plus(manitobaInvestor, {"T1.line47600=15000"}),
+         {{"T1.line43500", 18639.60}, {"T1.line48200", 15000}, {"T1.line48400_48500", 3639.60}}},
+        // The pensioner elects on Schedule 8 to stop contributing from July
+        // (line 50372): six months. Line B 36,600, C 34,250, D 1,750; the
+        // self-employment income prorated: 48,100 x 6 / 12 = 24,050; line 9
+        // 22,300: 9.9% 2,207.70, 2% 446. Line 42100 2,653.70, line 31000
+        // 1,103.85, line 22200 1,549.85. Net income 57,100 - 1,549.85 =
+        // 55,550.15.
+        // Federal: age amount 8,790 - 15% x 11,225.15 = 7,106.23; credits
+        // (15,705 + 7,106.23 + 1,103.85 = 23,915.08) x 15% = 3,587.26; tax
+        // 8,332.52; 4,745.26.
+        // ON428: 2,598.02 + 4,104.15 x 9.15% (375.53) = 2,973.55; age amount
+        // 6,054 - 15% x 10,482.15 = 4,481.68; credits (12,399 + 4,481.68 +
+        // 1,103.85 = 17,984.53) x 5.05% = 908.22; 2,065.33; health premium
+        // 600: 2,665.33. Total 10,064.29 owing.
+        {"Ontario self-employed pensioner who stops CPP from July",
+         hand::plus(ontarioPensioner, {"S8.line50372=7"}),
+         {{"S8.line_A", 6},
+          {"S8.line_C", 34250},
+          {"S8.line_D", 1750},
+          {"S8.part5_line1", 24050},
+          {"T1.line42100", 2653.70},
+          {"T1.line31000", 1103.85},
+          {"T1.line22200", 1549.85},
+          {"T1.line23600", 55550.15},
+          {"T1.line30100", 7106.23},
+          {"T1.line42000", 4745.26},
+          {"ON428.line58080", 4481.68},
+          {"T1.line42800", 2665.33},
+          {"T1.line48400_48500", 10064.29}}},
+        // The same pensioner revokes an earlier election in October (line
+        // 50374): three months, October to December. 48,100 x 3 / 12 =
+        // 12,025 less 875: 11,150; 9.9% 1,103.85, 2% 223. Line 42100
+        // 1,326.85, line 31000 551.93, line 22200 774.93. Net income
+        // 56,325.07.
+        // Federal: 8,380.05 + 458.07 x 20.5% (93.90) = 8,473.95; age amount
+        // 8,790 - 15% x 12,000.07 = 6,989.99; credits (15,705 + 6,989.99 +
+        // 551.93 = 23,246.92) x 15% = 3,487.04; 4,986.91.
+        // ON428: 2,598.02 + 4,879.07 x 9.15% (446.43) = 3,044.45; age amount
+        // 6,054 - 15% x 11,257.07 = 4,365.44; credits (12,399 + 4,365.44 +
+        // 551.93 = 17,316.37) x 5.05% = 874.48; 2,169.97 + 600 = 2,769.97.
+        // Total 9,083.73 owing.
+        {"Ontario self-employed pensioner who takes CPP up again in October",
+         hand::plus(ontarioPensioner, {"S8.line50374=10"}),
+         {{"S8.line_A", 3},
+          {"S8.part5_line1", 12025},
+          {"T1.line42100", 1326.85},
+          {"T1.line31000", 551.93},
+          {"T1.line22200", 774.93},
+          {"T1.line23600", 56325.07},
+          {"T1.line30100", 6989.99},
+          {"T1.line42000", 4986.91},
+          {"ON428.line58080", 4365.44},
+          {"T1.line42800", 2769.97},
+          {"T1.line48400_48500", 9083.73}}},
+    };
+    hand::checkHandReturns(cases);
+}
+
+// ---------------------------------------------------------------- training credit, disabled dependant
+
+TEST(DriverAuditSpecial, TrainingCreditAndADisabledDependant) {
+    myAppDirectory = T1_BUILD_DIR;
+    platform::testing::ScriptedPlatform ui;
+    const hand::HandReturn cases[] = {
+        // Nova Scotia, age 30, pay 55,000: CPP 51,500 x 5.95% = 3,064.25
+        // (base 2,549.25, enhanced 515), EI 913; net income 54,485. Tuition
+        // 6,000 (four full-time months) and a training credit limit of 1,250
+        // built up over five years: the credit is the lesser of 1,250 and
+        // half the fees, 1,250, and the federal tuition amount is what is
+        // left of the fees, 4,750.
+        // Federal: credits (15,705 + 2,549.25 + 913 + 1,433 + 4,750 =
+        // 25,350.25) x 15% = 3,802.54; tax 8,172.75; 4,370.21.
+        // NS428: the basic amount 8,481 + 3,000 - 6% x 29,485 = 9,711.90.
+        {"Nova Scotia training credit from a limit built up over the years",
+         hand::plus(hand::employee("NS", "1994", "55000", "3064.25", "913", "7000"),
+                    {"T2202.year=2024", "T2202.tuition1=6000", "T2202.fullTime1=4", "CARRY.training_credit=1250",
+                     "S11.training_credit=X"}),
+         {{"T1.line23600", 54485},
+          {"T1.line32300", 4750},
+          {"T1.line35000", 3802.54},
+          {"T1.line42000", 4370.21},
+          {"T1.line45350", 1250},
+          {"NS428.line58040", 9711.90}}},
+        // Alberta single parent, age 49, pay 60,000: CPP 56,500 x 5.95% =
+        // 3,361.75 (base 2,796.75, enhanced 565), EI 996; net income
+        // 59,435. A son of 25 with an impairment, who holds a disability
+        // certificate and has a net income of 12,000, is the eligible
+        // dependant.
+        // Line 30400: 15,705 + 2,616 (infirm) - 12,000 = 6,321. Line 30425:
+        // 28,041 - 12,000 = 16,041, at most 8,375, less the 6,321: 2,054.
+        // Line 31800: the son's taxable income is under his basic amount, so
+        // all of the disability amount, 9,872, is transferred.
+        // Federal: tax 8,380.05 + 3,568 x 20.5% (731.44) = 9,111.49; credits
+        // (15,705 + 6,321 + 2,054 + 2,796.75 + 996 + 1,433 + 9,872 =
+        // 39,177.75) x 15% = 5,876.66; 3,234.83.
+        // AB428: eligible dependant 21,885 - 12,000 = 9,885.
+        {"Alberta eligible dependant with a disability, age 25",
+         hand::plus(hand::employee("AB", "1975", "60000", "3361.75", "996", "9000"),
+                    {"S5A.chart2_first_name=Sam", "S5A.chart2_relationship=child", "S5A.chart2_year=1999",
+                     "S5A.chart2_infirmity_yes=X", "S5A.FCA_yes=X", "S5A.chart2_net_income=12000",
+                     "S5A.chart2_claim30400=X", "S5A.chart2_claim31800=X"}),
+         {{"T1.line23600", 59435},
+          {"T1.line30400", 6321},
+          {"T1.line30425", 2054},
+          {"T1.line31800", 9872},
+          {"T1.line35000", 5876.66},
+          {"T1.line42000", 3234.83},
+          {"AB428.line58160", 9885}}},
+    };
+    hand::checkHandReturns(cases);
+}
+
+} // namespace
+} // namespace t1::driver
