@@ -6,9 +6,10 @@
 // death, CPP contributions to the month of death), business income earned
 // in two provinces, the territories' cost of living credits at higher
 // incomes, instalments, an election to stop CPP on self-employment and
-// its revocation, the Canada training credit with the tuition it leaves,
-// and the disability amount of an adult dependant who is also the
-// eligible dependant.
+// its revocation, a CPT30 given to an employer, Ontario under the 2024
+// minimum tax and its carryover, the Canada training credit with the
+// tuition it leaves, and the disability amount of an adult dependant who
+// is also the eligible dependant.
 //
 // Federal 2024: 15% to 55,867, 20.5% to 111,733 (8,380.05 on the first
 // band), 26% to 173,205 (19,832.58 on the first two); basic personal
@@ -341,6 +342,106 @@ TEST(DriverAuditSpecial, InstalmentsAndCppElections) {
           {"ON428.line58080", 4365.44},
           {"T1.line42800", 2769.97},
           {"T1.line48400_48500", 9083.73}}},
+        // Ontario, born August 1957, pay 60,000, a CPP pension of 10,000
+        // (line 11400; not pension income for line 31400), who gave the
+        // employer a CPT30 in March: contributions stop from April, three
+        // months. Box 26 holds the 15,000 earned to then; the employer
+        // deducted 1,200. Line B 18,300, C 17,125, D 875; line 7 14,125:
+        // base 699.19, enhanced 141.25, 840.44 required; 359.56 overpaid
+        // (line 44800). EI 996. Net income 70,000 - 141.25 = 69,858.75.
+        // Federal: 8,380.05 + 13,991.75 x 20.5% (2,868.31) = 11,248.36; age
+        // amount 8,790 - 15% x 25,533.75 = 4,959.94; credits (15,705 +
+        // 4,959.94 + 699.19 + 996 + 1,433 = 23,793.13) x 15% = 3,568.97;
+        // 7,679.39.
+        // ON428: 2,598.02 + 18,412.75 x 9.15% (1,684.77) = 4,282.79; age
+        // amount 6,054 - 15% x 24,790.75 = 2,335.39; credits (12,399 +
+        // 2,335.39 + 699.19 + 996 = 16,429.58) x 5.05% = 829.69; 3,453.10;
+        // health premium 600: 4,053.10. Total 11,732.49 less 9,000 and the
+        // 359.56: 2,372.93 owing.
+        {"Ontario employee who stops CPP with a CPT30 in March",
+         {"ID.dec31_province=ON", "ID.single=X", "ID.DOB_year=1957", "ID.DOB_month=8", "T4.province=ON",
+          "T4.box14=60000", "T4.box26=15000", "T4.box16=1200", "T4.box18=996", "T4.box22=9000",
+          "T4A(P).box14=10000", "T4A(P).box20=10000", "T4A(P).box23=12", "S8.CPT30_year=2024",
+          "S8.CPT30_month=3"},
+         {{"S8.line_A", 3},
+          {"S8.line_B", 18300},
+          {"S8.line_C", 17125},
+          {"S8.line_D", 875},
+          {"T1.line30800", 699.19},
+          {"T1.line22215", 141.25},
+          {"T1.line44800", 359.56},
+          {"T1.line23600", 69858.75},
+          {"T1.line31400", 0},
+          {"T1.line30100", 4959.94},
+          {"T1.line35000", 3568.97},
+          {"T1.line42000", 7679.39},
+          {"ON428.line58080", 2335.39},
+          {"ON428.line58840", 829.69},
+          {"T1.line42800", 4053.10},
+          {"T1.line48400_48500", 2372.93}}},
+    };
+    hand::checkHandReturns(cases);
+}
+
+// ---------------------------------------------------------------- Ontario and the minimum tax
+
+TEST(DriverAuditSpecial, OntarioMinimumTax) {
+    myAppDirectory = T1_BUILD_DIR;
+    platform::testing::ScriptedPlatform ui;
+    const hand::HandReturn cases[] = {
+        // Ontario, age 50, capital gains dividends of 400,000: taxable
+        // capital gain 200,000, net and taxable income 200,000.
+        // Federal: 35,815.30 + 26,795 x 29% (7,770.55) = 43,585.85; basic
+        // amount 15,705 - 1,549 x 26,795 / 73,547 = 15,140.66, credit
+        // 2,271.10; 41,314.75.
+        // T691: adjusted taxable income with all of the gain, 400,000, less
+        // the 173,205 exemption: 226,795 x 20.5% = 46,492.98, less half the
+        // credits (1,135.55): 45,357.43, over the regular tax by 4,042.68.
+        // ON428: 12,562.54 + 50,000 x 12.16% (6,080) = 18,642.54 less 12,399
+        // x 5.05% (626.15): 18,016.39; surtax 20% x 12,462.39 (2,492.48) +
+        // 36% x 10,908.39 (3,927.02) = 6,419.50.
+        // Ontario's minimum tax: 4,042.68 x 24.63% = 995.71; with it the
+        // tax is 19,012.10, whose surtax would be 2,691.62 + 4,285.48 =
+        // 6,977.10, 557.60 over the surtax paid: 1,553.31 added.
+        // Ontario tax 18,016.39 + 6,419.50 + 1,553.31, no reduction in a
+        // year of minimum tax, health premium 750: 26,739.20.
+        // Total 72,096.63 owing.
+        {"Ontario capital gain under the 2024 minimum tax",
+         {"ID.dec31_province=ON", "ID.single=X", "ID.DOB_year=1974", "T5.box18=400000"},
+         {{"T1.line12700", 200000},
+          {"T1.line30000", 15140.66},
+          {"T1.line40600", 41314.75},
+          {"T691.part1_line83", 400000},
+          {"T691.part1_line108", 45357.43},
+          {"T691.part5_line11", 4042.68},
+          {"T1.line42000", 45357.43},
+          {"ON428.line65", 18016.39},
+          {"ON428.line68", 6419.50},
+          {"ON428WS.minimum_tax_line1", 995.71},
+          {"ON428WS.minimum_tax_line9", 557.60},
+          {"ON428WS.minimum_tax_line10", 1553.31},
+          {"T1.line42800", 26739.20},
+          {"T1.line48400_48500", 72096.63}}},
+        // Ontario, age 50, interest 150,000 and a minimum tax carryover of
+        // 3,000 from earlier years; no minimum tax this year (adjusted
+        // taxable income under the exemption), so all 3,000 apply.
+        // Federal: 19,832.58 + 38,267 x 26% (9,949.42) = 29,782 less
+        // 2,355.75: 27,426.25, less the 3,000: 24,426.25.
+        // ON428: 150,000 is the top of the third column: 7,305.52 + 47,106 x
+        // 11.16% (5,257.03) = 12,562.55 less 626.15: 11,936.40; carryover
+        // 3,000 x 33.67% = 1,010.10: 10,926.30; surtax 20% x 5,372.30
+        // (1,074.46) + 36% x 3,818.30 (1,374.59) = 2,449.05; health premium
+        // 750: 14,125.35. Total 38,551.60 owing.
+        {"Ontario minimum tax carryover applied",
+         {"ID.dec31_province=ON", "ID.single=X", "ID.DOB_year=1974", "T5.box13=150000", "CARRY.AMT1=3000"},
+         {{"T691.part8_line12", 3000},
+          {"T1.line40427", 3000},
+          {"T1.line42000", 24426.25},
+          {"ON428.line59", 1010.10},
+          {"ON428.line61", 10926.30},
+          {"ON428.line68", 2449.05},
+          {"T1.line42800", 14125.35},
+          {"T1.line48400_48500", 38551.60}}},
     };
     hand::checkHandReturns(cases);
 }
