@@ -208,6 +208,28 @@ TEST(DriverAuditSpecial, BusinessIncomeInTwoProvinces) {
           {"T1.line42800", 7627.36},
           {"T1.line43500", 29324.13},
           {"T1.line48400_48500", 29324.13}}},
+        // The same business run from British Columbia, with 60,000 earned
+        // there and 40,000 in Ontario: BC 60%, Ontario 40%. Federal as above.
+        // BC428MJ: 2,425.61 + 47,169.50 x 7.7% (3,632.05) = 6,057.66 less
+        // (12,580 + 3,217.50) x 5.06% = 799.35: 5,258.31 (the BC tax
+        // reduction is gone at this income), x 60% = 3,154.99.
+        // ON428MJ: 2,598.02 + 43,660.50 x 9.15% (3,994.94) = 6,592.96 less
+        // (12,399 + 3,217.50) x 5.05% = 788.63: 5,804.33; surtax 20% x
+        // 250.33 = 50.07; 5,854.40, no reduction, x 40% = 2,341.76; no
+        // health premium for a person who did not live in Ontario.
+        // Line 42800 5,496.75; total 13,585.77 + 8,111 + 5,496.75 =
+        // 27,193.52 owing.
+        {"British Columbia business with an establishment in Ontario",
+         {"ID.dec31_province=BC", "ID.single=X", "ID.DOB_year=1980", "ID.self_employ_province=MJ", "T2125.part1=X",
+          "T2125.line_A=100000", "T2203.column2_BC=60000", "T2203.column2_ON=40000"},
+         {{"T2203.line52190", 57063.90},
+          {"T2203.line52150", 38042.60},
+          {"T1.line42000", 13585.77},
+          {"BC428MJ.line61", 3154.99},
+          {"ON428MJ.line68", 0},
+          {"ON428MJ.line69", 2341.76},
+          {"T1.line42800", 5496.75},
+          {"T1.line48400_48500", 27193.52}}},
     };
     hand::checkHandReturns(cases);
 }
@@ -446,6 +468,14 @@ TEST(DriverAuditSpecial, OntarioMinimumTax) {
     hand::checkHandReturns(cases);
 }
 
+// A Nova Scotia employee with pay of 55,000 (CPP 3,064.25, EI 913), tuition
+// of 6,000 over four full-time months and a training credit limit of 1,250.
+std::vector<std::string> specialNovaScotiaStudent(const char* born) {
+    return hand::plus(hand::employee("NS", born, "55000", "3064.25", "913", "7000"),
+                      {"T2202.year=2024", "T2202.tuition1=6000", "T2202.fullTime1=4", "CARRY.training_credit=1250",
+                       "S11.training_credit=X"});
+}
+
 // ---------------------------------------------------------------- training credit, disabled dependant
 
 TEST(DriverAuditSpecial, TrainingCreditAndADisabledDependant) {
@@ -462,15 +492,28 @@ TEST(DriverAuditSpecial, TrainingCreditAndADisabledDependant) {
         // 25,350.25) x 15% = 3,802.54; tax 8,172.75; 4,370.21.
         // NS428: the basic amount 8,481 + 3,000 - 6% x 29,485 = 9,711.90.
         {"Nova Scotia training credit from a limit built up over the years",
-         hand::plus(hand::employee("NS", "1994", "55000", "3064.25", "913", "7000"),
-                    {"T2202.year=2024", "T2202.tuition1=6000", "T2202.fullTime1=4", "CARRY.training_credit=1250",
-                     "S11.training_credit=X"}),
+         specialNovaScotiaStudent("1994"),
          {{"T1.line23600", 54485},
           {"T1.line32300", 4750},
           {"T1.line35000", 3802.54},
           {"T1.line42000", 4370.21},
           {"T1.line45350", 1250},
           {"NS428.line58040", 9711.90}}},
+        // The credit is for a person 26 to 65 at the end of the year: at 25
+        // and at 66 there is none and the whole 6,000 is the tuition amount;
+        // at 26 and at 65 the 1,250 is claimed.
+        {"Training credit at 25",
+         specialNovaScotiaStudent("1999"),
+         {{"T1.line45350", 0}, {"T1.line32300", 6000}}},
+        {"Training credit at 26",
+         specialNovaScotiaStudent("1998"),
+         {{"T1.line45350", 1250}, {"T1.line32300", 4750}}},
+        {"Training credit at 65",
+         specialNovaScotiaStudent("1959"),
+         {{"T1.line45350", 1250}, {"T1.line32300", 4750}}},
+        {"Training credit at 66",
+         specialNovaScotiaStudent("1958"),
+         {{"T1.line45350", 0}, {"T1.line32300", 6000}}},
         // Alberta single parent, age 49, pay 60,000: CPP 56,500 x 5.95% =
         // 3,361.75 (base 2,796.75, enhanced 565), EI 996; net income
         // 59,435. A son of 25 with an impairment, who holds a disability
