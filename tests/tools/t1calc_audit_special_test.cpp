@@ -364,6 +364,20 @@ TEST(DriverAuditSpecial, InstalmentsAndCppElections) {
           {"ON428.line58080", 4365.44},
           {"T1.line42800", 2769.97},
           {"T1.line48400_48500", 9083.73}}},
+        // Ontario, born October 2006, self-employed (20,000): CPP from the
+        // month after the 18th birthday, two months. The income prorated:
+        // 20,000 x 2 / 12 = 3,333.33, less 3,500 x 2 / 12 = 583.33: 2,750;
+        // 9.9% 272.25, 2% 55. Line 42100 327.25, line 31000 136.13, line
+        // 22200 191.13.
+        {"Ontario self-employed person who turns 18 in October",
+         {"ID.dec31_province=ON", "ID.single=X", "ID.DOB_year=2006", "ID.DOB_month=10", "T2125.part1=X",
+          "T2125.line_A=20000"},
+         {{"S8.line_A", 2},
+          {"S8.line_D", 583.33},
+          {"S8.part5_line1", 3333.33},
+          {"T1.line42100", 327.25},
+          {"T1.line31000", 136.13},
+          {"T1.line22200", 191.13}}},
         // Ontario, born August 1957, pay 60,000, a CPP pension of 10,000
         // (line 11400; not pension income for line 31400), who gave the
         // employer a CPT30 in March: contributions stop from April, three
