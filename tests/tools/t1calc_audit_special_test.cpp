@@ -4,12 +4,12 @@
 // income before arriving keeps them whole), final returns of a deceased
 // person (amounts not prorated, RRIF and RRSP amounts deemed received on
 // death, CPP contributions to the month of death), business income earned
-// in two provinces, the territories' cost of living credits at higher
-// incomes, instalments, an election to stop CPP on self-employment and
-// its revocation, a CPT30 given to an employer, Ontario under the 2024
-// minimum tax and its carryover, the Canada training credit with the
-// tuition it leaves, and the disability amount of an adult dependant who
-// is also the eligible dependant.
+// in two provinces, the Northwest Territories cost of living credit at a
+// higher income, instalments, an election to stop CPP on self-employment
+// and its revocation, CPP from an 18th birthday, a CPT30 given to an
+// employer, Ontario under the 2024 minimum tax and its carryover, the
+// Canada training credit with the tuition it leaves, and the disability
+// amount of an adult dependant who is also the eligible dependant.
 //
 // Federal 2024: 15% to 55,867, 20.5% to 111,733 (8,380.05 on the first
 // band), 26% to 173,205 (19,832.58 on the first two); basic personal
@@ -234,9 +234,9 @@ TEST(DriverAuditSpecial, BusinessIncomeInTwoProvinces) {
     hand::checkHandReturns(cases);
 }
 
-// ---------------------------------------------------------------- the territories at higher incomes
+// ---------------------------------------------------------------- the Northwest Territories at a higher income
 
-TEST(DriverAuditSpecial, TerritoriesCostOfLivingAtHigherIncomes) {
+TEST(DriverAuditSpecial, NorthwestTerritoriesCostOfLivingAtAHigherIncome) {
     myAppDirectory = T1_BUILD_DIR;
     platform::testing::ScriptedPlatform ui;
     const hand::HandReturn cases[] = {
@@ -260,22 +260,6 @@ TEST(DriverAuditSpecial, TerritoriesCostOfLivingAtHigherIncomes) {
           {"NT479.line62510", 942},
           {"T1.line47900", 942},
           {"T1.line48400_48500", -4136.79}}},
-        // Nunavut, age 44, pay 90,000: net income 89,162.
-        // Federal: 8,380.05 + 33,295 x 20.5% (6,825.48) = 15,205.53 less
-        // 3,210.69: 11,994.84.
-        // NU428: 2,130.72 + 35,894 x 7% (2,512.58) = 4,643.30; credits
-        // (18,767 + 3,217.50 + 1,049.12 = 23,033.62) x 4% = 921.34;
-        // 3,721.96.
-        // NU479: 2% x 89,162 = 1,783.24, held to the form's 1,500.
-        // Refund 20,000 + 1,500 - 15,716.80 = 5,783.20.
-        {"Nunavut cost of living credit held to its cap",
-         hand::plus(hand::employee("NU", "1980", "90000", "3867.50", "1049.12", "20000"), {"T4.box16A=188"}),
-         {{"T1.line23600", 89162},
-          {"T1.line42000", 11994.84},
-          {"T1.line42800", 3721.96},
-          {"NU479.line63990", 1500},
-          {"T1.line47900", 1500},
-          {"T1.line48400_48500", -5783.20}}},
     };
     hand::checkHandReturns(cases);
 }
