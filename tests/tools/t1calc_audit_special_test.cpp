@@ -249,7 +249,8 @@ TEST(DriverAuditSpecial, NorthwestTerritoriesCostOfLivingAtAHigherIncome) {
         // credits (17,373 + 3,217.50 + 1,049.12 = 21,639.62) x 5.9% =
         // 1,276.74; 8,251.78.
         // NT479: the basic credit is at its most past 66,000 (762 + 18,000
-        // x 1% = 942); no supplement for a person under 65 without a spouse.
+        // x 1% = 942); the supplement (350 for the person, less the basic
+        // credit) is nothing.
         // Refund 30,000 + 942 - 26,805.21 = 4,136.79.
         {"Northwest Territories cost of living credit at its most",
          hand::plus(hand::employee("NT", "1980", "120000", "3867.50", "1049.12", "30000"), {"T4.box16A=188"}),
