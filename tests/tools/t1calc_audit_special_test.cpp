@@ -5,11 +5,12 @@
 // person (amounts not prorated, RRIF and RRSP amounts deemed received on
 // death, CPP contributions to the month of death), business income earned
 // in two provinces, the Northwest Territories cost of living credit at a
-// higher income, instalments, an election to stop CPP on self-employment
-// and its revocation, CPP from an 18th birthday, a CPT30 given to an
-// employer, Ontario under the 2024 minimum tax and its carryover, the
-// Canada training credit with the tuition it leaves, and the disability
-// amount of an adult dependant who is also the eligible dependant.
+// higher income, the Yukon research credit, instalments, an election to
+// stop CPP on self-employment and its revocation, CPP from an 18th
+// birthday, a CPT30 given to an employer, Ontario under the 2024 minimum
+// tax and its carryover, the Canada training credit with the tuition it
+// leaves, and the disability amount of an adult dependant who is also the
+// eligible dependant.
 //
 // Federal 2024: 15% to 55,867, 20.5% to 111,733 (8,380.05 on the first
 // band), 26% to 173,205 (19,832.58 on the first two); basic personal
@@ -234,9 +235,9 @@ TEST(DriverAuditSpecial, BusinessIncomeInTwoProvinces) {
     hand::checkHandReturns(cases);
 }
 
-// ---------------------------------------------------------------- the Northwest Territories at a higher income
+// ---------------------------------------------------------------- the territories' credits
 
-TEST(DriverAuditSpecial, NorthwestTerritoriesCostOfLivingAtAHigherIncome) {
+TEST(DriverAuditSpecial, TerritoriesCreditsOnTheReturn) {
     myAppDirectory = T1_BUILD_DIR;
     platform::testing::ScriptedPlatform ui;
     const hand::HandReturn cases[] = {
@@ -261,6 +262,29 @@ TEST(DriverAuditSpecial, NorthwestTerritoriesCostOfLivingAtAHigherIncome) {
           {"NT479.line62510", 942},
           {"T1.line47900", 942},
           {"T1.line48400_48500", -4136.79}}},
+        // Yukon, age 44, pay 70,100: CPP 3,867.50 (base 3,217.50, enhanced
+        // 650), CPP2 1,600 x 4% = 64, EI 1,049.12; net income 69,386. Research
+        // in Yukon: 10,000 of eligible expenditures, 2,000 of them paid to
+        // Yukon University.
+        // Federal: 8,380.05 + 13,519 x 20.5% (2,771.40) = 11,151.45 less
+        // 3,210.69 (as above): 7,940.76.
+        // YT428: 3,575.49 + 13,519 x 9% (1,216.71) = 4,792.20; credits
+        // (15,705 + 3,217.50 + 1,049.12 + 1,433 = 21,404.62) x 6.4% =
+        // 1,369.90; 3,422.30.
+        // T1232: 10,000 x 15% + 2,000 x 5% = 1,600, to YT479 and line 47900.
+        // Refund 12,000 + 1,600 - 11,363.06 = 2,236.94.
+        {"Yukon research and development credit",
+         hand::plus(hand::employee("YT", "1980", "70100", "3867.50", "1049.12", "12000"),
+                    {"T4.box16A=64", "T1232.line1=10000", "T1232.line3_1=2000"}),
+         {{"T1.line23600", 69386},
+          {"T1.line42000", 7940.76},
+          {"YT428.line58840", 1369.90},
+          {"T1.line42800", 3422.30},
+          {"T1232.line8", 1600},
+          {"YT479.line63840", 1600},
+          {"YT479.line5", 1600},
+          {"T1.line47900", 1600},
+          {"T1.line48400_48500", -2236.94}}},
     };
     hand::checkHandReturns(cases);
 }
