@@ -99,6 +99,32 @@ TEST(DriverAuditSlips, EmploymentSlips) {
           {"T1.line42800", 26.50},
           {"T1.line43500", 778.30},
           {"T1.line43700", 3000}}},
+        // Alberta, age 35, T4 box 14 90,000, which holds a security option
+        // benefit (code 38) 10,000 and other taxable allowances (code 40)
+        // 2,000. CPP at the maximum 3,867.50 (base 3,217.50, enhanced 650),
+        // CPP2 188, EI 1,049.12. The option deduction (code 39) 5,000 goes to
+        // line 24900; the Canadian Forces personnel deduction (code 43)
+        // 3,999 to line 24400.
+        // Net income 90,000 - 838 = 89,162; taxable income 89,162 - 3,999 -
+        // 5,000 = 80,163.
+        // Federal: 8,380.05 + 24,296 x 20.5% (4,980.68) = 13,360.73 less
+        // (15,705 + 3,217.50 + 1,049.12 + 1,433 = 21,404.62) x 15% =
+        // 3,210.69: 10,150.04. AB428: 8,016.30 less (21,885 + 3,217.50 +
+        // 1,049.12 = 26,151.62) x 10% = 2,615.16: 5,401.14. Total 15,551.18.
+        {"T4 security options and the Canadian Forces deduction",
+         hand::plus(hand::employee("AB", "1989", "90000", "3867.50", "1049.12", "20000"),
+                    {"T4.box16A=188", "T4.add_box1_num=38", "T4.add_box1_amount=10000", "T4.add_box2_num=39",
+                     "T4.add_box2_amount=5000", "T4.add_box3_num=43", "T4.add_box3_amount=3999",
+                     "T4.add_box4_num=40", "T4.add_box4_amount=2000"}),
+         {{"T1.line10100", 90000},
+          {"T1.line22215", 838},
+          {"T1.line23600", 89162},
+          {"T1.line24400", 3999},
+          {"T1.line24900", 5000},
+          {"T1.line26000", 80163},
+          {"T1.line42000", 10150.04},
+          {"T1.line42800", 5401.14},
+          {"T1.line43500", 15551.18}}},
     };
     hand::checkHandReturns(cases);
 }
@@ -130,6 +156,25 @@ TEST(DriverAuditSlips, PensionAndPlanSlips) {
           {"T1.line30100", 8790},
           {"T1.line31400", 2000},
           {"T1.line43500", 0},
+          {"T1.line43700", 500}}},
+        // Alberta, age 70: RRSP annuity payments (T4RSP box 16) 5,000 on
+        // line 12900 with 500 deducted (box 30); at 65 or older they are
+        // pension income for the pension amount (the line 31400 worksheet
+        // takes them from line 12900). OAS 8,600 and interest (T5 box 13)
+        // 30,000. Net income 43,600, under 44,325: the whole age amount.
+        // Federal: 6,540 less (15,705 + 8,790 + 2,000 = 26,495) x 15% =
+        // 3,974.25: 2,565.75. AB428: 4,360 less (21,885 + 6,099 + 1,685 =
+        // 29,669) x 10% = 2,966.90: 1,393.10. Total 3,958.85.
+        {"RRSP annuity at 70 gives the pension amount",
+         {"ID.dec31_province=AB", "ID.single=X", "ID.DOB_year=1954", "T4RSP.box16=5000", "T4RSP.box30=500",
+          "T4A(OAS).box18=8600", "T5.box13=30000"},
+         {{"T1.line12900", 5000},
+          {"T1.line15000", 43600},
+          {"T1.line31400", 2000},
+          {"AB428.line58360", 1685},
+          {"T1.line42000", 2565.75},
+          {"T1.line42800", 1393.10},
+          {"T1.line43500", 3958.85},
           {"T1.line43700", 500}}},
         // Alberta, age 55. T4RSP: a withdrawal (box 22) 10,000, a refund of
         // excess contributions (box 20) 1,500, amounts deemed received on
