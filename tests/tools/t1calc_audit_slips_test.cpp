@@ -181,11 +181,11 @@ TEST(DriverAuditSlips, PensionAndPlanSlips) {
         // deregistration (box 26) 700, other income (box 28) 500 and a
         // refund of premiums (box 18) 800, all to line 12900: 13,500; tax
         // deducted (box 30) 1,000. T4RIF before 65: taxable amounts (box 16)
-        // 3,000 and the excess amount (box 20) 400 to line 13000, not
-        // pension income; tax deducted (box 28) 300. T4A(P): CPP disability
-        // benefits (box 16) 12,000, the taxable benefits (box 20) 12,000 to
-        // line 11400 and the disability part to line 11410; tax deducted
-        // (box 22) 600.
+        // 3,000 and amounts deemed received on deregistration (box 20) 400
+        // to line 13000, not pension income; tax deducted (box 28) 300.
+        // T4A(P): CPP disability benefits (box 16) 12,000, the taxable
+        // benefits (box 20) 12,000 to line 11400 and the disability part to
+        // line 11410; tax deducted (box 22) 600.
         // Net and taxable income 13,500 + 3,400 + 12,000 = 28,900.
         // Federal: 4,335 less 15,705 x 15% (2,355.75): 1,979.25. AB428:
         // 2,890 less 2,188.50: 701.50. Total 2,680.75; deducted 1,900.
