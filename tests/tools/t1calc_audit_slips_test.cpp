@@ -205,6 +205,27 @@ TEST(DriverAuditSlips, PensionAndPlanSlips) {
           {"T1.line42800", 701.50},
           {"T1.line43500", 2680.75},
           {"T1.line43700", 1900}}},
+        // Alberta, age 30, T4 box 14 40,100: CPP 36,600 x 5.95% = 2,177.70
+        // (base 1,811.70, enhanced 366), EI 665.66. T4FHSA: a taxable
+        // withdrawal (box 22) 5,000 to line 12905; other taxable amounts
+        // (box 24) 1,000 and other income (box 28) 200 to line 12906; tax
+        // deducted (box 30) 500.
+        // Total income 46,300; net and taxable income 45,934.
+        // Federal: 6,890.10 less (15,705 + 1,811.70 + 665.66 + 1,433 =
+        // 19,615.36) x 15% = 2,942.30: 3,947.80. AB428: 4,593.40 less
+        // (21,885 + 1,811.70 + 665.66 = 24,362.36) x 10% = 2,436.24:
+        // 2,157.16. Total 6,104.96; deducted 5,000 + 500.
+        {"FHSA taxable withdrawal and other FHSA income",
+         hand::plus(hand::employee("AB", "1994", "40100", "2177.70", "665.66", "5000"),
+                    {"T4FHSA.box22=5000", "T4FHSA.box24=1000", "T4FHSA.box28=200", "T4FHSA.box30=500"}),
+         {{"T1.line12905", 5000},
+          {"T1.line12906", 1200},
+          {"T1.line15000", 46300},
+          {"T1.line23600", 45934},
+          {"T1.line42000", 3947.80},
+          {"T1.line42800", 2157.16},
+          {"T1.line43500", 6104.96},
+          {"T1.line43700", 5500}}},
         // Alberta, age 30, T4 box 14 12,000: CPP 8,500 x 5.95% = 505.75
         // (base 420.75, enhanced 85), EI 199.20. Social assistance (T5007
         // box 11) 6,000 to line 14500 and back off on line 25000. A
