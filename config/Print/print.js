@@ -173,6 +173,13 @@
     svg.appendChild(rect);
     svg.appendChild(t);
     cell.appendChild(svg);
+    // Where the bold face is wider than Arial's (no Arial on the machine),
+    // the caption is drawn narrower so that the box still shows it whole.
+    var room = w - 4;
+    if (t.getComputedTextLength && t.getComputedTextLength() > room) {
+      t.setAttribute('textLength', room);
+      t.setAttribute('lengthAdjust', 'spacingAndGlyphs');
+    }
   }
 
   function labels(doc) {

@@ -251,6 +251,33 @@ TEST_F(Interview, TheReviewButtonOpensTheReview) {
     t1review::ReviewWindow::instance()->close();
 }
 
+TEST_F(Interview, TheReturnSummaryPageShowsTheRefund) {
+    identify();
+    // An Ontario employee: 52,000 with 9,000 tax deducted. CPP (52,000 -
+    // 3,500) x 5.95% = 2,885.75, of which 1% (485) is deducted on line 22215;
+    // EI 52,000 x 1.66% = 863.20. Taxable income 51,515.
+    // Federal: 51,515 x 15% = 7,727.25 less (15,705 + 2,400.75 + 863.20 +
+    // 1,433) x 15% = 3,060.29: 4,666.96.
+    // Ontario: 2,598.02 + (51,515 - 51,446) x 9.15% = 2,604.33 less
+    // (12,399 + 2,400.75 + 863.20) x 5.05% = 790.98, plus the health premium
+    // of 600: 2,413.35. Payable 7,080.31; refund 9,000 - 7,080.31 = 1,919.69.
+    for (const auto& [box, text] : std::vector<std::pair<const char*, const char*>>{
+             {"box14", "52000"}, {"province", "ON"}, {"box16", "2885.75"}, {"box18", "863.20"}, {"box22", "9000"}})
+        enter("T4", box, text);
+    Gate::run([&] { view().loadPage("I5mn10", true); });
+    ASSERT_TRUE(decorated("I5mn10"));
+    const auto shown = [&](const char* line) {
+        return js(QStringLiteral("document.getElementById('fieldvalue_%1').textContent").arg(QLatin1String(line)))
+            .toString()
+            .toStdString();
+    };
+    ASSERT_TRUE(Harness::waitFor([&] { return shown("line48400") == "1,919.69"; }, 10000)) << shown("line48400");
+    EXPECT_EQ(shown("line15000"), "52,000.00");
+    EXPECT_EQ(shown("line43500"), "7,080.31");
+    EXPECT_EQ(shown("line43700"), "9,000.00");
+    EXPECT_EQ(shown("line48500"), "");
+}
+
 TEST_F(Interview, AGeneratedPageIsWrittenFromItsTemplateForThisReturn) {
     identify();
     Gate::run([&] { view().loadPage("I4mn30", true); });

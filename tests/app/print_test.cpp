@@ -447,6 +447,17 @@ TEST_F(PageScript, FillingTurnsControlsIntoBoxesAndNumbersIntoLabels) {
               QStringLiteral("38"));
     EXPECT_EQ(in(QStringLiteral("d.getElementById('lbl43700').textContent")), QStringLiteral("=43700"));
     EXPECT_EQ(in(QStringLiteral("d.getElementById('lbl4321').textContent")), QStringLiteral("4321\u2212"));
+    // Each caption is drawn whole inside its box, whatever bold face stands in
+    // for Arial on the machine.
+    for (const char* label : {"lbl15000", "lbl43700", "lbl4321"}) {
+        const std::string drawn = in(QStringLiteral("(function(){var s=d.getElementById('%1').getElementsByTagName('svg')[0];"
+                                                "var t=s.getElementsByTagName('text')[0];var b=t.getBBox();"
+                                                "return b.x>=0&&b.x+b.width<=+s.getAttribute('width')?'inside':"
+                                                "b.x+' '+b.width;})()")
+                                     .arg(QLatin1String(label)))
+                                  .toStdString();
+        EXPECT_EQ(drawn, "inside") << label;
+    }
     EXPECT_EQ(in(QStringLiteral("d.getElementById('k4') ? d.getElementById('k4').textContent : 'gone'")),
               QStringLiteral("12"));
     EXPECT_EQ(in(QStringLiteral("d.getElementById('k5') ? d.getElementById('k5').textContent : 'gone'")),
