@@ -594,7 +594,7 @@ int MenuCommands::split2Spouse(const std::string& S, int I) {
             return -1;
         P = 50;
     }
-    const int other = session().currTaxpayer == 0 ? 1 : 0;
+    const int other = otherTaxpayer();
     FormData* theirs = nullptr;
     {
         TaxpayerScope scope(other);

@@ -291,7 +291,7 @@ void ViewSource::cmdHelp_Click() {
 // ---------------------------------------------------------------- jumping
 
 void ViewSource::switchReturns() {
-    const int other = session().currTaxpayer == 0 ? 1 : 0;
+    const int other = otherTaxpayer();
     if (nav_) nav_->chooseTaxpayer(other);
     FlagScope batch(inBatch, true);
     session().currTaxpayer = other;

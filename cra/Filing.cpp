@@ -296,8 +296,7 @@ void writeConfirmation(int code, const std::string& replyText, const std::map<st
             resetReFileRecord(*t, false);
             snapshotForm(*t, "ID");
             snapshotForm(*t, "T1");
-            if (session().taxpayerNumber == 2)
-                if (Taxpayer* other = taxpayerAt(session().currTaxpayer == 0 ? 1 : 0)) resetReFileRecord(*other, true);
+            if (Taxpayer* other = otherReturnOfCouple()) resetReFileRecord(*other, true);
         }
     }
     // 2. The reply.

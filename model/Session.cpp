@@ -35,6 +35,8 @@ Taxpayer* taxpayerAt(int i) {
 }
 
 Taxpayer* currentReturn() { return taxpayerAt(session().currTaxpayer); }
+int otherTaxpayer() { return session().currTaxpayer == 0 ? 1 : 0; }
+Taxpayer* otherReturnOfCouple() { return session().taxpayerNumber < 2 ? nullptr : taxpayerAt(otherTaxpayer()); }
 
 TaxpayerScope::TaxpayerScope(int index) : saved_(session().currTaxpayer) { session().currTaxpayer = index; }
 TaxpayerScope::~TaxpayerScope() { session().currTaxpayer = saved_; }

@@ -39,6 +39,8 @@ void installSession(Session* s);
 
 Taxpayer* taxpayerAt(int index);          // nullptr outside 0..1
 Taxpayer* currentReturn();                // taxpayers[currTaxpayer]
+int otherTaxpayer();                      // the index of the return not current
+Taxpayer* otherReturnOfCouple();          // that return; nullptr for a single return
 
 // Switches the current return for a while; restores on every path. Guards nest.
 class TaxpayerScope {

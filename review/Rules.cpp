@@ -15,10 +15,7 @@ namespace t1::review {
 
 Taxpayer* Review::shown() const { return currentReturn(); }
 
-Taxpayer* Review::other() const {
-    if (session().taxpayerNumber < 2) return nullptr;
-    return taxpayerAt(session().currTaxpayer == 0 ? 1 : 0);
-}
+Taxpayer* Review::other() const { return otherReturnOfCouple(); }
 
 bool Review::couple() const { return other() != nullptr; }
 
