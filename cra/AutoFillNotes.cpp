@@ -4,6 +4,7 @@
 #include "cra/Import.h"
 
 #include "forms/federal/ID.h"
+#include "forms/slips/DeathBenefit.h"
 #include "model/Accessors.h"
 #include "model/Numbers.h"
 
@@ -69,9 +70,7 @@ void applyAutoFillNotes(const std::string& form, const std::string& field, const
                  "box 24 of T3 and don't enter other lines on T2125.",
                  form, copy);
         else if (value == "35")
-            note("Box 35: You may be able to exclude up to $10,000 from income. The total tax-free amount for all "
-                 "years cannot be more than $10,000.\nEnter death benefits exceed the tax-free amount.",
-                 form, copy);
+            note("Box 35: " + slips::deathBenefitNote(slips::DeathBenefitBox::T3Box35), form, copy);
     } else if (form == "T4" && code) {
         const int box = static_cast<int>(number);
         if (number != box) return;
@@ -102,14 +101,13 @@ void applyAutoFillNotes(const std::string& form, const std::string& field, const
                         "some deduction for the income.\nTo claim the deduction, check box Education Amount "
                         "Eligible\n\nIf you are self-employed, tick the corrsponding checkbox on the slip and use "
                         "form T2125 to enter the income.."},
-                {"106", "Box 106: You may be able to exclude up to $10,000 from income. The total tax-free amount "
-                        "for all years cannot be more than $10,000.\nEnter in box 106 death benefits exceed the "
-                        "tax-free amount."},
                 {"107", "Box 107: Enter in box 107 the amount you received, minus contributions you made to the "
                         "plan after 1967, if you did not use them on a previous year's return."},
                 {"135", "Box 135: Please add form MEDICAL to enter the medical expenses."}};
             for (const auto& [c, text] : kCodes)
                 if (value == c) note(text, form, copy);
+            if (value == "106")
+                note("Box 106: " + slips::deathBenefitNote(slips::DeathBenefitBox::T4ABox106), form, copy);
         }
     } else if (form == "T4A(P)" && field == "box18" && number != 0) {
         note("Box 18: Note: A T4A(P) slip with an amount in box 18 - Death Benefits and the individual is deceased, "

@@ -1,9 +1,9 @@
 #include "forms/slips/T3.h"
 #include "forms/Lines.h"
-#include "forms/Dollars.h"
 #include "forms/Formula.h"
 
 #include "forms/Rows.h"
+#include "forms/slips/DeathBenefit.h"
 #include "forms/slips/SharedSlip.h"
 #include "model/Messages.h"
 #include "model/Numbers.h"
@@ -56,7 +56,7 @@ void FormT3::add_fields() {
     for (int i = 1; i <= 5; ++i) new_field("footnotes" + std::to_string(i), kText);
     for (int i = 1; i <= 9; ++i) new_field("trust_name" + std::to_string(i), kText);
     new_fields({{"recipient_name", kText}, {"foreign_country", kNumber}, {"percentage", kPercent, 0, 4},
-                {"communalOrganization", kText}});
+                {"communalOrganization", kText}, {slips::kDeathBenefitClaimedByOthers, kMoney}});
 }
 
 void FormT3::init_value() {
@@ -75,11 +75,10 @@ const CalcTable& FormT3::calcTable() const {
 
 bool FormT3::form_validate(FieldData& f, const std::string& typedText) {
     if (f.fieldName == "percentage") return slips::percentageAccepted(typedText);
+    if (f.fieldName == slips::kDeathBenefitClaimedByOthers) return slips::claimedByOthersAccepted(typedText);
     if (!slips::isSlotCode(f.fieldName)) return true;
     if (typedText == "35")
-        setMsgBox("You may be able to exclude up to " + dollars(fed::kDeathBenefitExclusion) +
-               " from income. The total tax-free amount for all years "
-                  "cannot be more than " + dollars(fed::kDeathBenefitExclusion) + ".\nEnter death benefits exceed the tax-free amount.");
+        setMsgBox(slips::deathBenefitNote(slips::DeathBenefitBox::T3Box35));
     else if (typedText == "24")
         setMsgBox("Box 24, foreign business income, goes on line 13500 of your return, and with the foreign "
                   "tax of box 33 on form T2209 for the foreign tax credit.\nIt is the trust's business income, "
@@ -91,6 +90,9 @@ bool FormT3::form_validate(FieldData& f, const std::string& typedText) {
 void FormT3::Form_Change(FieldData& f) {
     if (f.fieldName == "foreign_country" && f.numValue != 0)
         MsgBox("Don't designate foreign country if you only have foreign income from one country.");
+    // What others claimed of the tax-free amount differs for each of the two
+    // returns (each is the other's "others"): it stays with its own copy.
+    if (f.fieldName == slips::kDeathBenefitClaimedByOthers) return;
     slips::mirrorToSpouse(*this, f, "T3");
 }
 
@@ -112,11 +114,16 @@ void FormT3::trigger_cal() {
 void FormT3::trigger1_cal() { slips::splitByCountry(*this, {"24", "25", "33", "34"}); }
 void FormT3::box12_cal() { resultText(text("SIN", "ID")); }
 
+// Box 26 less its parts that go elsewhere: the qualifying pension income of
+// box 31 (line 11500) and the tax-free part of the eligible death benefits
+// of box 35, as the slip shows them (forms/slips/DeathBenefit.h). A
+// communal organization's box 26 goes to line 53650 instead, its death
+// benefits with it.
 void FormT3::line13000_cal() {
     const double a = text("communalOrganization").empty() ? n("box26") : 0;
     double b = std::max(a - n("box31"), 0.0);
-    b = std::max(b - n("box35"), 0.0);
-    result(n("box22") + b + n("box35"));
+    b = std::max(b - slips::taxFreeDeathBenefit(n("box35"), n(slips::kDeathBenefitClaimedByOthers)), 0.0);
+    result(n("box22") + b);
 }
 
 void FormT3::line53650_cal() { result(text("communalOrganization").empty() ? 0 : n("box26")); }

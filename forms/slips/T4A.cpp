@@ -1,11 +1,10 @@
 #include "forms/slips/T4A.h"
 #include "forms/Lines.h"
-#include "forms/Dollars.h"
 #include "forms/Formula.h"
 #include "forms/Rows.h"
+#include "forms/slips/DeathBenefit.h"
 
 #include "model/Messages.h"
-#include "model/Numbers.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -47,13 +46,10 @@ void zero() { FormData::resultWhole(0); }
 double age65() { return FormData::num("line30100_line1", "T1WS"); }
 
 // Death benefits (box 106) less what is left of the tax-free amount for the
-// death: the slip shows the whole benefit, and the tax-free amount is shared
-// by everyone who receives a benefit for the same death, over all years.
-// The part already claimed (by other recipients, on the person's other
-// slips for that death or in earlier years) is entered on the slip.
+// death (forms/slips/DeathBenefit.h).
 double taxableDeathBenefit() {
-    const double left = std::max(0.0, double(fed::kDeathBenefitExclusion) - n("death_benefit_claimed_by_others"));
-    return std::max(0.0, n("box106") - left);
+    const double box106 = n("box106");
+    return std::max(0.0, box106 - slips::taxFreeDeathBenefit(box106, n(slips::kDeathBenefitClaimedByOthers)));
 }
 
 } // namespace
@@ -90,7 +86,7 @@ void FormT4A::add_fields() {
     }
     new_fields({{"education_amount_eligible", kText}, {"amount_tax_withheld", kMoney}, {"selfEmploy", kText},
                 {"SPP", kText}, {"no130", kText}, {"death_of_spouse", kText}, {"non_pension_tax", kMoney},
-                {"death_benefit_claimed_by_others", kMoney}});
+                {slips::kDeathBenefitClaimedByOthers, kMoney}});
 }
 
 const CalcTable& FormT4A::calcTable() const {
@@ -110,12 +106,7 @@ void FormT4A::trigger_cal() {
 void FormT4A::recount() { slips::countSlots(*this, kScheme); }
 
 bool FormT4A::form_validate(FieldData& f, const std::string& typedText) {
-    if (f.fieldName == "death_benefit_claimed_by_others") {
-        if (numberOf(typedText) <= fed::kDeathBenefitExclusion) return true;
-        setMsgBox("The tax-free amount of death benefits for one death is at most " +
-                  dollars(fed::kDeathBenefitExclusion) + ".");
-        return false;
-    }
+    if (f.fieldName == slips::kDeathBenefitClaimedByOthers) return slips::claimedByOthersAccepted(typedText);
     if (!slips::isSlotCode(f.fieldName)) return true;
     if (typedText == "014" || typedText == "036") {
         setMsgBox("Don't enter box 014 or box 036. These boxes are used by CRA only.");
@@ -146,11 +137,7 @@ void FormT4A::Form_Change(FieldData& f) {
                "self-employed, tick the corrsponding checkbox on the slip and use form T2125 to enter the "
                "income.");
     else if (code == "106")
-        MsgBox("Enter box 106 as shown on the slip. Up to " + dollars(fed::kDeathBenefitExclusion) +
-               " of the death benefits for one death is tax-free, shared by everyone who receives a benefit for "
-               "that death, over all years; line 13000 takes the rest.\nIf part of it was claimed by others, on "
-               "your other slips for the same death or in earlier years, enter that part in the field for it "
-               "below the boxes.");
+        MsgBox(slips::deathBenefitNote(slips::DeathBenefitBox::T4ABox106));
     else if (code == "107")
         MsgBox("Enter in box 107 the amount you received, minus contributions you made to the plan after 1967, if "
                "you did not use them on a previous year's return.");

@@ -72,26 +72,37 @@ TEST_F(Investment, JointT5ReachesEachReturnAsItsShare) {
 }
 
 TEST_F(Investment, JointT3CountsEveryAmountAsTheShare) {
-    // The slip: box 26 1,000, boxes 31 300, 35 200 and 22 50 in the slots.
-    // Its line 13000 is 50 + ((1,000 - 300) - 200) + 200 = 750, and the two
-    // returns (40 % and 60 %) report exactly that between them.
+    // The slip: box 26 1,000, of which qualifying pension income (box 31)
+    // 300 and eligible death benefits (box 35) 200, all within the tax-free
+    // 10,000; lump-sum pension (box 22) 50. Its line 13000 is 50 + (1,000 -
+    // 300 - 200) = 550, and the two returns (40 % and 60 %) report exactly
+    // that between them.
     auto [mine, theirs] = jointSlip("T3");
     EXPECT_TRUE(enter(mine, "box26", "1000"));
     slot(mine, 1, "31", "300");
     slot(mine, 2, "35", "200");
     slot(mine, 3, "22", "50");
-    // 40 %: 20 + ((400 - 120) - 80) + 80 = 300
+    // 40 %: 20 + (400 - 120 - 80) = 220
     EXPECT_DOUBLE_EQ(v(mine, "box31"), 120);
-    EXPECT_DOUBLE_EQ(v(mine, "line13000"), 300);
-    // 60 %: 30 + ((600 - 180) - 120) + 120 = 450
+    EXPECT_DOUBLE_EQ(v(mine, "box35"), 80);
+    EXPECT_DOUBLE_EQ(v(mine, "line13000"), 220);
+    // 60 %: 30 + (600 - 180 - 120) = 330
     EXPECT_DOUBLE_EQ(v(theirs, "box26"), 600);
     EXPECT_DOUBLE_EQ(v(theirs, "box31"), 180);
-    EXPECT_DOUBLE_EQ(v(theirs, "line13000"), 450);
-    EXPECT_DOUBLE_EQ(v(mine, "line13000") + v(theirs, "line13000"), 750);
-    // A communal organization's income: box 26 goes to line 53650 instead;
-    // 20 + 0 + 80 = 100 stays on line 13000.
+    EXPECT_DOUBLE_EQ(v(theirs, "line13000"), 330);
+    EXPECT_DOUBLE_EQ(v(mine, "line13000") + v(theirs, "line13000"), 550);
+    // What others claimed of the tax-free amount is each return's own: 9,950
+    // leaves 50 of it here, 20 + (280 - 50) = 250; the spouse's copy keeps
+    // its own (none claimed by others: 330).
+    EXPECT_TRUE(enter(mine, "death_benefit_claimed_by_others", "9950"));
+    EXPECT_DOUBLE_EQ(v(mine, "line13000"), 250);
+    EXPECT_EQ(s(theirs, "death_benefit_claimed_by_others"), "");
+    EXPECT_DOUBLE_EQ(v(theirs, "line13000"), 330);
+    EXPECT_TRUE(enter(mine, "death_benefit_claimed_by_others", ""));
+    // A communal organization's income: box 26, its death benefits with it,
+    // goes to line 53650 instead; box 22's 20 stays on line 13000.
     EXPECT_TRUE(enter(mine, "communalOrganization", "X"));
-    EXPECT_DOUBLE_EQ(v(mine, "line13000"), 100);
+    EXPECT_DOUBLE_EQ(v(mine, "line13000"), 20);
     EXPECT_DOUBLE_EQ(v(mine, "line53650"), 400);
     EXPECT_DOUBLE_EQ(v(theirs, "line53650"), 600);
     // Capital gains lines: 40 % of 100 - 30 - 60 = 40 - 12 - 24 = 4.
@@ -104,6 +115,15 @@ TEST_F(Investment, JointT3CountsEveryAmountAsTheShare) {
 
 TEST_F(Investment, T3EntryAdviceAndCountrySplit) {
     FormData* c = slip("T3");
+    // Box 35 is entered as the slip shows it; the form applies the tax-free
+    // amount itself.
+    EXPECT_TRUE(enter(c, "add_box1_num", "35"));
+    EXPECT_NE(ui->lastAlertBody().find("Enter box 35, eligible death benefits, as shown on the slip"),
+              std::string::npos);
+    EXPECT_NE(ui->lastAlertBody().find("Up to $10,000 of the death benefits for one death is tax-free"),
+              std::string::npos);
+    EXPECT_EQ(ui->lastAlertBody().find("exceed"), std::string::npos);
+    EXPECT_TRUE(enter(c, "add_box1_num", ""));
     EXPECT_TRUE(enter(c, "add_box1_num", "24"));
     // Box 24 is the trust's business: a note of where it goes, no T2125.
     EXPECT_NE(ui->lastAlertBody().find("line 13500"), std::string::npos);

@@ -8,6 +8,10 @@
 // - T4A box 106 (death benefits): line 13000 less what is left of the
 //   10,000 tax-free amount for the death; box 018 holds the lump sums
 //   broken down under codes 102, 108, 110, 158, 180 and 190.
+// - T3 box 35 (eligible death benefits): the part of box 26 that may use
+//   the same tax-free amount, one for each death, shared with the T4A's
+//   box 106 for that death; line 13000 takes box 26 less the part of box 35
+//   the amount still covers.
 // - T4RSP box 16 (annuity payments): line 12900 always; at 65 or older, or
 //   after the death of a spouse, eligible for the pension amount and for
 //   pension splitting (the line 31400 chart takes them from line 12900).
@@ -180,6 +184,86 @@ TEST(DriverAuditSlipRoutes, DeathBenefitsAndLumpSums) {
     std::string out, err;
     EXPECT_EQ(run({"--set", "T4A.death_benefit_claimed_by_others=10000.01"}, out, err), 2);
     EXPECT_NE(err.find("at most $10,000"), std::string::npos) << err;
+    resetModel();
+}
+
+TEST(DriverAuditSlipRoutes, TrustDeathBenefits) {
+    myAppDirectory = T1_BUILD_DIR;
+    platform::testing::ScriptedPlatform ui;
+    // Age 58, the employee of 50,100 and a T3 whose other income (box 26)
+    // holds eligible death benefits (code 35). Each return: total income
+    // 50,100 + line 13000; net and taxable income that less 466; Alberta
+    // 10% of it less 2,502.34; federal 15% of it (up to 55,867) less
+    // 3,041.45.
+    const std::vector<std::string> slip14000 = {"T3.box26=14000", "T3.add_box1_num=35", "T3.add_box1_amount=14000"};
+    const hand::HandReturn cases[] = {
+        // Box 26 14,000, all of it death benefits, nothing claimed by
+        // others: 14,000 - 10,000 = 4,000 on line 13000. Net income 53,634.
+        // Federal 8,045.10 - 3,041.45 = 5,003.65; AB428 5,363.40 - 2,502.34
+        // = 2,861.06. Total 7,864.71; tax deducted 8,000: refund 135.29.
+        {"death benefits above the tax-free amount", employee("1966", slip14000),
+         {{"T3.box35", 14000},
+          {"T3.line13000", 4000},
+          {"T1.line13000", 4000},
+          {"T1.line15000", 54100},
+          {"T1.line23600", 53634},
+          {"T1.line26000", 53634},
+          {"T1.line42000", 5003.65},
+          {"T1.line42800", 2861.06},
+          {"T1.line43500", 7864.71},
+          {"T1.line48400_48500", -135.29}}},
+        // The other recipients used the whole 10,000: all 14,000 on line
+        // 13000. Net income 63,634; AB428 6,363.40 - 2,502.34 = 3,861.06.
+        {"the tax-free amount used by others",
+         employee("1966", hand::plus(slip14000, {"T3.death_benefit_claimed_by_others=10000"})),
+         {{"T1.line13000", 14000},
+          {"T1.line15000", 64100},
+          {"T1.line23600", 63634},
+          {"T1.line26000", 63634},
+          {"T1.line42800", 3861.06}}},
+        // The others used 6,000: 4,000 left, 14,000 - 4,000 = 10,000 on
+        // line 13000. Net income 59,634; AB428 5,963.40 - 2,502.34 =
+        // 3,461.06.
+        {"the tax-free amount shared with another recipient",
+         employee("1966", hand::plus(slip14000, {"T3.death_benefit_claimed_by_others=6000"})),
+         {{"T1.line13000", 10000},
+          {"T1.line15000", 60100},
+          {"T1.line23600", 59634},
+          {"T1.line42800", 3461.06}}},
+        // Box 26 14,000 of which death benefits 8,000, all tax-free: 6,000
+        // on line 13000. Net income 55,634. Federal 8,345.10 - 3,041.45 =
+        // 5,303.65; AB428 5,563.40 - 2,502.34 = 3,061.06. Total 8,364.71.
+        {"death benefits within the tax-free amount",
+         employee("1966", {"T3.box26=14000", "T3.add_box1_num=35", "T3.add_box1_amount=8000"}),
+         {{"T1.line13000", 6000},
+          {"T1.line15000", 56100},
+          {"T1.line23600", 55634},
+          {"T1.line42000", 5303.65},
+          {"T1.line42800", 3061.06},
+          {"T1.line43500", 8364.71}}},
+        // One death, two slips: a T4A box 106 of 6,000, all tax-free, and a
+        // T3 box 26 of 8,000, all death benefits, on which the 6,000 the T4A
+        // used is entered: 4,000 left, 4,000 on line 13000 (18,000 less one
+        // 10,000). As the first return: total 7,864.71.
+        {"a T4A and a T3 for one death",
+         employee("1966", {"T4A.add_box1_num=106", "T4A.add_box1_amount=6000", "T3.box26=8000",
+                           "T3.add_box1_num=35", "T3.add_box1_amount=8000",
+                           "T3.death_benefit_claimed_by_others=6000"}),
+         {{"T4A.line13000", 0},
+          {"T3.line13000", 4000},
+          {"T1.line13000", 4000},
+          {"T1.line23600", 53634},
+          {"T1.line42000", 5003.65},
+          {"T1.line42800", 2861.06},
+          {"T1.line43500", 7864.71}}},
+    };
+    hand::checkHandReturns(cases);
+
+    // More than the whole tax-free amount claimed by others is refused.
+    std::string out, err;
+    EXPECT_EQ(run({"--set", "T3.death_benefit_claimed_by_others=10000.01"}, out, err), 2);
+    EXPECT_NE(err.find("The tax-free amount of death benefits for one death is at most $10,000."), std::string::npos)
+        << err;
     resetModel();
 }
 
