@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -344,6 +345,11 @@ struct Started {
         std::vector<char*> argv;
         for (std::string& a : all) argv.push_back(a.data());
         argv.push_back(nullptr);
+        // Until its exec the child holds every descriptor of this process
+        // (a lock the test holds included): the constructor returns once it
+        // has run t1calc, when the pipe's end closes with the rest.
+        int started[2];
+        if (::pipe2(started, O_CLOEXEC) != 0) return;
         pid = ::fork();
         if (pid == 0) {
             const int fd = ::open(outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -354,6 +360,11 @@ struct Started {
             ::execv(argv[0], argv.data());
             ::_exit(127);
         }
+        ::close(started[1]);
+        char none = 0;
+        while (::read(started[0], &none, 1) < 0 && errno == EINTR) {
+        }
+        ::close(started[0]);
     }
     int wait() {
         int st = 0;
