@@ -118,8 +118,14 @@ std::optional<std::string> savedName(const std::string& chosen, const std::strin
     return path;
 }
 
+namespace {
+// The mark of a save's temporary file, after ".<name>.": mkstemp's six
+// letters and digits follow it.
+constexpr std::string_view kTemporaryMark = "t1save-";
+} // namespace
+
 bool isSaveTemporaryOf(const std::string& name, const std::string& candidate) {
-    const std::string head = "." + name + ".";
+    const std::string head = "." + name + "." + std::string(kTemporaryMark);
     if (candidate.size() != head.size() + 6 || candidate.compare(0, head.size(), head) != 0) return false;
     for (size_t i = head.size(); i < candidate.size(); ++i)
         if (!std::isalnum(static_cast<unsigned char>(candidate[i]))) return false;
@@ -227,7 +233,8 @@ bool writeFileAtomically(const std::string& requested, std::string_view bytes, s
     if (check)
         if (std::string why = check(); !why.empty()) return refuse(why);
 
-    std::string tmp = (folder == "/" ? folder : folder + "/") + "." + name + ".XXXXXX";
+    std::string tmp = (folder == "/" ? folder : folder + "/") + "." + name + "." + std::string(kTemporaryMark) +
+                      "XXXXXX";
     // mkstemp creates the file for its owner only (0600), whatever the umask.
     int fd = ::mkstemp(tmp.data());
     if (fd < 0) {

@@ -51,8 +51,9 @@ using SaveCheck = std::function<std::string()>;
 bool writeFileAtomically(const std::string& path, std::string_view bytes, std::string* refusal = nullptr,
                          const SaveCheck& check = {});
 
-// The temporary file names a save of `path` uses: ".<name>.XXXXXX" in the
-// same folder. True when `candidate` (a name, no folder) is one of them.
+// The temporary file names a save of `path` uses: ".<name>.t1save-XXXXXX"
+// in the same folder, a mark no person or other program is likely to give
+// a file. True when `candidate` (a name, no folder) is one of them.
 bool isSaveTemporaryOf(const std::string& name, const std::string& candidate);
 
 // How long a save waits for another save of the same file to end: far

@@ -588,13 +588,20 @@ TEST_F(HostileFileTest, TheLockHoldsWhenAnotherProgramSavesTheFile) {
     EXPECT_FALSE(othersMayLock(tmp.file("b.X24")));
 }
 
-TEST_F(HostileFileTest, ATemporaryFileAnInterruptedSaveLeftIsRemovedByTheNextSave) {
+TEST_F(HostileFileTest, ASaveRemovesOnlyTheTemporaryFilesOfItsOwnThatAnInterruptedSaveLeft) {
     const std::string a = tmp.file("a.X24");
-    spit(tmp.file(".a.X24.Xy12Zq"), "half a return");
-    spit(tmp.file(".a.X24.notes"), "not ours");          // not a save's name
-    spit(tmp.file(".b.X24.Xy12Zq"), "another file's");  // another file's save
+    spit(tmp.file(".a.X24.t1save-Xy12Zq"), "half a return");   // an interrupted save's
+    // Not a save's of this file: a person's copies, another program's
+    // temporary file, other names, another file's save.
+    spit(tmp.file(".a.X24.backup"), "a person's");
+    spit(tmp.file(".a.X24.copy01"), "a person's");
+    spit(tmp.file(".a.X24.Xy12Zq"), "another program's");
+    spit(tmp.file(".a.X24.notes"), "not ours");
+    spit(tmp.file(".b.X24.t1save-Xy12Zq"), "another file's");
     ASSERT_TRUE(thisWorkBook->saveTaxFileLocal(a));
-    EXPECT_EQ(folderNames(), (std::vector<std::string>{".a.X24.notes", ".b.X24.Xy12Zq", "a.X24"}));
+    EXPECT_EQ(folderNames(), (std::vector<std::string>{".a.X24.Xy12Zq", ".a.X24.backup", ".a.X24.copy01", ".a.X24.notes",
+                                                       ".b.X24.t1save-Xy12Zq", "a.X24"}));
+    EXPECT_EQ(slurp(tmp.file(".a.X24.backup")), "a person's");
 }
 
 TEST_F(HostileFileTest, ASaveWaitsForAnotherSaveOfTheFileAndLeavesItsTemporaryFileAlone) {
@@ -623,7 +630,7 @@ TEST_F(HostileFileTest, ASaveWaitsForAnotherSaveOfTheFileAndLeavesItsTemporaryFi
         ::close(ready[0]);
         SaveLock lock;
         if (lock.take(a) != SaveLock::Outcome::Taken) ::_exit(3);
-        const std::string theirs = tmp.file(".a.X24.Ab12Cd");
+        const std::string theirs = tmp.file(".a.X24.t1save-Ab12Cd");
         spit(theirs, "theirs, half written");
         (void)!::write(ready[1], "r", 1);
         for (int i = 0; i < 1000 && !holdsOpen(parent, saveLockFileOf(a)); ++i) ::usleep(10000);
