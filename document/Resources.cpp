@@ -132,6 +132,10 @@ bool isSaveTemporaryOf(const std::string& name, const std::string& candidate) {
     return true;
 }
 
+std::string failedToSave(const std::string& refusal) {
+    return refusal.empty() ? std::string("Failed to save file.") : "Failed to save file.\n\n" + refusal;
+}
+
 namespace {
 
 // The file a path names: a symbolic link is followed (to a file that may not
@@ -178,6 +182,25 @@ void syncFolder(const std::string& folder) {
     ::close(fd);
 }
 
+// Why the system would not write a file in `folder`, in words for the user,
+// with the system's own words after them.
+std::string whyNotWritten(int err, const std::string& folder) {
+    const std::string sys = std::strerror(err);
+    switch (err) {
+    case EACCES:
+    case EPERM: return "you may not write in the folder " + folder + " (" + sys + ")";
+    case EROFS: return "the folder " + folder + " is on a disk that can't be written (" + sys + ")";
+    case ENOENT: return "the folder " + folder + " does not exist (" + sys + ")";
+    case ENOTDIR: return "a part of the folder's path " + folder + " is not a folder (" + sys + ")";
+    case ENOSPC: return "the disk is full (" + sys + ")";
+    case EDQUOT: return "your share of the disk is used up (" + sys + ")";
+    case EFBIG: return "the file would be larger than this disk or your limits allow (" + sys + ")";
+    case ENAMETOOLONG: return "the name is too long for this disk (" + sys + ")";
+    case EIO: return "the disk failed while it was written (" + sys + ")";
+    default: return sys;
+    }
+}
+
 } // namespace
 
 bool writeFileAtomically(const std::string& requested, std::string_view bytes, std::string* refusal,
@@ -187,29 +210,36 @@ bool writeFileAtomically(const std::string& requested, std::string_view bytes, s
         if (refusal) *refusal = requested + " " + why;
         return false;
     };
+    // The system would not write it: why, and that an old file is whole.
+    bool existed = false;
+    auto fail = [&](const std::string& why) {
+        logLine("Cannot save " + requested + ": " + why);
+        if (refusal) *refusal = "Cannot save " + requested + ": " + why + (existed ? ". It was left as it is." : ".");
+        return false;
+    };
     // Only a regular file is replaced (or a new one made): the rename would
     // put the file in the place of a pipe, a device or whatever else the
     // name stands for, which is then gone.
     const std::optional<std::string> behind = fileBehindLinks(requested);
     if (!behind) return refuse("is a loop of symbolic links: it was left as it is.");
     const std::string path = *behind;
+    std::string folder = folderOf(path);
+    const std::string name = lastComponent(path);
+    if (folder.empty()) folder = ".";
+    struct stat old {};
+    if (::lstat(path.c_str(), &old) == 0) {
+        if (!S_ISREG(old.st_mode))
+            return refuse("is not a regular file (a pipe, a device or a folder): it was left as it is.");
+        existed = true;
+    } else if (errno != ENOENT) {
+        return fail(whyNotWritten(errno, folder));
+    }
+    if (name.empty()) return fail("it names no file, only a folder");
     {
         struct stat st {};
-        if (::lstat(path.c_str(), &st) == 0) {
-            if (!S_ISREG(st.st_mode))
-                return refuse("is not a regular file (a pipe, a device or a folder): it was left as it is.");
-        } else if (errno != ENOENT) {
-            logLine("Cannot save over " + path + ": " + std::strerror(errno));
-            return false;
-        }
+        if (::stat(folder.c_str(), &st) != 0) return fail(whyNotWritten(errno, folder));
+        if (!S_ISDIR(st.st_mode)) return fail(whyNotWritten(ENOTDIR, folder));
     }
-    std::string folder = folderOf(path);
-    std::string name = lastComponent(path);
-    if (name.empty()) {
-        logLine("Cannot write a file without a name: " + path);
-        return false;
-    }
-    if (folder.empty()) folder = ".";
 
     // One save of the file at a time, from the last look at it to the rename.
     SaveLock lock;
@@ -237,13 +267,9 @@ bool writeFileAtomically(const std::string& requested, std::string_view bytes, s
                       "XXXXXX";
     // mkstemp creates the file for its owner only (0600), whatever the umask.
     int fd = ::mkstemp(tmp.data());
-    if (fd < 0) {
-        logLine("Cannot create a temporary file beside " + path + ": " + std::strerror(errno));
-        return false;
-    }
+    if (fd < 0) return fail(whyNotWritten(errno, folder));
     // A file written over keeps its permissions; a new one stays private.
-    struct stat old {};
-    if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ::fchmod(fd, old.st_mode & 07777);
+    if (existed) ::fchmod(fd, old.st_mode & 07777);
 
     bool ok = true;
     int err = 0;
@@ -271,8 +297,7 @@ bool writeFileAtomically(const std::string& requested, std::string_view bytes, s
     if (!ok || !lastLook.empty()) {
         ::unlink(tmp.c_str());
         if (!lastLook.empty()) return refuse(lastLook);
-        logLine("Cannot write " + path + ": " + std::strerror(err));
-        return false;
+        return fail(whyNotWritten(err, folder));
     }
     syncFolder(folder);
     return true;

@@ -38,18 +38,24 @@ using SaveCheck = std::function<std::string()>;
 // the folder is then synced so the rename itself survives a crash. A path
 // that is a symbolic link writes the file it points to. A new file is
 // readable by its owner only; a file written over keeps its permissions.
-// The whole save holds the file's save lock (SaveLock), waiting for another
-// save of the same file to end first; with the lock held, the temporary
-// files an interrupted save left beside the file are removed (no other
-// save can be writing one), and `check` is asked before the writing and
-// again before the rename. Only a regular file is written over: a path that
-// names anything else (a pipe, a device, a folder, a link to one, a loop of
-// links) is refused and left as it is, and `refusal` then says so in words
-// for the user, naming the path; so does a refusal of `check`, and a save
-// that another one kept waiting too long. False (the old file untouched, no
-// temporary file of this save left) on any failure; the reason is logged.
+// The whole save holds the file's save lock (SaveLock), waiting
+// for another save of the same file to end first; with the lock held, the
+// temporary files an interrupted save left beside the file are removed (no
+// other save can be writing one), and `check` is asked before the writing
+// and again before the rename. Only a regular file is written over: a path
+// that names anything else (a pipe, a device, a folder, a link to one, a
+// loop of links) is refused and left as it is. False (the old file
+// untouched, no temporary file of this save left) on any failure; the
+// reason is logged, and `refusal` then says it in words for the user,
+// naming the path: a refusal of `check`, a save that another one kept
+// waiting too long, or why the system would not write
+// (a folder that can't be written or is missing, a full disk, ...).
 bool writeFileAtomically(const std::string& path, std::string_view bytes, std::string* refusal = nullptr,
                          const SaveCheck& check = {});
+
+// What a failed save shows: "Failed to save file.", then a blank line and
+// the reason writeFileAtomically gave, when it gave one.
+std::string failedToSave(const std::string& refusal);
 
 // The temporary file names a save of `path` uses: ".<name>.t1save-XXXXXX"
 // in the same folder, a mark no person or other program is likely to give

@@ -149,7 +149,9 @@ TEST_F(DriverTest, RefusalsExitTwoAndSayWhy) {
         {{"--set", "T1139.line1=1"}, "You cannot directly add a child form (MOTOR, T1139 or T1175)."},
         {{"--set", "T4.box14=100000000000000000000"}, "Amount in this field can't be more than 999,999,999.99."},
         {{"--set", "ID.last_name=" + std::string(4001, 'a')}, "Text in this field can't be longer than 4,000 characters."},
-        {{"--set", "T4.box14=1", "--save", "/no/such/folder/a.X24"}, "Failed to save file."},
+        {{"--set", "T4.box14=1", "--save", "/no/such/folder/a.X24"},
+         "Failed to save file.\n\nCannot save /no/such/folder/a.X24: the folder /no/such/folder does not exist (No "
+         "such file or directory).\n"},
         {{"--bogus"}, "Unknown argument"},
         // The application's refusals hold: no marital status, no couple.
         {{"--couple", "--set", "ID.dec31_province=ON", "--get", "T4@2.box14"}, "Enter your marital status on form ID."},
