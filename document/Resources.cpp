@@ -253,7 +253,7 @@ bool writeFileAtomically(const std::string& requested, std::string_view bytes, s
         // what an interrupted one left.
         removeStaleTemporaries(folder, name);
         break;
-    case SaveLock::Outcome::NoLockFile: break;   // only this save's own temporary is ever removed
+    case SaveLock::Outcome::NoLock: return fail(lock.fault());
     case SaveLock::Outcome::Busy:
         if (told) info("");
         return refuse("is being saved by another window or program: it was left as it is. Save again once that "
@@ -268,8 +268,13 @@ bool writeFileAtomically(const std::string& requested, std::string_view bytes, s
     // mkstemp creates the file for its owner only (0600), whatever the umask.
     int fd = ::mkstemp(tmp.data());
     if (fd < 0) return fail(whyNotWritten(errno, folder));
-    // A file written over keeps its permissions; a new one stays private.
-    if (existed) ::fchmod(fd, old.st_mode & 07777);
+    // A file written over keeps its permissions and its group (where the
+    // user may give it that group: one they belong to); a new one stays
+    // private. The group first: changing it may clear a mode bit.
+    if (existed) {
+        if (old.st_gid != ::getegid()) (void)!::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+        ::fchmod(fd, old.st_mode & 07777);
+    }
 
     bool ok = true;
     int err = 0;
@@ -341,13 +346,14 @@ std::string saveLockFileOf(const std::string& path) { return besideAs(path, ".sa
 namespace {
 
 // Opens a regular file without following a link or waiting on a pipe;
-// -1 when it is not one (or cannot be opened).
+// -1 when it is not one (errno EINVAL) or cannot be opened.
 int openRegular(const std::string& path, int flags, mode_t mode = 0) {
     const int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW, mode);
     if (fd < 0) return -1;
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
+        errno = EINVAL;
         return -1;
     }
     return fd;
@@ -372,21 +378,51 @@ Locked tryLock(int fd) {
 struct LockTaken {
     int fd = -1;
     Locked how = Locked::No;   // No: no lock file could be opened or locked
+    int err = 0;               // (No) what the system said
 };
 
-// Takes the lock on the lock file at `lock` (made for its owner only, never
-// through a link), trying again every little while until `until` when
-// another holds it; `waiting` is called once, when it has to wait.
+// Who may open a lock file that is made: its mode bits (exactly these,
+// whatever the umask) and its group (none: the folder's rule).
+struct LockFileKind {
+    mode_t mode = 0600;
+    gid_t group = static_cast<gid_t>(-1);
+};
+
+// Opens the lock file at `lock`, making it when there is none; another
+// user's that this one may only read is opened for reading, which is
+// enough to lock it.
+int openLockFile(const std::string& lock, const LockFileKind& kind) {
+    int fd = openRegular(lock, O_RDWR | O_CREAT | O_EXCL, kind.mode);
+    if (fd >= 0) {
+        // The group first: changing it may clear a mode bit.
+        if (kind.group != static_cast<gid_t>(-1) && kind.group != ::getegid())
+            (void)!::fchown(fd, static_cast<uid_t>(-1), kind.group);
+        ::fchmod(fd, kind.mode);
+        return fd;
+    }
+    if (errno != EEXIST) return -1;
+    fd = openRegular(lock, O_RDWR);
+    if (fd < 0 && errno == EACCES) fd = openRegular(lock, O_RDONLY);
+    return fd;
+}
+
+// Takes the lock on the lock file at `lock` (never through a link), trying
+// again every little while until `until` when another holds it; `waiting`
+// is called once, when it has to wait.
 LockTaken lockAt(const std::string& lock, std::chrono::steady_clock::time_point until,
-                 const std::function<void()>& waiting) {
+                 const std::function<void()>& waiting, const LockFileKind& kind = {}) {
     using Clock = std::chrono::steady_clock;
     bool told = false;
+    int err = 0;
     // The lock file may be removed by the holder between our open and our
     // lock: the lock then holds a file no one else finds, and is taken again.
     for (int tries = 0; tries < 8 || Clock::now() < until; ++tries) {
-        int fd = openRegular(lock, O_RDWR | O_CREAT, 0600);
-        if (fd < 0 && errno == EACCES) fd = openRegular(lock, O_RDONLY);   // another user's
-        if (fd < 0) return {};
+        int fd = openLockFile(lock, kind);
+        if (fd < 0) {
+            err = errno;
+            if (err == ENOENT) continue;   // removed between two looks
+            return {-1, Locked::No, err};
+        }
         Locked l = tryLock(fd);
         while (l == Locked::Held && Clock::now() < until) {
             if (!told && waiting) {
@@ -396,17 +432,37 @@ LockTaken lockAt(const std::string& lock, std::chrono::steady_clock::time_point 
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
             l = tryLock(fd);
         }
+        err = l == Locked::No ? errno : 0;
         if (l == Locked::Yes && !stillNamed(fd, lock)) {
             ::close(fd);
             continue;
         }
         if (l != Locked::Yes) {
             ::close(fd);
-            return {-1, l};
+            return {-1, l, err};
         }
         return {fd, Locked::Yes};
     }
-    return {};
+    return {-1, Locked::No, err};
+}
+
+// What stands in the way of the save lock file at `lock`, in words for the
+// user: what the name stands for, or why none could be made.
+std::string lockFault(const std::string& lock, int err) {
+    std::string folder = folderOf(lock);
+    if (folder.empty()) folder = ".";
+    struct stat st {};
+    if (::lstat(lock.c_str(), &st) != 0) return whyNotWritten(err, folder);
+    std::string what;
+    if (S_ISDIR(st.st_mode)) what = "is a folder";
+    else if (S_ISLNK(st.st_mode)) what = "is a symbolic link";
+    else if (S_ISFIFO(st.st_mode)) what = "is a pipe";
+    else if (!S_ISREG(st.st_mode)) what = "is not a regular file";
+    else if (err == EACCES || err == EPERM) what = "is a file you may not open (" + std::string(std::strerror(err)) + ")";
+    else if (err == 0) what = "was made and removed again and again while it was locked";
+    else what = "can't be locked (" + std::string(std::strerror(err)) + ")";
+    return lastComponent(lock) + " beside it, which keeps two saves of the file apart, " + what +
+           ": remove it, or save under another name";
 }
 
 // Lets go of a lock taken by lockAt (or on the file itself: no lock path).
@@ -465,8 +521,18 @@ void FileLock::release() {
 SaveLock::Outcome SaveLock::take(const std::string& path, std::chrono::milliseconds wait,
                                  const std::function<void()>& waiting) {
     release();
-    const std::string lock = saveLockFileOf(fileBehindLinks(path).value_or(path));
-    const LockTaken taken = lockAt(lock, std::chrono::steady_clock::now() + wait, waiting);
+    fault_.clear();
+    const std::string file = fileBehindLinks(path).value_or(path);
+    const std::string lock = saveLockFileOf(file);
+    // Whoever may write the file may lock it, and no one else.
+    LockFileKind kind;
+    struct stat st {};
+    if (::stat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+        if (st.st_mode & S_IWGRP) kind.mode |= 0060;
+        if (st.st_mode & S_IWOTH) kind.mode |= 0006;
+        kind.group = st.st_gid;
+    }
+    const LockTaken taken = lockAt(lock, std::chrono::steady_clock::now() + wait, waiting, kind);
     if (taken.how == Locked::Yes) {
         fd_ = taken.fd;
         lockPath_ = lock;
@@ -476,8 +542,9 @@ SaveLock::Outcome SaveLock::take(const std::string& path, std::chrono::milliseco
         logLine("Another save of " + path + " still holds " + lock);
         return Outcome::Busy;
     }
-    logLine("No save lock can be made beside " + path + ": saved without it");
-    return Outcome::NoLockFile;
+    fault_ = lockFault(lock, taken.err);
+    logLine("No save lock for " + path + ": " + fault_);
+    return Outcome::NoLock;
 }
 
 void SaveLock::release() { letGo(fd_, lockPath_); }

@@ -621,6 +621,24 @@ TEST_F(HostileFileTest, ASaveWaitsForAnotherSaveOfTheFileAndLeavesItsTemporaryFi
         EXPECT_EQ(second.take(a, std::chrono::milliseconds(50)), SaveLock::Outcome::Taken);
     }
     EXPECT_EQ(folderNames(), std::vector<std::string>{});
+    // The lock file is for whoever may write the file: the file's group, and
+    // read and write for each class of users that may write it, never for
+    // one that may only read it.
+    {
+        spit(a, "a return");
+        const gid_t group = ::geteuid() == 0 ? 61000 : ::getegid();
+        ASSERT_EQ(::chown(a.c_str(), static_cast<uid_t>(-1), group), 0);
+        for (const auto& [file, lock] : {std::pair<mode_t, mode_t>{0664, 0660}, {0644, 0600}, {0666, 0666}}) {
+            ASSERT_EQ(::chmod(a.c_str(), file), 0);
+            SaveLock held;
+            ASSERT_EQ(held.take(a), SaveLock::Outcome::Taken);
+            EXPECT_EQ(modeOf(saveLockFileOf(a)), lock) << std::oct << file;
+            struct stat st {};
+            ASSERT_EQ(::stat(saveLockFileOf(a).c_str(), &st), 0);
+            EXPECT_EQ(st.st_gid, group);
+        }
+        std::filesystem::remove(a);
+    }
 
     // Another program is saving the file: its temporary file is half
     // written when this save starts. This one waits, and removes nothing of
