@@ -118,7 +118,7 @@ bool exportForm(const std::string& form, int copyIndex) {
     if (!path) return false;
     std::string refusal;
     if (!writeFileAtomically(*path, exportText(*copy, templ), &refusal)) {
-        MsgBox(refusal.empty() ? std::string("Failed to save file.") : "Failed to save file.\n\n" + refusal);
+        MsgBox(failedToSave(refusal));
         return false;
     }
     return true;

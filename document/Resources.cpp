@@ -118,12 +118,22 @@ std::optional<std::string> savedName(const std::string& chosen, const std::strin
     return path;
 }
 
+namespace {
+// The mark of a save's temporary file, after ".<name>.": mkstemp's six
+// letters and digits follow it.
+constexpr std::string_view kTemporaryMark = "t1save-";
+} // namespace
+
 bool isSaveTemporaryOf(const std::string& name, const std::string& candidate) {
-    const std::string head = "." + name + ".";
+    const std::string head = "." + name + "." + std::string(kTemporaryMark);
     if (candidate.size() != head.size() + 6 || candidate.compare(0, head.size(), head) != 0) return false;
     for (size_t i = head.size(); i < candidate.size(); ++i)
         if (!std::isalnum(static_cast<unsigned char>(candidate[i]))) return false;
     return true;
+}
+
+std::string failedToSave(const std::string& refusal) {
+    return refusal.empty() ? std::string("Failed to save file.") : "Failed to save file.\n\n" + refusal;
 }
 
 namespace {
@@ -172,6 +182,25 @@ void syncFolder(const std::string& folder) {
     ::close(fd);
 }
 
+// Why the system would not write a file in `folder`, in words for the user,
+// with the system's own words after them.
+std::string whyNotWritten(int err, const std::string& folder) {
+    const std::string sys = std::strerror(err);
+    switch (err) {
+    case EACCES:
+    case EPERM: return "you may not write in the folder " + folder + " (" + sys + ")";
+    case EROFS: return "the folder " + folder + " is on a disk that can't be written (" + sys + ")";
+    case ENOENT: return "the folder " + folder + " does not exist (" + sys + ")";
+    case ENOTDIR: return "a part of the folder's path " + folder + " is not a folder (" + sys + ")";
+    case ENOSPC: return "the disk is full (" + sys + ")";
+    case EDQUOT: return "your share of the disk is used up (" + sys + ")";
+    case EFBIG: return "the file would be larger than this disk or your limits allow (" + sys + ")";
+    case ENAMETOOLONG: return "the name is too long for this disk (" + sys + ")";
+    case EIO: return "the disk failed while it was written (" + sys + ")";
+    default: return sys;
+    }
+}
+
 } // namespace
 
 bool writeFileAtomically(const std::string& requested, std::string_view bytes, std::string* refusal,
@@ -181,29 +210,36 @@ bool writeFileAtomically(const std::string& requested, std::string_view bytes, s
         if (refusal) *refusal = requested + " " + why;
         return false;
     };
+    // The system would not write it: why, and that an old file is whole.
+    bool existed = false;
+    auto fail = [&](const std::string& why) {
+        logLine("Cannot save " + requested + ": " + why);
+        if (refusal) *refusal = "Cannot save " + requested + ": " + why + (existed ? ". It was left as it is." : ".");
+        return false;
+    };
     // Only a regular file is replaced (or a new one made): the rename would
     // put the file in the place of a pipe, a device or whatever else the
     // name stands for, which is then gone.
     const std::optional<std::string> behind = fileBehindLinks(requested);
     if (!behind) return refuse("is a loop of symbolic links: it was left as it is.");
     const std::string path = *behind;
+    std::string folder = folderOf(path);
+    const std::string name = lastComponent(path);
+    if (folder.empty()) folder = ".";
+    struct stat old {};
+    if (::lstat(path.c_str(), &old) == 0) {
+        if (!S_ISREG(old.st_mode))
+            return refuse("is not a regular file (a pipe, a device or a folder): it was left as it is.");
+        existed = true;
+    } else if (errno != ENOENT) {
+        return fail(whyNotWritten(errno, folder));
+    }
+    if (name.empty()) return fail("it names no file, only a folder");
     {
         struct stat st {};
-        if (::lstat(path.c_str(), &st) == 0) {
-            if (!S_ISREG(st.st_mode))
-                return refuse("is not a regular file (a pipe, a device or a folder): it was left as it is.");
-        } else if (errno != ENOENT) {
-            logLine("Cannot save over " + path + ": " + std::strerror(errno));
-            return false;
-        }
+        if (::stat(folder.c_str(), &st) != 0) return fail(whyNotWritten(errno, folder));
+        if (!S_ISDIR(st.st_mode)) return fail(whyNotWritten(ENOTDIR, folder));
     }
-    std::string folder = folderOf(path);
-    std::string name = lastComponent(path);
-    if (name.empty()) {
-        logLine("Cannot write a file without a name: " + path);
-        return false;
-    }
-    if (folder.empty()) folder = ".";
 
     // One save of the file at a time, from the last look at it to the rename.
     SaveLock lock;
@@ -217,7 +253,7 @@ bool writeFileAtomically(const std::string& requested, std::string_view bytes, s
         // what an interrupted one left.
         removeStaleTemporaries(folder, name);
         break;
-    case SaveLock::Outcome::NoLockFile: break;   // only this save's own temporary is ever removed
+    case SaveLock::Outcome::NoLock: return fail(lock.fault());
     case SaveLock::Outcome::Busy:
         if (told) info("");
         return refuse("is being saved by another window or program: it was left as it is. Save again once that "
@@ -227,16 +263,18 @@ bool writeFileAtomically(const std::string& requested, std::string_view bytes, s
     if (check)
         if (std::string why = check(); !why.empty()) return refuse(why);
 
-    std::string tmp = (folder == "/" ? folder : folder + "/") + "." + name + ".XXXXXX";
+    std::string tmp = (folder == "/" ? folder : folder + "/") + "." + name + "." + std::string(kTemporaryMark) +
+                      "XXXXXX";
     // mkstemp creates the file for its owner only (0600), whatever the umask.
     int fd = ::mkstemp(tmp.data());
-    if (fd < 0) {
-        logLine("Cannot create a temporary file beside " + path + ": " + std::strerror(errno));
-        return false;
+    if (fd < 0) return fail(whyNotWritten(errno, folder));
+    // A file written over keeps its permissions and its group (where the
+    // user may give it that group: one they belong to); a new one stays
+    // private. The group first: changing it may clear a mode bit.
+    if (existed) {
+        if (old.st_gid != ::getegid()) (void)!::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+        ::fchmod(fd, old.st_mode & 07777);
     }
-    // A file written over keeps its permissions; a new one stays private.
-    struct stat old {};
-    if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ::fchmod(fd, old.st_mode & 07777);
 
     bool ok = true;
     int err = 0;
@@ -264,8 +302,7 @@ bool writeFileAtomically(const std::string& requested, std::string_view bytes, s
     if (!ok || !lastLook.empty()) {
         ::unlink(tmp.c_str());
         if (!lastLook.empty()) return refuse(lastLook);
-        logLine("Cannot write " + path + ": " + std::strerror(err));
-        return false;
+        return fail(whyNotWritten(err, folder));
     }
     syncFolder(folder);
     return true;
@@ -309,13 +346,14 @@ std::string saveLockFileOf(const std::string& path) { return besideAs(path, ".sa
 namespace {
 
 // Opens a regular file without following a link or waiting on a pipe;
-// -1 when it is not one (or cannot be opened).
+// -1 when it is not one (errno EINVAL) or cannot be opened.
 int openRegular(const std::string& path, int flags, mode_t mode = 0) {
     const int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW, mode);
     if (fd < 0) return -1;
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
+        errno = EINVAL;
         return -1;
     }
     return fd;
@@ -340,21 +378,51 @@ Locked tryLock(int fd) {
 struct LockTaken {
     int fd = -1;
     Locked how = Locked::No;   // No: no lock file could be opened or locked
+    int err = 0;               // (No) what the system said
 };
 
-// Takes the lock on the lock file at `lock` (made for its owner only, never
-// through a link), trying again every little while until `until` when
-// another holds it; `waiting` is called once, when it has to wait.
+// Who may open a lock file that is made: its mode bits (exactly these,
+// whatever the umask) and its group (none: the folder's rule).
+struct LockFileKind {
+    mode_t mode = 0600;
+    gid_t group = static_cast<gid_t>(-1);
+};
+
+// Opens the lock file at `lock`, making it when there is none; another
+// user's that this one may only read is opened for reading, which is
+// enough to lock it.
+int openLockFile(const std::string& lock, const LockFileKind& kind) {
+    int fd = openRegular(lock, O_RDWR | O_CREAT | O_EXCL, kind.mode);
+    if (fd >= 0) {
+        // The group first: changing it may clear a mode bit.
+        if (kind.group != static_cast<gid_t>(-1) && kind.group != ::getegid())
+            (void)!::fchown(fd, static_cast<uid_t>(-1), kind.group);
+        ::fchmod(fd, kind.mode);
+        return fd;
+    }
+    if (errno != EEXIST) return -1;
+    fd = openRegular(lock, O_RDWR);
+    if (fd < 0 && errno == EACCES) fd = openRegular(lock, O_RDONLY);
+    return fd;
+}
+
+// Takes the lock on the lock file at `lock` (never through a link), trying
+// again every little while until `until` when another holds it; `waiting`
+// is called once, when it has to wait.
 LockTaken lockAt(const std::string& lock, std::chrono::steady_clock::time_point until,
-                 const std::function<void()>& waiting) {
+                 const std::function<void()>& waiting, const LockFileKind& kind = {}) {
     using Clock = std::chrono::steady_clock;
     bool told = false;
+    int err = 0;
     // The lock file may be removed by the holder between our open and our
     // lock: the lock then holds a file no one else finds, and is taken again.
     for (int tries = 0; tries < 8 || Clock::now() < until; ++tries) {
-        int fd = openRegular(lock, O_RDWR | O_CREAT, 0600);
-        if (fd < 0 && errno == EACCES) fd = openRegular(lock, O_RDONLY);   // another user's
-        if (fd < 0) return {};
+        int fd = openLockFile(lock, kind);
+        if (fd < 0) {
+            err = errno;
+            if (err == ENOENT) continue;   // removed between two looks
+            return {-1, Locked::No, err};
+        }
         Locked l = tryLock(fd);
         while (l == Locked::Held && Clock::now() < until) {
             if (!told && waiting) {
@@ -364,17 +432,37 @@ LockTaken lockAt(const std::string& lock, std::chrono::steady_clock::time_point 
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
             l = tryLock(fd);
         }
+        err = l == Locked::No ? errno : 0;
         if (l == Locked::Yes && !stillNamed(fd, lock)) {
             ::close(fd);
             continue;
         }
         if (l != Locked::Yes) {
             ::close(fd);
-            return {-1, l};
+            return {-1, l, err};
         }
         return {fd, Locked::Yes};
     }
-    return {};
+    return {-1, Locked::No, err};
+}
+
+// What stands in the way of the save lock file at `lock`, in words for the
+// user: what the name stands for, or why none could be made.
+std::string lockFault(const std::string& lock, int err) {
+    std::string folder = folderOf(lock);
+    if (folder.empty()) folder = ".";
+    struct stat st {};
+    if (::lstat(lock.c_str(), &st) != 0) return whyNotWritten(err, folder);
+    std::string what;
+    if (S_ISDIR(st.st_mode)) what = "is a folder";
+    else if (S_ISLNK(st.st_mode)) what = "is a symbolic link";
+    else if (S_ISFIFO(st.st_mode)) what = "is a pipe";
+    else if (!S_ISREG(st.st_mode)) what = "is not a regular file";
+    else if (err == EACCES || err == EPERM) what = "is a file you may not open (" + std::string(std::strerror(err)) + ")";
+    else if (err == 0) what = "was made and removed again and again while it was locked";
+    else what = "can't be locked (" + std::string(std::strerror(err)) + ")";
+    return lastComponent(lock) + " beside it, which keeps two saves of the file apart, " + what +
+           ": remove it, or save under another name";
 }
 
 // Lets go of a lock taken by lockAt (or on the file itself: no lock path).
@@ -433,8 +521,18 @@ void FileLock::release() {
 SaveLock::Outcome SaveLock::take(const std::string& path, std::chrono::milliseconds wait,
                                  const std::function<void()>& waiting) {
     release();
-    const std::string lock = saveLockFileOf(fileBehindLinks(path).value_or(path));
-    const LockTaken taken = lockAt(lock, std::chrono::steady_clock::now() + wait, waiting);
+    fault_.clear();
+    const std::string file = fileBehindLinks(path).value_or(path);
+    const std::string lock = saveLockFileOf(file);
+    // Whoever may write the file may lock it, and no one else.
+    LockFileKind kind;
+    struct stat st {};
+    if (::stat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+        if (st.st_mode & S_IWGRP) kind.mode |= 0060;
+        if (st.st_mode & S_IWOTH) kind.mode |= 0006;
+        kind.group = st.st_gid;
+    }
+    const LockTaken taken = lockAt(lock, std::chrono::steady_clock::now() + wait, waiting, kind);
     if (taken.how == Locked::Yes) {
         fd_ = taken.fd;
         lockPath_ = lock;
@@ -444,8 +542,9 @@ SaveLock::Outcome SaveLock::take(const std::string& path, std::chrono::milliseco
         logLine("Another save of " + path + " still holds " + lock);
         return Outcome::Busy;
     }
-    logLine("No save lock can be made beside " + path + ": saved without it");
-    return Outcome::NoLockFile;
+    fault_ = lockFault(lock, taken.err);
+    logLine("No save lock for " + path + ": " + fault_);
+    return Outcome::NoLock;
 }
 
 void SaveLock::release() { letGo(fd_, lockPath_); }

@@ -37,22 +37,29 @@ using SaveCheck = std::function<std::string()>;
 // it over `path`, so the old file stays whole until the new one is complete;
 // the folder is then synced so the rename itself survives a crash. A path
 // that is a symbolic link writes the file it points to. A new file is
-// readable by its owner only; a file written over keeps its permissions.
-// The whole save holds the file's save lock (SaveLock), waiting for another
-// save of the same file to end first; with the lock held, the temporary
-// files an interrupted save left beside the file are removed (no other
-// save can be writing one), and `check` is asked before the writing and
-// again before the rename. Only a regular file is written over: a path that
-// names anything else (a pipe, a device, a folder, a link to one, a loop of
-// links) is refused and left as it is, and `refusal` then says so in words
-// for the user, naming the path; so does a refusal of `check`, and a save
-// that another one kept waiting too long. False (the old file untouched, no
-// temporary file of this save left) on any failure; the reason is logged.
+// readable by its owner only; a file written over keeps its permissions and
+// its group. The whole save holds the file's save lock (SaveLock), waiting
+// for another save of the same file to end first; with the lock held, the
+// temporary files an interrupted save left beside the file are removed (no
+// other save can be writing one), and `check` is asked before the writing
+// and again before the rename. Only a regular file is written over: a path
+// that names anything else (a pipe, a device, a folder, a link to one, a
+// loop of links) is refused and left as it is. False (the old file
+// untouched, no temporary file of this save left) on any failure; the
+// reason is logged, and `refusal` then says it in words for the user,
+// naming the path: a refusal of `check`, a save that another one kept
+// waiting too long, no lock to be had, or why the system would not write
+// (a folder that can't be written or is missing, a full disk, ...).
 bool writeFileAtomically(const std::string& path, std::string_view bytes, std::string* refusal = nullptr,
                          const SaveCheck& check = {});
 
-// The temporary file names a save of `path` uses: ".<name>.XXXXXX" in the
-// same folder. True when `candidate` (a name, no folder) is one of them.
+// What a failed save shows: "Failed to save file.", then a blank line and
+// the reason writeFileAtomically gave, when it gave one.
+std::string failedToSave(const std::string& refusal);
+
+// The temporary file names a save of `path` uses: ".<name>.t1save-XXXXXX"
+// in the same folder, a mark no person or other program is likely to give
+// a file. True when `candidate` (a name, no folder) is one of them.
 bool isSaveTemporaryOf(const std::string& name, const std::string& candidate);
 
 // How long a save waits for another save of the same file to end: far
@@ -61,20 +68,25 @@ inline constexpr std::chrono::seconds kSaveLockWait{20};
 
 // The advisory lock (flock) a save holds from its last look at the file to
 // the rename, so that two saves of one file, by this program or another
-// (t1calc, a second window), never overlap: the second waits, then finds
-// the file changed and is refused. It is held on a lock file beside the
-// file, ".<name>.save-lock", made for its owner only and never through a
-// link, and removed by the holder when it lets go; the system lets go of it
-// when the process ends, a crash included, and one a crash left is only a
-// name, used again. It is not the document's lock (FileLock), which a
-// window holds as long as the file is open: a second window must still be
-// able to save.
+// (t1calc, a second window, another user who may write the file), never
+// overlap: the second waits, then finds the file changed and is refused.
+// It is held on a lock file beside the file, ".<name>.save-lock", made with
+// the group of the file and read and write for each class of users who may
+// write the file (the owner always), so whoever may save the file can lock
+// it and no one else can; it is never opened through a link nor in a way
+// that waits on a pipe. A save whose lock name stands for something else (a
+// folder, a link, a pipe, a file the user may not open) is refused, naming
+// it, rather than going on unlocked. The holder removes the lock file when
+// it lets go; the system lets go of the lock when the process ends, a crash
+// included, and a lock file a crash left is only a name, used again. It is
+// not the document's lock (FileLock), which a window holds as long as the
+// file is open: a second window must still be able to save.
 class SaveLock {
 public:
     enum class Outcome {
         Taken,
-        Busy,         // another save held it past the wait
-        NoLockFile,   // none can be made there (the save goes on without it)
+        Busy,     // another save held it past the wait
+        NoLock,   // the lock file cannot be made, opened or locked (fault() says why)
     };
     SaveLock() = default;
     SaveLock(const SaveLock&) = delete;
@@ -87,10 +99,13 @@ public:
                  const std::function<void()>& waiting = {});
     bool held() const { return fd_ >= 0; }
     void release();
+    // After NoLock: what stood in the way, in words for the user.
+    const std::string& fault() const { return fault_; }
 
 private:
     int fd_ = -1;
     std::string lockPath_;
+    std::string fault_;
 };
 
 // The save lock file of a file: ".<name>.save-lock" in the same folder.

@@ -239,7 +239,7 @@ bool writeXML(const std::string& path, ChangedElsewhere changed) {
     // t1calc) and landed first makes this one a change of someone else's.
     const SaveCheck unchanged = [&]() -> std::string { return changedSince(expected) ? kChanged : ""; };
     if (bytes.empty() || !writeFileAtomically(path, bytes, &refusal, unchanged)) {
-        MsgBox(refusal.empty() ? std::string("Failed to save file.") : "Failed to save file.\n\n" + refusal);
+        MsgBox(failedToSave(refusal));
         return false;
     }
     if (thisWorkBook) {

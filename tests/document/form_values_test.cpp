@@ -101,6 +101,12 @@ TEST_F(FormValuesTest, ExportWritesTheTemplateWithTheValues) {
     EXPECT_FALSE(exportForm("T1", 0));
     EXPECT_EQ(ui->lastAlertBody(), "Please first go to the form to be exported.\n\nOnly following forms can be "
                                    "exported:\n\nS3A, T776, T1163, T1164, T1273, T1274, T2042, T2121, and T2125.");
+    // A file that can't be written says why.
+    const std::string nowhere = tmp.file("no/such/values.IO4");
+    ui->saveAnswers.push_back(nowhere);
+    EXPECT_FALSE(exportForm("T2125", 0));
+    EXPECT_EQ(ui->lastAlertBody(), "Failed to save file.\n\nCannot save " + nowhere + ": the folder " +
+                                       tmp.file("no/such") + " does not exist (No such file or directory).");
 }
 
 TEST_F(FormValuesTest, ImportReadsEachValueAfterTheTemplatesCharacter) {

@@ -12,7 +12,11 @@
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
+#include <iostream>
+#include <sched.h>
 #include <sys/file.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -588,13 +592,20 @@ TEST_F(HostileFileTest, TheLockHoldsWhenAnotherProgramSavesTheFile) {
     EXPECT_FALSE(othersMayLock(tmp.file("b.X24")));
 }
 
-TEST_F(HostileFileTest, ATemporaryFileAnInterruptedSaveLeftIsRemovedByTheNextSave) {
+TEST_F(HostileFileTest, ASaveRemovesOnlyTheTemporaryFilesOfItsOwnThatAnInterruptedSaveLeft) {
     const std::string a = tmp.file("a.X24");
-    spit(tmp.file(".a.X24.Xy12Zq"), "half a return");
-    spit(tmp.file(".a.X24.notes"), "not ours");          // not a save's name
-    spit(tmp.file(".b.X24.Xy12Zq"), "another file's");  // another file's save
+    spit(tmp.file(".a.X24.t1save-Xy12Zq"), "half a return");   // an interrupted save's
+    // Not a save's of this file: a person's copies, another program's
+    // temporary file, other names, another file's save.
+    spit(tmp.file(".a.X24.backup"), "a person's");
+    spit(tmp.file(".a.X24.copy01"), "a person's");
+    spit(tmp.file(".a.X24.Xy12Zq"), "another program's");
+    spit(tmp.file(".a.X24.notes"), "not ours");
+    spit(tmp.file(".b.X24.t1save-Xy12Zq"), "another file's");
     ASSERT_TRUE(thisWorkBook->saveTaxFileLocal(a));
-    EXPECT_EQ(folderNames(), (std::vector<std::string>{".a.X24.notes", ".b.X24.Xy12Zq", "a.X24"}));
+    EXPECT_EQ(folderNames(), (std::vector<std::string>{".a.X24.Xy12Zq", ".a.X24.backup", ".a.X24.copy01", ".a.X24.notes",
+                                                       ".b.X24.t1save-Xy12Zq", "a.X24"}));
+    EXPECT_EQ(slurp(tmp.file(".a.X24.backup")), "a person's");
 }
 
 TEST_F(HostileFileTest, ASaveWaitsForAnotherSaveOfTheFileAndLeavesItsTemporaryFileAlone) {
@@ -610,6 +621,24 @@ TEST_F(HostileFileTest, ASaveWaitsForAnotherSaveOfTheFileAndLeavesItsTemporaryFi
         EXPECT_EQ(second.take(a, std::chrono::milliseconds(50)), SaveLock::Outcome::Taken);
     }
     EXPECT_EQ(folderNames(), std::vector<std::string>{});
+    // The lock file is for whoever may write the file: the file's group, and
+    // read and write for each class of users that may write it, never for
+    // one that may only read it.
+    {
+        spit(a, "a return");
+        const gid_t group = ::geteuid() == 0 ? 61000 : ::getegid();
+        ASSERT_EQ(::chown(a.c_str(), static_cast<uid_t>(-1), group), 0);
+        for (const auto& [file, lock] : {std::pair<mode_t, mode_t>{0664, 0660}, {0644, 0600}, {0666, 0666}}) {
+            ASSERT_EQ(::chmod(a.c_str(), file), 0);
+            SaveLock held;
+            ASSERT_EQ(held.take(a), SaveLock::Outcome::Taken);
+            EXPECT_EQ(modeOf(saveLockFileOf(a)), lock) << std::oct << file;
+            struct stat st {};
+            ASSERT_EQ(::stat(saveLockFileOf(a).c_str(), &st), 0);
+            EXPECT_EQ(st.st_gid, group);
+        }
+        std::filesystem::remove(a);
+    }
 
     // Another program is saving the file: its temporary file is half
     // written when this save starts. This one waits, and removes nothing of
@@ -623,7 +652,7 @@ TEST_F(HostileFileTest, ASaveWaitsForAnotherSaveOfTheFileAndLeavesItsTemporaryFi
         ::close(ready[0]);
         SaveLock lock;
         if (lock.take(a) != SaveLock::Outcome::Taken) ::_exit(3);
-        const std::string theirs = tmp.file(".a.X24.Ab12Cd");
+        const std::string theirs = tmp.file(".a.X24.t1save-Ab12Cd");
         spit(theirs, "theirs, half written");
         (void)!::write(ready[1], "r", 1);
         for (int i = 0; i < 1000 && !holdsOpen(parent, saveLockFileOf(a)); ++i) ::usleep(10000);
@@ -641,6 +670,84 @@ TEST_F(HostileFileTest, ASaveWaitsForAnotherSaveOfTheFileAndLeavesItsTemporaryFi
     EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the other save's temporary file was removed under it";
     EXPECT_NE(slurp(a).find("Mine"), std::string::npos);
     EXPECT_EQ(folderNames(), std::vector<std::string>{"a.X24"});
+}
+
+TEST_F(HostileFileTest, AFailedSaveSaysWhy) {
+    // Each case is set up and saved in a process of its own, which may drop
+    // its privileges, mount a small disk of its own or lower its file size
+    // limit; a case that cannot be set up here is skipped.
+    const bool root = ::geteuid() == 0;
+    ASSERT_EQ(::chmod(tmp.path().c_str(), 0755), 0);
+    // A small disk of the process's own, seen by no other.
+    auto mountDisk = [](const std::string& at, unsigned long flags, const char* size) {
+        return ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+               ::mount("tmpfs", at.c_str(), "tmpfs", flags, size) == 0;
+    };
+    const std::string plain = tmp.file("plain"), ro = tmp.file("read-only"), rofs = tmp.file("read-only-disk"),
+                      full = tmp.file("full-disk"), big = tmp.file("big.X24");
+    spit(plain, "a file");
+    spit(big, "the old return");
+    for (const std::string& folder : {ro, rofs, full}) std::filesystem::create_directory(folder);
+    struct Case {
+        std::string path;
+        std::function<bool()> setUp;   // false: not possible here
+        std::string says;
+    };
+    const Case cases[] = {
+        {tmp.file("no/such/a.X24"), [] { return true; },
+         "the folder " + tmp.file("no/such") + " does not exist (No such file or directory)."},
+        {plain + "/a.X24", [] { return true; },
+         "a part of the folder's path " + plain + " is not a folder (Not a directory)."},
+        {ro + "/a.X24",
+         [&] {
+             // (Root may write anywhere: the save is made as another user.)
+             if (root) return ::setgid(61001) == 0 && ::setuid(61001) == 0;
+             return ::chmod(ro.c_str(), 0555) == 0 && ::access(ro.c_str(), W_OK) != 0;
+         },
+         "you may not write in the folder " + ro + " (Permission denied)."},
+        {rofs + "/a.X24", [&] { return mountDisk(rofs, MS_RDONLY, "size=64k"); },
+         "the folder " + rofs + " is on a disk that can't be written (Read-only file system)."},
+        {full + "/a.X24", [&] { return mountDisk(full, 0, "size=16k"); }, "the disk is full (No space left on device)."},
+        {big,
+         [] {
+             const rlimit small{4096, 4096};
+             return std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR && ::setrlimit(RLIMIT_FSIZE, &small) == 0;
+         },
+         "the file would be larger than this disk or your limits allow (File too large). It was left as it is."},
+    };
+    const std::string bytes(256 * 1024, 'x');
+    for (const Case& c : cases) {
+        int said[2];
+        ASSERT_EQ(::pipe(said), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(said[0]);
+            if (!c.setUp()) ::_exit(77);
+            std::string refusal;
+            const bool saved = writeFileAtomically(c.path, bytes, &refusal);
+            (void)!::write(said[1], refusal.data(), refusal.size());
+            ::_exit(saved ? 1 : 0);
+        }
+        ::close(said[1]);
+        std::string refusal;
+        char buf[512];
+        for (ssize_t n; (n = ::read(said[0], buf, sizeof buf)) > 0;) refusal.append(buf, static_cast<size_t>(n));
+        ::close(said[0]);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        if (WEXITSTATUS(status) == 77) {
+            std::cout << "(not set up here: " << c.says << ")\n";
+            continue;
+        }
+        EXPECT_EQ(WEXITSTATUS(status), 0) << c.path << " was saved";
+        EXPECT_EQ(refusal, "Cannot save " + c.path + ": " + c.says);
+    }
+    // What stood there is whole, and no temporary file is left.
+    EXPECT_EQ(slurp(big), "the old return");
+    EXPECT_EQ(folderNames(), (std::vector<std::string>{"big.X24", "full-disk", "plain", "read-only", "read-only-disk"}));
+    EXPECT_TRUE(std::filesystem::is_empty(ro));
 }
 
 TEST_F(HostileFileTest, AKillDuringASaveLoopLeavesTheOldOrTheNewFile) {

@@ -457,7 +457,9 @@ TEST_F(BadInputTest, ASaveThatCannotBeWrittenSaysSoAndKeepsTheDocumentUnsaved) {
     set("ID", "first_name", "Anne");
     thisWorkBook->saved = false;
     EXPECT_FALSE(thisWorkBook->saveTaxFileLocal(tmp.file("no/such/folder/a.X24")));
-    EXPECT_EQ(ui->lastAlertBody(), "Failed to save file.");
+    EXPECT_EQ(ui->lastAlertBody(), "Failed to save file.\n\nCannot save " + tmp.file("no/such/folder/a.X24") +
+                                       ": the folder " + tmp.file("no/such/folder") +
+                                       " does not exist (No such file or directory).");
     EXPECT_FALSE(thisWorkBook->saved);
     // No temporary file is left behind beside the target either.
     const std::string a = tmp.file("a.X24");

@@ -15,12 +15,18 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <grp.h>
+#include <optional>
+#include <sstream>
+#include <functional>
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -148,7 +154,9 @@ TEST_F(DriverTest, RefusalsExitTwoAndSayWhy) {
         {{"--set", "T1139.line1=1"}, "You cannot directly add a child form (MOTOR, T1139 or T1175)."},
         {{"--set", "T4.box14=100000000000000000000"}, "Amount in this field can't be more than 999,999,999.99."},
         {{"--set", "ID.last_name=" + std::string(4001, 'a')}, "Text in this field can't be longer than 4,000 characters."},
-        {{"--set", "T4.box14=1", "--save", "/no/such/folder/a.X24"}, "Failed to save file."},
+        {{"--set", "T4.box14=1", "--save", "/no/such/folder/a.X24"},
+         "Failed to save file.\n\nCannot save /no/such/folder/a.X24: the folder /no/such/folder does not exist (No "
+         "such file or directory).\n"},
         {{"--bogus"}, "Unknown argument"},
         // The application's refusals hold: no marital status, no couple.
         {{"--couple", "--set", "ID.dec31_province=ON", "--get", "T4@2.box14"}, "Enter your marital status on form ID."},
@@ -332,18 +340,31 @@ TEST(Executable, ExitStatusAndOutput) {
     EXPECT_NE(o.find("Unknown field: T4.box99"), std::string::npos);
 }
 
+// Whom a started t1calc runs as: a user and their one group.
+struct Credentials {
+    uid_t uid;
+    gid_t gid;
+};
+
 // A t1calc started on its own, its output (both streams) kept in a file.
 struct Started {
     pid_t pid = -1;
     std::string output;
     int status = -1;
 
-    Started(const std::vector<std::string>& args, const std::string& outputFile) : output(outputFile) {
+    Started(const std::vector<std::string>& args, const std::string& outputFile,
+            std::optional<Credentials> as = std::nullopt)
+        : output(outputFile) {
         std::vector<std::string> all{T1CALC_PATH};
         all.insert(all.end(), args.begin(), args.end());
         std::vector<char*> argv;
         for (std::string& a : all) argv.push_back(a.data());
         argv.push_back(nullptr);
+        // Until its exec the child holds every descriptor of this process
+        // (a lock the test holds included): the constructor returns once it
+        // has run t1calc, when the pipe's end closes with the rest.
+        int started[2];
+        if (::pipe2(started, O_CLOEXEC) != 0) return;
         pid = ::fork();
         if (pid == 0) {
             const int fd = ::open(outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -351,9 +372,16 @@ struct Started {
                 ::dup2(fd, 1);
                 ::dup2(fd, 2);
             }
+            if (as && (::setgroups(1, &as->gid) != 0 || ::setgid(as->gid) != 0 || ::setuid(as->uid) != 0))
+                ::_exit(126);
             ::execv(argv[0], argv.data());
             ::_exit(127);
         }
+        ::close(started[1]);
+        char none = 0;
+        while (::read(started[0], &none, 1) < 0 && errno == EINTR) {
+        }
+        ::close(started[0]);
     }
     int wait() {
         int st = 0;
@@ -414,6 +442,146 @@ TEST(Executable, OfTwoOverlappingSavesOfAReturnOneLandsAndTheOtherIsRefused) {
     for (const auto& e : std::filesystem::directory_iterator(tmp.path))
         if (e.path().extension() != ".txt") names.push_back(e.path().filename().string());
     EXPECT_EQ(names, std::vector<std::string>{"a.X24"});
+}
+
+// Eight t1calc processes open one return, each enter an amount of their own
+// in it and save it, all at once. Of saves that overlap one lands and the
+// others are refused; one that started after a save landed read that one's
+// amount and keeps it. So a save that exits 0 finds its amount in the file
+// at the end, and every other is refused, saying why.
+struct EightSaves {
+    static constexpr std::array<const char*, 8> kBoxes{"box14", "box16", "box17", "box18",
+                                                       "box20", "box22", "box44", "box46"};
+    std::vector<int> status;
+    std::vector<std::string> said;
+    std::vector<std::string> after;   // each box's amount at the end
+
+    EightSaves(const std::string& folder, const std::string& f,
+               const std::function<std::optional<Credentials>(int)>& as) {
+        std::vector<std::unique_ptr<Started>> savers;
+        for (int k = 0; k < 8; ++k)
+            savers.push_back(std::make_unique<Started>(
+                std::vector<std::string>{"--open", f, "--set", std::string("T4.") + kBoxes[k] + "=" + std::to_string(k + 1),
+                                         "--save", f},
+                folder + "/saver" + std::to_string(k) + ".txt", as(k)));
+        for (auto& s : savers) {
+            status.push_back(s->wait());
+            said.push_back(slurp(s->output));
+        }
+        std::vector<std::string> look{"--open", f};
+        for (const char* box : kBoxes) look.insert(look.end(), {"--get", std::string("T4.") + box});
+        Started reader(look, folder + "/look.txt");
+        EXPECT_EQ(reader.wait(), 0) << slurp(reader.output);
+        std::istringstream lines(slurp(reader.output));
+        for (std::string line; std::getline(lines, line);) after.push_back(line.substr(line.find('=') + 1));
+    }
+    // Every save landed with its amount kept, or was refused saying `refused`.
+    void expectNoneLost(const std::string& refused) const {
+        ASSERT_EQ(after.size(), kBoxes.size());
+        for (size_t k = 0; k < kBoxes.size(); ++k) {
+            if (status[k] == 0) {
+                EXPECT_EQ(after[k], std::to_string(k + 1) + ".00") << kBoxes[k] << " landed and was lost";
+            } else {
+                EXPECT_EQ(status[k], 2) << said[k];
+                EXPECT_EQ(said[k], refused);
+                EXPECT_EQ(after[k], "") << kBoxes[k] << " was refused but is in the file";
+            }
+        }
+    }
+};
+
+std::string refusedAsChanged(const std::string& f) {
+    return "Failed to save file.\n\n" + f +
+           " has been changed by another window or program since this return was opened or last saved there: it "
+           "was left as it is.\n";
+}
+
+TEST(Executable, EightOverlappingSavesLoseNothingWhateverStandsAtTheLockName) {
+    // Run as a user of no privilege, for whom a file of another's mode 0600 is
+    // one they may not open (as root, every file may be opened).
+    const std::optional<Credentials> saver =
+        ::geteuid() == 0 ? std::optional<Credentials>(Credentials{61001, 61001}) : std::nullopt;
+    TempFolder tmp;
+    ASSERT_FALSE(tmp.path.empty());
+    struct Kind {
+        const char* what;   // what stands at the lock name, as the refusal names it ("" : nothing)
+        std::function<void(const std::string& lock)> plant;
+        std::filesystem::file_type stands;
+    };
+    using Type = std::filesystem::file_type;
+    const Kind kinds[] = {
+        {"", [](const std::string&) {}, Type::not_found},
+        {"is a folder", [](const std::string& lock) { std::filesystem::create_directory(lock); }, Type::directory},
+        {"is a symbolic link", [](const std::string& lock) { std::filesystem::create_symlink("a.X24", lock); },
+         Type::symlink},
+        {"is a symbolic link", [](const std::string& lock) { std::filesystem::create_symlink("not-there", lock); },
+         Type::symlink},
+        {"is a pipe", [](const std::string& lock) { ASSERT_EQ(::mkfifo(lock.c_str(), 0600), 0); }, Type::fifo},
+        {"is a file you may not open (Permission denied)",
+         [](const std::string& lock) {
+             std::ofstream(lock) << "";
+             ::chmod(lock.c_str(), 0);
+         },
+         Type::regular},
+    };
+    if (saver) ASSERT_EQ(::chmod(tmp.path.c_str(), 0755), 0);   // (the saver reaches its folder)
+    int round = 0;
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(std::string("at the lock name: ") + (*kind.what ? kind.what : "nothing"));
+        const std::string folder = tmp.file("round" + std::to_string(round++));
+        ASSERT_TRUE(std::filesystem::create_directory(folder));
+        if (saver) ASSERT_EQ(::chown(folder.c_str(), saver->uid, saver->gid), 0);
+        const std::string f = folder + "/a.X24", lock = saveLockFileOf(f);
+        ASSERT_EQ(Started({"--set", "T4.employer_name1=Acme", "--save", f}, folder + "/start.txt", saver).wait(), 0)
+            << slurp(folder + "/start.txt");
+        kind.plant(lock);
+        if (!saver && kind.stands == Type::regular && ::access(lock.c_str(), R_OK) == 0)
+            continue;   // (a user who may open every file)
+
+        const EightSaves saves(folder, f, [&](int) { return saver; });
+        saves.expectNoneLost(*kind.what ? "Failed to save file.\n\nCannot save " + f + ": .a.X24.save-lock beside it, "
+                                              "which keeps two saves of the file apart, " + kind.what +
+                                              ": remove it, or save under another name. It was left as it is.\n"
+                                        : refusedAsChanged(f));
+        if (!*kind.what) EXPECT_GE(std::count(saves.status.begin(), saves.status.end(), 0), 1);
+        // What stood there stands as it was, and no link was followed.
+        EXPECT_EQ(std::filesystem::symlink_status(lock).type(), kind.stands);
+        EXPECT_FALSE(std::filesystem::exists(folder + "/not-there"));
+    }
+}
+
+TEST(Executable, EightOverlappingSavesByTwoUsersOfOneGroupLoseNothing) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root, to run t1calc as two users";
+    // A folder two users of one group share (2775: its files get its group),
+    // and a return the group may write.
+    constexpr gid_t kGroup = 61000;
+    const Credentials users[] = {{61001, kGroup}, {61002, kGroup}};
+    TempFolder tmp;
+    ASSERT_FALSE(tmp.path.empty());
+    ASSERT_EQ(::chmod(tmp.path.c_str(), 0755), 0);
+    const std::string folder = tmp.file("shared");
+    ASSERT_TRUE(std::filesystem::create_directory(folder));
+    ASSERT_EQ(::chown(folder.c_str(), 0, kGroup), 0);
+    ASSERT_EQ(::chmod(folder.c_str(), 02775), 0);
+    const std::string f = folder + "/a.X24";
+    for (int round = 0; round < 6; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        ASSERT_EQ(Started({"--set", "T4.employer_name1=Acme", "--save", f}, folder + "/start.txt", users[0]).wait(),
+                  0)
+            << slurp(folder + "/start.txt");
+        ASSERT_EQ(::chmod(f.c_str(), 0660), 0);
+        const EightSaves saves(folder, f, [&](int k) { return std::optional<Credentials>(users[k % 2]); });
+        saves.expectNoneLost(refusedAsChanged(f));
+        // The file stays one the group may write, whoever saved it last.
+        struct stat st {};
+        ASSERT_EQ(::stat(f.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0660u);
+        EXPECT_EQ(st.st_gid, kGroup);
+        ASSERT_EQ(::unlink(f.c_str()), 0);
+    }
+    // No lock file and no temporary file is left.
+    for (const auto& e : std::filesystem::directory_iterator(folder))
+        EXPECT_EQ(e.path().extension(), ".txt") << e.path();
 }
 
 } // namespace
