@@ -27,6 +27,7 @@
 #include "platform/Platform.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -770,6 +771,26 @@ TEST_F(Window, ThePageLoadsNothingFromTheNetworkAndLinksGoToTheBrowser) {
     EXPECT_TRUE(Harness::waitFor([&] { return !opened.empty(); }));
     EXPECT_EQ(opened, (std::vector<std::string>{"https://www.canada.ca/en.html"}));
     h.services().browser.scripted = [](const std::string&) {};
+}
+
+TEST_F(Window, AWindowCloseWhileTheModelIsBusyComesOnceItIsFree) {
+    thisWorkBook->saved = false;
+    h.answers = {2};   // Cancel: the window stays
+    {
+        Gate::Busy busy;   // as while an alert is up
+        for (int i = 0; i < 2; ++i) {
+            QCloseEvent e;
+            QCoreApplication::sendEvent(&h.window(), &e);
+            EXPECT_FALSE(e.isAccepted());
+        }
+        EXPECT_TRUE(h.alerts.empty());
+    }
+    // Then the close is asked once: the save question.
+    EXPECT_TRUE(Harness::waitFor([&] { return !h.alerts.empty(); }, 5000));
+    h.settle();
+    ASSERT_EQ(h.alerts.size(), 1u);
+    EXPECT_EQ(h.alerts[0].rfind("Do you want to save the changes you made to", 0), 0u) << h.alerts[0];
+    EXPECT_TRUE(h.window().isVisible());
 }
 
 TEST_F(Window, AReturnFileNamedOnTheCommandLineIsOpened) {
