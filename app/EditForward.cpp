@@ -135,23 +135,22 @@ void EditForward::eventDblclick(const std::string& name, const std::string&) {
     if (onDoubleClick) onDoubleClick(name);
 }
 
-void EditForward::processEvent(const std::string& name, const std::string& value, EditKind kind) {
+bool EditForward::processEvent(const std::string& name, const std::string& value, EditKind kind) {
     using namespace t1;
-    // A refused entry is pending: only that input may speak.
-    const platform::ScreenPlace& at = view_->place();
-    if (validation == 0 && !(savedForm == at.form && savedFormIndex == at.copy && savedFieldName == name))
-        return;
     FormData* copy = view_->currentCopy();
     FieldData* f = copy ? copy->field(name) : nullptr;
-    if (!f) return;
+    if (!f) return true;
+    // What the field holds already (the stored value shown again, an input
+    // tabbed through) is no entry: nothing is stored and it is not checked
+    // again, so a value the return holds can never trap the focus.
+    if (kind == EditKind::Input && value == view_->displayText(*f)) return true;
     // The page marks these read-only, but what the page says is not trusted:
     // an entry into a field the return fills in is dropped and the page
     // shows the stored value again.
     if (!typedByUser(*f)) {
         logLine("Entry into read-only field " + name + " of form " + view_->place().form + " refused");
-        view_->noteTyped(name, value);
-        view_->restoreValue();
-        return;
+        putBack(name, value);
+        return true;
     }
 
     const std::string old = f->dispValue;
@@ -160,35 +159,38 @@ void EditForward::processEvent(const std::string& name, const std::string& value
         RefusalWording wording(view_->place().form, rowLabel(name));
         accepted = applyUserEntry(*f, value, kind == EditKind::Select);
     }
+    // Nothing stays pending either way: a refused entry is not stored and
+    // the page shows what the return holds, so no command or navigation
+    // waits on it.
+    validation = 1;
+    validationError = false;
+    currValidField.clear();
     if (accepted) {
         const bool changed = f->dispValue != old;
-        currValidField.clear();
         refusedArmed_ = false;
         if (value != view_->displayText(*f, old)) view_->restoreValue();
         view_->refreshChart();
-        validation = 1;
-        validationError = false;
         if (changed) bookkeeping(*f, old);
-        return;
+        return true;
     }
-    currValidField = name;
-    validation = 0;
-    savedForm = view_->place().form;
-    savedFormIndex = view_->place().copy;
-    savedFieldName = name;
+    // Refused: the validator has shown its message. The stored value goes
+    // back on the page; an input gets the focus back.
+    putBack(name, value);
     if (kind == EditKind::Input) {
-        validationError = true;
+        savedForm = view_->place().form;
+        savedFormIndex = view_->place().copy;
+        savedFieldName = name;
         refusedArmed_ = true;
         refusedName_ = name;
         refusedText_ = value;
         timer_->start();
-    } else {
-        // A refused choice is undone: the select shows the stored value again.
-        view_->restoreValue();
-        validationError = false;
-        validation = 1;
-        currValidField.clear();
     }
+    return false;
+}
+
+void EditForward::putBack(const std::string& name, const std::string& value) {
+    view_->noteTyped(name, value);
+    view_->restoreValue();
 }
 
 void EditForward::bookkeeping(t1::FieldData& f, const std::string& old) {
@@ -200,15 +202,17 @@ void EditForward::bookkeeping(t1::FieldData& f, const std::string& old) {
     view_->documentChanged();
 }
 
-void EditForward::forceBlur() {
+bool EditForward::forceBlur() {
+    bool accepted = true;
     if (typed_) {
         typed_ = false;
         swallow_ = true;
         swallowName_ = typedName_;
         swallowText_ = typedText_;
-        processEvent(typedName_, typedText_, EditKind::Input);
+        accepted = processEvent(typedName_, typedText_, EditKind::Input);
     }
     view_->runPageFunction(QStringLiteral("forceBlur"));
+    return accepted;
 }
 
 void EditForward::setInputElementFocus(const std::string& name) {
@@ -220,7 +224,12 @@ void EditForward::setInputElementFocus(const std::string& name) {
     view_->flushPatch();
 }
 
-void EditForward::triggerTimer() { setInputElementFocus(savedFieldName); }
+void EditForward::triggerTimer() {
+    // Not on another form or copy, nor on a page still loading.
+    const platform::ScreenPlace& at = view_->place();
+    if (!accepting_ || at.form != savedForm || at.copy != savedFormIndex) return;
+    setInputElementFocus(savedFieldName);
+}
 
 bool EditForward::checkValue(t1::FieldData& f) {
     using namespace t1;

@@ -2,9 +2,10 @@
 // a form: the page reports the text being typed and, when the user leaves
 // an input or changes a select, the element's name and value; the entry is
 // checked, stored (the model recalculates what depends on it), the form
-// reacts, and the page and the chart are refreshed. A refused entry keeps
-// the focus until it is corrected or emptied; edits elsewhere are ignored
-// meanwhile.
+// reacts, and the page and the chart are refreshed. A refused entry is not
+// stored: the validator says why, the page shows the stored value again and
+// the input gets the focus back. Nothing stays pending, so no command waits
+// on it.
 #pragma once
 
 #include <QObject>
@@ -45,11 +46,13 @@ public:
     ~EditForward();
     EditBridge* bridge() { return &bridge_; }
 
-    // --- the refused-entry state ---
+    // --- the last refused input (it gets the focus back) ---
     std::string savedForm;
     int savedFormIndex = 0;
     std::string savedFieldName;
-    std::string currValidField;     // the input whose refused entry is pending, "" when none
+    // The input whose refused entry is pending: "" once an edit has been
+    // handled, as a refused entry never stays pending.
+    std::string currValidField;
     bool stopResponse2Blur = false; // while on, blur events are ignored
 
     // --- from the page ---
@@ -60,12 +63,13 @@ public:
 
     // What kind of page control an edit comes from.
     enum class EditKind { Input = 1, Select = 2 };
-    // The road of one edit.
-    void processEvent(const std::string& name, const std::string& value, EditKind kind);
+    // The road of one edit; false when the entry was refused.
+    bool processEvent(const std::string& name, const std::string& value, EditKind kind);
 
     // Commits the entry being typed at once (as if the user left the input)
-    // and makes the page give up its focus.
-    void forceBlur();
+    // and makes the page give up its focus; false when that entry was
+    // refused now.
+    bool forceBlur();
     // Puts the focus on the first input of that name (window to the front).
     void setInputElementFocus(const std::string& name);
     void triggerTimer();
@@ -107,6 +111,8 @@ private:
     std::string refusedName_, refusedText_;
 
     void bookkeeping(t1::FieldData& f, const std::string& old);
+    // The page shows the stored value of the input again.
+    void putBack(const std::string& name, const std::string& value);
     // The words of the row of the page's input of that name (its name when
     // the row has none).
     std::string rowLabel(const std::string& name) const;

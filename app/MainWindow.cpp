@@ -36,6 +36,7 @@
 #include <QMessageBox>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWebEngineView>
@@ -320,9 +321,19 @@ void MainWindow::selector(const std::string& form) { commands_->selector(form); 
 void MainWindow::showHelp(const QString& file) { commands_->showHelp(file); }
 
 void MainWindow::closeEvent(QCloseEvent* e) {
-    // Not while the model is in the middle of something (an alert is up).
+    // Not while the model is in the middle of something (an alert is up):
+    // the close is asked again, once, as soon as the model is free.
     if (Gate::busy()) {
         e->ignore();
+        if (!closeWaiting_) {
+            closeWaiting_ = true;
+            Gate::run([this] {
+                QTimer::singleShot(0, this, [this] {
+                    closeWaiting_ = false;
+                    close();
+                });
+            });
+        }
         return;
     }
     bool ok = true;

@@ -77,6 +77,7 @@ private:
     InterviewPane* interview_ = nullptr;
     NotesPanel* notes_ = nullptr;
     bool quitting_ = false;
+    bool closeWaiting_ = false;   // a close asked while the model was busy
     void buildMenus();
     void installLinks();
     void installInterview();

@@ -595,10 +595,11 @@ void ViewEdit::refreshChart() { platform::chart().redraw(); }
 
 // ---------------------------------------------------------------- guards
 
+// False only when the entry being typed was refused now (its message was
+// shown): a refusal earlier leaves nothing behind that could hold a command.
 bool ViewEdit::commitPending() {
     validationError = false;
-    forward_.forceBlur();
-    return !validationError && validation != 0;
+    return forward_.forceBlur();
 }
 
 bool ViewEdit::validateField1() { return t1::validateField1(); }

@@ -7,6 +7,7 @@
 #include "document/Session.h"
 #include "interview/view/InterviewView.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -109,6 +110,9 @@ void Harness::type(const std::string& input, const std::string& text, bool leave
     // The page has the focus, as when the user clicks into it.
     if (!js(QStringLiteral("document.hasFocus()")).toBool()) {
         window_->activateWindow();
+        // The view may hold the widget focus while the page lost it: the
+        // focus is taken away and given back, so the page hears of it.
+        if (QWidget* f = QApplication::focusWidget()) f->clearFocus();
         edit().view()->setFocus();
         waitFor([this] { return js(QStringLiteral("document.hasFocus()")).toBool(); }, 5000);
     }

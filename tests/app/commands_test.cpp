@@ -19,6 +19,7 @@
 #include "model/FieldData.h"
 #include "model/FormBase.h"
 #include "model/FormDataSFD.h"
+#include "model/Globals.h"
 #include "model/HeldFields.h"
 #include "model/Session.h"
 #include "model/Taxpayer.h"
@@ -26,8 +27,12 @@
 #include "print/view/PrintView.h"
 #include "review/view/ReviewWindow.h"
 
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QMenuBar>
 #include <QLocale>
 #include <QPushButton>
 #include <QFile>
@@ -334,6 +339,127 @@ TEST_F(Commands, ARefusedPendingEntryStopsEveryCommand) {
     EXPECT_EQ(h.alerts[0].rfind("Amount must be a number.\n\nT1, Line 12800", 0), 0u) << h.alerts[0];
     EXPECT_TRUE(notReady.empty());
     h.type("line12800", "", true);
+}
+
+// Every kind of refusal, left by Tab or still being typed when a command
+// comes: nothing is stored, the page shows what the return holds with the
+// focus back on the input, and nothing stays pending. Save then writes the
+// return with the changes made before, and Quit asks its question and goes.
+TEST_F(Commands, ARefusedEntryOfEveryKindLeavesTheStoredValueAndSaveAndQuitWork) {
+    struct Case {
+        const char* kind;
+        const char* form;
+        const char* field;
+        const char* before;   // an accepted entry first: the change Save must keep
+        std::string refused;
+        std::string message;   // how the refusal begins
+    };
+    const Case cases[] = {
+        {"range", "T1", "line12800", "250", "1000000000", "Amount in this field can't be more than 999,999,999.99."},
+        {"not a number", "T1", "line12800", "300", "12x", "Amount must be a number.\n\nT1, Line 12800"},
+        {"character", "ID", "first_name", "Anne", "Ann<e", "Invalid character \"<\" found in last field entered."},
+        {"length", "ID", "last_name", "Roy", std::string(4001, 'A'),
+         "Text in this field can't be longer than 4,000 characters."},
+        {"date", "ID", "DOB_month", "5", "13", "Not a valid month."},
+        // The form's own check: one death's tax-free amount is $10,000.
+        {"the form's own check", "T4A", "death_benefit_claimed_by_others", "4000", "12000",
+         "The tax-free amount of death benefits for one death is at most $10,000."},
+    };
+    QAction* save = cmd().action(QStringLiteral("Save"));
+    ASSERT_NE(save, nullptr);
+    QAction* quitItem = nullptr;
+    for (QAction* a : h.window().menuBar()->findChildren<QAction*>())
+        if (a->text() == QStringLiteral("Quit")) quitItem = a;
+    ASSERT_NE(quitItem, nullptr);
+    // The close of the window, as File > Quit, Ctrl+Q and the close button
+    // reach it (answered here without closing the shared window).
+    auto quit = [&] {
+        QCloseEvent e;
+        QCoreApplication::sendEvent(&h.window(), &e);
+        h.settle();
+        return e.isAccepted();
+    };
+    auto fileText = [&] {
+        QFile f(dir.filePath("refused.X24"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string();
+    };
+    // The return is named once: every Save below writes that file.
+    panelAnswers = {path("refused.X24")};
+    run(&MenuCommands::mnuFileSave_Click);
+    ASSERT_EQ(thisWorkBook->fileName, path("refused.X24"));
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        ASSERT_TRUE(show(c.form));
+        FieldData* f = field(c.form, c.field);
+        ASSERT_NE(f, nullptr);
+        h.alerts.clear();
+        h.type(c.field, c.before);
+        ASSERT_TRUE(h.alerts.empty()) << h.alerts[0];
+        ASSERT_FALSE(f->value.empty());
+        ASSERT_FALSE(thisWorkBook->saved);
+        const std::string stored = f->value;
+        const std::string storedText = "name=\"" + std::string(c.field) + "\" type=\"0\">" + f->dispValue + "<";
+        // Refused: its message, nothing stored, the stored value shown, the
+        // focus back on the input.
+        auto refusedAndPutBack = [&] {
+            ASSERT_EQ(h.alerts.size(), 1u);
+            EXPECT_EQ(h.alerts[0].rfind(c.message, 0), 0u) << h.alerts[0];
+            EXPECT_EQ(f->value, stored);
+            EXPECT_TRUE(Harness::waitFor([&] { return h.value(c.field) == h.edit().displayText(*f); }, 5000))
+                << h.value(c.field).substr(0, 40);
+            EXPECT_TRUE(Harness::waitFor([&] { return h.activeInput() == c.field; }, 5000));
+            EXPECT_EQ(validation, 1);
+            EXPECT_FALSE(validationError);
+            EXPECT_EQ(h.edit().editForward().currValidField, "");
+            h.alerts.clear();
+        };
+
+        // Left by Tab, then Quit: the save question comes (Cancel keeps the
+        // window); then Save writes the earlier change.
+        h.alerts.clear();
+        h.type(c.field, c.refused);
+        refusedAndPutBack();
+        h.answers = {2};
+        quitItem->trigger();
+        h.settle();
+        EXPECT_TRUE(h.window().isVisible());
+        ASSERT_EQ(h.alerts.size(), 1u);
+        EXPECT_EQ(h.alerts[0].rfind("Do you want to save the changes you made to", 0), 0u) << h.alerts[0];
+        h.alerts.clear();
+        save->trigger();
+        h.settle();
+        EXPECT_TRUE(h.alerts.empty());
+        EXPECT_TRUE(thisWorkBook->saved);
+        EXPECT_NE(fileText().find(storedText), std::string::npos) << storedText;
+
+        // Still being typed when Save comes: the refusal says why nothing
+        // was saved, and the next Save goes ahead.
+        h.type(c.field, c.refused, /*leave*/ false);
+        thisWorkBook->saved = false;
+        save->trigger();
+        h.settle();
+        refusedAndPutBack();
+        EXPECT_FALSE(thisWorkBook->saved);
+        save->trigger();
+        h.settle();
+        EXPECT_TRUE(h.alerts.empty());
+        EXPECT_TRUE(thisWorkBook->saved);
+
+        // Still being typed when Quit comes: the refusal, then Quit again
+        // goes ahead on the saved return; so does Quit after a refusal left
+        // by Tab.
+        h.type(c.field, c.refused, /*leave*/ false);
+        EXPECT_FALSE(quit());
+        refusedAndPutBack();
+        EXPECT_TRUE(quit());
+        EXPECT_TRUE(h.alerts.empty());
+        h.type(c.field, c.refused);
+        refusedAndPutBack();
+        EXPECT_TRUE(quit());
+        EXPECT_TRUE(h.alerts.empty());
+        EXPECT_EQ(f->value, stored);
+    }
 }
 
 TEST_F(Commands, GuardsAndQuestionsBeforeTheUnbuiltSubsystems) {

@@ -27,6 +27,7 @@
 #include "platform/Platform.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -148,7 +149,7 @@ TEST_F(Window, AnAmountTypedIntoThePageReachesTheModelAndTheTotalComesBack) {
     EXPECT_TRUE(Harness::waitFor([&] { return h.value("line15000") == shown(total); }));
 }
 
-TEST_F(Window, ARefusedEntryShowsItsMessageAndKeepsTheFocus) {
+TEST_F(Window, ARefusedEntryShowsItsMessageAndPutsTheStoredValueBack) {
     ASSERT_TRUE(show("T1"));
     h.type("line12800", "abc");
     // The refusal names the line and shows a form that is accepted.
@@ -156,22 +157,25 @@ TEST_F(Window, ARefusedEntryShowsItsMessageAndKeepsTheFocus) {
                                 "amount): enter an amount such as 1,234.56 or 1234.56.";
     ASSERT_EQ(h.alerts.size(), 1u);
     EXPECT_EQ(h.alerts[0], refusal);
-    EXPECT_EQ(validation, 0);
-    EXPECT_EQ(h.edit().editForward().currValidField, "line12800");
     EXPECT_TRUE(field("T1", "line12800")->value.empty());
+    // The page shows what the return holds, the focus is back on the input
+    // and nothing is left pending.
+    EXPECT_TRUE(Harness::waitFor([&] { return h.value("line12800").empty(); }, 3000));
     EXPECT_TRUE(Harness::waitFor([&] { return h.activeInput() == "line12800"; }, 3000));
-
-    // Leaving it again refuses it again; another input's edit is ignored
-    // while the refused one is pending.
-    h.type("line12799", "5");
-    EXPECT_TRUE(field("T1", "line12799")->value.empty());
-    EXPECT_EQ(h.alerts, (std::vector<std::string>{refusal, refusal}));
-    EXPECT_TRUE(Harness::waitFor([&] { return h.activeInput() == "line12800"; }, 3000));
-
-    // Correcting it ends the pending state and the total follows.
-    h.type("line12800", "250");
     EXPECT_EQ(validation, 1);
     EXPECT_EQ(h.edit().editForward().currValidField, "");
+
+    // Another input takes its edit at once; tabbing through the refused
+    // one checks nothing again.
+    h.type("line12799", "5");
+    EXPECT_EQ(field("T1", "line12799")->numValue, 5);
+    h.js(QStringLiteral("document.getElementsByName('line12800')[0].focus();"
+                        "document.getElementsByName('line12800')[0].blur();true"));
+    h.settle();
+    EXPECT_EQ(h.alerts, (std::vector<std::string>{refusal}));
+
+    // A correct entry is stored and the total follows.
+    h.type("line12800", "250");
     EXPECT_EQ(field("T1", "line15000")->numValue, 250);
     EXPECT_TRUE(Harness::waitFor([&] { return h.value("line15000") == shown(field("T1", "line15000")); }));
 }
@@ -767,6 +771,26 @@ TEST_F(Window, ThePageLoadsNothingFromTheNetworkAndLinksGoToTheBrowser) {
     EXPECT_TRUE(Harness::waitFor([&] { return !opened.empty(); }));
     EXPECT_EQ(opened, (std::vector<std::string>{"https://www.canada.ca/en.html"}));
     h.services().browser.scripted = [](const std::string&) {};
+}
+
+TEST_F(Window, AWindowCloseWhileTheModelIsBusyComesOnceItIsFree) {
+    thisWorkBook->saved = false;
+    h.answers = {2};   // Cancel: the window stays
+    {
+        Gate::Busy busy;   // as while an alert is up
+        for (int i = 0; i < 2; ++i) {
+            QCloseEvent e;
+            QCoreApplication::sendEvent(&h.window(), &e);
+            EXPECT_FALSE(e.isAccepted());
+        }
+        EXPECT_TRUE(h.alerts.empty());
+    }
+    // Then the close is asked once: the save question.
+    EXPECT_TRUE(Harness::waitFor([&] { return !h.alerts.empty(); }, 5000));
+    h.settle();
+    ASSERT_EQ(h.alerts.size(), 1u);
+    EXPECT_EQ(h.alerts[0].rfind("Do you want to save the changes you made to", 0), 0u) << h.alerts[0];
+    EXPECT_TRUE(h.window().isVisible());
 }
 
 TEST_F(Window, AReturnFileNamedOnTheCommandLineIsOpened) {
