@@ -378,8 +378,11 @@ TEST_F(Download, ASilentTimeServerEndsAtTheDeadlineOrAtCancel) {
     h.alerts.clear();
     ASSERT_TRUE(runFeature(h.window(), "download", "1"));
     ASSERT_TRUE(Harness::waitFor([&] { return waiting() && time.asked == 2; }, 5000));
+    EXPECT_EQ(h.services().status.text.rfind("Connecting to ", 0), 0u) << h.services().status.text;
     sheets->waitPanel()->button(QMessageBox::Cancel)->click();
     EXPECT_FALSE(sheets->waitPanel()->isVisible());
+    // The status line no longer says it is connecting.
+    EXPECT_EQ(h.services().status.text, "");
     Harness::waitFor([] { return false; }, 1500);
     EXPECT_TRUE(h.alerts.empty()) << h.alerts.front();
     EXPECT_TRUE(cra->received.empty());
