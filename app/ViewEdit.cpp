@@ -587,6 +587,14 @@ void ViewEdit::refresh() {
     documentChanged();
 }
 
+void ViewEdit::fieldNote(const std::string& form, int copy, const std::string& field, const std::string& text) {
+    if (!loaded_ || form != place_.form || copy != place_.copy) return;
+    // The page's own script shows it under the field, as text, and takes no focus.
+    page_->runJavaScript(QStringLiteral("window.t1Note && t1Note(%1, %2)")
+                             .arg(jsString(QString::fromStdString(field)), jsString(QString::fromStdString(text))),
+                         QWebEngineScript::ApplicationWorld);
+}
+
 void ViewEdit::documentChanged() {
     if (onDocumentChanged) onDocumentChanged();
 }

@@ -107,6 +107,7 @@ public:
     void addField4ReFile(void* field, const std::string& oldDisplay) override;
     void refresh() override;
     bool commitPending() override;
+    void fieldNote(const std::string& form, int copy, const std::string& field, const std::string& text) override;
 
     // --- guards: commit the entry being typed; false when it was refused ---
     bool validateField1();
