@@ -443,6 +443,10 @@ void ViewEdit::completeLoad(const QString& answer, int gen, int probes) {
         showField(formDelay, fieldDelay, colorDelay);
         showFieldDelay = false;
     }
+    if (!scrollFieldDelay.empty() && scrollFormDelay == place_.form) {
+        scrollToField(scrollFieldDelay);
+        scrollFieldDelay.clear();
+    }
     if (!focusOnLoad_.empty()) {
         mirror_.setFocus(focusOnLoad_);
         focusOnLoad_.clear();

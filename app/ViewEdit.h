@@ -124,6 +124,9 @@ public:
     std::string formDelay, blockDelay, fieldDelay;
     int colorDelay = 0;
     bool showBlockDelay = false, showFieldDelay = false;
+    // A field brought into view, without a mark or the focus, once the next
+    // page of its form has loaded (a page about one line of a long form).
+    std::string scrollFormDelay, scrollFieldDelay;
 
     // --- page tabs ---
     int pageBase = 0;
