@@ -27,6 +27,9 @@ public:
     virtual void setFolder(const QString& folder) = 0;
     // After a new or opened return: the current page of the taxpayer's tree.
     virtual void afterDocument() = 0;
+    // A return's name changed (on the identification form): the page's
+    // captions of the persons follow.
+    virtual void namesChanged() {}
 
     // A button's action runs the menu command of that name.
     std::function<void(const std::string& action)> runCommand;

@@ -204,6 +204,8 @@ void MainWindow::installLinks() {
     // A new name only retitles the return's entry: the page, and the field
     // the user moved on to, keep the focus.
     id.retitleTaxpayer = [this](int item, const std::string& title) {
+        // The interview page names the persons too.
+        if (interview_) interview_->namesChanged();
         QComboBox* who = navigate_->widgets().cmbTaxpayer;
         if (item < 0 || item >= who->count()) return;
         QSignalBlocker b(who);

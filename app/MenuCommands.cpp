@@ -814,7 +814,15 @@ void MenuCommands::menuReFileCRAWeb_Click() {
 
 bool MenuCommands::formInUse(const char* form) {
     if (!getFieldValue("individual", form).str().empty()) return true;
-    MsgBox(std::string("Form ") + form + " is not used in the tax return.");
+    const std::string f = form;
+    // A form in the return's list but not filled in is told what to fill in first.
+    if (formVisible(session().currTaxpayer, f))
+        MsgBox("Form " + f + " is in your return but not filled in yet. On form " + f +
+               ", first tick \"Individual\" as the reporting " + (f == "T1135" ? "taxpayer" : "entity") +
+               " and enter your " + (f == "T1135" ? "specified foreign property" : "foreign affiliates") +
+               "; then file it.");
+    else
+        MsgBox("Form " + f + " is not used in the tax return.");
     return false;
 }
 

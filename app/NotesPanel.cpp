@@ -1,6 +1,7 @@
 #include "app/NotesPanel.h"
 
 #include "document/WorkBook.h"
+#include "forms/federal/ID.h"
 #include "model/Accessors.h"
 #include "model/Session.h"
 
@@ -14,12 +15,12 @@ namespace t1app {
 
 NotesPanel::NotesPanel(QWidget* window) : QDialog(window) {
     setObjectName(QStringLiteral("viewAFRMsg"));
-    setWindowTitle(tr("Notes on the CRA data"));
     setWindowModality(Qt::WindowModal);
     auto* lay = new QVBoxLayout(this);
-    auto* intro = new QLabel(tr("The CRA data imported into this form needs your attention:"), this);
-    intro->setTextFormat(Qt::PlainText);
-    lay->addWidget(intro);
+    intro_ = new QLabel(this);
+    intro_->setTextFormat(Qt::PlainText);
+    intro_->setWordWrap(true);
+    lay->addWidget(intro_);
     // Plain text: the notes hold names and amounts from outside.
     text_ = new QPlainTextEdit(this);
     text_->setObjectName(QStringLiteral("txtAFRMsg"));
@@ -28,7 +29,6 @@ NotesPanel::NotesPanel(QWidget* window) : QDialog(window) {
     auto* buttons = new QHBoxLayout;
     clear_ = new QPushButton(tr("Clear"), this);
     clear_->setObjectName(QStringLiteral("cmdClear"));
-    clear_->setToolTip(tr("Remove these notes from this form; a later import adds its notes again"));
     close_ = new QPushButton(tr("Close"), this);
     close_->setObjectName(QStringLiteral("cmdClose"));
     close_->setToolTip(tr("Keep the notes and close"));
@@ -46,6 +46,26 @@ void NotesPanel::showNotes(const std::string& text, const std::string& form, int
     form_ = form;
     copy_ = copy;
     return_ = t1::session().currTaxpayer;
+    // Titled as what the notes are: the program's own notices about the
+    // answers given are not CRA data.
+    switch (t1::notesSource(text)) {
+    case t1::NotesSource::Own:
+        setWindowTitle(tr("Notes on your return"));
+        intro_->setText(tr("Please read these notes about the answers you gave:"));
+        clear_->setToolTip(tr("Remove these notes from this form"));
+        break;
+    case t1::NotesSource::Imported:
+        setWindowTitle(tr("Notes on the CRA data"));
+        intro_->setText(tr("The CRA data imported into this form needs your attention:"));
+        clear_->setToolTip(tr("Remove these notes from this form; a later import adds its notes again"));
+        break;
+    case t1::NotesSource::Both:
+        setWindowTitle(tr("Notes on your return and the CRA data"));
+        intro_->setText(tr("Please read these notes about the answers you gave and the CRA data imported into "
+                           "this form:"));
+        clear_->setToolTip(tr("Remove these notes from this form; a later import adds its notes again"));
+        break;
+    }
     text_->setPlainText(QString::fromStdString(text));
     if (!isVisible()) open();
     raise();

@@ -1,6 +1,8 @@
-// The Auto-fill notes panel: the notes an import of CRA data left on a form
-// copy, shown as a sheet on the main window with Clear (the copy's notes are
-// emptied, so the next import adds its notes afresh) and Close (they stay).
+// The notes panel: the notes a form copy holds (those an import of CRA data
+// left, and the program's own notices about the person's answers, each kind
+// titled as what it is), shown as a sheet on the main window with Clear (the
+// copy's notes are emptied, so the next import adds its notes afresh) and
+// Close (they stay).
 #pragma once
 
 #include <QDialog>
@@ -8,6 +10,7 @@
 #include <functional>
 #include <string>
 
+class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -26,6 +29,7 @@ public:
     void cmdClose_Click();
 
     QPlainTextEdit* txtAFRMsg() const { return text_; }
+    QLabel* intro() const { return intro_; }
     QPushButton* clearButton() const { return clear_; }
     QPushButton* closeButton() const { return close_; }
     // Told after Clear changed the return.
@@ -35,6 +39,7 @@ protected:
     void reject() override;   // Esc and the title bar close as Close does
 
 private:
+    QLabel* intro_;
     QPlainTextEdit* text_;
     QPushButton* clear_;
     QPushButton* close_;

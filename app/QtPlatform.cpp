@@ -30,8 +30,21 @@ namespace t1app {
 
 int QtAlerts::runAlert(const std::string& title, const std::string& message, const std::string& body,
                        const std::vector<std::string>& buttons) {
+    return show(Shown{title, message, body, buttons});
+}
+
+int QtAlerts::runAlertWithDefault(const std::string& title, const std::string& message, const std::string& body,
+                                  const std::vector<std::string>& buttons, size_t defaultButton) {
+    return show(Shown{title, message, body, buttons, defaultButton});
+}
+
+int QtAlerts::show(const Shown& alert) {
+    const std::string& title = alert.title;
+    const std::string& message = alert.message;
+    const std::string& body = alert.body;
+    const std::vector<std::string>& buttons = alert.buttons;
     Gate::Busy busy;
-    if (scripted) return scripted(Shown{title, message, body, buttons});
+    if (scripted) return scripted(alert);
     QMessageBox box(parent);
     box.setWindowTitle(title.empty() ? QString::fromLatin1(t1::kApplicationName) : QString::fromStdString(title));
     // The alerts of the model carry their text as the informative text.
@@ -45,7 +58,10 @@ int QtAlerts::runAlert(const std::string& title, const std::string& message, con
                                       : (buttons[i] == "Cancel" ? QMessageBox::RejectRole : QMessageBox::NoRole);
         made.push_back(box.addButton(QString::fromStdString(buttons[i]), role));
     }
-    if (!made.empty()) box.setDefaultButton(static_cast<QPushButton*>(made.front()));
+    if (!made.empty()) {
+        const size_t enter = alert.defaultButton < made.size() ? alert.defaultButton : 0;
+        box.setDefaultButton(static_cast<QPushButton*>(made[enter]));
+    }
     box.exec();
     for (size_t i = 0; i < made.size(); ++i)
         if (box.clickedButton() == made[i]) return static_cast<int>(i);

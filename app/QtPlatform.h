@@ -28,6 +28,8 @@ class QtAlerts final : public platform::Alerts {
 public:
     int runAlert(const std::string& title, const std::string& message, const std::string& body,
                  const std::vector<std::string>& buttons) override;
+    int runAlertWithDefault(const std::string& title, const std::string& message, const std::string& body,
+                            const std::vector<std::string>& buttons, size_t defaultButton) override;
     QPointer<QWidget> parent;
 
     // Tests answer alerts without showing them: the function gets the
@@ -35,8 +37,12 @@ public:
     struct Shown {
         std::string title, message, body;
         std::vector<std::string> buttons;
+        size_t defaultButton = 0;   // the button Enter presses
     };
     std::function<int(const Shown&)> scripted;
+
+private:
+    int show(const Shown& alert);
 };
 
 // The label shows the last text once the event loop runs again: a store

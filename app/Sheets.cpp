@@ -69,6 +69,10 @@ void Sheets::buildNetfileMsg() {
     lblNetfile2_ = new QLabel(tr("was saved as"), netfile_);
     netfilePath_ = new QLineEdit(netfile_);
     netfilePath_->setReadOnly(true);
+    lblNotSent_ = new QLabel(netfile_);
+    lblNotSent_->setObjectName(QStringLiteral("lblNotSent"));
+    lblNotSent_->setTextFormat(Qt::PlainText);
+    lblNotSent_->setWordWrap(true);
     auto* buttons = new QHBoxLayout;
     auto* link = new QPushButton(tr("How to upload..."), netfile_);
     auto* copy = new QPushButton(tr("Copy"), netfile_);
@@ -82,19 +86,23 @@ void Sheets::buildNetfileMsg() {
     lay->addWidget(netfileName_);
     lay->addWidget(lblNetfile2_);
     lay->addWidget(netfilePath_);
+    lay->addWidget(lblNotSent_);
     lay->addLayout(buttons);
-    netfile_->resize(520, 180);
+    netfile_->resize(520, 220);
     connect(ok, &QPushButton::clicked, this, [this] { cmdNetfileOK_Click(); });
     connect(link, &QPushButton::clicked, this, [this] { cmdNetfileHTMLLink_Click(); });
     connect(copy, &QPushButton::clicked, this, [this] { cmdNetfileClipboard_Click(); });
 }
 
-void Sheets::showNetfileMsg(const std::string& name, const std::string& path, bool forReturn) {
+void Sheets::showNetfileMsg(const std::string& name, const std::string& path, bool forReturn,
+                            const std::string& notSent) {
     if (!netfile_) buildNetfileMsg();
     netfileName_->setText(QString::fromStdString(name));
     netfilePath_->setText(QString::fromStdString(path));
     lblNetfile1_->setVisible(forReturn);
     lblNetfile2_->setVisible(forReturn);
+    lblNotSent_->setText(QString::fromStdString(notSent));
+    lblNotSent_->setVisible(!notSent.empty());
     netfile_->open();
 }
 

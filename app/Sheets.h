@@ -33,13 +33,16 @@ public:
     QMessageBox* waitPanel() const { return wait_; }
 
     // The NETFILE file notice: whose file and where it was saved; the two
-    // labels are shown for a return, hidden for T1135 and T1134.
-    void showNetfileMsg(const std::string& name, const std::string& path, bool forReturn);
+    // labels are shown for a return, hidden for T1135 and T1134. `notSent`
+    // says that nothing went to the CRA and how to file (shown when given).
+    void showNetfileMsg(const std::string& name, const std::string& path, bool forReturn,
+                        const std::string& notSent = {});
     void cmdNetfileOK_Click();
     void cmdNetfileHTMLLink_Click();
     void cmdNetfileClipboard_Click();
     QDialog* netfileMsg() const { return netfile_; }
     QLineEdit* netfilePath() const { return netfilePath_; }
+    QLabel* netfileNotSent() const { return lblNotSent_; }
 
     // The CRA terms sheet with a page of the help folder; Agree leads to
     // the service AFRMethod names, Disagree closes it.
@@ -62,6 +65,7 @@ private:
     QLineEdit* netfilePath_ = nullptr;
     QLabel* lblNetfile1_ = nullptr;
     QLabel* lblNetfile2_ = nullptr;
+    QLabel* lblNotSent_ = nullptr;
     QDialog* afr_ = nullptr;
     QWebEngineView* afrBrowser_ = nullptr;
     void buildNetfileMsg();

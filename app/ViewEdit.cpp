@@ -443,6 +443,10 @@ void ViewEdit::completeLoad(const QString& answer, int gen, int probes) {
         showField(formDelay, fieldDelay, colorDelay);
         showFieldDelay = false;
     }
+    if (!scrollFieldDelay.empty() && scrollFormDelay == place_.form) {
+        scrollToField(scrollFieldDelay);
+        scrollFieldDelay.clear();
+    }
     if (!focusOnLoad_.empty()) {
         mirror_.setFocus(focusOnLoad_);
         focusOnLoad_.clear();
@@ -585,6 +589,14 @@ void ViewEdit::addField4ReFile(void* field, const std::string& oldDisplay) {
 void ViewEdit::refresh() {
     restoreValue();
     documentChanged();
+}
+
+void ViewEdit::fieldNote(const std::string& form, int copy, const std::string& field, const std::string& text) {
+    if (!loaded_ || form != place_.form || copy != place_.copy) return;
+    // The page's own script shows it under the field, as text, and takes no focus.
+    page_->runJavaScript(QStringLiteral("window.t1Note && t1Note(%1, %2)")
+                             .arg(jsString(QString::fromStdString(field)), jsString(QString::fromStdString(text))),
+                         QWebEngineScript::ApplicationWorld);
 }
 
 void ViewEdit::documentChanged() {

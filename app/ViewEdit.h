@@ -107,6 +107,7 @@ public:
     void addField4ReFile(void* field, const std::string& oldDisplay) override;
     void refresh() override;
     bool commitPending() override;
+    void fieldNote(const std::string& form, int copy, const std::string& field, const std::string& text) override;
 
     // --- guards: commit the entry being typed; false when it was refused ---
     bool validateField1();
@@ -123,6 +124,9 @@ public:
     std::string formDelay, blockDelay, fieldDelay;
     int colorDelay = 0;
     bool showBlockDelay = false, showFieldDelay = false;
+    // A field brought into view, without a mark or the focus, once the next
+    // page of its form has loaded (a page about one line of a long form).
+    std::string scrollFormDelay, scrollFieldDelay;
 
     // --- page tabs ---
     int pageBase = 0;

@@ -386,7 +386,7 @@ std::string signInAnswer(bool accepted) {
                    "<h1>Authorized</h1><p>You have obtained authorization from CRA <b>My Account</b>.</p>"
                    "<p>Please close the web browser. <b>Return to Vantorelle to proceed</b>.</p>"
                    "<p>(Keep browser window open if you want to use the same Sign In session in the next 15 "
-                   "minute.)</p></body></html>"
+                   "minutes.)</p></body></html>"
                  : "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Not found</title></head>"
                    "<body><p>Not found.</p></body></html>";
     return std::string(accepted ? "HTTP/1.1 200 OK\r\n" : "HTTP/1.1 404 Not Found\r\n") +

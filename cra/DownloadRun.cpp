@@ -51,6 +51,8 @@ void DownloadRun::endWait() {
 void DownloadRun::cancel() {
     drop();
     closeSheet();
+    // Nothing is under way any more: the status line says nothing of it.
+    platform::status().info("");
 }
 
 void DownloadRun::stopListening() {

@@ -396,6 +396,25 @@ bool readyToFile(int code) {
     return true;
 }
 
+std::string notSentNotice(int code) {
+    switch (code) {
+    case kT1135Create:
+    case kT1134Create: {
+        const std::string form = code == kT1135Create ? "T1135" : "T1134";
+        return "Form " + form + " was not sent to the CRA: this file is only a copy of what NETFILE would send. To "
+               "file the form, use the button \"File form " + form + " with NETFILE\" of the interview, or Tax "
+               "Return > NETFILE Options > Directly Send " + form + " to CRA.";
+    }
+    case kReFileCreate:
+        return "Your amended return was not sent to the CRA: this file is only a copy of what ReFILE would send. To "
+               "send the changes, use Tax Return > NETFILE Options > ReFILE Amended Return to CRA.";
+    default:
+        return "Your tax return was not sent to the CRA: this file is only a copy of what NETFILE would send. To "
+               "file your return, use the button \"File my return with NETFILE\" of the interview, or Tax Return > "
+               "NETFILE Tax Return to CRA.";
+    }
+}
+
 void Filing::start(int code) {
     if (waiting_) {
         MsgBox("A filing is already waiting for the CRA's reply. Please wait for it before starting another.");
@@ -424,11 +443,11 @@ void Filing::proceed(int code) {
     const std::string what = code == kT1135Send ? "form T1135" : code == kT1134Send ? "form T1134" : "";
     const std::string question =
         what.empty()
-            ? "By using the Netfile option, your tax return is sent to CRA directly, and no .TAX Netfile is created on "
-              "your computer. You will see CRA response message immediately after the submission.\n\nMake sure your "
-              "tax return is ready before proceeding. If you are using joint spousal return, make sure your spouse's "
-              "tax return is ready as well (in case changes in his or her return cause changes in your tax "
-              "return.)\n\nAlso make sure that you have Internet connection.\n\nContinue?"
+            ? "By using the Netfile option, your tax return is sent to CRA directly, and no NETFILE file (.WS) is "
+              "created on your computer. You will see CRA response message immediately after the submission.\n\n"
+              "Make sure your tax return is ready before proceeding. If you are using joint spousal return, make "
+              "sure your spouse's tax return is ready as well (in case changes in his or her return cause changes "
+              "in your tax return.)\n\nAlso make sure that you have Internet connection.\n\nContinue?"
             : "By using the Netfile option, " + what +
                   " is sent to CRA directly. You will see CRA response message immediately after the submission.\n\n"
                   "Make sure your tax return is ready before proceeding\n\nAlso make sure that you have Internet "

@@ -98,6 +98,11 @@ std::vector<std::string> reFilePrompts();
 // person is told the first of them; true when none stops it.
 bool readyToFile(int methodCode);
 
+// What the NETFILE file notice says after a file of a create code (1, 11,
+// 51, 61) was written: that nothing was sent to the CRA, and the command
+// that files it.
+std::string notSentNotice(int methodCode);
+
 struct PostResult {
     bool ok = false;         // a reply arrived (whatever its status)
     std::string body;        // its body

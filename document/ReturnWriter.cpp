@@ -225,9 +225,10 @@ bool writeXML(const std::string& path, ChangedElsewhere changed) {
         }
         // (Asked without the save lock: no other save waits on the person.)
         const FileStamp asked = stampNow(expected.path);
-        if (getMsgBox(path + " has been changed by another window or program since this return was opened or last "
-                             "saved there.\n\nDo you want to replace it with this return? (No leaves the file as "
-                             "it is; you can save this return under another name.)") != 1)
+        // Enter keeps the other's file: replacing it is a choice made on purpose.
+        if (getMsgBoxNo(path + " has been changed by another window or program since this return was opened or last "
+                               "saved there.\n\nDo you want to replace it with this return? (No leaves the file as "
+                               "it is; you can save this return under another name.)") != 1)
             return false;
         // Replaced as the person saw it when they said yes.
         expected = asked;

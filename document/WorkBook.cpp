@@ -235,7 +235,9 @@ bool WorkBook::saveXMLFile() {
         else
             proposed += "-R";
     }
-    auto path = platform::panels().savePanel("Save", homeFolder(), proposed, {"X24"});
+    // The amended return's file is proposed beside the return's own.
+    const std::string folder = ReFile && taxFileSaved ? folderOf(fileName) : std::string();
+    auto path = platform::panels().savePanel("Save", folder.empty() ? homeFolder() : folder, proposed, {"X24"});
     if (!path || path->empty()) return false;
     path = savedName(*path, "X24");
     if (!path) return false;

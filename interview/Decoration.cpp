@@ -160,6 +160,32 @@ std::optional<std::string> formListHtml(const std::string& form, const std::stri
     return m;
 }
 
+namespace {
+// The caption of a person span ("couple": the return shown, "couple1" and
+// "couple2": each return of a couple), none for another span or a return
+// not in use.
+std::optional<std::string> personCaption(const std::string& id) {
+    const bool coupled = session().taxpayerNumber == 2;
+    if (id == "couple") return coupled ? std::optional(taxpayerCaption(session().currTaxpayer)) : std::nullopt;
+    if (id == "couple1") return taxpayerCaption(0);
+    if (id == "couple2") return coupled ? std::optional(taxpayerCaption(1)) : std::nullopt;
+    return std::nullopt;
+}
+} // namespace
+
+PagePatch namesPatch(const PageReport& report) {
+    PagePatch patch;
+    patch.publish = false;
+    for (size_t i = 0; i < report.spans.size(); ++i)
+        if (std::optional<std::string> caption = personCaption(report.spans[i])) {
+            SpanChange ch;
+            ch.index = i;
+            ch.text = std::move(caption);
+            patch.spans.push_back(std::move(ch));
+        }
+    return patch;
+}
+
 PagePatch decorate(const PageReport& report) {
     PagePatch patch;
     if (!report.body) {
@@ -181,17 +207,10 @@ PagePatch decorate(const PageReport& report) {
         SpanChange ch;
         ch.index = i;
         bool changed = true;
-        if (id == "couple") {
-            if (!coupled) continue;
-            ch.text = taxpayerCaption(session().currTaxpayer);
-            ch.appendStyle = spouse ? kBlue : kGreen;
-        } else if (id == "couple1") {
-            ch.text = taxpayerCaption(0);
-            ch.appendStyle = kGreen;
-        } else if (id == "couple2") {
-            if (!coupled) continue;
-            ch.text = taxpayerCaption(1);
-            ch.appendStyle = kBlue;
+        if (id == "couple" || id == "couple1" || id == "couple2") {
+            ch.text = personCaption(id);
+            if (!ch.text) continue;
+            ch.appendStyle = id == "couple1" ? kGreen : id == "couple2" ? kBlue : spouse ? kBlue : kGreen;
         } else if (id == "formAlias") {
             ch.text = aliasCaption(report.page);
             ch.appendStyle = spouse ? kBlue : kGreen;

@@ -61,6 +61,9 @@ struct PagePatch {
 
 // The patch for a loaded page of the current return.
 PagePatch decorate(const PageReport& report);
+// The patch that brings the person captions of a page decorated before up
+// to date (a name changed on the identification form): their texts only.
+PagePatch namesPatch(const PageReport& report);
 
 // The copy of the page's form that markers read (nullptr when none).
 class PageNode;

@@ -1,10 +1,14 @@
 #include "model/Messages.h"
 
 #include "model/Context.h"
+#include "model/FieldData.h"
+#include "model/FormData.h"
 #include "model/Globals.h"
 #include "model/Session.h"
 #include "model/Taxpayer.h"
 #include "platform/Platform.h"
+
+#include <algorithm>
 
 namespace t1 {
 
@@ -17,6 +21,10 @@ void MsgBox(const std::string& text) { platform::alerts().runAlert("", " ", text
 int getMsgBox(const std::string& text) {
     int b = platform::alerts().runAlert("", " ", text, {"Yes", "No"});
     return b == 0 ? 1 : 0;
+}
+
+int getMsgBoxNo(const std::string& text) {
+    return platform::alerts().runAlertWithDefault("", " ", text, {"Yes", "No"}, 1) == 0 ? 1 : 0;
 }
 
 int getMsgBox1(const std::string& text) {
@@ -33,6 +41,11 @@ void setMsgBox(const std::string& text) {
     platform::formView().setFocus();
     std::string body = importing ? "Field validation error: " + importField + "\n\n" + text : text;
     platform::alerts().runAlert("", " ", body, {"OK"});
+}
+
+void fieldNote(const FieldData& f, const std::string& text) {
+    const int copy = f.parent ? std::max(0, f.parent->copyIndex()) : 0;
+    platform::formView().fieldNote(f.formName(), copy, f.fieldName, text);
 }
 
 int customAlert(const std::string& title, const std::string& text, std::initializer_list<std::string> buttons) {

@@ -6,10 +6,16 @@
 
 namespace t1 {
 
+class FieldData;
+
 void MsgBox(const std::string& text);
 int getMsgBox(const std::string& text);    // 1 "Yes", 0 "No"
+int getMsgBoxNo(const std::string& text);  // the same, with Enter answering "No"
 int getMsgBox1(const std::string& text);   // 1 "Yes", 0 "No", -1 "Cancel"
 void setMsgBox(const std::string& text);   // a refused entry
+// Advice on an entry the field accepted, beside the field in the form view:
+// no alert takes the keyboard while the person types on.
+void fieldNote(const FieldData& f, const std::string& text);
 // An alert with its own title and buttons; answers the button's index.
 int customAlert(const std::string& title, const std::string& text, std::initializer_list<std::string> buttons);
 

@@ -160,6 +160,16 @@ double Planner::bestFrom(double step, long* trials) {
     return b;
 }
 
+bool Planner::atOpening(double v) const { return opening.exact && std::fabs(v - opening.value) < 0.005; }
+
+void Planner::keepOpening(double value, bool exact) {
+    opening.value = value;
+    opening.mine = balance(cur_);
+    opening.theirs = couple() ? balance(other_) : 0;
+    opening.combined = opening.mine + opening.theirs;
+    opening.exact = exact;
+}
+
 void Planner::sweep(const std::function<double(int)>& inputAt) {
     for (int i = 0; i < kSamples; ++i) {
         const double x = inputAt(i);
@@ -191,13 +201,15 @@ RrspPlanner::RrspPlanner() : Planner(session().currTaxpayer, -1, "S7") {
     }
     limitShown = limit != maxValue;
     start = lineValue2 + lineValue3;
+    // The contributions entered, written back, give the return as it is.
+    keepOpening(start, start >= 0 && start <= maxValue);
     const double top = maxValue;
     sweep([top](int i) { return i * top / 20; });
     slider.rate = scrollRateRounded(maxValue);
     slider.min = 0;
     slider.max = stepsToReach(maxValue, slider.rate);
     slider.pos = roundWhole(start / static_cast<double>(slider.rate));
-    currValue = valueAtSlider(slider.pos);
+    currValue = std::clamp(start, 0.0, maxValue);
 }
 
 std::vector<FieldWrite> RrspPlanner::writesFor(double v) const {
@@ -210,7 +222,7 @@ std::vector<FieldWrite> RrspPlanner::writesFor(double v) const {
 RrspPlanner::Readout RrspPlanner::readAt(double v) const {
     Readout r;
     r.contribution = v;
-    r.balance = valueAt(combined, v);
+    r.balance = atOpening(v) ? opening.combined : valueAt(combined, v);
     r.taxSaved = combined[0].y - r.balance;
     r.marginalRate = std::max(0.0, -slopeAt(combined, v));
     r.averageRate = v > 0 ? r.taxSaved / v : r.marginalRate;
@@ -225,18 +237,20 @@ PensionPlanner::PensionPlanner() : Planner(session().currTaxpayer, otherReturn()
     maxValue = std::max(0.0, amount(cur_, "T1032", "line21"));
     lineValueE = amount(cur_, "T1032", "line22");
     start = std::min(lineValueE, maxValue);
+    keepOpening(start, start == lineValueE);
     const double top = maxValue;
     sweep([top](int i) { return i * top / 20; });
     slider.rate = scrollRateTruncated(maxValue);
     slider.min = 0;
     slider.max = stepsToReach(maxValue, slider.rate);
     slider.pos = roundWhole(start / static_cast<double>(slider.rate));
-    currValue = valueAtSlider(slider.pos);
+    currValue = std::clamp(start, 0.0, maxValue);
 }
 
 std::vector<FieldWrite> PensionPlanner::writesFor(double v) const { return {{cur_, "T1032", "line22", v}}; }
 
 PensionPlanner::Readout PensionPlanner::readAt(double v) const {
+    if (atOpening(v)) return {v, opening.combined, opening.mine, opening.theirs};
     return {v, valueAt(combined, v), valueAt(mine, v), valueAt(theirs, v)};
 }
 
@@ -245,6 +259,7 @@ double PensionPlanner::best(long* trials) { return bestFrom(maxValue / 20, trial
 void PensionPlanner::apply(double v) {
     trials_.apply(writesFor(v));
     lineValueE = amount(cur_, "T1032", "line22");
+    keepOpening(lineValueE, lineValueE <= maxValue);
 }
 
 // ---------------------------------------------------------------- medical expenses
@@ -265,7 +280,7 @@ MedicalPlanner::MedicalPlanner() : Planner(session().currTaxpayer, otherReturn()
     slider.min = static_cast<int64_t>(combined[0].x / r) - 1;
     slider.max = static_cast<int64_t>(combined[20].x / r) + 1;
     slider.pos = roundWhole(start / r);
-    currValue = valueAtSlider(slider.pos);
+    currValue = start;
 }
 
 std::vector<FieldWrite> MedicalPlanner::writesFor(double v) const {

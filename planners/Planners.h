@@ -53,7 +53,18 @@ public:
     double maxValue = 0;     // the top of the range (the half total for medical expenses)
     double start = 0;        // where the slider starts
     Slider slider;
-    double currValue = 0;    // the value shown
+    double currValue = 0;    // the value shown: at first `start` itself, not the slider's step nearest it
+
+    // The returns as the planner found them (or as last applied): the value
+    // they hold and their balances. `exact` when that value, written, gives
+    // the returns as they are: the read-outs at it are then the returns' own
+    // figures rather than figures read between two samples.
+    struct Opening {
+        double value = 0, combined = 0, mine = 0, theirs = 0;
+        bool exact = false;
+    };
+    Opening opening;
+    bool atOpening(double v) const;
 
     // The value at a slider position, within the range.
     double valueAtSlider(int64_t position) const { return slider.valueAt(position, rangeLow(), maxValue); }
@@ -75,6 +86,8 @@ protected:
     double bestFrom(double step, long* trials);
     // Fills the three curves at the inputs x(i), ending with the returns as they were.
     void sweep(const std::function<double(int)>& inputAt);
+    // Notes the returns' balances as they stand, at the value they hold.
+    void keepOpening(double value, bool exact);
     int cur_ = 0, other_ = -1;
 
 private:

@@ -14,6 +14,12 @@ public:
         std::fprintf(stderr, "[alert] %s\n", body.c_str());
         return buttons.empty() ? -1 : 0;
     }
+    // No one to ask: the answer Enter would give.
+    int runAlertWithDefault(const std::string&, const std::string&, const std::string& body,
+                            const std::vector<std::string>& buttons, size_t defaultButton) override {
+        std::fprintf(stderr, "[alert] %s\n", body.c_str());
+        return defaultButton < buttons.size() ? static_cast<int>(defaultButton) : -1;
+    }
 };
 class QuietStatus final : public StatusLine {
 public:

@@ -21,6 +21,15 @@ public:
     virtual int runAlert(const std::string& title, const std::string& message,
                          const std::string& body,
                          const std::vector<std::string>& buttons) = 0;
+    // The same, with the button that Enter presses named (runAlert's is the
+    // first): a question whose safe answer is not the first button. An
+    // implementation without that choice shows it as runAlert does.
+    virtual int runAlertWithDefault(const std::string& title, const std::string& message,
+                                    const std::string& body, const std::vector<std::string>& buttons,
+                                    size_t defaultButton) {
+        (void)defaultButton;
+        return runAlert(title, message, body, buttons);
+    }
 };
 
 // The status line of the main window.
@@ -120,6 +129,11 @@ public:
     virtual void addField4ReFile(void* /*field*/, const std::string& /*oldDisplay*/) {}
     virtual void pageIndexChanged() {}
     virtual void refresh() {}
+    // Advice on an entry just accepted, shown beside the field (copy `copy`
+    // of `form`) where it takes no keyboard from the person typing on;
+    // nothing when the view does not show that copy.
+    virtual void fieldNote(const std::string& /*form*/, int /*copy*/, const std::string& /*field*/,
+                           const std::string& /*text*/) {}
 };
 
 class NavigatorHooks {

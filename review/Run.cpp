@@ -25,11 +25,14 @@ ReviewRun& reviewRun() {
 std::string summaryText(const ReviewList& list) {
     std::string s = "Error:  " + std::to_string(list.errorNum) + "      Review:  " + std::to_string(list.reviewNum);
     if (list.allTicked())
-        s += "\nPlease click button Done to confirm tax return is ready. You can then proceed to send your tax "
-             "return directly to CRA.";
-    else
-        s += "\n\nPlease fix \"Error\" item. Also, tick box Reviewed after verifying \"Review\" item.";
-    return s;
+        return s + "\nPlease click button Done to confirm tax return is ready. You can then proceed to send your "
+                   "tax return directly to CRA.";
+    // What is asked speaks only of the kinds of row left to do.
+    bool unticked = false;
+    for (const Row& r : list.rows()) unticked |= !r.error && !r.ticked;
+    if (list.errorNum == 0) return s + "\n\nPlease tick box Reviewed after verifying each \"Review\" item.";
+    if (!unticked) return s + "\n\nPlease fix \"Error\" item.";
+    return s + "\n\nPlease fix \"Error\" item. Also, tick box Reviewed after verifying \"Review\" item.";
 }
 
 void buildFilingDocumentsForReview(cra::TemplateFindings& findings, int method) {

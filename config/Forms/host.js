@@ -154,6 +154,36 @@
     return false;
   };
 
+  // A note beside a field: advice on an entry just accepted. It is shown
+  // as text above the field (below it at the top of the window), over the
+  // rows already filled rather than those the person types into next; it
+  // takes no focus and no keys, and goes when clicked, when another note
+  // comes or when the page is left.
+  window.t1Note = function (name, text) {
+    var old = document.getElementById('t1Note');
+    if (old) old.parentNode.removeChild(old);
+    var field = document.getElementsByName(name)[0];
+    if (!field || !document.body) return false;
+    var n = document.createElement('div');
+    n.id = 't1Note';
+    n.setAttribute('role', 'note');
+    n.title = 'Click to close';
+    n.textContent = text;
+    n.style.cssText = 'position:absolute;z-index:1000;max-width:420px;padding:6px 8px;white-space:pre-wrap;' +
+      'font:12px sans-serif;color:#222;background:#FFFBD6;border:1px solid #C8B560;border-radius:4px;' +
+      'box-shadow:0 2px 6px rgba(0,0,0,.2);cursor:pointer;visibility:hidden;left:0;top:0';
+    document.body.appendChild(n);
+    var r = field.getBoundingClientRect(), w = n.offsetWidth, h = n.offsetHeight;
+    var top = r.top - h - 6 >= 0 ? r.top - h - 6 : r.bottom + 6;
+    n.style.left = Math.max(0, r.right + window.scrollX - w) + 'px';
+    n.style.top = (top + window.scrollY) + 'px';
+    n.style.visibility = 'visible';
+    // A click closes it and leaves the focus where it was.
+    n.addEventListener('mousedown', function (ev) { ev.preventDefault(); });
+    n.addEventListener('click', function () { if (n.parentNode) n.parentNode.removeChild(n); });
+    return true;
+  };
+
   function setAttr(e, name, v) {
     if (v === null) e.removeAttribute(name);
     else e.setAttribute(name, v);

@@ -145,7 +145,8 @@ void FilingSheets::showTerms(int code, const std::string& page, const t1::cra::S
         html.replace(QStringLiteral("Terms &amp; Conditions and Privacy Notice is not loaded correctly."), block,
                      Qt::CaseInsensitive);
     }
-    QDialog* d = newSheet("netfileTerms", QStringLiteral("NETFILE"));
+    QDialog* d = newSheet("netfileTerms",
+                          code == t1::cra::kReFileSend ? QStringLiteral("ReFILE") : QStringLiteral("NETFILE"));
     auto* lay = new QVBoxLayout(d);
     QTextBrowser* view = pageView(d);
     view->setHtml(html);
@@ -250,7 +251,7 @@ void FilingSheets::transmissionWritten(int code, const std::string& path) {
     const std::string name = code == t1::cra::kT1135Create   ? "form T1135"
                              : code == t1::cra::kT1134Create ? "form T1134"
                                                              : getFieldValue("first_name", "ID").str() + " " + getFieldValue("last_name", "ID").str();
-    window_.commands()->sheets()->showNetfileMsg(name, path, forReturn);
+    window_.commands()->sheets()->showNetfileMsg(name, path, forReturn, t1::cra::notSentNotice(code));
 }
 
 void FilingSheets::waiting(const std::string& text) {

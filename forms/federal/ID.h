@@ -76,6 +76,13 @@ std::string yukonFirstNationName(int code);
 // The CRA's no-reply address named in the online-mail notice.
 inline constexpr const char* kCRANoReplyAddress = "notification@cra-arc.gc.ca";
 
+// Whose notes a copy's "AFRMsg" holds: the program's own notices about the
+// person's answers (the foreign property notice of this form), the notes
+// an import of CRA data left, or both. Told apart by the own notices' texts,
+// so a return file holds the notes as it always has.
+enum class NotesSource { Own, Imported, Both };
+NotesSource notesSource(const std::string& notes);
+
 // What the identification form asks of the windows, the document and the
 // forms built elsewhere. The shell and those forms install their handlers;
 // a handler left empty does nothing (appendAFRMsg falls back to the

@@ -53,6 +53,9 @@ const char* const kForeignPropertyNotice =
     "Agency (CRA) encourages you to come forward and correct your tax affairs through the Voluntary Disclosures "
     "Program (VDP). For more information see Form T1135.";
 
+// The program's own notices that a copy's notes may hold.
+const char* const kOwnNotices[] = {kForeignPropertyNotice};
+
 std::string onlineMailNotice() {
     return std::string(
                "By providing an email address, I understand I am registering for online mail and accept the "
@@ -282,6 +285,25 @@ void FormID::provinceChanged(const std::string& province) {
     if (links.hideQuickJump) links.hideQuickJump();
     if (links.closeReview) links.closeReview();
     if (!moved && links.loadID) links.loadID();
+}
+
+NotesSource notesSource(const std::string& notes) {
+    // What is left once every own notice (with the blank line after it) is
+    // taken out holds the imported notes.
+    std::string rest = notes;
+    bool own = false;
+    for (const char* notice : kOwnNotices) {
+        const std::string n = notice;
+        for (size_t at; (at = rest.find(n)) != std::string::npos;) {
+            size_t end = at + n.size();
+            while (end < rest.size() && rest[end] == '\n') ++end;
+            rest.erase(at, end - at);
+            own = true;
+        }
+    }
+    const bool imported = !trim(rest, kWhiteSpace).empty();
+    if (own && imported) return NotesSource::Both;
+    return own ? NotesSource::Own : NotesSource::Imported;
 }
 
 void FormID::retitleTaxpayer() {

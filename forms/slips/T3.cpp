@@ -77,17 +77,18 @@ bool FormT3::form_validate(FieldData& f, const std::string& typedText) {
     if (f.fieldName == "percentage") return slips::percentageAccepted(typedText);
     if (f.fieldName == slips::kDeathBenefitClaimedByOthers) return slips::claimedByOthersAccepted(typedText);
     if (!slips::isSlotCode(f.fieldName)) return true;
-    if (typedText == "35")
-        setMsgBox(slips::deathBenefitNote(slips::DeathBenefitBox::T3Box35));
-    else if (typedText == "24")
-        setMsgBox("Box 24, foreign business income, goes on line 13500 of your return, and with the foreign "
-                  "tax of box 33 on form T2209 for the foreign tax credit.\nIt is the trust's business income, "
-                  "not self-employment earnings: no CPP contributions are charged on it and no form T2125 is "
-                  "needed.");
     return slips::slotCodeAccepted(*this, typedText, true, "ibox");
 }
 
 void FormT3::Form_Change(FieldData& f) {
+    // Advice on a code accepted goes beside its box: an alert would take the
+    // keys of the amount the person types next.
+    if (slips::isSlotCode(f.fieldName) && f.value == "35")
+        fieldNote(f, slips::deathBenefitNote(slips::DeathBenefitBox::T3Box35));
+    else if (slips::isSlotCode(f.fieldName) && f.value == "24")
+        fieldNote(f, "Box 24, foreign business income, goes on line 13500 of your return, and with the foreign tax "
+                     "of box 33 on form T2209 for the foreign tax credit.\nIt is the trust's business income, not "
+                     "self-employment earnings: no CPP contributions are charged on it and no form T2125 is needed.");
     if (f.fieldName == "foreign_country" && f.numValue != 0)
         MsgBox("Don't designate foreign country if you only have foreign income from one country.");
     // What others claimed of the tax-free amount differs for each of the two

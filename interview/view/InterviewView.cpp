@@ -239,6 +239,7 @@ void InterviewView::loadPage(const std::string& page, bool force) {
     }
     loading_ = page;
     reloads_ = 0;
+    shown_ = {};
     page_->load(QUrl::fromLocalFile(folder_ + QString::fromStdString(page) + ".htm"));
 }
 
@@ -308,7 +309,16 @@ void InterviewView::completeLoad(const QString& json) {
     }
     ++decorations;
     decoratedPage = report.page;
+    shown_ = report;
     emit pageDecorated();
+}
+
+void InterviewView::namesChanged() {
+    // The page is not reloaded: what the person is doing on it stays.
+    if (shown_.page.empty()) return;
+    const iv::PagePatch patch = iv::namesPatch(shown_);
+    page_->runJavaScript(QStringLiteral("window.t1Apply && t1Apply(%1)").arg(jsString(patchJson(patch))),
+                         QWebEngineScript::ApplicationWorld);
 }
 
 void InterviewView::syncFormView() {
@@ -316,6 +326,7 @@ void InterviewView::syncFormView() {
     iv::ViewState& st = iv::viewState();
     iv::PageTree* tree = iv::currentTree();
     iv::PageNode* P = tree ? tree->currPage : nullptr;
+    bool scrolled = false;
     if (!st.noEditReload && P && edit_) {
         const std::string F = P->formName;
         const int index = std::max(0, interviewIndexes().interviewFormIndex);
@@ -336,6 +347,12 @@ void InterviewView::syncFormView() {
             FormBase* d = tp ? tp->form(F) : nullptr;
             at.copy = (d && d->formMultiFormData && P->fixFormIndex) ? index : 0;
             at.page = P->formPage(at.copy);
+            // ... and brings the line into view once the page is there.
+            if (!P->formField.empty()) {
+                edit_->scrollFormDelay = F;
+                edit_->scrollFieldDelay = P->formField;
+                scrolled = true;
+            }
             loadForm(at.form, at.copy, at.page);
         } else if (at.form == F && P->fixFormIndex && at.copy != index) {
             at.copy = index;
@@ -344,6 +361,11 @@ void InterviewView::syncFormView() {
         } else if (P->childForm && st.loadByNavigate) {
             loadForm(F, index, 1);
         }
+        // A page about one line shown anew beside its form already on that
+        // line's page: the line is brought into view.
+        if (!scrolled && !P->formField.empty() && at.form == F && at.page == P->formPage(at.copy) &&
+            decoratedPage != shownPage())
+            edit_->scrollToField(P->formField);
     }
     localTaxpayer_ = session().currTaxpayer;
     if (st.loadByGo && P && edit_) {

@@ -7,6 +7,7 @@
 
 #include "app/InterviewPane.h"
 #include "interview/Bridge.h"
+#include "interview/Decoration.h"
 #include "interview/QuickJump.h"
 
 #include <QList>
@@ -82,6 +83,7 @@ public:
 
     // After a new or opened return: the current page of the taxpayer's tree.
     void afterDocument() override;
+    void namesChanged() override;
 
     // --- the pane's controls ---
     // Collapses the interview pane to its control strip, the form view taking
@@ -135,6 +137,7 @@ private:
     QString folder_;
     QString hostScript_;
     std::string loading_;         // the page asked for last
+    t1::interview::PageReport shown_;   // what the page decorated last reported (none while one loads)
     int reloads_ = 0;
     int localTaxpayer_ = 0;
 

@@ -183,9 +183,13 @@ PlannerWindow::PlannerWindow(t1app::MainWindow& window, Kind kind) : QDialog(&wi
                 chart_->currentName = tr("Division shown");
             }
         }
-        slider_->setRange(static_cast<int>(one_->slider.min), static_cast<int>(one_->slider.max));
-        slider_->setValue(static_cast<int>(one_->slider.pos));
-        changeScroll();
+        {
+            const QSignalBlocker block(slider_);
+            slider_->setRange(static_cast<int>(one_->slider.min), static_cast<int>(one_->slider.max));
+            slider_->setValue(static_cast<int>(one_->slider.pos));
+        }
+        // Opened at the returns' own value, not the slider's step nearest it.
+        showOne(one_->currValue);
     } else {
         const double top = donation_->level[20];
         if (donation_->couple()) {
@@ -206,9 +210,6 @@ PlannerWindow::PlannerWindow(t1app::MainWindow& window, Kind kind) : QDialog(&wi
             if (donation_->USLimit1 != 0) chart_->marks.push_back(-donation_->USLimit1 / 2);
         }
         chart_->marksName = tr("US gift limit");
-        levelLabel_->setText(donation_->couple()
-                                 ? tr("Claim level: half of what the two returns claim together this year")
-                                 : tr("Claim level: half of what the return claims this year"));
         // One return has no split to choose and no other return's figures.
         if (!donation_->couple()) {
             slider_->hide();
@@ -343,30 +344,7 @@ void PlannerWindow::changeScroll() {
     if (one_) {
         const double v = one_->valueAtSlider(slider_->value());
         one_->currValue = v;
-        if (kind_ == Kind::RRSP) {
-            const RrspPlanner::Readout r = rrsp_->readAt(v);
-            texts_[5]->setText(amountText(r.balance));
-            texts_[3]->setText(amountText(r.taxSaved));
-            texts_[0]->setText(rateText(r.marginalRate));
-            texts_[1]->setText(rateText(r.averageRate));
-            texts_[2]->setText(amountText(r.overContribution));
-            QPalette pal = texts_[2]->palette();
-            pal.setColor(QPalette::Text, r.overInRed ? Qt::red : Qt::black);
-            texts_[2]->setPalette(pal);
-        } else if (kind_ == Kind::Pension) {
-            const PensionPlanner::Readout r = pension_->readAt(v);
-            texts_[0]->setText(amountText(r.combined));
-            texts_[1]->setText(amountText(r.mine));
-            texts_[2]->setText(amountText(r.theirs));
-        } else {
-            const MedicalPlanner::Readout r = medical_->readAt(v);
-            texts_[0]->setText(amountText(r.combined));
-            texts_[1]->setText(amountText(r.mine));
-            texts_[2]->setText(amountText(r.theirs));
-        }
-        if (kind_ != Kind::RRSP)
-            for (int i = 3; i < 6; ++i) texts_[i]->clear();
-        showValue(v);
+        showOne(v);
         return;
     }
     // Donations: the split at the claim level shown.
@@ -381,6 +359,33 @@ void PlannerWindow::changeScroll() {
     showValue(c);
 }
 
+void PlannerWindow::showOne(double v) {
+    if (kind_ == Kind::RRSP) {
+        const RrspPlanner::Readout r = rrsp_->readAt(v);
+        texts_[5]->setText(amountText(r.balance));
+        texts_[3]->setText(amountText(r.taxSaved));
+        texts_[0]->setText(rateText(r.marginalRate));
+        texts_[1]->setText(rateText(r.averageRate));
+        texts_[2]->setText(amountText(r.overContribution));
+        QPalette pal = texts_[2]->palette();
+        pal.setColor(QPalette::Text, r.overInRed ? Qt::red : Qt::black);
+        texts_[2]->setPalette(pal);
+    } else if (kind_ == Kind::Pension) {
+        const PensionPlanner::Readout r = pension_->readAt(v);
+        texts_[0]->setText(amountText(r.combined));
+        texts_[1]->setText(amountText(r.mine));
+        texts_[2]->setText(amountText(r.theirs));
+    } else {
+        const MedicalPlanner::Readout r = medical_->readAt(v);
+        texts_[0]->setText(amountText(r.combined));
+        texts_[1]->setText(amountText(r.mine));
+        texts_[2]->setText(amountText(r.theirs));
+    }
+    if (kind_ != Kind::RRSP)
+        for (int i = 3; i < 6; ++i) texts_[i]->clear();
+    showValue(v);
+}
+
 void PlannerWindow::changeScroll2() {
     if (closed_) return;
     DonationPlanner& d = *donation_;
@@ -390,6 +395,11 @@ void PlannerWindow::changeScroll2() {
                               ? double(slider_->value() - slider_->minimum()) / (slider_->maximum() - slider_->minimum())
                               : 0;
     d.currMaxValue = m;
+    // The label says what the slider sets, at its place.
+    levelLabel_->setText(d.couple() ? tr("Claim level: %1, half of the %2 the two returns claim together this year")
+                                          .arg(amountText(m), amountText(2 * m))
+                                    : tr("Claim level: %1, half of the %2 the return claims this year")
+                                          .arg(amountText(m), amountText(2 * m)));
     const Slider s = d.splitSliderAt(m);
     {
         const QSignalBlocker block(slider_);
@@ -545,9 +555,9 @@ void PlannerWindow::bestClicked() {
         const QSignalBlocker block(slider_);
         slider_->setValue(static_cast<int>(std::lround(b / static_cast<double>(one_->slider.rate))));
     }
-    changeScroll();
+    // The value found, not the slider's step nearest it.
     one_->currValue = b;
-    showValue(b);
+    showOne(b);
     for (int i = 0; i < 3; ++i) texts_[i]->clear();
     evaluateClicked();
 }

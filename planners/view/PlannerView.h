@@ -51,6 +51,7 @@ public:
     // The controls, by role (tests drive them).
     QSlider* slider() const { return slider_; }
     QSlider* levelSlider() const { return levelSlider_; }
+    QLabel* levelLabel() const { return levelLabel_; }
     QLineEdit* text(int i) const { return texts_[i - 1]; }
     QPushButton* evaluateButton() const { return evaluate_; }
     QPushButton* bestButton() const { return best_; }
@@ -71,6 +72,8 @@ protected:
 private:
     void build();
     void changeScroll();
+    // The read-outs of a one-input planner at a value, and its mark.
+    void showOne(double v);
     void changeScroll2();
     void showBalances(int first);
     void refreshForm();

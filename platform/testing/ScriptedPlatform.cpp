@@ -36,6 +36,14 @@ int ScriptedPlatform::runAlert(const std::string& title, const std::string& mess
     return a;
 }
 
+int ScriptedPlatform::runAlertWithDefault(const std::string& title, const std::string& message,
+                                          const std::string& body, const std::vector<std::string>& buttons,
+                                          size_t defaultButton) {
+    const int a = runAlert(title, message, body, buttons);
+    alertsShown.back().defaultButton = defaultButton;
+    return a;
+}
+
 std::optional<std::string> ScriptedPlatform::openPanel(const std::string&, const std::string&,
                                                        const std::vector<std::string>&) {
     if (openAnswers.empty()) return {};

@@ -16,6 +16,13 @@ struct AlertCall {
     std::string message;
     std::string body;
     std::vector<std::string> buttons;
+    size_t defaultButton = 0;   // the button Enter presses
+};
+
+struct FieldNoteCall {
+    std::string form;
+    int copy = 0;
+    std::string field, text;
 };
 
 class ScriptedPlatform final : public Alerts,
@@ -55,6 +62,7 @@ public:
     int navigatorRebuilds = 0;
     int chartRedraws = 0;
     int refile = 0;
+    std::vector<FieldNoteCall> fieldNotes;
 
     std::string lastAlertBody() const { return alertsShown.empty() ? std::string() : alertsShown.back().body; }
     bool logged(const std::string& part) const;
@@ -62,6 +70,8 @@ public:
     // Alerts
     int runAlert(const std::string& title, const std::string& message, const std::string& body,
                  const std::vector<std::string>& buttons) override;
+    int runAlertWithDefault(const std::string& title, const std::string& message, const std::string& body,
+                            const std::vector<std::string>& buttons, size_t defaultButton) override;
     // StatusLine
     void info(const std::string& text) override { statusTexts.push_back(text); }
     // Panels
@@ -84,6 +94,9 @@ public:
     // Hooks
     void setFocus() override { ++focusCalls; }
     void addField4ReFile(void*, const std::string&) override { ++refile; }
+    void fieldNote(const std::string& form, int copy, const std::string& field, const std::string& text) override {
+        fieldNotes.push_back({form, copy, field, text});
+    }
     void generateFormList() override { ++navigatorRebuilds; }
     void redraw() override { ++chartRedraws; }
 

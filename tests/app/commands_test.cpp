@@ -15,6 +15,7 @@
 #include "app/ViewSource.h"
 #include "document/Resources.h"
 #include "document/WorkBook.h"
+#include "model/Clearing.h"
 #include "model/Entry.h"
 #include "model/FieldData.h"
 #include "model/FormBase.h"
@@ -518,6 +519,17 @@ TEST_F(Commands, GuardsAndQuestionsBeforeTheUnbuiltSubsystems) {
                             "This tax return is not ready for ReFILE.\n\nPlease use menu File->Save for ReFILE to start "
                             "an amended tax return.",
                             "Form T1135 is not used in the tax return."}));
+    // In the return's list but not filled in: told what to fill in first,
+    // by both of its commands.
+    ASSERT_TRUE(show("T1135"));
+    ASSERT_TRUE(formVisible(session().currTaxpayer, "T1135"));
+    h.alerts.clear();
+    run(&MenuCommands::menuT1135CRAWeb_Click);
+    run(&MenuCommands::menuTaxReturnCreateT1135_Click);
+    const std::string fillIn = "Form T1135 is in your return but not filled in yet. On form T1135, first tick "
+                               "\"Individual\" as the reporting taxpayer and enter your specified foreign "
+                               "property; then file it.";
+    EXPECT_EQ(h.alerts, (std::vector<std::string>{fillIn, fillIn}));
 
     // NETFILE without an access code (on a return reviewed and saved, which
     // is asked first): "No" shows form ID and files nothing.

@@ -17,6 +17,12 @@
 #include "cra/Settings.h"
 #include "document/WorkBook.h"
 #include "model/Accessors.h"
+#include "model/Entry.h"
+#include "model/FieldData.h"
+#include "model/FormBase.h"
+#include "model/FormData.h"
+#include "model/Session.h"
+#include "model/Taxpayer.h"
 #include "platform/Platform.h"
 #include "tests/app/HostileReplies.h"
 
@@ -378,8 +384,11 @@ TEST_F(Download, ASilentTimeServerEndsAtTheDeadlineOrAtCancel) {
     h.alerts.clear();
     ASSERT_TRUE(runFeature(h.window(), "download", "1"));
     ASSERT_TRUE(Harness::waitFor([&] { return waiting() && time.asked == 2; }, 5000));
+    EXPECT_EQ(h.services().status.text.rfind("Connecting to ", 0), 0u) << h.services().status.text;
     sheets->waitPanel()->button(QMessageBox::Cancel)->click();
     EXPECT_FALSE(sheets->waitPanel()->isVisible());
+    // The status line no longer says it is connecting.
+    EXPECT_EQ(h.services().status.text, "");
     Harness::waitFor([] { return false; }, 1500);
     EXPECT_TRUE(h.alerts.empty()) << h.alerts.front();
     EXPECT_TRUE(cra->received.empty());
@@ -500,6 +509,8 @@ TEST(AutoFillNotesPanel, ClearsTheCopyShownAndTheNextImportNotesAgain) {
     ASSERT_TRUE(panel->isVisible());
     EXPECT_EQ(panel->windowModality(), Qt::WindowModal);
     EXPECT_EQ(panel->txtAFRMsg()->toPlainText().toStdString(), box85);
+    EXPECT_EQ(panel->windowTitle().toStdString(), "Notes on the CRA data");
+    EXPECT_EQ(panel->intro()->text().toStdString(), "The CRA data imported into this form needs your attention:");
     t1::thisWorkBook->saved = true;
     panel->clearButton()->click();
     EXPECT_FALSE(panel->isVisible());
@@ -522,6 +533,24 @@ TEST(AutoFillNotesPanel, ClearsTheCopyShownAndTheNextImportNotesAgain) {
     EXPECT_EQ(t1::getFieldValue("AFRMsg", "LOSS").str(), "");
     t1::cra::applyAutoFillNotes("LOSS", "capital_amount1", "500", 0);
     EXPECT_EQ(t1::getFieldValue("AFRMsg", "LOSS").str(), loss);
+
+    // The program's own notice (the foreign property answer, shown by the
+    // identification questions' page) is not titled as CRA data.
+    ASSERT_TRUE(show("ID", 0));
+    h.answers = {0};
+    Gate::run([&] {
+        t1::FieldData* yes = t1::taxpayerAt(0)->form("ID")->copy(0)->field("foreign_property_yes");
+        ASSERT_NE(yes, nullptr);
+        EXPECT_TRUE(t1::applyUserEntry(*yes, "X"));
+    });
+    const std::string own = t1::getFieldValue("AFRMsg", "ID").str();
+    ASSERT_FALSE(own.empty());
+    Gate::run([&] { h.edit().showAFRMessage(own); });
+    ASSERT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->windowTitle().toStdString(), "Notes on your return");
+    EXPECT_EQ(panel->intro()->text().toStdString(), "Please read these notes about the answers you gave:");
+    EXPECT_EQ(panel->txtAFRMsg()->toPlainText().toStdString(), own);
+    panel->closeButton()->click();
     ASSERT_TRUE(show("T1", 0));
 }
 

@@ -372,18 +372,39 @@ TEST_F(Interview, TheReturnSummaryPageShowsTheRefund) {
     for (const auto& [box, text] : std::vector<std::pair<const char*, const char*>>{
              {"box14", "52000"}, {"province", "ON"}, {"box16", "2885.75"}, {"box18", "863.20"}, {"box22", "9000"}})
         enter("T4", box, text);
-    // Reached as a person does, from the refundable credits' topics (none ticked).
+    // Reached as a person does, from the refundable credits' topics, with
+    // the educator credit and the instalments ticked, through their pages
+    // with Quick Jump open (which narrows the form view).
     Gate::run([&] { view().loadPage("I5mn1", true); });
     ASSERT_TRUE(decorated("I5mn1"));
+    for (const char* flag : {"educator", "instalment"})
+        ASSERT_TRUE(click(QStringLiteral("#%1").arg(QLatin1String(flag)), "I5mn1")) << flag;
+    // Whether the line's input lies within the form view's window.
+    const auto inView = [&](const char* line) {
+        return h.js(QStringLiteral("(function(){var e=document.getElementsByName('%1')[0];if(!e)return false;"
+                                   "var r=e.getBoundingClientRect();return r.top>=0&&r.bottom<=window.innerHeight;})()")
+                        .arg(QLatin1String(line)))
+            .toBool();
+    };
+    view().quickJumpDock()->show();
+    for (const auto& page : {std::pair{"I5mn4", "line46900"}, std::pair{"I5mn6", "line47600"}}) {
+        ASSERT_TRUE(forward(page.first));
+        EXPECT_TRUE(Harness::waitFor([&] { return platform::screen().form == "T1" && inView(page.second); }))
+            << page.first << ": " << platform::screen().form << " page " << platform::screen().page;
+    }
+    view().quickJumpDock()->hide();
     ASSERT_TRUE(forward("I5mn10"));
     // The form view beside it shows the T1's page with the refund and the
-    // balance owing, not its first page.
+    // balance owing, not its first page, and the two lines in its window
+    // (the page opens at its top, far above them).
     EXPECT_TRUE(Harness::waitFor([&] {
         return platform::screen().form == "T1" &&
                h.js(QStringLiteral("document.getElementsByName('line48400').length + "
                                    "document.getElementsByName('line48500').length"))
                        .toInt() == 2;
     })) << platform::screen().form << " page " << platform::screen().page;
+    EXPECT_TRUE(Harness::waitFor([&] { return inView("line48400") && inView("line48500"); }));
+    EXPECT_GT(h.js(QStringLiteral("window.scrollY")).toDouble(), 0);
     const auto shown = [&](const char* line) {
         return js(QStringLiteral("document.getElementById('fieldvalue_%1').textContent").arg(QLatin1String(line)))
             .toString()
@@ -394,6 +415,24 @@ TEST_F(Interview, TheReturnSummaryPageShowsTheRefund) {
     EXPECT_EQ(shown("line43500"), "7,080.31");
     EXPECT_EQ(shown("line43700"), "9,000.00");
     EXPECT_EQ(shown("line48500"), "");
+}
+
+// The page names the person as the identification form does: a name
+// changed there is on the page at once, without the page being loaded again.
+TEST_F(Interview, ThePageNamesThePersonAsTheIdentificationDoes) {
+    identify();
+    enter("ID", "first_name", "Anne");
+    enter("ID", "last_name", "Roy");
+    Gate::run([&] { view().loadPage("I2mn1", true); });
+    ASSERT_TRUE(decorated("I2mn1"));
+    const auto caption = [&] {
+        return js(QStringLiteral("document.getElementById('couple1').textContent")).toString().toStdString();
+    };
+    EXPECT_EQ(caption(), "Anne Roy");
+    const int decorations = view().decorations;
+    enter("ID", "first_name", "Annie");
+    EXPECT_TRUE(Harness::waitFor([&] { return caption() == "Annie Roy"; })) << caption();
+    EXPECT_EQ(view().decorations, decorations);
 }
 
 TEST_F(Interview, AGeneratedPageIsWrittenFromItsTemplateForThisReturn) {
@@ -496,7 +535,14 @@ TEST_F(Interview, ASingleOntarioEmployeeReachesTheClosingPages) {
             enter("S7", "RRSPLimit", "9000");
             enter("S7", "line2", "4000");
         }
-        if (at == "I4mn20") tick("tuition");
+        if (at == "I4mn20") {
+            // The federal education and textbook amounts ended in 2017.
+            EXPECT_EQ(js(QStringLiteral("document.getElementById('tuition').parentNode.textContent.trim()"))
+                          .toString()
+                          .toStdString(),
+                      "Tuition amounts");
+            tick("tuition");
+        }
         const int before = view().decorations;
         js(QStringLiteral("document.querySelector('img[title=FORWARD]').click()"));
         ASSERT_TRUE(Harness::waitFor([&] {

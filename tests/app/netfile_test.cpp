@@ -29,6 +29,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSslKey>
@@ -500,6 +501,41 @@ TEST_F(NetfileTest, TransmitWalksItsSheetsToTheConfirmation) {
         for (const char* secret : {"046454286", "AB12CD34", "1980-"})
             EXPECT_EQ(line.find(secret), std::string::npos) << line;
     sheets.sheet()->hide();
+}
+
+// A NETFILE file saved without sending says that nothing went to the CRA
+// and how to file; the terms of a ReFILE are titled as ReFILE's.
+TEST_F(NetfileTest, ASavedFileSaysTheReturnWasNotSent) {
+    h.freshModel();
+    QTemporaryDir files;
+    readyToFile(h, files.filePath("saved.X24").toStdString());
+    ExternalIP = "203.0.113.9";   // known already: nothing is looked up
+    const std::string out = files.filePath("saved.WS").toStdString();
+    h.services().panels.scripted = [&](bool, const std::string&) -> std::optional<std::string> { return out; };
+    Sheets* sheets = h.window().commands()->sheets();
+    h.alerts.clear();
+    Gate::run([&] { h.window().commands()->menuTaxReturnCreateNetfile_Click(); });
+    const bool shown =
+        Harness::waitFor([&] { return sheets->netfileMsg() && sheets->netfileMsg()->isVisible(); }, 20000);
+    h.services().panels.scripted = nullptr;
+    ASSERT_TRUE(shown) << (h.alerts.empty() ? "" : h.alerts.back());
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(out)));
+    EXPECT_EQ(sheets->netfilePath()->text().toStdString(), out);
+    ASSERT_TRUE(sheets->netfileNotSent()->isVisible());
+    const std::string told = sheets->netfileNotSent()->text().toStdString();
+    EXPECT_NE(told.find("Your tax return was not sent to the CRA"), std::string::npos) << told;
+    EXPECT_NE(told.find("\"File my return with NETFILE\""), std::string::npos) << told;
+    EXPECT_TRUE(currentReturn()->NetfileXML.empty());
+    sheets->cmdNetfileOK_Click();
+
+    FilingSheets& filing = filingSheets(h.window());
+    for (const auto& [code, title] : {std::pair{cra::kReFileSend, "ReFILE"}, std::pair{cra::kT1Send, "NETFILE"}}) {
+        filing.showTerms(code, cra::termsPage(code), cra::SoapReply{});
+        ASSERT_TRUE(filing.sheet() && filing.sheet()->objectName() == "netfileTerms");
+        EXPECT_EQ(filing.sheet()->windowTitle().toStdString(), title);
+        filing.sheet()->hide();
+    }
+    ExternalIP = "0.0.0.0";
 }
 
 // What stops a filing is said first, alone: no question of the filing is

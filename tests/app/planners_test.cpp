@@ -24,6 +24,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QScreen>
 #include <QSlider>
@@ -75,6 +76,8 @@ protected:
         t1::FieldData* f = field(form, name, ret);
         return f ? f->numValue : -1;
     }
+    // An amount as the read-outs show it.
+    static QString money(double v) { return QLocale(QLocale::English).toString(v, 'f', 2); }
     PlannerWindow* open(void (MenuCommands::*command)()) {
         Gate::run([&] { (h.window().commands()->*command)(); });
         h.settle();
@@ -100,6 +103,7 @@ TEST_F(Planners, RrspPlannerEvaluatesAndClosesLeavingScheduleSevenAsItWas) {
     enter("ID", "dec31_province", "ON");
     enter("T4", "box14", "70000");
     enter("RRSP(R)", "curr_year_amount", "1000");   // the year's contributions
+    const double balanceBefore = amount("T1", "line48400_48500");
     // No deduction limit: the planner asks first; "No" opens nothing.
     h.answers = {1};
     EXPECT_EQ(open(&MenuCommands::mnuRRSP_Click), nullptr);
@@ -114,8 +118,13 @@ TEST_F(Planners, RrspPlannerEvaluatesAndClosesLeavingScheduleSevenAsItWas) {
     // Over the main window, which takes no input (no Save) meanwhile.
     EXPECT_EQ(p->windowModality(), Qt::WindowModal);
     EXPECT_EQ(p->bestButton(), nullptr);
-    // The slider starts at the contributions entered (70 dollars a step).
+    // The slider starts at the contributions entered (70 dollars a step),
+    // and the read-outs state the return's own contributions and balance,
+    // not those of the step nearest them (14 steps are 980).
     EXPECT_EQ(p->slider()->value(), 14);
+    EXPECT_EQ(p->text(5)->text().toStdString(), "1,000.00");
+    EXPECT_EQ(p->text(6)->text(), money(balanceBefore));
+    EXPECT_DOUBLE_EQ(p->currentValue(), 1000);
     p->slider()->setValue(200);   // 14,000
     EXPECT_EQ(p->text(5)->text().toStdString(), "14,000.00");
 
@@ -305,8 +314,12 @@ TEST_F(Planners, DonationPlannerAppliesTheSplitShown) {
     ASSERT_NE(p, nullptr);
     // The claim level starts at the top: the whole 1,000 claimed.
     EXPECT_EQ(p->text(7)->text().toStdString(), "1,000.00");
+    EXPECT_EQ(p->levelLabel()->text().toStdString(),
+              "Claim level: 500.00, half of the 1,000.00 the return claims this year");
     // Half of it claimed: 500 carried forward.
     p->levelSlider()->setValue(250);
+    EXPECT_EQ(p->levelLabel()->text().toStdString(),
+              "Claim level: 250.00, half of the 500.00 the return claims this year");
 
     p->evaluateButton()->click();
     EXPECT_DOUBLE_EQ(amount("DONATION", "chart04_carry"), 500);
@@ -374,8 +387,17 @@ TEST_F(Planners, DonationChartFollowsItsSliders) {
     expectFollows("all on the other return");
     p->slider()->setValue(p->slider()->maximum() / 2);
     expectFollows("between");
+    // The claim level's label says what its slider sets, where it stands.
+    EXPECT_EQ(p->levelLabel()->text().toStdString(),
+              "Claim level: 500.00, half of the 1,000.00 the two returns claim together this year");
     p->levelSlider()->setValue(p->levelSlider()->maximum() / 2);
     expectFollows("a lower claim level");
+    const auto number = [](QString t) { return t.remove(QLatin1Char(',')).toDouble(); };
+    const double together = number(p->text(7)->text()) + number(p->text(8)->text());
+    EXPECT_LT(together, 1000);
+    EXPECT_EQ(p->levelLabel()->text(), QStringLiteral("Claim level: %1, half of the %2 the two returns claim together "
+                                                      "this year")
+                                           .arg(money(together / 2), money(together)));
     p->closeButton()->click();
     h.settle();
 }

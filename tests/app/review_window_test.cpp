@@ -145,10 +145,19 @@ TEST_F(ReviewWindowTest, ATickSurvivesRefreshAndAnEditClearsTheMarks) {
     EXPECT_FALSE(w->refreshButton()->isEnabled());
 
     // Done: ready for filing only when every row is ticked.
+    EXPECT_TRUE(w->text()->toPlainText().endsWith(
+        QStringLiteral("\n\nPlease fix \"Error\" item. Also, tick box Reviewed after verifying \"Review\" item.")));
     for (int r = 0; r < w->list()->rowCount(); ++r)
         if (kind(r) == "Review") w->list()->item(r, 0)->setCheckState(Qt::Checked);
     bool errors = false;
     for (int r = 0; r < w->list()->rowCount(); ++r) errors |= kind(r) == "Error";
+    // Reviewed again with every Review row ticked: the summary speaks only
+    // of what is left.
+    Gate::run([&] { w->cmdRefresh_Click(); });
+    const QString summary = w->text()->toPlainText();
+    ASSERT_TRUE(errors);   // this return is not complete
+    EXPECT_TRUE(summary.endsWith(QStringLiteral("\n\nPlease fix \"Error\" item."))) << summary.toStdString();
+    EXPECT_FALSE(summary.contains(QStringLiteral("Review\" item"))) << summary.toStdString();
     Gate::run([&] { w->cmdDone_Click(); });
     Taxpayer& tp = *currentReturn();
     EXPECT_FALSE(w->isVisible());

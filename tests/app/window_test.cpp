@@ -21,6 +21,7 @@
 #include "model/FieldData.h"
 #include "model/FormBase.h"
 #include "model/Globals.h"
+#include "model/Messages.h"
 #include "model/Numbers.h"
 #include "model/Session.h"
 #include "model/Taxpayer.h"
@@ -36,6 +37,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QMetaMethod>
 #include <QSettings>
 #include <QStandardPaths>
@@ -305,9 +307,61 @@ TEST_F(Window, DialogsCarryTheApplicationsName) {
     watch.start(20);
     h.services().alerts.runAlert("", "", "A message.", {"OK"});
     watch.stop();
-    h.services().alerts.scripted = scripted;
     EXPECT_EQ(title.toStdString(), "Vantorelle");
     EXPECT_EQ(h.window().windowTitle().left(16).toStdString(), "Vantorelle 2024 ");
+
+    // A question whose safe answer is No (replacing a file another program
+    // changed): Enter answers No.
+    QString enterPresses;
+    QTimer press;
+    QObject::connect(&press, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->defaultButton()) return;
+        enterPresses = box->defaultButton()->text();
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(box, &enter);
+    });
+    press.start(20);
+    EXPECT_EQ(getMsgBoxNo("Replace the file?"), 0);
+    press.stop();
+    EXPECT_EQ(enterPresses.toStdString(), "No");
+    press.start(20);
+    EXPECT_EQ(getMsgBox("Go on?"), 1);   // an ordinary question: Enter answers Yes
+    press.stop();
+    EXPECT_EQ(enterPresses.toStdString(), "Yes");
+    h.services().alerts.scripted = scripted;
+}
+
+// The T3's note for a code goes beside the box, where it takes no keys: the
+// amount typed straight after the code reaches its box, and no alert stands
+// in the way.
+TEST_F(Window, AnAdviceOnACodeTakesNoKeysFromWhatIsTypedNext) {
+    identify();
+    ASSERT_TRUE(h.loaded([&] { Gate::run([&] { h.nav().selectForm("T3"); }); }));
+    h.alerts.clear();
+    // Typed as a quick typist does: the code, then Tab, the amount and Tab
+    // before the program has answered anything.
+    h.type("add_box1_num", "24", /*leave*/ false);
+    h.js(QStringLiteral("(function(){var a=document.getElementsByName('add_box1_amount')[0];"
+                        "a.focus();a.value='400';a.dispatchEvent(new Event('input',{bubbles:true}));a.blur();"
+                        "return true;})()"));
+    h.settle();
+    EXPECT_TRUE(h.alerts.empty()) << h.alerts.front();
+    EXPECT_EQ(field("T3", "add_box1_num")->value, "24");
+    EXPECT_EQ(field("T3", "add_box1_amount")->numValue, 400);
+    // The note stands under the code's box, as text.
+    EXPECT_TRUE(Harness::waitFor([&] {
+        return h.js(QStringLiteral("(function(){var n=document.getElementById('t1Note');"
+                                   "return n ? n.textContent : '';})()"))
+            .toString()
+            .contains(QStringLiteral("goes on line 13500 of your return"));
+    }));
+    EXPECT_NE(h.js(QStringLiteral("document.activeElement ? document.activeElement.id : ''")).toString(),
+              QStringLiteral("t1Note"));
+    // A click closes it.
+    h.js(QStringLiteral("document.getElementById('t1Note').click()"));
+    EXPECT_TRUE(Harness::waitFor(
+        [&] { return !h.js(QStringLiteral("!!document.getElementById('t1Note')")).toBool(); }));
 }
 
 TEST_F(Window, AGuardCommitsTheEntryBeingTypedBeforeActing) {

@@ -238,6 +238,7 @@ TEST(DownloadSignIn, ListenerTakesOnlyTheSignInReturn) {
     EXPECT_EQ(answer.rfind("HTTP/1.1 200 OK\r\n", 0), 0u);
     EXPECT_NE(answer.find("Connection: close"), std::string::npos);
     EXPECT_NE(answer.find("<h1>Authorized</h1>"), std::string::npos);
+    EXPECT_NE(answer.find("Sign In session in the next 15 minutes.)"), std::string::npos);
 }
 
 TEST(DownloadTime, TransmitSecondsBecomeUnixTime) {

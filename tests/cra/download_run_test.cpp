@@ -210,13 +210,17 @@ TEST_F(DownloadRunTest, TheFirstStageWaitsWithACancelAndTheTimeRunsOut) {
     link.tick();
     EXPECT_TRUE(windows.waits.empty());
 
-    // The wait window's Cancel stops the time query at once and ends the window.
+    // The wait window's Cancel stops the time query at once and ends the
+    // window; the status line no longer says it is connecting.
     run.start(cra::DownloadKind::TaxData);
+    ASSERT_FALSE(ui->statusTexts.empty());
+    EXPECT_EQ(ui->statusTexts.back(), "Connecting to time.example");
     const int cancels = link.timeCancels;
     run.cancel();
     EXPECT_EQ(link.timeCancels, cancels + 1);
     EXPECT_EQ(windows.waits.back(), "");
     EXPECT_EQ(windows.sheet, "hidden");
+    EXPECT_EQ(ui->statusTexts.back(), "");
     platform::defaults().set(cra::kRequestTimeoutKey, "");
 }
 

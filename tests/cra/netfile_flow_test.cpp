@@ -96,6 +96,12 @@ TEST_F(Filing, AConfirmationIsStoredOnIdAndSaved) {
     cra::Filing f(net, sheets);
     f.start(cra::kT1Send);
     ASSERT_EQ(net.posts.size(), 1u);
+    // The question names the kind of file this program writes, which a
+    // filing sent directly does not leave.
+    ASSERT_FALSE(ui->alertsShown.empty());
+    EXPECT_NE(ui->lastAlertBody().find("and no NETFILE file (.WS) is created on your computer."), std::string::npos)
+        << ui->lastAlertBody();
+    EXPECT_EQ(ui->lastAlertBody().find(".TAX"), std::string::npos);
     EXPECT_EQ(net.posts[0].action, "TermsAndConditionsRequest");
     EXPECT_NE(net.posts[0].url.find("/ebci/pfno/ws/services/FileReturnService"), std::string::npos);
     EXPECT_EQ(net.posts[0].body.find("046454286"), std::string::npos);  // the terms carry nothing of the return
@@ -339,6 +345,20 @@ TEST_F(Filing, ACreateCodeWritesTheTransmissionFileForItsOwnerOnly) {
     ASSERT_EQ(::stat(path.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600);
     EXPECT_TRUE(net.posts.empty());
+
+    // The notice after a file is written: nothing went to the CRA, and the
+    // command that files.
+    const std::pair<int, const char*> notices[] = {
+        {cra::kT1Create, "Your tax return was not sent to the CRA"},
+        {cra::kT1Create, "\"File my return with NETFILE\""},
+        {cra::kT1135Create, "Form T1135 was not sent to the CRA"},
+        {cra::kT1135Create, "\"File form T1135 with NETFILE\""},
+        {cra::kT1134Create, "Directly Send T1134 to CRA"},
+        {cra::kReFileCreate, "Your amended return was not sent to the CRA"},
+        {cra::kReFileCreate, "ReFILE Amended Return to CRA"},
+    };
+    for (const auto& [code, words] : notices)
+        EXPECT_NE(cra::notSentNotice(code).find(words), std::string::npos) << code << ": " << words;
 }
 
 // The ReFILE questions follow the T1 lines changed since the filing.

@@ -80,7 +80,8 @@ TEST_F(DocumentCommandsTest, SaveForReFileProposesTheDashRNameAndMarksBothReturn
 
     ASSERT_TRUE(thisWorkBook->saveAsReFile());
     EXPECT_EQ(panels.suggested, "Smith-R.X24");
-    EXPECT_EQ(panels.directory, homeFolder());
+    // Beside the return's own file, not in the home folder.
+    EXPECT_EQ(panels.directory, "/somewhere");
     EXPECT_EQ(panels.extensions, std::vector<std::string>{"X24"});
     EXPECT_FALSE(thisWorkBook->ReFile);
     for (int ret = 0; ret < 2; ++ret) {
@@ -93,10 +94,17 @@ TEST_F(DocumentCommandsTest, SaveForReFileProposesTheDashRNameAndMarksBothReturn
     EXPECT_TRUE(std::filesystem::exists(r));
     EXPECT_TRUE(thisWorkBook->saved);
 
-    // A cancelled panel changes nothing.
+    // A cancelled panel changes nothing; Save As starts in the home folder.
     panels.answer.reset();
     EXPECT_FALSE(thisWorkBook->saveAsTaxFile());
     EXPECT_EQ(thisWorkBook->fileName, r);
+    EXPECT_EQ(panels.directory, homeFolder());
+    // A return never saved has no folder of its own.
+    thisWorkBook->changeFileName(kNewTaxFileName);
+    thisWorkBook->taxFileSaved = false;
+    EXPECT_FALSE(thisWorkBook->saveAsReFile());
+    EXPECT_EQ(panels.directory, homeFolder());
+    thisWorkBook->ReFile = false;
 }
 
 TEST_F(DocumentCommandsTest, OpenAndCarryForwardPanelsStartInTheLastFolderAndRememberIt) {

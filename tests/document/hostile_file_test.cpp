@@ -500,6 +500,7 @@ TEST_F(HostileFileTest, AFileAnotherChangedSinceItWasOpenedIsReplacedOnlyWhenThe
     ASSERT_EQ(ui->alertsShown.size(), 1u);
     EXPECT_EQ(ui->lastAlertBody().rfind(asks, 0), 0u) << ui->lastAlertBody();
     EXPECT_EQ(ui->alertsShown[0].buttons, (std::vector<std::string>{"Yes", "No"}));
+    EXPECT_EQ(ui->alertsShown[0].defaultButton, 1u);   // Enter keeps their file
     EXPECT_EQ(slurp(a), theirs);
     EXPECT_FALSE(thisWorkBook->saved);
     // Asked again at the next save; yes replaces it, and the save after

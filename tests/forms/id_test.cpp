@@ -602,5 +602,20 @@ TEST_F(IDForm, CheckIDAsksForTheBasicAnswersInOrder) {
     EXPECT_FALSE(checkID());
 }
 
+// The notes a copy holds are told apart by whose they are: the program's own
+// notice about an answer, notes an import of CRA data left, or both.
+TEST_F(IDForm, TheProgramsOwnNotesAreToldFromImportedOnes) {
+    enter("foreign_property_yes", "X");
+    const std::string own = val("ID", "AFRMsg");
+    ASSERT_FALSE(own.empty());
+    const std::string imported = "Box 85: Use form MEDICAL to enter premiums for private health services plans.\n\n";
+    EXPECT_EQ(notesSource(own), NotesSource::Own);
+    EXPECT_EQ(notesSource(imported), NotesSource::Imported);
+    EXPECT_EQ(notesSource(imported + own), NotesSource::Both);
+    EXPECT_EQ(notesSource(own + imported), NotesSource::Both);
+    // Its blank line gone (a file written by hand), the notice is still the program's.
+    EXPECT_EQ(notesSource(own.substr(0, own.size() - 2)), NotesSource::Own);
+}
+
 } // namespace
 } // namespace t1::test

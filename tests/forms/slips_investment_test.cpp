@@ -115,20 +115,31 @@ TEST_F(Investment, JointT3CountsEveryAmountAsTheShare) {
 
 TEST_F(Investment, T3EntryAdviceAndCountrySplit) {
     FormData* c = slip("T3");
+    const size_t alerts = ui->alertsShown.size();
+    EXPECT_TRUE(enter(c, "add_box1_num", "24"));
+    // Box 24 is the trust's business: a note of where it goes, no T2125,
+    // beside the box rather than in an alert that would take the keys of
+    // the amount typed next.
+    EXPECT_EQ(ui->alertsShown.size(), alerts);
+    ASSERT_EQ(ui->fieldNotes.size(), 1u);
+    EXPECT_EQ(ui->fieldNotes[0].form, "T3");
+    EXPECT_EQ(ui->fieldNotes[0].field, "add_box1_num");
+    EXPECT_NE(ui->fieldNotes[0].text.find("line 13500"), std::string::npos);
+    EXPECT_EQ(ui->fieldNotes[0].text.find("Please also use form T2125"), std::string::npos);
+    EXPECT_TRUE(enter(c, "add_box1_amount", "400"));
+    // Box 35's note the same way; the same code typed again is no news.
+    EXPECT_TRUE(enter(c, "add_box2_num", "35"));
+    ASSERT_EQ(ui->fieldNotes.size(), 2u);
     // Box 35 is entered as the slip shows it; the form applies the tax-free
     // amount itself.
-    EXPECT_TRUE(enter(c, "add_box1_num", "35"));
-    EXPECT_NE(ui->lastAlertBody().find("Enter box 35, eligible death benefits, as shown on the slip"),
+    EXPECT_EQ(ui->fieldNotes[1].text.rfind("Enter box 35, eligible death benefits, as shown on the slip", 0), 0u);
+    EXPECT_NE(ui->fieldNotes[1].text.find("Up to $10,000 of the death benefits for one death is tax-free"),
               std::string::npos);
-    EXPECT_NE(ui->lastAlertBody().find("Up to $10,000 of the death benefits for one death is tax-free"),
-              std::string::npos);
-    EXPECT_EQ(ui->lastAlertBody().find("exceed"), std::string::npos);
-    EXPECT_TRUE(enter(c, "add_box1_num", ""));
-    EXPECT_TRUE(enter(c, "add_box1_num", "24"));
-    // Box 24 is the trust's business: a note of where it goes, no T2125.
-    EXPECT_NE(ui->lastAlertBody().find("line 13500"), std::string::npos);
-    EXPECT_EQ(ui->lastAlertBody().find("Please also use form T2125"), std::string::npos);
-    EXPECT_TRUE(enter(c, "add_box1_amount", "400"));
+    EXPECT_EQ(ui->fieldNotes[1].text.find("exceed"), std::string::npos);
+    EXPECT_TRUE(enter(c, "add_box2_num", "35"));
+    EXPECT_EQ(ui->fieldNotes.size(), 2u);
+    EXPECT_EQ(ui->alertsShown.size(), alerts);
+    EXPECT_TRUE(enter(c, "add_box2_num", ""));
     slot(c, 2, "33", "50");
     EXPECT_TRUE(enter(c, "foreign_country", "3"));
     EXPECT_EQ(ui->lastAlertBody(), "Don't designate foreign country if you only have foreign income from one country.");

@@ -186,6 +186,36 @@ TEST_F(PlannerTest, RrspContributionToTheBracketEdge) {
     EXPECT_DOUBLE_EQ(balance(0), before);
 }
 
+// The planner opens at the return's own contributions and balance, not at
+// the slider's step nearest them (70 dollars a step: 214 steps are 14,980)
+// nor at a balance read between two samples. An Ontario employee of 70,000
+// who contributed 15,000 (deducted: the limit is 20,000) has a taxable
+// income of 55,000: the first 70,000 - 55,867 = 14,133 saved 20.5% + 9.15%
+// = 29.65%, the other 867 saved 15% + 9.15% = 24.15% (the health premium
+// is 750 at 55,000 and at 70,000): 4,190.43 + 209.38 = 4,399.81. Read
+// between the samples at 14,000 and 17,500, the same contribution would
+// show 4,151.00 + 1,000 / 3,500 x 852.565 = 4,394.59.
+TEST_F(PlannerTest, RrspPlannerOpensAtTheReturnsOwnFigures) {
+    single("ON", 1980);
+    EXPECT_TRUE(enter("T4.box14", "70000"));
+    EXPECT_TRUE(enter("S7.RRSPLimit", "20000"));
+    EXPECT_TRUE(enter("RRSP(R).curr_year_amount", "15000"));
+    const double own = balance(0);
+    RrspPlanner p;
+    EXPECT_DOUBLE_EQ(p.maxValue, 70000);
+    EXPECT_EQ(p.slider.rate, 70);
+    EXPECT_EQ(p.slider.pos, 214);
+    EXPECT_DOUBLE_EQ(p.currValue, 15000);
+    const RrspPlanner::Readout r = p.readAt(p.currValue);
+    EXPECT_DOUBLE_EQ(r.contribution, 15000);
+    EXPECT_DOUBLE_EQ(r.balance, own);
+    EXPECT_NEAR(r.taxSaved, 4399.81, 0.02);
+    // A step away, the read-outs are read between the samples, as the chart is.
+    EXPECT_NEAR(p.readAt(15000.01).taxSaved, 4394.59, 0.02);
+    p.close();
+    EXPECT_DOUBLE_EQ(balance(0), own);
+}
+
 TEST_F(PlannerTest, RrspRefusesNoIncomeAndAsksWithoutALimit) {
     single("ON", 1980);
     EXPECT_EQ(rrspRefusal(), "Total income (line 15000 on form T1) is zero.\nPlease first enter your income before "

@@ -33,14 +33,34 @@ TEST_F(ReviewRunTest, SummaryCountsAndTheReviewedMark) {
     ASSERT_FALSE(ui->statusTexts.empty());
     EXPECT_EQ(ui->statusTexts.back(), "");
 
-    // A return whose every row is ticked (only Review rows, the developer
-    // switch ticks them) is asked for Done.
-    review::ReviewList only;
-    session().developing = true;
-    only.add_review_list("r", 0, "SIN", "ID");
-    EXPECT_EQ(review::summaryText(only),
-              "Error:  0      Review:  1\nPlease click button Done to confirm tax return is ready. You can then proceed "
-              "to send your tax return directly to CRA.");
+    // What the summary asks speaks only of the kinds of row left: every
+    // row ticked (the developer switch ticks Review rows) asks for Done.
+    const struct {
+        const char* what;
+        int errors, reviews;
+        bool ticked;
+        std::string told;
+    } cases[] = {
+        {"every row ticked", 0, 1, true,
+         "Error:  0      Review:  1\nPlease click button Done to confirm tax return is ready. You can then proceed "
+         "to send your tax return directly to CRA."},
+        {"Review rows only", 0, 2, false,
+         "Error:  0      Review:  2\n\nPlease tick box Reviewed after verifying each \"Review\" item."},
+        {"Errors only", 2, 0, false, "Error:  2      Review:  0\n\nPlease fix \"Error\" item."},
+        {"Errors and ticked Review rows", 1, 1, true, "Error:  1      Review:  1\n\nPlease fix \"Error\" item."},
+        {"both left", 1, 1, false,
+         "Error:  1      Review:  1\n\nPlease fix \"Error\" item. Also, tick box Reviewed after verifying "
+         "\"Review\" item."},
+    };
+    const bool developing = session().developing;
+    for (const auto& c : cases) {
+        review::ReviewList l;
+        session().developing = c.ticked;
+        for (int i = 0; i < c.errors; ++i) l.add_review_list("e" + std::to_string(i), 1, "SIN", "ID");
+        for (int i = 0; i < c.reviews; ++i) l.add_review_list("r" + std::to_string(i), 0, "SIN", "ID");
+        EXPECT_EQ(review::summaryText(l), c.told) << c.what;
+    }
+    session().developing = developing;
 }
 
 TEST_F(ReviewRunTest, TicksComeBackUntilTheReturnChanges) {
