@@ -5,6 +5,7 @@
 
 #include "document/CarryForward.h"
 #include "document/ReturnFile.h"
+#include "document/XmlSafe.h"
 #include "model/Accessors.h"
 #include "model/TypedText.h"
 #include "tests/support/OpenFiles.h"
@@ -344,6 +345,46 @@ TEST_F(HostileFileTest, AFileAskingForMoreCopiesInAllThanAnyReturnHoldsIsRefused
         EXPECT_FALSE(carryForwardFrom(path));
         EXPECT_EQ(ui->lastAlertBody(), says);
     }
+}
+
+TEST_F(HostileFileTest, AnElementOfAMillionAttributesIsRefusedAtOnce) {
+    set("ID", "first_name", "Kept");
+    // 1,000,000 attributes on one form (13 MB): the parser would compare
+    // each with those before it, for an hour.
+    std::string body = "<?xml version=\"1.0\"?>\n<file>\n<return>\n<form name=\"T4\"";
+    for (int k = 0; k < 1000000; ++k) body += " a" + std::to_string(k) + "=\"1\"";
+    const std::string path = tmp.file("crowded.X24");
+    spit(path, body + "/>\n</return>\n</file>\n");
+    const std::string says = "Cannot open " + path + ": it is not a return file this program can read (what it "
+                             "holds at line 4 does not follow the return file's format).";
+
+    using Clock = std::chrono::steady_clock;
+    auto start = Clock::now();
+    EXPECT_FALSE(thisWorkBook->openFile(path));
+    const auto opening = Clock::now() - start;
+    EXPECT_EQ(ui->lastAlertBody(), says);
+    EXPECT_EQ(field("ID", "first_name")->value, "Kept");
+    // Last year's file, the same.
+    ui->alertsShown.clear();
+    start = Clock::now();
+    EXPECT_FALSE(carryForwardFrom(path));
+    const auto carrying = Clock::now() - start;
+    EXPECT_EQ(ui->lastAlertBody(), says);
+    // Any other reader of outside XML.
+    start = Clock::now();
+    const XmlParse other = parseOutsideXml(body + "/></return></file>", "reply");
+    const auto parsing = Clock::now() - start;
+    EXPECT_EQ(other.status, XmlStatus::Invalid);
+    EXPECT_EQ(other.line, 4);
+    // Well under a second where it counts; the bound leaves room for a
+    // sanitized build on a busy machine.
+    for (const auto& took : {opening, carrying, parsing})
+        EXPECT_LT(took, std::chrono::seconds(3)) << std::chrono::duration<double>(took).count() << " s";
+
+    // As many attributes as an element may carry are read as ever.
+    std::string fine = "<file><return><form name=\"T4\"><formData index=\"1\"";
+    for (size_t k = 1; k < kMaxAttributesOfOneElement; ++k) fine += " a" + std::to_string(k) + "=\"1\"";
+    EXPECT_EQ(parseOutsideXml(fine + "/></form></return></file>", "fine").status, XmlStatus::Ok);
 }
 
 TEST_F(HostileFileTest, TheWorkedOutLinesOfLaterCopiesAreNotHeldWhileAFileIsRead) {
