@@ -171,8 +171,9 @@ void FormID::Form_Change(FieldData& f) {
 
         if (n == "foreign_property_yes" && nowTicked) {
             MsgBox(kForeignPropertyNotice);
-            if (links.appendAFRMsg) links.appendAFRMsg(kForeignPropertyNotice, "ID", 0);
-            else appendAFRMsg(kForeignPropertyNotice, "ID", 0);
+            const bool kept = links.appendAFRMsg ? links.appendAFRMsg(kForeignPropertyNotice, "ID", 0)
+                                                 : appendAFRMsg(kForeignPropertyNotice, "ID", 0);
+            if (!kept) MsgBox(notesFullMessage("ID", 0, "answer the question again"));
         }
 
         multiOptionBox("married", "common_law", "widowed", "divorced", "separated", "single", f);

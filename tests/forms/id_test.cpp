@@ -549,6 +549,30 @@ TEST_F(IDForm, OtherReactions) {
     enter("foreign_property_yes", "X");
     EXPECT_EQ(ui->lastAlertBody(), notice);
     EXPECT_EQ(val("ID", "AFRMsg"), notice + "\n\n");
+    // The notes are a text of the return: the notice is kept while they stay
+    // within 4,000 characters. Past that they are kept as they are, and the
+    // person is told after the notice.
+    const size_t room = 4000 - notice.size() - 2;
+    for (const size_t held : {room, room + 1, size_t{3500}}) {
+        const std::string notes(held, 'n');
+        set("ID", "AFRMsg", notes);
+        enter("foreign_property_no", "X");
+        ui->alertsShown.clear();
+        enter("foreign_property_yes", "X");
+        if (held == room) {
+            EXPECT_EQ(val("ID", "AFRMsg"), notes + notice + "\n\n");
+            EXPECT_EQ(ui->alertsShown.size(), 1u);
+            continue;
+        }
+        EXPECT_EQ(val("ID", "AFRMsg"), notes) << held;
+        ASSERT_EQ(ui->alertsShown.size(), 2u) << held;
+        EXPECT_EQ(ui->alertsShown[0].body, notice);
+        EXPECT_EQ(ui->lastAlertBody(),
+                  "This note could not be added to the notes of form ID: they would be longer than 4,000 characters, "
+                  "the most they hold. What they hold was kept as it is. To keep the note there, clear the notes "
+                  "you have read, then answer the question again.");
+    }
+    set("ID", "AFRMsg", "");
 
     // Arrival: a reminder about the newcomers' incomes.
     enter("entry_day", "15");

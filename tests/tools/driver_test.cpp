@@ -191,6 +191,42 @@ TEST_F(DriverTest, SaveThenOpenGivesTheSameValues) {
     std::filesystem::remove_all(dir);
 }
 
+// What the program adds to a copy's notes stays within what a file holds:
+// whether the foreign property notice fits or not, the notes come back
+// from the file as they were saved, and the file opens without a word.
+TEST_F(DriverTest, NotesSavedWithTheProgramsNoticeOpenAsTheyWere) {
+    setHelpDirectory((std::filesystem::path(T1_SOURCE_DIR) / "config" / "HelpFiles").string());
+    std::string dir = (std::filesystem::temp_directory_path() / "t1calc.XXXXXX").string();
+    ASSERT_NE(::mkdtemp(dir.data()), nullptr);
+    const std::string file = dir + "/notes.X24";
+    std::string notes;
+    while (notes.size() < 3500) notes += "My own notes. ";
+    // 3,500 characters leave no room for the notice (some 690); 3,000 do.
+    for (const size_t held : {size_t{3500}, size_t{3000}}) {
+        const std::string mine = notes.substr(0, held - 1) + ".";
+        resetModel();
+        myAppDirectory = T1_BUILD_DIR;
+        ASSERT_EQ(call({"--set", "ID.dec31_province=ON", "--set", "ID.AFRMsg=" + mine, "--set",
+                        "ID.foreign_property_yes=X", "--save", file, "--get", "ID.AFRMsg"}),
+                  0)
+            << err;
+        const std::string saved = out;
+        if (held == 3500) {
+            EXPECT_EQ(saved, "ID.AFRMsg=" + mine + "\n");
+        } else {
+            EXPECT_NE(saved.find("ID.AFRMsg=" + mine + "You answered \"yes\" to the question"), std::string::npos);
+            EXPECT_GT(saved.size(), held + 600);
+        }
+        resetModel();
+        myAppDirectory = T1_BUILD_DIR;
+        ASSERT_EQ(call({"--open", file, "--get", "ID.AFRMsg", "--get", "ID.foreign_property_yes"}), 0) << err;
+        EXPECT_EQ(err, "") << held;
+        EXPECT_EQ(out, saved + "ID.foreign_property_yes=X\n") << held;
+    }
+    setHelpDirectory("");
+    std::filesystem::remove_all(dir);
+}
+
 TEST_F(DriverTest, TheUnknownNamesOfAnOpenedFileAreToldOnStandardError) {
     std::string dir = (std::filesystem::temp_directory_path() / "t1calc.XXXXXX").string();
     ASSERT_NE(::mkdtemp(dir.data()), nullptr);
