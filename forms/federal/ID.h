@@ -21,6 +21,9 @@ public:
     void add_fields() override;
     void init_value() override;
     bool form_validate(FieldData& f, const std::string& typedText) override;
+    // The province fields hold a province or territory code (and the one of
+    // self-employment MJ); nothing else, from any road.
+    bool valueAllowed(const FieldData& f, std::string_view text) const override;
     void Form_Change(FieldData& f) override;
     int printNum() override { return -1; }
     const CalcTable& calcTable() const override;

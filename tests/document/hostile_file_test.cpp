@@ -49,11 +49,17 @@ TEST_F(HostileFileTest, ValuesGetTheChecksOfATypedEntryAndWhatFailsIsLeftEmpty) 
         const char* form;
         int copy;
         const char* field;
-        const char* says;   // the line of the message that names it
+        std::string says;   // the line of the message that names it
     };
+    const std::string kProvince =
+        "Enter the code of the province or territory (AB, BC, MB, NB, NL, NS, NT, NU, ON, PE, QC, SK or YT)";
     const Case refused[] = {
         {"ID", 0, "SIN", "ID, SIN left empty: SIN must be a number."},               // 1e38
         {"ID", 0, "spouse_SIN", "ID, spouse_SIN left empty: SIN must be a number."}, // 12.7
+        {"ID", 0, "dec31_province", "ID, dec31_province left empty: " + kProvince + "."},          // ZZ
+        {"ID", 0, "curr_province", "ID, curr_province left empty: " + kProvince + "."},            // Ontario
+        {"ID", 0, "self_employ_province",
+         "ID, self_employ_province left empty: " + kProvince + ", or MJ for more than one jurisdiction."}, // mj
         {"T4", 0, "box14", "T4, box14 left empty: Amount must be a number."},        // 1e308
         {"T4", 1, "box14", "T4 copy 2, box14 left empty: Amount must be a number."}, // inf
         {"T4", 2, "box14", "T4 copy 3, box14 left empty: Amount must be a number."}, // NaN
@@ -80,7 +86,7 @@ TEST_F(HostileFileTest, ValuesGetTheChecksOfATypedEntryAndWhatFailsIsLeftEmpty) 
     const std::string again = tmp.file("again.X24");
     ASSERT_TRUE(thisWorkBook->saveTaxFileLocal(again));
     const std::string bytes = slurp(again);
-    for (const char* v : {"1e38", "12.7", "1e308", "inf<", "NaN", "hello", ">-5<"})
+    for (const char* v : {"1e38", "12.7", "1e308", "inf<", "NaN", "hello", ">-5<", "ZZ", "Ontario", ">mj<"})
         EXPECT_EQ(bytes.find(v), std::string::npos) << v;
 
     // More SINs no entry would take.
@@ -215,10 +221,14 @@ TEST_F(HostileFileTest, LastYearsValuesGetTheEntryChecksAndAFiscalYearThatIsNoYe
         << "fiscal_from_year|1\r\nfiscal_to_year|1\r\n";
     ASSERT_TRUE(carryForwardFrom(hostile("prior-values.X23"))) << ui->lastAlertBody();
     EXPECT_EQ(field("ID", "first_name")->value, "Anne");
-    for (const char* name : {"SIN", "DOB_year", "DOB_month"}) {
-        EXPECT_EQ(field("ID", name)->value, "") << name;
+    for (const char* name : {"SIN", "DOB_year", "DOB_month", "dec31_province_internal", "dec31_province",
+                             "curr_province"}) {
+        if (FieldData* f = field("ID", name); f->calculationLocal.srcField.empty()) EXPECT_EQ(f->value, "") << name;
         EXPECT_TRUE(ui->logged("ID " + std::string(name) + " not carried")) << name;
     }
+    // A province of residence that is no code is neither the return's nor
+    // last year's.
+    EXPECT_EQ(field("CARRY", "dec31_province_prior")->value, "");
     ASSERT_EQ(taxpayerAt(0)->form("T2125")->formDatas.size(), 2u);
     EXPECT_EQ(field("T2125", "fiscal_from_year", 0)->value, "");   // 2147483647
     EXPECT_EQ(field("T2125", "fiscal_to_year", 0)->value, "2024"); // 2023 + 1

@@ -280,6 +280,8 @@ TEST_F(IDForm, EntryChecks) {
     const char* const kResidency = "The software does not support non-resident or emigrant returns.";
     const char* const kCode = "Enter the code of the province or territory (AB, BC, MB, NB, NL, NS, NT, NU, ON, PE, "
                               "QC, SK or YT), or MJ for more than one jurisdiction.";
+    const char* const kResidence = "Enter the code of the province or territory (AB, BC, MB, NB, NL, NS, NT, NU, ON, "
+                                   "PE, QC, SK or YT).";
     const Row rows[] = {
         {"move_year", "2023", kMove},   {"move_year", "2026", kMove},    {"move_year", "2024", nullptr},
         {"move_year", "2025", nullptr}, {"NAC", "Ab3d5F7", kLength},     {"NAC", "Ab3d-F78", kChars},
@@ -288,6 +290,12 @@ TEST_F(IDForm, EntryChecks) {
         {"resident", "X", nullptr},     {"self_employ_province", "ZZ", kCode},
         {"self_employ_province", "mj", kCode}, {"self_employ_province", "MJ", nullptr},
         {"self_employ_province", "", nullptr},
+        // The province of residence and the current one: a code, and no other.
+        {"dec31_province", "ZZ", kResidence},   {"dec31_province", "on", kResidence},
+        {"dec31_province", "Ontario", kResidence}, {"dec31_province", "MJ", kResidence},
+        {"dec31_province", "NR", kResidence},   {"dec31_province", "QC", nullptr},
+        {"dec31_province", "", nullptr},        {"curr_province", "ZZ", kResidence},
+        {"curr_province", "MJ", kResidence},    {"curr_province", "YT", nullptr},
     };
     for (const Row& r : rows) {
         const std::string before = id(r.field)->value;

@@ -148,6 +148,8 @@ TEST_F(DriverTest, RefusalsExitTwoAndSayWhy) {
         {{"--set", "T1139.line1=1"}, "You cannot directly add a child form (MOTOR, T1139 or T1175)."},
         {{"--set", "T4.box14=100000000000000000000"}, "Amount in this field can't be more than 999,999,999.99."},
         {{"--set", "ID.last_name=" + std::string(4001, 'a')}, "Text in this field can't be longer than 4,000 characters."},
+        {{"--set", "ID.dec31_province=ZZ"},
+         "Enter the code of the province or territory (AB, BC, MB, NB, NL, NS, NT, NU, ON, PE, QC, SK or YT)."},
         {{"--set", "T4.box14=1", "--save", "/no/such/folder/a.X24"}, "Failed to save file."},
         {{"--bogus"}, "Unknown argument"},
         // The application's refusals hold: no marital status, no couple.
