@@ -152,8 +152,8 @@ bool startsWithNoCase(std::string_view s, std::string_view p) {
 }
 
 // The attributes of the start tag whose name begins at `i`, counted up to
-// one past the bound; `i` ends past the tag (at its ">" or the end). Any
-// bytes make progress: what is not a name, a "=" or a value is a name.
+// one past the bound; `i` ends at the tag's ">" (or the end). Any bytes
+// make progress: what is not a name, a "=" or a value is a name.
 size_t attributesOfTag(std::string_view bytes, size_t& i) {
     const size_t n = bytes.size();
     auto nameEnds = [](char c) { return isSpace(c) || c == '=' || c == '>' || c == '/'; };
@@ -189,6 +189,22 @@ size_t attributesOfTag(std::string_view bytes, size_t& i) {
     return count;
 }
 
+// Past the text of an HTML script or style whose start tag begins at
+// `tag` and ends at `i`: to its end tag, or the end.
+void skipRawText(std::string_view bytes, size_t tag, size_t& i) {
+    const std::string_view name = bytes.substr(tag + 1);
+    for (std::string_view raw : {"script", "style"}) {
+        if (!startsWithNoCase(name, raw)) continue;
+        if (name.size() > raw.size() && std::isalnum(static_cast<unsigned char>(name[raw.size()]))) continue;
+        const std::string closing = "</" + std::string(raw);
+        for (i = bytes.find('<', i); i != std::string_view::npos && !startsWithNoCase(bytes.substr(i), closing);
+             i = bytes.find('<', i + 1)) {
+        }
+        if (i == std::string_view::npos) i = bytes.size();
+        return;
+    }
+}
+
 } // namespace
 
 MarkupCount countMarkup(std::string_view bytes, long tagBound, Markup kind) {
@@ -213,18 +229,7 @@ MarkupCount countMarkup(std::string_view bytes, long tagBound, Markup kind) {
                 break;
             }
             // The text of an HTML script or style is no markup.
-            if (kind == Markup::Html)
-                for (std::string_view raw : {"script", "style"})
-                    if (startsWithNoCase(rest.substr(1), raw) &&
-                        (rest.size() == raw.size() + 1 || !std::isalnum(static_cast<unsigned char>(rest[raw.size() + 1])))) {
-                        const std::string closing = "</" + std::string(raw);
-                        size_t at = i;
-                        while (at < bytes.size() && !startsWithNoCase(bytes.substr(at), closing)) {
-                            at = bytes.find('<', at + 1);
-                            if (at == std::string_view::npos) at = bytes.size();
-                        }
-                        i = at;
-                    }
+            if (kind == Markup::Html) skipRawText(bytes, tag, i);
         }
     }
     return out;

@@ -397,6 +397,44 @@ TEST_F(HostileFileTest, AnElementOfAMillionAttributesIsRefusedAtOnce) {
     EXPECT_EQ(parseOutsideXml(fine + "/></form></return></file>", "fine").status, XmlStatus::Ok);
 }
 
+// The count made before any parse: start tags, and the first that carries
+// more attributes than an element may, however its values are written.
+TEST(MarkupCount, CountsTheAttributesOfEachStartTagWhateverItsValuesHold) {
+    auto many = [](size_t n, const std::string& value) {
+        std::string out;
+        for (size_t k = 0; k < n; ++k) out += " a" + std::to_string(k) + (value.empty() ? "" : "=" + value);
+        return out;
+    };
+    const size_t bound = kMaxAttributesOfOneElement;
+    struct Case {
+        const char* name;
+        std::string bytes;
+        Markup kind;
+        long tags;
+        int crowdedLine;
+    };
+    const Case cases[] = {
+        {"at the bound", "<a" + many(bound, "\"1\"") + "/>", Markup::Xml, 1, 0},
+        {"past it", "<a>\n<b" + many(bound + 1, "\"1\"") + "/></a>", Markup::Xml, 2, 2},
+        {"values holding > and <", "<a" + many(bound + 1, "'>< x y z'") + ">", Markup::Xml, 1, 1},
+        {"one value holding what looks like attributes", "<a b=\"" + many(bound + 1, "1") + "\"/>", Markup::Xml, 1, 0},
+        {"markup in a comment, CDATA and an instruction",
+         "<a><!--<b" + many(bound + 1, "1") + "--><![CDATA[<c" + many(bound + 1, "1") + "]]><?p <d" +
+             many(bound + 1, "1") + "?></a>",
+         Markup::Xml, 1, 0},
+        {"HTML: names without values and unquoted values", "<p" + many(bound / 2, "1") + many(bound / 2 + 1, "") + ">",
+         Markup::Html, 1, 1},
+        {"HTML: a script's text", "<script>if (a" + many(bound + 1, "<b") + "</script><p>", Markup::Html, 2, 0},
+        {"XML: a script element's markup", "<script><b" + many(bound + 1, "1") + "/></script>", Markup::Xml, 2, 1},
+        {"cut short inside a value", "<a b=\"" + many(bound + 1, "1"), Markup::Xml, 1, 0},
+    };
+    for (const Case& c : cases) {
+        const MarkupCount m = countMarkup(c.bytes, 1000, c.kind);
+        EXPECT_EQ(m.startTags, c.tags) << c.name;
+        EXPECT_EQ(m.crowdedLine, c.crowdedLine) << c.name;
+    }
+}
+
 TEST_F(HostileFileTest, TheWorkedOutLinesOfLaterCopiesAreNotHeldWhileAFileIsRead) {
     // A saved file holds each copy's worked-out lines; the reader uses
     // none but the first copy's, so they are let go of as they are parsed:
