@@ -26,17 +26,34 @@ bool isBoxCodeField(const std::string& f) {
     return f.size() > 6 && f.compare(0, 3, "add") == 0 && f.compare(f.size() - 3, 3, "num") == 0;
 }
 
+// What the person is told of a note that found no room in its copy's
+// notes (the note itself comes with it), while notes are added.
+std::string* untold = nullptr;
+
 void note(const std::string& text, const std::string& form, int copy) {
     const IdentificationLinks& links = identificationLinks();
-    if (links.appendAFRMsg) links.appendAFRMsg(text, form, copy);
-    else appendAFRMsg(text, form, copy);
+    const bool kept = links.appendAFRMsg ? links.appendAFRMsg(text, form, copy) : appendAFRMsg(text, form, copy);
+    if (!kept && untold) *untold = notesFullMessage(form, copy, "import the data again") + "\n\nThe note:\n" + text;
 }
 
 bool empty(const std::string& form, int copy) { return getFieldValue("AFRMsg", form, copy).str().empty(); }
 
+void addNotes(const std::string& form, const std::string& field, const std::string& value, int copy);
+
 } // namespace
 
-void applyAutoFillNotes(const std::string& form, const std::string& field, const std::string& value, int copy) {
+std::string applyAutoFillNotes(const std::string& form, const std::string& field, const std::string& value,
+                               int copy) {
+    std::string told;
+    untold = &told;
+    addNotes(form, field, value, copy);
+    untold = nullptr;
+    return told;
+}
+
+namespace {
+
+void addNotes(const std::string& form, const std::string& field, const std::string& value, int copy) {
     const double number = numberOf(value);
     if (form == "CARRY") {
         if (field == "provincialTuition1" && number != 0) {
@@ -150,5 +167,7 @@ void applyAutoFillNotes(const std::string& form, const std::string& field, const
              form, copy);
     }
 }
+
+} // namespace
 
 } // namespace t1::cra

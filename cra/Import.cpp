@@ -17,6 +17,7 @@
 #include "model/Session.h"
 #include "model/Taxpayer.h"
 #include "model/Trim.h"
+#include "model/TypedText.h"
 #include "platform/Platform.h"
 
 #include <libxml/HTMLparser.h>
@@ -24,6 +25,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -331,11 +333,13 @@ bool askDuplicate(const std::string& form, int number) {
     return platform::alerts().runAlert("", " ", body, {"Yes", "No"}) == 0;
 }
 
-void store(const std::string& form, const std::string& field, int copy, const Op& o) {
+void store(const std::string& form, const std::string& field, int copy, const Op& o,
+           std::vector<std::string>& told) {
     std::string value = o.value;
     if (o.add) value = fmtF(numberOf(o.value) + getFieldValue(field, form, copy).num());
     setFieldValue(value, field, form, copy);
-    applyAutoFillNotes(form, field, o.value, copy);
+    if (std::string full = applyAutoFillNotes(form, field, o.value, copy); !full.empty())
+        told.push_back(std::move(full));
 }
 
 } // namespace
@@ -354,6 +358,14 @@ bool isImportSlip(std::string_view form) {
 ImportOutcome importDownloadPage(std::string_view html, const PageInputs& inputs, const DuplicateQuestion& ask) {
     ImportOutcome out;
     Taxpayer* tp = currentReturn();
+    // The parser's time grows with the square of one element's attributes.
+    if (countMarkup(html, std::numeric_limits<long>::max(), Markup::Html).crowdedLine > 0) {
+        out.refused = true;
+        out.messages.push_back("The downloaded page cannot be read: an element of it carries more than " +
+                               std::to_string(kMaxAttributesOfOneElement) +
+                               " attributes, more than any page of a download holds. Nothing was imported.");
+        return out;
+    }
     htmlDocPtr doc = htmlReadMemory(html.data(), static_cast<int>(html.size()), "import.html", "UTF-8",
                                     HTML_PARSE_NONET | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING);
     if (!doc || !tp) {
@@ -372,6 +384,17 @@ ImportOutcome importDownloadPage(std::string_view html, const PageInputs& inputs
             }
     Planner plan(inputs, body);
     if (body) plan.walk(body);
+    // A slip's key is kept with its copy, and a return's text holds no more
+    // than a typed one.
+    std::map<std::string, int> slipsOf;
+    for (const Op& o : plan.ops) {
+        if (o.kind != Op::NewSlip || !plan.refusal.empty()) continue;
+        const int number = ++slipsOf[o.form];
+        if (characterCount(o.key) > kMaxEntryCharacters)
+            plan.refusal = "The downloaded page describes its " + o.form + " slip " + std::to_string(number) +
+                           " in more than " + kMaxEntryCharactersText +
+                           " characters, more than the return keeps of a slip's description.";
+    }
     if (!plan.refusal.empty()) {
         out.refused = true;
         out.messages.push_back(plan.refusal + " Nothing was imported.");
@@ -409,12 +432,12 @@ ImportOutcome importDownloadPage(std::string_view html, const PageInputs& inputs
                 out.messages.push_back("Currency rate must be a number. " + o.form + " is not imported.");
                 if (copyOf.count(o.slip)) setFieldValue("", "CRATDDHTML", o.form, copyOf[o.slip]);
             } else if (o.slipField) {
-                store(o.form, o.field, copyOf[o.slip], o);
+                store(o.form, o.field, copyOf[o.slip], o, out.messages);
             } else {
                 const int pos = tp->formList.indexOf(o.form);
                 if (pos >= 0 && !tp->formList.getFormUsed(pos) && tp->formList.getFormType(pos) != "D")
                     tp->addForm(o.form);
-                store(o.form, o.field, 0, o);
+                store(o.form, o.field, 0, o, out.messages);
             }
         }
     }

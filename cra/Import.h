@@ -52,7 +52,10 @@ bool isImportForm(std::string_view form);
 // current return, each copy keeping its slip key ("CRATDDHTML").
 bool isImportSlip(std::string_view form);
 
-// The notes some imported values add to their copy's "AFRMsg".
-void applyAutoFillNotes(const std::string& form, const std::string& field, const std::string& value, int copy);
+// The notes some imported values add to their copy's "AFRMsg". A note
+// that finds no room there (appendAFRMsg) is not added, and what the person
+// is told of it is answered, the note with it; "" otherwise.
+std::string applyAutoFillNotes(const std::string& form, const std::string& field, const std::string& value,
+                               int copy);
 
 } // namespace t1::cra

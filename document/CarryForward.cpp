@@ -223,8 +223,9 @@ void openCarryForward1(const PriorYearFile& f, int fileReturn) {
                               "SIN", "DOB_year", "DOB_month", "DOB_day", "language_english", "language_french",
                               "email_address"})
         copyID(field);
-    // 4-5. Province of residence, only when none is entered yet.
-    const std::string priorInternal = f.value("dec31_province_internal", "ID", 1, fileReturn);
+    // 4-5. Province of residence, only when none is entered yet. The worked-out
+    // copy gets the check of the field it comes from.
+    const std::string priorInternal = f.value("dec31_province_internal", "ID", 1, fileReturn, "ID", "dec31_province");
     if (current("dec31_province").empty()) {
         std::string prov = priorInternal.empty() ? f.value("dec31_province", "ID", 1, fileReturn) : priorInternal;
         setFieldValue(prov, "dec31_province", "ID");

@@ -35,8 +35,9 @@ std::string entryCheck(FieldData& f, const std::string& text) {
         }
         ~Quiet() { platform::install(saved); }
     } scope(quiet);
-    // Free text gets only the bound on its length.
-    if (f.fieldType == kText ? lengthValid(text) : enterValid(f, text)) return {};
+    // Free text gets only the bound on its length; any field, what its form
+    // allows it to hold at all.
+    if ((f.fieldType == kText ? lengthValid(text) : enterValid(f, text)) && valueAllowed(f, text)) return {};
     return quiet.last.empty() ? std::string("not accepted") : quiet.last;
 }
 

@@ -10,7 +10,8 @@ class FieldData;
 
 // "" when the text (in the model's form: "." decimals, "," groups) passes
 // the field's entry check, else what the user would have been told. Free
-// text is checked only for its length: it is kept as a file has it and
+// text is checked only for its length and what its form allows it to hold
+// at all (a province field's codes): it is kept as a file has it and
 // escaped wherever it is shown.
 std::string entryCheck(FieldData& f, const std::string& text);
 

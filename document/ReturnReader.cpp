@@ -23,10 +23,7 @@
 #include "model/TypedText.h"
 #include "platform/Platform.h"
 
-#include <libxml/xmlerror.h>
-
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <map>
 #include <optional>
@@ -103,30 +100,6 @@ CopyCount countCopies(const xmlNode* root) {
         }
     }
     return out;
-}
-
-// The elements a document's bytes open, counted without building them:
-// a "<" that starts a name, outside comments, CDATA sections and
-// processing instructions (in a well-formed document "<" stands nowhere
-// else). Counting stops past `bound`.
-long startTags(std::string_view bytes, long bound) {
-    long n = 0;
-    auto skipTo = [&](size_t& i, std::string_view end) {
-        const size_t at = bytes.find(end, i);
-        i = at == std::string_view::npos ? bytes.size() : at + end.size();
-    };
-    for (size_t i = bytes.find('<'); i < bytes.size() && n <= bound; i = bytes.find('<', i)) {
-        const std::string_view rest = bytes.substr(i);
-        if (rest.starts_with("<!--")) skipTo(i, "-->");
-        else if (rest.starts_with("<![CDATA[")) skipTo(i, "]]>");
-        else if (rest.starts_with("<?")) skipTo(i, "?>");
-        else {
-            const unsigned char c = rest.size() > 1 ? static_cast<unsigned char>(rest[1]) : 0;
-            if (std::isalpha(c) || c == '_' || c == ':' || c >= 0x80) ++n;
-            ++i;
-        }
-    }
-    return n;
 }
 
 // A worked-out value (type 1 or 2) of any copy but the first in its form
@@ -660,9 +633,13 @@ namespace {
 // longer one is longer than any entry.
 size_t fieldTextBound(const xmlNode* e) { return isElement(e, "field") ? kBytesPastTheEntryBound : 0; }
 
-bool holds(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
-
 std::string atLine(int line) { return line > 0 ? " at line " + std::to_string(line) : std::string(); }
+
+std::string notInTheFormat(int line) {
+    return "it is not a return file this program can read (" +
+           (line > 0 ? "what it holds at line " + std::to_string(line) : std::string("what it holds")) +
+           " does not follow the return file's format)";
+}
 
 // Why bytes that do not parse are no return file, in words for the user:
 // the kind of fault and where, never what the file holds.
@@ -672,10 +649,14 @@ std::string whyNotParsed(const XmlParse& p, std::string_view bytes) {
     std::string_view start = bytes.substr(first);
     if (start.starts_with("\xEF\xBB\xBF")) start.remove_prefix(3);   // the UTF-8 byte order mark
     if (!start.starts_with("<")) return "it is not a return file (it is not XML)";
-    if (p.code == XML_ERR_NAME_TOO_LONG || holds(p.detail, "too long") || holds(p.detail, "too big") ||
-        holds(p.detail, "huge"))
+    switch (p.status) {
+    case XmlStatus::Unsafe: return "it holds entity references, which no return file holds";
+    case XmlStatus::TooLong:
         return "it holds" + (p.line > 0 ? ", at line " + std::to_string(p.line) + "," : std::string()) +
                " a name or a value longer than any return file holds";
+    case XmlStatus::Invalid: return notInTheFormat(p.line);
+    default: break;
+    }
     if (endsTooSoon(bytes))
         return "it is cut short: it ends" + atLine(p.line) + " before the return does (a save or a copy that did "
                "not finish)";
@@ -705,8 +686,6 @@ CheckedReturnFile readCheckedReturnFile(const std::string& path, bool forLoading
     switch (p.status) {
     case XmlStatus::Ok: break;
     case XmlStatus::NoContext: return refuse("Failed to allocate parser context\n", "no parser context");
-    case XmlStatus::Unsafe:
-        return refuse(unreadableMessage(path, "it holds entity references, which no return file holds"), p.detail);
     default: return refuse(unreadableMessage(path, whyNotParsed(p, *bytes)), p.detail);
     }
     const xmlNode* root = xmlDocGetRootElement(p.doc.get());
@@ -724,12 +703,7 @@ CheckedReturnFile readCheckedReturnFile(const std::string& path, bool forLoading
     switch (validateAgainstReturnDtd(p.doc.get(), p.detail, &line)) {
     case XmlStatus::Ok: break;
     case XmlStatus::NoContext: return refuse("Failed to allocate parser context\n", "no parser context");
-    default:
-        return refuse(unreadableMessage(path, "it is not a return file this program can read (" +
-                                                  (line > 0 ? "what it holds at line " + std::to_string(line)
-                                                            : std::string("what it holds")) +
-                                                  " does not follow the return file's format)"),
-                      p.detail);
+    default: return refuse(unreadableMessage(path, notInTheFormat(line)), p.detail);
     }
     out.doc = std::move(p.doc);
     out.stamp = stampOf(path, *bytes);
@@ -765,7 +739,7 @@ std::string copyBoundRefusal(xmlDoc* doc, const std::string& path) {
 }
 
 std::string elementBoundRefusal(std::string_view bytes, const std::string& path) {
-    if (startTags(bytes, kMaxElementsInFile) <= kMaxElementsInFile) return {};
+    if (countMarkup(bytes, kMaxElementsInFile).startTags <= kMaxElementsInFile) return {};
     return "The file " + path + " holds more than " + std::to_string(kMaxElementsInFile) +
            " entries (forms, copies and values), more than any return file holds.";
 }

@@ -10,10 +10,12 @@
 #include <libxml/xmlversion.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 namespace t1 {
 
@@ -99,7 +101,139 @@ bool holdsEntityReference(const xmlNode* n) {
 // attributes from the document's DTD, no XInclude.
 constexpr int kOutsideOptions = XML_PARSE_NONET;
 
+bool mentions(std::string_view message, std::string_view words) {
+    const auto lower = [](unsigned char c) { return static_cast<char>(std::tolower(c)); };
+    return std::search(message.begin(), message.end(), words.begin(), words.end(),
+                       [&](char a, char b) { return lower(static_cast<unsigned char>(a)) == b; }) != message.end();
+}
+
+// A fault that is the parser's own bound on a name or a value. Only a
+// name's has a code of its own; the others share theirs with faults of
+// another kind and tell the bound in words.
+bool pastParserBound(int code, std::string_view message) {
+    switch (code) {
+    case XML_ERR_NAME_TOO_LONG: return true;
+    case XML_ERR_INTERNAL_ERROR: return mentions(message, "huge input lookup");
+    case XML_ERR_NO_MEMORY: return mentions(message, "huge text node");
+    case XML_ERR_ATTRIBUTE_NOT_FINISHED:
+    case XML_ERR_LITERAL_NOT_FINISHED: return mentions(message, "too long");
+    case XML_ERR_COMMENT_NOT_FINISHED:
+    case XML_ERR_PI_NOT_FINISHED:
+    case XML_ERR_CDATA_NOT_FINISHED: return mentions(message, "too big");
+    default: return false;
+    }
+}
+
+// A fault met in following an entity reference (general or parameter):
+// one not declared, a loop, or one the parser may not follow.
+bool entityFault(int code) {
+    switch (code) {
+    case XML_ERR_PEREF_AT_EOF:
+    case XML_ERR_PEREF_IN_PROLOG:
+    case XML_ERR_PEREF_IN_EPILOG:
+    case XML_ERR_PEREF_IN_INT_SUBSET:
+    case XML_ERR_UNDECLARED_ENTITY:
+    case XML_WAR_UNDECLARED_ENTITY:
+    case XML_ERR_UNPARSED_ENTITY:
+    case XML_ERR_ENTITY_IS_EXTERNAL:
+    case XML_ERR_ENTITY_IS_PARAMETER:
+    case XML_ERR_ENTITY_PE_INTERNAL:
+    case XML_ERR_ENTITY_LOOP:
+    case XML_ERR_ENTITY_BOUNDARY:
+    case XML_ERR_ENTITY_PROCESSING: return true;
+    default: return false;
+    }
+}
+
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+bool startsWithNoCase(std::string_view s, std::string_view p) {
+    return s.size() >= p.size() && mentions(s.substr(0, p.size()), p);
+}
+
+// The attributes of the start tag whose name begins at `i`, counted up to
+// one past the bound; `i` ends at the tag's ">" (or the end). Any bytes
+// make progress: what is not a name, a "=" or a value is a name.
+size_t attributesOfTag(std::string_view bytes, size_t& i) {
+    const size_t n = bytes.size();
+    auto nameEnds = [](char c) { return isSpace(c) || c == '=' || c == '>' || c == '/'; };
+    while (i < n && !nameEnds(bytes[i])) ++i;   // the tag's name
+    size_t count = 0;
+    while (i < n && count <= kMaxAttributesOfOneElement) {
+        const char c = bytes[i];
+        if (c == '>') break;
+        if (isSpace(c) || c == '/') {
+            ++i;
+            continue;
+        }
+        if (c == '"' || c == '\'' || c == '=') {
+            // A value without a name: passed over as one.
+            const size_t close = c == '=' ? i : bytes.find(c, i + 1);
+            i = close == std::string_view::npos ? n : close + 1;
+            ++count;
+            continue;
+        }
+        while (i < n && !nameEnds(bytes[i])) ++i;
+        ++count;
+        while (i < n && isSpace(bytes[i])) ++i;
+        if (i >= n || bytes[i] != '=') continue;
+        ++i;
+        while (i < n && isSpace(bytes[i])) ++i;
+        if (i < n && (bytes[i] == '"' || bytes[i] == '\'')) {
+            const size_t close = bytes.find(bytes[i], i + 1);
+            i = close == std::string_view::npos ? n : close + 1;
+        } else {
+            while (i < n && !isSpace(bytes[i]) && bytes[i] != '>') ++i;
+        }
+    }
+    return count;
+}
+
+// Past the text of an HTML script or style whose start tag begins at
+// `tag` and ends at `i`: to its end tag, or the end.
+void skipRawText(std::string_view bytes, size_t tag, size_t& i) {
+    const std::string_view name = bytes.substr(tag + 1);
+    for (std::string_view raw : {"script", "style"}) {
+        if (!startsWithNoCase(name, raw)) continue;
+        if (name.size() > raw.size() && std::isalnum(static_cast<unsigned char>(name[raw.size()]))) continue;
+        const std::string closing = "</" + std::string(raw);
+        for (i = bytes.find('<', i); i != std::string_view::npos && !startsWithNoCase(bytes.substr(i), closing);
+             i = bytes.find('<', i + 1)) {
+        }
+        if (i == std::string_view::npos) i = bytes.size();
+        return;
+    }
+}
+
 } // namespace
+
+MarkupCount countMarkup(std::string_view bytes, long tagBound, Markup kind) {
+    MarkupCount out;
+    auto skipTo = [&](size_t& i, std::string_view end) {
+        const size_t at = bytes.find(end, i);
+        i = at == std::string_view::npos ? bytes.size() : at + end.size();
+    };
+    for (size_t i = bytes.find('<'); i < bytes.size() && out.startTags <= tagBound; i = bytes.find('<', i)) {
+        const std::string_view rest = bytes.substr(i);
+        if (rest.starts_with("<!--")) skipTo(i, "-->");
+        else if (rest.starts_with("<![CDATA[")) skipTo(i, "]]>");
+        else if (rest.starts_with("<?")) skipTo(i, "?>");
+        else {
+            const unsigned char c = rest.size() > 1 ? static_cast<unsigned char>(rest[1]) : 0;
+            const size_t tag = i;
+            ++i;
+            if (!(std::isalpha(c) || c == '_' || c == ':' || c >= 0x80)) continue;
+            ++out.startTags;
+            if (attributesOfTag(bytes, i) > kMaxAttributesOfOneElement) {
+                out.crowdedLine = 1 + static_cast<int>(std::count(bytes.begin(), bytes.begin() + tag, '\n'));
+                break;
+            }
+            // The text of an HTML script or style is no markup.
+            if (kind == Markup::Html) skipRawText(bytes, tag, i);
+        }
+    }
+    return out;
+}
 
 namespace {
 
@@ -173,6 +307,13 @@ XmlParse parseOutsideXml(std::string_view bytes, const std::string& name, bool r
 XmlParse parseOutsideXml(std::string_view bytes, const std::string& name, bool readOnly, const ParseTrim& trim) {
     checkLibrary();
     XmlParse r;
+    if (const MarkupCount m = countMarkup(bytes, std::numeric_limits<long>::max()); m.crowdedLine > 0) {
+        r.status = XmlStatus::Invalid;
+        r.detail = "line " + std::to_string(m.crowdedLine) + ": an element with more than " +
+                   std::to_string(kMaxAttributesOfOneElement) + " attributes";
+        r.line = m.crowdedLine;
+        return r;
+    }
     ErrorCapture errors;
     xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
     if (!ctxt) {
@@ -201,7 +342,9 @@ XmlParse parseOutsideXml(std::string_view bytes, const std::string& name, bool r
     r.doc.reset(doc);
     if (!wellFormed || !xmlDocGetRootElement(doc)) {
         r.doc.reset();
-        r.status = XmlStatus::NotWellFormed;
+        r.status = entityFault(errors.code)                   ? XmlStatus::Unsafe
+                   : pastParserBound(errors.code, errors.first) ? XmlStatus::TooLong
+                                                                : XmlStatus::NotWellFormed;
         r.detail = errors.first.empty() ? "not well-formed" : errors.first;
         r.line = errors.line;
         r.code = errors.code;

@@ -23,7 +23,9 @@ enum class XmlStatus {
     Unreadable,    // the file cannot be read (detail says why, for the user)
     NotWellFormed, // not XML
     Unsafe,        // entity references, which are never expanded
-    Invalid,       // does not follow the application's DTD
+    TooLong,       // a name or a value longer than the parser holds
+    Invalid,       // does not follow the application's DTD, or an element
+                   // carries more attributes than any of ours
 };
 
 struct XmlParse {
@@ -34,8 +36,32 @@ struct XmlParse {
     int code = 0;         // libxml2's number for it (xmlParserErrors)
 };
 
+// The most attributes one element of outside XML may carry. The return
+// file's carry at most nine and the CRA's documents a few namespaces more;
+// the parser's time grows with the square of one element's attributes
+// (100,000 take it many seconds), so more are refused before it starts.
+inline constexpr size_t kMaxAttributesOfOneElement = 64;
+
+// What the markup of outside bytes holds, counted without parsing them:
+// the start tags (a "<" that opens a name, outside comments, CDATA
+// sections and processing instructions; in HTML also outside the text of
+// scripts and styles) and the first start tag that carries more than
+// kMaxAttributesOfOneElement attributes. Counting stops past `tagBound`
+// start tags or at that tag. Quoted values are passed over whole, and HTML's
+// unquoted values and bare names count as attributes too.
+enum class Markup { Xml, Html };
+struct MarkupCount {
+    long startTags = 0;
+    int crowdedLine = 0;   // the line of the crowded start tag (0: none)
+};
+MarkupCount countMarkup(std::string_view bytes, long tagBound, Markup kind = Markup::Xml);
+
 // Parses outside XML from memory or from a file. Checks that the library is
-// recent enough once. A document holding entity references is refused.
+// recent enough once. A document holding entity references is refused
+// (Unsafe), and so is one whose parse met them (an undeclared entity, an
+// entity loop); one with a name or value past the parser's bound is
+// TooLong; one with an element of more than kMaxAttributesOfOneElement
+// attributes is Invalid, refused before the parser starts.
 // `readOnly`: the tree is only read, never changed, so short texts may be
 // kept inside their nodes. The bytes are read in pieces, never copied whole.
 XmlParse parseOutsideXml(std::string_view bytes, const std::string& name, bool readOnly = false);

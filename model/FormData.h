@@ -334,6 +334,11 @@ public:
     virtual void add_internal_fields() {} // the rest of a form built on first use
     virtual void init_value() {}
     virtual bool form_validate(FieldData&, const std::string&) { return true; }
+    // Whether a field of the form may hold the text at all, whatever brings
+    // it: a typed entry (before form_validate), a return file, last year's
+    // file, an import. The text is in the model's form. A refusal shows its
+    // message with setMsgBox, as the entry checks do.
+    virtual bool valueAllowed(const FieldData&, std::string_view) const { return true; }
     virtual void Form_Change(FieldData&) {}
     virtual int printNum() { return -1; }
     // After the return file has restored every field of this copy (while it

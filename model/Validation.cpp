@@ -294,7 +294,7 @@ bool typeValid(const FieldData& f, std::string_view t) {
 // ---------------------------------------------------------------- the road of an entry
 
 bool validate_call(FieldData& f, std::string_view text) {
-    if (!enterValid(f, text)) return false;
+    if (!enterValid(f, text) || !valueAllowed(f, text)) return false;
     // The copy that owns the field checks it (in an edit that is the copy
     // on screen; for an import or a scripted entry it may not be).
     if (!f.parent) return true;
@@ -515,6 +515,10 @@ bool textValid(std::string_view text, int subType) {
     case 16: return InternationalPostalCodeValid(text);
     default: return charValid(text);
     }
+}
+
+bool valueAllowed(const FieldData& f, std::string_view text) {
+    return !f.parent || f.parent->valueAllowed(f, text);
 }
 
 bool lengthValid(std::string_view text) {

@@ -17,12 +17,15 @@ namespace t1 {
 
 class FieldData;
 
-// The whole check of a text for the field: enterValid, then
-// form_validate of the copy that owns the field with the text as the form
-// sees it (formEntryText, model/TypedText.h).
+// The whole check of a text for the field: enterValid and valueAllowed,
+// then form_validate of the copy that owns the field with the text as the
+// form sees it (formEntryText, model/TypedText.h).
 bool validate_call(FieldData& f, std::string_view text);
 // The check by type and sub-type.
 bool enterValid(const FieldData& f, std::string_view text);
+// What the copy that owns the field allows it to hold at all
+// (FormData::valueAllowed), whatever brings the text.
+bool valueAllowed(const FieldData& f, std::string_view text);
 
 // The guards of menu commands and navigation: the pending entry, if any, is
 // committed at once (commitPendingEntry, model/Entry.h); true when nothing

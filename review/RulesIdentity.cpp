@@ -21,6 +21,12 @@ constexpr struct {
         "First digit of SIN is 0 (form ID) and you are not a newcomer to Canada (no date of entry on form ID). You "
         "are not eligible to NETFILE. Please print out your tax return and mail it to CRA.";
     const char* emailConfirm = "The confirmation email does not match your email address.";
+    const char* noResidence =
+        "The province or territory where you resided on December 31 %@ is not entered on form ID. Your provincial "
+        "tax and credits depend on it.";
+    const char* unknownResidence =
+        "The province or territory of residence on December 31 %@ on form ID is not one of AB, BC, MB, NB, NL, NS, "
+        "NT, NU, ON, PE, QC, SK and YT. Your provincial tax and credits depend on it.";
     const char* provinceDiffers =
         "You claimed different province or territory of self-employment than the province or territory where you "
         "reside on December 31 %@.\nPlease select Multiple Jurisdictions instead.";
@@ -116,6 +122,11 @@ bool EPSSIN() {
 }
 
 bool EPSProvince1() {
+    // A return without a province of residence it knows has no provincial
+    // tax: whatever brought the value, it is not filed so.
+    const std::string home = text("dec31_province", "ID");
+    if (home.empty()) error(fill(kText.noResidence, {year(currTaxYear)}), "dec31_province", "ID");
+    else if (!isProvinceCode(home)) error(fill(kText.unknownResidence, {year(currTaxYear)}), "dec31_province", "ID");
     const std::string prov = text("self_employ_province", "ID");
     if (!prov.empty() && prov != "MJ" && prov != text("dec31_province", "ID"))
         error(fill(kText.provinceDiffers, {year(currTaxYear)}), "self_employ_province", "ID");

@@ -12,6 +12,7 @@
 #include "model/Messages.h"
 #include "model/Session.h"
 #include "model/Taxpayer.h"
+#include "model/TypedText.h"
 
 #include <algorithm>
 
@@ -380,13 +381,24 @@ IdentificationLinks& identificationLinks() {
     return links;
 }
 
-void appendAFRMsg(const std::string& text, const std::string& form, int copy) {
+bool appendAFRMsg(const std::string& text, const std::string& form, int copy) {
     const std::string old = getFieldValue("AFRMsg", form, copy).str();
     // A note the copy holds already is not added again: the notes stay as
     // short as what they tell (a question answered again, an import made
-    // again), within what a text of the return holds.
-    if (old.find(text + "\n\n") != std::string::npos) return;
-    setFieldValue(old + text + "\n\n", "AFRMsg", form, copy);
+    // again).
+    if (old.find(text + "\n\n") != std::string::npos) return true;
+    const std::string notes = old + text + "\n\n";
+    if (characterCount(notes) > kMaxEntryCharacters) return false;
+    setFieldValue(notes, "AFRMsg", form, copy);
+    return true;
+}
+
+std::string notesFullMessage(const std::string& form, int copy, const std::string& again) {
+    return "This note could not be added to the notes of form " + form +
+           (copy > 0 ? ", copy " + std::to_string(copy + 1) : std::string()) +
+           ": they would be longer than " + kMaxEntryCharactersText +
+           " characters, the most they hold. What they hold was kept as it is. To keep the note there, clear the "
+           "notes you have read, then " + again + ".";
 }
 
 bool isSecretField(std::string_view form, std::string_view field) { return form == "ID" && field == "NAC"; }

@@ -21,6 +21,9 @@ public:
     void add_fields() override;
     void init_value() override;
     bool form_validate(FieldData& f, const std::string& typedText) override;
+    // The province fields hold a province or territory code (and the one of
+    // self-employment MJ); nothing else, from any road.
+    bool valueAllowed(const FieldData& f, std::string_view text) const override;
     void Form_Change(FieldData& f) override;
     int printNum() override { return -1; }
     const CalcTable& calcTable() const override;
@@ -104,13 +107,22 @@ struct IdentificationLinks {
     std::function<void(int item, const std::string& title)> retitleTaxpayer;
     // T2203: add the credit forms of another province that takes part.
     std::function<void(FormData* t2203, const std::string& province)> addForm479;
-    // Document: appending a notice to a copy's AFRMsg.
-    std::function<void(const std::string& text, const std::string& form, int copy)> appendAFRMsg;
+    // Document: appending a notice to a copy's AFRMsg; false when the
+    // notes have no room for it.
+    std::function<bool(const std::string& text, const std::string& form, int copy)> appendAFRMsg;
 };
 IdentificationLinks& identificationLinks();
 
 // The document's appendAFRMsg: the copy's AFRMsg (current return) becomes
 // its old text, the note and two line breaks, unless it holds the note.
-void appendAFRMsg(const std::string& text, const std::string& form, int copy);
+// The notes are a text of the return, which a file holds no longer than a
+// typed one (kMaxEntryCharacters): a note that would make them longer is
+// not added and what they hold is kept as it is. False then; the caller
+// tells the person (notesFullMessage).
+bool appendAFRMsg(const std::string& text, const std::string& form, int copy);
+// What the person is told of a note that found no room in a copy's notes:
+// where, why, and what to do; `again` says how the note comes back ("answer
+// the question again").
+std::string notesFullMessage(const std::string& form, int copy, const std::string& again);
 
 } // namespace t1

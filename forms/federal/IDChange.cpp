@@ -96,6 +96,19 @@ bool FormID::codeValid(std::string_view code) {
     return true;
 }
 
+bool FormID::valueAllowed(const FieldData& f, std::string_view text) const {
+    const std::string& n = f.fieldName;
+    const bool residence = n == "dec31_province" || n == "curr_province";
+    if (text.empty() || !(residence || n == "self_employ_province")) return true;
+    // A province or territory code (or MJ for Form T2203): the provincial
+    // forms, the tax and the credits go by it, and a code the program does
+    // not know would leave the return without any.
+    if (prov::listed(prov::kResidence, text) || (!residence && text == "MJ")) return true;
+    return refuse(std::string("Enter the code of the province or territory (AB, BC, MB, NB, NL, NS, NT, NU, ON, PE, "
+                              "QC, SK or YT)") +
+                  (residence ? "." : ", or MJ for more than one jurisdiction."));
+}
+
 bool FormID::form_validate(FieldData& f, const std::string& typedText) {
     const std::string& n = f.fieldName;
     const std::string& entry = typedText;
@@ -124,15 +137,10 @@ bool FormID::form_validate(FieldData& f, const std::string& typedText) {
         if (length == 8 && !codeValid(entry))
             return refuse("Only alphanumeric characters can be included in NETFILE Access Code.");
     } else if (n == "self_employ_province") {
-        // A province or territory code, or MJ (Form T2203). A business whose
-        // only permanent establishment is in another jurisdiction than the
-        // residence still has its income allocated there on T2203.
+        // A business whose only permanent establishment is in another
+        // jurisdiction than the residence still has its income allocated
+        // there on T2203, through MJ.
         if (entry.empty() || entry == "MJ") return true;
-        const bool code = std::find_if(std::begin(prov::kResidence), std::end(prov::kResidence),
-                                       [&](const char* c) { return entry == c; }) != std::end(prov::kResidence);
-        if (!code)
-            return refuse("Enter the code of the province or territory (AB, BC, MB, NB, NL, NS, NT, NU, ON, PE, "
-                          "QC, SK or YT), or MJ for more than one jurisdiction.");
         const std::string home = getFieldValue("dec31_province", "ID", 0, ret()).str();
         if (!home.empty() && entry != home)
             return refuse("Your business had its permanent establishment outside your province or territory of "
@@ -174,8 +182,9 @@ void FormID::Form_Change(FieldData& f) {
 
         if (n == "foreign_property_yes" && nowTicked) {
             MsgBox(kForeignPropertyNotice);
-            if (links.appendAFRMsg) links.appendAFRMsg(kForeignPropertyNotice, "ID", 0);
-            else appendAFRMsg(kForeignPropertyNotice, "ID", 0);
+            const bool kept = links.appendAFRMsg ? links.appendAFRMsg(kForeignPropertyNotice, "ID", 0)
+                                                 : appendAFRMsg(kForeignPropertyNotice, "ID", 0);
+            if (!kept) MsgBox(notesFullMessage("ID", 0, "answer the question again"));
         }
 
         multiOptionBox("married", "common_law", "widowed", "divorced", "separated", "single", f);

@@ -14,6 +14,7 @@
 
 #include <sys/stat.h>
 
+#include <chrono>
 #include <fstream>
 
 namespace t1::test {
@@ -182,6 +183,49 @@ TEST_F(DownloadImport, HostileFilesAreRefusedOrBounded) {
     EXPECT_NE(out.messages[0].find("more than 1000 slips"), std::string::npos);
     EXPECT_EQ(copies("T5"), 0u);
     EXPECT_EQ(getFieldValue("AFRFlag", "ID").str(), "");
+}
+
+// What a page holds past what the program reads or keeps refuses it whole:
+// an element of more attributes than any page has (the parser's time grows
+// with their square), a slip described in more characters than the copy
+// keeps of it (a return file holds no longer text).
+TEST_F(DownloadImport, APagePastTheBoundsOfWhatIsReadOrKeptIsRefused) {
+    const std::string html = page(taxData(kSlips, kAmounts));
+    ASSERT_FALSE(html.empty());
+    const size_t body = html.find("<body");
+    ASSERT_NE(body, std::string::npos);
+    auto withElement = [&](const std::string& element) {
+        std::string h = html;
+        return h.insert(h.find('>', body) + 1, element);
+    };
+    std::string crowded = "<p";
+    for (int k = 0; k < 1000000; ++k) crowded += " a" + std::to_string(k) + "=1";
+    const auto start = std::chrono::steady_clock::now();
+    cra::ImportOutcome out = cra::importDownloadPage(withElement(crowded + ">x</p>"), {{true, true, true}, {}});
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+    EXPECT_TRUE(out.refused);
+    ASSERT_EQ(out.messages.size(), 1u);
+    EXPECT_EQ(out.messages[0], "The downloaded page cannot be read: an element of it carries more than 64 attributes, "
+                               "more than any page of a download holds. Nothing was imported.");
+    EXPECT_EQ(copies("T4"), 0u);
+
+    // A script's text is no markup, whatever it holds.
+    std::string script = "<script>if (a";
+    for (int k = 0; k < 100; ++k) script += " <b x" + std::to_string(k);
+    out = cra::importDownloadPage(withElement(script + "</script>"), {{true, false, false}, {}});
+    EXPECT_FALSE(out.refused) << (out.messages.empty() ? "" : out.messages[0]);
+    EXPECT_EQ(copies("T4"), 2u);
+
+    const std::string issuer(4001, 'I');
+    out = cra::importDownloadPage(
+        page(taxData("<Group type=\"T5\"><Slip issuer=\"" + issuer + "\"><Box field=\"box13\">1</Box></Slip></Group>",
+                     "")),
+        {{true}, {}});
+    EXPECT_TRUE(out.refused);
+    ASSERT_EQ(out.messages.size(), 1u);
+    EXPECT_EQ(out.messages[0], "The downloaded page describes its T5 slip 1 in more than 4,000 characters, more than "
+                               "the return keeps of a slip's description. Nothing was imported.");
+    EXPECT_EQ(copies("T5"), 0u);
 }
 
 // A slip group of the reply: one slip per list of boxes, each box

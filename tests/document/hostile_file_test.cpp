@@ -5,6 +5,7 @@
 
 #include "document/CarryForward.h"
 #include "document/ReturnFile.h"
+#include "document/XmlSafe.h"
 #include "model/Accessors.h"
 #include "model/TypedText.h"
 #include "tests/support/OpenFiles.h"
@@ -52,11 +53,17 @@ TEST_F(HostileFileTest, ValuesGetTheChecksOfATypedEntryAndWhatFailsIsLeftEmpty) 
         const char* form;
         int copy;
         const char* field;
-        const char* says;   // the line of the message that names it
+        std::string says;   // the line of the message that names it
     };
+    const std::string kProvince =
+        "Enter the code of the province or territory (AB, BC, MB, NB, NL, NS, NT, NU, ON, PE, QC, SK or YT)";
     const Case refused[] = {
         {"ID", 0, "SIN", "ID, SIN left empty: SIN must be a number."},               // 1e38
         {"ID", 0, "spouse_SIN", "ID, spouse_SIN left empty: SIN must be a number."}, // 12.7
+        {"ID", 0, "dec31_province", "ID, dec31_province left empty: " + kProvince + "."},          // ZZ
+        {"ID", 0, "curr_province", "ID, curr_province left empty: " + kProvince + "."},            // Ontario
+        {"ID", 0, "self_employ_province",
+         "ID, self_employ_province left empty: " + kProvince + ", or MJ for more than one jurisdiction."}, // mj
         {"T4", 0, "box14", "T4, box14 left empty: Amount must be a number."},        // 1e308
         {"T4", 1, "box14", "T4 copy 2, box14 left empty: Amount must be a number."}, // inf
         {"T4", 2, "box14", "T4 copy 3, box14 left empty: Amount must be a number."}, // NaN
@@ -83,7 +90,7 @@ TEST_F(HostileFileTest, ValuesGetTheChecksOfATypedEntryAndWhatFailsIsLeftEmpty) 
     const std::string again = tmp.file("again.X24");
     ASSERT_TRUE(thisWorkBook->saveTaxFileLocal(again));
     const std::string bytes = slurp(again);
-    for (const char* v : {"1e38", "12.7", "1e308", "inf<", "NaN", "hello", ">-5<"})
+    for (const char* v : {"1e38", "12.7", "1e308", "inf<", "NaN", "hello", ">-5<", "ZZ", "Ontario", ">mj<"})
         EXPECT_EQ(bytes.find(v), std::string::npos) << v;
 
     // More SINs no entry would take.
@@ -218,10 +225,14 @@ TEST_F(HostileFileTest, LastYearsValuesGetTheEntryChecksAndAFiscalYearThatIsNoYe
         << "fiscal_from_year|1\r\nfiscal_to_year|1\r\n";
     ASSERT_TRUE(carryForwardFrom(hostile("prior-values.X23"))) << ui->lastAlertBody();
     EXPECT_EQ(field("ID", "first_name")->value, "Anne");
-    for (const char* name : {"SIN", "DOB_year", "DOB_month"}) {
-        EXPECT_EQ(field("ID", name)->value, "") << name;
+    for (const char* name : {"SIN", "DOB_year", "DOB_month", "dec31_province_internal", "dec31_province",
+                             "curr_province"}) {
+        if (FieldData* f = field("ID", name); f->calculationLocal.srcField.empty()) EXPECT_EQ(f->value, "") << name;
         EXPECT_TRUE(ui->logged("ID " + std::string(name) + " not carried")) << name;
     }
+    // A province of residence that is no code is neither the return's nor
+    // last year's.
+    EXPECT_EQ(field("CARRY", "dec31_province_prior")->value, "");
     ASSERT_EQ(taxpayerAt(0)->form("T2125")->formDatas.size(), 2u);
     EXPECT_EQ(field("T2125", "fiscal_from_year", 0)->value, "");   // 2147483647
     EXPECT_EQ(field("T2125", "fiscal_to_year", 0)->value, "2024"); // 2023 + 1
@@ -347,6 +358,84 @@ TEST_F(HostileFileTest, AFileAskingForMoreCopiesInAllThanAnyReturnHoldsIsRefused
         ui->alertsShown.clear();
         EXPECT_FALSE(carryForwardFrom(path));
         EXPECT_EQ(ui->lastAlertBody(), says);
+    }
+}
+
+TEST_F(HostileFileTest, AnElementOfAMillionAttributesIsRefusedAtOnce) {
+    set("ID", "first_name", "Kept");
+    // 1,000,000 attributes on one form (13 MB): the parser would compare
+    // each with those before it, for an hour.
+    std::string body = "<?xml version=\"1.0\"?>\n<file>\n<return>\n<form name=\"T4\"";
+    for (int k = 0; k < 1000000; ++k) body += " a" + std::to_string(k) + "=\"1\"";
+    const std::string path = tmp.file("crowded.X24");
+    spit(path, body + "/>\n</return>\n</file>\n");
+    const std::string says = "Cannot open " + path + ": it is not a return file this program can read (what it "
+                             "holds at line 4 does not follow the return file's format).";
+
+    using Clock = std::chrono::steady_clock;
+    auto start = Clock::now();
+    EXPECT_FALSE(thisWorkBook->openFile(path));
+    const auto opening = Clock::now() - start;
+    EXPECT_EQ(ui->lastAlertBody(), says);
+    EXPECT_EQ(field("ID", "first_name")->value, "Kept");
+    // Last year's file, the same.
+    ui->alertsShown.clear();
+    start = Clock::now();
+    EXPECT_FALSE(carryForwardFrom(path));
+    const auto carrying = Clock::now() - start;
+    EXPECT_EQ(ui->lastAlertBody(), says);
+    // Any other reader of outside XML.
+    start = Clock::now();
+    const XmlParse other = parseOutsideXml(body + "/></return></file>", "reply");
+    const auto parsing = Clock::now() - start;
+    EXPECT_EQ(other.status, XmlStatus::Invalid);
+    EXPECT_EQ(other.line, 4);
+    // Well under a second where it counts; the bound leaves room for a
+    // sanitized build on a busy machine.
+    for (const auto& took : {opening, carrying, parsing})
+        EXPECT_LT(took, std::chrono::seconds(3)) << std::chrono::duration<double>(took).count() << " s";
+
+    // As many attributes as an element may carry are read as ever.
+    std::string fine = "<file><return><form name=\"T4\"><formData index=\"1\"";
+    for (size_t k = 1; k < kMaxAttributesOfOneElement; ++k) fine += " a" + std::to_string(k) + "=\"1\"";
+    EXPECT_EQ(parseOutsideXml(fine + "/></form></return></file>", "fine").status, XmlStatus::Ok);
+}
+
+// The count made before any parse: start tags, and the first that carries
+// more attributes than an element may, however its values are written.
+TEST(MarkupCount, CountsTheAttributesOfEachStartTagWhateverItsValuesHold) {
+    auto many = [](size_t n, const std::string& value) {
+        std::string out;
+        for (size_t k = 0; k < n; ++k) out += " a" + std::to_string(k) + (value.empty() ? "" : "=" + value);
+        return out;
+    };
+    const size_t bound = kMaxAttributesOfOneElement;
+    struct Case {
+        const char* name;
+        std::string bytes;
+        Markup kind;
+        long tags;
+        int crowdedLine;
+    };
+    const Case cases[] = {
+        {"at the bound", "<a" + many(bound, "\"1\"") + "/>", Markup::Xml, 1, 0},
+        {"past it", "<a>\n<b" + many(bound + 1, "\"1\"") + "/></a>", Markup::Xml, 2, 2},
+        {"values holding > and <", "<a" + many(bound + 1, "'>< x y z'") + ">", Markup::Xml, 1, 1},
+        {"one value holding what looks like attributes", "<a b=\"" + many(bound + 1, "1") + "\"/>", Markup::Xml, 1, 0},
+        {"markup in a comment, CDATA and an instruction",
+         "<a><!--<b" + many(bound + 1, "1") + "--><![CDATA[<c" + many(bound + 1, "1") + "]]><?p <d" +
+             many(bound + 1, "1") + "?></a>",
+         Markup::Xml, 1, 0},
+        {"HTML: names without values and unquoted values", "<p" + many(bound / 2, "1") + many(bound / 2 + 1, "") + ">",
+         Markup::Html, 1, 1},
+        {"HTML: a script's text", "<script>if (a" + many(bound + 1, "<b") + "</script><p>", Markup::Html, 2, 0},
+        {"XML: a script element's markup", "<script><b" + many(bound + 1, "1") + "/></script>", Markup::Xml, 2, 1},
+        {"cut short inside a value", "<a b=\"" + many(bound + 1, "1"), Markup::Xml, 1, 0},
+    };
+    for (const Case& c : cases) {
+        const MarkupCount m = countMarkup(c.bytes, 1000, c.kind);
+        EXPECT_EQ(m.startTags, c.tags) << c.name;
+        EXPECT_EQ(m.crowdedLine, c.crowdedLine) << c.name;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "document/ReFile.h"
 #include "document/ReturnFile.h"
 #include "document/SubForms.h"
+#include "document/XmlSafe.h"
 #include "model/Entry.h"
 #include "model/Accessors.h"
 #include "model/FormDataSFD.h"
@@ -291,6 +292,25 @@ TEST_F(ReturnFileTest, FormsAndCopiesWithoutValuesAreNotWritten) {
 
 class BadInputTest : public ReturnFileTest {};
 
+// ` a0="1" a1="1" ...`: `n` attributes.
+std::string attributes(size_t n, char quote = '"') {
+    std::string out;
+    for (size_t k = 0; k < n; ++k) out += " a" + std::to_string(k) + "=" + quote + "1" + quote;
+    return out;
+}
+
+// Ten entities of ten references each, nine deep: a billion "lol"s, were
+// they followed.
+std::string laughs() {
+    std::string out = "<?xml version=\"1.0\"?>\n<!DOCTYPE file [\n<!ENTITY lol0 \"lol\">\n";
+    for (int k = 1; k <= 9; ++k) {
+        std::string refs;
+        for (int r = 0; r < 10; ++r) refs += "&lol" + std::to_string(k - 1) + ";";
+        out += "<!ENTITY lol" + std::to_string(k) + " \"" + refs + "\">\n";
+    }
+    return out + "]>\n<file>&lol9;</file>\n";
+}
+
 TEST_F(BadInputTest, RefusedFilesSayWhyAndLoseNothing) {
     set("ID", "first_name", "Zed");
     const std::string good = returnFileBytes();
@@ -331,6 +351,30 @@ TEST_F(BadInputTest, RefusedFilesSayWhyAndLoseNothing) {
          "<file><evil/><return/></file>",
          notOurs + "3 does not follow the return file's format)."},
         {"no return", "<file/>", notOurs + "1 does not follow the return file's format)."},
+        // Past the parser's 10 MB lookup bound: a name, and a value.
+        {"a name past the parser's", "<file>\n<return>\n<form " + std::string(11 << 20, 'a') + "=\"1\"/></return></file>",
+         "it holds, at line 3, a name or a value longer than any return file holds."},
+        {"a value past the parser's", "<file>\n<return>\n<form name=\"" + std::string(11 << 20, 'a') + "\"/></return></file>",
+         "it holds, at line 3, a name or a value longer than any return file holds."},
+        {"entity loop",
+         "<?xml version=\"1.0\"?>\n<!DOCTYPE file [<!ENTITY a \"&b;\"><!ENTITY b \"&a;\">]>\n<file>&a;</file>",
+         "it holds entity references, which no return file holds."},
+        {"billion laughs", laughs(), "it holds entity references, which no return file holds."},
+        {"undeclared entity", "<file><return><form name=\"&x;\"/></return></file>",
+         "it holds entity references, which no return file holds."},
+        {"parameter entity",
+         "<?xml version=\"1.0\"?>\n<!DOCTYPE file [<!ENTITY % p SYSTEM \"http://example.com/p\"> %p;]>\n"
+         "<file>&x;</file>",
+         "it holds entity references, which no return file holds."},
+        // More attributes on one element than any of the format's carries,
+        // refused before the parser meets them.
+        {"many attributes", "<file>\n<return>\n<form name=\"T4\"" + attributes(kMaxAttributesOfOneElement + 1) +
+                                "/></return></file>",
+         notOurs + "3 does not follow the return file's format)."},
+        {"many attributes, any quotes",
+         "<file>\n<return>\n<form name='T4'" + attributes(kMaxAttributesOfOneElement + 1, '\'') +
+             "/></return></file>",
+         notOurs + "3 does not follow the return file's format)."},
     };
 
     // The document open before: a named file holding a value.

@@ -280,6 +280,8 @@ TEST_F(IDForm, EntryChecks) {
     const char* const kResidency = "The software does not support non-resident or emigrant returns.";
     const char* const kCode = "Enter the code of the province or territory (AB, BC, MB, NB, NL, NS, NT, NU, ON, PE, "
                               "QC, SK or YT), or MJ for more than one jurisdiction.";
+    const char* const kResidence = "Enter the code of the province or territory (AB, BC, MB, NB, NL, NS, NT, NU, ON, "
+                                   "PE, QC, SK or YT).";
     const Row rows[] = {
         {"move_year", "2023", kMove},   {"move_year", "2026", kMove},    {"move_year", "2024", nullptr},
         {"move_year", "2025", nullptr}, {"NAC", "Ab3d5F7", kLength},     {"NAC", "Ab3d-F78", kChars},
@@ -288,6 +290,12 @@ TEST_F(IDForm, EntryChecks) {
         {"resident", "X", nullptr},     {"self_employ_province", "ZZ", kCode},
         {"self_employ_province", "mj", kCode}, {"self_employ_province", "MJ", nullptr},
         {"self_employ_province", "", nullptr},
+        // The province of residence and the current one: a code, and no other.
+        {"dec31_province", "ZZ", kResidence},   {"dec31_province", "on", kResidence},
+        {"dec31_province", "Ontario", kResidence}, {"dec31_province", "MJ", kResidence},
+        {"dec31_province", "NR", kResidence},   {"dec31_province", "QC", nullptr},
+        {"dec31_province", "", nullptr},        {"curr_province", "ZZ", kResidence},
+        {"curr_province", "MJ", kResidence},    {"curr_province", "YT", nullptr},
     };
     for (const Row& r : rows) {
         const std::string before = id(r.field)->value;
@@ -549,6 +557,30 @@ TEST_F(IDForm, OtherReactions) {
     enter("foreign_property_yes", "X");
     EXPECT_EQ(ui->lastAlertBody(), notice);
     EXPECT_EQ(val("ID", "AFRMsg"), notice + "\n\n");
+    // The notes are a text of the return: the notice is kept while they stay
+    // within 4,000 characters. Past that they are kept as they are, and the
+    // person is told after the notice.
+    const size_t room = 4000 - notice.size() - 2;
+    for (const size_t held : {room, room + 1, size_t{3500}}) {
+        const std::string notes(held, 'n');
+        set("ID", "AFRMsg", notes);
+        enter("foreign_property_no", "X");
+        ui->alertsShown.clear();
+        enter("foreign_property_yes", "X");
+        if (held == room) {
+            EXPECT_EQ(val("ID", "AFRMsg"), notes + notice + "\n\n");
+            EXPECT_EQ(ui->alertsShown.size(), 1u);
+            continue;
+        }
+        EXPECT_EQ(val("ID", "AFRMsg"), notes) << held;
+        ASSERT_EQ(ui->alertsShown.size(), 2u) << held;
+        EXPECT_EQ(ui->alertsShown[0].body, notice);
+        EXPECT_EQ(ui->lastAlertBody(),
+                  "This note could not be added to the notes of form ID: they would be longer than 4,000 characters, "
+                  "the most they hold. What they hold was kept as it is. To keep the note there, clear the notes "
+                  "you have read, then answer the question again.");
+    }
+    set("ID", "AFRMsg", "");
 
     // Arrival: a reminder about the newcomers' incomes.
     enter("entry_day", "15");

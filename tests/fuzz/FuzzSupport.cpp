@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <unistd.h>
+#include <utility>
 
 namespace t1::fuzz {
 
@@ -17,8 +18,10 @@ namespace {
 
 class QuietAlerts final : public platform::Alerts {
 public:
-    int runAlert(const std::string&, const std::string&, const std::string&,
+    std::string last;
+    int runAlert(const std::string&, const std::string&, const std::string& body,
                  const std::vector<std::string>& buttons) override {
+        last = body;
         return buttons.empty() ? -1 : 0;
     }
 };
@@ -72,6 +75,8 @@ const std::string& inputFile(const uint8_t* data, size_t size, const char* exten
 }
 
 void freshModel() { buildModelNow(); }
+
+std::string takeLastAlert() { return std::exchange(alerts.last, {}); }
 
 void freshModelEvery(int inputs) {
     static int n = 0;

@@ -18,5 +18,7 @@ const std::string& inputFile(const uint8_t* data, size_t size, const char* exten
 void freshModelEvery(int inputs);
 // Rebuilds the model now (a target whose inputs add many copies).
 void freshModel();
+// The body of the last alert answered since the last call ("" for none).
+std::string takeLastAlert();
 
 } // namespace t1::fuzz

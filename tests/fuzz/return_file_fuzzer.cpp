@@ -1,5 +1,6 @@
 // The return-file reader: any bytes are opened as a return file; what opens
-// is saved again, and a saved return must open again.
+// is saved again, and a saved return must open again with nothing of it
+// left out: what the program writes, it reads back.
 #include "tests/fuzz/FuzzSupport.h"
 
 #include "document/ReturnFile.h"
@@ -20,5 +21,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (again.status != XmlStatus::Ok) std::abort();
     std::string detail;
     if (validateAgainstReturnDtd(again.doc.get(), detail) != XmlStatus::Ok) std::abort();
+    const std::string& savedPath =
+        fuzz::inputFile(reinterpret_cast<const uint8_t*>(saved.data()), saved.size(), ".saved.X24");
+    fuzz::takeLastAlert();
+    if (!thisWorkBook->openFile(savedPath)) std::abort();
+    if (fuzz::takeLastAlert().starts_with("Some of what")) std::abort();
     return 0;
 }

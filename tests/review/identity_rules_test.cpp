@@ -28,6 +28,16 @@ TEST_F(IdentityRules, SinEmailAndProvinceOfSelfEmployment) {
          {{"ID", "self_employ_province", "MJ"}, {"ID", "dec31_province", "BC"}}, {}},
         {"same province", "EPSProvince1",
          {{"ID", "self_employ_province", "BC"}, {"ID", "dec31_province", "BC"}}, {}},
+        // The province of residence, whatever brought it.
+        {"no province of residence", "EPSProvince1", {}, {"E ID.dec31_province"}},
+        {"an unknown province of residence", "EPSProvince1", {{"ID", "dec31_province", "ZZ"}}, {"E ID.dec31_province"}},
+        {"a province's name", "EPSProvince1", {{"ID", "dec31_province", "Ontario"}}, {"E ID.dec31_province"}},
+        {"a code in lower case", "EPSProvince1", {{"ID", "dec31_province", "on"}}, {"E ID.dec31_province"}},
+        {"an allocation's code", "EPSProvince1", {{"ID", "dec31_province", "NR"}}, {"E ID.dec31_province"}},
+        {"Quebec", "EPSProvince1", {{"ID", "dec31_province", "QC"}}, {}},
+        {"Nunavut", "EPSProvince1", {{"ID", "dec31_province", "NU"}}, {}},
+        {"neither province", "EPSProvince1", {{"ID", "self_employ_province", "ON"}},
+         {"E ID.dec31_province", "E ID.self_employ_province"}},
         {"prior years unanswered", "EPSPriorYear", {}, {"R APPENDIX.priorYear"}},
         {"prior years answered", "EPSPriorYear", {{"APPENDIX", "NoPriorYear", "X"}}, {}},
         {"instalments unanswered", "EPSInstalment", {}, {"R APPENDIX.refundCarry"}},
@@ -41,6 +51,17 @@ TEST_F(IdentityRules, SinEmailAndProvinceOfSelfEmployment) {
     check("EPSProvince1", &texts);
     EXPECT_EQ(texts, Rows{"You claimed different province or territory of self-employment than the province or territory "
                           "where you reside on December 31 2024.\nPlease select Multiple Jurisdictions instead."});
+    for (const char* home : {"", "ZZ"}) {
+        fresh();
+        enter({{"ID", "dec31_province", home}});
+        texts.clear();
+        check("EPSProvince1", &texts);
+        EXPECT_EQ(texts, Rows{*home ? "The province or territory of residence on December 31 2024 on form ID is not one "
+                                      "of AB, BC, MB, NB, NL, NS, NT, NU, ON, PE, QC, SK and YT. Your provincial tax "
+                                      "and credits depend on it."
+                                    : "The province or territory where you resided on December 31 2024 is not entered "
+                                      "on form ID. Your provincial tax and credits depend on it."});
+    }
 }
 
 TEST_F(IdentityRules, Dates) {

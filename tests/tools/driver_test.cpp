@@ -154,6 +154,8 @@ TEST_F(DriverTest, RefusalsExitTwoAndSayWhy) {
         {{"--set", "T1139.line1=1"}, "You cannot directly add a child form (MOTOR, T1139 or T1175)."},
         {{"--set", "T4.box14=100000000000000000000"}, "Amount in this field can't be more than 999,999,999.99."},
         {{"--set", "ID.last_name=" + std::string(4001, 'a')}, "Text in this field can't be longer than 4,000 characters."},
+        {{"--set", "ID.dec31_province=ZZ"},
+         "Enter the code of the province or territory (AB, BC, MB, NB, NL, NS, NT, NU, ON, PE, QC, SK or YT)."},
         {{"--set", "T4.box14=1", "--save", "/no/such/folder/a.X24"},
          "Failed to save file.\n\nCannot save /no/such/folder/a.X24: the folder /no/such/folder does not exist (No "
          "such file or directory).\n"},
@@ -195,6 +197,42 @@ TEST_F(DriverTest, SaveThenOpenGivesTheSameValues) {
     EXPECT_EQ(call({"--open", file, "--get", "T4#1.box14", "--get", "T4@2.employer_name1", "--get", "T4.box14"}), 0)
         << err;
     EXPECT_EQ(out, "T4#1.box14=52000.50\nT4@2.employer_name1=Acme\nT4.box14=100.00\n");
+    setHelpDirectory("");
+    std::filesystem::remove_all(dir);
+}
+
+// What the program adds to a copy's notes stays within what a file holds:
+// whether the foreign property notice fits or not, the notes come back
+// from the file as they were saved, and the file opens without a word.
+TEST_F(DriverTest, NotesSavedWithTheProgramsNoticeOpenAsTheyWere) {
+    setHelpDirectory((std::filesystem::path(T1_SOURCE_DIR) / "config" / "HelpFiles").string());
+    std::string dir = (std::filesystem::temp_directory_path() / "t1calc.XXXXXX").string();
+    ASSERT_NE(::mkdtemp(dir.data()), nullptr);
+    const std::string file = dir + "/notes.X24";
+    std::string notes;
+    while (notes.size() < 3500) notes += "My own notes. ";
+    // 3,500 characters leave no room for the notice (some 690); 3,000 do.
+    for (const size_t held : {size_t{3500}, size_t{3000}}) {
+        const std::string mine = notes.substr(0, held - 1) + ".";
+        resetModel();
+        myAppDirectory = T1_BUILD_DIR;
+        ASSERT_EQ(call({"--set", "ID.dec31_province=ON", "--set", "ID.AFRMsg=" + mine, "--set",
+                        "ID.foreign_property_yes=X", "--save", file, "--get", "ID.AFRMsg"}),
+                  0)
+            << err;
+        const std::string saved = out;
+        if (held == 3500) {
+            EXPECT_EQ(saved, "ID.AFRMsg=" + mine + "\n");
+        } else {
+            EXPECT_NE(saved.find("ID.AFRMsg=" + mine + "You answered \"yes\" to the question"), std::string::npos);
+            EXPECT_GT(saved.size(), held + 600);
+        }
+        resetModel();
+        myAppDirectory = T1_BUILD_DIR;
+        ASSERT_EQ(call({"--open", file, "--get", "ID.AFRMsg", "--get", "ID.foreign_property_yes"}), 0) << err;
+        EXPECT_EQ(err, "") << held;
+        EXPECT_EQ(out, saved + "ID.foreign_property_yes=X\n") << held;
+    }
     setHelpDirectory("");
     std::filesystem::remove_all(dir);
 }
