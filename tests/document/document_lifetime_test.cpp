@@ -20,6 +20,7 @@
 #include "document/Session.h"
 #include "forms/FormsState.h"
 #include "model/Accessors.h"
+#include "model/Entry.h"
 #include "model/Globals.h"
 
 #include <algorithm>
@@ -216,6 +217,18 @@ TEST_F(DocumentLifetime, TheIncomeOfTheReturnOpenedBeforeIsNotCarriedIntoTheNext
     EXPECT_EQ(line("line15000"), 0);
     EXPECT_EQ(line("line13000"), 0);
     EXPECT_EQ(line("line13500"), 0);
+}
+
+TEST_F(DocumentLifetime, AnEntryStillPendingInTheReturnLeftIsNotStoredInTheNext) {
+    // Typed into A's T4 and not committed when B is opened (the system
+    // hands the application a file): the field, copy 0's, stays.
+    ASSERT_TRUE(open("A.X24"));
+    notePendingEntry(*field("T4", "box14"), "12,345");
+    ASSERT_TRUE(open("B.X24"));
+    EXPECT_FALSE(hasPendingEntry());
+    EXPECT_TRUE(commitPendingEntry());
+    EXPECT_EQ(field("T4", "box14")->numValue, 70000);
+    EXPECT_EQ(line("line15000"), 70000);
 }
 
 TEST_F(DocumentLifetime, EveryFieldOfEveryFormIsWhatAModelJustBuiltGives) {
