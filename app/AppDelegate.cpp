@@ -16,6 +16,9 @@ AppDelegate::AppDelegate(QWidget* mainWindow, ViewEdit* edit, QObject* parent)
 
 bool AppDelegate::openFile(const std::string& path) {
     if (window_ && window_->isMinimized()) window_->showNormal();
+    // As File > Open: the entry being typed is the open return's (its
+    // refusal keeps that return), and the review window closes.
+    if (!edit_->validateField()) return false;
     if (t1::thisWorkBook && !t1::thisWorkBook->checkSaved()) return false;
     if (path.empty()) return false;
     // The document clears the model and reads the file; a file it cannot

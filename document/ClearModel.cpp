@@ -4,6 +4,7 @@
 #include "document/WorkBook.h"
 #include "forms/FormsState.h"
 #include "model/Clearing.h"
+#include "model/Entry.h"
 #include "model/Globals.h"
 #include "model/Retired.h"
 #include "model/Session.h"
@@ -13,6 +14,9 @@
 namespace t1 {
 
 void clearDocumentModel() {
+    // An entry still typed into the return left goes with it: its field
+    // (the first copy's, which stays) would take it into the next return.
+    dropPendingEntry();
     const bool batch = inBatch;
     clearForms();
     inBatch = batch;

@@ -380,6 +380,15 @@ void clearForms() {
         }
     }
 
+    // Last, every first copy of both returns goes back to what a model just
+    // built holds. Emptying what was entered leaves what it worked out to
+    // recalculation, which stops where a value does not change and passes
+    // by what the empty return does not read (the totals a slip's codes
+    // were counted into, the spouse's figures, a former province's forms):
+    // those would outlive the return.
+    for (int i = 0; i < returns; ++i)
+        for (FormBase* def : taxpayerAt(i)->allForms) def->startOver();
+
     visitedProvince.reset();
     for (int i = 0; i < returns; ++i) {
         Taxpayer* tp = taxpayerAt(i);

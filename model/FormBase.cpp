@@ -7,6 +7,7 @@
 #include "model/Taxpayer.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace t1 {
 
@@ -73,6 +74,80 @@ int FormBase::indexOf(const FormData* c) const {
 void FormBase::removeCopy(FormData* c) {
     formDatas.erase(std::remove(formDatas.begin(), formDatas.end(), c), formDatas.end());
     ++copiesGeneration;
+}
+
+// ---------------------------------------------------------------- starting over
+
+void FormBase::keepValues(const FormData& c, size_t firstOrdinal, std::vector<HeldValue>& into) {
+    c.fieldDatas.forEachMade([&](const FieldData* f) {
+        if (f->ordinal < firstOrdinal) return;
+        if (f->value.empty() && f->dispValue.empty() && f->numValue == 0 && f->roundValue == 0) return;
+        into.push_back({f->fieldName, std::string(f->value), std::string(f->dispValue), f->numValue, f->roundValue});
+    });
+}
+
+namespace {
+// Stores what a field held, without a push: the caller puts every form back
+// together. A sum kept over copies forgets a number that changed.
+void hold(FieldData& f, std::string_view value, std::string_view dispValue, double numValue, double roundValue) {
+    const bool numberChanged = f.numValue != numValue;
+    f.value = value;
+    f.dispValue = dispValue;
+    f.numValue = numValue;
+    f.roundValue = roundValue;
+    if (numberChanged && f.calculation) f.calculation->numberChanged();
+}
+} // namespace
+
+void FormBase::putValues(FormData& c, const std::vector<HeldValue>& values) {
+    for (const HeldValue& v : values)
+        if (FieldData* f = c.field(v.name)) hold(*f, v.value, v.dispValue, v.numValue, v.roundValue);
+}
+
+void FormBase::keepFreshImage() {
+    fresh_.clear();
+    builtImage_.clear();
+    restartOnUse_ = false;
+    freshUnbuilt_ = internalField;
+    linkedUnbuilt_.clear();
+    FormData* c0 = copy(0);
+    if (!c0 || typeC()) return;
+    keepValues(*c0, 0, fresh_);
+    freshWroteTotals_ = c0->wroteTotals;
+    if (freshUnbuilt_)
+        c0->fieldDatas.forEachMade([&](const FieldData* f) {
+            if (f->calculationLocal.srcField.empty()) return;
+            if (linkedUnbuilt_.size() <= f->ordinal) linkedUnbuilt_.resize(f->ordinal + 1);
+            linkedUnbuilt_[f->ordinal] = true;
+        });
+}
+
+void FormBase::keepBuiltImage(size_t firstDeclared) {
+    builtImage_.clear();
+    if (FormData* c0 = copy(0)) keepValues(*c0, firstDeclared, builtImage_);
+}
+
+void FormBase::startOver() {
+    FormData* c0 = copy(0);
+    if (!c0 || typeC()) return;
+    // The first copy, and the one it replaced (its fields are the nodes
+    // the start-up links name).
+    for (FormData* c : {c0, calculationForm == c0 ? nullptr : calculationForm}) {
+        if (!c) continue;
+        c->fieldDatas.forEachMade([](FieldData* f) {
+            if (!f->value.empty() || !f->dispValue.empty() || f->numValue != 0 || f->roundValue != 0)
+                hold(*f, {}, {}, 0, 0);
+        });
+        putValues(*c, fresh_);
+        c->wroteTotals = freshWroteTotals_;
+    }
+    if (freshUnbuilt_ && !internalField) restartOnUse_ = true;
+}
+
+bool FormBase::takeRestartOnUse() { return std::exchange(restartOnUse_, false); }
+
+void FormBase::restoreBuiltImage() {
+    if (FormData* c0 = copy(0)) putValues(*c0, builtImage_);
 }
 
 void FormBase::declare(std::span<const SrcDecl> rows) {

@@ -172,6 +172,30 @@ public:
     const char* nameKey() const { return nameKey_; }
     void keepNameKey() { nameKey_ = internKey(formName).data(); }
 
+    // --- starting over with the next document ---
+    // Keeps what the first copy holds now, in a model just built: the
+    // values every document starts from (presets and what they work out).
+    void keepFreshImage();
+    // The same for the fields a form built on first use has just declared
+    // (their presets), once it is built.
+    void keepBuiltImage(size_t firstDeclared);
+    // Puts the first copy back to what it held when the model was built,
+    // field by field and without recalculating: the caller starts every
+    // form of both returns over together, so the returns are as consistent
+    // as a model just built. A form built on first use since is built again
+    // (its presets and first recalculation) when it is next used.
+    void startOver();
+    // Whether the form waits to be built again on its next use (see
+    // startOver) and the field is one its first use linked: until then
+    // nothing works the field out, as on a form not built yet.
+    bool waitsForUse(const FieldData& f) const {
+        return restartOnUse_ && !(f.ordinal < linkedUnbuilt_.size() && linkedUnbuilt_[f.ordinal]);
+    }
+    // The same, clearing the mark: the form is built again now.
+    bool takeRestartOnUse();
+    // The fields the form declared when it was first built, back to their presets.
+    void restoreBuiltImage();
+
     bool isChild() const { return isChildForm_; }
     bool typeC() const { return formType == "C"; }
     FormData* copy(size_t i) const { return i < formDatas.size() ? formDatas[i] : nullptr; }
@@ -187,6 +211,20 @@ protected:
     bool isChildForm_ = false;
     ResolvedPlaces* placesWithoutCalcs_ = nullptr;
     const char* nameKey_ = nullptr;
+    // A field's value as a fresh model holds it (see keepFreshImage).
+    struct HeldValue {
+        FieldName name;
+        std::string value, dispValue;
+        double numValue = 0, roundValue = 0;
+    };
+    static void keepValues(const FormData& c, size_t firstOrdinal, std::vector<HeldValue>& into);
+    static void putValues(FormData& c, const std::vector<HeldValue>& values);
+    std::vector<HeldValue> fresh_;
+    bool freshWroteTotals_ = false;
+    bool freshUnbuilt_ = false;          // built on first use, and not built when the model was
+    std::vector<HeldValue> builtImage_;  // the presets of the fields its first use declared
+    std::vector<bool> linkedUnbuilt_;    // by place: the fields linked before its first use
+    bool restartOnUse_ = false;
 };
 
 // Definition with a given copy class.

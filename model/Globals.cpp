@@ -88,6 +88,9 @@ void buildReturns(const ModelOptions& opts) {
     ses.currTaxpayer = 1;
     ses.taxpayers[1]->init_field_values();
     ses.currTaxpayer = 0;
+    // What every document starts from: a cleared return goes back to it.
+    for (auto& tp : ses.taxpayers)
+        tp->allForms.forEachKeyed([](const std::string&, FormBase* d) { d->keepFreshImage(); });
 }
 
 void resetEngine() {

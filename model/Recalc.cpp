@@ -241,6 +241,9 @@ void FieldData::calculate() {
     } restore{saved};
 
     if (spouse_field && (session().taxpayerNumber == 1 || clearing)) return;
+    // A form built on first use for an earlier document waits for its next
+    // use, as one not built yet.
+    if (parent && parent->parent && parent->parent->waitsForUse(*this)) return;
 
     if (inChart) {
         if (!chartCalc) {

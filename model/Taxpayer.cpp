@@ -116,6 +116,7 @@ void formlist::setFormUsed(int i, bool used) {
             info("Init form " + D->formName + "...");
             FormData* c0 = D->copy(0);
             if (c0) {
+                const size_t declared = c0->fieldDatas.size();
                 FormData* savedInit = currInitForm;
                 currInitForm = c0;
                 c0->add_internal_fields();
@@ -123,12 +124,22 @@ void formlist::setFormUsed(int i, bool used) {
                 calculationFormIndex = 0;
                 D->add_internal_srcs();
                 D->internalField = false;
+                D->keepBuiltImage(declared);
                 c0->init_value();
                 calExternal(D->formName, 0);
             } else {
                 D->internalField = false;
             }
             info("");
+        } else if (D && D->takeRestartOnUse()) {
+            // Built for an earlier document: it starts as its first use did.
+            TaxpayerScope scope(parent->index());
+            if (FormData* c0 = D->copy(0)) {
+                D->restoreBuiltImage();
+                calculationFormIndex = 0;
+                c0->init_value();
+                calExternal(D->formName, 0);
+            }
         }
     }
     iFormList[i].formUsed = used;

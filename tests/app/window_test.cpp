@@ -25,6 +25,7 @@
 #include "model/Numbers.h"
 #include "model/Session.h"
 #include "model/Taxpayer.h"
+#include "model/Validation.h"
 #include "platform/Platform.h"
 
 #include <QApplication>
@@ -867,6 +868,31 @@ TEST_F(Window, AReturnFileNamedOnTheCommandLineIsOpened) {
     // An empty name opens nothing.
     Gate::run([&] { opened = h.window().delegate()->openFile(""); });
     EXPECT_FALSE(opened);
+}
+
+TEST_F(Window, AFileTheSystemHandsOverTakesNothingOfTheReturnLeft) {
+    // A return with support payments of 1,234, saved.
+    enter("T1", "line12800", "1234");
+    QTemporaryDir dir;
+    const std::string file = dir.filePath("support.X24").toStdString();
+    bool saved = false;
+    Gate::run([&] { saved = thisWorkBook->saveTaxFileLocal(file); });
+    ASSERT_TRUE(saved);
+    // Another return, 400 typed on its line 12800 and not left, when the
+    // system hands the file over: the entry is that return's, so the save
+    // question is asked ("No"), and none of it reaches the file opened.
+    h.freshModel();
+    ASSERT_TRUE(show("T1"));
+    h.type("line12800", "400", /*leave*/ false);
+    h.answers = {1};
+    bool opened = false;
+    ASSERT_TRUE(h.loaded([&] { Gate::run([&] { opened = h.window().delegate()->openFile(file); }); }));
+    EXPECT_TRUE(opened);
+    ASSERT_EQ(h.alerts.size(), 1u);
+    EXPECT_EQ(h.alerts[0].rfind("Do you want to save the changes", 0), 0u) << h.alerts[0];
+    Gate::run([&] { EXPECT_TRUE(validateField()); });
+    EXPECT_EQ(field("T1", "line12800")->numValue, 1234);
+    EXPECT_EQ(field("T1", "line15000")->numValue, 1234);
 }
 
 TEST(CloseDown, TheEditingControllerLetsGoOfABrowserViewThatIsGone) {

@@ -63,7 +63,9 @@ TEST_F(ReturnFileTest, CoupleRoundTripKeepsValuesCopiesFlagsAndRecord) {
         FormData::coupleForms("motor", "X", "T2125", 0, "MOTOR", 3);
     }
     ASSERT_NE(copy("T2125")->childForms[2], nullptr);
-    copy("T2125")->childForms[2]->field("chartA_line16")->setFieldValue("300");
+    // (An amount entered on the chart: its total, worked out, reaches the
+    // statement again when the file is read.)
+    copy("T2125")->childForms[2]->field("chartA_line14")->setFieldValue("300");
     // Filing replies and the ReFILE record.
     taxpayerAt(0)->NetfileXML = "<reply>Accept\xC3\xA9 ]]> fin &amp; plus</reply>";
     taxpayerAt(1)->ReFileXML = "refiled";
