@@ -622,7 +622,7 @@ void Builder::insertSoapValue(const std::string& prefix, const std::string& name
 bool Builder::writeOutput(const std::string& path) {
     std::string refusal;
     if (writeFileAtomically(path, xmlDocToString(out_.get()), &refusal)) return true;
-    MsgBox("Failed to save file." + (refusal.empty() ? "\n" + path : "\n" + refusal));
+    MsgBox(failedToSave(refusal.empty() ? path : refusal));
     return false;
 }
 
