@@ -267,9 +267,10 @@ int is_valid(const std::string& documentPath, const std::string& schemaPath, std
 
 namespace {
 // A template, frame or statement template of the help folder, read as
-// outside XML; nothing (the user told) when it can't be used.
+// outside XML is but with its own DTD kept; nothing (the user told) when it
+// can't be used.
 XmlDocPtr loadResource(const std::string& path, const char* what) {
-    XmlParse p = parseOutsideFile(path);
+    XmlParse p = parseResourceFile(path);
     if (p.status == XmlStatus::NoContext) {
         MsgBox("Failed to allocate parser context\n");
         return nullptr;

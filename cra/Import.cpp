@@ -367,7 +367,7 @@ ImportOutcome importDownloadPage(std::string_view html, const PageInputs& inputs
         return out;
     }
     htmlDocPtr doc = htmlReadMemory(html.data(), static_cast<int>(html.size()), "import.html", "UTF-8",
-                                    HTML_PARSE_NONET | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING);
+                                    HTML_PARSE_NONET | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_IGNORE_ENC);
     if (!doc || !tp) {
         if (doc) xmlFreeDoc(doc);
         out.refused = true;

@@ -5,6 +5,7 @@
 
 #include <libxml/SAX2.h>
 #include <libxml/parser.h>
+#include <libxml/parserInternals.h>
 #include <libxml/valid.h>
 #include <libxml/xmlerror.h>
 #include <libxml/xmlversion.h>
@@ -98,8 +99,11 @@ bool holdsEntityReference(const xmlNode* n) {
 }
 
 // No network, no entity substitution, no external DTD, no default
-// attributes from the document's DTD, no XInclude.
-constexpr int kOutsideOptions = XML_PARSE_NONET;
+// attributes from the document's DTD, no XInclude; and the bytes are
+// UTF-8 whatever the document declares, so the parser reads the same
+// markup as the count before it.
+constexpr int kOutsideOptions = XML_PARSE_NONET | XML_PARSE_IGNORE_ENC;
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
 bool mentions(std::string_view message, std::string_view words) {
     const auto lower = [](unsigned char c) { return static_cast<char>(std::tolower(c)); };
@@ -146,15 +150,33 @@ bool entityFault(int code) {
 }
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool isAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 bool startsWithNoCase(std::string_view s, std::string_view p) {
     return s.size() >= p.size() && mentions(s.substr(0, p.size()), p);
 }
 
+// Past the first `end` at or after `from` (the end of the bytes when none).
+size_t past(std::string_view bytes, size_t from, std::string_view end) {
+    const size_t at = bytes.find(end, std::min(from, bytes.size()));
+    return at == std::string_view::npos ? bytes.size() : at + end.size();
+}
+
+// Past the quoted literal whose opening quote is at `i`.
+size_t pastLiteral(std::string_view bytes, size_t i) { return past(bytes, i + 1, bytes.substr(i, 1)); }
+
+size_t line(std::string_view bytes, size_t at) {
+    return 1 + static_cast<size_t>(std::count(bytes.begin(), bytes.begin() + static_cast<long>(at), '\n'));
+}
+
+// ---- XML
+
 // The attributes of the start tag whose name begins at `i`, counted up to
 // one past the bound; `i` ends at the tag's ">" (or the end). Any bytes
-// make progress: what is not a name, a "=" or a value is a name.
-size_t attributesOfTag(std::string_view bytes, size_t& i) {
+// make progress: what is not a name, a "=" or a value is a name. (The
+// parser stops at the first fault of a tag, so only a well-formed one is
+// read further than this reads it.)
+size_t attributesOfXmlTag(std::string_view bytes, size_t& i) {
     const size_t n = bytes.size();
     auto nameEnds = [](char c) { return isSpace(c) || c == '=' || c == '>' || c == '/'; };
     while (i < n && !nameEnds(bytes[i])) ++i;   // the tag's name
@@ -168,8 +190,7 @@ size_t attributesOfTag(std::string_view bytes, size_t& i) {
         }
         if (c == '"' || c == '\'' || c == '=') {
             // A value without a name: passed over as one.
-            const size_t close = c == '=' ? i : bytes.find(c, i + 1);
-            i = close == std::string_view::npos ? n : close + 1;
+            i = c == '=' ? i + 1 : pastLiteral(bytes, i);
             ++count;
             continue;
         }
@@ -179,57 +200,173 @@ size_t attributesOfTag(std::string_view bytes, size_t& i) {
         if (i >= n || bytes[i] != '=') continue;
         ++i;
         while (i < n && isSpace(bytes[i])) ++i;
-        if (i < n && (bytes[i] == '"' || bytes[i] == '\'')) {
-            const size_t close = bytes.find(bytes[i], i + 1);
-            i = close == std::string_view::npos ? n : close + 1;
-        } else {
+        if (i < n && (bytes[i] == '"' || bytes[i] == '\'')) i = pastLiteral(bytes, i);
+        else
             while (i < n && !isSpace(bytes[i]) && bytes[i] != '>') ++i;
-        }
     }
     return count;
 }
 
-// Past the text of an HTML script or style whose start tag begins at
-// `tag` and ends at `i`: to its end tag, or the end.
-void skipRawText(std::string_view bytes, size_t tag, size_t& i) {
-    const std::string_view name = bytes.substr(tag + 1);
-    for (std::string_view raw : {"script", "style"}) {
-        if (!startsWithNoCase(name, raw)) continue;
-        if (name.size() > raw.size() && std::isalnum(static_cast<unsigned char>(name[raw.size()]))) continue;
-        const std::string closing = "</" + std::string(raw);
-        for (i = bytes.find('<', i); i != std::string_view::npos && !startsWithNoCase(bytes.substr(i), closing);
-             i = bytes.find('<', i + 1)) {
-        }
-        if (i == std::string_view::npos) i = bytes.size();
-        return;
+// The internal subset that begins at `i` (past its "["): where its closing
+// "]" stands (the end of the bytes when none). Its declarations are read
+// whole, their literals with them, and so are its comments and processing
+// instructions.
+size_t subsetEndFrom(std::string_view bytes, size_t i) {
+    const size_t n = bytes.size();
+    while (i < n) {
+        const char c = bytes[i];
+        const std::string_view rest = bytes.substr(i);
+        if (c == ']') return i;
+        if (rest.starts_with("<!--")) i = past(bytes, i + 4, "-->");
+        else if (rest.starts_with("<?")) i = past(bytes, i + 2, "?>");
+        else if (c == '<') {
+            for (++i; i < n && bytes[i] != '>';)
+                i = bytes[i] == '"' || bytes[i] == '\'' ? pastLiteral(bytes, i) : i + 1;
+            if (i < n) ++i;
+        } else if (c == '"' || c == '\'') i = pastLiteral(bytes, i);
+        else ++i;
     }
+    return n;
+}
+
+// Past the document type declaration that begins at `i` ("<!DOCTYPE"): its
+// literals whole, its internal subset (whose place is kept in `out`, for
+// the first declaration) passed over.
+size_t pastDocType(std::string_view bytes, size_t i, MarkupCount& out) {
+    const size_t n = bytes.size();
+    for (i += 9; i < n;) {
+        const char c = bytes[i];
+        if (c == '>') return i + 1;
+        if (c == '"' || c == '\'') {
+            i = pastLiteral(bytes, i);
+        } else if (c == '[') {
+            const size_t end = subsetEndFrom(bytes, i + 1);
+            if (out.subsetBegin == 0 && out.subsetEnd == 0) {
+                out.subsetBegin = i + 1;
+                out.subsetEnd = end;
+            }
+            i = end + 1;
+        } else {
+            ++i;
+        }
+    }
+    return n;
+}
+
+// ---- HTML, as libxml2's HTML parser reads it
+
+bool htmlNameStart(char c) { return isAsciiLetter(c) || c == '_' || c == ':' || c == '.'; }
+bool htmlNameChar(char c) { return htmlNameStart(c) || (c >= '0' && c <= '9') || c == '-'; }
+// The parser reads a name in pieces of at most this many characters: the
+// rest of a longer one is read as further names.
+constexpr size_t kHtmlNamePiece = 100;
+
+// Past the name that begins at `i` (`i` itself when none begins there).
+size_t pastHtmlName(std::string_view bytes, size_t i) {
+    if (i >= bytes.size() || !htmlNameStart(bytes[i])) return i;
+    const size_t end = std::min(bytes.size(), i + kHtmlNamePiece);
+    while (i < end && htmlNameChar(bytes[i])) ++i;
+    return i;
+}
+
+size_t pastBlanks(std::string_view bytes, size_t i) {
+    while (i < bytes.size() && isSpace(bytes[i])) ++i;
+    return i;
+}
+
+bool htmlTagEnds(std::string_view bytes, size_t i) {
+    return i >= bytes.size() || bytes[i] == '>' || (bytes[i] == '/' && i + 1 < bytes.size() && bytes[i + 1] == '>');
+}
+
+// The attributes of the HTML start tag whose name begins at `i`, counted
+// up to one past the bound; `i` ends at the tag's ">" or "/>" (or the
+// end), and `name` gets the tag's name in lower case.
+size_t attributesOfHtmlTag(std::string_view bytes, size_t& i, std::string& name) {
+    const size_t n = bytes.size();
+    const size_t nameEnd = pastHtmlName(bytes, i);
+    name.assign(bytes.substr(i, nameEnd - i));
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    i = pastBlanks(bytes, nameEnd);
+    size_t count = 0;
+    while (!htmlTagEnds(bytes, i) && count <= kMaxAttributesOfOneElement) {
+        const size_t at = pastHtmlName(bytes, i);
+        if (at == i) {
+            // No name: what stands there, up to a blank or the tag's end, is
+            // passed over (a quote too: it opens nothing here).
+            while (i < n && !isSpace(bytes[i]) && !htmlTagEnds(bytes, i)) ++i;
+        } else {
+            ++count;
+            i = pastBlanks(bytes, at);
+            if (i < n && bytes[i] == '=') {
+                i = pastBlanks(bytes, i + 1);
+                if (i < n && (bytes[i] == '"' || bytes[i] == '\'')) i = pastLiteral(bytes, i);
+                else
+                    while (i < n && bytes[i] != '>' && !isSpace(bytes[i])) ++i;
+            }
+        }
+        i = pastBlanks(bytes, i);
+    }
+    return count;
+}
+
+// Past an HTML comment that begins at `i` ("<!--"): at its first "-->" or
+// "--!>".
+size_t pastHtmlComment(std::string_view bytes, size_t i) {
+    return std::min(past(bytes, i + 4, "-->"), past(bytes, i + 4, "--!>"));
+}
+
+// To the end of the text of a script or a style that begins at `i`: its
+// first "</" followed by a letter.
+size_t rawTextEnd(std::string_view bytes, size_t i) {
+    for (i = bytes.find("</", i); i != std::string_view::npos; i = bytes.find("</", i + 1))
+        if (i + 2 < bytes.size() && isAsciiLetter(bytes[i + 2])) return i;
+    return bytes.size();
 }
 
 } // namespace
 
 MarkupCount countMarkup(std::string_view bytes, long tagBound, Markup kind) {
     MarkupCount out;
-    auto skipTo = [&](size_t& i, std::string_view end) {
-        const size_t at = bytes.find(end, i);
-        i = at == std::string_view::npos ? bytes.size() : at + end.size();
-    };
-    for (size_t i = bytes.find('<'); i < bytes.size() && out.startTags <= tagBound; i = bytes.find('<', i)) {
+    const size_t n = bytes.size();
+    auto crowded = [&](size_t tag) { out.crowdedLine = static_cast<int>(line(bytes, tag)); };
+    std::string name;
+    for (size_t i = bytes.find('<'); i < n && out.startTags <= tagBound; i = bytes.find('<', i)) {
         const std::string_view rest = bytes.substr(i);
-        if (rest.starts_with("<!--")) skipTo(i, "-->");
-        else if (rest.starts_with("<![CDATA[")) skipTo(i, "]]>");
-        else if (rest.starts_with("<?")) skipTo(i, "?>");
-        else {
-            const unsigned char c = rest.size() > 1 ? static_cast<unsigned char>(rest[1]) : 0;
-            const size_t tag = i;
-            ++i;
-            if (!(std::isalpha(c) || c == '_' || c == ':' || c >= 0x80)) continue;
+        const char next = rest.size() > 1 ? rest[1] : '\0';
+        if (kind == Markup::Xml) {
+            if (rest.starts_with("<!--")) i = past(bytes, i + 4, "-->");
+            else if (rest.starts_with("<![CDATA[")) i = past(bytes, i + 9, "]]>");
+            else if (rest.starts_with("<?")) i = past(bytes, i + 2, "?>");
+            else if (rest.starts_with("<!DOCTYPE")) i = pastDocType(bytes, i, out);
+            else if (std::isalpha(static_cast<unsigned char>(next)) || next == '_' || next == ':' ||
+                     static_cast<unsigned char>(next) >= 0x80) {
+                const size_t tag = i++;
+                ++out.startTags;
+                if (attributesOfXmlTag(bytes, i) > kMaxAttributesOfOneElement) {
+                    crowded(tag);
+                    break;
+                }
+            } else {
+                ++i;
+            }
+            continue;
+        }
+        if (rest.starts_with("<!--")) {
+            i = pastHtmlComment(bytes, i);
+        } else if (startsWithNoCase(rest, "<!doctype")) {
+            i = past(bytes, i + 9, ">");
+        } else if (isAsciiLetter(next)) {
+            const size_t tag = i++;
             ++out.startTags;
-            if (attributesOfTag(bytes, i) > kMaxAttributesOfOneElement) {
-                out.crowdedLine = 1 + static_cast<int>(std::count(bytes.begin(), bytes.begin() + tag, '\n'));
+            if (attributesOfHtmlTag(bytes, i, name) > kMaxAttributesOfOneElement) {
+                crowded(tag);
                 break;
             }
-            // The text of an HTML script or style is no markup.
-            if (kind == Markup::Html) skipRawText(bytes, tag, i);
+            // The text of a script or a style is no markup, up to where the
+            // parser ends it.
+            if (i < n && bytes[i] == '>' && (name == "script" || name == "style")) i = rawTextEnd(bytes, i + 1);
+        } else {
+            ++i;
         }
     }
     return out;
@@ -283,16 +420,26 @@ void charactersWithinBound(void* ctx, const xmlChar* ch, int len) { keepWithinBo
 void cdataWithinBound(void* ctx, const xmlChar* ch, int len) { keepWithinBound(ctx, ch, len, xmlSAX2CDataBlock); }
 
 // The bytes handed to the parser a piece at a time, as a file's would be:
-// it holds a window of them, never a whole copy.
+// it holds a window of them, never a whole copy. The internal subset of the
+// document type declaration is handed over as blanks (its lines kept), so
+// nothing it declares is read. Once the parser has met a fault the bytes
+// end: the parser would go on reading the rest for further faults, and
+// what it spends on it is bounded by nothing the count before the parse
+// could see.
 struct Pieces {
     std::string_view bytes;
+    size_t blankFrom = 0, blankTo = 0;
+    xmlParserCtxtPtr ctxt = nullptr;
     size_t at = 0;
 };
 int readPiece(void* ctx, char* buffer, int len) {
     auto* p = static_cast<Pieces*>(ctx);
-    if (len <= 0) return 0;
+    if (len <= 0 || (p->ctxt && !p->ctxt->wellFormed)) return 0;
     const size_t n = std::min(static_cast<size_t>(len), p->bytes.size() - p->at);
     std::memcpy(buffer, p->bytes.data() + p->at, n);
+    const size_t from = std::max(p->at, p->blankFrom), to = std::min(p->at + n, p->blankTo);
+    for (size_t k = from; k < to; ++k)
+        if (buffer[k - p->at] != '\n') buffer[k - p->at] = ' ';
     p->at += n;
     return static_cast<int>(n);
 }
@@ -300,14 +447,17 @@ int closePieces(void*) { return 0; }
 
 } // namespace
 
-XmlParse parseOutsideXml(std::string_view bytes, const std::string& name, bool readOnly) {
-    return parseOutsideXml(bytes, name, readOnly, ParseTrim{});
-}
+namespace {
 
-XmlParse parseOutsideXml(std::string_view bytes, const std::string& name, bool readOnly, const ParseTrim& trim) {
+XmlParse parseXml(std::string_view bytes, const std::string& name, bool readOnly, const ParseTrim& trim,
+                  bool keepSubset) {
     checkLibrary();
     XmlParse r;
-    if (const MarkupCount m = countMarkup(bytes, std::numeric_limits<long>::max()); m.crowdedLine > 0) {
+    // The byte order mark of UTF-8, which the parser told the encoding
+    // takes for text.
+    if (bytes.starts_with(kUtf8Mark)) bytes.remove_prefix(kUtf8Mark.size());
+    const MarkupCount m = countMarkup(bytes, std::numeric_limits<long>::max());
+    if (m.crowdedLine > 0) {
         r.status = XmlStatus::Invalid;
         r.detail = "line " + std::to_string(m.crowdedLine) + ": an element with more than " +
                    std::to_string(kMaxAttributesOfOneElement) + " attributes";
@@ -335,7 +485,12 @@ XmlParse parseOutsideXml(std::string_view bytes, const std::string& name, bool r
         }
     }
     Pieces pieces{bytes};
-    xmlDoc* doc = xmlCtxtReadIO(ctxt, readPiece, closePieces, &pieces, name.c_str(), nullptr,
+    if (!keepSubset) {
+        pieces.blankFrom = m.subsetBegin;
+        pieces.blankTo = m.subsetEnd;
+    }
+    pieces.ctxt = ctxt;
+    xmlDoc* doc = xmlCtxtReadIO(ctxt, readPiece, closePieces, &pieces, name.c_str(), "UTF-8",
                                 kOutsideOptions | (readOnly ? XML_PARSE_COMPACT : 0));
     const bool wellFormed = doc && ctxt->wellFormed;
     xmlFreeParserCtxt(ctxt);
@@ -359,6 +514,16 @@ XmlParse parseOutsideXml(std::string_view bytes, const std::string& name, bool r
     return r;
 }
 
+} // namespace
+
+XmlParse parseOutsideXml(std::string_view bytes, const std::string& name, bool readOnly) {
+    return parseXml(bytes, name, readOnly, ParseTrim{}, false);
+}
+
+XmlParse parseOutsideXml(std::string_view bytes, const std::string& name, bool readOnly, const ParseTrim& trim) {
+    return parseXml(bytes, name, readOnly, trim, false);
+}
+
 bool endsTooSoon(std::string_view bytes) {
     checkLibrary();
     ErrorCapture quiet;
@@ -376,11 +541,22 @@ bool endsTooSoon(std::string_view bytes) {
     xmlParserCtxtPtr ctxt = xmlCreatePushParserCtxt(&sax, nullptr, nullptr, 0, nullptr);
     if (!ctxt) return false;
     xmlCtxtUseOptions(ctxt, kOutsideOptions);
+    xmlSwitchEncoding(ctxt, XML_CHAR_ENCODING_UTF8);
     // Handed over in pieces, the parser answers what it can of each and
     // waits for more at its end: a fault it finds before the last piece is
     // in the bytes, one it finds only when told there is no more is their
-    // end missing.
-    constexpr size_t kPiece = 64 * 1024;
+    // end missing. (Small pieces: the parser reads a piece whole, past a
+    // fault too.) What the document's own DTD would declare is not read.
+    if (bytes.starts_with(kUtf8Mark)) bytes.remove_prefix(kUtf8Mark.size());
+    const MarkupCount m = countMarkup(bytes, std::numeric_limits<long>::max());
+    std::string blanked;
+    if (m.subsetEnd > m.subsetBegin) {
+        blanked.assign(bytes);
+        for (size_t k = m.subsetBegin; k < m.subsetEnd; ++k)
+            if (blanked[k] != '\n') blanked[k] = ' ';
+        bytes = blanked;
+    }
+    constexpr size_t kPiece = 4 * 1024;
     for (size_t at = 0; at < bytes.size() && ctxt->wellFormed; at += kPiece)
         xmlParseChunk(ctxt, bytes.data() + at, static_cast<int>(std::min(kPiece, bytes.size() - at)), 0);
     const bool allRead = ctxt->wellFormed;
@@ -391,7 +567,8 @@ bool endsTooSoon(std::string_view bytes) {
     return cut;
 }
 
-XmlParse parseOutsideFile(const std::string& path, bool readOnly) {
+namespace {
+XmlParse parseFile(const std::string& path, bool readOnly, bool keepSubset) {
     std::string why;
     auto bytes = readWholeFile(path, &why);
     if (!bytes) {
@@ -400,12 +577,17 @@ XmlParse parseOutsideFile(const std::string& path, bool readOnly) {
         r.detail = why;
         return r;
     }
-    return parseOutsideXml(*bytes, path, readOnly);
+    return parseXml(*bytes, path, readOnly, ParseTrim{}, keepSubset);
 }
+} // namespace
+
+XmlParse parseOutsideFile(const std::string& path, bool readOnly) { return parseFile(path, readOnly, false); }
+
+XmlParse parseResourceFile(const std::string& path) { return parseFile(path, false, true); }
 
 XmlParse readReturnTemplate() {
     std::string path = helpDirectory() + "return.xml";
-    XmlParse r = parseOutsideFile(path);
+    XmlParse r = parseResourceFile(path);
     if (r.status != XmlStatus::Ok) {
         logLine("Return file template " + path + " unusable: " + r.detail);
         return r;
@@ -419,6 +601,40 @@ XmlParse readReturnTemplate() {
     return r;
 }
 
+namespace {
+
+// The document's first node that does not follow the DTD in force (its
+// own subsets put aside for it), checked as xmlValidateElement checks a
+// tree, node by node in document order; nothing when all do. A node's
+// check says at most a few faults, all of it.
+const xmlNode* firstInvalidNode(xmlValidCtxtPtr v, xmlDoc* doc) {
+    if (!xmlValidateRoot(v, doc)) return xmlDocGetRootElement(doc) ? xmlDocGetRootElement(doc) : nullptr;
+    for (xmlNode* n = xmlDocGetRootElement(doc); n;) {
+        if (n->type == XML_ENTITY_REF_NODE) return n;
+        if (!xmlValidateOneElement(v, doc, n)) return n;
+        if (n->type == XML_ELEMENT_NODE) {
+            for (xmlAttr* a = n->properties; a; a = a->next) {
+                xmlChar* value = xmlNodeListGetString(doc, a->children, 0);
+                const int ok = xmlValidateOneAttribute(v, doc, n, a, value);
+                if (value) xmlFree(value);
+                if (!ok) return n;
+            }
+            for (xmlNs* ns = n->nsDef; ns; ns = ns->next)
+                if (!xmlValidateOneNamespace(v, doc, n, n->ns ? n->ns->prefix : nullptr, ns, ns->href)) return n;
+        }
+        // The next node in document order.
+        if (n->type == XML_ELEMENT_NODE && n->children) {
+            n = n->children;
+            continue;
+        }
+        while (n && !n->next && n != xmlDocGetRootElement(doc)) n = n->parent;
+        n = n && n != xmlDocGetRootElement(doc) ? n->next : nullptr;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 XmlStatus validateAgainstReturnDtd(xmlDoc* doc, std::string& detail, int* line) {
     XmlParse templ = readReturnTemplate();
     if (templ.status != XmlStatus::Ok) {
@@ -431,11 +647,18 @@ XmlStatus validateAgainstReturnDtd(xmlDoc* doc, std::string& detail, int* line) 
     v->userData = &errors;
     v->error = &ErrorCapture::generic;
     v->warning = nullptr;
-    int ok = xmlValidateDtd(v, doc, templ.doc->intSubset);
+    // The application's DTD in place of the document's own, for the check.
+    xmlDtd* const ownInt = doc->intSubset;
+    xmlDtd* const ownExt = doc->extSubset;
+    doc->intSubset = nullptr;
+    doc->extSubset = templ.doc->intSubset;
+    const xmlNode* bad = firstInvalidNode(v, doc);
+    doc->intSubset = ownInt;
+    doc->extSubset = ownExt;
     xmlFreeValidCtxt(v);
-    if (ok != 1) {
+    if (bad) {
         detail = errors.first.empty() ? "not valid" : errors.first;
-        if (line) *line = errors.line;
+        if (line) *line = errors.line > 0 ? errors.line : static_cast<int>(xmlGetLineNo(bad));
         return XmlStatus::Invalid;
     }
     return XmlStatus::Ok;

@@ -43,25 +43,46 @@ struct XmlParse {
 inline constexpr size_t kMaxAttributesOfOneElement = 64;
 
 // What the markup of outside bytes holds, counted without parsing them:
-// the start tags (a "<" that opens a name, outside comments, CDATA
-// sections and processing instructions; in HTML also outside the text of
-// scripts and styles) and the first start tag that carries more than
+// the start tags and the first start tag that carries more than
 // kMaxAttributesOfOneElement attributes. Counting stops past `tagBound`
-// start tags or at that tag. Quoted values are passed over whole, and HTML's
-// unquoted values and bare names count as attributes too.
+// start tags or at that tag.
+//
+// The count reads the bytes as the parser that follows it does, so that
+// nothing the parser takes for markup is passed over: where the two could
+// differ, the count takes the parser's side or counts more, never less.
+// In XML a document type declaration is read as one unit, its quoted
+// literals and its internal subset whole (what they hold is no markup of
+// the document), and so is each comment, CDATA section and processing
+// instruction; the XML parser stops at its document's first fault, so
+// what follows one is never read. The HTML parser never stops: there a
+// tag's name and attributes are read as it reads them (a name in pieces of
+// at most 100 characters, a quote only after "="), a comment ends at the
+// first "-->" or "--!>", a document type declaration at its first ">", the
+// text of a script or a style at its first "</" and a letter, and nothing
+// else (no CDATA section, no processing instruction) is passed over.
 enum class Markup { Xml, Html };
 struct MarkupCount {
     long startTags = 0;
     int crowdedLine = 0;   // the line of the crowded start tag (0: none)
+    // (XML) The internal subset of the document type declaration: the
+    // bytes between its brackets, [subsetBegin, subsetEnd); none when both
+    // are 0.
+    size_t subsetBegin = 0;
+    size_t subsetEnd = 0;
 };
 MarkupCount countMarkup(std::string_view bytes, long tagBound, Markup kind = Markup::Xml);
 
-// Parses outside XML from memory or from a file. Checks that the library is
-// recent enough once. A document holding entity references is refused
-// (Unsafe), and so is one whose parse met them (an undeclared entity, an
-// entity loop); one with a name or value past the parser's bound is
-// TooLong; one with an element of more than kMaxAttributesOfOneElement
-// attributes is Invalid, refused before the parser starts.
+// Parses outside XML from memory or from a file, as UTF-8 whatever the
+// document declares. Checks that the library is recent enough once. A
+// document holding entity references is refused (Unsafe), and so is one
+// whose parse met them (an undeclared entity, an entity loop); one with a
+// name or value past the parser's bound is TooLong; one with an element of
+// more than kMaxAttributesOfOneElement attributes is Invalid, refused
+// before the parser starts. The internal subset of the document's own
+// document type declaration is never read (the parser is handed blanks in
+// its place, the lines kept): what it would declare (entities, default
+// attributes) is nothing the application uses. The parse stops at the
+// document's first fault.
 // `readOnly`: the tree is only read, never changed, so short texts may be
 // kept inside their nodes. The bytes are read in pieces, never copied whole.
 XmlParse parseOutsideXml(std::string_view bytes, const std::string& name, bool readOnly = false);
@@ -79,6 +100,10 @@ struct ParseTrim {
 };
 XmlParse parseOutsideXml(std::string_view bytes, const std::string& name, bool readOnly, const ParseTrim& trim);
 XmlParse parseOutsideFile(const std::string& path, bool readOnly = false);
+// A file of the application's own configuration folder (a template that
+// carries its own DTD), read as outside XML is but with the internal
+// subset of its document type declaration kept.
+XmlParse parseResourceFile(const std::string& path);
 
 // Whether bytes that are not well-formed are the start of a document that
 // ends too soon (a file cut short): everything they hold reads as XML,
@@ -90,8 +115,11 @@ bool endsTooSoon(std::string_view bytes);
 XmlParse readReturnTemplate();
 
 // Validates the document against the template's DTD (the document's own
-// DTD is ignored). Ok or Invalid (or the template's own failure); `line`,
-// when given, gets the line of the first fault (0: none known).
+// DTD is ignored), element by element in document order, and stops at the
+// first element or attribute that does not follow it: a file of many
+// faults costs no more than one of one. Ok or Invalid (or the template's
+// own failure); `line`, when given, gets the line of the first fault (0:
+// none known).
 XmlStatus validateAgainstReturnDtd(xmlDoc* doc, std::string& detail, int* line = nullptr);
 
 // Text of a node's children (text and CDATA together), "" for none.

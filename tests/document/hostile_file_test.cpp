@@ -401,6 +401,127 @@ TEST_F(HostileFileTest, AnElementOfAMillionAttributesIsRefusedAtOnce) {
     EXPECT_EQ(parseOutsideXml(fine + "/></form></return></file>", "fine").status, XmlStatus::Ok);
 }
 
+// One generator of crowded files: a return file this program saved, made to
+// carry what no return file does, in each of the ways a file could keep the
+// count before the parse from seeing it or cost the parse and the format's
+// check more than their bounds. Each is answered well within a second.
+struct CrowdedShape {
+    const char* name;
+    std::string bytes;
+    // Why it is refused, after "Cannot open PATH: " ("": it opens, and what
+    // it adds is never read).
+    std::string says;
+};
+
+std::vector<CrowdedShape> crowdedShapes(const std::string& saved) {
+    auto attributes = [](int n) {
+        std::string out;
+        for (int k = 0; k < n; ++k) out += " a" + std::to_string(k) + "=\"1\"";
+        return out;
+    };
+    // Refused for what it holds at the line of `what`.
+    auto notOurs = [](const std::string& bytes, const std::string& what) {
+        const size_t at = bytes.find(what);
+        const long line = 1 + std::count(bytes.begin(), bytes.begin() + static_cast<long>(at), '\n');
+        return "it is not a return file this program can read (what it holds at line " + std::to_string(line) +
+               " does not follow the return file's format).";
+    };
+    // The saved file's own DTD ends its document type declaration.
+    const size_t subsetEnd = saved.find("]>");
+    auto declaring = [&](const std::string& declarations, const std::string& body) {
+        return saved.substr(0, subsetEnd) + declarations + body.substr(subsetEnd);
+    };
+    // 100,000 attributes on the first form, after markup that opens what
+    // the count would pass over up to the comment, section or instruction
+    // put at the file's end.
+    const std::string crowded =
+        [&] {
+            std::string b = saved;
+            const size_t form = b.find("<form name=\"ID\"") + std::string("<form name=\"ID\"").size();
+            return b.insert(form, attributes(100000));
+        }();
+    std::vector<CrowdedShape> shapes;
+    for (const auto& [name, opener, closer] :
+         {std::tuple{"hidden by an entity opening a comment", "<!ENTITY hide \"<!--\">", "<!-- -->"},
+          std::tuple{"hidden by an entity opening a CDATA section", "<!ENTITY hide \"<![CDATA[\">", "<![CDATA[ ]]>"},
+          std::tuple{"hidden by an entity opening an instruction", "<!ENTITY hide \"<?\">", "<?x ?>"},
+          std::tuple{"hidden by a default value", "<!ATTLIST form hide CDATA \"<!--\">", "<!-- -->"}}) {
+        const std::string b = declaring(opener, crowded) + closer + "\n";
+        shapes.push_back({name, b, notOurs(b, " a0=")});
+    }
+    {
+        std::string b = crowded;
+        b.replace(b.find("<!DOCTYPE file ["), 16, "<!DOCTYPE file SYSTEM \"<!--\" [");
+        b += "<!-- -->\n";
+        shapes.push_back({"hidden by the system literal", b, notOurs(b, " a0=")});
+    }
+    {
+        std::string defaults = "<!ATTLIST field";
+        for (int k = 0; k < 20000; ++k) defaults += " d" + std::to_string(k) + " CDATA \"1\"";
+        shapes.push_back({"20,000 default attributes declared for each field", declaring(defaults + ">", saved), ""});
+    }
+    {
+        std::string b = saved;
+        std::string unknown;
+        for (int k = 0; k < 390000; ++k) unknown += "<x/>";
+        b.insert(b.find("<return>") + 8, unknown);
+        shapes.push_back({"390,000 elements the format does not have", b, notOurs(b, "<x/>")});
+    }
+    {
+        std::string b = saved;
+        std::string nameless = "<form name=\"T4\"><formData index=\"1\">";
+        for (int k = 0; k < 100000; ++k) nameless += "<field/>";
+        b.insert(b.find("<return>") + 8, nameless + "</formData></form>");
+        shapes.push_back({"100,000 fields without their name", b, notOurs(b, "<field/>")});
+    }
+    {
+        // Bytes the count does not read as the parser would, were it to
+        // take the encoding they declare: the parser reads UTF-8, as the
+        // count does, whatever a file declares.
+        std::string b = crowded;
+        b.replace(0, b.find("?>"), "<?xml version=\"1.0\" encoding=\"IBM037\"");
+        shapes.push_back({"declaring another encoding", b, notOurs(b, " a0=")});
+        std::string wide = "\xFF\xFE";
+        for (char c : crowded) wide += {c, '\0'};
+        shapes.push_back({"written in UTF-16", wide, "it is not a return file (it is not XML)."});
+    }
+    return shapes;
+}
+
+TEST_F(HostileFileTest, CrowdedFilesOfEveryShapeAreAnsweredWithinASecond) {
+    set("ID", "first_name", "Zed");
+    const std::string saved = returnFileBytes();
+    ASSERT_NE(saved.find("]>"), std::string::npos);
+    using Clock = std::chrono::steady_clock;
+    // Well under a second in an optimised build; the bound leaves room for
+    // a sanitized build on a busy machine. Before, these took from 13 s to
+    // hours each.
+    const auto bound = std::chrono::seconds(3);
+    for (const CrowdedShape& shape : crowdedShapes(saved)) {
+        SCOPED_TRACE(shape.name);
+        const std::string path = tmp.file("crowded.X24");
+        spit(path, shape.bytes);
+        const std::string says = shape.says.empty() ? "" : "Cannot open " + path + ": " + shape.says;
+        ui->alertsShown.clear();
+        auto start = Clock::now();
+        EXPECT_EQ(thisWorkBook->openFile(path), says.empty()) << ui->lastAlertBody();
+        const auto opening = Clock::now() - start;
+        EXPECT_LT(opening, bound) << std::chrono::duration<double>(opening).count() << " s";
+        if (says.empty()) EXPECT_EQ(field("ID", "first_name")->value, "Zed");
+        else EXPECT_EQ(ui->lastAlertBody(), says);
+        // Last year's file, the same.
+        ui->alertsShown.clear();
+        start = Clock::now();
+        const bool carried = carryForwardFrom(path);
+        const auto carrying = Clock::now() - start;
+        EXPECT_LT(carrying, bound) << std::chrono::duration<double>(carrying).count() << " s";
+        if (!says.empty()) {
+            EXPECT_FALSE(carried);
+            EXPECT_EQ(ui->lastAlertBody(), says);
+        }
+    }
+}
+
 // The count made before any parse: start tags, and the first that carries
 // more attributes than an element may, however its values are written.
 TEST(MarkupCount, CountsTheAttributesOfEachStartTagWhateverItsValuesHold) {
@@ -431,12 +552,39 @@ TEST(MarkupCount, CountsTheAttributesOfEachStartTagWhateverItsValuesHold) {
         {"HTML: a script's text", "<script>if (a" + many(bound + 1, "<b") + "</script><p>", Markup::Html, 2, 0},
         {"XML: a script element's markup", "<script><b" + many(bound + 1, "1") + "/></script>", Markup::Xml, 2, 1},
         {"cut short inside a value", "<a b=\"" + many(bound + 1, "1"), Markup::Xml, 1, 0},
+        // A document type declaration is read as one: what its literals and
+        // its internal subset hold opens nothing the count passes over.
+        {"XML: markup opened in a declaration's literals",
+         "<!DOCTYPE a SYSTEM \"<!--\" [<!ENTITY h \"<![CDATA[\"><!ATTLIST a x CDATA \"<?\"><!-- ] -->]>\n<a><b" +
+             many(bound + 1, "'1'") + "/></a><!-- ]]> ?> -->",
+         Markup::Xml, 2, 2},
+        {"XML: a subset's elements are no start tags", "<!DOCTYPE a [<!ELEMENT a ANY><?p <b" + many(bound + 1, "1") +
+                                                           "?>]><a/>",
+         Markup::Xml, 1, 0},
+        // HTML is read as libxml2's HTML parser reads it, which never stops
+        // at a fault.
+        {"HTML: a document type declaration ends at its first >",
+         "<!DOCTYPE html [<!ENTITY h \"<!--\">]><p" + many(bound + 1, "1") + "><!-- -->", Markup::Html, 1, 1},
+        {"HTML: no CDATA section", "<![CDATA[<p" + many(bound + 1, "1") + ">]]>", Markup::Html, 1, 1},
+        {"HTML: an instruction ends at its first >", "<?x ><p" + many(bound + 1, "1") + "> ?>", Markup::Html, 1, 1},
+        {"HTML: a comment ends at --!>", "<!-- --!><p" + many(bound + 1, "1") + "> -->", Markup::Html, 1, 1},
+        {"HTML: a script ends at the first end tag", "<script></a><p" + many(bound + 1, "1") + "></script>",
+         Markup::Html, 2, 1},
+        {"HTML: a quote opens a value only after =", "<a \"x>\n<p" + many(bound + 1, "1") + "> \">", Markup::Html, 2, 2},
+        {"HTML: a long name is read in pieces of 100", "<a " + std::string(100 * (bound + 1), 'n') + ">", Markup::Html,
+         1, 1},
+        {"HTML: a script's self-closing tag has no text", "<script/><p" + many(bound + 1, "1") + "></script>",
+         Markup::Html, 2, 1},
     };
     for (const Case& c : cases) {
         const MarkupCount m = countMarkup(c.bytes, 1000, c.kind);
         EXPECT_EQ(m.startTags, c.tags) << c.name;
         EXPECT_EQ(m.crowdedLine, c.crowdedLine) << c.name;
     }
+    // The internal subset's place, which the parser is handed as blanks.
+    const std::string declared = "<!DOCTYPE a SYSTEM \"[\" [<!ENTITY h \"]\">]><a/>";
+    const MarkupCount m = countMarkup(declared, 1000);
+    EXPECT_EQ(declared.substr(m.subsetBegin, m.subsetEnd - m.subsetBegin), "<!ENTITY h \"]\">");
 }
 
 TEST_F(HostileFileTest, TheWorkedOutLinesOfLaterCopiesAreNotHeldWhileAFileIsRead) {

@@ -1,0 +1,157 @@
+// The CRA's replies, a saved download and the import's page, made to carry
+// what no real one does in the ways a return file can (markup hidden from
+// the count before the parse, attributes declared in the document's own
+// DTD, hundreds of thousands of elements): each is answered well within a
+// second, as a return file is.
+#include "CraFixture.h"
+
+#include "cra/Download.h"
+#include "cra/DownloadFile.h"
+#include "cra/Filing.h"
+#include "cra/Import.h"
+#include "document/Resources.h"
+#include "document/XmlSafe.h"
+#include "model/Accessors.h"
+
+#include <chrono>
+#include <fstream>
+#include <functional>
+
+namespace t1::test {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Well under a second in an optimised build; the bound leaves room for a
+// sanitized build on a busy machine. Before, these took 13 s and more.
+constexpr auto kBound = std::chrono::seconds(3);
+
+std::string attributes(int n) {
+    std::string out;
+    for (int k = 0; k < n; ++k) out += " a" + std::to_string(k) + "=\"1\"";
+    return out;
+}
+
+// The shapes of a crowded XML document made of `doc` (an XML declaration,
+// then the root): 100,000 attributes on the element that starts with
+// `crowdedTag` hidden behind an entity that opens a comment, 20,000
+// defaults declared for that element, and 390,000 elements of no kind the
+// reader knows inside it.
+struct Shape {
+    std::string name;
+    std::string bytes;
+    bool hidesAttributes;
+};
+std::vector<Shape> xmlShapes(const std::string& doc, const std::string& crowdedTag) {
+    const size_t root = doc.find("?>") + 2;
+    const size_t tagEnd = doc.find(crowdedTag) + crowdedTag.size();
+    const size_t contentStart = doc.find('>', tagEnd) + 1;
+    const std::string element = crowdedTag.substr(1);
+    std::string defaults = "<!ATTLIST " + element;
+    for (int k = 0; k < 20000; ++k) defaults += " d" + std::to_string(k) + " CDATA \"1\"";
+    std::string unknown;
+    for (int k = 0; k < 390000; ++k) unknown += "<x/>";
+    const std::string head = doc.substr(0, root) + "<!DOCTYPE " + element + " [";
+    return {
+        {"hidden behind an entity", head + "<!ENTITY hide \"<!--\">]>" + doc.substr(root, tagEnd - root) +
+                                        attributes(100000) + doc.substr(tagEnd) + "<!-- -->",
+         true},
+        {"declared defaults", head + defaults + ">]>" + doc.substr(root), false},
+        {"unknown elements", doc.substr(0, contentStart) + unknown + doc.substr(contentStart), false},
+    };
+}
+
+template <typename Read>
+void answeredInTime(const std::vector<Shape>& shapes, const Read& read) {
+    for (const Shape& shape : shapes) {
+        SCOPED_TRACE(shape.name);
+        const auto start = Clock::now();
+        const bool refused = read(shape.bytes);
+        const auto took = Clock::now() - start;
+        EXPECT_LT(took, kBound) << std::chrono::duration<double>(took).count() << " s";
+        if (shape.hidesAttributes) EXPECT_TRUE(refused);
+    }
+}
+
+TEST(CrowdedReplies, TheFilingAndTheDownloadRepliesAreAnsweredWithinASecond) {
+    platform::testing::ScriptedPlatform ui;
+    const std::string filing =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\">"
+        "<s:Header/><s:Body><NetfileReturnResponse><ResultCode>0</ResultCode><FileReturnResponse><Confirmation>"
+        "<Code>NF24XYZ</Code><En><P>Received.</P></En><Fr><P>Recue.</P></Fr></Confirmation></FileReturnResponse>"
+        "</NetfileReturnResponse></s:Body></s:Envelope>";
+    answeredInTime(xmlShapes(filing, "<Confirmation"), [](const std::string& text) {
+        const cra::SoapReply r = cra::parseReply(text);
+        return !r.usable && !r.message.empty();
+    });
+    // Defaults declared by the reply's own DTD are never read into it.
+    const cra::SoapReply declared = cra::parseReply(xmlShapes(filing, "<Confirmation")[1].bytes);
+    EXPECT_TRUE(declared.usable) << declared.message;
+    EXPECT_EQ(declared.confirmationCode, "NF24XYZ");
+
+    const std::string download =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\">"
+        "<s:Header/><s:Body><GetTDDNetfileResponse><ReturnCode>0</ReturnCode><TokenIdentifier>T1</TokenIdentifier>"
+        "</GetTDDNetfileResponse></s:Body></s:Envelope>";
+    answeredInTime(xmlShapes(download, "<TokenIdentifier"), [](const std::string& text) {
+        const cra::DownloadReply r = cra::readDownloadReply(text);
+        return r.shape == cra::DownloadReply::Shape::NotXml;
+    });
+}
+
+class CrowdedDownloads : public CraModel {
+protected:
+    void SetUp() override {
+        CraModel::SetUp();
+        ASSERT_EQ(drive(identified("ON", {})), 0) << err;
+        ownHelpFolder();
+    }
+};
+
+TEST_F(CrowdedDownloads, ASavedDownloadAndTheImportPageAreAnsweredWithinASecond) {
+    // A saved tax data file (".TD4") for the return's SIN.
+    const std::string data =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><soap:Envelope "
+        "xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Header/><soap:Body><GetTDDNetfileResponse>"
+        "<ReturnCode>20</ReturnCode><TaxData><Identification><TaxYear>2024</TaxYear><Language>en</Language>"
+        "<SINDigest>1A4E63FBC8540EE9262BF417B94652D50FCA5B6233177B3773DAEDCAF0C3EDE2</SINDigest></Identification>"
+        "<Data><Summary><TaxYear>2024</TaxYear><Issued>2025-02-20</Issued><Count>1</Count><T5008 remark=\"\"/>"
+        "</Summary><Slips><Group type=\"T5\"><Slip issuer=\"Bank\"><Box field=\"box13\">250.00</Box></Slip></Group>"
+        "</Slips><Amounts/></Data></TaxData></GetTDDNetfileResponse></soap:Body></soap:Envelope>";
+    const std::string path = (scratch / "crowded.TD4").string();
+    // Opened as the program opens one: read, made into its page, which is
+    // imported.
+    answeredInTime(xmlShapes(data, "<Slip"), [&](const std::string& text) {
+        std::ofstream(path, std::ios::binary) << text;
+        cra::OpenedDownload d = cra::readDownloadFile(path, getFieldValue("SIN", "ID").str(), cra::DownloadKind::TaxData);
+        if (!d.doc) return true;
+        std::string error;
+        const std::string html = cra::renderDownload(d.doc.get(), helpDirectory() + "cratdd/tdd.xsl", error);
+        EXPECT_EQ(error, "");
+        cra::importDownloadPage(html, {{false, false}, {}});
+        return false;
+    });
+
+    // The import's page, read as libxml2's HTML parser reads it: each way
+    // the count could pass over what the parser takes for a tag's
+    // attributes.
+    const std::string crowded = "<p" + attributes(100000) + ">";
+    const std::vector<Shape> pages = {
+        {"behind a declaration's literal", "<!DOCTYPE html [<!ENTITY hide \"<!--\">]>" + crowded + "<!-- -->", true},
+        {"behind what looks like a CDATA section", "<![CDATA[" + crowded + "]]>", true},
+        {"behind what looks like an instruction", "<?x >" + crowded + "?>", true},
+        {"behind a comment closed by --!>", "<!-- --!>" + crowded + "-->", true},
+        {"behind a script's text", "<script></a>" + crowded + "</script>", true},
+        {"behind a quote that opens no value", "<a \"x>" + crowded + "\">", true},
+        {"in one long name", "<p " + std::string(100 * 100000, 'n') + ">", true},
+    };
+    answeredInTime(pages, [](const std::string& html) {
+        const cra::ImportOutcome out = cra::importDownloadPage("<html><body>" + html + "</body></html>",
+                                                               {{true}, {}});
+        return out.refused && !out.messages.empty() &&
+               out.messages.front().starts_with("The downloaded page cannot be read: an element of it carries more");
+    });
+}
+
+} // namespace
+} // namespace t1::test
