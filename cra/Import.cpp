@@ -358,11 +358,21 @@ bool isImportSlip(std::string_view form) {
 ImportOutcome importDownloadPage(std::string_view html, const PageInputs& inputs, const DuplicateQuestion& ask) {
     ImportOutcome out;
     Taxpayer* tp = currentReturn();
-    // The parser's time grows with the square of one element's attributes.
-    if (countMarkup(html, std::numeric_limits<long>::max(), Markup::Html).crowdedLine > 0) {
+    // The parser's time grows with the square of one element's attributes,
+    // and its memory with the elements and attributes in all.
+    const MarkupCount markup = countMarkup(html, std::numeric_limits<long>::max(), Markup::Html);
+    if (markup.crowdedLine > 0) {
         out.refused = true;
         out.messages.push_back("The downloaded page cannot be read: an element of it carries more than " +
                                std::to_string(kMaxAttributesOfOneElement) +
+                               " attributes, more than any page of a download holds. Nothing was imported.");
+        return out;
+    }
+    if (markup.startTags > kMaxElementsOfOutsideXml || markup.attributes > kMaxAttributesOfOutsideXml) {
+        out.refused = true;
+        out.messages.push_back("The downloaded page cannot be read: it holds more than " +
+                               std::to_string(kMaxElementsOfOutsideXml) + " elements or " +
+                               std::to_string(kMaxAttributesOfOutsideXml) +
                                " attributes, more than any page of a download holds. Nothing was imported.");
         return out;
     }

@@ -85,11 +85,12 @@ inline constexpr long kMaxCopiesOfOneForm = 10000;
 inline constexpr long long kMaxFieldsOfCopiesInFile = 2500000;
 // A form built on first use and not built yet counts as this many fields.
 inline constexpr long long kFieldsOfALargeForm = 1000;
-// The elements a return file may hold (forms, copies, values, flags):
-// counted before the file is read into memory, where each takes up to a
-// kilobyte (at the bound, some 400 MB and a few seconds). Twice what 10,000
-// T4 slips saved with ten entries each hold.
-inline constexpr long kMaxElementsInFile = 400000;
+// The elements a return file may hold (forms, copies, values, flags), and
+// their attributes in all: counted before the file is read into memory.
+// Twice what 10,000 T4 slips saved with ten entries each hold; what any
+// document from outside may hold.
+inline constexpr long kMaxElementsInFile = kMaxElementsOfOutsideXml;
+inline constexpr long kMaxAttributesInFile = kMaxAttributesOfOutsideXml;
 
 // Reads and checks a return file: well-formed, no entity references, at
 // most two returns, at most kMaxElementsInFile elements, at most
@@ -133,7 +134,8 @@ std::string applyReturnDocument(ReturnDocument file, LoadMode mode = LoadMode::B
 // more than kMaxFieldsOfCopiesInFile fields in all; or "".
 std::string copyBoundRefusal(xmlDoc* doc, const std::string& path);
 // The refusal of a file's bytes holding more than kMaxElementsInFile
-// elements, or "" (counted without building them).
+// elements or kMaxAttributesInFile attributes, or "" (counted without
+// building them).
 std::string elementBoundRefusal(std::string_view bytes, const std::string& path);
 
 // The message for a file that cannot be read at all.

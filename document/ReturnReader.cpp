@@ -739,9 +739,14 @@ std::string copyBoundRefusal(xmlDoc* doc, const std::string& path) {
 }
 
 std::string elementBoundRefusal(std::string_view bytes, const std::string& path) {
-    if (countMarkup(bytes, kMaxElementsInFile).startTags <= kMaxElementsInFile) return {};
-    return "The file " + path + " holds more than " + std::to_string(kMaxElementsInFile) +
-           " entries (forms, copies and values), more than any return file holds.";
+    const MarkupCount m = countMarkup(bytes, kMaxElementsInFile);
+    if (m.startTags > kMaxElementsInFile)
+        return "The file " + path + " holds more than " + std::to_string(kMaxElementsInFile) +
+               " entries (forms, copies and values), more than any return file holds.";
+    if (m.attributes > kMaxAttributesInFile)
+        return "The file " + path + " holds more than " + std::to_string(kMaxAttributesInFile) +
+               " names and marks of entries (forms, copies and values), more than any return file holds.";
+    return {};
 }
 
 std::string unreadableMessage(const std::string& path, const std::string& why) {

@@ -342,7 +342,9 @@ MarkupCount countMarkup(std::string_view bytes, long tagBound, Markup kind) {
                      static_cast<unsigned char>(next) >= 0x80) {
                 const size_t tag = i++;
                 ++out.startTags;
-                if (attributesOfXmlTag(bytes, i) > kMaxAttributesOfOneElement) {
+                const size_t attributes = attributesOfXmlTag(bytes, i);
+                out.attributes += static_cast<long>(attributes);
+                if (attributes > kMaxAttributesOfOneElement) {
                     crowded(tag);
                     break;
                 }
@@ -358,7 +360,9 @@ MarkupCount countMarkup(std::string_view bytes, long tagBound, Markup kind) {
         } else if (isAsciiLetter(next)) {
             const size_t tag = i++;
             ++out.startTags;
-            if (attributesOfHtmlTag(bytes, i, name) > kMaxAttributesOfOneElement) {
+            const size_t attributes = attributesOfHtmlTag(bytes, i, name);
+            out.attributes += static_cast<long>(attributes);
+            if (attributes > kMaxAttributesOfOneElement) {
                 crowded(tag);
                 break;
             }
@@ -462,6 +466,12 @@ XmlParse parseXml(std::string_view bytes, const std::string& name, bool readOnly
         r.detail = "line " + std::to_string(m.crowdedLine) + ": an element with more than " +
                    std::to_string(kMaxAttributesOfOneElement) + " attributes";
         r.line = m.crowdedLine;
+        return r;
+    }
+    if (m.startTags > kMaxElementsOfOutsideXml || m.attributes > kMaxAttributesOfOutsideXml) {
+        r.status = XmlStatus::Invalid;
+        r.detail = "more than " + std::to_string(kMaxElementsOfOutsideXml) + " elements or " +
+                   std::to_string(kMaxAttributesOfOutsideXml) + " attributes";
         return r;
     }
     ErrorCapture errors;

@@ -42,6 +42,15 @@ struct XmlParse {
 // (100,000 take it many seconds), so more are refused before it starts.
 inline constexpr size_t kMaxAttributesOfOneElement = 64;
 
+// The most elements, and attributes in all, a document from outside may
+// hold: twice what a return file of 10,000 T4 slips of ten entries each
+// holds, and far more than any CRA reply or download. Each element and
+// attribute read takes a hundred bytes or more and its time (4,000,000
+// empty elements, 16 MB, took half a gigabyte), so more are refused
+// before the parse.
+inline constexpr long kMaxElementsOfOutsideXml = 400000;
+inline constexpr long kMaxAttributesOfOutsideXml = 1000000;
+
 // What the markup of outside bytes holds, counted without parsing them:
 // the start tags and the first start tag that carries more than
 // kMaxAttributesOfOneElement attributes. Counting stops past `tagBound`
@@ -63,6 +72,7 @@ inline constexpr size_t kMaxAttributesOfOneElement = 64;
 enum class Markup { Xml, Html };
 struct MarkupCount {
     long startTags = 0;
+    long attributes = 0;   // of all the start tags counted
     int crowdedLine = 0;   // the line of the crowded start tag (0: none)
     // (XML) The internal subset of the document type declaration: the
     // bytes between its brackets, [subsetBegin, subsetEnd); none when both
@@ -77,8 +87,9 @@ MarkupCount countMarkup(std::string_view bytes, long tagBound, Markup kind = Mar
 // document holding entity references is refused (Unsafe), and so is one
 // whose parse met them (an undeclared entity, an entity loop); one with a
 // name or value past the parser's bound is TooLong; one with an element of
-// more than kMaxAttributesOfOneElement attributes is Invalid, refused
-// before the parser starts. The internal subset of the document's own
+// more than kMaxAttributesOfOneElement attributes, or more elements or
+// attributes in all than kMaxElementsOfOutsideXml and
+// kMaxAttributesOfOutsideXml, is Invalid, refused before the parser starts. The internal subset of the document's own
 // document type declaration is never read (the parser is handed blanks in
 // its place, the lines kept): what it would declare (entities, default
 // attributes) is nothing the application uses. The parse stops at the

@@ -35,12 +35,13 @@ std::string attributes(int n) {
 // The shapes of a crowded XML document made of `doc` (an XML declaration,
 // then the root): 100,000 attributes on the element that starts with
 // `crowdedTag` hidden behind an entity that opens a comment, 20,000
-// defaults declared for that element, and 390,000 elements of no kind the
-// reader knows inside it.
+// defaults declared for that element, 390,000 elements of no kind the
+// reader knows inside it, and more elements or attributes in all than any
+// document from outside may hold.
 struct Shape {
     std::string name;
     std::string bytes;
-    bool hidesAttributes;
+    bool refused;
 };
 std::vector<Shape> xmlShapes(const std::string& doc, const std::string& crowdedTag) {
     const size_t root = doc.find("?>") + 2;
@@ -51,6 +52,11 @@ std::vector<Shape> xmlShapes(const std::string& doc, const std::string& crowdedT
     for (int k = 0; k < 20000; ++k) defaults += " d" + std::to_string(k) + " CDATA \"1\"";
     std::string unknown;
     for (int k = 0; k < 390000; ++k) unknown += "<x/>";
+    std::string tooMany = unknown;
+    for (long k = 390000; k <= kMaxElementsOfOutsideXml; ++k) tooMany += "<x/>";
+    std::string allAttributes;
+    const std::string many = "<x" + attributes(50) + "/>";
+    for (long k = 0; k * 50 <= kMaxAttributesOfOutsideXml; ++k) allAttributes += many;
     const std::string head = doc.substr(0, root) + "<!DOCTYPE " + element + " [";
     return {
         {"hidden behind an entity", head + "<!ENTITY hide \"<!--\">]>" + doc.substr(root, tagEnd - root) +
@@ -58,6 +64,8 @@ std::vector<Shape> xmlShapes(const std::string& doc, const std::string& crowdedT
          true},
         {"declared defaults", head + defaults + ">]>" + doc.substr(root), false},
         {"unknown elements", doc.substr(0, contentStart) + unknown + doc.substr(contentStart), false},
+        {"more elements than any", doc.substr(0, contentStart) + tooMany + doc.substr(contentStart), true},
+        {"more attributes than any", doc.substr(0, contentStart) + allAttributes + doc.substr(contentStart), true},
     };
 }
 
@@ -69,7 +77,7 @@ void answeredInTime(const std::vector<Shape>& shapes, const Read& read) {
         const bool refused = read(shape.bytes);
         const auto took = Clock::now() - start;
         EXPECT_LT(took, kBound) << std::chrono::duration<double>(took).count() << " s";
-        if (shape.hidesAttributes) EXPECT_TRUE(refused);
+        EXPECT_EQ(refused, shape.refused);
     }
 }
 
@@ -151,6 +159,17 @@ TEST_F(CrowdedDownloads, ASavedDownloadAndTheImportPageAreAnsweredWithinASecond)
         return out.refused && !out.messages.empty() &&
                out.messages.front().starts_with("The downloaded page cannot be read: an element of it carries more");
     });
+    std::string elements, attributesInAll;
+    for (long k = 0; k <= kMaxElementsOfOutsideXml; ++k) elements += "<br>";
+    for (long k = 0; k * 50 <= kMaxAttributesOfOutsideXml; ++k) attributesInAll += "<p" + attributes(50) + ">";
+    answeredInTime({{"more elements than any", elements, true}, {"more attributes than any", attributesInAll, true}},
+                   [](const std::string& html) {
+                       const cra::ImportOutcome out = cra::importDownloadPage(html, {{true}, {}});
+                       return out.refused && !out.messages.empty() &&
+                              out.messages.front() ==
+                                  "The downloaded page cannot be read: it holds more than 400000 elements or 1000000 "
+                                  "attributes, more than any page of a download holds. Nothing was imported.";
+                   });
 }
 
 } // namespace

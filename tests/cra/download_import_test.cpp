@@ -173,9 +173,10 @@ TEST_F(DownloadImport, HostileFilesAreRefusedOrBounded) {
         {{true}, {}});
     EXPECT_TRUE(out.refused);
 
-    // 100,000 slips: refused before any copy is made.
+    // 10,000 slips: refused before any copy is made. (A page of 100,000
+    // holds more elements than any page may, and is refused for that.)
     std::string many = "<Group type=\"T5\">";
-    for (int i = 0; i < 100000; ++i) many += "<Slip issuer=\"b" + std::to_string(i) + "\"><Box field=\"box13\">1</Box></Slip>";
+    for (int i = 0; i < 10000; ++i) many += "<Slip issuer=\"b" + std::to_string(i) + "\"><Box field=\"box13\">1</Box></Slip>";
     many += "</Group>";
     out = cra::importDownloadPage(page(taxData(many, "")), {{true}, {}});
     EXPECT_TRUE(out.refused);

@@ -338,6 +338,14 @@ TEST_F(HostileFileTest, AFileAskingForMoreCopiesInAllThanAnyReturnHoldsIsRefused
     for (long i = 0; i <= kMaxElementsInFile; ++i) values += "<flag name=\"a\"/>";
     const std::string many = tmp.file("many-values.X24");
     spit(many, values + "</interviewFlag></return></file>");
+    // 1,000,050 attributes on 20,001 forms (14 MB): as many bytes of
+    // attributes took some 2 GB.
+    std::string marks = "<file><return>";
+    std::string form = "<form name=\"T4\"";
+    for (int k = 0; k < 49; ++k) form += " a" + std::to_string(k) + "=\"\"";
+    for (long i = 0; i * 50 <= kMaxAttributesInFile; ++i) marks += form + "/>";
+    const std::string marked = tmp.file("many-marks.X24");
+    spit(marked, marks + "</return></file>");
 
     const std::pair<std::string, std::string> cases[] = {
         {spread, "The file " + spread + " holds " + std::to_string(2000 * forms.size()) +
@@ -345,6 +353,8 @@ TEST_F(HostileFileTest, AFileAskingForMoreCopiesInAllThanAnyReturnHoldsIsRefused
                      "than any return needs."},
         {many, "The file " + many + " holds more than 400000 entries (forms, copies and values), more than any "
                                     "return file holds."},
+        {marked, "The file " + marked + " holds more than 1000000 names and marks of entries (forms, copies and "
+                                        "values), more than any return file holds."},
     };
     for (const auto& [path, says] : cases) {
         ui->alertsShown.clear();
