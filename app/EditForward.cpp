@@ -220,6 +220,10 @@ void EditForward::setInputElementFocus(const std::string& name) {
         w->raise();
         w->activateWindow();
     }
+    // The form view takes the window's focus back first: Tab from the
+    // page's last input, or the alert, may have left it with another
+    // widget (the interview pane), which would take the keys typed next.
+    view_->setFocus();
     view_->mirror().setFocus(name);
     view_->flushPatch();
 }

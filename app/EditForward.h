@@ -70,7 +70,9 @@ public:
     // and makes the page give up its focus; false when that entry was
     // refused now.
     bool forceBlur();
-    // Puts the focus on the first input of that name (window to the front).
+    // Puts the focus on the first input of that name: the window to the
+    // front, the form view with the window's focus, the input with the
+    // page's.
     void setInputElementFocus(const std::string& name);
     void triggerTimer();
     // For the related-fields list: whether the field's total over its form's

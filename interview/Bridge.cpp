@@ -271,6 +271,7 @@ void Bridge::image(const PageElement& e) {
 }
 
 void Bridge::input(const PageElement& e) {
+    bool changed = false;
     if (e.type == "checkbox") {
         // The page shows a disabled question's box disabled; a box that
         // speaks anyway (its page's script enabled it) changes nothing.
@@ -280,23 +281,25 @@ void Bridge::input(const PageElement& e) {
             return;
         }
         if (e.checked) {
-            setFlag(e.id, true);
+            changed = setFlag(e.id, true);
         } else if (getMsgBox("Uncheck a flag will NOT clear corresponding data you entered in tax return. You should "
                              "clear data from tax return before unchecking the flag.\nConfirm to uncheck the flag?") ==
                    1) {
-            setFlag(e.id, false);
+            changed = setFlag(e.id, false);
         }
-        host_.refresh();
     } else if (e.type == "radio") {
-        if (const std::optional<FieldAnswer> a = fieldAnswer(e.id)) {
-            giveAnswer(*a);
-            host_.refresh();
-            return;
-        }
-        if (endsWith(e.id, "Yes")) setFlag(e.id.substr(0, e.id.size() - 3), true);
-        else if (endsWith(e.id, "No")) setFlag(e.id.substr(0, e.id.size() - 2), false);
-        host_.refresh();
+        if (const std::optional<FieldAnswer> a = fieldAnswer(e.id)) changed = giveAnswer(*a);
+        else if (endsWith(e.id, "Yes")) changed = setFlag(e.id.substr(0, e.id.size() - 3), true);
+        else if (endsWith(e.id, "No")) changed = setFlag(e.id.substr(0, e.id.size() - 2), false);
+    } else {
+        return;
     }
+    // An answer that changed the return leaves it unsaved, as an entry does.
+    if (changed) {
+        if (thisWorkBook) thisWorkBook->saved = false;
+        host_.documentChanged();
+    }
+    host_.refresh();
 }
 
 void Bridge::addCopy(const std::string& form) {

@@ -49,6 +49,8 @@ public:
     virtual void generateFormList() = 0;
     // Sends the focus back to the form view's refused entry, if any.
     virtual void focusRefusedEntry() = 0;
+    // An answer changed the return: the window shows it unsaved.
+    virtual void documentChanged() = 0;
     virtual void closeReview() {}
 };
 

@@ -1,5 +1,6 @@
 #include "interview/Callbacks.h"
 
+#include "document/ReFile.h"
 #include "forms/FormsState.h"
 #include "interview/PageTree.h"
 #include "model/Accessors.h"
@@ -734,15 +735,22 @@ bool giveAnswer(const FieldAnswer& a) {
     }
     formlist& cat = tp->formList;
     const int i = cat.indexOf(a.form);
+    bool switchedOn = false;
     if (i >= 0 && cat.getFormType(i) != "D" && !cat.getFormUsed(i)) {
         cat.setFormUsed(i, true);
         calExternal(a.form, 0);
         platform::navigator().generateFormList();
+        switchedOn = true;
     }
     FieldData* f = answerField(a);
-    if (!f || !applyUserEntry(*f, "X")) return false;
+    if (!f) return false;
+    const std::string old = f->dispValue;
+    if (!applyUserEntry(*f, "X")) return switchedOn;
+    // Recorded as an entry typed on the form is (unsaved, on a filed
+    // return's change list).
+    const bool changed = f->dispValue != old && recordUserEdit(*f, old, a.form);
     if (platform::screen().form == a.form) platform::formView().refresh();
-    return true;
+    return changed || switchedOn;
 }
 
 std::string amountText(double x) {

@@ -63,8 +63,9 @@ std::optional<FieldAnswer> fieldAnswer(std::string_view id);
 // Whether the form holds that answer now.
 bool hasAnswer(const FieldAnswer& a);
 // Ticks the answer as the user's entry on the form (switched on first when
-// it is not in the return); false when the form or field is unknown or the
-// entry was refused.
+// it is not in the return); answers whether the return changed: false when
+// the form or field is unknown, or the form was in the return and held that
+// answer already or refused it.
 bool giveAnswer(const FieldAnswer& a);
 
 // "#,##0.00" with the neutral separators; exactly zero gives "".

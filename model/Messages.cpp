@@ -105,32 +105,35 @@ bool read(std::string_view name, bool disabled) {
 bool getFlag(std::string_view name) { return read(name, false); }
 bool getDisabled(std::string_view name) { return read(name, true); }
 
-void setFlag(std::string_view name, bool value) {
+bool setFlag(std::string_view name, bool value) {
     FlagRef r = parse(name);
     switch (r.suffix) {
-    case 0: setFlagChild(session().currTaxpayer, r.base, value); break;
-    case '1': setFlagChild(0, r.base, value); break;
-    case '2': setFlagChild(1, r.base, value); break;
-    case '3':
-        setFlagChild(0, r.base, value);
-        if (session().taxpayerNumber == 2) setFlagChild(1, r.base, value);
-        break;
-    default: MsgBox("wrong flage name : " + std::string(name)); break;
+    case 0: return setFlagChild(session().currTaxpayer, r.base, value);
+    case '1': return setFlagChild(0, r.base, value);
+    case '2': return setFlagChild(1, r.base, value);
+    case '3': {
+        const bool first = setFlagChild(0, r.base, value);
+        const bool second = session().taxpayerNumber == 2 && setFlagChild(1, r.base, value);
+        return first || second;
+    }
+    default: MsgBox("wrong flage name : " + std::string(name)); return false;
     }
 }
 
-void setFlagChild(int ret, std::string_view name, bool value) {
+bool setFlagChild(int ret, std::string_view name, bool value) {
     InterviewFlags* n = node(ret, name);
     if (!n) {
         logLine("No interview flag " + std::string(name));
-        return;
+        return false;
     }
+    bool changed = n->flag != value;
     n->flag = value;
     if (!value) {
         std::vector<std::string> names;
         n->children.forEachKeyed([&](const std::string&, InterviewFlags* c) { names.push_back(c->flagName); });
-        for (const auto& c : names) setFlagChild(ret, c, false);
+        for (const auto& c : names) changed = setFlagChild(ret, c, false) || changed;
     }
+    return changed;
 }
 
 } // namespace t1

@@ -23,11 +23,12 @@ int customAlert(const std::string& title, const std::string& text, std::initiali
 void info(const std::string& text);
 
 // Flag names may end in "_1" (taxpayer), "_2" (spouse), "_3" (current on
-// reading, both on writing).
+// reading, both on writing). Setting answers whether any flag changed (a
+// flag cleared clears the flags under it).
 bool getFlag(std::string_view name);
 bool getDisabled(std::string_view name);
-void setFlag(std::string_view name, bool value);
-void setFlagChild(int ret, std::string_view name, bool value);
+bool setFlag(std::string_view name, bool value);
+bool setFlagChild(int ret, std::string_view name, bool value);
 
 // Logs a line to the system log.
 void logLine(const std::string& line);

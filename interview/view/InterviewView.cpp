@@ -599,6 +599,10 @@ void InterviewView::generateFormList() {
     if (navigate_) navigate_->generateFormList();
 }
 
+void InterviewView::documentChanged() {
+    if (edit_) edit_->documentChanged();
+}
+
 void InterviewView::focusRefusedEntry() {
     if (!edit_) return;
     EditForward& f = edit_->editForward();

@@ -80,6 +80,7 @@ public:
     void refreshList(const std::string& form) override;
     void generateFormList() override;
     void focusRefusedEntry() override;
+    void documentChanged() override;
 
     // After a new or opened return: the current page of the taxpayer's tree.
     void afterDocument() override;

@@ -37,6 +37,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QDockWidget>
 #include <QSplitter>
 #include <QToolButton>
@@ -49,7 +50,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <set>
+#include <utility>
 
 namespace t1app::test {
 namespace {
@@ -146,6 +149,56 @@ TEST_F(Interview, AFlagTickedOnAPageOpensItsFormInTheFormView) {
     auto* tree = view().quickJumpDock()->findChild<QTreeWidget*>();
     ASSERT_NE(tree, nullptr);
     EXPECT_FALSE(tree->findItems(QStringLiteral("Marital Status Change"), Qt::MatchRecursive).isEmpty());
+}
+
+TEST_F(Interview, AnAnswerTickedOnAPageIsAChangeToSave) {
+    QTemporaryDir dir;
+    std::vector<std::string> panels;
+    std::optional<std::string> panelAnswer;
+    h.services().panels.scripted = [&](bool, const std::string& title) {
+        panels.push_back(title);
+        return std::exchange(panelAnswer, std::nullopt);
+    };
+    auto marked = [&] { return h.window().windowTitle().endsWith(QStringLiteral(" *")); };
+    // File > Open, "Cancel" to its question: whether the save question came.
+    auto openAsks = [&] {
+        h.alerts.clear();
+        h.answers = {2};
+        Gate::run([&] { h.window().commands()->mnuFileOpen_Click(); });
+        h.settle();
+        h.answers.clear();
+        return h.alerts.size() == 1 && h.alerts[0].rfind("Do you want to save the changes", 0) == 0;
+    };
+    // Walking to the page changes nothing.
+    identify();
+    ASSERT_TRUE(forward("I1mn2"));
+    ASSERT_TRUE(forward("I2mn1"));
+    ASSERT_TRUE(forward("I2mn4"));
+    EXPECT_TRUE(thisWorkBook->saved);
+    EXPECT_FALSE(marked());
+
+    // Ticked: the return is unsaved, the title says so and Open asks.
+    ASSERT_TRUE(click(QStringLiteral("#maritalStatus"), "I2mn4"));
+    EXPECT_TRUE(getFlag("maritalStatus"));
+    EXPECT_TRUE(marked());
+    EXPECT_TRUE(openAsks()) << (h.alerts.empty() ? std::string("no alert") : h.alerts[0]);
+    EXPECT_TRUE(getFlag("maritalStatus"));
+    // Unticked back (confirmed): still a change until it is saved.
+    h.answers = {0};
+    ASSERT_TRUE(click(QStringLiteral("#maritalStatus"), "I2mn4"));
+    EXPECT_FALSE(getFlag("maritalStatus"));
+    EXPECT_TRUE(marked());
+    EXPECT_TRUE(openAsks());
+    // Saved: no mark, and Open goes straight to its panel.
+    panelAnswer = dir.filePath("answer.X24").toStdString();
+    Gate::run([&] { h.window().commands()->mnuFileSave_Click(); });
+    h.settle();
+    EXPECT_TRUE(thisWorkBook->saved);
+    EXPECT_FALSE(marked());
+    EXPECT_FALSE(openAsks());
+    EXPECT_TRUE(h.alerts.empty()) << h.alerts[0];
+    EXPECT_EQ(panels.back(), "Open");
+    h.services().panels.scripted = nullptr;
 }
 
 TEST_F(Interview, SayingThereIsASpouseAddsTheSpousesReturn) {

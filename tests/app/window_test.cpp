@@ -6,6 +6,7 @@
 
 #include "app/AppDelegate.h"
 #include "app/EditForward.h"
+#include "app/InterviewPane.h"
 #include "app/Gate.h"
 #include "app/MenuCommands.h"
 #include "app/SafePage.h"
@@ -181,6 +182,87 @@ TEST_F(Window, ARefusedEntryShowsItsMessageAndPutsTheStoredValueBack) {
     h.type("line12800", "250");
     EXPECT_EQ(field("T1", "line15000")->numValue, 250);
     EXPECT_TRUE(Harness::waitFor([&] { return h.value("line15000") == shown(field("T1", "line15000")); }));
+}
+
+TEST_F(Window, ARefusedEntryLeftByTabOffThePageTakesTheKeysTypedNext) {
+    // Tab from the page's last input (Shift+Tab from its first) leaves the
+    // page for another widget of the window, the interview pane among them.
+    struct Case {
+        const char* input;
+        bool last;
+        const char* refused;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"death_benefit_claimed_by_others", true, "12000",
+         "The tax-free amount of death benefits for one death is at most $10,000."},
+        {"payer_name1", false, "Ann<e", "Invalid character \"<\" found in last field entered."},
+    };
+    ASSERT_TRUE(show("T4A"));
+    QWebEngineView* form = h.edit().view();
+    QWebEnginePage* pane = h.window().interview()->widget()->findChild<QWebEngineView*>()->page();
+    auto paneScript = [&](const QString& script) {
+        QVariant n;
+        bool done = false;
+        pane->runJavaScript(script, [&](const QVariant& v) {
+            n = v;
+            done = true;
+        });
+        Harness::waitFor([&] { return done; }, 5000);
+        return n;
+    };
+    // A key as the person types it: to the widget that has the focus.
+    auto key = [](int code, const QString& text, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QWidget* to = QApplication::focusWidget();
+        if (!to) return;
+        QKeyEvent press(QEvent::KeyPress, code, mods, text);
+        QKeyEvent release(QEvent::KeyRelease, code, mods, text);
+        QCoreApplication::sendEvent(to, &press);
+        QCoreApplication::sendEvent(to, &release);
+    };
+    auto inForm = [&] {
+        QWidget* f = QApplication::focusWidget();
+        return f && (f == form || form->isAncestorOf(f));
+    };
+    const QString editable = QStringLiteral("Array.prototype.filter.call(document.getElementsByTagName('input'),"
+                                            "function(i){return !i.readOnly&&i.type!=='hidden';})");
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.input);
+        const QString end = c.last ? QStringLiteral("a[a.length-1]") : QStringLiteral("a[0]");
+        ASSERT_EQ(h.js("(function(){var a=" + editable + ";return " + end + ".name;})()").toString().toStdString(),
+                  c.input);
+        // The interview pane counts the keys that reach it.
+        paneScript(QStringLiteral("if (window.keysHere === undefined) document.addEventListener('keydown',"
+                                  "function(){++window.keysHere;},true);window.keysHere=0;true"));
+        h.type(c.input, c.refused, /*leave*/ false);
+        ASSERT_TRUE(inForm());
+        h.alerts.clear();
+        if (c.last) key(Qt::Key_Tab, QStringLiteral("\t"));
+        else key(Qt::Key_Backtab, QString(), Qt::ShiftModifier);
+        ASSERT_TRUE(Harness::waitFor([&] { return !h.alerts.empty(); }, 10000));
+        h.settle();
+        EXPECT_EQ(h.alerts[0], c.message);
+        EXPECT_TRUE(field("T4A", c.input)->value.empty());
+        // After OK the input shows the stored value and has the focus, of
+        // the window and of the page.
+        EXPECT_TRUE(Harness::waitFor([&] { return h.value(c.input).empty(); }, 5000));
+        EXPECT_TRUE(Harness::waitFor([&] { return inForm(); }, 5000))
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "none");
+        EXPECT_TRUE(Harness::waitFor(
+            [&] { return h.activeInput() == c.input && h.js(QStringLiteral("document.hasFocus()")).toBool(); }, 5000));
+        // What is typed next goes into it, and none of it to the interview.
+        key(Qt::Key_7, QStringLiteral("7"));
+        key(Qt::Key_5, QStringLiteral("5"));
+        EXPECT_TRUE(Harness::waitFor([&] { return h.value(c.input) == "75"; }, 5000)) << h.value(c.input);
+        h.settle();
+        EXPECT_TRUE(h.edit().editForward().hasTyped());
+        EXPECT_EQ(h.edit().editForward().typedName(), c.input);
+        EXPECT_EQ(h.edit().editForward().typedText(), "75");
+        EXPECT_EQ(paneScript(QStringLiteral("window.keysHere")).toInt(), 0);
+        EXPECT_EQ(h.alerts.size(), 1u);
+        h.type(c.input, "", /*leave*/ true);
+    }
 }
 
 TEST_F(Window, LeavingANameOnTheIdentificationGivesTheNextFieldTheFocus) {

@@ -4,6 +4,7 @@
 #include "model/Session.h"
 #include "tests/interview/InterviewFixture.h"
 
+#include "document/WorkBook.h"
 #include "forms/FormsState.h"
 #include "interview/Bridge.h"
 #include "interview/Decoration.h"
@@ -41,6 +42,7 @@ struct RecordingHost : interview::Host {
     void refreshList(const std::string& f) override { calls.push_back("list " + f); }
     void generateFormList() override {}
     void focusRefusedEntry() override { calls.push_back("focus"); }
+    void documentChanged() override { calls.push_back("changed"); }
 };
 
 PageElement img(const std::string& title, const std::string& id = {}) {
@@ -83,6 +85,42 @@ TEST_F(BridgeTest, FlagControlsSetFlagsAndReloadThePage) {
     EXPECT_FALSE(getFlag("spouseRRSP"));
     bridge.eventLinkClick(box("spouseRRSPMaybe", true, "radio"));
     EXPECT_EQ(std::count(host.calls.begin(), host.calls.end(), "refresh"), 6);
+}
+
+TEST_F(BridgeTest, OnlyAnAnswerThatChangesTheReturnLeavesItUnsaved) {
+    struct Click {
+        const char* id;
+        bool checked;
+        const char* type;
+        int confirm;   // the answer to the question before unticking (-1: none asked)
+        bool changed;
+    };
+    const Click clicks[] = {
+        {"maritalStatus", true, "checkbox", -1, true},
+        {"maritalStatus", true, "checkbox", -1, false},   // ticked already
+        {"maritalStatus", false, "checkbox", 1, false},   // "No": kept
+        {"maritalStatus", false, "checkbox", 0, true},
+        {"maritalStatus", false, "checkbox", 0, false},   // clear already
+        {"spouseRRSPYes", true, "radio", -1, true},
+        {"spouseRRSPYes", true, "radio", -1, false},
+        {"spouseRRSPNo", true, "radio", -1, true},
+        {"ans:APPENDIX:propertyFlip:yes", true, "radio", -1, true},
+        {"ans:APPENDIX:propertyFlip:yes", true, "radio", -1, false},
+        {"ans:APPENDIX:propertyFlip:no", true, "radio", -1, true},
+        {"ans:APPENDIX:noSuchPair:yes", true, "radio", -1, false},
+    };
+    ASSERT_NE(thisWorkBook, nullptr);
+    for (const Click& c : clicks) {
+        SCOPED_TRACE(std::string(c.id) + (c.checked ? " ticked" : " cleared"));
+        thisWorkBook->saved = true;
+        host.calls.clear();
+        ui->alertAnswers.clear();
+        if (c.confirm >= 0) ui->alertAnswers = {c.confirm};
+        bridge.eventLinkClick(box(c.id, c.checked, c.type));
+        EXPECT_EQ(std::count(host.calls.begin(), host.calls.end(), "changed"), c.changed ? 1 : 0);
+        EXPECT_EQ(host.calls.back(), "refresh");
+        EXPECT_EQ(thisWorkBook->saved, !c.changed);
+    }
 }
 
 TEST_F(BridgeTest, ADisabledQuestionIsNotChangedByItsPage) {
