@@ -224,6 +224,22 @@ std::string whyNotWritten(int err, const std::string& folder) {
     }
 }
 
+// Why a file that stands there may not be written over by this user, or ""
+// when it may. A file the system would not let them write is refused, as an
+// editor refuses it: the save would put a file of theirs in its place, which
+// the folder allows, and so take it from its owner or undo its being made
+// read-only. Root, whom the system lets write any file, is refused one that
+// no one may write, as editors warn root of it.
+std::string whyNotWrittenOver(const std::string& path, mode_t mode, const std::string& folder) {
+    const std::string readOnly = "you may not write this file (it is read-only for you): save it under another name";
+    if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) {
+        if (errno == EACCES || errno == EPERM) return readOnly;
+        if (errno == EROFS) return whyNotWritten(errno, folder);
+        return {};   // (anything else is found by the writing)
+    }
+    return ::geteuid() == 0 && (mode & 0222) == 0 ? readOnly : std::string();
+}
+
 bool unsupported(int err) { return err == ENOTSUP || err == ENOSYS; }
 
 } // namespace
@@ -265,6 +281,8 @@ bool writeFileAtomically(const std::string& requested, std::string_view bytes, s
         if (::stat(folder.c_str(), &st) != 0) return fail(whyNotWritten(errno, folder));
         if (!S_ISDIR(st.st_mode)) return fail(whyNotWritten(ENOTDIR, folder));
     }
+    if (existed)
+        if (std::string why = whyNotWrittenOver(path, old.st_mode, folder); !why.empty()) return fail(why);
 
     // One save of the file at a time, from the last look at it to the rename.
     SaveLock lock;

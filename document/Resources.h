@@ -38,7 +38,10 @@ using SaveCheck = std::function<std::string()>;
 // the folder is then synced so the rename itself survives a crash. A path
 // that is a symbolic link writes the file it points to. A new file is
 // readable by its owner only; a file written over keeps its permissions and
-// its group. The whole save holds the file's save lock (SaveLock), waiting
+// its group. A file the user may not write (as root: one no one may write)
+// is refused and left as it is, as an editor refuses it, though the folder
+// would let a new file take its place; they save under another name. The
+// whole save holds the file's save lock (SaveLock), waiting
 // for another save of the same file to end first; with the lock held, the
 // temporary files an interrupted save left beside the file are removed (no
 // other save can be writing one), and `check` is asked before the writing
@@ -49,7 +52,8 @@ using SaveCheck = std::function<std::string()>;
 // reason is logged, and `refusal` then says it in words for the user,
 // naming the path: a refusal of `check`, a save that another one kept
 // waiting too long, no lock to be had, or why the system would not write
-// (a folder that can't be written or is missing, a full disk, ...).
+// (a file they may not write, a folder that can't be written or is missing,
+// a full disk, ...).
 bool writeFileAtomically(const std::string& path, std::string_view bytes, std::string* refusal = nullptr,
                          const SaveCheck& check = {});
 

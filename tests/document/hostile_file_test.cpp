@@ -987,6 +987,55 @@ TEST_F(HostileFileTest, AFailedSaveSaysWhy) {
     EXPECT_TRUE(std::filesystem::is_empty(ro));
 }
 
+TEST_F(HostileFileTest, AFileTheUserMayNotWriteIsLeftAsItIsAndANewNameSaves) {
+    // The folder is the saver's, so the system would let a new file take
+    // the old one's place.
+    const bool root = ::geteuid() == 0;
+    const User saver = root ? User{61001, 61000} : User{::getuid(), ::getegid()};
+    if (root) ASSERT_EQ(::chown(tmp.path().c_str(), saver.uid, saver.gid), 0);
+    struct Case {
+        const char* what;
+        bool needsRoot;
+        User owner;
+        mode_t mode;
+        std::optional<User> as;
+    };
+    const Case cases[] = {
+        {"their own file, made read-only", false, saver, 0444, root ? std::optional<User>(saver) : std::nullopt},
+        {"root's own file, made read-only, saved by root", true, {0, 0}, 0444, std::nullopt},
+        {"another user's file of their group, which they may read", true, {61002, saver.gid}, 0640, saver},
+    };
+    std::vector<std::string> names;
+    for (size_t k = 0; k < std::size(cases); ++k) {
+        const Case& c = cases[k];
+        if (c.needsRoot && !root) continue;
+        SCOPED_TRACE(c.what);
+        const std::string f = tmp.file(std::to_string(k) + ".X24"), other = tmp.file(std::to_string(k) + "-mine.X24");
+        spit(f, "theirs");
+        ASSERT_EQ(::chown(f.c_str(), c.owner.uid, c.owner.gid), 0);
+        ASSERT_EQ(::chmod(f.c_str(), c.mode), 0);
+        Child saving(
+            [&](std::string& refusal) {
+                if (writeFileAtomically(f, "mine", &refusal)) return 1;
+                return writeFileAtomically(other, "mine") ? 0 : 2;
+            },
+            c.as);
+        EXPECT_EQ(saving.finish(), 0) << "1: saved over it; 2: not saved under another name";
+        EXPECT_EQ(saving.said, "Cannot save " + f +
+                                   ": you may not write this file (it is read-only for you): save it under another "
+                                   "name. It was left as it is.");
+        struct stat st {};
+        ASSERT_EQ(::stat(f.c_str(), &st), 0);
+        EXPECT_EQ(slurp(f), "theirs");
+        EXPECT_EQ(st.st_uid, c.owner.uid);
+        EXPECT_EQ(st.st_mode & 07777, c.mode);
+        EXPECT_EQ(slurp(other), "mine");
+        names.insert(names.end(), {lastComponent(f), lastComponent(other)});
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(folderNames(), names);
+}
+
 TEST_F(HostileFileTest, AKillDuringASaveLoopLeavesTheOldOrTheNewFile) {
     // Two versions of the return, each large enough that a save takes a
     // while: the file on disk must always be one of them, whole.

@@ -287,6 +287,23 @@ std::string slurp(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+TEST_F(DriverTest, ASaveOverAFileTheUserMayNotWriteIsRefusedAndANewNameSaves) {
+    TempFolder tmp;
+    ASSERT_FALSE(tmp.path.empty());
+    const std::string a = tmp.file("a.X24");
+    ASSERT_EQ(call({"--set", "T4.box14=1", "--save", a}), 0) << err;
+    ASSERT_EQ(::chmod(a.c_str(), 0444), 0);   // made read-only by its owner (root or not)
+    const std::string before = slurp(a);
+    resetModel();
+    myAppDirectory = T1_BUILD_DIR;
+    EXPECT_EQ(call({"--open", a, "--set", "T4.box14=2", "--save", a}), 2);
+    EXPECT_EQ(err, "Failed to save file.\n\nCannot save " + a +
+                       ": you may not write this file (it is read-only for you): save it under another name. It was "
+                       "left as it is.\n");
+    EXPECT_EQ(slurp(a), before);
+    EXPECT_EQ(call({"--open", a, "--set", "T4.box14=2", "--save", tmp.file("b.X24")}), 0) << err;
+}
+
 TEST_F(DriverTest, AnEntryOnAFiledReturnIsKeptForReFileAndStampsTheAmendedDate) {
     setHelpDirectory((std::filesystem::path(T1_SOURCE_DIR) / "config" / "HelpFiles").string());
     TempFolder tmp;
