@@ -17,6 +17,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <thread>
 #include <unistd.h>
 
@@ -242,6 +243,46 @@ std::string whyNotWrittenOver(const std::string& path, mode_t mode, const std::s
 
 bool unsupported(int err) { return err == ENOTSUP || err == ENOSYS; }
 
+// The access control list of a file, the extended attribute the system
+// keeps it in; its mask is what the mode's group bits show.
+constexpr const char* kAccessList = "system.posix_acl_access";
+
+// Gives the new file of a save (open at fd) whom the file it replaces lets
+// in, so a save never widens it: the group, the mode bits, the access
+// control list and every other extended attribute (user.*, security.*,
+// trusted.* where the user may set them). An access control list the
+// folder's default one gave the new file is taken off first, so a file that
+// had none still has none. An attribute that cannot be copied is logged and
+// the save goes on (it lets no one in), but an access control list that
+// cannot be kept as it was fails the save, which gives its errno: written
+// without it, the file would let the owning group in by the list's mask
+// (the mode's group bits), and narrowing it instead would shut out the
+// users the list names; the person saves under another name.
+int keepAccess(const std::string& path, const struct stat& old, int fd) {
+    if (::fremovexattr(fd, kAccessList) != 0 && errno != ENODATA && !unsupported(errno)) return errno;
+    giveGroupAndMode(fd, old.st_gid, old.st_mode & 07777);
+    std::string names(65536, '\0');   // the system's bound on a list of names, and on a value
+    const ssize_t listed = ::llistxattr(path.c_str(), names.data(), names.size());
+    if (listed < 0) return unsupported(errno) ? 0 : errno;
+    std::string value(65536, '\0');
+    std::optional<std::string> list;
+    for (size_t at = 0; at < static_cast<size_t>(listed);) {
+        const std::string name = names.c_str() + at;
+        at += name.size() + 1;
+        const ssize_t n = ::lgetxattr(path.c_str(), name.c_str(), value.data(), value.size());
+        if (name == kAccessList) {
+            if (n < 0) return errno;
+            list = value.substr(0, static_cast<size_t>(n));
+        } else if (n < 0 || ::fsetxattr(fd, name.c_str(), value.data(), static_cast<size_t>(n), 0) != 0) {
+            logLine("Not kept on the saved file " + path + ": the attribute " + name + " (" + std::strerror(errno) +
+                    ")");
+        }
+    }
+    // Last: setting the mode after it would set the list's mask.
+    if (list && ::fsetxattr(fd, kAccessList, list->data(), list->size(), 0) != 0) return errno;
+    return 0;
+}
+
 } // namespace
 
 bool writeFileAtomically(const std::string& requested, std::string_view bytes, std::string* refusal,
@@ -312,9 +353,14 @@ bool writeFileAtomically(const std::string& requested, std::string_view bytes, s
     // mkstemp creates the file for its owner only (0600), whatever the umask.
     int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
     if (fd < 0) return fail(whyNotWritten(errno, folder));
-    // A file written over keeps its permissions and its group; a new one
-    // stays private.
-    if (existed) giveGroupAndMode(fd, old.st_gid, old.st_mode & 07777);
+    // A file written over keeps whom it lets in; a new one stays private.
+    if (existed)
+        if (const int err = keepAccess(path, old, fd)) {
+            ::close(fd);
+            ::unlink(tmp.c_str());
+            return fail("who may open it, set by its access control list, could not be kept as it is (" +
+                        std::string(std::strerror(err)) + ")");
+        }
 
     bool ok = true;
     int err = 0;

@@ -37,11 +37,13 @@ using SaveCheck = std::function<std::string()>;
 // it over `path`, so the old file stays whole until the new one is complete;
 // the folder is then synced so the rename itself survives a crash. A path
 // that is a symbolic link writes the file it points to. A new file is
-// readable by its owner only; a file written over keeps its permissions and
-// its group. A file the user may not write (as root: one no one may write)
-// is refused and left as it is, as an editor refuses it, though the folder
-// would let a new file take its place; they save under another name. The
-// whole save holds the file's save lock (SaveLock), waiting
+// readable by its owner only; a file written over keeps whom it lets in:
+// its permissions, its group, its access control list and its other
+// extended attributes (a list that cannot be kept fails the save; another
+// attribute is logged). A file the user may not write (as root: one no one
+// may write) is refused and left as it is, as an editor refuses it, though
+// the folder would let a new file take its place; they save under another
+// name. The whole save holds the file's save lock (SaveLock), waiting
 // for another save of the same file to end first; with the lock held, the
 // temporary files an interrupted save left beside the file are removed (no
 // other save can be writing one), and `check` is asked before the writing

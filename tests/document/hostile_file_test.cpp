@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <fcntl.h>
 #include <grp.h>
 #include <iostream>
@@ -23,6 +24,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace t1::test {
@@ -1034,6 +1036,71 @@ TEST_F(HostileFileTest, AFileTheUserMayNotWriteIsLeftAsItIsAndANewNameSaves) {
     }
     std::sort(names.begin(), names.end());
     EXPECT_EQ(folderNames(), names);
+}
+
+// The bytes of a POSIX access control list as the system keeps it in the
+// attributes system.posix_acl_access and system.posix_acl_default: a
+// version (2), then entries {tag, permissions, id}, in the order of their
+// tags and ids.
+enum AccessTag : uint16_t { kOwner = 0x01, kNamedUser = 0x02, kOwningGroup = 0x04, kMask = 0x10, kOthers = 0x20 };
+struct AccessEntry {
+    AccessTag tag;
+    uint16_t perm;
+    uint32_t id = 0xFFFFFFFF;   // a user's or group's, for a named one
+};
+std::string accessListBytes(std::initializer_list<AccessEntry> entries) {
+    auto put = [](std::string& out, uint64_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
+    };
+    std::string out;
+    put(out, 2, 4);
+    for (const AccessEntry& e : entries) {
+        put(out, e.tag, 2);
+        put(out, e.perm, 2);
+        put(out, e.id, 4);
+    }
+    return out;
+}
+std::optional<std::string> attributeOf(const std::string& path, const char* name) {
+    std::string value(65536, '\0');
+    const ssize_t n = ::lgetxattr(path.c_str(), name, value.data(), value.size());
+    if (n < 0) return std::nullopt;
+    value.resize(static_cast<size_t>(n));
+    return value;
+}
+
+TEST_F(HostileFileTest, ASaveKeepsTheAccessControlListAndAttributesAndWidensNothing) {
+    constexpr const char* kAccess = "system.posix_acl_access";
+    // The owner and the user 62003 read and write, the owning group reads.
+    const std::string list = accessListBytes({{kOwner, 6}, {kNamedUser, 6, 62003}, {kOwningGroup, 4}, {kMask, 6},
+                                              {kOthers, 0}});
+    const std::string a = tmp.file("a.X24");
+    spit(a, "a return");
+    ASSERT_EQ(::chmod(a.c_str(), 0640), 0);
+    if (::lsetxattr(a.c_str(), "user.origin", "kept", 4, 0) != 0 ||
+        ::lsetxattr(a.c_str(), kAccess, list.data(), list.size(), 0) != 0)
+        GTEST_SKIP() << "the test folder's disk keeps no access control lists or user attributes ("
+                     << std::strerror(errno) << ")";
+    const std::optional<std::string> before = attributeOf(a, kAccess);
+    ASSERT_TRUE(before);
+    const mode_t mode = modeOf(a);   // the group's bits show the mask
+    set("ID", "first_name", "Anne");
+    ASSERT_TRUE(thisWorkBook->saveTaxFileLocal(a)) << ui->lastAlertBody();
+    ASSERT_NE(slurp(a).find("Anne"), std::string::npos);
+    EXPECT_EQ(attributeOf(a, kAccess), before) << "the owning group may write it now";
+    EXPECT_EQ(attributeOf(a, "user.origin"), "kept");
+    EXPECT_EQ(modeOf(a), mode);
+
+    // A file that has no list, in a folder whose default list gives its
+    // new files one: it still has none, and its mode.
+    const std::string shared = tmp.file("shared"), b = shared + "/b.X24";
+    std::filesystem::create_directory(shared);
+    spit(b, "a return");
+    ASSERT_EQ(::chmod(b.c_str(), 0640), 0);
+    ASSERT_EQ(::lsetxattr(shared.c_str(), "system.posix_acl_default", list.data(), list.size(), 0), 0);
+    ASSERT_TRUE(thisWorkBook->saveTaxFileLocal(b)) << ui->lastAlertBody();
+    EXPECT_EQ(attributeOf(b, kAccess), std::nullopt);
+    EXPECT_EQ(modeOf(b), 0640u);
 }
 
 TEST_F(HostileFileTest, AKillDuringASaveLoopLeavesTheOldOrTheNewFile) {
