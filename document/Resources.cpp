@@ -17,6 +17,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <thread>
 #include <unistd.h>
 
@@ -122,6 +123,29 @@ namespace {
 // The mark of a save's temporary file, after ".<name>.": mkstemp's six
 // letters and digits follow it.
 constexpr std::string_view kTemporaryMark = "t1save-";
+
+// ".<name><suffix>" beside the file.
+std::string besideAs(const std::string& path, const std::string& suffix) {
+    const std::string folder = folderOf(path);
+    const std::string dot = "." + lastComponent(path) + suffix;
+    return folder.empty() ? dot : (folder == "/" ? folder : folder + "/") + dot;
+}
+
+// The template (for mkstemp) of the name a file is made under before it
+// takes its place beside `path`: the new file of a save, and a lock file.
+// One an interrupted save left is removed by the next save of the file.
+std::string temporaryOf(const std::string& path) {
+    return besideAs(path, "." + std::string(kTemporaryMark) + "XXXXXX");
+}
+
+// Gives a file this program made the group (where the user may give it
+// that group: one they belong to; none: the folder's rule) and the mode
+// bits, exactly these whatever the umask. The group first: changing it may
+// clear a mode bit.
+void giveGroupAndMode(int fd, gid_t group, mode_t mode) {
+    if (group != static_cast<gid_t>(-1) && group != ::getegid()) (void)!::fchown(fd, static_cast<uid_t>(-1), group);
+    ::fchmod(fd, mode);
+}
 } // namespace
 
 bool isSaveTemporaryOf(const std::string& name, const std::string& candidate) {
@@ -201,6 +225,64 @@ std::string whyNotWritten(int err, const std::string& folder) {
     }
 }
 
+// Why a file that stands there may not be written over by this user, or ""
+// when it may. A file the system would not let them write is refused, as an
+// editor refuses it: the save would put a file of theirs in its place, which
+// the folder allows, and so take it from its owner or undo its being made
+// read-only. Root, whom the system lets write any file, is refused one that
+// no one may write, as editors warn root of it.
+std::string whyNotWrittenOver(const std::string& path, mode_t mode, const std::string& folder) {
+    const std::string readOnly = "you may not write this file (it is read-only for you): save it under another name";
+    if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) {
+        if (errno == EACCES || errno == EPERM) return readOnly;
+        if (errno == EROFS) return whyNotWritten(errno, folder);
+        return {};   // (anything else is found by the writing)
+    }
+    return ::geteuid() == 0 && (mode & 0222) == 0 ? readOnly : std::string();
+}
+
+bool unsupported(int err) { return err == ENOTSUP || err == ENOSYS; }
+
+// The access control list of a file, the extended attribute the system
+// keeps it in; its mask is what the mode's group bits show.
+constexpr const char* kAccessList = "system.posix_acl_access";
+
+// Gives the new file of a save (open at fd) whom the file it replaces lets
+// in, so a save never widens it: the group, the mode bits, the access
+// control list and every other extended attribute (user.*, security.*,
+// trusted.* where the user may set them). An access control list the
+// folder's default one gave the new file is taken off first, so a file that
+// had none still has none. An attribute that cannot be copied is logged and
+// the save goes on (it lets no one in), but an access control list that
+// cannot be kept as it was fails the save, which gives its errno: written
+// without it, the file would let the owning group in by the list's mask
+// (the mode's group bits), and narrowing it instead would shut out the
+// users the list names; the person saves under another name.
+int keepAccess(const std::string& path, const struct stat& old, int fd) {
+    if (::fremovexattr(fd, kAccessList) != 0 && errno != ENODATA && !unsupported(errno)) return errno;
+    giveGroupAndMode(fd, old.st_gid, old.st_mode & 07777);
+    std::string names(65536, '\0');   // the system's bound on a list of names, and on a value
+    const ssize_t listed = ::llistxattr(path.c_str(), names.data(), names.size());
+    if (listed < 0) return unsupported(errno) ? 0 : errno;
+    std::string value(65536, '\0');
+    std::optional<std::string> list;
+    for (size_t at = 0; at < static_cast<size_t>(listed);) {
+        const std::string name = names.c_str() + at;
+        at += name.size() + 1;
+        const ssize_t n = ::lgetxattr(path.c_str(), name.c_str(), value.data(), value.size());
+        if (name == kAccessList) {
+            if (n < 0) return errno;
+            list = value.substr(0, static_cast<size_t>(n));
+        } else if (n < 0 || ::fsetxattr(fd, name.c_str(), value.data(), static_cast<size_t>(n), 0) != 0) {
+            logLine("Not kept on the saved file " + path + ": the attribute " + name + " (" + std::strerror(errno) +
+                    ")");
+        }
+    }
+    // Last: setting the mode after it would set the list's mask.
+    if (list && ::fsetxattr(fd, kAccessList, list->data(), list->size(), 0) != 0) return errno;
+    return 0;
+}
+
 } // namespace
 
 bool writeFileAtomically(const std::string& requested, std::string_view bytes, std::string* refusal,
@@ -240,6 +322,8 @@ bool writeFileAtomically(const std::string& requested, std::string_view bytes, s
         if (::stat(folder.c_str(), &st) != 0) return fail(whyNotWritten(errno, folder));
         if (!S_ISDIR(st.st_mode)) return fail(whyNotWritten(ENOTDIR, folder));
     }
+    if (existed)
+        if (std::string why = whyNotWrittenOver(path, old.st_mode, folder); !why.empty()) return fail(why);
 
     // One save of the file at a time, from the last look at it to the rename.
     SaveLock lock;
@@ -253,7 +337,9 @@ bool writeFileAtomically(const std::string& requested, std::string_view bytes, s
         // what an interrupted one left.
         removeStaleTemporaries(folder, name);
         break;
-    case SaveLock::Outcome::NoLock: return fail(lock.fault());
+    case SaveLock::Outcome::NoLock:
+        if (told) info("");
+        return fail(lock.fault());
     case SaveLock::Outcome::Busy:
         if (told) info("");
         return refuse("is being saved by another window or program: it was left as it is. Save again once that "
@@ -263,18 +349,18 @@ bool writeFileAtomically(const std::string& requested, std::string_view bytes, s
     if (check)
         if (std::string why = check(); !why.empty()) return refuse(why);
 
-    std::string tmp = (folder == "/" ? folder : folder + "/") + "." + name + "." + std::string(kTemporaryMark) +
-                      "XXXXXX";
+    std::string tmp = temporaryOf(path);
     // mkstemp creates the file for its owner only (0600), whatever the umask.
-    int fd = ::mkstemp(tmp.data());
+    int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
     if (fd < 0) return fail(whyNotWritten(errno, folder));
-    // A file written over keeps its permissions and its group (where the
-    // user may give it that group: one they belong to); a new one stays
-    // private. The group first: changing it may clear a mode bit.
-    if (existed) {
-        if (old.st_gid != ::getegid()) (void)!::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
-        ::fchmod(fd, old.st_mode & 07777);
-    }
+    // A file written over keeps whom it lets in; a new one stays private.
+    if (existed)
+        if (const int err = keepAccess(path, old, fd)) {
+            ::close(fd);
+            ::unlink(tmp.c_str());
+            return fail("who may open it, set by its access control list, could not be kept as it is (" +
+                        std::string(std::strerror(err)) + ")");
+        }
 
     bool ok = true;
     int err = 0;
@@ -331,14 +417,7 @@ bool& lockingFiles() {
 
 void lockDocumentFiles(bool on) { lockingFiles() = on; }
 
-namespace {
-// ".<name><suffix>" beside the file.
-std::string besideAs(const std::string& path, const std::string& suffix) {
-    const std::string folder = folderOf(path);
-    const std::string dot = "." + lastComponent(path) + suffix;
-    return folder.empty() ? dot : (folder == "/" ? folder : folder + "/") + dot;
-}
-} // namespace
+void (*whenLockFileMade)(const std::string& lock) = nullptr;
 
 std::string lockFileOf(const std::string& path) { return besideAs(path, ".lock"); }
 std::string saveLockFileOf(const std::string& path) { return besideAs(path, ".save-lock"); }
@@ -382,35 +461,59 @@ struct LockTaken {
 };
 
 // Who may open a lock file that is made: its mode bits (exactly these,
-// whatever the umask) and its group (none: the folder's rule).
+// whatever the umask) and its group (none: the folder's rule), and the
+// name it is made under first (a template of temporaryOf).
 struct LockFileKind {
     mode_t mode = 0600;
     gid_t group = static_cast<gid_t>(-1);
+    std::string madeAs;
 };
+
+// Makes the lock file at `lock` whole before it has its name: under a
+// temporary name beside it, given its group and mode, then linked to the
+// lock's name. Made at its name, it would stand there for a moment with the
+// mode the umask cut and its maker's group, and another user saving the
+// file then could not open it. -1 with errno ENOENT when the name should be
+// looked at again: a lock file stands there already, or the temporary file
+// went before it was linked (another save of this user took it for one an
+// interrupted save left).
+int makeLockFile(const std::string& lock, const LockFileKind& kind) {
+    std::string made = kind.madeAs;
+    int fd = ::mkostemp(made.data(), O_CLOEXEC);
+    if (fd < 0) return -1;
+    giveGroupAndMode(fd, kind.group, kind.mode);
+    if (whenLockFileMade) whenLockFileMade(lock);
+    const int err = ::link(made.c_str(), lock.c_str()) == 0 ? 0 : errno;
+    ::unlink(made.c_str());
+    if (err == 0) return fd;
+    ::close(fd);
+    if (err == EPERM || unsupported(err)) {
+        // A disk that has no hard links (FAT) has no owners or modes
+        // either: the lock file is made at its name.
+        fd = openRegular(lock, O_RDWR | O_CREAT | O_EXCL, kind.mode);
+        if (fd >= 0) giveGroupAndMode(fd, kind.group, kind.mode);
+        if (fd < 0 && errno == EEXIST) errno = ENOENT;
+        return fd;
+    }
+    errno = err == EEXIST ? ENOENT : err;
+    return -1;
+}
 
 // Opens the lock file at `lock`, making it when there is none; another
 // user's that this one may only read is opened for reading, which is
-// enough to lock it.
+// enough to lock it. -1 with errno ENOENT: look again.
 int openLockFile(const std::string& lock, const LockFileKind& kind) {
-    int fd = openRegular(lock, O_RDWR | O_CREAT | O_EXCL, kind.mode);
-    if (fd >= 0) {
-        // The group first: changing it may clear a mode bit.
-        if (kind.group != static_cast<gid_t>(-1) && kind.group != ::getegid())
-            (void)!::fchown(fd, static_cast<uid_t>(-1), kind.group);
-        ::fchmod(fd, kind.mode);
-        return fd;
-    }
-    if (errno != EEXIST) return -1;
-    fd = openRegular(lock, O_RDWR);
+    int fd = openRegular(lock, O_RDWR);
     if (fd < 0 && errno == EACCES) fd = openRegular(lock, O_RDONLY);
-    return fd;
+    if (fd >= 0 || errno != ENOENT) return fd;
+    return makeLockFile(lock, kind);
 }
 
 // Takes the lock on the lock file at `lock` (never through a link), trying
 // again every little while until `until` when another holds it; `waiting`
 // is called once, when it has to wait.
 LockTaken lockAt(const std::string& lock, std::chrono::steady_clock::time_point until,
-                 const std::function<void()>& waiting, const LockFileKind& kind = {}) {
+                 const std::function<void()>& waiting, const LockFileKind& kind) {
     using Clock = std::chrono::steady_clock;
     bool told = false;
     int err = 0;
@@ -420,7 +523,21 @@ LockTaken lockAt(const std::string& lock, std::chrono::steady_clock::time_point 
         int fd = openLockFile(lock, kind);
         if (fd < 0) {
             err = errno;
-            if (err == ENOENT) continue;   // removed between two looks
+            if (err == ENOENT) continue;   // removed or made between two looks
+            // A lock file this user may not open is another user's, whose
+            // save may be under way (one made by a program that gives it its
+            // mode only once it has its name, too): it is waited for as a
+            // lock held, and goes when that save lets go. (A pipe or a
+            // folder there is no save's.)
+            struct stat st {};
+            if (err == EACCES && Clock::now() < until && ::lstat(lock.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+                if (!told && waiting) {
+                    told = true;
+                    waiting();
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                continue;
+            }
             return {-1, Locked::No, err};
         }
         Locked l = tryLock(fd);
@@ -453,16 +570,22 @@ std::string lockFault(const std::string& lock, int err) {
     if (folder.empty()) folder = ".";
     struct stat st {};
     if (::lstat(lock.c_str(), &st) != 0) return whyNotWritten(err, folder);
+    const std::string sys = std::strerror(err);
     std::string what;
+    std::string advice = "remove it, or save under another name";
     if (S_ISDIR(st.st_mode)) what = "is a folder";
     else if (S_ISLNK(st.st_mode)) what = "is a symbolic link";
     else if (S_ISFIFO(st.st_mode)) what = "is a pipe";
     else if (!S_ISREG(st.st_mode)) what = "is not a regular file";
-    else if (err == EACCES || err == EPERM) what = "is a file you may not open (" + std::string(std::strerror(err)) + ")";
+    else if (err == EACCES) {
+        // Removed while that save holds it, the next save would make a
+        // lock of its own and both would write.
+        what = "belongs to a save of another user that may still be under way, and you may not open it (" + sys + ")";
+        advice = "save under another name, or have it removed once no one is saving the file";
+    } else if (err == EPERM) what = "is a file you may not open (" + sys + ")";
     else if (err == 0) what = "was made and removed again and again while it was locked";
-    else what = "can't be locked (" + std::string(std::strerror(err)) + ")";
-    return lastComponent(lock) + " beside it, which keeps two saves of the file apart, " + what +
-           ": remove it, or save under another name";
+    else what = "can't be locked (" + sys + ")";
+    return lastComponent(lock) + " beside it, which keeps two saves of the file apart, " + what + ": " + advice;
 }
 
 // Lets go of a lock taken by lockAt (or on the file itself: no lock path).
@@ -491,7 +614,9 @@ bool FileLock::take(const std::string& path) {
     }
     const std::string behind = fileBehindLinks(path).value_or(path);
     const std::string lock = lockFileOf(behind);
-    const LockTaken taken = lockAt(lock, {}, {});
+    LockFileKind kind;
+    kind.madeAs = temporaryOf(behind);
+    const LockTaken taken = lockAt(lock, {}, {}, kind);
     if (taken.how == Locked::Held) return false;
     if (taken.how == Locked::Yes) {
         fd_ = taken.fd;
@@ -526,6 +651,7 @@ SaveLock::Outcome SaveLock::take(const std::string& path, std::chrono::milliseco
     const std::string lock = saveLockFileOf(file);
     // Whoever may write the file may lock it, and no one else.
     LockFileKind kind;
+    kind.madeAs = temporaryOf(file);
     struct stat st {};
     if (::stat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
         if (st.st_mode & S_IWGRP) kind.mode |= 0060;

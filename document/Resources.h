@@ -37,8 +37,13 @@ using SaveCheck = std::function<std::string()>;
 // it over `path`, so the old file stays whole until the new one is complete;
 // the folder is then synced so the rename itself survives a crash. A path
 // that is a symbolic link writes the file it points to. A new file is
-// readable by its owner only; a file written over keeps its permissions and
-// its group. The whole save holds the file's save lock (SaveLock), waiting
+// readable by its owner only; a file written over keeps whom it lets in:
+// its permissions, its group, its access control list and its other
+// extended attributes (a list that cannot be kept fails the save; another
+// attribute is logged). A file the user may not write (as root: one no one
+// may write) is refused and left as it is, as an editor refuses it, though
+// the folder would let a new file take its place; they save under another
+// name. The whole save holds the file's save lock (SaveLock), waiting
 // for another save of the same file to end first; with the lock held, the
 // temporary files an interrupted save left beside the file are removed (no
 // other save can be writing one), and `check` is asked before the writing
@@ -49,7 +54,8 @@ using SaveCheck = std::function<std::string()>;
 // reason is logged, and `refusal` then says it in words for the user,
 // naming the path: a refusal of `check`, a save that another one kept
 // waiting too long, no lock to be had, or why the system would not write
-// (a folder that can't be written or is missing, a full disk, ...).
+// (a file they may not write, a folder that can't be written or is missing,
+// a full disk, ...).
 bool writeFileAtomically(const std::string& path, std::string_view bytes, std::string* refusal = nullptr,
                          const SaveCheck& check = {});
 
@@ -73,10 +79,15 @@ inline constexpr std::chrono::seconds kSaveLockWait{20};
 // It is held on a lock file beside the file, ".<name>.save-lock", made with
 // the group of the file and read and write for each class of users who may
 // write the file (the owner always), so whoever may save the file can lock
-// it and no one else can; it is never opened through a link nor in a way
-// that waits on a pipe. A save whose lock name stands for something else (a
-// folder, a link, a pipe, a file the user may not open) is refused, naming
-// it, rather than going on unlocked. The holder removes the lock file when
+// it and no one else can. The lock file is made whole (its group and mode
+// given) under a temporary name and only then linked to the lock's name, so
+// no one finds it with its maker's group or a mode the umask cut. It is
+// never opened through a link nor in a way that waits on a pipe. A lock
+// file the user may not open is taken for another user's save under way:
+// it is waited for as a lock held, and past the wait the save is refused,
+// saying so (never that it may be removed). A save whose lock name stands
+// for something else (a folder, a link, a pipe) is refused, naming it,
+// rather than going on unlocked. The holder removes the lock file when
 // it lets go; the system lets go of the lock when the process ends, a crash
 // included, and a lock file a crash left is only a name, used again. It is
 // not the document's lock (FileLock), which a window holds as long as the
@@ -110,6 +121,11 @@ private:
 
 // The save lock file of a file: ".<name>.save-lock" in the same folder.
 std::string saveLockFileOf(const std::string& path);
+
+// For tests: called when a lock file (SaveLock's or FileLock's) has been
+// made and given its group and mode, before it is linked to its name
+// `lock`; the moment another user's save could once open it half made.
+extern void (*whenLockFileMade)(const std::string& lock);
 
 // What the document's file held when the document last read or wrote it:
 // its path, its size and the digest of its bytes. The file is still the

@@ -12,14 +12,19 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <fcntl.h>
+#include <grp.h>
 #include <iostream>
+#include <optional>
+#include <thread>
 #include <sched.h>
 #include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace t1::test {
@@ -643,6 +648,60 @@ TEST_F(HostileFileTest, TheWorkedOutLinesOfLaterCopiesAreNotHeldWhileAFileIsRead
 
 // ---------------------------------------------------------------- saving
 
+// A user and their one group, whom a forked process of the test becomes.
+struct User {
+    uid_t uid;
+    gid_t gid;
+};
+
+// A forked process of the test, as `as` when given (as root), which may
+// also drop privileges or change its limits itself: its exit status, and
+// what it put in `said` (126: it could not become `as`).
+class Child {
+public:
+    explicit Child(const std::function<int(std::string& said)>& body, std::optional<User> as = std::nullopt) {
+        int out[2];
+        if (::pipe(out) != 0) return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::close(out[0]);
+            if (as && (::setgroups(1, &as->gid) != 0 || ::setgid(as->gid) != 0 || ::setuid(as->uid) != 0)) ::_exit(126);
+            std::string said;
+            const int status = body(said);
+            (void)!::write(out[1], said.data(), said.size());
+            ::_exit(status);
+        }
+        ::close(out[1]);
+        out_ = out[0];
+    }
+    ~Child() {
+        if (pid_ > 0) ::kill(pid_, SIGKILL);
+        finish();
+    }
+    bool running() const {
+        siginfo_t info{};
+        return pid_ > 0 && ::waitid(P_PID, static_cast<id_t>(pid_), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+               info.si_pid == 0;
+    }
+    // Waits for it to end: its exit status (-1: it did not exit).
+    int finish() {
+        char buf[512];
+        for (ssize_t n; out_ >= 0 && (n = ::read(out_, buf, sizeof buf)) > 0;) said.append(buf, static_cast<size_t>(n));
+        if (out_ >= 0) ::close(out_);
+        out_ = -1;
+        int st = 0;
+        if (pid_ > 0 && ::waitpid(pid_, &st, 0) == pid_) status_ = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+        pid_ = -1;
+        return status_;
+    }
+    std::string said;
+
+private:
+    pid_t pid_ = -1;
+    int out_ = -1;
+    int status_ = -1;
+};
+
 TEST_F(HostileFileTest, ANewFileIsPrivateAndAFileWrittenOverKeepsItsMode) {
     const mode_t mask = ::umask(022);
     const std::string a = tmp.file("a.X24");
@@ -920,6 +979,111 @@ TEST_F(HostileFileTest, ASaveWaitsForAnotherSaveOfTheFileAndLeavesItsTemporaryFi
     EXPECT_EQ(folderNames(), std::vector<std::string>{"a.X24"});
 }
 
+// The moment a lock file has been made and is not yet named: `now` is
+// called then, for as long as this is in scope.
+struct LockFileMade {
+    static inline std::function<void(const std::string& lock)> now;
+    explicit LockFileMade(std::function<void(const std::string&)> f) {
+        now = std::move(f);
+        whenLockFileMade = [](const std::string& lock) { now(lock); };
+    }
+    ~LockFileMade() {
+        whenLockFileMade = nullptr;
+        now = nullptr;
+    }
+};
+
+TEST_F(HostileFileTest, TheSaveLockIsNamedOnlyOnceItHasItsModeAndGroup) {
+    // A return two users of one group share, saved under a umask that
+    // would cut the group's bits from a file made at the lock's name.
+    const mode_t mask = ::umask(022);
+    const std::string a = tmp.file("a.X24"), lock = saveLockFileOf(a);
+    spit(a, "a return");
+    const gid_t group = ::geteuid() == 0 ? 61000 : ::getegid();
+    ASSERT_EQ(::chown(a.c_str(), static_cast<uid_t>(-1), group), 0);
+    ASSERT_EQ(::chmod(a.c_str(), 0660), 0);
+    int made = 0;
+    {
+        // Another user's save opening the lock now finds nothing there, and
+        // what takes the name stands beside it whole.
+        LockFileMade at([&](const std::string& named) {
+            ++made;
+            EXPECT_EQ(named, lock);
+            struct stat st {};
+            EXPECT_NE(::lstat(lock.c_str(), &st), 0) << "the lock file is named before it is whole";
+            std::vector<std::string> making;
+            for (const std::string& n : folderNames())
+                if (n.rfind(".a.X24.t1save-", 0) == 0) making.push_back(n);
+            ASSERT_EQ(making.size(), 1u);
+            ASSERT_EQ(::stat(tmp.file(making[0]).c_str(), &st), 0);
+            EXPECT_EQ(st.st_mode & 07777, 0660u);
+            EXPECT_EQ(st.st_gid, group);
+        });
+        ASSERT_TRUE(writeFileAtomically(a, "saved"));
+    }
+    EXPECT_EQ(made, 1);
+
+    // Another save of this user takes the lock in that moment and removes
+    // the file not yet named, as an interrupted save's: this save makes its
+    // lock file again and lands after the other.
+    made = 0;
+    {
+        LockFileMade at([&](const std::string&) {
+            if (made++ == 0) EXPECT_TRUE(writeFileAtomically(a, "theirs"));
+        });
+        std::string refusal;
+        EXPECT_TRUE(writeFileAtomically(a, "mine", &refusal)) << refusal;
+    }
+    EXPECT_EQ(made, 3);   // this save's, the other's, this save's again
+    EXPECT_EQ(slurp(a), "mine");
+    EXPECT_EQ(modeOf(a), 0660u);
+    EXPECT_EQ(folderNames(), std::vector<std::string>{"a.X24"});
+    ::umask(mask);
+}
+
+TEST_F(HostileFileTest, ALockFileTheUserMayNotOpenIsWaitedForAndNeverCalledSafeToRemove) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root, to save as a user facing another's lock file";
+    const User user{61001, 61000};
+    ASSERT_EQ(::chown(tmp.path().c_str(), user.uid, user.gid), 0);
+    const std::string a = tmp.file("a.X24"), lock = saveLockFileOf(a);
+    spit(a, "a return");
+    ASSERT_EQ(::chown(a.c_str(), user.uid, user.gid), 0);
+    // Another user's save holds the file's lock, on a lock file this user
+    // may not open (made by a program that gives it its mode only later).
+    auto planted = [&] {
+        spit(lock, "");
+        return ::chmod(lock.c_str(), 0600) == 0;
+    };
+
+    // That save ends and removes it: this one waits, then lands.
+    ASSERT_TRUE(planted());
+    Child saver(
+        [&](std::string& refusal) { return writeFileAtomically(a, "saved", &refusal) ? 0 : 1; }, user);
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    EXPECT_TRUE(saver.running()) << "it did not wait: " << saver.said;
+    ASSERT_EQ(::unlink(lock.c_str()), 0);
+    EXPECT_EQ(saver.finish(), 0) << saver.said;
+    EXPECT_EQ(slurp(a), "saved");
+
+    // It stays: past the wait the save is refused, and told that it may be
+    // another's save under way, never to remove it.
+    ASSERT_TRUE(planted());
+    Child refused(
+        [&](std::string& fault) {
+            SaveLock held;
+            int waited = 0;
+            const SaveLock::Outcome got = held.take(a, std::chrono::milliseconds(300), [&] { ++waited; });
+            fault = held.fault();
+            return got == SaveLock::Outcome::NoLock && waited == 1 ? 0 : 1;
+        },
+        user);
+    EXPECT_EQ(refused.finish(), 0) << refused.said;
+    EXPECT_EQ(refused.said, ".a.X24.save-lock beside it, which keeps two saves of the file apart, belongs to a save of "
+                            "another user that may still be under way, and you may not open it (Permission denied): "
+                            "save under another name, or have it removed once no one is saving the file");
+    EXPECT_EQ(folderNames(), (std::vector<std::string>{".a.X24.save-lock", "a.X24"}));
+}
+
 TEST_F(HostileFileTest, AFailedSaveSaysWhy) {
     // Each case is set up and saved in a process of its own, which may drop
     // its privileges, mount a small disk of its own or lower its file size
@@ -965,37 +1129,136 @@ TEST_F(HostileFileTest, AFailedSaveSaysWhy) {
     };
     const std::string bytes(256 * 1024, 'x');
     for (const Case& c : cases) {
-        int said[2];
-        ASSERT_EQ(::pipe(said), 0);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(said[0]);
-            if (!c.setUp()) ::_exit(77);
-            std::string refusal;
-            const bool saved = writeFileAtomically(c.path, bytes, &refusal);
-            (void)!::write(said[1], refusal.data(), refusal.size());
-            ::_exit(saved ? 1 : 0);
-        }
-        ::close(said[1]);
-        std::string refusal;
-        char buf[512];
-        for (ssize_t n; (n = ::read(said[0], buf, sizeof buf)) > 0;) refusal.append(buf, static_cast<size_t>(n));
-        ::close(said[0]);
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status));
-        if (WEXITSTATUS(status) == 77) {
+        Child saver([&](std::string& refusal) {
+            if (!c.setUp()) return 77;
+            return writeFileAtomically(c.path, bytes, &refusal) ? 1 : 0;
+        });
+        const int status = saver.finish();
+        if (status == 77) {
             std::cout << "(not set up here: " << c.says << ")\n";
             continue;
         }
-        EXPECT_EQ(WEXITSTATUS(status), 0) << c.path << " was saved";
-        EXPECT_EQ(refusal, "Cannot save " + c.path + ": " + c.says);
+        EXPECT_EQ(status, 0) << c.path << " was saved";
+        EXPECT_EQ(saver.said, "Cannot save " + c.path + ": " + c.says);
     }
     // What stood there is whole, and no temporary file is left.
     EXPECT_EQ(slurp(big), "the old return");
     EXPECT_EQ(folderNames(), (std::vector<std::string>{"big.X24", "full-disk", "plain", "read-only", "read-only-disk"}));
     EXPECT_TRUE(std::filesystem::is_empty(ro));
+}
+
+TEST_F(HostileFileTest, AFileTheUserMayNotWriteIsLeftAsItIsAndANewNameSaves) {
+    // The folder is the saver's, so the system would let a new file take
+    // the old one's place.
+    const bool root = ::geteuid() == 0;
+    const User saver = root ? User{61001, 61000} : User{::getuid(), ::getegid()};
+    if (root) ASSERT_EQ(::chown(tmp.path().c_str(), saver.uid, saver.gid), 0);
+    struct Case {
+        const char* what;
+        bool needsRoot;
+        User owner;
+        mode_t mode;
+        std::optional<User> as;
+    };
+    const Case cases[] = {
+        {"their own file, made read-only", false, saver, 0444, root ? std::optional<User>(saver) : std::nullopt},
+        {"root's own file, made read-only, saved by root", true, {0, 0}, 0444, std::nullopt},
+        {"another user's file of their group, which they may read", true, {61002, saver.gid}, 0640, saver},
+    };
+    std::vector<std::string> names;
+    for (size_t k = 0; k < std::size(cases); ++k) {
+        const Case& c = cases[k];
+        if (c.needsRoot && !root) continue;
+        SCOPED_TRACE(c.what);
+        const std::string f = tmp.file(std::to_string(k) + ".X24"), other = tmp.file(std::to_string(k) + "-mine.X24");
+        spit(f, "theirs");
+        ASSERT_EQ(::chown(f.c_str(), c.owner.uid, c.owner.gid), 0);
+        ASSERT_EQ(::chmod(f.c_str(), c.mode), 0);
+        Child saving(
+            [&](std::string& refusal) {
+                if (writeFileAtomically(f, "mine", &refusal)) return 1;
+                return writeFileAtomically(other, "mine") ? 0 : 2;
+            },
+            c.as);
+        EXPECT_EQ(saving.finish(), 0) << "1: saved over it; 2: not saved under another name";
+        EXPECT_EQ(saving.said, "Cannot save " + f +
+                                   ": you may not write this file (it is read-only for you): save it under another "
+                                   "name. It was left as it is.");
+        struct stat st {};
+        ASSERT_EQ(::stat(f.c_str(), &st), 0);
+        EXPECT_EQ(slurp(f), "theirs");
+        EXPECT_EQ(st.st_uid, c.owner.uid);
+        EXPECT_EQ(st.st_mode & 07777, c.mode);
+        EXPECT_EQ(slurp(other), "mine");
+        names.insert(names.end(), {lastComponent(f), lastComponent(other)});
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(folderNames(), names);
+}
+
+// The bytes of a POSIX access control list as the system keeps it in the
+// attributes system.posix_acl_access and system.posix_acl_default: a
+// version (2), then entries {tag, permissions, id}, in the order of their
+// tags and ids.
+enum AccessTag : uint16_t { kOwner = 0x01, kNamedUser = 0x02, kOwningGroup = 0x04, kMask = 0x10, kOthers = 0x20 };
+struct AccessEntry {
+    AccessTag tag;
+    uint16_t perm;
+    uint32_t id = 0xFFFFFFFF;   // a user's or group's, for a named one
+};
+std::string accessListBytes(std::initializer_list<AccessEntry> entries) {
+    auto put = [](std::string& out, uint64_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
+    };
+    std::string out;
+    put(out, 2, 4);
+    for (const AccessEntry& e : entries) {
+        put(out, e.tag, 2);
+        put(out, e.perm, 2);
+        put(out, e.id, 4);
+    }
+    return out;
+}
+std::optional<std::string> attributeOf(const std::string& path, const char* name) {
+    std::string value(65536, '\0');
+    const ssize_t n = ::lgetxattr(path.c_str(), name, value.data(), value.size());
+    if (n < 0) return std::nullopt;
+    value.resize(static_cast<size_t>(n));
+    return value;
+}
+
+TEST_F(HostileFileTest, ASaveKeepsTheAccessControlListAndAttributesAndWidensNothing) {
+    constexpr const char* kAccess = "system.posix_acl_access";
+    // The owner and the user 62003 read and write, the owning group reads.
+    const std::string list = accessListBytes({{kOwner, 6}, {kNamedUser, 6, 62003}, {kOwningGroup, 4}, {kMask, 6},
+                                              {kOthers, 0}});
+    const std::string a = tmp.file("a.X24");
+    spit(a, "a return");
+    ASSERT_EQ(::chmod(a.c_str(), 0640), 0);
+    if (::lsetxattr(a.c_str(), "user.origin", "kept", 4, 0) != 0 ||
+        ::lsetxattr(a.c_str(), kAccess, list.data(), list.size(), 0) != 0)
+        GTEST_SKIP() << "the test folder's disk keeps no access control lists or user attributes ("
+                     << std::strerror(errno) << ")";
+    const std::optional<std::string> before = attributeOf(a, kAccess);
+    ASSERT_TRUE(before);
+    const mode_t mode = modeOf(a);   // the group's bits show the mask
+    set("ID", "first_name", "Anne");
+    ASSERT_TRUE(thisWorkBook->saveTaxFileLocal(a)) << ui->lastAlertBody();
+    ASSERT_NE(slurp(a).find("Anne"), std::string::npos);
+    EXPECT_EQ(attributeOf(a, kAccess), before) << "the owning group may write it now";
+    EXPECT_EQ(attributeOf(a, "user.origin"), "kept");
+    EXPECT_EQ(modeOf(a), mode);
+
+    // A file that has no list, in a folder whose default list gives its
+    // new files one: it still has none, and its mode.
+    const std::string shared = tmp.file("shared"), b = shared + "/b.X24";
+    std::filesystem::create_directory(shared);
+    spit(b, "a return");
+    ASSERT_EQ(::chmod(b.c_str(), 0640), 0);
+    ASSERT_EQ(::lsetxattr(shared.c_str(), "system.posix_acl_default", list.data(), list.size(), 0), 0);
+    ASSERT_TRUE(thisWorkBook->saveTaxFileLocal(b)) << ui->lastAlertBody();
+    EXPECT_EQ(attributeOf(b, kAccess), std::nullopt);
+    EXPECT_EQ(modeOf(b), 0640u);
 }
 
 TEST_F(HostileFileTest, AKillDuringASaveLoopLeavesTheOldOrTheNewFile) {

@@ -287,6 +287,23 @@ std::string slurp(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+TEST_F(DriverTest, ASaveOverAFileTheUserMayNotWriteIsRefusedAndANewNameSaves) {
+    TempFolder tmp;
+    ASSERT_FALSE(tmp.path.empty());
+    const std::string a = tmp.file("a.X24");
+    ASSERT_EQ(call({"--set", "T4.box14=1", "--save", a}), 0) << err;
+    ASSERT_EQ(::chmod(a.c_str(), 0444), 0);   // made read-only by its owner (root or not)
+    const std::string before = slurp(a);
+    resetModel();
+    myAppDirectory = T1_BUILD_DIR;
+    EXPECT_EQ(call({"--open", a, "--set", "T4.box14=2", "--save", a}), 2);
+    EXPECT_EQ(err, "Failed to save file.\n\nCannot save " + a +
+                       ": you may not write this file (it is read-only for you): save it under another name. It was "
+                       "left as it is.\n");
+    EXPECT_EQ(slurp(a), before);
+    EXPECT_EQ(call({"--open", a, "--set", "T4.box14=2", "--save", tmp.file("b.X24")}), 0) << err;
+}
+
 TEST_F(DriverTest, AnEntryOnAFiledReturnIsKeptForReFileAndStampsTheAmendedDate) {
     setHelpDirectory((std::filesystem::path(T1_SOURCE_DIR) / "config" / "HelpFiles").string());
     TempFolder tmp;
@@ -378,10 +395,12 @@ TEST(Executable, ExitStatusAndOutput) {
     EXPECT_NE(o.find("Unknown field: T4.box99"), std::string::npos);
 }
 
-// Whom a started t1calc runs as: a user and their one group.
+// Whom a started t1calc runs as: a user, their own group and another group
+// they belong to.
 struct Credentials {
     uid_t uid;
     gid_t gid;
+    gid_t shared = static_cast<gid_t>(-1);   // (none)
 };
 
 // A t1calc started on its own, its output (both streams) kept in a file.
@@ -410,7 +429,9 @@ struct Started {
                 ::dup2(fd, 1);
                 ::dup2(fd, 2);
             }
-            if (as && (::setgroups(1, &as->gid) != 0 || ::setgid(as->gid) != 0 || ::setuid(as->uid) != 0))
+            const gid_t groups[] = {as ? as->gid : 0, as ? as->shared : 0};
+            const size_t count = as && as->shared != static_cast<gid_t>(-1) ? 2 : 1;
+            if (as && (::setgroups(count, groups) != 0 || ::setgid(as->gid) != 0 || ::setuid(as->uid) != 0))
                 ::_exit(126);
             ::execv(argv[0], argv.data());
             ::_exit(127);
@@ -494,14 +515,24 @@ struct EightSaves {
     std::vector<std::string> said;
     std::vector<std::string> after;   // each box's amount at the end
 
+    // heldFirst: a save of the test holds the file's lock until all eight
+    // wait for it, then lets go, removing the lock file; they all make it
+    // anew at once.
     EightSaves(const std::string& folder, const std::string& f,
-               const std::function<std::optional<Credentials>(int)>& as) {
+               const std::function<std::optional<Credentials>(int)>& as, bool heldFirst = false) {
         std::vector<std::unique_ptr<Started>> savers;
+        auto lock = std::make_unique<SaveLock>();
+        if (heldFirst) EXPECT_EQ(lock->take(f), SaveLock::Outcome::Taken);
         for (int k = 0; k < 8; ++k)
             savers.push_back(std::make_unique<Started>(
                 std::vector<std::string>{"--open", f, "--set", std::string("T4.") + kBoxes[k] + "=" + std::to_string(k + 1),
                                          "--save", f},
                 folder + "/saver" + std::to_string(k) + ".txt", as(k)));
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+        for (auto& s : savers)
+            while (heldFirst && !s->holdsOpen(saveLockFileOf(f)) && std::chrono::steady_clock::now() < deadline)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        lock.reset();
         for (auto& s : savers) {
             status.push_back(s->wait());
             said.push_back(slurp(s->output));
@@ -547,6 +578,7 @@ TEST(Executable, EightOverlappingSavesLoseNothingWhateverStandsAtTheLockName) {
         std::filesystem::file_type stands;
     };
     using Type = std::filesystem::file_type;
+    const std::string removeIt = ": remove it, or save under another name";
     const Kind kinds[] = {
         {"", [](const std::string&) {}, Type::not_found},
         {"is a folder", [](const std::string& lock) { std::filesystem::create_directory(lock); }, Type::directory},
@@ -555,7 +587,10 @@ TEST(Executable, EightOverlappingSavesLoseNothingWhateverStandsAtTheLockName) {
         {"is a symbolic link", [](const std::string& lock) { std::filesystem::create_symlink("not-there", lock); },
          Type::symlink},
         {"is a pipe", [](const std::string& lock) { ASSERT_EQ(::mkfifo(lock.c_str(), 0600), 0); }, Type::fifo},
-        {"is a file you may not open (Permission denied)",
+        // Another user's save may hold it: each save waits (20 seconds),
+        // then is refused, and is not told to remove it.
+        {"belongs to a save of another user that may still be under way, and you may not open it (Permission "
+         "denied): save under another name, or have it removed once no one is saving the file",
          [](const std::string& lock) {
              std::ofstream(lock) << "";
              ::chmod(lock.c_str(), 0);
@@ -577,10 +612,12 @@ TEST(Executable, EightOverlappingSavesLoseNothingWhateverStandsAtTheLockName) {
             continue;   // (a user who may open every file)
 
         const EightSaves saves(folder, f, [&](int) { return saver; });
-        saves.expectNoneLost(*kind.what ? "Failed to save file.\n\nCannot save " + f + ": .a.X24.save-lock beside it, "
-                                              "which keeps two saves of the file apart, " + kind.what +
-                                              ": remove it, or save under another name. It was left as it is.\n"
-                                        : refusedAsChanged(f));
+        const std::string what = kind.what;
+        saves.expectNoneLost(what.empty() ? refusedAsChanged(f)
+                                          : "Failed to save file.\n\nCannot save " + f +
+                                                ": .a.X24.save-lock beside it, which keeps two saves of the file "
+                                                "apart, " + what + (kind.stands == Type::regular ? "" : removeIt) +
+                                                ". It was left as it is.\n");
         if (!*kind.what) EXPECT_GE(std::count(saves.status.begin(), saves.status.end(), 0), 1);
         // What stood there stands as it was, and no link was followed.
         EXPECT_EQ(std::filesystem::symlink_status(lock).type(), kind.stands);
@@ -590,36 +627,64 @@ TEST(Executable, EightOverlappingSavesLoseNothingWhateverStandsAtTheLockName) {
 
 TEST(Executable, EightOverlappingSavesByTwoUsersOfOneGroupLoseNothing) {
     if (::geteuid() != 0) GTEST_SKIP() << "needs root, to run t1calc as two users";
-    // A folder two users of one group share (2775: its files get its group),
-    // and a return the group may write.
+    // A return the group may write, in a folder both users may write: the
+    // group's setgid folder (2775: its files get its group) of two users
+    // whose own group it is, or one user's folder (0775, of the group) with
+    // users each of a group of their own who belong to the shared one too.
+    // The umask cuts bits from whatever is made at its name: a lock file
+    // made so would shut the other user out for a moment, which the eight
+    // saves meet when they all make it at once.
     constexpr gid_t kGroup = 61000;
-    const Credentials users[] = {{61001, kGroup}, {61002, kGroup}};
+    struct Way {
+        const char* what;
+        mode_t folderMode;
+        uid_t folderOwner;
+        Credentials users[2];
+        mode_t umask;
+    };
+    const Way ways[] = {
+        {"the group's setgid folder", 02775, 0, {{61001, kGroup}, {61002, kGroup}}, 022},
+        {"one user's folder, users of their own groups", 0775, 61001, {{61001, 61001, kGroup}, {61002, 61002, kGroup}},
+         022},
+        {"the group's setgid folder, users of their own groups, umask 077", 02775, 0,
+         {{61001, 61001, kGroup}, {61002, 61002, kGroup}}, 077},
+    };
     TempFolder tmp;
     ASSERT_FALSE(tmp.path.empty());
     ASSERT_EQ(::chmod(tmp.path.c_str(), 0755), 0);
-    const std::string folder = tmp.file("shared");
-    ASSERT_TRUE(std::filesystem::create_directory(folder));
-    ASSERT_EQ(::chown(folder.c_str(), 0, kGroup), 0);
-    ASSERT_EQ(::chmod(folder.c_str(), 02775), 0);
-    const std::string f = folder + "/a.X24";
-    for (int round = 0; round < 6; ++round) {
-        SCOPED_TRACE("round " + std::to_string(round));
-        ASSERT_EQ(Started({"--set", "T4.employer_name1=Acme", "--save", f}, folder + "/start.txt", users[0]).wait(),
-                  0)
-            << slurp(folder + "/start.txt");
-        ASSERT_EQ(::chmod(f.c_str(), 0660), 0);
-        const EightSaves saves(folder, f, [&](int k) { return std::optional<Credentials>(users[k % 2]); });
-        saves.expectNoneLost(refusedAsChanged(f));
-        // The file stays one the group may write, whoever saved it last.
-        struct stat st {};
-        ASSERT_EQ(::stat(f.c_str(), &st), 0);
-        EXPECT_EQ(st.st_mode & 07777, 0660u);
-        EXPECT_EQ(st.st_gid, kGroup);
-        ASSERT_EQ(::unlink(f.c_str()), 0);
+    int round = 0;
+    for (const Way& way : ways) {
+        const std::string folder = tmp.file("shared" + std::to_string(&way - ways));
+        ASSERT_TRUE(std::filesystem::create_directory(folder));
+        ASSERT_EQ(::chown(folder.c_str(), way.folderOwner, kGroup), 0);
+        ASSERT_EQ(::chmod(folder.c_str(), way.folderMode), 0);
+        const std::string f = folder + "/a.X24";
+        struct Umask {
+            mode_t before;
+            ~Umask() { ::umask(before); }
+        } umask{::umask(way.umask)};
+        for (int again = 0; again < 2; ++again, ++round) {
+            SCOPED_TRACE(std::string(way.what) + ", round " + std::to_string(round));
+            ASSERT_EQ(Started({"--set", "T4.employer_name1=Acme", "--save", f}, folder + "/start.txt", way.users[0])
+                          .wait(),
+                      0)
+                << slurp(folder + "/start.txt");
+            ASSERT_EQ(::chown(f.c_str(), static_cast<uid_t>(-1), kGroup), 0);
+            ASSERT_EQ(::chmod(f.c_str(), 0660), 0);
+            const EightSaves saves(
+                folder, f, [&](int k) { return std::optional<Credentials>(way.users[k % 2]); }, true);
+            saves.expectNoneLost(refusedAsChanged(f));
+            // The file stays one the group may write, whoever saved it last.
+            struct stat st {};
+            ASSERT_EQ(::stat(f.c_str(), &st), 0);
+            EXPECT_EQ(st.st_mode & 07777, 0660u);
+            EXPECT_EQ(st.st_gid, kGroup);
+            ASSERT_EQ(::unlink(f.c_str()), 0);
+        }
+        // No lock file and no temporary file is left.
+        for (const auto& e : std::filesystem::directory_iterator(folder))
+            EXPECT_EQ(e.path().extension(), ".txt") << e.path();
     }
-    // No lock file and no temporary file is left.
-    for (const auto& e : std::filesystem::directory_iterator(folder))
-        EXPECT_EQ(e.path().extension(), ".txt") << e.path();
 }
 
 } // namespace
