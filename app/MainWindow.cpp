@@ -187,6 +187,9 @@ MainWindow::MainWindow(QtServices& services, Options options) : services_(servic
 }
 
 MainWindow::~MainWindow() {
+    // What the form view still has to say (a blur that arrives while the
+    // window is taken apart) reaches a window no longer.
+    if (edit_) edit_->onDocumentChanged = nullptr;
     qApp->removeEventFilter(delegate_);
     identificationLinks() = IdentificationLinks{};
     clearingHooks() = ClearingHooks{};
