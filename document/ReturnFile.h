@@ -133,10 +133,10 @@ std::string applyReturnDocument(ReturnDocument file, LoadMode mode = LoadMode::B
 // one form in a return (naming the form and how many), or for copies of
 // more than kMaxFieldsOfCopiesInFile fields in all; or "".
 std::string copyBoundRefusal(xmlDoc* doc, const std::string& path);
-// The refusal of a file's bytes holding more than kMaxElementsInFile
-// elements or kMaxAttributesInFile attributes, or "" (counted without
-// building them).
-std::string elementBoundRefusal(std::string_view bytes, const std::string& path);
+// The refusal of a file whose bytes hold more than kMaxElementsInFile
+// elements or kMaxAttributesInFile attributes, as counted before the parse
+// (XmlParse::markup), or "".
+std::string elementBoundRefusal(const MarkupCount& counted, const std::string& path);
 
 // The message for a file that cannot be read at all.
 std::string unreadableMessage(const std::string& path, const std::string& why);

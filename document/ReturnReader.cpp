@@ -657,7 +657,7 @@ std::string whyNotParsed(const XmlParse& p, std::string_view bytes) {
     case XmlStatus::Invalid: return notInTheFormat(p.line);
     default: break;
     }
-    if (endsTooSoon(bytes))
+    if (endsTooSoon(bytes, p.markup))
         return "it is cut short: it ends" + atLine(p.line) + " before the return does (a save or a copy that did "
                "not finish)";
     return "it is not well-formed XML" + atLine(p.line);
@@ -675,10 +675,6 @@ CheckedReturnFile readCheckedReturnFile(const std::string& path, bool forLoading
     std::string why;
     const std::optional<std::string> bytes = readWholeFile(path, &why);
     if (!bytes) return refuse(unreadableMessage(path, why), why);
-    // Counted before the document is built: each element read takes a few
-    // hundred bytes.
-    if (std::string tooMany = elementBoundRefusal(*bytes, path); !tooMany.empty())
-        return refuse(tooMany, "too many elements");
     ParseTrim trim;
     trim.textBound = fieldTextBound;
     if (forLoading) trim.dropped = workedOutOfALaterCopy;
@@ -686,6 +682,9 @@ CheckedReturnFile readCheckedReturnFile(const std::string& path, bool forLoading
     switch (p.status) {
     case XmlStatus::Ok: break;
     case XmlStatus::NoContext: return refuse("Failed to allocate parser context\n", "no parser context");
+    // Counted before the document is built: each element read takes a few
+    // hundred bytes.
+    case XmlStatus::TooMany: return refuse(elementBoundRefusal(p.markup, path), "too many elements");
     default: return refuse(unreadableMessage(path, whyNotParsed(p, *bytes)), p.detail);
     }
     const xmlNode* root = xmlDocGetRootElement(p.doc.get());
@@ -738,8 +737,7 @@ std::string copyBoundRefusal(xmlDoc* doc, const std::string& path) {
     return {};
 }
 
-std::string elementBoundRefusal(std::string_view bytes, const std::string& path) {
-    const MarkupCount m = countMarkup(bytes, kMaxElementsInFile);
+std::string elementBoundRefusal(const MarkupCount& m, const std::string& path) {
     if (m.startTags > kMaxElementsInFile)
         return "The file " + path + " holds more than " + std::to_string(kMaxElementsInFile) +
                " entries (forms, copies and values), more than any return file holds.";

@@ -328,50 +328,41 @@ size_t rawTextEnd(std::string_view bytes, size_t i) {
 MarkupCount countMarkup(std::string_view bytes, long tagBound, Markup kind) {
     MarkupCount out;
     const size_t n = bytes.size();
-    auto crowded = [&](size_t tag) { out.crowdedLine = static_cast<int>(line(bytes, tag)); };
-    std::string name;
+    std::string name;   // (HTML) the tag's, lower case
     for (size_t i = bytes.find('<'); i < n && out.startTags <= tagBound; i = bytes.find('<', i)) {
+        const size_t tag = i;
         const std::string_view rest = bytes.substr(i);
         const char next = rest.size() > 1 ? rest[1] : '\0';
+        bool opensTag = false;
         if (kind == Markup::Xml) {
             if (rest.starts_with("<!--")) i = past(bytes, i + 4, "-->");
             else if (rest.starts_with("<![CDATA[")) i = past(bytes, i + 9, "]]>");
             else if (rest.starts_with("<?")) i = past(bytes, i + 2, "?>");
             else if (rest.starts_with("<!DOCTYPE")) i = pastDocType(bytes, i, out);
-            else if (std::isalpha(static_cast<unsigned char>(next)) || next == '_' || next == ':' ||
-                     static_cast<unsigned char>(next) >= 0x80) {
-                const size_t tag = i++;
-                ++out.startTags;
-                const size_t attributes = attributesOfXmlTag(bytes, i);
-                out.attributes += static_cast<long>(attributes);
-                if (attributes > kMaxAttributesOfOneElement) {
-                    crowded(tag);
-                    break;
-                }
-            } else {
-                ++i;
-            }
+            else opensTag = std::isalpha(static_cast<unsigned char>(next)) || next == '_' || next == ':' ||
+                            static_cast<unsigned char>(next) >= 0x80;
+        } else {
+            if (rest.starts_with("<!--")) i = pastHtmlComment(bytes, i);
+            else if (startsWithNoCase(rest, "<!doctype")) i = past(bytes, i + 9, ">");
+            else opensTag = isAsciiLetter(next);
+        }
+        if (!opensTag) {
+            if (i == tag) ++i;   // a "<" that opens nothing
             continue;
         }
-        if (rest.starts_with("<!--")) {
-            i = pastHtmlComment(bytes, i);
-        } else if (startsWithNoCase(rest, "<!doctype")) {
-            i = past(bytes, i + 9, ">");
-        } else if (isAsciiLetter(next)) {
-            const size_t tag = i++;
-            ++out.startTags;
-            const size_t attributes = attributesOfHtmlTag(bytes, i, name);
-            out.attributes += static_cast<long>(attributes);
-            if (attributes > kMaxAttributesOfOneElement) {
-                crowded(tag);
-                break;
-            }
-            // The text of a script or a style is no markup, up to where the
-            // parser ends it.
-            if (i < n && bytes[i] == '>' && (name == "script" || name == "style")) i = rawTextEnd(bytes, i + 1);
-        } else {
-            ++i;
+        ++i;
+        ++out.startTags;
+        const size_t attributes =
+            kind == Markup::Xml ? attributesOfXmlTag(bytes, i) : attributesOfHtmlTag(bytes, i, name);
+        out.attributes += static_cast<long>(attributes);
+        if (attributes > kMaxAttributesOfOneElement) {
+            out.crowdedLine = static_cast<int>(line(bytes, tag));
+            break;
         }
+        // The text of an HTML script or style is no markup, up to where the
+        // parser ends it.
+        if (kind == Markup::Html && i < n && bytes[i] == '>' && (name == "script" || name == "style"))
+            i = rawTextEnd(bytes, i + 1);
     }
     return out;
 }
@@ -436,14 +427,19 @@ struct Pieces {
     xmlParserCtxtPtr ctxt = nullptr;
     size_t at = 0;
 };
+// Copies the `n` bytes from `at` into `buffer`, what lies in the internal
+// subset [from, to) as blanks, its line ends kept.
+void copyPiece(std::string_view bytes, size_t at, size_t n, size_t from, size_t to, char* buffer) {
+    std::memcpy(buffer, bytes.data() + at, n);
+    for (size_t k = std::max(at, from); k < std::min(at + n, to); ++k)
+        if (buffer[k - at] != '\n') buffer[k - at] = ' ';
+}
+
 int readPiece(void* ctx, char* buffer, int len) {
     auto* p = static_cast<Pieces*>(ctx);
     if (len <= 0 || (p->ctxt && !p->ctxt->wellFormed)) return 0;
     const size_t n = std::min(static_cast<size_t>(len), p->bytes.size() - p->at);
-    std::memcpy(buffer, p->bytes.data() + p->at, n);
-    const size_t from = std::max(p->at, p->blankFrom), to = std::min(p->at + n, p->blankTo);
-    for (size_t k = from; k < to; ++k)
-        if (buffer[k - p->at] != '\n') buffer[k - p->at] = ' ';
+    copyPiece(p->bytes, p->at, n, p->blankFrom, p->blankTo, buffer);
     p->at += n;
     return static_cast<int>(n);
 }
@@ -461,6 +457,7 @@ XmlParse parseXml(std::string_view bytes, const std::string& name, bool readOnly
     // takes for text.
     if (bytes.starts_with(kUtf8Mark)) bytes.remove_prefix(kUtf8Mark.size());
     const MarkupCount m = countMarkup(bytes, std::numeric_limits<long>::max());
+    r.markup = m;
     if (m.crowdedLine > 0) {
         r.status = XmlStatus::Invalid;
         r.detail = "line " + std::to_string(m.crowdedLine) + ": an element with more than " +
@@ -469,7 +466,7 @@ XmlParse parseXml(std::string_view bytes, const std::string& name, bool readOnly
         return r;
     }
     if (m.startTags > kMaxElementsOfOutsideXml || m.attributes > kMaxAttributesOfOutsideXml) {
-        r.status = XmlStatus::Invalid;
+        r.status = XmlStatus::TooMany;
         r.detail = "more than " + std::to_string(kMaxElementsOfOutsideXml) + " elements or " +
                    std::to_string(kMaxAttributesOfOutsideXml) + " attributes";
         return r;
@@ -534,7 +531,7 @@ XmlParse parseOutsideXml(std::string_view bytes, const std::string& name, bool r
     return parseXml(bytes, name, readOnly, trim, false);
 }
 
-bool endsTooSoon(std::string_view bytes) {
+bool endsTooSoon(std::string_view bytes, const MarkupCount& counted) {
     checkLibrary();
     ErrorCapture quiet;
     // Read for its form alone: nothing is built.
@@ -558,17 +555,13 @@ bool endsTooSoon(std::string_view bytes) {
     // end missing. (Small pieces: the parser reads a piece whole, past a
     // fault too.) What the document's own DTD would declare is not read.
     if (bytes.starts_with(kUtf8Mark)) bytes.remove_prefix(kUtf8Mark.size());
-    const MarkupCount m = countMarkup(bytes, std::numeric_limits<long>::max());
-    std::string blanked;
-    if (m.subsetEnd > m.subsetBegin) {
-        blanked.assign(bytes);
-        for (size_t k = m.subsetBegin; k < m.subsetEnd; ++k)
-            if (blanked[k] != '\n') blanked[k] = ' ';
-        bytes = blanked;
-    }
     constexpr size_t kPiece = 4 * 1024;
-    for (size_t at = 0; at < bytes.size() && ctxt->wellFormed; at += kPiece)
-        xmlParseChunk(ctxt, bytes.data() + at, static_cast<int>(std::min(kPiece, bytes.size() - at)), 0);
+    char piece[kPiece];
+    for (size_t at = 0; at < bytes.size() && ctxt->wellFormed; at += kPiece) {
+        const size_t n = std::min(kPiece, bytes.size() - at);
+        copyPiece(bytes, at, n, counted.subsetBegin, counted.subsetEnd, piece);
+        xmlParseChunk(ctxt, piece, static_cast<int>(n), 0);
+    }
     const bool allRead = ctxt->wellFormed;
     if (allRead) xmlParseChunk(ctxt, nullptr, 0, 1);
     const bool cut = allRead && !ctxt->wellFormed;
@@ -613,34 +606,37 @@ XmlParse readReturnTemplate() {
 
 namespace {
 
-// The document's first node that does not follow the DTD in force (its
-// own subsets put aside for it), checked as xmlValidateElement checks a
-// tree, node by node in document order; nothing when all do. A node's
-// check says at most a few faults, all of it.
-const xmlNode* firstInvalidNode(xmlValidCtxtPtr v, xmlDoc* doc) {
-    if (!xmlValidateRoot(v, doc)) return xmlDocGetRootElement(doc) ? xmlDocGetRootElement(doc) : nullptr;
-    for (xmlNode* n = xmlDocGetRootElement(doc); n;) {
-        if (n->type == XML_ENTITY_REF_NODE) return n;
-        if (!xmlValidateOneElement(v, doc, n)) return n;
+// Whether the document follows the DTD in force (its own subsets put aside
+// for it), checked as xmlValidateElement checks a tree, node by node in
+// document order, up to the first node that does not: `bad` gets that node
+// (the root when the root is not the DTD's). A node's check says at most a
+// few faults, all of it.
+bool followsDtd(xmlValidCtxtPtr v, xmlDoc* doc, const xmlNode*& bad) {
+    xmlNode* const root = xmlDocGetRootElement(doc);
+    bad = root;
+    if (!root || !xmlValidateRoot(v, doc)) return false;
+    for (xmlNode* n = root; n;) {
+        bad = n;
+        if (n->type == XML_ENTITY_REF_NODE || !xmlValidateOneElement(v, doc, n)) return false;
         if (n->type == XML_ELEMENT_NODE) {
             for (xmlAttr* a = n->properties; a; a = a->next) {
                 xmlChar* value = xmlNodeListGetString(doc, a->children, 0);
                 const int ok = xmlValidateOneAttribute(v, doc, n, a, value);
                 if (value) xmlFree(value);
-                if (!ok) return n;
+                if (!ok) return false;
             }
             for (xmlNs* ns = n->nsDef; ns; ns = ns->next)
-                if (!xmlValidateOneNamespace(v, doc, n, n->ns ? n->ns->prefix : nullptr, ns, ns->href)) return n;
+                if (!xmlValidateOneNamespace(v, doc, n, n->ns ? n->ns->prefix : nullptr, ns, ns->href)) return false;
         }
         // The next node in document order.
         if (n->type == XML_ELEMENT_NODE && n->children) {
             n = n->children;
             continue;
         }
-        while (n && !n->next && n != xmlDocGetRootElement(doc)) n = n->parent;
-        n = n && n != xmlDocGetRootElement(doc) ? n->next : nullptr;
+        while (n != root && !n->next) n = n->parent;
+        n = n != root ? n->next : nullptr;
     }
-    return nullptr;
+    return true;
 }
 
 } // namespace
@@ -662,13 +658,14 @@ XmlStatus validateAgainstReturnDtd(xmlDoc* doc, std::string& detail, int* line) 
     xmlDtd* const ownExt = doc->extSubset;
     doc->intSubset = nullptr;
     doc->extSubset = templ.doc->intSubset;
-    const xmlNode* bad = firstInvalidNode(v, doc);
+    const xmlNode* bad = nullptr;
+    const bool follows = followsDtd(v, doc, bad);
     doc->intSubset = ownInt;
     doc->extSubset = ownExt;
     xmlFreeValidCtxt(v);
-    if (bad) {
+    if (!follows) {
         detail = errors.first.empty() ? "not valid" : errors.first;
-        if (line) *line = errors.line > 0 ? errors.line : static_cast<int>(xmlGetLineNo(bad));
+        if (line) *line = errors.line > 0 ? errors.line : bad ? static_cast<int>(xmlGetLineNo(bad)) : 0;
         return XmlStatus::Invalid;
     }
     return XmlStatus::Ok;

@@ -26,14 +26,8 @@ enum class XmlStatus {
     TooLong,       // a name or a value longer than the parser holds
     Invalid,       // does not follow the application's DTD, or an element
                    // carries more attributes than any of ours
-};
-
-struct XmlParse {
-    XmlDocPtr doc;
-    XmlStatus status = XmlStatus::Ok;
-    std::string detail;   // the parser's first complaint, for the log
-    int line = 0;         // the line of that complaint (0: none known)
-    int code = 0;         // libxml2's number for it (xmlParserErrors)
+    TooMany,       // more elements or attributes in all than any document
+                   // from outside holds
 };
 
 // The most attributes one element of outside XML may carry. The return
@@ -80,6 +74,15 @@ struct MarkupCount {
     size_t subsetBegin = 0;
     size_t subsetEnd = 0;
 };
+
+struct XmlParse {
+    XmlDocPtr doc;
+    XmlStatus status = XmlStatus::Ok;
+    std::string detail;   // the parser's first complaint, for the log
+    int line = 0;         // the line of that complaint (0: none known)
+    int code = 0;         // libxml2's number for it (xmlParserErrors)
+    MarkupCount markup;   // the count made before the parse
+};
 MarkupCount countMarkup(std::string_view bytes, long tagBound, Markup kind = Markup::Xml);
 
 // Parses outside XML from memory or from a file, as UTF-8 whatever the
@@ -87,9 +90,9 @@ MarkupCount countMarkup(std::string_view bytes, long tagBound, Markup kind = Mar
 // document holding entity references is refused (Unsafe), and so is one
 // whose parse met them (an undeclared entity, an entity loop); one with a
 // name or value past the parser's bound is TooLong; one with an element of
-// more than kMaxAttributesOfOneElement attributes, or more elements or
-// attributes in all than kMaxElementsOfOutsideXml and
-// kMaxAttributesOfOutsideXml, is Invalid, refused before the parser starts. The internal subset of the document's own
+// more than kMaxAttributesOfOneElement attributes is Invalid, and one of
+// more elements or attributes in all than kMaxElementsOfOutsideXml and
+// kMaxAttributesOfOutsideXml TooMany, both refused before the parser starts. The internal subset of the document's own
 // document type declaration is never read (the parser is handed blanks in
 // its place, the lines kept): what it would declare (entities, default
 // attributes) is nothing the application uses. The parse stops at the
@@ -118,8 +121,9 @@ XmlParse parseResourceFile(const std::string& path);
 
 // Whether bytes that are not well-formed are the start of a document that
 // ends too soon (a file cut short): everything they hold reads as XML,
-// and only their end is missing.
-bool endsTooSoon(std::string_view bytes);
+// and only their end is missing. `counted` is the count of their parse
+// (XmlParse::markup).
+bool endsTooSoon(std::string_view bytes, const MarkupCount& counted);
 
 // The return file template "return.xml" of the help folder, whose document
 // type declaration is the application's own DTD of the return file.
