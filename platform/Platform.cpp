@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <thread>
 #include <syslog.h>
 
 namespace platform {
@@ -83,6 +84,7 @@ struct Defaults_ {
     MemoryDefaults defaults;
     SystemLog log;
     NoHttp http;
+    Waits waits;
     FormViewHooks formView;
     NavigatorHooks navigator;
     InterviewHooks interview;
@@ -101,6 +103,11 @@ Services& current() {
 
 } // namespace
 
+bool Waits::keepWaiting(std::chrono::milliseconds slice) {
+    std::this_thread::sleep_for(slice);
+    return true;
+}
+
 ScreenPlace& FormViewHooks::place() {
     static ScreenPlace standIn;
     return standIn;
@@ -117,6 +124,7 @@ Clock& clock() { return current().clock ? *current().clock : fallbacks().clock; 
 Defaults& defaults() { return current().defaults ? *current().defaults : fallbacks().defaults; }
 SysLog& syslog() { return current().log ? *current().log : fallbacks().log; }
 Http& http() { return current().http ? *current().http : fallbacks().http; }
+Waits& waits() { return current().waits ? *current().waits : fallbacks().waits; }
 FormViewHooks& formView() { return current().formView ? *current().formView : fallbacks().formView; }
 NavigatorHooks& navigator() { return current().navigator ? *current().navigator : fallbacks().navigator; }
 InterviewHooks& interviewView() { return current().interview ? *current().interview : fallbacks().interview; }

@@ -101,6 +101,23 @@ public:
     virtual void cancel(const std::string& url) { (void)url; }
 };
 
+// A wait the person sees and may end: the core waiting on something
+// outside it (a save lock another program or user holds). The window goes
+// on repainting and answering while it waits, says what it waits for, and
+// offers to stop waiting.
+class Waits {
+public:
+    virtual ~Waits() = default;
+    // The wait begins; `what` says what it waits for, in words for the person.
+    virtual void begin(const std::string& what) { (void)what; }
+    // Called every little while until the wait ends: lets the window answer
+    // for about `slice` (the default sleeps it); false once the person chose
+    // to stop waiting.
+    virtual bool keepWaiting(std::chrono::milliseconds slice);
+    // The wait is over, whatever ended it.
+    virtual void end() {}
+};
+
 // Which form, copy and page the form view shows. The shell's form view
 // holds it; the layers below the shell read and move it only through
 // formView().place() (a headless run gets a stand-in of its own).
@@ -165,6 +182,7 @@ struct Services {
     Defaults* defaults = nullptr;
     SysLog* log = nullptr;
     Http* http = nullptr;
+    Waits* waits = nullptr;
     FormViewHooks* formView = nullptr;
     NavigatorHooks* navigator = nullptr;
     InterviewHooks* interview = nullptr;
@@ -184,6 +202,7 @@ Clock& clock();
 Defaults& defaults();
 SysLog& syslog();
 Http& http();
+Waits& waits();
 FormViewHooks& formView();
 NavigatorHooks& navigator();
 InterviewHooks& interviewView();

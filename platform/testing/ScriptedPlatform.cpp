@@ -1,5 +1,7 @@
 #include "platform/testing/ScriptedPlatform.h"
 
+#include <thread>
+
 namespace platform::testing {
 
 ScriptedPlatform::ScriptedPlatform() : previous_(services()) {
@@ -12,6 +14,7 @@ ScriptedPlatform::ScriptedPlatform() : previous_(services()) {
     s.defaults = this;
     s.log = this;
     s.http = this;
+    s.waits = this;
     s.formView = this;
     s.navigator = this;
     s.interview = this;
@@ -73,6 +76,14 @@ void ScriptedPlatform::get(const std::string& url, std::function<void(std::optio
     auto it = httpAnswers.find(url);
     if (it != httpAnswers.end()) body = it->second;
     if (done) done(body);
+}
+
+bool ScriptedPlatform::keepWaiting(std::chrono::milliseconds slice) {
+    ++waitSlices;
+    if (stopWaitingAfter >= 0 && slicesThisWait_ >= stopWaitingAfter) return false;
+    ++slicesThisWait_;
+    std::this_thread::sleep_for(slice);
+    return true;
 }
 
 } // namespace platform::testing

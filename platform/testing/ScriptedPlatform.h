@@ -33,6 +33,7 @@ class ScriptedPlatform final : public Alerts,
                                public Defaults,
                                public SysLog,
                                public Http,
+                               public Waits,
                                public FormViewHooks,
                                public NavigatorHooks,
                                public InterviewHooks,
@@ -51,6 +52,9 @@ public:
     std::deque<std::optional<std::string>> saveAnswers;
     std::map<std::string, std::optional<std::string>> httpAnswers;  // url -> body
     Date todayIs{2025, 3, 1};
+    // A wait is stopped, as the person's "Stop waiting" does, once it has
+    // been kept this many slices (-1: never).
+    int stopWaitingAfter = -1;
 
     // --- records ---
     std::vector<AlertCall> alertsShown;
@@ -63,6 +67,9 @@ public:
     int chartRedraws = 0;
     int refile = 0;
     std::vector<FieldNoteCall> fieldNotes;
+    std::vector<std::string> waitsBegun;   // what each wait said it waits for
+    int waitSlices = 0;                    // keepWaiting calls, all waits
+    int waitsEnded = 0;
 
     std::string lastAlertBody() const { return alertsShown.empty() ? std::string() : alertsShown.back().body; }
     bool logged(const std::string& part) const;
@@ -91,6 +98,13 @@ public:
     void log(const std::string& line) override { logLines.push_back(line); }
     // Http
     void get(const std::string& url, std::function<void(std::optional<std::string>)> done) override;
+    // Waits
+    void begin(const std::string& what) override {
+        waitsBegun.push_back(what);
+        slicesThisWait_ = 0;
+    }
+    bool keepWaiting(std::chrono::milliseconds slice) override;
+    void end() override { ++waitsEnded; }
     // Hooks
     void setFocus() override { ++focusCalls; }
     void addField4ReFile(void*, const std::string&) override { ++refile; }
@@ -103,6 +117,7 @@ public:
 private:
     Services previous_;
     std::map<std::string, std::string> defaults_;
+    int slicesThisWait_ = 0;
 };
 
 } // namespace platform::testing
