@@ -37,10 +37,18 @@ using SaveCheck = std::function<std::string()>;
 // it over `path`, so the old file stays whole until the new one is complete;
 // the folder is then synced so the rename itself survives a crash. A path
 // that is a symbolic link writes the file it points to. A new file is
-// readable by its owner only; a file written over keeps whom it lets in:
-// its permissions, its group, its access control list and its other
-// extended attributes (a list that cannot be kept fails the save; another
-// attribute is logged). A file the user may not write (as root: one no one
+// readable by its owner only; a file written over keeps its owner and group
+// and whom it lets in, whoever saves it: its permissions, its access
+// control list and its other extended attributes (a list that cannot be
+// kept fails the save; another attribute is logged). Root gives the new
+// file the old one's owner and group. A user who may write the file but
+// whose new file cannot have its owner and group (it is another's, or of a
+// group they are not in) saves into the file itself instead, which keeps
+// them all: a whole copy of the bytes is written beside it first
+// (".<name>.t1whole-XXXXXX") and removed once the file holds them, so a save
+// cut short leaves the old file or the new return whole; while such a copy
+// holds other bytes than the file, the save is refused, naming it (see
+// leftWholeCopyOf). A file the user may not write (as root: one no one
 // may write) is refused and left as it is, as an editor refuses it, though
 // the folder would let a new file take its place; they save under another
 // name. The whole save holds the file's save lock (SaveLock), waiting
@@ -55,9 +63,17 @@ using SaveCheck = std::function<std::string()>;
 // naming the path: a refusal of `check`, a save that another one kept
 // waiting too long, no lock to be had, or why the system would not write
 // (a file they may not write, a folder that can't be written or is missing,
-// a full disk, ...).
+// a full disk, ...), or that the person stopped waiting for another save
+// (platform::waits()), the file left as it is and their changes unsaved.
 bool writeFileAtomically(const std::string& path, std::string_view bytes, std::string* refusal = nullptr,
                          const SaveCheck& check = {});
+
+// The whole copy of a return that a save into the file itself (see
+// writeFileAtomically) left beside `path` when it was cut short, while the
+// file holds other bytes (it may hold only part of a return): its path, for
+// the open of the file to name. A copy whose owner may not write the file is
+// no save's and is not named.
+std::optional<std::string> leftWholeCopyOf(const std::string& path);
 
 // What a failed save shows: "Failed to save file.", then a blank line and
 // the reason writeFileAtomically gave, when it gave one.
@@ -85,7 +101,9 @@ inline constexpr std::chrono::seconds kSaveLockWait{20};
 // never opened through a link nor in a way that waits on a pipe. A lock
 // file the user may not open is taken for another user's save under way:
 // it is waited for as a lock held, and past the wait the save is refused,
-// saying so (never that it may be removed). A save whose lock name stands
+// saying so and whose it is (never that it may be removed); a lock file of
+// one who may not write the file is no save's: the save is refused at once,
+// saying whose it is and that it may be removed. A save whose lock name stands
 // for something else (a folder, a link, a pipe) is refused, naming it,
 // rather than going on unlocked. The holder removes the lock file when
 // it lets go; the system lets go of the lock when the process ends, a crash
@@ -98,6 +116,7 @@ public:
         Taken,
         Busy,     // another save held it past the wait
         NoLock,   // the lock file cannot be made, opened or locked (fault() says why)
+        Stopped,  // the person stopped waiting (platform::waits())
     };
     SaveLock() = default;
     SaveLock(const SaveLock&) = delete;
@@ -105,12 +124,16 @@ public:
     ~SaveLock() { release(); }
     // Takes the lock of the file at `path` (the file behind a link), waiting
     // up to `wait` while another holds it; `waiting` is called once when it
-    // has to wait.
+    // has to wait. The wait goes through platform::waits(): begun with what
+    // it waits for (another save of the file, and whose lock file it is),
+    // kept a slice at a time so the window answers, ended on every path;
+    // Stopped when the person stops it.
     Outcome take(const std::string& path, std::chrono::milliseconds wait = kSaveLockWait,
                  const std::function<void()>& waiting = {});
     bool held() const { return fd_ >= 0; }
     void release();
-    // After NoLock: what stood in the way, in words for the user.
+    // After NoLock: what stood in the way, in words for the user. After
+    // Busy: whose lock file it is, in a sentence of its own ("" when gone).
     const std::string& fault() const { return fault_; }
 
 private:
@@ -121,6 +144,11 @@ private:
 
 // The save lock file of a file: ".<name>.save-lock" in the same folder.
 std::string saveLockFileOf(const std::string& path);
+
+// For tests: called when a save into the file itself (see
+// writeFileAtomically) has written the new bytes over the old ones, before
+// it cuts the file to their length; the file may be torn then.
+extern void (*whenWritingInPlace)(const std::string& path);
 
 // For tests: called when a lock file (SaveLock's or FileLock's) has been
 // made and given its group and mode, before it is linked to its name

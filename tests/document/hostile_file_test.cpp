@@ -17,6 +17,8 @@
 #include <grp.h>
 #include <iostream>
 #include <optional>
+#include <pwd.h>
+#include <random>
 #include <thread>
 #include <sched.h>
 #include <sys/file.h>
@@ -648,10 +650,12 @@ TEST_F(HostileFileTest, TheWorkedOutLinesOfLaterCopiesAreNotHeldWhileAFileIsRead
 
 // ---------------------------------------------------------------- saving
 
-// A user and their one group, whom a forked process of the test becomes.
+// A user, their own group and another group they belong to, whom a forked
+// process of the test becomes.
 struct User {
     uid_t uid;
     gid_t gid;
+    gid_t shared = static_cast<gid_t>(-1);   // (none)
 };
 
 // A forked process of the test, as `as` when given (as root), which may
@@ -665,7 +669,9 @@ public:
         pid_ = ::fork();
         if (pid_ == 0) {
             ::close(out[0]);
-            if (as && (::setgroups(1, &as->gid) != 0 || ::setgid(as->gid) != 0 || ::setuid(as->uid) != 0)) ::_exit(126);
+            const gid_t groups[] = {as ? as->gid : 0, as ? as->shared : 0};
+            const size_t count = as && as->shared != static_cast<gid_t>(-1) ? 2 : 1;
+            if (as && (::setgroups(count, groups) != 0 || ::setgid(as->gid) != 0 || ::setuid(as->uid) != 0)) ::_exit(126);
             std::string said;
             const int status = body(said);
             (void)!::write(out[1], said.data(), said.size());
@@ -1079,9 +1085,25 @@ TEST_F(HostileFileTest, ALockFileTheUserMayNotOpenIsWaitedForAndNeverCalledSafeT
         user);
     EXPECT_EQ(refused.finish(), 0) << refused.said;
     EXPECT_EQ(refused.said, ".a.X24.save-lock beside it, which keeps two saves of the file apart, belongs to a save of "
-                            "another user that may still be under way, and you may not open it (Permission denied): "
-                            "save under another name, or have it removed once no one is saving the file");
+                            "another user (root) that may still be under way, and you may not open it (Permission "
+                            "denied): save under another name, or have it removed once no one is saving the file");
     EXPECT_EQ(folderNames(), (std::vector<std::string>{".a.X24.save-lock", "a.X24"}));
+
+    // A lock file of one who may not write the file (the user's own 0644
+    // return) is no save's: the save is refused at once, saying whose it is
+    // and that it may be removed.
+    ASSERT_TRUE(planted());
+    ASSERT_EQ(::chown(lock.c_str(), 62003, 62003), 0);
+    ASSERT_EQ(::chmod(a.c_str(), 0644), 0);
+    const auto start = std::chrono::steady_clock::now();
+    Child atOnce([&](std::string& refusal) { return writeFileAtomically(a, "saved again", &refusal) ? 1 : 0; }, user);
+    EXPECT_EQ(atOnce.finish(), 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << "it waited";
+    EXPECT_EQ(atOnce.said, "Cannot save " + a + ": .a.X24.save-lock beside it, which keeps two saves of the file apart, "
+                           "is user 62003's, and you may not open it (Permission denied); user 62003 may not write "
+                           "a.X24, so no save holds it: you may remove it, or save under another name. It was left "
+                           "as it is.");
+    EXPECT_EQ(slurp(a), "saved");
 }
 
 TEST_F(HostileFileTest, AFailedSaveSaysWhy) {
@@ -1294,6 +1316,292 @@ TEST_F(HostileFileTest, AKillDuringASaveLoopLeavesTheOldOrTheNewFile) {
     ASSERT_TRUE(thisWorkBook->saveTaxFileLocal(a));
     EXPECT_EQ(folderNames(), std::vector<std::string>{"a.X24"});
     EXPECT_EQ(modeOf(a), 0600u);
+}
+
+// ---------------------------------------------------------------- saves by other users
+
+// Users of no name, as a system may have: alice and bob share a group,
+// carol belongs to none of theirs.
+constexpr gid_t kShared = 62100;
+constexpr User kAlice{62001, 62001, kShared}, kBob{62002, 62002, kShared}, kCarol{62003, 62003};
+
+// Who owns a file and whom it lets in.
+struct Access {
+    uid_t uid = 0;
+    gid_t gid = 0;
+    mode_t mode = 0;
+    std::optional<std::string> list, origin;
+    bool operator==(const Access&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const Access& a) {
+    return out << std::oct << a.mode << std::dec << " " << a.uid << ":" << a.gid << (a.list ? " with a list" : "")
+               << (a.origin ? " user.origin=" + *a.origin : "");
+}
+Access accessOf(const std::string& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) return {};
+    return {st.st_uid, st.st_gid, st.st_mode & 07777, attributeOf(path, "system.posix_acl_access"),
+            attributeOf(path, "user.origin")};
+}
+
+// A folder of the test's folder for one case, of this owner, group and mode.
+std::string caseFolder(const TempDir& tmp, const std::string& name, uid_t owner, gid_t group, mode_t mode) {
+    const std::string folder = tmp.file(name);
+    std::filesystem::create_directory(folder);
+    EXPECT_EQ(::chown(folder.c_str(), owner, group), 0);
+    EXPECT_EQ(::chmod(folder.c_str(), mode), 0);
+    return folder;
+}
+
+// A return file of alice's (or `owner`'s) at `path`, of this group and mode,
+// with a list when given and an attribute of its own.
+void plantReturn(const std::string& path, const std::string& bytes, uid_t owner, gid_t group, mode_t mode,
+                 const std::string& list = {}) {
+    spit(path, bytes);
+    ASSERT_EQ(::chown(path.c_str(), owner, group), 0);
+    ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+    ASSERT_EQ(::lsetxattr(path.c_str(), "user.origin", "alice", 5, 0), 0) << std::strerror(errno);
+    if (!list.empty()) ASSERT_EQ(::lsetxattr(path.c_str(), "system.posix_acl_access", list.data(), list.size(), 0), 0);
+}
+
+std::vector<std::string> namesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    for (auto& e : std::filesystem::directory_iterator(folder)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST_F(HostileFileTest, ASaveByAnyoneWhoMayWriteTheReturnKeepsItsOwnerGroupModeAndList) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root, to save as users of their own";
+    ASSERT_EQ(::chmod(tmp.path().c_str(), 0755), 0);
+    // alice and carol read and write, the owning group reads.
+    const std::string carolToo =
+        accessListBytes({{kOwner, 6}, {kNamedUser, 6, kCarol.uid}, {kOwningGroup, 4}, {kMask, 6}, {kOthers, 0}});
+    struct Case {
+        const char* what;
+        mode_t folderMode;
+        gid_t folderGroup;
+        gid_t group;   // the return's (alice owns it)
+        mode_t mode;
+        std::string list;
+        std::optional<User> as;   // (none: root)
+    };
+    const Case cases[] = {
+        {"alice's own return of her own group, in the group's setgid folder", 02775, kShared, kAlice.gid, 0640, "",
+         kAlice},
+        {"the same, the group's bits set", 02775, kShared, kAlice.gid, 0660, "", kAlice},
+        {"alice's return of the shared group, saved by bob", 02775, kShared, kShared, 0660, "", kBob},
+        {"the same in a folder of no group of theirs", 0777, 0, kShared, 0660, "", kBob},
+        {"alice's return whose list names carol, saved by carol", 0777, 0, kShared, 0640, carolToo, kCarol},
+        {"the same in the group's setgid folder", 02777, kShared, kShared, 0640, carolToo, kCarol},
+        {"alice's private return, saved by root", 0755, 0, kAlice.gid, 0600, "", std::nullopt},
+        {"alice's return she and her group read, saved by root", 0755, 0, kShared, 0640, "", std::nullopt},
+        {"alice's own return of a group she is not in", 0777, 0, 62200, 0640, "", kAlice},
+    };
+    for (size_t k = 0; k < std::size(cases); ++k) {
+        const Case& c = cases[k];
+        SCOPED_TRACE(c.what);
+        const std::string folder = caseFolder(tmp, "case" + std::to_string(k), 0, c.folderGroup, c.folderMode);
+        const std::string f = folder + "/a.X24";
+        plantReturn(f, std::string(4000, 'o'), kAlice.uid, c.group, c.mode, c.list);
+        const Access before = accessOf(f);
+        // The save, and the lock file it holds: of the file's group, or
+        // letting in no group at all.
+        Child saving(
+            [&](std::string& said) {
+                {
+                    SaveLock lock;
+                    struct stat st {};
+                    if (lock.take(f) != SaveLock::Outcome::Taken || ::stat(saveLockFileOf(f).c_str(), &st) != 0)
+                        return 2;
+                    if ((st.st_mode & 0070) != 0 && st.st_gid != before.gid) return 3;
+                }
+                return writeFileAtomically(f, "saved", &said) ? 0 : 1;
+            },
+            c.as);
+        EXPECT_EQ(saving.finish(), 0) << "1: refused; 2: no lock; 3: the lock file lets another group in: "
+                                      << saving.said;
+        EXPECT_EQ(slurp(f), "saved");
+        EXPECT_EQ(accessOf(f), before);
+        EXPECT_EQ(namesIn(folder), std::vector<std::string>{"a.X24"});
+    }
+}
+
+TEST_F(HostileFileTest, ASaveIntoTheFileCutShortLeavesTheNewReturnWholeBesideItAndSaysWhere) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root, to save as users of their own";
+    ASSERT_EQ(::chmod(tmp.path().c_str(), 0755), 0);
+    const std::string folder = caseFolder(tmp, "shared", 0, kShared, 02775), f = folder + "/a.X24";
+    const std::string old(8000, 'o'), bobs = "bob's return";
+    plantReturn(f, old, kAlice.uid, kShared, 0660);
+    const Access before = accessOf(f);
+
+    // Bob's save into alice's file is cut short with the new bytes over the
+    // old ones, not yet cut to their length.
+    Child cut(
+        [&](std::string&) {
+            whenWritingInPlace = [](const std::string&) { ::_exit(9); };
+            writeFileAtomically(f, bobs);
+            return 1;
+        },
+        kBob);
+    ASSERT_EQ(cut.finish(), 9);
+    EXPECT_EQ(slurp(f), bobs + old.substr(bobs.size())) << "torn, as a kill leaves it";
+    const std::optional<std::string> copy = leftWholeCopyOf(f);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(folderOf(*copy), folder);
+    EXPECT_TRUE(isSaveTemporaryOf("a.X24", lastComponent(*copy)) == false);
+    EXPECT_EQ(slurp(*copy), bobs);
+    // Alice, whose file it is, may read the copy.
+    Child reads([&](std::string& said) { return readWholeFile(*copy, &said) == bobs ? 0 : 1; }, kAlice);
+    EXPECT_EQ(reads.finish(), 0) << reads.said;
+
+    // The next save, anyone's, is refused and says where the whole return
+    // is; the cleanup of a save's leftovers leaves it.
+    for (const User& as : {kAlice, kBob}) {
+        Child next([&](std::string& refusal) { return writeFileAtomically(f, "another", &refusal) ? 1 : 0; }, as);
+        EXPECT_EQ(next.finish(), 0);
+        EXPECT_EQ(next.said, "Cannot save " + f + ": a save of it by user 62002 was cut short while it wrote the "
+                             "file, which may hold only part of a return; the whole return that save wrote is kept in " +
+                             *copy + ". Open that copy and save it under a name of your own, or over this file, which "
+                             "then removes the copy (or remove the copy yourself once you have what you need). It "
+                             "was left as it is.");
+        EXPECT_EQ(slurp(*copy), bobs);
+    }
+    // The copy's return saved over the file lands, and the copy goes.
+    Child saves([&](std::string& refusal) { return writeFileAtomically(f, bobs, &refusal) ? 0 : 1; }, kAlice);
+    EXPECT_EQ(saves.finish(), 0) << saves.said;
+    EXPECT_EQ(slurp(f), bobs);
+    EXPECT_EQ(leftWholeCopyOf(f), std::nullopt);
+    EXPECT_EQ(accessOf(f), before);
+    EXPECT_EQ(namesIn(folder), std::vector<std::string>{"a.X24"});
+
+    // A "copy" of carol's, who may not write the file (her groups, unknown
+    // to the system, would not let her: alice's return is 0640 now), is no
+    // save's: it holds off no save and is not named.
+    ASSERT_EQ(::chmod(f.c_str(), 0640), 0);
+    const std::string planted = folder + "/.a.X24.t1whole-Ab12Cd";
+    spit(planted, "carol's");
+    ASSERT_EQ(::chown(planted.c_str(), kCarol.uid, kCarol.gid), 0);
+    EXPECT_EQ(leftWholeCopyOf(f), std::nullopt);
+    Child after([&](std::string& refusal) { return writeFileAtomically(f, "alice's", &refusal) ? 0 : 1; }, kAlice);
+    EXPECT_EQ(after.finish(), 0) << after.said;
+    EXPECT_EQ(slurp(f), "alice's");
+    EXPECT_EQ(slurp(planted), "carol's");
+}
+
+TEST_F(HostileFileTest, TwoUsersOfOneGroupSaveASharedReturnInTurnAndAKillLosesNothing) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root, to save as users of their own";
+    ASSERT_EQ(::chmod(tmp.path().c_str(), 0755), 0);
+    const std::string folder = caseFolder(tmp, "shared", 0, kShared, 02775), f = folder + "/a.X24";
+    plantReturn(f, "the first return", kAlice.uid, kShared, 0660);
+    const Access before = accessOf(f);
+
+    // Hundreds of saves in turn, each over what the one before wrote: alice
+    // renames a new file over hers, bob writes into it.
+    std::string last = slurp(f);
+    for (int k = 0; k < 200; ++k) {
+        const std::string mine = "save " + std::to_string(k) + " " + std::string(static_cast<size_t>(k * 37 % 900), 'x');
+        Child saving(
+            [&](std::string& refusal) {
+                const SaveCheck unchanged = [&] { return slurp(f) == last ? std::string() : std::string("changed"); };
+                return writeFileAtomically(f, mine, &refusal, unchanged) ? 0 : 1;
+            },
+            k % 2 ? kBob : kAlice);
+        ASSERT_EQ(saving.finish(), 0) << "save " << k << ": " << saving.said;
+        ASSERT_EQ(slurp(f), mine);
+        ASSERT_EQ(accessOf(f), before) << "save " << k;
+        last = mine;
+    }
+
+    // Saves of two versions, large enough to take a while, killed at random
+    // moments: the file is one of them whole, or a copy beside it that the
+    // program names is.
+    const std::string first(300 * 1024, 'a'), second(200 * 1024, 'b');
+    std::mt19937 random(20240430);
+    int named = 0;
+    for (int round = 0; round < 60; ++round) {
+        {
+            Child saving(
+                [&](std::string&) {
+                    for (int i = 0;; ++i) writeFileAtomically(f, i % 2 ? first : second);
+                    return 0;
+                },
+                round % 4 ? kBob : kAlice);   // (bob's saves write into the file)
+            std::this_thread::sleep_for(std::chrono::microseconds(2000 + random() % 60000));
+        }   // killed
+        const std::string now = slurp(f);
+        const std::optional<std::string> copy = leftWholeCopyOf(f);
+        if (!copy) {
+            EXPECT_TRUE(now == first || now == second || now == last)
+                << "round " << round << ": torn (" << now.size() << " bytes) and no copy named";
+        } else {
+            const std::string held = slurp(*copy);
+            EXPECT_TRUE(held == first || held == second) << "round " << round;
+            ++named;
+            // Its return saved over the file, as the person is told to.
+            Child settle([&](std::string& refusal) { return writeFileAtomically(f, held, &refusal) ? 0 : 1; }, kAlice);
+            ASSERT_EQ(settle.finish(), 0) << settle.said;
+        }
+        EXPECT_EQ(accessOf(f), before) << "round " << round;
+    }
+    std::cout << "(" << named << " of 60 kills left a copy beside the file)\n";
+    // The next saves of each find what the kills left and remove their own.
+    for (const User& as : {kAlice, kBob}) {
+        Child saving([&](std::string& refusal) { return writeFileAtomically(f, "at last", &refusal) ? 0 : 1; }, as);
+        EXPECT_EQ(saving.finish(), 0) << saving.said;
+    }
+    EXPECT_EQ(namesIn(folder), std::vector<std::string>{"a.X24"});
+    EXPECT_EQ(accessOf(f), before);
+}
+
+TEST_F(HostileFileTest, ASaveWaitingForAnotherLetsTheWindowAnswerSaysWhoseLockItIsAndMayBeStopped) {
+    const std::string a = tmp.file("a.X24");
+    spit(a, "theirs");
+    passwd* me = ::getpwuid(::geteuid());
+    const std::string mine = me ? me->pw_name : "user " + std::to_string(::geteuid());
+    const std::string waitsFor =
+        "Waiting for another save of a.X24 to end (its lock file, .a.X24.save-lock, is " + mine + "'s)...";
+    auto other = std::make_unique<SaveLock>();
+    ASSERT_EQ(other->take(a), SaveLock::Outcome::Taken);
+
+    // The person stops waiting: the file is left as it is, the return unsaved.
+    ui->stopWaitingAfter = 5;
+    set("ID", "first_name", "Anne");
+    thisWorkBook->saved = false;
+    EXPECT_FALSE(thisWorkBook->saveTaxFileLocal(a));
+    EXPECT_EQ(ui->lastAlertBody(), "Failed to save file.\n\n" + a +
+                                       " was not saved, since you stopped waiting for another save of it to end: it "
+                                       "was left as it is, and nothing was lost. Your changes are kept, not yet saved.");
+    EXPECT_FALSE(thisWorkBook->saved);
+    EXPECT_EQ(ui->waitsBegun, std::vector<std::string>{waitsFor});
+    EXPECT_EQ(ui->waitSlices, 6);   // five kept, the sixth stopped
+    EXPECT_EQ(ui->waitsEnded, 1);
+    EXPECT_EQ(slurp(a), "theirs");
+
+    // The other save ends while this one waits: it lands.
+    ui->stopWaitingAfter = -1;
+    std::thread ends([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        other.reset();
+    });
+    std::string refusal;
+    EXPECT_TRUE(writeFileAtomically(a, "mine", &refusal)) << refusal;
+    ends.join();
+    EXPECT_EQ(slurp(a), "mine");
+    EXPECT_EQ(ui->waitsBegun.size(), 2u);
+    EXPECT_EQ(ui->waitsEnded, 2);
+
+    // Past its time: refused, saying whose lock file it is.
+    other = std::make_unique<SaveLock>();
+    ASSERT_EQ(other->take(a), SaveLock::Outcome::Taken);
+    SaveLock late;
+    EXPECT_EQ(late.take(a, std::chrono::milliseconds(100)), SaveLock::Outcome::Busy);
+    EXPECT_EQ(late.fault(), "Its lock file, .a.X24.save-lock, is " + mine + "'s.");
+    EXPECT_EQ(ui->waitsEnded, 3);
+    // No wait without another save.
+    other.reset();
+    EXPECT_EQ(late.take(a), SaveLock::Outcome::Taken);
+    EXPECT_EQ(ui->waitsBegun.size(), 3u);
 }
 
 } // namespace

@@ -589,8 +589,8 @@ TEST(Executable, EightOverlappingSavesLoseNothingWhateverStandsAtTheLockName) {
         {"is a pipe", [](const std::string& lock) { ASSERT_EQ(::mkfifo(lock.c_str(), 0600), 0); }, Type::fifo},
         // Another user's save may hold it: each save waits (20 seconds),
         // then is refused, and is not told to remove it.
-        {"belongs to a save of another user that may still be under way, and you may not open it (Permission "
-         "denied): save under another name, or have it removed once no one is saving the file",
+        {"belongs to a save of another user (root) that may still be under way, and you may not open it "
+         "(Permission denied): save under another name, or have it removed once no one is saving the file",
          [](const std::string& lock) {
              std::ofstream(lock) << "";
              ::chmod(lock.c_str(), 0);
