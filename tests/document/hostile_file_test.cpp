@@ -1497,21 +1497,49 @@ TEST_F(HostileFileTest, TwoUsersOfOneGroupSaveASharedReturnInTurnAndAKillLosesNo
     const Access before = accessOf(f);
 
     // Hundreds of saves in turn, each over what the one before wrote: alice
-    // renames a new file over hers, bob writes into it.
-    std::string last = slurp(f);
-    for (int k = 0; k < 200; ++k) {
-        const std::string mine = "save " + std::to_string(k) + " " + std::string(static_cast<size_t>(k * 37 % 900), 'x');
-        Child saving(
-            [&](std::string& refusal) {
-                const SaveCheck unchanged = [&] { return slurp(f) == last ? std::string() : std::string("changed"); };
-                return writeFileAtomically(f, mine, &refusal, unchanged) ? 0 : 1;
+    // renames a new file over hers, bob writes into it. Each user is one
+    // process, told by a pipe which save to make.
+    auto version = [](int k) {
+        return "save " + std::to_string(k) + " " + std::string(static_cast<size_t>(k * 37 % 900), 'x');
+    };
+    const std::string start = slurp(f);
+    int go[2][2], done[2][2];
+    for (int u = 0; u < 2; ++u) ASSERT_TRUE(::pipe(go[u]) == 0 && ::pipe(done[u]) == 0);
+    std::vector<std::unique_ptr<Child>> users;
+    for (int u = 0; u < 2; ++u)
+        users.push_back(std::make_unique<Child>(
+            [&, u](std::string& said) {
+                for (int k = 0; ::read(go[u][0], &k, sizeof k) == sizeof k && k >= 0;) {
+                    const std::string before = k == 0 ? start : version(k - 1), mine = version(k);
+                    const SaveCheck unchanged = [&] {
+                        return slurp(f) == before ? std::string() : "changed since save " + std::to_string(k - 1);
+                    };
+                    std::string refusal;
+                    const char saved = writeFileAtomically(f, mine, &refusal, unchanged) ? 1 : 0;
+                    if (!saved) said += refusal + "\n";
+                    if (::write(done[u][1], &saved, 1) != 1) return 1;
+                }
+                return 0;
             },
-            k % 2 ? kBob : kAlice);
-        ASSERT_EQ(saving.finish(), 0) << "save " << k << ": " << saving.said;
-        ASSERT_EQ(slurp(f), mine);
+            u ? kBob : kAlice));
+    for (int k = 0; k < 300; ++k) {
+        const int u = k % 2;
+        char saved = 0;
+        ASSERT_TRUE(::write(go[u][1], &k, sizeof k) == sizeof k && ::read(done[u][0], &saved, 1) == 1);
+        ASSERT_EQ(saved, 1) << "save " << k << " was refused";
+        ASSERT_EQ(slurp(f), version(k)) << "save " << k;
         ASSERT_EQ(accessOf(f), before) << "save " << k;
-        last = mine;
     }
+    for (int u = 0; u < 2; ++u) {
+        const int stop = -1;
+        ASSERT_EQ(::write(go[u][1], &stop, sizeof stop), static_cast<ssize_t>(sizeof stop));
+        EXPECT_EQ(users[u]->finish(), 0) << users[u]->said;
+        for (int* p : {go[u], done[u]}) {
+            ::close(p[0]);
+            ::close(p[1]);
+        }
+    }
+    const std::string last = version(299);
 
     // Saves of two versions, large enough to take a while, killed at random
     // moments: the file is one of them whole, or a copy beside it that the
