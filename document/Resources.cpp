@@ -859,6 +859,10 @@ LockTaken lockAt(const std::string& lock, std::chrono::steady_clock::time_point 
     using Clock = std::chrono::steady_clock;
     LockWait wait(lock, kind, waiting);
     int err = 0;
+    // Whether the owner of a lock file this user may not open may write the
+    // file, asked once for each owner met (their groups may take a while).
+    uid_t ownerSeen = static_cast<uid_t>(-1);
+    bool ownerMayWrite = true;
     // The lock file may be removed by the holder between our open and our
     // lock: the lock then holds a file no one else finds, and is taken again.
     for (int tries = 0; tries < 8 || Clock::now() < until; ++tries) {
@@ -873,8 +877,13 @@ LockTaken lockAt(const std::string& lock, std::chrono::steady_clock::time_point 
             // folder there is no save's, and neither is a file of one who
             // may not write the file: no save of theirs would hold it.)
             struct stat st {};
-            if (err == EACCES && Clock::now() < until && ::lstat(lock.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
-                ownerOf(lock, kind.file).mayWrite) {
+            const bool anotherUsers =
+                err == EACCES && Clock::now() < until && ::lstat(lock.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+            if (anotherUsers && st.st_uid != ownerSeen) {
+                ownerSeen = st.st_uid;
+                ownerMayWrite = ownerOf(lock, kind.file).mayWrite;
+            }
+            if (anotherUsers && ownerMayWrite) {
                 if (!wait.slice(true)) return {-1, Locked::Stopped, 0};
                 continue;
             }

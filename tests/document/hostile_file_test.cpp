@@ -1079,14 +1079,16 @@ TEST_F(HostileFileTest, ALockFileTheUserMayNotOpenIsWaitedForAndNeverCalledSafeT
             SaveLock held;
             int waited = 0;
             const SaveLock::Outcome got = held.take(a, std::chrono::milliseconds(300), [&] { ++waited; });
-            fault = held.fault();
+            fault = held.fault() + "\n" + (ui->waitsBegun.empty() ? "" : ui->waitsBegun.back());
             return got == SaveLock::Outcome::NoLock && waited == 1 ? 0 : 1;
         },
         user);
     EXPECT_EQ(refused.finish(), 0) << refused.said;
     EXPECT_EQ(refused.said, ".a.X24.save-lock beside it, which keeps two saves of the file apart, belongs to a save of "
                             "another user (root) that may still be under way, and you may not open it (Permission "
-                            "denied): save under another name, or have it removed once no one is saving the file");
+                            "denied): save under another name, or have it removed once no one is saving the file\n"
+                            "Waiting for another save of a.X24 to end (its lock file, .a.X24.save-lock, is root's, "
+                            "and you may not open it)...");
     EXPECT_EQ(folderNames(), (std::vector<std::string>{".a.X24.save-lock", "a.X24"}));
 
     // A lock file of one who may not write the file (the user's own 0644
