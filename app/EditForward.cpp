@@ -96,12 +96,17 @@ void EditForward::pageLoading() {
     accepting_ = false;
     typed_ = false;
     swallow_ = false;
+    puttingBack_ = false;
 }
 
 void EditForward::pageReady() { accepting_ = true; }
 
 void EditForward::eventInput(const std::string& name, const std::string& value) {
     if (!accepting_) return;
+    // The input took the focus back before the stored value was put back
+    // (the alert closed, a click elsewhere): it still shows the refused
+    // text, which is no new entry; its blur is not refused a second time.
+    if (puttingBack_ && name == refusedName_ && value == refusedText_) return;
     typed_ = true;
     typedName_ = name;
     typedText_ = value;
@@ -183,6 +188,14 @@ bool EditForward::processEvent(const std::string& name, const std::string& value
         refusedArmed_ = true;
         refusedName_ = name;
         refusedText_ = value;
+        puttingBack_ = true;
+        // What the page sent before it ran the put-back waits in the gate
+        // ahead of this, when the model is busy.
+        view_->whenPageCaughtUp([alive = std::weak_ptr<int>(alive_), this, n = ++refusals_] {
+            Gate::run([alive, this, n] {
+                if (!alive.expired() && n == refusals_) puttingBack_ = false;
+            });
+        });
         timer_->start();
     }
     return false;

@@ -11,6 +11,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+#include <memory>
 #include <string>
 
 class QTimer;
@@ -111,6 +113,12 @@ private:
     // page loses the focus to the alert) must not refuse it a second time.
     bool refusedArmed_ = false;
     std::string refusedName_, refusedText_;
+    // Until the page shows the stored value again, a report of the refused
+    // text is the page as it was (its input taking the focus back when the
+    // alert closed), not the person typing it anew.
+    bool puttingBack_ = false;
+    int refusals_ = 0;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 
     void bookkeeping(t1::FieldData& f, const std::string& old);
     // The page shows the stored value of the input again.

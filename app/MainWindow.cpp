@@ -142,6 +142,7 @@ MainWindow::MainWindow(QtServices& services, Options options) : services_(servic
 
     services_.alerts.parent = this;
     services_.panels.parent = this;
+    services_.waits.parent = this;
     services_.status.label = ew.infoBox;
     services_.install(edit_, navigate_);
     chart_ = new ViewChart(chartPanel, this);

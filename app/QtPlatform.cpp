@@ -5,6 +5,9 @@
 
 #include <QDate>
 #include <QDesktopServices>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -18,11 +21,13 @@
 #include <QSettings>
 #include <QTimer>
 #include <QUrl>
+#include <QVBoxLayout>
 
 #include <syslog.h>
 
 #include <chrono>
 #include <memory>
+#include <optional>
 
 namespace t1app {
 
@@ -234,6 +239,84 @@ void QtHttp::cancel(const std::string& url) {
         if (to == url && w) w->cancel();
 }
 
+// ---------------------------------------------------------------- waits
+
+struct QtWaits::State {
+    QPointer<QDialog> sheet;
+    std::unique_ptr<Gate::Busy> busy;
+    QEventLoop* loop = nullptr;
+    bool stopped = false;
+    int depth = 0;
+
+    void stop() {
+        stopped = true;
+        if (loop) loop->quit();
+    }
+};
+
+QtWaits::QtWaits() : state_(std::make_unique<State>()) {}
+
+QtWaits::~QtWaits() { delete state_->sheet; }
+
+QDialog* QtWaits::sheet() const { return state_->sheet; }
+
+void QtWaits::begin(const std::string& what) {
+    State& s = *state_;
+    if (s.depth++ > 0) return;   // one wait at a time: an inner one adds nothing
+    s.stopped = false;
+    // The model stays busy until the wait is over: what arrives meanwhile
+    // waits for it, as it does during an alert.
+    s.busy = std::make_unique<Gate::Busy>();
+    QString w = QString::fromStdString(what).trimmed();
+    while (w.endsWith(QLatin1Char('.'))) w.chop(1);
+    auto* sheet = new QDialog(parent);
+    sheet->setObjectName(QStringLiteral("waitSheet"));
+    // (The title is the words before any in brackets.)
+    sheet->setWindowTitle(QStringLiteral("Waiting for %1").arg(w.section(QStringLiteral(" ("), 0, 0)));
+    sheet->setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
+    auto* lay = new QVBoxLayout(sheet);
+    auto* label = new QLabel(sheet);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setMinimumWidth(420);
+    label->setText(QStringLiteral("Waiting for %1.\n\nStop waiting ends the wait: the save is not made, the file "
+                                  "is left as it is and your changes stay here, unsaved.")
+                       .arg(w));
+    lay->addWidget(label);
+    auto* buttons = new QDialogButtonBox(sheet);
+    QPushButton* stop = buttons->addButton(QStringLiteral("Stop waiting"), QDialogButtonBox::RejectRole);
+    stop->setObjectName(QStringLiteral("stopWaiting"));
+    lay->addWidget(buttons);
+    // The button, Escape and the sheet's close all stop the wait.
+    QObject::connect(sheet, &QDialog::rejected, sheet, [this] { state_->stop(); });
+    QObject::connect(buttons, &QDialogButtonBox::rejected, sheet, &QDialog::reject);
+    s.sheet = sheet;
+    sheet->show();
+}
+
+bool QtWaits::keepWaiting(std::chrono::milliseconds slice) {
+    State& s = *state_;
+    if (s.stopped) return false;
+    // A slice asked for outside a wait still holds the model.
+    std::optional<Gate::Busy> busy;
+    if (!s.busy) busy.emplace();
+    // The window repaints and answers for the slice; the button ends it at once.
+    QEventLoop loop;
+    QEventLoop* outer = s.loop;
+    s.loop = &loop;
+    QTimer::singleShot(slice, &loop, &QEventLoop::quit);
+    loop.exec();
+    s.loop = outer;
+    return !s.stopped;
+}
+
+void QtWaits::end() {
+    State& s = *state_;
+    if (s.depth == 0 || --s.depth > 0) return;
+    delete s.sheet;
+    s.busy.reset();
+}
+
 // ---------------------------------------------------------------- install
 
 void QtServices::install(platform::FormViewHooks* formView, platform::NavigatorHooks* navigator) {
@@ -246,6 +329,7 @@ void QtServices::install(platform::FormViewHooks* formView, platform::NavigatorH
     s.defaults = &defaults;
     s.log = &log;
     s.http = &http;
+    s.waits = &waits;
     s.formView = formView;
     s.navigator = navigator;
     platform::install(s);

@@ -11,9 +11,11 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+class QDialog;
 class QLabel;
 class QNetworkAccessManager;
 class QSslConfiguration;
@@ -126,6 +128,29 @@ private:
     std::vector<std::pair<std::string, QPointer<WatchedReply>>> inFlight_;
 };
 
+// A wait of the core (a save waiting for another save's lock) as a sheet
+// over the window: its title and text say what the save waits for, and its
+// button "Stop waiting" ends the wait (the save is then refused, the
+// changes kept). Meanwhile the event loop runs, so the window repaints and
+// answers; the sheet holds off the window's input, and the model is marked
+// busy for the whole wait, so page events, network replies and timers that
+// arrive are delivered once it has returned, as with an alert.
+class QtWaits final : public platform::Waits {
+public:
+    QtWaits();
+    ~QtWaits() override;
+    void begin(const std::string& what) override;
+    bool keepWaiting(std::chrono::milliseconds slice) override;
+    void end() override;
+    QPointer<QWidget> parent;
+    // The sheet while a wait is on (tests press its button).
+    QDialog* sheet() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
 // All of them, installed together.
 struct QtServices {
     QtAlerts alerts;
@@ -136,6 +161,7 @@ struct QtServices {
     QtDefaults defaults;
     QtSysLog log;
     QtHttp http;
+    QtWaits waits;
     // Installs them; hooks of the views are added by the views.
     void install(platform::FormViewHooks* formView, platform::NavigatorHooks* navigator);
 };

@@ -564,6 +564,14 @@ void ViewEdit::flushPatch() {
                          QWebEngineScript::ApplicationWorld);
 }
 
+void ViewEdit::whenPageCaughtUp(std::function<void()> done) {
+    // Scripts sent to one world of the page run in the order they were sent.
+    page_->runJavaScript(QStringLiteral("true"), QWebEngineScript::ApplicationWorld,
+                         [done = std::move(done)](const QVariant& v) {
+                             if (v.isValid()) done();
+                         });
+}
+
 void ViewEdit::runPageFunction(const QString& fn) {
     flushPatch();
     page_->runJavaScript(QStringLiteral("if (typeof %1 === 'function') %1();").arg(fn), QWebEngineScript::MainWorld);

@@ -94,6 +94,10 @@ public:
     void runPageFunction(const QString& fn, const std::string& arg);
     // Sends what changed on the page since the last refresh.
     void flushPatch();
+    // Calls `done` once the page has run everything sent to it so far (the
+    // last patch applied): what it reports after that, it reports of the
+    // page as the patch left it. Not called when the page goes first.
+    void whenPageCaughtUp(std::function<void()> done);
     PageMirror& mirror() { return mirror_; }
     EditForward& editForward() { return forward_; }
     // The user typed into (or chose in) the elements of that name.

@@ -838,11 +838,12 @@ private:
     std::string text(bool mayNotOpen) const {
         const std::string name = lastComponent(kind_.file.empty() ? lock_ : kind_.file);
         const LockOwner owner = ownerOf(lock_, kind_.file);
-        std::string says = "Waiting for another save of " + name + " to end";
+        // (Words that follow "Waiting for", as the window puts them.)
+        std::string says = "another save of " + name + " to end";
         if (!owner.name.empty())
             says += " (its lock file, " + lastComponent(lock_) + ", is " + owner.name + "'s" +
                     (mayNotOpen ? ", and you may not open it" : "") + ")";
-        return says + "...";
+        return says;
     }
     std::string lock_;
     const LockFileKind& kind_;

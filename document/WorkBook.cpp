@@ -242,17 +242,37 @@ bool WorkBook::saveXMLFile() {
     path = savedName(*path, "X24");
     if (!path) return false;
     rememberFolderOf(*path);
+    // A save for ReFILE writes each return marked ready, its change record
+    // started afresh.
+    struct Marks {
+        std::string ready, record;
+    };
+    std::vector<Marks> before;
+    const bool wasSaved = saved;
     if (ReFile) {
         ReFile = false;
         for (int r = 0; r < session().taxpayerNumber; ++r) {
+            Taxpayer* tp = taxpayerAt(r);
+            before.push_back({getFieldValue("ReFile", "ID", 0, r).str(), tp ? tp->ReFileXML : std::string()});
             setFieldValue("Ready", "ReFile", "ID", 0, r);
-            if (Taxpayer* tp = taxpayerAt(r)) tp->ReFileXML.clear();
+            if (tp) tp->ReFileXML.clear();
         }
     }
-    bool ok = saveTaxFileLocal(*path);
+    // The document takes the new name only once the file is written: a save
+    // that failed (its message shown) leaves the title, Save and the Quit
+    // question on the file that was open, and the returns as they were.
+    if (!saveTaxFileLocal(*path)) {
+        for (size_t r = 0; r < before.size(); ++r) {
+            const int ret = static_cast<int>(r);
+            setFieldValue(before[r].ready, "ReFile", "ID", 0, ret);
+            if (Taxpayer* tp = taxpayerAt(ret)) tp->ReFileXML = before[r].record;
+        }
+        saved = wasSaved;
+        return false;
+    }
     changeFileName(*path);
     taxFileSaved = true;
-    return ok;
+    return true;
 }
 
 bool WorkBook::saveTaxFileLocal(const std::string& path) { return writeXML(path); }

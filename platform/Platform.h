@@ -108,7 +108,9 @@ public:
 class Waits {
 public:
     virtual ~Waits() = default;
-    // The wait begins; `what` says what it waits for, in words for the person.
+    // The wait begins; `what` says what it waits for, in words for the
+    // person that follow "Waiting for" ("another save of a.X24 to end",
+    // perhaps with more in brackets after it).
     virtual void begin(const std::string& what) { (void)what; }
     // Called every little while until the wait ends: lets the window answer
     // for about `slice` (the default sleeps it); false once the person chose

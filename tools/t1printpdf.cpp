@@ -3,8 +3,10 @@
 // --open, --couple), then prints one return for mailing, as the desktop's
 // File > Print for CRA does with that return chosen, and writes the joined
 // PDF to FILE: the taxpayer's, or the spouse's for FILE.pdf@2 ("@1" names
-// the taxpayer's, so a file whose own name ends in "@2" is FILE@2@1).
-// Messages the print would show go to standard error.
+// the taxpayer's, so a file whose own name ends in "@2" is FILE@2@1). FILE
+// is written as the desktop writes a printed return (savePrintedPdf): a new
+// one for its owner only, a file the user may not write refused, with the
+// reason and status 2. Messages the print would show go to standard error.
 #include "forms/FormsState.h"
 #include "model/Accessors.h"
 #include "model/Globals.h"
@@ -17,10 +19,6 @@
 #include "tools/Driver.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 
 #include <cstdio>
 #include <filesystem>
@@ -143,14 +141,10 @@ int main(int argc, char** argv) {
         if (!ok) {
             std::fprintf(stderr, "%s\n", run.message().toStdString().c_str());
             status = 2;
-        } else {
-            QFile in(run.pdf());
-            QSaveFile outFile(QString::fromStdString(target));
-            if (!in.open(QIODevice::ReadOnly) || !outFile.open(QIODevice::WriteOnly) ||
-                outFile.write(in.readAll()) < 0 || !outFile.commit()) {
-                std::fprintf(stderr, "Cannot write %s\n", target.c_str());
-                status = 2;
-            }
+        } else if (std::string message; !t1print::savePrintedPdf(run.pdf(), target, message)) {
+            // Written as the desktop writes it; a refusal says why.
+            std::fprintf(stderr, "%s\n", message.c_str());
+            status = 2;
         }
         app.quit();
     });

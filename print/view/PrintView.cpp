@@ -5,6 +5,7 @@
 #include "app/SafePage.h"
 #include "app/ShellState.h"
 #include "app/ViewEdit.h"
+#include "document/Resources.h"
 #include "forms/FormsState.h"
 #include "model/FieldData.h"
 #include "model/FormBase.h"
@@ -413,9 +414,8 @@ void toPrinter(QWidget* parent, const QString& pdf) {
     dialog.setWindowTitle(QStringLiteral("Print"));
     if (dialog.exec() != QDialog::Accepted) return;
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
-        const QString target = printer.outputFileName();
-        QFile::remove(target);
-        if (!QFile::copy(pdf, target)) t1::MsgBox("Cannot save the printed return as " + target.toStdString() + ".");
+        std::string message;
+        if (!savePrintedPdf(pdf, printer.outputFileName().toStdString(), message)) t1::MsgBox(message);
         return;
     }
     QPdfDocument doc;
@@ -441,6 +441,26 @@ void toPrinter(QWidget* parent, const QString& pdf) {
 }
 
 } // namespace
+
+bool savePrintedPdf(const QString& pdf, const std::string& target, std::string& message) {
+    QFile in(pdf);
+    if (!in.open(QIODevice::ReadOnly)) {
+        message = "The printed pages could not be read: " + in.errorString().toStdString();
+        return false;
+    }
+    const QByteArray bytes = in.readAll();
+    if (bytes.isEmpty()) {
+        message = "The printed pages could not be read.";
+        return false;
+    }
+    std::string refusal;
+    if (!t1::writeFileAtomically(target, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())),
+                                 &refusal)) {
+        message = t1::failedToSave(refusal);
+        return false;
+    }
+    return true;
+}
 
 PrintHandOff& printHandOff() {
     static PrintHandOff handOff = toPrinter;

@@ -102,6 +102,15 @@ private:
     QString pdf_, message_;
 };
 
+// Writes a finished run's PDF (which holds the person's name, SIN and every
+// amount) to `target` as the return file is written: whole, under the
+// file's save lock, a new file readable by its owner only, a file replaced
+// keeping its mode, group and access control list, and a file the person
+// may not write (or that is no regular file) refused and left as it is
+// (t1::writeFileAtomically). The desktop's print to a PDF file and t1calc
+// --print both end here. False with the message that says why.
+bool savePrintedPdf(const QString& pdf, const std::string& target, std::string& message);
+
 // Registers the "print" command's handler with the shell.
 void registerPrintView();
 

@@ -29,6 +29,7 @@
 #include "review/view/ReviewWindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDialog>
@@ -39,12 +40,20 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QPointer>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <cmath>
 
@@ -275,6 +284,144 @@ TEST_F(Commands, FileCommandsOnANewAndOnAChangedReturn) {
     run(&MenuCommands::mnuFileCarryForward_Click);
     EXPECT_EQ(panelsAsked.size(), asked + 1);
     EXPECT_EQ(panelsAsked.back(), "open:Carry Forward");
+}
+
+// A wait of the core (a save waiting for another save's lock) is a sheet
+// over the window that says what it waits for: the window repaints and its
+// timers run meanwhile, what would touch the model waits for the wait's
+// end, and "Stop waiting" ends it at once.
+TEST_F(Commands, AWaitSaysWhatItWaitsForKeepsTheWindowAnsweringAndEndsWhenStopped) {
+    int paints = 0, ticks = 0;
+    struct Paints final : QObject {
+        int* n;
+        explicit Paints(int* count) : n(count) {}
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) ++*n;
+            return false;
+        }
+    } painted(&paints);
+    QWidget* central = h.window().centralWidget();
+    central->installEventFilter(&painted);
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        ++ticks;
+        central->update();
+    });
+    tick.start(20);
+    bool queuedRan = false;
+    QPointer<QDialog> shown;
+    Gate::run([&] {
+        platform::Waits& waits = platform::waits();
+        waits.begin("another save of a.X24 to end");
+        shown = h.services().waits.sheet();
+        ASSERT_TRUE(shown);
+        EXPECT_TRUE(shown->isVisible());
+        EXPECT_EQ(shown->parentWidget(), &h.window());
+        EXPECT_EQ(shown->windowModality(), Qt::WindowModal);
+        EXPECT_EQ(shown->windowTitle().toStdString(), "Waiting for another save of a.X24 to end");
+        QLabel* text = shown->findChild<QLabel*>();
+        ASSERT_NE(text, nullptr);
+        EXPECT_TRUE(text->text().startsWith(QStringLiteral("Waiting for another save of a.X24 to end.")))
+            << text->text().toStdString();
+        QPushButton* stop = shown->findChild<QPushButton*>(QStringLiteral("stopWaiting"));
+        ASSERT_NE(stop, nullptr);
+        EXPECT_EQ(stop->text().toStdString(), "Stop waiting");
+        // What would touch the model meanwhile waits for the wait to end.
+        Gate::run([&] { queuedRan = true; });
+        int slices = 0;
+        while (waits.keepWaiting(std::chrono::milliseconds(50)) && slices < 400) {
+            ++slices;
+            EXPECT_EQ(QApplication::activeModalWidget(), shown.data());
+            if (slices == 8) stop->click();
+        }
+        EXPECT_EQ(slices, 8) << "Stop waiting ends the wait at once";
+        EXPECT_FALSE(waits.keepWaiting(std::chrono::milliseconds(50)));
+        EXPECT_FALSE(queuedRan);
+        waits.end();
+        EXPECT_FALSE(shown) << "the sheet goes with the wait";
+    });
+    tick.stop();
+    central->removeEventFilter(&painted);
+    h.settle();
+    EXPECT_TRUE(queuedRan);
+    EXPECT_GE(ticks, 10);
+    EXPECT_GE(paints, 5);
+    // Escape (or closing the sheet) stops a wait too; a new wait starts
+    // afresh.
+    Gate::run([&] {
+        platform::Waits& waits = platform::waits();
+        waits.begin("another save of b.X24 to end");
+        ASSERT_TRUE(h.services().waits.sheet());
+        EXPECT_TRUE(waits.keepWaiting(std::chrono::milliseconds(10)));
+        h.services().waits.sheet()->reject();
+        EXPECT_FALSE(waits.keepWaiting(std::chrono::milliseconds(10)));
+        waits.end();
+        EXPECT_EQ(h.services().waits.sheet(), nullptr);
+    });
+}
+
+// File > Save while another save holds the file's save lock: the window
+// answers and shows the wait, and Stop waiting leaves the file as it was
+// and the return unsaved with its changes. (The save waits through the
+// platform's waits; a build whose save still sleeps through the wait is
+// told apart and the case skipped.)
+TEST_F(Commands, ASaveWaitingForAnotherSaveCanBeStoppedAndKeepsTheChanges) {
+    enter("T1", "line12800", "700");
+    panelAnswers = {path("a.X24")};
+    run(&MenuCommands::mnuFileSave_Click);
+    ASSERT_TRUE(thisWorkBook->saved);
+    auto fileText = [&] {
+        QFile f(dir.filePath("a.X24"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string();
+    };
+    const std::string before = fileText();
+    ASSERT_FALSE(before.empty());
+    enter("T1", "line12800", "900");
+    h.alerts.clear();
+    // Another save holds the lock: another open of the lock file, locked.
+    const std::string lock = saveLockFileOf(path("a.X24"));
+    const int fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+    std::thread holder([fd] {
+        std::this_thread::sleep_for(std::chrono::seconds(4));
+        ::close(fd);
+    });
+    int ticks = 0;
+    std::string title;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        ++ticks;
+        QDialog* sheet = h.services().waits.sheet();
+        if (!sheet || !title.empty() || !sheet->isVisible()) return;
+        title = sheet->windowTitle().toStdString();
+        const int seen = ticks;
+        // Pressed once the window has gone on answering a while.
+        QTimer* press = new QTimer(sheet);
+        QObject::connect(press, &QTimer::timeout, sheet, [&, sheet, seen] {
+            if (ticks < seen + 5) return;
+            if (auto* stop = sheet->findChild<QPushButton*>(QStringLiteral("stopWaiting"))) stop->click();
+        });
+        press->start(20);
+    });
+    watch.start(20);
+    run(&MenuCommands::mnuFileSave_Click);
+    watch.stop();
+    holder.join();
+    ASSERT_FALSE(title.empty()) << "the save slept through the lock's wait with nothing on screen";
+    EXPECT_EQ(title, "Waiting for another save of a.X24 to end");
+    EXPECT_GE(ticks, 5);
+    EXPECT_EQ(h.services().waits.sheet(), nullptr);
+    EXPECT_FALSE(h.alerts.empty()) << "the save says it was not made";
+    EXPECT_EQ(fileText(), before);
+    EXPECT_FALSE(thisWorkBook->saved);
+    EXPECT_EQ(field("T1", "line12800")->numValue, 900);
+    EXPECT_EQ(thisWorkBook->fileName, path("a.X24"));
+    // The lock let go of, Save writes the changes.
+    h.alerts.clear();
+    run(&MenuCommands::mnuFileSave_Click);
+    EXPECT_TRUE(thisWorkBook->saved) << (h.alerts.empty() ? "" : h.alerts[0]);
+    EXPECT_NE(fileText(), before);
 }
 
 TEST_F(Commands, ANameTypedWithoutTheExtensionIsSavedWithIt) {

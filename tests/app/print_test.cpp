@@ -41,8 +41,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <functional>
 #include <memory>
+#include <tuple>
+
+#include <sys/stat.h>
+#include <sys/xattr.h>
 
 namespace t1app::test {
 namespace {
@@ -778,10 +783,103 @@ TEST_F(Printing, EachRunWritesIntoAFreshFolder) {
     EXPECT_TRUE(t4.getAllText(0).text().contains(QStringLiteral("T4 (24)")));
 }
 
+// The printed return holds the name, SIN and every amount: its PDF is
+// written as the return file is. A new file is its owner's only, whatever
+// the umask; a file replaced keeps its mode and access control list; a file
+// the person may not write (as root, one no one may write) and what is no
+// regular file are refused with the reason and left as they are.
+TEST(PrintedPdf, IsWrittenAsTheReturnFileIs) {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("print.pdf"));
+    {
+        QFile f(pdf);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("%PDF-1.4 the printed return");
+    }
+    auto bytesOf = [](const std::string& path) {
+        QFile f(QString::fromStdString(path));
+        return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string("(unread)");
+    };
+    auto modeOf = [](const std::string& path) {
+        struct stat st {};
+        return ::stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 07777u;
+    };
+    std::string message;
+
+    const mode_t mask = ::umask(022);
+    const std::string fresh = dir.filePath(QStringLiteral("new.pdf")).toStdString();
+    const bool wrote = savePrintedPdf(pdf, fresh, message);
+    ::umask(mask);
+    ASSERT_TRUE(wrote) << message;
+    EXPECT_EQ(bytesOf(fresh), "%PDF-1.4 the printed return");
+    EXPECT_EQ(modeOf(fresh), 0600u);
+
+    // A shared PDF of mode 0660 whose list lets the user 62003 read it: the
+    // version 2 of the system's list, then {tag, permissions, id} entries
+    // (owner rw, user 62003 r, owning group rw, mask rw, others none).
+    const std::string shared = dir.filePath(QStringLiteral("shared.pdf")).toStdString();
+    {
+        QFile f(QString::fromStdString(shared));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("an earlier print");
+    }
+    ASSERT_EQ(::chmod(shared.c_str(), 0660), 0);
+    std::string list("\x02\0\0\0", 4);
+    for (auto [tag, perm, id] : {std::tuple{1u, 6u, 0xFFFFFFFFu}, {2u, 4u, 62003u}, {4u, 6u, 0xFFFFFFFFu},
+                                 {0x10u, 6u, 0xFFFFFFFFu}, {0x20u, 0u, 0xFFFFFFFFu}})
+        for (auto [v, n] : {std::pair{tag, 2}, {perm, 2}, {id, 4}})
+            for (int i = 0; i < n; ++i) list += static_cast<char>((v >> (8 * i)) & 0xFF);
+    constexpr const char* kAccess = "system.posix_acl_access";
+    const bool lists = ::setxattr(shared.c_str(), kAccess, list.data(), list.size(), 0) == 0;
+    auto listOf = [&](const std::string& path) {
+        std::string v(4096, '\0');
+        const ssize_t n = ::getxattr(path.c_str(), kAccess, v.data(), v.size());
+        return n < 0 ? std::string() : v.substr(0, static_cast<size_t>(n));
+    };
+    const mode_t sharedMode = modeOf(shared);
+    ASSERT_TRUE(savePrintedPdf(pdf, shared, message)) << message;
+    EXPECT_EQ(bytesOf(shared), "%PDF-1.4 the printed return");
+    EXPECT_EQ(modeOf(shared), sharedMode);
+    if (lists) EXPECT_EQ(listOf(shared), list) << "the access control list was dropped";
+    else std::fprintf(stderr, "(the test folder's disk keeps no access control lists: not checked)\n");
+
+    // Refused, with the reason, and left as they are.
+    const std::string readOnly = dir.filePath(QStringLiteral("kept.pdf")).toStdString();
+    {
+        QFile f(QString::fromStdString(readOnly));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("someone's print");
+    }
+    ASSERT_EQ(::chmod(readOnly.c_str(), 0444), 0);
+    const std::string pipe = dir.filePath(QStringLiteral("pipe.pdf")).toStdString();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    struct Case {
+        std::string target;
+        const char* why;
+    };
+    for (const Case& c : {Case{readOnly, "you may not write this file"}, Case{pipe, "is not a regular file"},
+                          Case{dir.filePath(QStringLiteral("missing/new.pdf")).toStdString(), "does not exist"}}) {
+        SCOPED_TRACE(c.target);
+        message.clear();
+        EXPECT_FALSE(savePrintedPdf(pdf, c.target, message));
+        EXPECT_EQ(message.rfind("Failed to save file.\n\n", 0), 0u) << message;
+        EXPECT_NE(message.find(c.target), std::string::npos) << message;
+        EXPECT_NE(message.find(c.why), std::string::npos) << message;
+    }
+    EXPECT_EQ(bytesOf(readOnly), "someone's print");
+    EXPECT_EQ(modeOf(readOnly), 0444u);
+}
+
 // t1calc --print FILE.pdf@2 prints the spouse's return of a couple, with
-// the spouse's name at the head; @2 without a spouse is refused.
+// the spouse's name at the head, into a file for its owner only; a file
+// the user may not write, and @2 without a spouse, are refused.
 TEST(PrintedReturn, TheSpousesReturnPrintsFromT1calc) {
     QTemporaryDir dir;
+    // Under the common umask, which lets everyone read a file made plainly.
+    struct Umask {
+        mode_t was = ::umask(022);
+        ~Umask() { ::umask(was); }
+    } umask022;
     auto run = [](const QStringList& args) {
         QProcess p;
         p.start(QStringLiteral(T1_BUILD_DIR "/t1calc"), args);
@@ -805,6 +903,21 @@ TEST(PrintedReturn, TheSpousesReturnPrintsFromT1calc) {
     // The British Columbia T1's number at the foot.
     EXPECT_TRUE(head.contains(QStringLiteral("5010-R"))) << head.toStdString();
     EXPECT_FALSE(QFileInfo::exists(pdf + QStringLiteral("@2")));
+    // Written for its owner only, as the return file; a file no one may
+    // write is refused with the reason (as root too), and left as it is.
+    struct stat st {};
+    ASSERT_EQ(::stat(pdf.toLocal8Bit().constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+    ASSERT_EQ(::chmod(pdf.toLocal8Bit().constData(), 0444), 0);
+    const qint64 size = QFileInfo(pdf).size();
+    QProcess refused;
+    refused.start(QStringLiteral(T1_BUILD_DIR "/t1calc"), couple + QStringList{"--print", pdf + QStringLiteral("@2")});
+    ASSERT_TRUE(refused.waitForFinished(120000));
+    EXPECT_EQ(refused.exitCode(), 2);
+    const QString why = QString::fromUtf8(refused.readAllStandardError());
+    EXPECT_TRUE(why.contains(QStringLiteral("Cannot save ") + pdf + QStringLiteral(": you may not write this file")))
+        << why.toStdString();
+    EXPECT_EQ(QFileInfo(pdf).size(), size);
     // One return only: there is no spouse's to print.
     EXPECT_EQ(run({"--set", "ID.first_name=Anne", "--print", dir.filePath(QStringLiteral("none.pdf@2"))}), 2);
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("none.pdf"))));

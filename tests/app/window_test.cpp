@@ -17,6 +17,7 @@
 #include "app/ViewSource.h"
 #include "document/WorkBook.h"
 #include "forms/FormsState.h"
+#include "interview/view/InterviewView.h"
 #include "model/Accessors.h"
 #include "model/Entry.h"
 #include "model/FieldData.h"
@@ -43,9 +44,12 @@
 #include <QMetaMethod>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTabBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
@@ -263,6 +267,90 @@ TEST_F(Window, ARefusedEntryLeftByTabOffThePageTakesTheKeysTypedNext) {
         EXPECT_EQ(h.alerts.size(), 1u);
         h.type(c.input, "", /*leave*/ true);
     }
+}
+
+TEST_F(Window, ARefusedEntryLeftByAClickElsewhereInTheWindowIsToldOnce) {
+    // The person types a refused amount and, without leaving it, clicks
+    // another part of the window: the interview page, an interview tab, the
+    // forms list, a Quick Jump item. The alerts are the toolkit's own, which
+    // take the focus and run a loop of their own while they are up.
+    auto scripted = h.services().alerts.scripted;
+    h.services().alerts.scripted = nullptr;
+    std::vector<std::string> shown;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || box->property("seen").toBool()) return;
+        box->setProperty("seen", true);
+        shown.push_back((box->informativeText().isEmpty() ? box->text() : box->informativeText()).toStdString());
+        // Read for a moment, then OK.
+        QTimer::singleShot(150, box, [box] { box->done(0); });
+    });
+    answer.start(20);
+    InterviewPane* interview = h.window().interview();
+    ASSERT_NE(interview, nullptr);
+    auto* paneView = interview->widget()->findChild<QWebEngineView*>();
+    auto* tabs = interview->widget()->findChild<QTabBar*>();
+    QListWidget* forms = h.nav().widgets().lstTaxReturn;
+    ASSERT_TRUE(paneView && tabs && forms);
+    auto* view = dynamic_cast<InterviewView*>(interview);
+    ASSERT_NE(view, nullptr);
+    Gate::run([&] { view->showQuickJump(); });
+    auto* jump = qobject_cast<QTreeWidget*>(interview->quickJumpDock()->widget());
+    ASSERT_NE(jump, nullptr);
+    ASSERT_GT(jump->topLevelItemCount(), 0);
+    ASSERT_TRUE(Harness::waitFor([&] { return jump->isVisible(); }, 5000));
+
+    const std::string refusal = "Amount must be a number.\n\nT1, Line 12800 (Support payments received: taxable "
+                                "amount): enter an amount such as 1,234.56 or 1234.56.";
+    struct Target {
+        const char* what;
+        std::function<QWidget*()> widget;
+        std::function<QPoint()> at;
+    };
+    const Target targets[] = {
+        {"the interview page", [&] { return paneView->focusProxy() ? paneView->focusProxy() : paneView; },
+         [&] { return QPoint(40, 40); }},
+        {"an interview tab", [&] { return static_cast<QWidget*>(tabs); }, [&] { return tabs->tabRect(2).center(); }},
+        {"the forms list", [&] { return forms->viewport(); },
+         [&] { return forms->visualItemRect(forms->item(std::min(2, forms->count() - 1))).center(); }},
+        {"a Quick Jump item", [&] { return jump->viewport(); },
+         [&] { return jump->visualItemRect(jump->topLevelItem(0)).center(); }},
+    };
+    for (const Target& t : targets) {
+        for (bool slow : {false, true}) {
+            SCOPED_TRACE(std::string(t.what) + (slow ? ", a slow click" : ", a quick click"));
+            ASSERT_TRUE(show("T1"));
+            h.type("line12800", "abc", /*leave*/ false);
+            shown.clear();
+            QWidget* w = t.widget();
+            const QPoint at = t.at();
+            if (slow) {
+                // The button held a moment, as a person clicks.
+                QTest::mousePress(w, Qt::LeftButton, {}, at);
+                Harness::waitFor([] { return false; }, 150);
+                if (!QApplication::activeModalWidget()) QTest::mouseRelease(w, Qt::LeftButton, {}, at);
+            } else {
+                QTest::mouseClick(w, Qt::LeftButton, {}, at);
+            }
+            ASSERT_TRUE(Harness::waitFor([&] { return !shown.empty(); }, 10000));
+            // Whatever else comes, in time.
+            Harness::waitFor([] { return false; }, 1500);
+            h.settle();
+            EXPECT_EQ(std::count(shown.begin(), shown.end(), refusal), 1)
+                << shown.size() << " alerts, the first: " << shown.front();
+            EXPECT_TRUE(field("T1", "line12800")->value.empty());
+            EXPECT_TRUE(Harness::waitFor([&] { return h.value("line12800").empty(); }, 5000));
+            // Nothing stays pending: the next entry goes in at once.
+            h.type("line12800", "250");
+            EXPECT_EQ(field("T1", "line12800")->numValue, 250);
+            h.type("line12800", "");
+            h.settle();
+        }
+    }
+    answer.stop();
+    interview->quickJumpDock()->hide();
+    h.services().alerts.scripted = scripted;
 }
 
 TEST_F(Window, LeavingANameOnTheIdentificationGivesTheNextFieldTheFocus) {

@@ -6,6 +6,8 @@
 #include "model/Accessors.h"
 #include "platform/Platform.h"
 
+#include <sys/stat.h>
+
 namespace t1::test {
 namespace {
 
@@ -105,6 +107,66 @@ TEST_F(DocumentCommandsTest, SaveForReFileProposesTheDashRNameAndMarksBothReturn
     EXPECT_FALSE(thisWorkBook->saveAsReFile());
     EXPECT_EQ(panels.directory, homeFolder());
     thisWorkBook->ReFile = false;
+}
+
+// A Save As (or Save for ReFILE) that cannot write the file chosen shows why
+// and leaves the document named after the file that was open: the title,
+// Save and the Quit question name it, and Save still writes it.
+TEST_F(DocumentCommandsTest, AFailedSaveAsKeepsTheFileTheDocumentIsNamedAfter) {
+    usePanels();
+    session().taxpayerNumber = 2;
+    const std::string open = tmp.file("Smith.X24");
+    set("ID", "first_name", "Anne");
+    ASSERT_TRUE(thisWorkBook->saveTaxFileLocal(open)) << ui->lastAlertBody();
+    thisWorkBook->changeFileName(open);
+    thisWorkBook->taxFileSaved = true;
+    const FileStamp stamp = thisWorkBook->fileStamp;
+    // A read-only file (no one may write it: refused to root too), a folder
+    // that does not exist, and a path through a file.
+    const std::string readOnly = tmp.file("kept.X24");
+    spit(readOnly, "someone's return");
+    ASSERT_EQ(::chmod(readOnly.c_str(), 0444), 0);
+    spit(tmp.file("plain"), "");
+    struct Case {
+        std::string chosen;
+        const char* why;
+        bool refile;
+    };
+    const Case cases[] = {
+        {readOnly, "you may not write this file", false},
+        {tmp.file("missing/new.X24"), "does not exist", false},
+        {tmp.file("plain/new.X24"), "is not a folder", false},
+        {readOnly, "you may not write this file", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chosen + (c.refile ? " (ReFILE)" : ""));
+        set("ID", "first_name", "Paula");
+        thisWorkBook->saved = false;   // as the form view marks an entry
+        taxpayerAt(0)->ReFileXML = "earlier amendment";
+        const std::string ready0 = getFieldValue("ReFile", "ID", 0, 0).str();
+        panels.answer = c.chosen;
+        ui->alertsShown.clear();
+        EXPECT_FALSE(c.refile ? thisWorkBook->saveAsReFile() : thisWorkBook->saveAsTaxFile());
+        EXPECT_NE(ui->lastAlertBody().find(c.why), std::string::npos) << ui->lastAlertBody();
+        EXPECT_EQ(thisWorkBook->fileName, open);
+        EXPECT_EQ(thisWorkBook->windowTitle(), "Vantorelle 2024 - " + open);
+        EXPECT_TRUE(thisWorkBook->taxFileSaved);
+        EXPECT_EQ(thisWorkBook->fileStamp.path, stamp.path);
+        EXPECT_FALSE(thisWorkBook->saved);
+        EXPECT_FALSE(thisWorkBook->ReFile);
+        // A failed save for ReFILE leaves the returns' change records too.
+        EXPECT_EQ(taxpayerAt(0)->ReFileXML, "earlier amendment");
+        EXPECT_EQ(getFieldValue("ReFile", "ID", 0, 0).str(), ready0);
+        EXPECT_EQ(slurp(readOnly), "someone's return");
+        // The Quit question names the open file; Save writes it.
+        ui->alertAnswers = {2};   // Cancel
+        EXPECT_FALSE(thisWorkBook->checkSaved());
+        EXPECT_EQ(ui->lastAlertBody(), "Do you want to save the changes you made to " + open + "?");
+        ASSERT_TRUE(thisWorkBook->saveTaxFile()) << ui->lastAlertBody();
+        EXPECT_NE(slurp(open).find("Paula"), std::string::npos);
+        EXPECT_TRUE(thisWorkBook->saved);
+        set("ID", "first_name", "Anne");
+    }
 }
 
 TEST_F(DocumentCommandsTest, OpenAndCarryForwardPanelsStartInTheLastFolderAndRememberIt) {

@@ -1087,8 +1087,8 @@ TEST_F(HostileFileTest, ALockFileTheUserMayNotOpenIsWaitedForAndNeverCalledSafeT
     EXPECT_EQ(refused.said, ".a.X24.save-lock beside it, which keeps two saves of the file apart, belongs to a save of "
                             "another user (root) that may still be under way, and you may not open it (Permission "
                             "denied): save under another name, or have it removed once no one is saving the file\n"
-                            "Waiting for another save of a.X24 to end (its lock file, .a.X24.save-lock, is root's, "
-                            "and you may not open it)...");
+                            "another save of a.X24 to end (its lock file, .a.X24.save-lock, is root's, "
+                            "and you may not open it)");
     EXPECT_EQ(folderNames(), (std::vector<std::string>{".a.X24.save-lock", "a.X24"}));
 
     // A lock file of one who may not write the file (the user's own 0644
@@ -1590,7 +1590,7 @@ TEST_F(HostileFileTest, ASaveWaitingForAnotherLetsTheWindowAnswerSaysWhoseLockIt
     passwd* me = ::getpwuid(::geteuid());
     const std::string mine = me ? me->pw_name : "user " + std::to_string(::geteuid());
     const std::string waitsFor =
-        "Waiting for another save of a.X24 to end (its lock file, .a.X24.save-lock, is " + mine + "'s)...";
+        "another save of a.X24 to end (its lock file, .a.X24.save-lock, is " + mine + "'s)";
     auto other = std::make_unique<SaveLock>();
     ASSERT_EQ(other->take(a), SaveLock::Outcome::Taken);
 
