@@ -18,35 +18,28 @@
 #include "model/Trim.h"
 #include "platform/Platform.h"
 
-#include <libxml/xpathInternals.h>
-
 #include <algorithm>
 
 namespace t1 {
 
 namespace {
 
-// An XPath string literal for any text.
-std::string literal(std::string_view s) {
-    if (s.find('\'') == std::string_view::npos) return "'" + std::string(s) + "'";
-    if (s.find('"') == std::string_view::npos) return "\"" + std::string(s) + "\"";
-    std::string out = "concat(";
-    size_t start = 0;
-    bool firstPart = true;
-    while (start <= s.size()) {
-        size_t q = s.find('\'', start);
-        std::string_view part = s.substr(start, q == std::string_view::npos ? std::string_view::npos : q - start);
-        if (!firstPart) out += ",";
-        out += "'" + std::string(part) + "'";
-        firstPart = false;
-        if (q == std::string_view::npos) break;
-        out += ",\"'\"";
-        start = q + 1;
-    }
-    return out + ")";
-}
+// An element of the return file's format: its name, in no namespace (as a
+// path of the format names it).
+bool formatElement(const xmlNode* n, const char* name) { return isElement(n, name) && !n->ns; }
 
-std::string returnPath(int fileReturn) { return "/file/return[" + std::to_string(fileReturn) + "]"; }
+// The text of an attribute in no namespace, as a path's @name reads it;
+// false when the element has none.
+bool formatAttr(const xmlNode* n, const char* name, std::string& out) {
+    for (const xmlAttr* a = n->properties; a; a = a->next) {
+        if (a->ns || xmlStrcmp(a->name, reinterpret_cast<const xmlChar*>(name)) != 0) continue;
+        xmlChar* v = xmlNodeListGetString(n->doc, a->children, 1);
+        out = v ? reinterpret_cast<const char*>(v) : "";
+        if (v) xmlFree(v);
+        return true;
+    }
+    return false;
+}
 
 // The field of the current year's model that gives a value its type: the
 // field on copy 0 of the form in the current return, or none.
@@ -63,37 +56,41 @@ void refreshPage() { platform::formView().refresh(); }
 
 // ---------------------------------------------------------------- query state
 
-PriorYearFile::~PriorYearFile() {
-    if (ctx_) xmlXPathFreeContext(ctx_);
-}
-
 bool PriorYearFile::open(const std::string& path) {
     CheckedReturnFile file = readCheckedReturnFile(path, /*forLoading=*/false, "Prior-year file");
     if (!file.doc) {
         MsgBox(file.refusal);
         return false;
     }
-    ctx_ = xmlXPathNewContext(file.doc.get());
-    if (!ctx_) {
-        MsgBox("Error: unable to create new XPath context.");
-        return false;
-    }
     doc_ = std::move(file.doc);
     seps_ = fileSeparators(xmlDocGetRootElement(doc_.get()));
+    readValues();
     return true;
 }
 
-xmlNode* PriorYearFile::first(const std::string& expr) const {
-    if (!ctx_) return nullptr;
-    xmlXPathObjectPtr o = xmlXPathEvalExpression(reinterpret_cast<const xmlChar*>(expr.c_str()), ctx_);
-    if (!o) {
-        MsgBox("Error: unable to evaluate xpath expression \"" + expr + "\".");
-        return nullptr;
+void PriorYearFile::readValues() {
+    returns_.clear();
+    const xmlNode* root = xmlDocGetRootElement(doc_.get());
+    if (!formatElement(root, "file")) return;
+    std::string name, index;
+    for (const xmlNode* ret = root->children; ret; ret = ret->next) {
+        if (!formatElement(ret, "return")) continue;
+        FormsByName& forms = returns_.emplace_back();
+        for (const xmlNode* form = ret->children; form; form = form->next) {
+            if (!formatElement(form, "form") || !formatAttr(form, "name", name)) continue;
+            // The same form may come in several elements: its copies count
+            // together, and a value is the first the file holds.
+            FormCopies& copies = forms[name];
+            for (const xmlNode* fd = form->children; fd; fd = fd->next) {
+                if (!formatElement(fd, "formData")) continue;
+                ++copies.copies;
+                if (!formatAttr(fd, "index", index)) continue;
+                FieldsByName& fields = copies.byIndex[index];
+                for (const xmlNode* f = fd->children; f; f = f->next)
+                    if (formatElement(f, "field") && formatAttr(f, "name", name)) fields.try_emplace(name, f);
+            }
+        }
     }
-    xmlNode* n = nullptr;
-    if (o->type == XPATH_NODESET && o->nodesetval && o->nodesetval->nodeNr > 0) n = o->nodesetval->nodeTab[0];
-    xmlXPathFreeObject(o);
-    return n;
 }
 
 int PriorYearFile::returnCount() const {
@@ -105,23 +102,27 @@ int PriorYearFile::returnCount() const {
 }
 
 int PriorYearFile::copyCount(std::string_view form, int fileReturn) const {
-    if (!ctx_) return 0;
-    std::string expr = "count(" + returnPath(fileReturn) + "/form[@name=" + literal(form) + "]/formData)";
-    xmlXPathObjectPtr o = xmlXPathEvalExpression(reinterpret_cast<const xmlChar*>(expr.c_str()), ctx_);
-    if (!o) {
-        MsgBox("Error: unable to evaluate xpath expression \"" + expr + "\".");
-        return 0;
-    }
-    int n = o->type == XPATH_NUMBER ? static_cast<int>(o->floatval) : 0;
-    xmlXPathFreeObject(o);
-    return n;
+    if (fileReturn < 1 || fileReturn > static_cast<int>(returns_.size())) return 0;
+    const FormsByName& forms = returns_[static_cast<size_t>(fileReturn - 1)];
+    auto f = forms.find(form);
+    return f == forms.end() ? 0 : f->second.copies;
+}
+
+const xmlNode* PriorYearFile::fieldNode(std::string_view field, std::string_view form, int copy,
+                                        int fileReturn) const {
+    if (fileReturn < 1 || fileReturn > static_cast<int>(returns_.size())) return nullptr;
+    const FormsByName& forms = returns_[static_cast<size_t>(fileReturn - 1)];
+    auto f = forms.find(form);
+    if (f == forms.end()) return nullptr;
+    auto c = f->second.byIndex.find(std::to_string(copy));
+    if (c == f->second.byIndex.end()) return nullptr;
+    auto n = c->second.find(field);
+    return n == c->second.end() ? nullptr : n->second;
 }
 
 std::string PriorYearFile::value(std::string_view field, std::string_view form, int copy, int fileReturn,
                                  std::string_view currentForm, std::string_view currentField) const {
-    std::string expr = returnPath(fileReturn) + "/form[@name=" + literal(form) + "]/formData[@index='" +
-                       std::to_string(copy) + "']/field[@name=" + literal(field) + "]";
-    xmlNode* n = first(expr);
+    const xmlNode* n = fieldNode(field, form, copy, fileReturn);
     if (!n) return {};
     const std::string_view typeForm = currentForm.empty() ? form : currentForm;
     const std::string_view typeField = currentField.empty() ? field : currentField;

@@ -1,15 +1,16 @@
 // Starting the current return from last year's return file (".X23"): the
-// file is never loaded into the model; it is parsed once, queried field by
-// field by XPath, and released when the import ends.
+// file is never loaded into the model; it is parsed once, read once into a
+// map of its values, queried field by field from the map, and released when
+// the import ends.
 #pragma once
 
 #include "document/ReturnFile.h"
 #include "document/XmlSafe.h"
 
-#include <libxml/xpath.h>
-
+#include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace t1 {
 
@@ -19,14 +20,14 @@ namespace t1 {
 class PriorYearFile {
 public:
     PriorYearFile() = default;
-    ~PriorYearFile();
+    ~PriorYearFile() = default;
     PriorYearFile(const PriorYearFile&) = delete;
     PriorYearFile& operator=(const PriorYearFile&) = delete;
 
     // Parses and checks the file; shows the message and answers false when
     // it cannot be used.
     bool open(const std::string& path);
-    bool isOpen() const { return ctx_ != nullptr; }
+    bool isOpen() const { return doc_ != nullptr; }
     int returnCount() const;
 
     // The field's text, converted to the model's separators when the field
@@ -49,9 +50,23 @@ public:
     static bool isLine(std::string_view name);
 
 private:
-    xmlNode* first(const std::string& expr) const;
+    // What one return of the file holds, read once when the file is opened
+    // (a query evaluated over the whole return for each value carried took
+    // seconds on a file of many forms). The same answers as the paths
+    // /file/return[R]/form[@name=F]/formData[@index=C]/field[@name=N] (the
+    // first in the file's order) and count(.../form[@name=F]/formData):
+    // names and marks in no namespace, compared as the file spells them.
+    using FieldsByName = std::map<std::string, const xmlNode*, std::less<>>;
+    struct FormCopies {
+        int copies = 0;                                       // formData elements, of every form element
+        std::map<std::string, FieldsByName, std::less<>> byIndex;   // by the index attribute's text
+    };
+    using FormsByName = std::map<std::string, FormCopies, std::less<>>;
+    void readValues();
+    const xmlNode* fieldNode(std::string_view field, std::string_view form, int copy, int fileReturn) const;
+
     XmlDocPtr doc_;
-    xmlXPathContextPtr ctx_ = nullptr;
+    std::vector<FormsByName> returns_;
     FileSeparators seps_;
 };
 

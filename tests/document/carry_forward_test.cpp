@@ -7,6 +7,8 @@
 #include "model/Accessors.h"
 #include "model/Numbers.h"
 
+#include <chrono>
+
 namespace t1::test {
 namespace {
 
@@ -208,6 +210,60 @@ TEST_F(CarryForwardTest, UnusableFilesAreRefused) {
         EXPECT_NE(ui->lastAlertBody().find(says), std::string::npos) << ui->lastAlertBody();
         EXPECT_EQ(text("ID", "first_name"), "");
     }
+}
+
+// A value is the first the file holds for its form, copy index and field,
+// wherever the form's elements lie; a form's copies are all its copy
+// elements, in every element of the form, with or without an index.
+TEST_F(CarryForwardTest, ValuesAreTheFirstTheFileHoldsAndEveryCopyElementCounts) {
+    const auto copy = [](const char* index, const std::string& fields) {
+        return std::string("<formData") + (index ? std::string(" index=\"") + index + "\"" : "") + ">" + fields +
+               "</formData>";
+    };
+    const std::string f = x23(
+        "<return>" + formXml("ID", {fieldXml("first_name", "Ann")}) + "<form name=\"S5A\">" +
+        copy("1", fieldXml("chart2_first_name", "A") + fieldXml("chart2_first_name", "A twice")) +
+        "</form><form name=\"T4\"/><form name=\"S5A\">" + copy("1", fieldXml("chart2_first_name", "B")) +
+        copy("2", fieldXml("chart2_last_name", "O'Hara \"C\"") + "<form name=\"child\">" +
+                      copy("1", fieldXml("chart2_first_name", "inside")) + "</form>") +
+        copy(nullptr, fieldXml("chart2_first_name", "D")) + copy(" 3", fieldXml("chart2_first_name", "E")) +
+        "</form></return><return>" + formXml("ID", {fieldXml("first_name", "Bob")}) + "</return>");
+    PriorYearFile file;
+    ASSERT_TRUE(file.open(f)) << ui->lastAlertBody();
+    EXPECT_EQ(file.returnCount(), 2);
+    EXPECT_EQ(file.value("chart2_first_name", "S5A", 1, 1), "A");
+    EXPECT_EQ(file.value("chart2_last_name", "S5A", 2, 1), "O'Hara \"C\"");
+    EXPECT_EQ(file.value("chart2_first_name", "S5A", 2, 1), "");   // only a child copy's
+    EXPECT_EQ(file.value("chart2_first_name", "S5A", 3, 1), "");   // " 3" is no "3"
+    EXPECT_EQ(file.copyCount("S5A", 1), 5);
+    EXPECT_EQ(file.copyCount("T4", 1), 0);
+    EXPECT_EQ(file.copyCount("S5A", 2), 0);
+    EXPECT_EQ(file.value("first_name", "ID", 1, 2), "Bob");
+    EXPECT_EQ(file.value("first_name", "ID", 1, 3), "");
+    EXPECT_EQ(file.copyCount("ID", 0), 0);
+}
+
+// Last year's file is read once: a file of 390,000 empty forms (each value
+// carried was a query over all of them, 13 to 25 seconds) carries forward
+// in about the time its parse takes.
+TEST_F(CarryForwardTest, AFileOfManyEmptyFormsCarriesForwardAtOnce) {
+    std::string forms;
+    for (int i = 0; i < 390000; ++i) forms += "<form name=\"T4\"/>";
+    const std::string f = x23("<return>" + formXml("ID", {fieldXml("first_name", "Ann")}) + forms +
+                              formXml("CARRY", {fieldXml("RRSP3", "1,234.56", "1")}) + "</return>");
+    const auto since = [](auto start) {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(readCheckedReturnFile(f, /*forLoading=*/false, "Prior-year file").doc);
+    const double parse = since(start);
+    start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(carryForwardFrom(f)) << ui->lastAlertBody();
+    const double carry = since(start);
+    EXPECT_EQ(text("ID", "first_name"), "Ann");
+    EXPECT_DOUBLE_EQ(num("CARRY", "RRSP1"), 1234.56);
+    // The parse again, and a walk over what it holds.
+    EXPECT_LT(carry, 3 * parse + 1.0) << "parse " << parse << " s";
 }
 
 // --------------------------------------------------------------- the .car tables
