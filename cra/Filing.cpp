@@ -352,10 +352,10 @@ std::string filedValue(std::string_view field, std::string_view form) {
     if (!d) return none;
     for (const DeletedCopy& c : deletedCopies(d->delFormData4ReFile)) {
         if (c.position != 1) continue;
-        XmlParse p = parseOutsideXml(c.xml, "the filed snapshot", true);
-        if (p.status != XmlStatus::Ok || !p.doc) return none;
-        for (xmlNode* e : children(xmlDocGetRootElement(p.doc.get())))
-            if (localName(e) == "field" && attrOr(e, "name") == field) return allText(e);
+        const std::shared_ptr<const KeptCopy> kept = keptCopy(*d, c.xml);
+        if (kept->status != XmlStatus::Ok) return none;
+        for (const KeptField& e : kept->fields)
+            if (e.element == "field" && e.name == field) return e.text;
         return none;
     }
     return none;

@@ -174,27 +174,26 @@ std::string genChangeLog(const Taxpayer& tp, bool spouseSet) {
             if (failed) return;
             if (!header) page += headerRow("Deleted Form", suffix), header = true;
             page += formRow(d->formName);
-            XmlParse p = parseOutsideXml(e.xml, "changeLog.xml");
-            if (p.status == XmlStatus::NoContext) {
+            const std::shared_ptr<const KeptCopy> kept = keptCopy(*d, e.xml);
+            if (kept->status == XmlStatus::NoContext) {
                 MsgBox("Failed to allocate parser context\n");
                 failed = true;
                 return;
             }
-            if (p.status != XmlStatus::Ok) {
+            if (kept->status != XmlStatus::Ok) {
                 MsgBox("Failed to parse change log data for " + d->formName + "\n");
                 failed = true;
                 return;
             }
-            for (xmlNode* n = xmlDocGetRootElement(p.doc.get())->children; n; n = n->next) {
-                if (n->type != XML_ELEMENT_NODE) continue;
-                std::string name;
-                if (!attr(n, "name", name)) {
+            for (const KeptField& n : kept->fields) {
+                if (!n.named) {
                     MsgBox("Failed to locate field name for " + d->formName + "\n");
                     failed = true;
                     return;
                 }
+                const std::string& name = n.name;
                 if (isAccessCode(d->formName, name)) continue;
-                page += fieldRow(name, nodeText(n), "", "");
+                page += fieldRow(name, n.text, "", "");
             }
         }
     });

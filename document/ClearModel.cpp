@@ -1,5 +1,6 @@
 #include "document/ClearModel.h"
 
+#include "document/ReFile.h"
 #include "document/SubForms.h"
 #include "document/WorkBook.h"
 #include "forms/FormsState.h"
@@ -22,6 +23,7 @@ void clearDocumentModel() {
     inBatch = batch;
     // What the document keeps beside the model.
     clearSubFormLinks();
+    forgetKeptCopies();
     // The copies of the return just emptied (and of slips deleted before)
     // are freed once nothing points to them.
     releaseRetiredCopies();

@@ -15,6 +15,8 @@
 #include "model/Session.h"
 #include "model/Taxpayer.h"
 
+#include <algorithm>
+
 namespace t1 {
 
 // ---------------------------------------------------------------- encodings
@@ -115,6 +117,69 @@ void addDeletedCopy(std::string& log, int position, const std::string& xml) {
     log += '=';
     // A snapshot never holds "|"; an older one might, so guard the entry.
     for (char c : xml) log += c == '|' ? ' ' : c;
+}
+
+// ---------------------------------------------------------------- kept copies
+
+namespace {
+
+struct KeptReading {
+    const FormBase* form;
+    std::string xml;
+    std::shared_ptr<const KeptCopy> copy;
+};
+// The snapshots read, the latest asked last; a form keeps at most two (its
+// own list's and the spouse's, or the two ways the questions cut one list).
+std::vector<KeptReading>& keptReadings() {
+    static std::vector<KeptReading> readings;
+    return readings;
+}
+constexpr size_t kReadingsOfAForm = 2;
+
+KeptCopy readKeptCopy(std::string_view xml) {
+    KeptCopy out;
+    // No network, no entities, no outside DTD: the stored copy is outside text.
+    XmlParse p = parseOutsideXml(xml, "the filed snapshot", true);
+    out.status = p.status;
+    const xmlNode* root = p.status == XmlStatus::Ok ? xmlDocGetRootElement(p.doc.get()) : nullptr;
+    if (!root) {
+        if (out.status == XmlStatus::Ok) out.status = XmlStatus::NotWellFormed;
+        return out;
+    }
+    for (const xmlNode* n = root->children; n; n = n->next) {
+        if (n->type != XML_ELEMENT_NODE) continue;
+        KeptField& f = out.fields.emplace_back();
+        f.element = reinterpret_cast<const char*>(n->name);
+        f.named = attr(n, "name", f.name);
+        f.text = nodeText(n);
+    }
+    return out;
+}
+
+} // namespace
+
+std::shared_ptr<const KeptCopy> keptCopy(const FormBase& d, std::string_view xml) {
+    std::vector<KeptReading>& readings = keptReadings();
+    size_t ofTheForm = 0;
+    for (size_t i = readings.size(); i-- > 0;) {
+        if (readings[i].form != &d) continue;
+        if (readings[i].xml == xml) {
+            // The latest asked goes last: the one asked longest ago gives way first.
+            std::rotate(readings.begin() + static_cast<std::ptrdiff_t>(i),
+                        readings.begin() + static_cast<std::ptrdiff_t>(i) + 1, readings.end());
+            return readings.back().copy;
+        }
+        ++ofTheForm;
+    }
+    // A text not read before: the form's reading asked longest ago gives way to it.
+    if (ofTheForm >= kReadingsOfAForm)
+        readings.erase(std::find_if(readings.begin(), readings.end(), [&](const KeptReading& r) { return r.form == &d; }));
+    readings.push_back({&d, std::string(xml), std::make_shared<const KeptCopy>(readKeptCopy(xml))});
+    return readings.back().copy;
+}
+
+void forgetKeptCopies() {
+    std::vector<KeptReading>().swap(keptReadings());
 }
 
 bool isAccessCode(std::string_view form, std::string_view field) { return isSecretField(form, field); }

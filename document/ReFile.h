@@ -12,6 +12,9 @@
 // the functions below.
 #pragma once
 
+#include "document/XmlSafe.h"
+
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +44,27 @@ void addFiledValue(std::string& log, std::string_view field, std::string_view va
 // The entries of a deleted-copy list.
 std::vector<DeletedCopy> deletedCopies(std::string_view log);
 void addDeletedCopy(std::string& log, int position, const std::string& xml);
+
+// A copy snapshot of a deleted-copy list, read: its root's child elements
+// in order, each with its element name, its "name" attribute (when it has
+// one) and its text. `status` is the parse's (Ok when the snapshot reads).
+struct KeptField {
+    std::string element;
+    bool named = false;
+    std::string name;
+    std::string text;
+};
+struct KeptCopy {
+    XmlStatus status = XmlStatus::Ok;
+    std::vector<KeptField> fields;
+};
+// The snapshot `xml` of form `d` (an entry of its deleted-copy lists, as
+// a question about the filed return reads it) read once: asked again with
+// the same text, the reading is answered without parsing it again. What is
+// kept is let go of when the form's snapshot is another, and when the
+// returns are cleared (forgetKeptCopies): no return sees another's.
+std::shared_ptr<const KeptCopy> keptCopy(const FormBase& d, std::string_view xml);
+void forgetKeptCopies();
 
 std::string encodeLogValue(std::string_view value);
 std::string decodeLogValue(std::string_view value);

@@ -2,6 +2,7 @@
 
 #include "cra/Netfile.h"
 
+#include "document/ReFile.h"
 #include "document/XmlSafe.h"
 #include "model/FieldData.h"
 #include "model/FormBase.h"
@@ -150,28 +151,22 @@ std::string getFieldValue4ReFile(std::string_view field, std::string_view form, 
     }
     const size_t eq = stored.find('=');
     const std::string_view xml = eq == std::string::npos ? std::string_view() : std::string_view(stored).substr(eq + 1);
-    // No network, no entities, no outside DTD: the stored copy is outside text.
-    XmlParse parsed = parseOutsideXml(xml, "changeLog.xml", true);
-    xmlNode* root = parsed.status == XmlStatus::Ok ? xmlDocGetRootElement(parsed.doc.get()) : nullptr;
-    if (!root) {
+    // Read once for as long as the form keeps it (each question read it
+    // again).
+    const std::shared_ptr<const KeptCopy> kept = keptCopy(*def, xml);
+    if (kept->status != XmlStatus::Ok) {
         say(StoredCopy::Damaged);
         return {};
     }
     std::string value;
     bool found = false;
-    for (xmlNode* n = root->children; n; n = n->next) {
-        if (n->type != XML_ELEMENT_NODE) continue;
-        xmlChar* name = xmlGetProp(n, reinterpret_cast<const xmlChar*>("name"));
-        if (!name) {
+    for (const KeptField& f : kept->fields) {
+        if (!f.named) {
             say(StoredCopy::Damaged);
             return {};
         }
-        const bool match = field == reinterpret_cast<const char*>(name);
-        xmlFree(name);
-        if (!match) continue;
-        xmlChar* text = xmlNodeGetContent(n);
-        value = text ? reinterpret_cast<const char*>(text) : "";
-        if (text) xmlFree(text);
+        if (f.name != field) continue;
+        value = f.text;
         found = true;
     }
     say(StoredCopy::Filed);

@@ -3,6 +3,7 @@
 #include "tests/document/DocumentTestSupport.h"
 
 #include "document/ChangeLog.h"
+#include "document/ClearModel.h"
 #include "document/ReFile.h"
 #include "document/ReturnFile.h"
 #include "document/SubForms.h"
@@ -279,6 +280,48 @@ TEST_F(ReFileTest, AReturnWithoutRecordGivesAnEmptyListAndABarePage) {
     EXPECT_TRUE(changeList().empty());
     std::string page = slurp(genLogFile());
     EXPECT_EQ(page, slurp(helpDirectory() + "refile/start.htm") + "\t</table>\n</body>\n</html>");
+}
+
+// The copy kept when a form was filed is read once while the form keeps
+// it: each question about the filed return (the review's, ReFILE's
+// prompts) read it again, 20 seconds each for a crowded one. Another text
+// is read afresh, and nothing read outlives the returns it was read for.
+TEST_F(ReFileTest, AKeptCopyIsReadOnceWhileItsFormKeepsIt) {
+    const FormBase& t1 = *taxpayerAt(0)->form("T1");
+    const FormBase& id = *taxpayerAt(0)->form("ID");
+    const std::string filed = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<formData><field name=\"line10100\">"
+                              "1,000.00</field><!-- note --><field name=\"line10100\">2</field><other/></formData>";
+    const std::string again = "<formData><field name=\"line15000\">3</field></formData>";
+    const std::string third = "<formData/>";
+
+    const auto first = keptCopy(t1, filed);
+    ASSERT_EQ(first->status, XmlStatus::Ok);
+    ASSERT_EQ(first->fields.size(), 3u);
+    EXPECT_EQ(first->fields[0].element, "field");
+    EXPECT_EQ(first->fields[0].name, "line10100");
+    EXPECT_EQ(first->fields[0].text, "1,000.00");
+    EXPECT_EQ(first->fields[1].text, "2");
+    EXPECT_EQ(first->fields[2].element, "other");
+    EXPECT_FALSE(first->fields[2].named);
+    EXPECT_EQ(keptCopy(t1, filed).get(), first.get());   // not parsed again
+
+    // The same text on another form is that form's own reading.
+    EXPECT_NE(keptCopy(id, filed).get(), first.get());
+    // A form keeps the readings of two texts (its own list's and the
+    // spouse's); a third lets go of the oldest.
+    const auto second = keptCopy(t1, again);
+    EXPECT_EQ(second->fields.at(0).name, "line15000");
+    EXPECT_EQ(keptCopy(t1, filed).get(), first.get());
+    keptCopy(t1, third);
+    EXPECT_EQ(keptCopy(t1, filed).get(), first.get());
+    EXPECT_NE(keptCopy(t1, again).get(), second.get());
+
+    EXPECT_NE(keptCopy(t1, "<formData>")->status, XmlStatus::Ok);
+    EXPECT_NE(keptCopy(t1, "")->status, XmlStatus::Ok);
+
+    // Clearing the returns lets go of every reading.
+    clearDocumentModel();
+    EXPECT_NE(keptCopy(*taxpayerAt(0)->form("T1"), filed).get(), first.get());
 }
 
 } // namespace
