@@ -60,7 +60,7 @@ int returnCount(const xmlNode* root) {
 // elements), and the fields the copies of the whole file would declare.
 struct CopyCount {
     std::optional<std::pair<std::string, long>> overOneForm;
-    long copies = 0;        // the copies that would be made, in both returns
+    long copies = 0;        // the copies of forms of many copies, in both returns
     long long fields = 0;   // the fields they declare
 };
 
@@ -89,14 +89,18 @@ CopyCount countCopies(const xmlNode* root) {
         }
         for (const auto& [name, n] : copies) {
             if (n > kMaxCopiesOfOneForm && !out.overOneForm) out.overOneForm = std::pair{name, n};
-            // A form of one copy makes one, whatever the file asks.
-            Taxpayer* tp = taxpayerAt(r);
-            FormBase* d = tp ? tp->form(name) : nullptr;
-            const long made = d && !d->formMultiFormData && !d->isSubForm ? std::min(n, 1L) : n;
-            out.copies += made;
             // A return beyond the model's is sized by the first return's forms.
+            Taxpayer* tp = taxpayerAt(r);
             Taxpayer* sizer = tp ? tp : taxpayerAt(0);
-            out.fields += made * fieldsOfACopy(sizer ? sizer->form(name) : nullptr);
+            FormBase* d = sizer ? sizer->form(name) : nullptr;
+            // A form of one copy makes one, whatever the file asks: the copy
+            // every return has, or builds when the form is first used, so the
+            // catalogue bounds what they cost. Only the copies of forms of
+            // many copies count (counted too, the one-copy forms a save writes
+            // of each return put a return the program held past its own open).
+            if (d && !d->formMultiFormData && !d->isSubForm) continue;
+            out.copies += n;
+            out.fields += n * fieldsOfACopy(d);
         }
     }
     return out;
@@ -107,13 +111,48 @@ CopyCount countCopies(const xmlNode* root) {
 // preset credit), so the parse lets go of it at once. A saved file holds
 // several on each copy, and 10,000 copies held them by the hundred
 // thousand, each a few hundred bytes in memory.
+//
+// A copy is a later one when the element before it among its form's
+// children (what the parse has not let go of) is a copy. That is known
+// without looking back over the file: elements end in the file's order, so
+// when a value ends, the last element kept that ended among its copy's
+// siblings is the one before its copy. The parse keeps, for each element
+// still open, whether the last kept element that ended inside it was a
+// copy (looking back cost every worked-out value a walk over all that came
+// before its copy: 200,000 comments before 4,000 values took seconds).
+struct LaterCopies {
+    struct Open {
+        const xmlNode* element;
+        bool lastKeptIsCopy;
+    };
+    // The elements still open that have a child ended, outermost first.
+    std::vector<Open> open;
+    const Open* find(const xmlNode* e) const {
+        for (auto it = open.rbegin(); it != open.rend(); ++it)
+            if (it->element == e) return &*it;
+        return nullptr;
+    }
+};
+thread_local LaterCopies laterCopies;
+
 bool workedOutOfALaterCopy(const xmlNode* e) {
-    if (!isElement(e, "field") || !e->parent || !isElement(e->parent, "formData")) return false;
-    const std::string type = attrOr(e, "type");
-    if (type != "1" && type != "2") return false;
-    for (const xmlNode* p = e->parent->prev; p; p = p->prev)
-        if (p->type == XML_ELEMENT_NODE) return isElement(p, "formData");
-    return false;
+    LaterCopies& state = laterCopies;
+    // What ended inside the element is of no more use.
+    if (!state.open.empty() && state.open.back().element == e) state.open.pop_back();
+    bool drop = false;
+    if (isElement(e, "field") && e->parent && isElement(e->parent, "formData")) {
+        const std::string type = attrOr(e, "type");
+        if (type == "1" || type == "2") {
+            const LaterCopies::Open* siblings = state.find(e->parent->parent);
+            drop = siblings && siblings->lastKeptIsCopy;
+        }
+    }
+    if (!drop && e->parent) {
+        const bool copy = isElement(e, "formData");
+        if (!state.open.empty() && state.open.back().element == e->parent) state.open.back().lastKeptIsCopy = copy;
+        else state.open.push_back({e->parent, copy});
+    }
+    return drop;
 }
 
 bool isCalculated(const FieldData& f) { return !f.calculationLocal.srcField.empty(); }
@@ -183,14 +222,16 @@ const char* childFormOfSlot(int index) {
     }
 }
 
-// A name the file gives, as a message shows it: a name no form has may be
-// of any length, and the message names only its start.
-std::string shownName(const std::string& name) {
-    constexpr size_t kShown = 60;
-    if (name.size() <= kShown) return name;
-    size_t cut = kShown;
-    while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;   // a whole character
-    return name.substr(0, cut) + "...";
+// A name the file gives, as a message or the log shows it: a name no form
+// has may be of any length, and only its start is shown (whole characters,
+// at most `shown` bytes), with nothing in it that would break a line.
+std::string shownName(const std::string& name, size_t shown = 60) {
+    size_t cut = std::min(shown, name.size());
+    while (cut > 0 && cut < name.size() && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
+    std::string out = name.substr(0, cut);
+    for (char& c : out)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+    return cut < name.size() ? out + "..." : out;
 }
 
 // What a file held that was not used, gathered while it is read and told
@@ -228,6 +269,22 @@ public:
     explicit Reader(FileSeparators seps) : seps_(std::move(seps)) {}
 
     const Findings& findings() const { return findings_; }
+
+    // The log of what the file held that was passed by: one line for the
+    // interview flags the program does not know (how many, and the first
+    // few names cut short), and each other kind of thing passed by once,
+    // with how often; a file of many such things writes no more.
+    void writeLog(const std::string& path) const {
+        if (unknownFlags_ > 0) {
+            std::string names;
+            for (const std::string& n : unknownFlagNames_) names += (names.empty() ? "" : ", ") + n;
+            if (static_cast<size_t>(unknownFlags_) > unknownFlagNames_.size()) names += ", ...";
+            logLine("Return file " + path + ": " + std::to_string(unknownFlags_) +
+                    " interview flags not known to this program passed by (" + names + ")");
+        }
+        for (const auto& [line, times] : notes_)
+            logLine("Return file " + path + ": " + line + (times > 1 ? " (" + std::to_string(times) + " times)" : ""));
+    }
 
     // (The copies' elements are freed once read: a file of many copies is
     // not held twice, as elements and as copies.)
@@ -269,6 +326,11 @@ private:
         for (const xmlNode* c = e->children; c; c = c->next) {
             std::string name, v;
             if (!isElement(c, "flag") || !attr(c, "name", name)) continue;
+            if (!tp_->interviewFlags(name)) {
+                if (unknownFlagNames_.size() < kFlagNamesLogged) unknownFlagNames_.push_back(shownName(name, 40));
+                ++unknownFlags_;
+                continue;
+            }
             if (attr(c, "set", v) && v != "0") setFlagChild(r_, name, true);
             if (attr(c, "disabled", v) && v != "0") setFlagChild(r_, name, true);
         }
@@ -294,7 +356,7 @@ private:
         d->delFormData4ReFile = attrOr(e, "delFormData4ReFile");
         d->spouse_delFormData4ReFile = attrOr(e, "spouse_delFormData4ReFile");
         if (d->isChild()) {
-            logLine("Return file: copies of child form " + name + " outside a parent copy skipped");
+            note("copies of child form " + name + " outside a parent copy skipped");
             return;
         }
         // The same form may come in more than one element: its copies
@@ -326,7 +388,7 @@ private:
         const std::string& name = d->formName;
         if ((name == "CARRY" || name == "T1A") && !hasEnteredField(fd)) return false;
         if (n > 0 && !d->formMultiFormData && !d->isSubForm) {
-            logLine("Return file: more than one copy of " + name + "; the extra copy is skipped");
+            note("more than one copy of " + name + "; the extra copy is skipped");
             return false;
         }
 
@@ -337,7 +399,7 @@ private:
                 tp_->formList.setFormUsed(entry, true);
         }
         if (d->internalField) {
-            logLine("Return file: form " + name + " is not in the catalogue; skipped");
+            note("form " + name + " is not in the catalogue; skipped");
             return false;
         }
         if (n == 0) {
@@ -403,7 +465,7 @@ private:
             if (it != f->second.end()) other = it->second;
         }
         if (!other) {
-            logLine("Return file: spouse link of " + form + " names a copy that is not in the file");
+            note("spouse link of " + form + " names a copy that is not in the file");
             return;
         }
         copy->spouseForm = other;
@@ -467,13 +529,13 @@ private:
             auto idx = toInt(attrOr(c, "index"));
             const char* childName = idx ? childFormOfSlot(*idx) : nullptr;
             if (!childName) {
-                logLine("Return file: child copy of " + parentCopy->formName() + " with an unknown slot skipped");
+                note("child copy of " + parentCopy->formName() + " with an unknown slot skipped");
                 continue;
             }
             const int slot = *idx - 1;
             auto* cd = dynamic_cast<FormBaseChild*>(tp_->form(childName));
             if (!cd || parentCopy->childForms[slot]) {
-                logLine("Return file: child copy " + std::string(childName) + " of " + parentCopy->formName() +
+                note("child copy " + std::string(childName) + " of " + parentCopy->formName() +
                         " skipped");
                 continue;
             }
@@ -506,7 +568,7 @@ private:
                 if (it != f->second.end()) parent = it->second;
             }
             if (parent) setSupFormData(l.copy, parent);
-            else logLine("Return file: parent copy of " + def->formName + " is not in the file");
+            else note("parent copy of " + def->formName + " is not in the file");
         }
         tp_->allForms.forEachKeyed([&](const std::string&, FormBase* d) {
             if (!(d->isSubForm || d->isSupForm) || d->internalField) return;
@@ -514,6 +576,9 @@ private:
         });
     }
 
+    void note(const std::string& line) { ++notes_[line]; }
+
+    static constexpr size_t kFlagNamesLogged = 5;
     FileSeparators seps_;
     int r_ = 0;
     Taxpayer* tp_ = nullptr;
@@ -521,6 +586,11 @@ private:
     std::vector<SubLink> subLinks_;
     std::map<std::string, int> copiesRead_;
     Findings findings_;
+    long unknownFlags_ = 0;
+    std::vector<std::string> unknownFlagNames_;
+    // Each kind of thing passed by (its names are the program's own forms),
+    // with how often.
+    std::map<std::string, long> notes_;
 };
 
 // The extra provincial forms of a province in a multiple-jurisdiction return.
@@ -678,7 +748,9 @@ CheckedReturnFile readCheckedReturnFile(const std::string& path, bool forLoading
     ParseTrim trim;
     trim.textBound = fieldTextBound;
     if (forLoading) trim.dropped = workedOutOfALaterCopy;
+    laterCopies = {};
     XmlParse p = parseOutsideXml(*bytes, path, /*readOnly=*/forLoading, trim);
+    laterCopies = {};
     switch (p.status) {
     case XmlStatus::Ok: break;
     case XmlStatus::NoContext: return refuse("Failed to allocate parser context\n", "no parser context");
@@ -796,6 +868,7 @@ std::string applyReturnDocument(ReturnDocument file, LoadMode mode) {
     platform::interviewView().refresh();
     platform::formView().refresh();
     info("");
+    reader.writeLog(file.path);
     return reader.findings().message(file.path);
 }
 

@@ -186,7 +186,23 @@ int fileFieldType(const FieldData& f, bool childCopy) {
     return f.valueType == 2 ? 2 : 0;
 }
 
-std::string returnFileBytes() {
+namespace {
+
+// The elements of a document and their attributes, as the count before a
+// parse finds them in its bytes.
+void countElements(const xmlNode* n, MarkupCount& m) {
+    for (; n; n = n->next) {
+        if (n->type != XML_ELEMENT_NODE) continue;
+        ++m.startTags;
+        for (const xmlAttr* a = n->properties; a; a = a->next) ++m.attributes;
+        countElements(n->children, m);
+    }
+}
+
+// The return file as bytes; `refusal`, when given, gets why the program's
+// own open would refuse it (more copies, fields or entries than it opens),
+// naming `path`, or "".
+std::string returnFileBytes(std::string* refusal, const std::string& path) {
     XmlParse templ = readReturnTemplate();
     if (templ.status != XmlStatus::Ok) return {};
     xmlDoc* doc = templ.doc.get();
@@ -204,8 +220,18 @@ std::string returnFileBytes() {
     if (!first) first = addElement(root, "return");
     const int returns = session().taxpayerNumber == 2 ? 2 : 1;
     for (int r = 0; r < returns; ++r) writeReturn(r == 0 ? first : addElement(root, "return"), r);
+    if (refusal) {
+        MarkupCount m;
+        countElements(root, m);
+        *refusal = elementBoundRefusal(m, path);
+        if (refusal->empty()) *refusal = copyBoundRefusal(doc, path);
+    }
     return serializeXml(doc);
 }
+
+} // namespace
+
+std::string returnFileBytes() { return returnFileBytes(nullptr, {}); }
 
 bool writeXML(const std::string& path, ChangedElsewhere changed) {
     // What the file held when this document read or last wrote it: a save
@@ -233,8 +259,17 @@ bool writeXML(const std::string& path, ChangedElsewhere changed) {
         // Replaced as the person saw it when they said yes.
         expected = asked;
     }
-    std::string bytes = returnFileBytes();
     std::string refusal;
+    std::string bytes = returnFileBytes(&refusal, path);
+    // A return this program would not open again is not written: the
+    // person keeps it, unsaved, and is told why.
+    if (!refusal.empty()) {
+        logLine("Not saved " + path + ": more than the program opens again");
+        MsgBox("Failed to save file.\n\n" + refusal +
+               "\n\nThe return was not saved, so that the program can open what it saves; your changes are kept. "
+               "Delete the copies you do not need, then save again.");
+        return false;
+    }
     // Looked at again under the file's save lock, before writing and just
     // before the rename: a save that overlapped this one (another window,
     // t1calc) and landed first makes this one a change of someone else's.

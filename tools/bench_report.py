@@ -29,6 +29,7 @@ ROWS = [
     ("BM_OpenCoupled40Slips", "opening a coupled return with 40 slips", 10, "ms", None),
     ("BM_OpenT4Copies/100", "opening 100 T4 copies", None, "ms", None),
     ("BM_OpenT4Copies/1000", "opening 1,000 T4 copies", 100, "ms", 24000),
+    ("BM_OpenT4Copies/9000", "opening 9,000 saved T4 copies", None, "ms", None),
     ("BM_OpenT4Copies/10000", "opening 10,000 saved T4 copies", None, "ms", None),
     ("BM_OpenDependantsMJ/0", "opening the same return without dependants", None, "ms", None),
     ("BM_OpenDependantsMJ/10", "opening 10 dependants on S5A and S5AMJ", 10, "ms", None),

@@ -193,8 +193,8 @@ void BM_OpenCoupled40Slips(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenCoupled40Slips)->Unit(benchmark::kMillisecond);
 
-// Opening a return with many T4 copies (100, 1,000 and 10,000, the most
-// of one form a file may hold), as the program saved it (its worked-out
+// Opening a return with many T4 copies (100, 1,000, 9,000 and 10,000, the
+// most of one form a file may hold), as the program saved it (its worked-out
 // lines too): the time grows with what the file holds, not with its square.
 void BM_OpenT4Copies(benchmark::State& state) {
     platform::testing::ScriptedPlatform ui;
@@ -212,7 +212,7 @@ void BM_OpenT4Copies(benchmark::State& state) {
     resetModel();
     std::remove(path.c_str());
 }
-BENCHMARK(BM_OpenT4Copies)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenT4Copies)->Arg(100)->Arg(1000)->Arg(9000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // The process's resident memory, in megabytes.
 [[maybe_unused]] double residentMB() {

@@ -14,6 +14,8 @@
 #include "tests/support/TestForms.h"
 
 #include <algorithm>
+#include <chrono>
+#include <functional>
 
 namespace t1::test {
 namespace {
@@ -608,6 +610,158 @@ TEST_F(ReturnFileTest, SlipSlotsAreRecountedOncePerCopyWithTheSameTotals) {
     EXPECT_EQ(snapshot(), before);
     // Duplicate codes add up within their copy.
     EXPECT_DOUBLE_EQ(tp->form("T4")->copy(1)->field("ibox40")->numValue, 151);
+}
+
+// The worked-out values of a form's later copies are let go of as the
+// file is parsed, and only those: a copy is a later one when the element
+// before it among its form's children is a copy, whatever comments, text
+// or values the parse let go of lie between them.
+TEST_F(BadInputTest, OnlyTheWorkedOutValuesOfLaterCopiesAreLetGoOf) {
+    const auto worked = [](const char* name, const char* type = "1") {
+        return std::string("<field name=\"") + name + "\" type=\"" + type + "\">1.00</field>";
+    };
+    const std::string f = tmp.file("later.X24");
+    spit(f, "<file><return><form name=\"ID\"><formData index=\"1\">" + worked("a") + worked("b", "2") +
+                "</formData></form><form name=\"T4\"><!-- first --><formData index=\"1\">" + worked("c") +
+                "</formData>\n  <!-- between -->\n<formData index=\"2\">" + worked("d") + worked("e", "0") +
+                worked("f", "2") + "</formData><formData index=\"3\">" + worked("g") +
+                "</formData></form><form name=\"T2125\"><formData index=\"1\">" + worked("h") +
+                "<form name=\"child\"><formData index=\"1\">" + worked("i") + "</formData><formData index=\"2\">" +
+                worked("j") + "</formData></form>" + worked("k") + "</formData></form></return></file>");
+    CheckedReturnFile file = readCheckedReturnFile(f, /*forLoading=*/true, "Return file");
+    ASSERT_TRUE(file.doc) << file.refusal;
+    std::string kept;
+    std::function<void(const xmlNode*)> walk = [&](const xmlNode* n) {
+        for (; n; n = n->next) {
+            if (isElement(n, "field")) kept += attrOr(n, "name");
+            walk(n->children);
+        }
+    };
+    walk(xmlDocGetRootElement(file.doc.get()));
+    EXPECT_EQ(kept, "abcehik");
+    // Last year's file keeps them all (the carry-forward reads them).
+    file = readCheckedReturnFile(f, /*forLoading=*/false, "Prior-year file");
+    ASSERT_TRUE(file.doc) << file.refusal;
+    kept.clear();
+    walk(xmlDocGetRootElement(file.doc.get()));
+    EXPECT_EQ(kept, "abcdefghijk");
+}
+
+// The check of a later copy looks back over nothing: 200,000 comments
+// before a copy of 4,000 worked-out values (each value walked back over
+// them all: 5 to 24 seconds) open at once.
+TEST_F(BadInputTest, ManyCommentsBeforeALaterCopyOpenAtOnce) {
+    std::string comments, values;
+    for (int i = 0; i < 200000; ++i) comments += "<!---->";
+    for (int i = 0; i < 4000; ++i) values += "<field name=\"box26\" type=\"1\">1.00</field>";
+    const std::string f = tmp.file("comments.X24");
+    spit(f, "<file><return><form name=\"T4\"><formData index=\"1\"><field name=\"box14\" type=\"0\">100</field>"
+            "</formData>" + comments + "<formData index=\"2\"><field name=\"box14\" type=\"0\">200</field>" + values +
+            "</formData></form></return></file>");
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(thisWorkBook->openFile(f)) << ui->lastAlertBody();
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 3.0);
+    EXPECT_EQ(field("T4", "box14", 1)->value, "200");
+}
+
+// A file of many interview flags the program does not know writes one log
+// line, naming a few of them cut short, not one line a flag.
+TEST_F(BadInputTest, UnknownInterviewFlagsAreLoggedOnceWithTheirNamesCutShort) {
+    const std::string longName(300, 'z');
+    std::string flags;
+    for (int i = 0; i < 1000; ++i) flags += "<flag name=\"" + longName + std::to_string(i) + "\" set=\"-1\"/>";
+    const std::string f = tmp.file("flags.X24");
+    spit(f, "<file><return><interviewFlag>" + flags + "</interviewFlag></return><return><interviewFlag>" +
+                "<flag name=\"bad&#10;line\" disabled=\"-1\"/></interviewFlag></return></file>");
+    ui->logLines.clear();
+    ASSERT_TRUE(thisWorkBook->openFile(f)) << ui->lastAlertBody();
+    // (Lines naming flags the model's test tree lacks come from the couple's
+    // own flags, not from the file.)
+    std::vector<std::string> about;
+    for (const std::string& l : ui->logLines)
+        if (l.find("zzzzz") != std::string::npos) about.push_back(l);
+    ASSERT_EQ(about.size(), 1u) << about.front() << "\n" << about.back();
+    EXPECT_NE(about[0].find(": 1001 interview flags not known"), std::string::npos) << about[0];
+    EXPECT_NE(about[0].find("(" + std::string(40, 'z') + "..., "), std::string::npos) << about[0];
+    EXPECT_EQ(about[0].find(std::string(41, 'z')), std::string::npos);
+    EXPECT_LT(about[0].size(), 600u);
+}
+
+// The bound of the fields the copies of a file declare counts the copies of
+// forms of many copies: a couple of as many slips as it admits opens with
+// every one-copy form of both returns beside them, as a save writes it (the
+// saved couple of 10,000 and 4,454 T4 slips was refused by its own open).
+TEST_F(BadInputTest, TheCopyBoundCountsOnlyFormsOfManyCopies) {
+    std::string oneCopyForms;
+    int oneCopy = 0;
+    taxpayerAt(0)->allForms.forEachKeyed([&](const std::string& name, FormBase* d) {
+        if (d->formMultiFormData || d->isSubForm) return;
+        oneCopyForms += "<form name=\"" + name + "\"><formData index=\"1\"/></form>";
+        ++oneCopy;
+    });
+    ASSERT_GT(oneCopy, 50);
+    const long long t4Fields = static_cast<long long>(copy("T4")->fieldDatas.size());
+    const long slips = static_cast<long>(kMaxFieldsOfCopiesInFile / t4Fields);
+    const auto file = [&](long slips) {
+        const auto t4 = [](long n) {
+            std::string s = "<form name=\"T4\">";
+            for (long i = 1; i <= n; ++i) s += "<formData index=\"" + std::to_string(i) + "\"/>";
+            return s + "</form>";
+        };
+        return "<file><return>" + oneCopyForms + t4(std::min(slips, 10000L)) + "</return><return>" + oneCopyForms +
+               t4(slips - std::min(slips, 10000L)) + "</return></file>";
+    };
+    XmlParse admitted = parseOutsideXml(file(slips), "couple.X24");
+    ASSERT_EQ(admitted.status, XmlStatus::Ok) << admitted.detail;
+    EXPECT_EQ(copyBoundRefusal(admitted.doc.get(), "couple.X24"), "");
+    XmlParse refused = parseOutsideXml(file(slips + 1), "couple.X24");
+    ASSERT_EQ(refused.status, XmlStatus::Ok) << refused.detail;
+    EXPECT_EQ(copyBoundRefusal(refused.doc.get(), "couple.X24"),
+              "The file couple.X24 holds " + std::to_string(slips + 1) +
+                  " copies of forms, more than this program opens: their fields would take more memory and time than "
+                  "any return needs.");
+}
+
+// A save never writes what its own open would refuse: a return of more
+// copies of one form than the open reads is not saved, the person is told
+// why, and the return stays as it is, unsaved; one copy fewer saves.
+TEST_F(BadInputTest, ASaveTheOpenWouldRefuseIsNotWrittenAndTheReturnIsKept) {
+    // The form of many copies with the fewest fields, empty when new, with a
+    // text field to fill.
+    Taxpayer* tp = taxpayerAt(0);
+    FormBase* small = nullptr;
+    std::string text;
+    tp->allForms.forEachKeyed([&](const std::string&, FormBase* d) {
+        if (!d->formMultiFormData || d->isSubForm || d->isChild() || d->internalField || !d->copy(0)) return;
+        if (tp->formList.indexOf(d->formName) < 0) return;
+        if (small && d->copy(0)->fieldDatas.size() >= small->copy(0)->fieldDatas.size()) return;
+        // (A copy holding nothing is not written.)
+        if (d->copy(0)->fieldDatas.anyMade([](const FieldData* f) { return !f->dispValue.empty(); })) return;
+        for (FieldData* f : d->copy(0)->fieldDatas)
+            if (f->fieldType == kText && f->calculationLocal.srcField.empty() && f->valueType != 2) {
+                small = d;
+                text = f->fieldName;
+                break;
+            }
+    });
+    ASSERT_NE(small, nullptr);
+    while (static_cast<long>(small->formDatas.size()) <= kMaxCopiesOfOneForm) tp->addForm(small->formName);
+    for (FormData* c : small->formDatas) c->field(text)->setFieldValue("x");
+    thisWorkBook->saved = false;
+    const std::string f = tmp.file("many.X24");
+    EXPECT_FALSE(writeXML(f, ChangedElsewhere::Refuse));
+    EXPECT_FALSE(std::filesystem::exists(f));
+    EXPECT_NE(ui->lastAlertBody().find("holds " + std::to_string(kMaxCopiesOfOneForm + 1) + " copies of form " +
+                                       small->formName + "."),
+              std::string::npos)
+        << ui->lastAlertBody();
+    EXPECT_NE(ui->lastAlertBody().find("your changes are kept"), std::string::npos);
+    EXPECT_FALSE(thisWorkBook->saved);
+    EXPECT_EQ(static_cast<long>(small->formDatas.size()), kMaxCopiesOfOneForm + 1);
+
+    small->formDatas.back()->field(text)->setFieldValue("");
+    EXPECT_TRUE(writeXML(f, ChangedElsewhere::Refuse)) << ui->lastAlertBody();
+    EXPECT_TRUE(thisWorkBook->saved);
 }
 
 } // namespace
