@@ -131,12 +131,13 @@ std::string applyReturnDocument(ReturnDocument file, LoadMode mode = LoadMode::B
 
 // The refusal of a file asking for more than kMaxCopiesOfOneForm copies of
 // one form in a return (naming the form and how many), or for copies of
-// more than kMaxFieldsOfCopiesInFile fields in all; or "".
-std::string copyBoundRefusal(xmlDoc* doc, const std::string& path);
+// more than kMaxFieldsOfCopiesInFile fields in all; or "". `saving`: the
+// document is a return about to be saved, told of as "This return".
+std::string copyBoundRefusal(xmlDoc* doc, const std::string& path, bool saving = false);
 // The refusal of a file whose bytes hold more than kMaxElementsInFile
 // elements or kMaxAttributesInFile attributes, as counted before the parse
 // (XmlParse::markup), or "".
-std::string elementBoundRefusal(const MarkupCount& counted, const std::string& path);
+std::string elementBoundRefusal(const MarkupCount& counted, const std::string& path, bool saving = false);
 
 // The message for a file that cannot be read at all.
 std::string unreadableMessage(const std::string& path, const std::string& why);

@@ -797,24 +797,26 @@ ReturnDocument readReturnDocument(const std::string& path) {
     return out;
 }
 
-std::string copyBoundRefusal(xmlDoc* doc, const std::string& path) {
+std::string copyBoundRefusal(xmlDoc* doc, const std::string& path, bool saving) {
+    const std::string what = saving ? "This return" : "The file " + path;
     const CopyCount count = countCopies(doc ? xmlDocGetRootElement(doc) : nullptr);
     if (const auto& over = count.overOneForm)
-        return "The file " + path + " holds " + std::to_string(over->second) + " copies of form " + over->first +
+        return what + " holds " + std::to_string(over->second) + " copies of form " + over->first +
                ". A return holds at most " + std::to_string(kMaxCopiesOfOneForm) + " copies of one form.";
     if (count.fields > kMaxFieldsOfCopiesInFile)
-        return "The file " + path + " holds " + std::to_string(count.copies) +
+        return what + " holds " + std::to_string(count.copies) +
                " copies of forms, more than this program opens: their fields would take more memory and time than "
                "any return needs.";
     return {};
 }
 
-std::string elementBoundRefusal(const MarkupCount& m, const std::string& path) {
+std::string elementBoundRefusal(const MarkupCount& m, const std::string& path, bool saving) {
+    const std::string what = saving ? "This return" : "The file " + path;
     if (m.startTags > kMaxElementsInFile)
-        return "The file " + path + " holds more than " + std::to_string(kMaxElementsInFile) +
+        return what + " holds more than " + std::to_string(kMaxElementsInFile) +
                " entries (forms, copies and values), more than any return file holds.";
     if (m.attributes > kMaxAttributesInFile)
-        return "The file " + path + " holds more than " + std::to_string(kMaxAttributesInFile) +
+        return what + " holds more than " + std::to_string(kMaxAttributesInFile) +
                " names and marks of entries (forms, copies and values), more than any return file holds.";
     return {};
 }

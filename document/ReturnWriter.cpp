@@ -201,7 +201,7 @@ void countElements(const xmlNode* n, MarkupCount& m) {
 
 // The return file as bytes; `refusal`, when given, gets why the program's
 // own open would refuse it (more copies, fields or entries than it opens),
-// naming `path`, or "".
+// or "".
 std::string returnFileBytes(std::string* refusal, const std::string& path) {
     XmlParse templ = readReturnTemplate();
     if (templ.status != XmlStatus::Ok) return {};
@@ -223,8 +223,8 @@ std::string returnFileBytes(std::string* refusal, const std::string& path) {
     if (refusal) {
         MarkupCount m;
         countElements(root, m);
-        *refusal = elementBoundRefusal(m, path);
-        if (refusal->empty()) *refusal = copyBoundRefusal(doc, path);
+        *refusal = elementBoundRefusal(m, path, /*saving=*/true);
+        if (refusal->empty()) *refusal = copyBoundRefusal(doc, path, /*saving=*/true);
     }
     return serializeXml(doc);
 }
@@ -265,8 +265,8 @@ bool writeXML(const std::string& path, ChangedElsewhere changed) {
     // person keeps it, unsaved, and is told why.
     if (!refusal.empty()) {
         logLine("Not saved " + path + ": more than the program opens again");
-        MsgBox("Failed to save file.\n\n" + refusal +
-               "\n\nThe return was not saved, so that the program can open what it saves; your changes are kept. "
+        MsgBox("Failed to save file.\n\nCannot save " + path + ": " + refusal +
+               "\n\nIt was not saved, so that the program can open again what it saves; your changes are kept. "
                "Delete the copies you do not need, then save again.");
         return false;
     }

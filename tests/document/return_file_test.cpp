@@ -751,7 +751,7 @@ TEST_F(BadInputTest, ASaveTheOpenWouldRefuseIsNotWrittenAndTheReturnIsKept) {
     const std::string f = tmp.file("many.X24");
     EXPECT_FALSE(writeXML(f, ChangedElsewhere::Refuse));
     EXPECT_FALSE(std::filesystem::exists(f));
-    EXPECT_NE(ui->lastAlertBody().find("holds " + std::to_string(kMaxCopiesOfOneForm + 1) + " copies of form " +
+    EXPECT_NE(ui->lastAlertBody().find("This return holds " + std::to_string(kMaxCopiesOfOneForm + 1) + " copies of form " +
                                        small->formName + "."),
               std::string::npos)
         << ui->lastAlertBody();
