@@ -56,6 +56,11 @@ void refreshPage() { platform::formView().refresh(); }
 
 // ---------------------------------------------------------------- query state
 
+PriorYearFile::~PriorYearFile() {
+    for (const auto& [line, times] : notes_)
+        logLine("Carry-forward from " + path_ + ": " + line + (times > 1 ? " (" + std::to_string(times) + " times)" : ""));
+}
+
 bool PriorYearFile::open(const std::string& path) {
     CheckedReturnFile file = readCheckedReturnFile(path, /*forLoading=*/false, "Prior-year file");
     if (!file.doc) {
@@ -63,6 +68,7 @@ bool PriorYearFile::open(const std::string& path) {
         return false;
     }
     doc_ = std::move(file.doc);
+    path_ = path;
     seps_ = fileSeparators(xmlDocGetRootElement(doc_.get()));
     readValues();
     return true;
@@ -137,7 +143,7 @@ std::string PriorYearFile::value(std::string_view field, std::string_view form, 
     else if (type == kMoney && !text.empty() && !isNumeric(removeAll(removeAll(text, kFileGroupSep), "$")))
         why = "Amount must be a number.";
     if (!why.empty()) {
-        logLine("Carry-forward: " + std::string(form) + " " + std::string(field) + " not carried: " + why);
+        note(std::string(form) + " " + std::string(field) + " not carried: " + why);
         return {};
     }
     return text;

@@ -20,7 +20,8 @@ namespace t1 {
 class PriorYearFile {
 public:
     PriorYearFile() = default;
-    ~PriorYearFile() = default;
+    // Writes the log of what was not carried (see note).
+    ~PriorYearFile();
     PriorYearFile(const PriorYearFile&) = delete;
     PriorYearFile& operator=(const PriorYearFile&) = delete;
 
@@ -44,6 +45,11 @@ public:
 
     const FileSeparators& separators() const { return seps_; }
 
+    // Something of the file not carried, for the log: each kind is one
+    // line, with how often, once the import ends (a file of many copies
+    // writes no more lines than one of a few).
+    void note(const std::string& line) const { ++notes_[line]; }
+
     // A text read as a number, group separators removed, not rounded.
     static double cDbl(std::string_view text);
     // "line" + at least one more character, ending in three digits.
@@ -66,8 +72,10 @@ private:
     const xmlNode* fieldNode(std::string_view field, std::string_view form, int copy, int fileReturn) const;
 
     XmlDocPtr doc_;
+    std::string path_;
     std::vector<FormsByName> returns_;
     FileSeparators seps_;
+    mutable std::map<std::string, long> notes_;
 };
 
 // Runs the whole carry-forward from the file into the current return:

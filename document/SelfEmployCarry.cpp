@@ -80,7 +80,7 @@ void applyRow(const PriorYearFile& f, int fileReturn, const std::string& priorFo
     const std::string& name = row[0];
     auto missing = [&](const std::string& field) {
         if (hasField(form, copy, field)) return false;
-        logLine("Carry-forward table " + priorForm + ".car names " + field + ", which " + form + " does not have");
+        f.note("the table " + priorForm + ".car names " + field + ", which " + form + " does not have");
         return true;
     };
     if (code == "0") {
@@ -92,7 +92,7 @@ void applyRow(const PriorYearFile& f, int fileReturn, const std::string& priorFo
         // is not carried.
         const long long n = leadingInt(f.value(name, priorForm, j, fileReturn, form));
         if (n >= 1000 && n < 9999) setFieldValue(std::to_string(n + 1), name, form, copy);
-        else if (n != 0) logLine("Carry-forward: " + priorForm + " " + name + " is not a year; not carried");
+        else if (n != 0) f.note(priorForm + " " + name + " is not a year; not carried");
     } else if (code == "2" || code == "2-") {
         if (row.size() < 3 || missing(row[2])) return;
         const std::string& target = row[2];

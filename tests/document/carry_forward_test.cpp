@@ -7,7 +7,9 @@
 #include "model/Accessors.h"
 #include "model/Numbers.h"
 
+#include <algorithm>
 #include <chrono>
+#include <memory>
 
 namespace t1::test {
 namespace {
@@ -227,8 +229,11 @@ TEST_F(CarryForwardTest, ValuesAreTheFirstTheFileHoldsAndEveryCopyElementCounts)
         copy("2", fieldXml("chart2_last_name", "O'Hara \"C\"") + "<form name=\"child\">" +
                       copy("1", fieldXml("chart2_first_name", "inside")) + "</form>") +
         copy(nullptr, fieldXml("chart2_first_name", "D")) + copy(" 3", fieldXml("chart2_first_name", "E")) +
-        "</form></return><return>" + formXml("ID", {fieldXml("first_name", "Bob")}) + "</return>");
-    PriorYearFile file;
+        "</form>" + formXml("CARRY", {fieldXml("RRSP3", "lots")}) + "</return><return>" +
+        formXml("ID", {fieldXml("first_name", "Bob")}) + "</return>");
+    ui->logLines.clear();
+    auto opened = std::make_unique<PriorYearFile>();
+    PriorYearFile& file = *opened;
     ASSERT_TRUE(file.open(f)) << ui->lastAlertBody();
     EXPECT_EQ(file.returnCount(), 2);
     EXPECT_EQ(file.value("chart2_first_name", "S5A", 1, 1), "A");
@@ -241,6 +246,15 @@ TEST_F(CarryForwardTest, ValuesAreTheFirstTheFileHoldsAndEveryCopyElementCounts)
     EXPECT_EQ(file.value("first_name", "ID", 1, 2), "Bob");
     EXPECT_EQ(file.value("first_name", "ID", 1, 3), "");
     EXPECT_EQ(file.copyCount("ID", 0), 0);
+
+    // A value not carried is logged once for the file, however often asked.
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(file.value("RRSP3", "CARRY", 1, 1), "");
+    opened.reset();
+    const auto notCarried = std::count_if(ui->logLines.begin(), ui->logLines.end(), [](const std::string& l) {
+        return l.find("CARRY RRSP3 not carried") != std::string::npos;
+    });
+    EXPECT_EQ(notCarried, 1);
+    EXPECT_TRUE(ui->logged("(3 times)"));
 }
 
 // Last year's file is read once: a file of 390,000 empty forms (each value
