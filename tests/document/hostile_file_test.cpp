@@ -1491,6 +1491,39 @@ TEST_F(HostileFileTest, ASaveIntoTheFileCutShortLeavesTheNewReturnWholeBesideItA
     EXPECT_EQ(slurp(planted), "carol's");
 }
 
+// The open of a file whose save into itself was cut short says where the
+// whole return that save wrote is kept, whether the file reads or is torn.
+TEST_F(HostileFileTest, OpeningAFileWhoseSaveWasCutShortNamesTheWholeCopyBesideIt) {
+    set("ID", "first_name", "Zed");
+    const std::string saved = returnFileBytes();
+    set("ID", "first_name", "Yves");
+    const std::string f = tmp.file("a.X24");
+    const std::string copy = folderOf(f) + "/.a.X24.t1whole-Ab12Cd";
+    spit(copy, returnFileBytes());
+    const std::string says = "A save of " + f + " was cut short while it wrote the file, which may hold only part of "
+                             "a return; the whole return that save wrote is kept in " + copy +
+                             ". Open that copy and save it under a name of your own, or over this file, which then "
+                             "removes the copy.";
+    // Torn: the refusal, then where the whole return is.
+    spit(f, saved.substr(0, saved.size() / 2));
+    ui->alertsShown.clear();
+    EXPECT_FALSE(thisWorkBook->openFile(f));
+    ASSERT_EQ(ui->alertsShown.size(), 1u);
+    EXPECT_TRUE(ui->lastAlertBody().starts_with("Cannot open " + f)) << ui->lastAlertBody();
+    EXPECT_TRUE(ui->lastAlertBody().ends_with("\n\n" + says)) << ui->lastAlertBody();
+    // Whole (cut short before it was touched): it opens, and says so too.
+    spit(f, saved);
+    ui->alertsShown.clear();
+    EXPECT_TRUE(thisWorkBook->openFile(f));
+    EXPECT_EQ(ui->lastAlertBody(), says);
+    EXPECT_EQ(field("ID", "first_name")->value, "Zed");
+    // The copy opens as any return does.
+    ui->alertsShown.clear();
+    EXPECT_TRUE(thisWorkBook->openFile(copy));
+    EXPECT_TRUE(ui->alertsShown.empty()) << ui->lastAlertBody();
+    EXPECT_EQ(field("ID", "first_name")->value, "Yves");
+}
+
 TEST_F(HostileFileTest, TwoUsersOfOneGroupSaveASharedReturnInTurnAndAKillLosesNothing) {
     if (::geteuid() != 0) GTEST_SKIP() << "needs root, to save as users of their own";
     ASSERT_EQ(::chmod(tmp.path().c_str(), 0755), 0);
