@@ -239,6 +239,9 @@ DownloadReply readDownloadReply(std::string_view text) {
     XmlParse p = parseOutsideXml(text, "reply");
     if (p.status != XmlStatus::Ok || !p.doc) {
         r.shape = DownloadReply::Shape::NotXml;
+        if (p.status == XmlStatus::TooMany || p.status == XmlStatus::OverBudget)
+            r.faultText = "Server error: the reply is more than this program reads (" + overBudgetReason("reply") +
+                          ") and was not read.";
         return r;
     }
     r.xml = serializeXml(p.doc.get());
@@ -285,7 +288,7 @@ DownloadReply readDownloadReply(std::string_view text) {
 ReplyDecision decideReply(const DownloadReply& r, bool signInBack) {
     using S = DownloadReply::Shape;
     switch (r.shape) {
-    case S::NotXml: return {NextStep::Stop, "Server error: the reply is not XML."};
+    case S::NotXml: return {NextStep::Stop, r.faultText.empty() ? "Server error: the reply is not XML." : r.faultText};
     case S::NoBody: return {NextStep::Stop, "Unexpected soap response root element type: " + r.element};
     case S::Fault: return {NextStep::Stop, r.faultText};
     case S::Other: return {NextStep::Stop, "Unrecognized response type."};

@@ -89,6 +89,9 @@ OpenedDownload readDownloadFile(const std::string& path, std::string_view sin, D
     if (p.status != XmlStatus::Ok || !p.doc) {
         out.message = p.status == XmlStatus::Unsafe
                           ? "The file " + path + " holds entity references, which are never read. It was not opened."
+                      : p.status == XmlStatus::TooMany || p.status == XmlStatus::OverBudget
+                          ? "The file " + path + " is more than this program reads (" +
+                                overBudgetReason("file the CRA sends") + "). It was not opened."
                           : "Failed to parse " + path + "\n";
         return out;
     }
@@ -160,16 +163,43 @@ std::string renderDownload(xmlDoc* doc, const std::string& stylesheetPath, std::
         return {};
     }
     xsltSetCtxtSecurityPrefs(prefs, ctxt);
-    xmlDoc* result = xsltApplyStylesheetUser(sheet, doc, nullptr, nullptr, nullptr, ctxt);
+    // The transform holds to the budget of every read from outside: past
+    // its time or memory it is stopped (from inside the allocator, which
+    // may only mark it so; the transform looks at its state between
+    // instructions), and the page is refused.
+    const std::string tooMuch = "The page cannot be made: the file is more than this program reads (" +
+                                overBudgetReason("file the CRA sends") + ").";
+    xmlDoc* result = nullptr;
+    bool spent = false;
+    {
+        ReadBudget budget([](void* c) { static_cast<xsltTransformContextPtr>(c)->state = XSLT_STATE_STOPPED; },
+                          ctxt);
+        result = xsltApplyStylesheetUser(sheet, doc, nullptr, nullptr, nullptr, ctxt);
+        spent = budget.spent(true);
+    }
     xsltFreeTransformContext(ctxt);
+    if (spent) {
+        if (result) xmlFreeDoc(result);
+        error = tooMuch;
+        return {};
+    }
     if (!result) {
         error = "The page cannot be made from the file.";
         return {};
     }
     xmlChar* text = nullptr;
     int len = 0;
-    xsltSaveResultToString(&text, &len, result, sheet);
+    {
+        ReadBudget budget;
+        xsltSaveResultToString(&text, &len, result, sheet);
+        spent = budget.spent(true);
+    }
     xmlFreeDoc(result);
+    if (spent) {
+        xmlFree(text);
+        error = tooMuch;
+        return {};
+    }
     std::string page = text ? std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(len)) : std::string();
     xmlFree(text);
     if (page.empty()) error = "The page cannot be made from the file.";

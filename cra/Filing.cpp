@@ -166,6 +166,9 @@ SoapReply parseReply(std::string_view text) {
     const std::string shown(text.substr(0, 2000));
     if (!validUtf8(text)) return failed("Server error: " + shown);
     XmlParse p = parseOutsideXml(text, "the CRA's reply", true);
+    if (p.status == XmlStatus::TooMany || p.status == XmlStatus::OverBudget)
+        return failed("Server error: the reply is more than this program reads (" + overBudgetReason("reply") +
+                      ") and was not read.");
     if (p.status != XmlStatus::Ok || !p.doc) return failed("Server error: " + shown);
     SoapReply r;
     r.timeStamp = nowText();

@@ -20,7 +20,6 @@
 #include "model/TypedText.h"
 #include "platform/Platform.h"
 
-#include <libxml/HTMLparser.h>
 #include <libxml/HTMLtree.h>
 
 #include <algorithm>
@@ -93,6 +92,31 @@ std::string slipKey(xmlNode* entry) {
         key += ch == '\n' ? '|' : ch;
     }
     return key;
+}
+
+// The first line of a node's text (up to its first line break), read no
+// further than it needs and at most kFirstLine bytes of it: a line that
+// long names no slip.
+constexpr size_t kFirstLine = 4096;
+std::string firstLineOf(const xmlNode* n) {
+    std::string line;
+    if (!n) return line;
+    // The text nodes below `n` in document order, without recursion.
+    for (const xmlNode* at = n; at && line.size() < kFirstLine;) {
+        if ((at->type == XML_TEXT_NODE || at->type == XML_CDATA_SECTION_NODE) && at->content) {
+            const std::string_view text(reinterpret_cast<const char*>(at->content));
+            const size_t end = text.find('\n');
+            line.append(text.substr(0, std::min(end, kFirstLine - line.size())));
+            if (end != std::string_view::npos) break;
+        }
+        if (at->type == XML_ELEMENT_NODE && at->children) {
+            at = at->children;
+            continue;
+        }
+        while (at != n && !at->next) at = at->parent;
+        at = at != n ? at->next : nullptr;
+    }
+    return line;
 }
 
 int childCount(const xmlNode* n) {
@@ -206,6 +230,18 @@ private:
             number(c);
         }
     }
+    // The first word of a list's first item, which names the slip its
+    // entries are: read once for the list, not once for each entry.
+    const xmlNode* wordList_ = nullptr;
+    std::string word_;
+    const std::string& firstWordOf(const xmlNode* list) {
+        if (list == wordList_) return word_;
+        wordList_ = list;
+        std::string first = firstLineOf(list->children);
+        first = trim(first, " \t\r");
+        word_ = first.substr(0, first.find(' '));
+        return word_;
+    }
     bool inSlip_ = false;         // a fresh walk starts outside the slips
     std::string slipName_;
     int slip_ = -1;
@@ -217,9 +253,7 @@ private:
 
     bool slipEntry(xmlNode* c, xmlNode* p) {
         if (childCount(c) < 4) return false;
-        std::string first = p->children ? textOf(p->children) : std::string();
-        first = trim(first.substr(0, first.find('\n')), " \t\r");
-        const std::string word = first.substr(0, first.find(' '));
+        const std::string& word = firstWordOf(p);
         if (word.size() <= 4 || word.compare(word.size() - 4, 4, "Slip") != 0) return false;
         const std::string form = slipFormOf(word.substr(0, word.size() - 4));
         if (!isImportSlip(form)) {
@@ -358,33 +392,33 @@ bool isImportSlip(std::string_view form) {
 ImportOutcome importDownloadPage(std::string_view html, const PageInputs& inputs, const DuplicateQuestion& ask) {
     ImportOutcome out;
     Taxpayer* tp = currentReturn();
-    // The parser's time grows with the square of one element's attributes,
-    // and its memory with the elements and attributes in all.
-    const MarkupCount markup = countMarkup(html, std::numeric_limits<long>::max(), Markup::Html);
-    if (markup.crowdedLine > 0) {
+    // Read under the budget of every read from outside: the count before
+    // the parse (the parser's time grows with the square of one element's
+    // attributes, and its memory with the elements and attributes in all),
+    // then what the parse makes, its time and its memory as it runs.
+    XmlParse parsed = parseOutsideHtml(html, "import.html");
+    const auto refuse = [&](const std::string& why) {
         out.refused = true;
-        out.messages.push_back("The downloaded page cannot be read: an element of it carries more than " +
-                               std::to_string(kMaxAttributesOfOneElement) +
-                               " attributes, more than any page of a download holds. Nothing was imported.");
+        out.messages.push_back("The downloaded page cannot be read" + why);
         return out;
+    };
+    switch (parsed.status) {
+    case XmlStatus::Ok: break;
+    case XmlStatus::Invalid:
+        return refuse(": an element of it carries more than " + std::to_string(kMaxAttributesOfOneElement) +
+                      " attributes, more than any page of a download holds. Nothing was imported.");
+    case XmlStatus::TooMany:
+        return refuse(": it holds more than " + std::to_string(kMaxElementsOfOutsideXml) + " elements or " +
+                      std::to_string(kMaxAttributesOfOutsideXml) +
+                      " attributes, more than any page of a download holds. Nothing was imported.");
+    case XmlStatus::OverBudget:
+        return refuse(": it is more than this program reads (" + overBudgetReason("page of a download") +
+                      "). Nothing was imported.");
+    default: return refuse(".");
     }
-    if (markup.startTags > kMaxElementsOfOutsideXml || markup.attributes > kMaxAttributesOfOutsideXml) {
-        out.refused = true;
-        out.messages.push_back("The downloaded page cannot be read: it holds more than " +
-                               std::to_string(kMaxElementsOfOutsideXml) + " elements or " +
-                               std::to_string(kMaxAttributesOfOutsideXml) +
-                               " attributes, more than any page of a download holds. Nothing was imported.");
-        return out;
-    }
-    htmlDocPtr doc = htmlReadMemory(html.data(), static_cast<int>(html.size()), "import.html", "UTF-8",
-                                    HTML_PARSE_NONET | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_IGNORE_ENC);
-    if (!doc || !tp) {
-        if (doc) xmlFreeDoc(doc);
-        out.refused = true;
-        out.messages.push_back("The downloaded page cannot be read.");
-        return out;
-    }
-    XmlDocPtr owner(doc);
+    if (!tp) return refuse(".");
+    XmlDocPtr owner = std::move(parsed.doc);
+    xmlDoc* doc = owner.get();
     xmlNode* body = nullptr;
     for (xmlNode* n = xmlDocGetRootElement(doc); n && !body; n = n->children)
         for (xmlNode* c = n; c; c = c->next)

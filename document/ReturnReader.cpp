@@ -725,6 +725,7 @@ std::string whyNotParsed(const XmlParse& p, std::string_view bytes) {
         return "it holds" + (p.line > 0 ? ", at line " + std::to_string(p.line) + "," : std::string()) +
                " a name or a value longer than any return file holds";
     case XmlStatus::Invalid: return notInTheFormat(p.line);
+    case XmlStatus::OverBudget: return "it is more than this program reads (" + overBudgetReason("return file") + ")";
     default: break;
     }
     if (endsTooSoon(bytes, p.markup))
@@ -825,7 +826,7 @@ std::string copyBoundRefusal(xmlDoc* doc, const std::string& path, bool saving) 
 
 std::string elementBoundRefusal(const MarkupCount& m, const std::string& path, bool saving) {
     const std::string what = saving ? "This return" : "The file " + path;
-    if (m.startTags > kMaxElementsInFile)
+    if (m.startTags + m.otherNodes > kMaxElementsInFile)
         return what + " holds more than " + std::to_string(kMaxElementsInFile) +
                " entries (forms, copies and values), more than any return file holds.";
     if (m.attributes > kMaxAttributesInFile)

@@ -3,7 +3,9 @@
 #include "document/Resources.h"
 #include "model/Messages.h"
 
+#include <libxml/HTMLparser.h>
 #include <libxml/SAX2.h>
+#include <libxml/dict.h>
 #include <libxml/parser.h>
 #include <libxml/parserInternals.h>
 #include <libxml/valid.h>
@@ -18,7 +20,116 @@
 #include <cstring>
 #include <limits>
 
+#include <malloc.h>
+#include <time.h>
+
 namespace t1 {
+
+// ---- What libxml2 and libxslt hold, counted per thread
+
+namespace {
+
+// The bytes libxml2 (and libxslt, which allocates through it) holds that
+// this thread allocated, less those it freed; and the read being watched
+// on this thread, if any. A block freed on another thread than the one
+// that allocated it moves the two totals apart by its size: a budget
+// looks only at what its thread's total does while it runs.
+thread_local long long heldByThread = 0;
+thread_local ReadBudget* watching = nullptr;
+
+void held(long long change) {
+    heldByThread += change;
+    if (watching && change > 0) watching->noteHeld(heldByThread);
+}
+
+void* countedMalloc(size_t n) {
+    void* p = std::malloc(n);
+    if (p) held(static_cast<long long>(malloc_usable_size(p)));
+    return p;
+}
+void* countedRealloc(void* p, size_t n) {
+    const long long before = p ? static_cast<long long>(malloc_usable_size(p)) : 0;
+    void* q = std::realloc(p, n);
+    if (q) held(static_cast<long long>(malloc_usable_size(q)) - before);
+    return q;
+}
+void countedFree(void* p) {
+    if (!p) return;
+    heldByThread -= static_cast<long long>(malloc_usable_size(p));
+    std::free(p);
+}
+char* countedStrdup(const char* s) {
+    if (!s) return nullptr;
+    const size_t n = std::strlen(s) + 1;
+    auto* p = static_cast<char*>(countedMalloc(n));
+    if (p) std::memcpy(p, s, n);
+    return p;
+}
+
+// Installed before anything else of libxml2 is used (a block the library
+// allocated before with the C library's own functions is freed the same
+// way by these).
+bool countingAllocators() {
+    static const bool installed = [] {
+        xmlMemSetup(countedFree, countedMalloc, countedRealloc, countedStrdup);
+        xmlGcMemSetup(countedFree, countedMalloc, countedMalloc, countedRealloc, countedStrdup);
+        return true;
+    }();
+    return installed;
+}
+[[maybe_unused]] const bool countingAtStart = countingAllocators();
+
+long threadMicroseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<long>(t.tv_sec) * 1000000L + t.tv_nsec / 1000;
+}
+
+} // namespace
+
+ReadBudget::ReadBudget(void (*onSpent)(void*), void* arg)
+    : base_(heldByThread), startCpu_(threadMicroseconds()), onSpent_(onSpent), arg_(arg), outer_(watching) {
+    countingAllocators();
+    watching = this;
+}
+
+ReadBudget::~ReadBudget() { watching = outer_; }
+
+long long ReadBudget::held() const { return heldByThread - base_; }
+
+void ReadBudget::overrun(int why) {
+    if (state_ != Within) return;
+    state_ = why == PastTime ? PastTime : PastMemory;
+    if (onSpent_) onSpent_(arg_);
+}
+
+void ReadBudget::noteHeld(long long heldNow) {
+    const long long now = heldNow - base_;
+    if (now > most_) most_ = now;
+    if (now > static_cast<long long>(kMaxBytesOfOneRead)) overrun(PastMemory);
+    // The clock costs more than an allocation: looked at now and then.
+    if ((++calls_ & 1023) == 0 && threadMicroseconds() - startCpu_ > kMaxMillisecondsOfOneRead * 1000L)
+        overrun(PastTime);
+}
+
+bool ReadBudget::spent(bool lookAtTheClock) {
+    if (state_ == Within && (lookAtTheClock || (++ticks_ & 255) == 0) &&
+        threadMicroseconds() - startCpu_ > kMaxMillisecondsOfOneRead * 1000L)
+        overrun(PastTime);
+    return state_ != Within;
+}
+
+std::string ReadBudget::why() const {
+    return state_ == PastTime ? "past the time of one read" : state_ == PastMemory ? "past the memory of one read" : "";
+}
+
+std::string overBudgetReason(const std::string& kind) {
+    return "reading it would take longer or hold more memory than any " + kind + " does";
+}
+
+bool pastOutsideBounds(const MarkupCount& m) {
+    return m.startTags + m.otherNodes > kMaxElementsOfOutsideXml || m.attributes > kMaxAttributesOfOutsideXml;
+}
 
 namespace {
 
@@ -77,6 +188,7 @@ private:
 
 void checkLibrary() {
     static const bool checked = [] {
+        countingAllocators();
         xmlInitParser();
         // The return file needs libxml2 2.9.4 or later.
         if (std::atoi(xmlParserVersion) < 20904)
@@ -309,10 +421,28 @@ size_t attributesOfHtmlTag(std::string_view bytes, size_t& i, std::string& name)
     return count;
 }
 
+// Where the next `what` at or after a place stands, found once for all the
+// places asked about in turn (each later than the one before): the bytes
+// are searched for it once, not once for each place.
+struct NextOf {
+    std::string_view what;
+    size_t at = 0;
+    bool known = false;
+    // Past the first `what` at or after `from` (the end of the bytes when
+    // none).
+    size_t past(std::string_view bytes, size_t from) {
+        if (!known || (at != std::string_view::npos && at < from)) {
+            at = bytes.find(what, from);
+            known = true;
+        }
+        return at == std::string_view::npos ? bytes.size() : at + what.size();
+    }
+};
+
 // Past an HTML comment that begins at `i` ("<!--"): at its first "-->" or
 // "--!>".
-size_t pastHtmlComment(std::string_view bytes, size_t i) {
-    return std::min(past(bytes, i + 4, "-->"), past(bytes, i + 4, "--!>"));
+size_t pastHtmlComment(std::string_view bytes, size_t i, NextOf& close, NextOf& bangClose) {
+    return std::min(close.past(bytes, i + 4), bangClose.past(bytes, i + 4));
 }
 
 // To the end of the text of a script or a style that begins at `i`: its
@@ -329,21 +459,23 @@ MarkupCount countMarkup(std::string_view bytes, long tagBound, Markup kind) {
     MarkupCount out;
     const size_t n = bytes.size();
     std::string name;   // (HTML) the tag's, lower case
+    NextOf close{"-->"}, bangClose{"--!>"};   // (HTML) the ends of comments
     for (size_t i = bytes.find('<'); i < n && out.startTags <= tagBound; i = bytes.find('<', i)) {
         const size_t tag = i;
         const std::string_view rest = bytes.substr(i);
         const char next = rest.size() > 1 ? rest[1] : '\0';
         bool opensTag = false;
         if (kind == Markup::Xml) {
-            if (rest.starts_with("<!--")) i = past(bytes, i + 4, "-->");
-            else if (rest.starts_with("<![CDATA[")) i = past(bytes, i + 9, "]]>");
-            else if (rest.starts_with("<?")) i = past(bytes, i + 2, "?>");
+            if (rest.starts_with("<!--")) i = past(bytes, i + 4, "-->"), ++out.otherNodes;
+            else if (rest.starts_with("<![CDATA[")) i = past(bytes, i + 9, "]]>"), ++out.otherNodes;
+            else if (rest.starts_with("<?")) i = past(bytes, i + 2, "?>"), ++out.otherNodes;
             else if (rest.starts_with("<!DOCTYPE")) i = pastDocType(bytes, i, out);
             else opensTag = std::isalpha(static_cast<unsigned char>(next)) || next == '_' || next == ':' ||
                             static_cast<unsigned char>(next) >= 0x80;
         } else {
-            if (rest.starts_with("<!--")) i = pastHtmlComment(bytes, i);
+            if (rest.starts_with("<!--")) i = pastHtmlComment(bytes, i, close, bangClose), ++out.otherNodes;
             else if (startsWithNoCase(rest, "<!doctype")) i = past(bytes, i + 9, ">");
+            else if (next == '!' || next == '?') ++out.otherNodes;   // read as a comment, or as an instruction
             else opensTag = isAsciiLetter(next);
         }
         if (!opensTag) {
@@ -435,9 +567,130 @@ void copyPiece(std::string_view bytes, size_t at, size_t n, size_t from, size_t 
         if (buffer[k - at] != '\n') buffer[k - at] = ' ';
 }
 
+// ---- The parse watched while it runs
+
+// What the parse under way on this thread has made so far, against the
+// bounds of outside XML, and the budget of its time and memory. Each node
+// the parser makes passes through one of the handlers below, which count
+// it and stop the parser past a bound (xmlStopParser may be called from a
+// handler, never from the allocator or the reading of a piece: it frees
+// the parser's input).
+struct Watch {
+    ReadBudget* budget = nullptr;
+    bool html = false;
+    xmlSAXHandler next{};   // the handlers that make the tree
+    long nodes = 0, attributes = 0, namespaces = 0;
+    XmlStatus stop = XmlStatus::Ok;
+    std::string why;
+};
+thread_local Watch* watch = nullptr;
+
+// Whether the parse is past a bound now; the first one met is kept.
+bool past(Watch& w, xmlParserCtxtPtr ctxt) {
+    if (w.stop != XmlStatus::Ok) return true;
+    if (w.nodes > kMaxElementsOfOutsideXml || w.attributes > kMaxAttributesOfOutsideXml) {
+        w.stop = XmlStatus::TooMany;
+        w.why = "more than " + std::to_string(kMaxElementsOfOutsideXml) + " elements and other nodes or " +
+                std::to_string(kMaxAttributesOfOutsideXml) + " attributes";
+    } else if (w.namespaces > kMaxNamespacesOfOutsideXml) {
+        w.stop = XmlStatus::OverBudget;
+        w.why = "more than " + std::to_string(kMaxNamespacesOfOutsideXml) + " namespace declarations";
+    } else if (ctxt->dict && static_cast<size_t>(xmlDictSize(ctxt->dict)) > kMaxNamesOfOutsideXml) {
+        w.stop = XmlStatus::OverBudget;
+        w.why = "more than " + std::to_string(kMaxNamesOfOutsideXml) + " distinct names";
+    } else if (w.html && ctxt->nameNr > kMaxDepthOfOutsideHtml) {
+        w.stop = XmlStatus::OverBudget;
+        w.why = "elements nested more than " + std::to_string(kMaxDepthOfOutsideHtml) + " deep";
+    } else if (w.budget->spent()) {
+        w.stop = XmlStatus::OverBudget;
+        w.why = w.budget->why();
+    }
+    return w.stop != XmlStatus::Ok;
+}
+
+// Counts a node of `attributes` attributes and `namespaces` namespace
+// declarations; false (the parser stopped) past a bound.
+bool counted(void* ctx, long attributes, long namespaces) {
+    auto* ctxt = static_cast<xmlParserCtxtPtr>(ctx);
+    Watch& w = *watch;
+    ++w.nodes;
+    w.attributes += attributes;
+    w.namespaces += namespaces;
+    if (!past(w, ctxt)) return true;
+    xmlStopParser(ctxt);
+    return false;
+}
+
+void watchedStartElementNs(void* ctx, const xmlChar* localname, const xmlChar* prefix, const xmlChar* uri,
+                           int nbNamespaces, const xmlChar** namespaces, int nbAttributes, int nbDefaulted,
+                           const xmlChar** attributes) {
+    if (counted(ctx, nbAttributes, nbNamespaces) && watch->next.startElementNs)
+        watch->next.startElementNs(ctx, localname, prefix, uri, nbNamespaces, namespaces, nbAttributes, nbDefaulted,
+                                   attributes);
+}
+// (HTML) An element and its attributes, in pairs of name and value.
+void watchedStartElement(void* ctx, const xmlChar* name, const xmlChar** attributes) {
+    long n = 0;
+    for (const xmlChar** a = attributes; a && *a; a += 2) ++n;
+    if (counted(ctx, n, 0) && watch->next.startElement) watch->next.startElement(ctx, name, attributes);
+}
+// Comments and processing instructions make no node: no reader uses them.
+void watchedComment(void* ctx, const xmlChar*) { counted(ctx, 0, 0); }
+void watchedInstruction(void* ctx, const xmlChar*, const xmlChar*) { counted(ctx, 0, 0); }
+void watchedCdata(void* ctx, const xmlChar* value, int len) {
+    // (HTML) The text of a script or a style comes this way in pieces,
+    // inside an element already counted.
+    const bool kept = watch->html ? !past(*watch, static_cast<xmlParserCtxtPtr>(ctx)) : counted(ctx, 0, 0);
+    if (kept && watch->next.cdataBlock) watch->next.cdataBlock(ctx, value, len);
+}
+
+// Watches the parse of `ctxt` (whose handlers make the tree) on this
+// thread while it lives.
+class Watching {
+public:
+    Watching(xmlParserCtxtPtr ctxt, bool html) : outer_(watch) {
+        w_.budget = &budget_;
+        w_.html = html;
+        if (ctxt->sax) {
+            w_.next = *ctxt->sax;
+            ctxt->sax->comment = watchedComment;
+            ctxt->sax->processingInstruction = watchedInstruction;
+            ctxt->sax->cdataBlock = watchedCdata;
+            if (html) ctxt->sax->startElement = watchedStartElement;
+            else ctxt->sax->startElementNs = watchedStartElementNs;
+        }
+        watch = &w_;
+    }
+    ~Watching() { watch = outer_; }
+    Watching(const Watching&) = delete;
+    Watching& operator=(const Watching&) = delete;
+    // Why the parse was stopped (Ok: it was not).
+    XmlStatus stop() const { return w_.stop; }
+    const std::string& why() const { return w_.why; }
+    const ReadBudget& budget() const { return budget_; }
+    // Tells `r` why the parse was stopped; a count past the bounds is the
+    // markup's count too.
+    void tell(XmlParse& r) const {
+        r.status = w_.stop;
+        r.detail = w_.why;
+        if (w_.stop == XmlStatus::TooMany) {
+            r.markup.otherNodes = std::max(r.markup.otherNodes, w_.nodes - r.markup.startTags);
+            r.markup.attributes = std::max(r.markup.attributes, w_.attributes);
+        }
+    }
+
+private:
+    ReadBudget budget_;
+    Watch w_;
+    Watch* outer_;
+};
+
 int readPiece(void* ctx, char* buffer, int len) {
     auto* p = static_cast<Pieces*>(ctx);
     if (len <= 0 || (p->ctxt && !p->ctxt->wellFormed)) return 0;
+    // Between pieces the clock too: the bytes end once the parse is past
+    // its budget (the parser is stopped by its next handler).
+    if (watch && past(*watch, p->ctxt)) return 0;
     const size_t n = std::min(static_cast<size_t>(len), p->bytes.size() - p->at);
     copyPiece(p->bytes, p->at, n, p->blankFrom, p->blankTo, buffer);
     p->at += n;
@@ -449,6 +702,27 @@ int closePieces(void*) { return 0; }
 
 namespace {
 
+// Refuses in `r` what the count before the parse shows to be past the
+// bounds: an element of too many attributes (Invalid), too many elements,
+// other nodes or attributes in all (TooMany).
+bool refusedByTheCount(const MarkupCount& m, XmlParse& r) {
+    r.markup = m;
+    if (m.crowdedLine > 0) {
+        r.status = XmlStatus::Invalid;
+        r.detail = "line " + std::to_string(m.crowdedLine) + ": an element with more than " +
+                   std::to_string(kMaxAttributesOfOneElement) + " attributes";
+        r.line = m.crowdedLine;
+        return true;
+    }
+    if (pastOutsideBounds(m)) {
+        r.status = XmlStatus::TooMany;
+        r.detail = "more than " + std::to_string(kMaxElementsOfOutsideXml) + " elements and other nodes or " +
+                   std::to_string(kMaxAttributesOfOutsideXml) + " attributes";
+        return true;
+    }
+    return false;
+}
+
 XmlParse parseXml(std::string_view bytes, const std::string& name, bool readOnly, const ParseTrim& trim,
                   bool keepSubset) {
     checkLibrary();
@@ -457,20 +731,7 @@ XmlParse parseXml(std::string_view bytes, const std::string& name, bool readOnly
     // takes for text.
     if (bytes.starts_with(kUtf8Mark)) bytes.remove_prefix(kUtf8Mark.size());
     const MarkupCount m = countMarkup(bytes, std::numeric_limits<long>::max());
-    r.markup = m;
-    if (m.crowdedLine > 0) {
-        r.status = XmlStatus::Invalid;
-        r.detail = "line " + std::to_string(m.crowdedLine) + ": an element with more than " +
-                   std::to_string(kMaxAttributesOfOneElement) + " attributes";
-        r.line = m.crowdedLine;
-        return r;
-    }
-    if (m.startTags > kMaxElementsOfOutsideXml || m.attributes > kMaxAttributesOfOutsideXml) {
-        r.status = XmlStatus::TooMany;
-        r.detail = "more than " + std::to_string(kMaxElementsOfOutsideXml) + " elements or " +
-                   std::to_string(kMaxAttributesOfOutsideXml) + " attributes";
-        return r;
-    }
+    if (refusedByTheCount(m, r)) return r;
     ErrorCapture errors;
     xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
     if (!ctxt) {
@@ -497,9 +758,20 @@ XmlParse parseXml(std::string_view bytes, const std::string& name, bool readOnly
         pieces.blankTo = m.subsetEnd;
     }
     pieces.ctxt = ctxt;
-    xmlDoc* doc = xmlCtxtReadIO(ctxt, readPiece, closePieces, &pieces, name.c_str(), "UTF-8",
-                                kOutsideOptions | (readOnly ? XML_PARSE_COMPACT : 0));
-    const bool wellFormed = doc && ctxt->wellFormed;
+    xmlDoc* doc = nullptr;
+    bool wellFormed = false;
+    {
+        Watching watching(ctxt, false);
+        doc = xmlCtxtReadIO(ctxt, readPiece, closePieces, &pieces, name.c_str(), "UTF-8",
+                            kOutsideOptions | (readOnly ? XML_PARSE_COMPACT : 0));
+        wellFormed = doc && ctxt->wellFormed;
+        if (watching.stop() != XmlStatus::Ok) {
+            if (doc) xmlFreeDoc(doc);
+            xmlFreeParserCtxt(ctxt);
+            watching.tell(r);
+            return r;
+        }
+    }
     xmlFreeParserCtxt(ctxt);
     r.doc.reset(doc);
     if (!wellFormed || !xmlDocGetRootElement(doc)) {
@@ -522,6 +794,41 @@ XmlParse parseXml(std::string_view bytes, const std::string& name, bool readOnly
 }
 
 } // namespace
+
+XmlParse parseOutsideHtml(std::string_view bytes, const std::string& name) {
+    checkLibrary();
+    XmlParse r;
+    // (The HTML parser takes the page's size as an int.)
+    MarkupCount m = countMarkup(bytes, std::numeric_limits<long>::max(), Markup::Html);
+    if (bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max())) m.startTags = kMaxElementsOfOutsideXml + 1;
+    if (refusedByTheCount(m, r)) return r;
+    htmlParserCtxtPtr ctxt = htmlNewParserCtxt();
+    if (!ctxt) {
+        r.status = XmlStatus::NoContext;
+        return r;
+    }
+    htmlDocPtr doc = nullptr;
+    {
+        Watching watching(ctxt, true);
+        doc = htmlCtxtReadMemory(ctxt, bytes.data(), static_cast<int>(bytes.size()), name.c_str(), "UTF-8",
+                                 HTML_PARSE_NONET | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING |
+                                     HTML_PARSE_IGNORE_ENC);
+        if (watching.stop() != XmlStatus::Ok) {
+            if (doc) xmlFreeDoc(doc);
+            htmlFreeParserCtxt(ctxt);
+            watching.tell(r);
+            return r;
+        }
+    }
+    htmlFreeParserCtxt(ctxt);
+    if (!doc) {
+        r.status = XmlStatus::NotWellFormed;
+        r.detail = "not HTML";
+        return r;
+    }
+    r.doc.reset(doc);
+    return r;
+}
 
 XmlParse parseOutsideXml(std::string_view bytes, const std::string& name, bool readOnly) {
     return parseXml(bytes, name, readOnly, ParseTrim{}, false);
@@ -549,6 +856,9 @@ bool endsTooSoon(std::string_view bytes, const MarkupCount& counted) {
     if (!ctxt) return false;
     xmlCtxtUseOptions(ctxt, kOutsideOptions);
     xmlSwitchEncoding(ctxt, XML_CHAR_ENCODING_UTF8);
+    // Read again under the same bounds and budget as the parse: a reading
+    // stopped by them tells nothing of the end.
+    Watching watching(ctxt, false);
     // Handed over in pieces, the parser answers what it can of each and
     // waits for more at its end: a fault it finds before the last piece is
     // in the bytes, one it finds only when told there is no more is their
@@ -557,14 +867,15 @@ bool endsTooSoon(std::string_view bytes, const MarkupCount& counted) {
     if (bytes.starts_with(kUtf8Mark)) bytes.remove_prefix(kUtf8Mark.size());
     constexpr size_t kPiece = 4 * 1024;
     char piece[kPiece];
-    for (size_t at = 0; at < bytes.size() && ctxt->wellFormed; at += kPiece) {
+    for (size_t at = 0; at < bytes.size() && ctxt->wellFormed && watching.stop() == XmlStatus::Ok; at += kPiece) {
+        if (past(*watch, ctxt)) break;
         const size_t n = std::min(kPiece, bytes.size() - at);
         copyPiece(bytes, at, n, counted.subsetBegin, counted.subsetEnd, piece);
         xmlParseChunk(ctxt, piece, static_cast<int>(n), 0);
     }
-    const bool allRead = ctxt->wellFormed;
+    const bool allRead = ctxt->wellFormed && watching.stop() == XmlStatus::Ok;
     if (allRead) xmlParseChunk(ctxt, nullptr, 0, 1);
-    const bool cut = allRead && !ctxt->wellFormed;
+    const bool cut = allRead && !ctxt->wellFormed && watching.stop() == XmlStatus::Ok;
     if (ctxt->myDoc) xmlFreeDoc(ctxt->myDoc);
     xmlFreeParserCtxt(ctxt);
     return cut;

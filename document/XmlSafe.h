@@ -28,6 +28,10 @@ enum class XmlStatus {
                    // carries more attributes than any of ours
     TooMany,       // more elements or attributes in all than any document
                    // from outside holds
+    OverBudget,    // more than the program reads: its parse would take
+                   // longer or hold more memory than the budget of a read
+                   // from outside, or the document uses more distinct names
+                   // or namespace declarations than any of ours
 };
 
 // The most attributes one element of outside XML may carry. The return
@@ -44,6 +48,85 @@ inline constexpr size_t kMaxAttributesOfOneElement = 64;
 // before the parse.
 inline constexpr long kMaxElementsOfOutsideXml = 400000;
 inline constexpr long kMaxAttributesOfOutsideXml = 1000000;
+
+// ---- The budget of every read of outside bytes
+//
+// Whatever shape a document takes within the bounds above, reading it
+// (the parse, and the transform a saved download is made into its page
+// by) is watched while it runs and stopped past one budget of time and of
+// memory: the file is then refused as more than the program reads. The
+// bounds below are deterministic and refuse the shapes known to cost the
+// parser more than their bytes long before the clock would; the clock and
+// the memory are the backstop for any other.
+//
+// The memory libxml2 and libxslt hold for one read, on its thread: the
+// largest return the program admits (10,000 T4 slips, every box filled,
+// as it saves them) holds about a fifth of it.
+inline constexpr size_t kMaxBytesOfOneRead = size_t{256} << 20;
+// The processor time of one read, on its thread (a sanitized build runs
+// some five times slower). The largest return admitted is parsed in a
+// tenth of it.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr long kMaxMillisecondsOfOneRead = 10000;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr long kMaxMillisecondsOfOneRead = 10000;
+#else
+inline constexpr long kMaxMillisecondsOfOneRead = 2000;
+#endif
+#else
+inline constexpr long kMaxMillisecondsOfOneRead = 2000;
+#endif
+// The most distinct names (and short texts, which the parser keeps in the
+// same table) a document from outside may use: the return file has some
+// 25 names, the CRA's documents a few hundred. Past some thousands, each
+// name the parser reads is looked up along a chain that grows with them.
+inline constexpr size_t kMaxNamesOfOutsideXml = 20000;
+// The most namespace declarations a document from outside may make: the
+// return file makes none, the application's requests ten on their root.
+// The parser looks up each prefixed name through every declaration in
+// scope.
+inline constexpr long kMaxNamespacesOfOutsideXml = 32;
+// How deep the elements of an HTML page may nest (the XML parser stops at
+// the same depth of its own).
+inline constexpr int kMaxDepthOfOutsideHtml = 256;
+
+// Why a read past the budget is refused, after "it is more than this
+// program reads": what no `kind` ("return file", "reply", ...) takes.
+std::string overBudgetReason(const std::string& kind);
+
+// One read of outside bytes watched against the budget, on this thread,
+// from its making to its end: the time the thread spends and the memory
+// libxml2 and libxslt hold for it. `spent()` says whether it is past
+// either; `onSpent`, when given, is called once at the moment it is (from
+// inside libxml2's allocator: it may only set a flag, such as a
+// transform's state).
+class ReadBudget {
+public:
+    explicit ReadBudget(void (*onSpent)(void*) = nullptr, void* arg = nullptr);
+    ~ReadBudget();
+    ReadBudget(const ReadBudget&) = delete;
+    ReadBudget& operator=(const ReadBudget&) = delete;
+    // Whether the read is past its budget; the clock is looked at every
+    // so many calls, or at once when asked.
+    bool spent(bool lookAtTheClock = false);
+    // Called by the allocator with what it holds now.
+    void noteHeld(long long heldNow);
+    // The bytes held for the read now, and the most it has held.
+    long long held() const;
+    long long mostHeld() const { return most_; }
+    std::string why() const;   // for the log: "time" or "memory"
+
+private:
+    long long base_ = 0, most_ = 0;
+    long startCpu_ = 0;   // microseconds of the thread's processor time
+    unsigned calls_ = 0, ticks_ = 0;
+    enum { Within, PastTime, PastMemory } state_ = Within;
+    void (*onSpent_)(void*) = nullptr;
+    void* arg_ = nullptr;
+    ReadBudget* outer_ = nullptr;
+    void overrun(int why);
+};
 
 // What the markup of outside bytes holds, counted without parsing them:
 // the start tags and the first start tag that carries more than
@@ -73,7 +156,16 @@ struct MarkupCount {
     // are 0.
     size_t subsetBegin = 0;
     size_t subsetEnd = 0;
+    // The nodes of other kinds the parser makes or reads as it does an
+    // element's: comments, CDATA sections and processing instructions
+    // (XML); comments, and what the HTML parser reads as one (a "<!" or
+    // "<?" that opens no document type declaration). They count toward
+    // kMaxElementsOfOutsideXml.
+    long otherNodes = 0;
 };
+// Whether the count is past kMaxElementsOfOutsideXml or
+// kMaxAttributesOfOutsideXml.
+bool pastOutsideBounds(const MarkupCount& m);
 
 struct XmlParse {
     XmlDocPtr doc;
@@ -114,6 +206,13 @@ struct ParseTrim {
 };
 XmlParse parseOutsideXml(std::string_view bytes, const std::string& name, bool readOnly, const ParseTrim& trim);
 XmlParse parseOutsideFile(const std::string& path, bool readOnly = false);
+// Parses an HTML page from outside (the import's page) by the HTML
+// parser's rules, with no network and as UTF-8, under the same bounds and
+// budget: the count before the parse (Invalid for a crowded element,
+// TooMany), and while it runs the elements and other nodes it makes, the
+// names it keeps, how deep its elements nest, its time and memory
+// (TooMany, OverBudget). Comments make no node.
+XmlParse parseOutsideHtml(std::string_view bytes, const std::string& name);
 // A file of the application's own configuration folder (a template that
 // carries its own DTD), read as outside XML is but with the internal
 // subset of its document type declaration kept.

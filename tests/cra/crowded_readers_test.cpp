@@ -12,6 +12,7 @@
 #include "document/Resources.h"
 #include "document/XmlSafe.h"
 #include "model/Accessors.h"
+#include "tests/support/CrowdedShapes.h"
 
 #include <chrono>
 #include <fstream>
@@ -42,7 +43,14 @@ struct Shape {
     std::string name;
     std::string bytes;
     bool refused;
+    // What the refusal says, in part ("": not looked at).
+    std::string says;
 };
+
+// A reader's answer to a shape it refuses for costing more than any real
+// document does, in part.
+constexpr const char* kMoreThanItReads = "is more than this program reads (reading it would take longer or hold more "
+                                         "memory than any ";
 std::vector<Shape> xmlShapes(const std::string& doc, const std::string& crowdedTag) {
     const size_t root = doc.find("?>") + 2;
     const size_t tagEnd = doc.find(crowdedTag) + crowdedTag.size();
@@ -58,7 +66,7 @@ std::vector<Shape> xmlShapes(const std::string& doc, const std::string& crowdedT
     const std::string many = "<x" + attributes(50) + "/>";
     for (long k = 0; k * 50 <= kMaxAttributesOfOutsideXml; ++k) allAttributes += many;
     const std::string head = doc.substr(0, root) + "<!DOCTYPE " + element + " [";
-    return {
+    std::vector<Shape> shapes = {
         {"hidden behind an entity", head + "<!ENTITY hide \"<!--\">]>" + doc.substr(root, tagEnd - root) +
                                         attributes(100000) + doc.substr(tagEnd) + "<!-- -->",
          true},
@@ -67,17 +75,24 @@ std::vector<Shape> xmlShapes(const std::string& doc, const std::string& crowdedT
         {"more elements than any", doc.substr(0, contentStart) + tooMany + doc.substr(contentStart), true},
         {"more attributes than any", doc.substr(0, contentStart) + allAttributes + doc.substr(contentStart), true},
     };
+    // The shapes that cost the parser more than their bytes.
+    for (BudgetShape& b : budgetShapes(doc, contentStart))
+        shapes.push_back({b.name, std::move(b.bytes), b.answer != Answer::Read,
+                          b.answer == Answer::Read ? "" : kMoreThanItReads});
+    return shapes;
 }
 
+// `read` answers the bytes with its refusal ("": read).
 template <typename Read>
 void answeredInTime(const std::vector<Shape>& shapes, const Read& read) {
     for (const Shape& shape : shapes) {
         SCOPED_TRACE(shape.name);
         const auto start = Clock::now();
-        const bool refused = read(shape.bytes);
+        const std::string refusal = read(shape.bytes);
         const auto took = Clock::now() - start;
         EXPECT_LT(took, kBound) << std::chrono::duration<double>(took).count() << " s";
-        EXPECT_EQ(refused, shape.refused);
+        EXPECT_EQ(!refusal.empty(), shape.refused) << refusal;
+        if (!shape.says.empty()) EXPECT_NE(refusal.find(shape.says), std::string::npos) << refusal;
     }
 }
 
@@ -88,9 +103,14 @@ TEST(CrowdedReplies, TheFilingAndTheDownloadRepliesAreAnsweredWithinASecond) {
         "<s:Header/><s:Body><NetfileReturnResponse><ResultCode>0</ResultCode><FileReturnResponse><Confirmation>"
         "<Code>NF24XYZ</Code><En><P>Received.</P></En><Fr><P>Recue.</P></Fr></Confirmation></FileReturnResponse>"
         "</NetfileReturnResponse></s:Body></s:Envelope>";
-    answeredInTime(xmlShapes(filing, "<Confirmation"), [](const std::string& text) {
+    // A filing reply larger than any the service sends is refused for that
+    // before it is read.
+    std::vector<Shape> filingShapes = xmlShapes(filing, "<Confirmation");
+    for (Shape& shape : filingShapes)
+        if (shape.bytes.size() > cra::kMaxFilingReply && !shape.says.empty()) shape.says = "is larger than any reply";
+    answeredInTime(filingShapes, [](const std::string& text) {
         const cra::SoapReply r = cra::parseReply(text);
-        return !r.usable && !r.message.empty();
+        return r.usable ? std::string() : r.message.empty() ? "refused without a message" : r.message;
     });
     // Defaults declared by the reply's own DTD are never read into it.
     const cra::SoapReply declared = cra::parseReply(xmlShapes(filing, "<Confirmation")[1].bytes);
@@ -103,7 +123,7 @@ TEST(CrowdedReplies, TheFilingAndTheDownloadRepliesAreAnsweredWithinASecond) {
         "</GetTDDNetfileResponse></s:Body></s:Envelope>";
     answeredInTime(xmlShapes(download, "<TokenIdentifier"), [](const std::string& text) {
         const cra::DownloadReply r = cra::readDownloadReply(text);
-        return r.shape == cra::DownloadReply::Shape::NotXml;
+        return r.shape == cra::DownloadReply::Shape::NotXml ? cra::decideReply(r, false).message : std::string();
     });
 }
 
@@ -113,6 +133,25 @@ protected:
         CraModel::SetUp();
         ASSERT_EQ(drive(identified("ON", {})), 0) << err;
         ownHelpFolder();
+    }
+    // Opened as the program opens a saved download: read, made into its
+    // page by `stylesheet` (of the help folder), and a tax data page
+    // imported with nothing ticked. The refusal ("": opened).
+    std::string openedAndImported(const std::string& text, cra::DownloadKind kind, const std::string& stylesheet) {
+        const std::string path = (scratch / "crowded.download").string();
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+        cra::OpenedDownload d = cra::readDownloadFile(path, getFieldValue("SIN", "ID").str(), kind);
+        if (!d.doc) return d.message.empty() ? "refused without a message" : d.message;
+        std::string error;
+        const std::string html = cra::renderDownload(d.doc.get(), helpDirectory() + stylesheet, error);
+        if (!error.empty()) return error;
+        // The page grows with the file, never with what it repeats.
+        EXPECT_LT(html.size(), 4 * text.size() + 100000);
+        if (kind == cra::DownloadKind::TaxData) {
+            const cra::ImportOutcome out = cra::importDownloadPage(html, {{false, false}, {}});
+            EXPECT_FALSE(out.refused) << (out.messages.empty() ? "" : out.messages.front());
+        }
+        return {};
     }
 };
 
@@ -126,18 +165,31 @@ TEST_F(CrowdedDownloads, ASavedDownloadAndTheImportPageAreAnsweredWithinASecond)
         "<Data><Summary><TaxYear>2024</TaxYear><Issued>2025-02-20</Issued><Count>1</Count><T5008 remark=\"\"/>"
         "</Summary><Slips><Group type=\"T5\"><Slip issuer=\"Bank\"><Box field=\"box13\">250.00</Box></Slip></Group>"
         "</Slips><Amounts/></Data></TaxData></GetTDDNetfileResponse></soap:Body></soap:Envelope>";
-    const std::string path = (scratch / "crowded.TD4").string();
     // Opened as the program opens one: read, made into its page, which is
     // imported.
-    answeredInTime(xmlShapes(data, "<Slip"), [&](const std::string& text) {
-        std::ofstream(path, std::ios::binary) << text;
-        cra::OpenedDownload d = cra::readDownloadFile(path, getFieldValue("SIN", "ID").str(), cra::DownloadKind::TaxData);
-        if (!d.doc) return true;
-        std::string error;
-        const std::string html = cra::renderDownload(d.doc.get(), helpDirectory() + "cratdd/tdd.xsl", error);
-        EXPECT_EQ(error, "");
-        cra::importDownloadPage(html, {{false, false}, {}});
-        return false;
+    // (A group's type is shown once for the group: 3,000 slips of a type
+    // of 100,000 characters made a page of 300 MB.)
+    const std::string slips = "<Group type=\"" + std::string(100000, 'T') + "\">" + repeated("<Slip/>", 3000) + "</Group>";
+    std::vector<Shape> shapes = xmlShapes(data, "<Slip");
+    shapes.push_back({"a long type for many slips", [&] {
+                          std::string b = data;
+                          return b.insert(b.find("</Slips>"), slips);
+                      }(),
+                      false});
+    answeredInTime(shapes, [&](const std::string& text) {
+        return openedAndImported(text, cra::DownloadKind::TaxData, "cratdd/tdd.xsl");
+    });
+    // A saved notice of assessment (".NA4"), made into its page.
+    const std::string notice =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\">"
+        "<s:Body><GetNOAResponse><ReturnCode>20</ReturnCode><NOA><Id><Y/><L/>"
+        "<SINDigest>1A4E63FBC8540EE9262BF417B94652D50FCA5B6233177B3773DAEDCAF0C3EDE2</SINDigest></Id><Data><Group>"
+        "<Kind/><T1Notice><L1>a</L1><L2>a</L2><L3>a</L3><L4>a</L4><L5>a</L5><L6>a</L6><L7>a</L7><L8>a</L8><L9>a</L9>"
+        "<L10>a</L10><L11>a</L11><L12>a</L12><L13>a</L13><L14>a</L14><L15>a</L15><L16>a</L16>"
+        "<Line label=\"Refund\">120.00</Line></T1Notice><Status>FOUND</Status></Group></Data></NOA></GetNOAResponse>"
+        "</s:Body></s:Envelope>";
+    answeredInTime(xmlShapes(notice, "<Line"), [&](const std::string& text) {
+        return openedAndImported(text, cra::DownloadKind::Notice, "enoa/xnoa-html-transform.xsl");
     });
 
     // The import's page, read as libxml2's HTML parser reads it: each way
@@ -157,19 +209,27 @@ TEST_F(CrowdedDownloads, ASavedDownloadAndTheImportPageAreAnsweredWithinASecond)
         const cra::ImportOutcome out = cra::importDownloadPage("<html><body>" + html + "</body></html>",
                                                                {{true}, {}});
         return out.refused && !out.messages.empty() &&
-               out.messages.front().starts_with("The downloaded page cannot be read: an element of it carries more");
+                       out.messages.front().starts_with(
+                           "The downloaded page cannot be read: an element of it carries more")
+                   ? out.messages.front()
+                   : std::string();
     });
     std::string elements, attributesInAll;
     for (long k = 0; k <= kMaxElementsOfOutsideXml; ++k) elements += "<br>";
     for (long k = 0; k * 50 <= kMaxAttributesOfOutsideXml; ++k) attributesInAll += "<p" + attributes(50) + ">";
-    answeredInTime({{"more elements than any", elements, true}, {"more attributes than any", attributesInAll, true}},
-                   [](const std::string& html) {
-                       const cra::ImportOutcome out = cra::importDownloadPage(html, {{true}, {}});
-                       return out.refused && !out.messages.empty() &&
-                              out.messages.front() ==
-                                  "The downloaded page cannot be read: it holds more than 400000 elements or 1000000 "
+    const std::string holdsMore = "The downloaded page cannot be read: it holds more than 400000 elements or 1000000 "
                                   "attributes, more than any page of a download holds. Nothing was imported.";
-                   });
+    std::vector<Shape> counted = {{"more elements than any", elements, true, holdsMore},
+                                  {"more attributes than any", attributesInAll, true, holdsMore}};
+    for (BudgetShape& b : budgetPages())
+        counted.push_back({b.name, std::move(b.bytes), b.answer != Answer::Read,
+                           b.answer == Answer::TooMany ? holdsMore
+                           : b.answer == Answer::OverBudget ? kMoreThanItReads
+                                                            : ""});
+    answeredInTime(counted, [](const std::string& html) {
+        const cra::ImportOutcome out = cra::importDownloadPage(html, {{true}, {}});
+        return out.refused ? out.messages.empty() ? "refused without a message" : out.messages.front() : std::string();
+    });
 }
 
 } // namespace

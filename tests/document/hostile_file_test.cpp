@@ -8,6 +8,7 @@
 #include "document/XmlSafe.h"
 #include "model/Accessors.h"
 #include "model/TypedText.h"
+#include "tests/support/CrowdedShapes.h"
 #include "tests/support/OpenFiles.h"
 
 #include <chrono>
@@ -423,11 +424,12 @@ TEST_F(HostileFileTest, AnElementOfAMillionAttributesIsRefusedAtOnce) {
 // count before the parse from seeing it or cost the parse and the format's
 // check more than their bounds. Each is answered well within a second.
 struct CrowdedShape {
-    const char* name;
+    std::string name;
     std::string bytes;
     // Why it is refused, after "Cannot open PATH: " ("": it opens, and what
-    // it adds is never read).
+    // it adds is never read), or after "The file PATH" when `counted`.
     std::string says;
+    bool counted = false;
 };
 
 std::vector<CrowdedShape> crowdedShapes(const std::string& saved) {
@@ -502,6 +504,24 @@ std::vector<CrowdedShape> crowdedShapes(const std::string& saved) {
         for (char c : crowded) wide += {c, '\0'};
         shapes.push_back({"written in UTF-16", wide, "it is not a return file (it is not XML)."});
     }
+    // The shapes that cost the parser more than their bytes, inside the
+    // return.
+    for (BudgetShape& shape : budgetShapes(saved, saved.find("<return>") + 8)) {
+        switch (shape.answer) {
+        case Answer::Read: shapes.push_back({shape.name, std::move(shape.bytes), ""}); break;
+        case Answer::TooMany:
+            shapes.push_back({shape.name, std::move(shape.bytes),
+                              " holds more than 400000 entries (forms, copies and values), more than any return file "
+                              "holds.",
+                              true});
+            break;
+        case Answer::OverBudget:
+            shapes.push_back({shape.name, std::move(shape.bytes),
+                              "it is more than this program reads (reading it would take longer or hold more memory "
+                              "than any return file does)."});
+            break;
+        }
+    }
     return shapes;
 }
 
@@ -518,7 +538,9 @@ TEST_F(HostileFileTest, CrowdedFilesOfEveryShapeAreAnsweredWithinASecond) {
         SCOPED_TRACE(shape.name);
         const std::string path = tmp.file("crowded.X24");
         spit(path, shape.bytes);
-        const std::string says = shape.says.empty() ? "" : "Cannot open " + path + ": " + shape.says;
+        const std::string says = shape.says.empty() ? ""
+                                 : shape.counted  ? "The file " + path + shape.says
+                                                  : "Cannot open " + path + ": " + shape.says;
         ui->alertsShown.clear();
         auto start = Clock::now();
         EXPECT_EQ(thisWorkBook->openFile(path), says.empty()) << ui->lastAlertBody();

@@ -3,7 +3,10 @@
      the import reads: the "Slips" and "Summary" headings, one list per
      group whose first item holds the group's check box, and in the slips
      section a list per slip kind headed "<kind>Slip" whose entries carry
-     the slip's values in the title of their fourth child. -->
+     the slip's values in the title of their fourth child. Each entry shows
+     its group's type cut to 40 characters (more than any slip kind's name
+     holds): the page grows with the file, never with a type times the
+     slips of its group. -->
 <xsl:stylesheet version="1.0" xmlns:xsl="http://www.w3.org/1999/XSL/Transform">
   <xsl:output method="html" encoding="UTF-8" indent="no"/>
   <xsl:strip-space elements="*"/>
@@ -21,7 +24,7 @@
           <ul><li><input type="checkbox"/><xsl:value-of select="@type"/> slips</li>
             <li><ol><li><xsl:value-of select="concat(@type, 'Slip')"/></li>
               <xsl:for-each select="*[local-name()='Slip']">
-                <li><b><xsl:value-of select="../@type"/></b><br/>
+                <li><b><xsl:value-of select="substring(../@type, 1, 40)"/></b><br/>
                   <xsl:choose>
                     <xsl:when test="@currency"><span>Exchange rate for <xsl:value-of select="@currency"/> <input type="text" value=""/></span></xsl:when>
                     <xsl:otherwise><span><xsl:value-of select="@issuer"/></span></xsl:otherwise>

@@ -1,0 +1,93 @@
+// The shapes a document from outside can take, within its size bounds, that
+// cost the parser far more than their bytes: one generator for every reader
+// (the return file, last year's file, the CRA's replies, the saved
+// downloads, the import's page), each of which answers every shape within
+// the bound of its test, refused with its reason or read.
+#pragma once
+
+#include "document/XmlSafe.h"
+
+#include <string>
+#include <vector>
+
+namespace t1::test {
+
+// How a reader answers a shape: it reads it, or refuses it for holding more
+// elements and other nodes than any document from outside (TooMany), or as
+// more than the program reads (OverBudget).
+enum class Answer { Read, TooMany, OverBudget };
+
+struct BudgetShape {
+    std::string name;
+    std::string bytes;
+    Answer answer;
+};
+
+inline std::string repeated(const std::string& piece, long times) {
+    std::string out;
+    out.reserve(piece.size() * static_cast<size_t>(times));
+    for (long k = 0; k < times; ++k) out += piece;
+    return out;
+}
+
+// The XML shapes, each put into `doc` at `at` (inside an element whose
+// content the reader does not mind).
+inline std::vector<BudgetShape> budgetShapes(const std::string& doc, size_t at) {
+    auto into = [&](const std::string& inner) { return doc.substr(0, at) + inner + doc.substr(at); };
+    // 250 nested elements, each declaring 63 prefixes of its own, around
+    // what uses the outermost's: the parser looked each prefixed name up
+    // through the 15,750 declarations in scope.
+    std::string open;
+    for (int level = 0; level < 250; ++level) {
+        open += "<n";
+        for (int k = 0; k < 63; ++k)
+            open += " xmlns:p" + std::to_string(level * 63 + k) + "=\"u" + std::to_string(k) + "\"";
+        open += ">";
+    }
+    const std::string close = repeated("</n>", 250);
+    std::string prefixedAttributes = "<x";
+    for (int k = 0; k < 15; ++k) prefixedAttributes += " p" + std::to_string(k) + ":a=\"1\"";
+    prefixedAttributes += "/>";
+    // 130,000 elements of three distinct names each: the parser's table of
+    // names stops growing its buckets at some thousands.
+    std::string names;
+    for (int k = 0; k < 130000; ++k) {
+        const std::string n = std::to_string(k);
+        names += "<e" + n + " a" + n + "=\"1\" b" + n + "=\"1\"/>";
+    }
+    const long past = kMaxElementsOfOutsideXml + 1;
+    return {
+        {"namespace declarations in scope", into(open + repeated("<p0:x/>", 300000) + close), Answer::OverBudget},
+        {"prefixed attributes", into(open + repeated(prefixedAttributes, 60000) + close), Answer::OverBudget},
+        {"many distinct names", into(names), Answer::OverBudget},
+        {"empty comments past the element bound", into(repeated("<!---->", past)), Answer::TooMany},
+        {"instructions past the element bound", into(repeated("<?x?>", past)), Answer::TooMany},
+        {"CDATA sections past the element bound", into(repeated("<![CDATA[]]>", past)), Answer::TooMany},
+        // Comments and instructions make no node.
+        {"comments and instructions within the bound", into(repeated("<!----><?x?>", 190000)), Answer::Read},
+    };
+}
+
+// The HTML shapes of the import's page, each a whole page.
+inline std::vector<BudgetShape> budgetPages() {
+    const long past = kMaxElementsOfOutsideXml + 1;
+    std::string names;
+    for (int k = 0; k < 30000; ++k) {
+        const std::string n = std::to_string(k);
+        names += "<e" + n + " a" + n + " b" + n + "/>";
+    }
+    auto page = [](const std::string& body) { return "<html><body>" + body + "</body></html>"; };
+    return {
+        // The count looked for "--!>" past each comment to the page's end.
+        {"80,000 empty comments", page(repeated("<!---->", 80000)), Answer::Read},
+        {"comments closed by --!> past the element bound", page(repeated("<!----!>", past)), Answer::TooMany},
+        {"bogus comments past the element bound", page(repeated("<?x>", past)), Answer::TooMany},
+        // Text after the page's end makes a paragraph for itself: the count
+        // before the parse sees no tag.
+        {"implied paragraphs past the element bound", page(repeated("a</html>", past)), Answer::TooMany},
+        {"elements nested past the depth bound", page(repeated("<div>", 100000)), Answer::OverBudget},
+        {"many distinct names", page(names), Answer::OverBudget},
+    };
+}
+
+} // namespace t1::test
