@@ -60,12 +60,14 @@ inline constexpr long kMaxAttributesOfOutsideXml = 1000000;
 // the memory are the backstop for any other.
 //
 // The memory libxml2 and libxslt hold for one read, on its thread: the
-// largest return the program admits (10,000 T4 slips, every box filled,
-// as it saves them) holds about a fifth of it.
-inline constexpr size_t kMaxBytesOfOneRead = size_t{256} << 20;
+// largest return the program admits (10,000 T4 slips, every box filled)
+// holds 93 MB as the program saves it, 162 MB written with every box an
+// entry. With the file's bytes (64 MB at most) beside it, a read stopped
+// here keeps the program under half a gigabyte.
+inline constexpr size_t kMaxBytesOfOneRead = size_t{320} << 20;
 // The processor time of one read, on its thread (a sanitized build runs
 // some five times slower). The largest return admitted is parsed in a
-// tenth of it.
+// third of a second.
 #if defined(__SANITIZE_ADDRESS__)
 inline constexpr long kMaxMillisecondsOfOneRead = 10000;
 #elif defined(__has_feature)

@@ -5,8 +5,8 @@
      section a list per slip kind headed "<kind>Slip" whose entries carry
      the slip's values in the title of their fourth child. Each entry shows
      its group's type cut to 40 characters (more than any slip kind's name
-     holds): the page grows with the file, never with a type times the
-     slips of its group. -->
+     holds), cut once for the group: the page and the time it takes grow
+     with the file, never with a type times the slips of its group. -->
 <xsl:stylesheet version="1.0" xmlns:xsl="http://www.w3.org/1999/XSL/Transform">
   <xsl:output method="html" encoding="UTF-8" indent="no"/>
   <xsl:strip-space elements="*"/>
@@ -21,10 +21,11 @@
         <p>Tick the groups to import into your return, then press Import.</p>
         <h2>Slips</h2>
         <xsl:for-each select="$data/*[local-name()='Slips']/*[local-name()='Group']">
+          <xsl:variable name="shown" select="substring(@type, 1, 40)"/>
           <ul><li><input type="checkbox"/><xsl:value-of select="@type"/> slips</li>
             <li><ol><li><xsl:value-of select="concat(@type, 'Slip')"/></li>
               <xsl:for-each select="*[local-name()='Slip']">
-                <li><b><xsl:value-of select="substring(../@type, 1, 40)"/></b><br/>
+                <li><b><xsl:value-of select="$shown"/></b><br/>
                   <xsl:choose>
                     <xsl:when test="@currency"><span>Exchange rate for <xsl:value-of select="@currency"/> <input type="text" value=""/></span></xsl:when>
                     <xsl:otherwise><span><xsl:value-of select="@issuer"/></span></xsl:otherwise>
