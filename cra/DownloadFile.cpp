@@ -23,6 +23,11 @@ namespace t1::cra {
 
 namespace {
 
+// The memory the page of a saved download may take, as the transform makes
+// it and as it is written out: the page of 1,000 slips of twenty boxes
+// each (an import takes no more slips) holds 2 MB.
+constexpr size_t kMaxBytesOfAPage = size_t{64} << 20;
+
 xmlNode* childAt(xmlNode* n, int position) {   // position from 1, elements only
     int k = 0;
     for (xmlNode* c = n ? n->children : nullptr; c; c = c->next)
@@ -163,17 +168,18 @@ std::string renderDownload(xmlDoc* doc, const std::string& stylesheetPath, std::
         return {};
     }
     xsltSetCtxtSecurityPrefs(prefs, ctxt);
-    // The transform holds to the budget of every read from outside: past
-    // its time or memory it is stopped (from inside the allocator, which
-    // may only mark it so; the transform looks at its state between
-    // instructions), and the page is refused.
+    // The transform holds to the budget of every read from outside, with
+    // kMaxBytesOfAPage of memory: past its time or memory it is stopped
+    // (from inside the allocator, which may only mark it so; the transform
+    // looks at its state between instructions), and the page is refused.
     const std::string tooMuch = "The page cannot be made: the file is more than this program reads (" +
                                 overBudgetReason("file the CRA sends") + ").";
     xmlDoc* result = nullptr;
     bool spent = false;
     {
-        ReadBudget budget([](void* c) { static_cast<xsltTransformContextPtr>(c)->state = XSLT_STATE_STOPPED; },
-                          ctxt);
+        ReadBudget budget(
+            kMaxBytesOfAPage, [](void* c) { static_cast<xsltTransformContextPtr>(c)->state = XSLT_STATE_STOPPED; },
+            ctxt);
         result = xsltApplyStylesheetUser(sheet, doc, nullptr, nullptr, nullptr, ctxt);
         spent = budget.spent(true);
     }
@@ -190,7 +196,7 @@ std::string renderDownload(xmlDoc* doc, const std::string& stylesheetPath, std::
     xmlChar* text = nullptr;
     int len = 0;
     {
-        ReadBudget budget;
+        ReadBudget budget(kMaxBytesOfAPage);
         xsltSaveResultToString(&text, &len, result, sheet);
         spent = budget.spent(true);
     }

@@ -87,8 +87,9 @@ long threadMicroseconds() {
 
 } // namespace
 
-ReadBudget::ReadBudget(void (*onSpent)(void*), void* arg)
-    : base_(heldByThread), startCpu_(threadMicroseconds()), onSpent_(onSpent), arg_(arg), outer_(watching) {
+ReadBudget::ReadBudget(size_t bytes, void (*onSpent)(void*), void* arg)
+    : bytes_(static_cast<long long>(std::min(bytes, kMaxBytesOfOneRead))), base_(heldByThread),
+      startCpu_(threadMicroseconds()), onSpent_(onSpent), arg_(arg), outer_(watching) {
     countingAllocators();
     watching = this;
 }
@@ -106,7 +107,7 @@ void ReadBudget::overrun(int why) {
 void ReadBudget::noteHeld(long long heldNow) {
     const long long now = heldNow - base_;
     if (now > most_) most_ = now;
-    if (now > static_cast<long long>(kMaxBytesOfOneRead)) overrun(PastMemory);
+    if (now > bytes_) overrun(PastMemory);
     // The clock costs more than an allocation: looked at now and then.
     if ((++calls_ & 1023) == 0 && threadMicroseconds() - startCpu_ > kMaxMillisecondsOfOneRead * 1000L)
         overrun(PastTime);

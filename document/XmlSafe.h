@@ -105,7 +105,9 @@ std::string overBudgetReason(const std::string& kind);
 // transform's state).
 class ReadBudget {
 public:
-    explicit ReadBudget(void (*onSpent)(void*) = nullptr, void* arg = nullptr);
+    // `bytes`: the memory the read may hold, when less than
+    // kMaxBytesOfOneRead.
+    explicit ReadBudget(size_t bytes = kMaxBytesOfOneRead, void (*onSpent)(void*) = nullptr, void* arg = nullptr);
     ~ReadBudget();
     ReadBudget(const ReadBudget&) = delete;
     ReadBudget& operator=(const ReadBudget&) = delete;
@@ -120,7 +122,7 @@ public:
     std::string why() const;   // for the log: "time" or "memory"
 
 private:
-    long long base_ = 0, most_ = 0;
+    long long bytes_ = 0, base_ = 0, most_ = 0;
     long startCpu_ = 0;   // microseconds of the thread's processor time
     unsigned calls_ = 0, ticks_ = 0;
     enum { Within, PastTime, PastMemory } state_ = Within;

@@ -232,5 +232,32 @@ TEST_F(CrowdedDownloads, ASavedDownloadAndTheImportPageAreAnsweredWithinASecond)
     });
 }
 
+// A transform that would make a page past the budget of a read (here a
+// stylesheet that writes the group's long type whole for each slip, as
+// the help folder's once did) is stopped there, and the page refused.
+TEST_F(CrowdedDownloads, ATransformPastTheBudgetIsStoppedAndItsPageRefused) {
+    const std::string sheet = (scratch / "each.xsl").string();
+    std::ofstream(sheet) << "<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\">"
+                            "<xsl:template match=\"/\"><html><body><xsl:for-each select=\"//Slip\">"
+                            "<p><xsl:value-of select=\"../@type\"/></p></xsl:for-each></body></html>"
+                            "</xsl:template></xsl:stylesheet>";
+    // 100 slips of a type of 5,000,000 characters: a page of 500 MB.
+    const std::string text = "<Data><Group type=\"" + std::string(5000000, 'T') + "\">" + repeated("<Slip/>", 100) +
+                             "</Group></Data>";
+    XmlParse doc = parseOutsideXml(text, "data");
+    ASSERT_EQ(doc.status, XmlStatus::Ok);
+    const auto start = Clock::now();
+    std::string error;
+    const std::string page = cra::renderDownload(doc.doc.get(), sheet, error);
+    const auto took = Clock::now() - start;
+    EXPECT_LT(took, kBound) << std::chrono::duration<double>(took).count() << " s";
+    EXPECT_EQ(page, "");
+    EXPECT_EQ(error, "The page cannot be made: the file is more than this program reads (reading it would take "
+                     "longer or hold more memory than any file the CRA sends does).");
+    // The same stylesheet over a few slips makes its page.
+    XmlParse few = parseOutsideXml("<Data><Group type=\"T4\"><Slip/><Slip/></Group></Data>", "data");
+    EXPECT_EQ(cra::renderDownload(few.doc.get(), sheet, error), "<html><body>\n<p>T4</p>\n<p>T4</p>\n</body></html>\n");
+}
+
 } // namespace
 } // namespace t1::test
