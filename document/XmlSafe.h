@@ -187,12 +187,16 @@ MarkupCount countMarkup(std::string_view bytes, long tagBound, Markup kind = Mar
 // whose parse met them (an undeclared entity, an entity loop); one with a
 // name or value past the parser's bound is TooLong; one with an element of
 // more than kMaxAttributesOfOneElement attributes is Invalid, and one of
-// more elements or attributes in all than kMaxElementsOfOutsideXml and
-// kMaxAttributesOfOutsideXml TooMany, both refused before the parser starts. The internal subset of the document's own
-// document type declaration is never read (the parser is handed blanks in
-// its place, the lines kept): what it would declare (entities, default
-// attributes) is nothing the application uses. The parse stops at the
-// document's first fault.
+// more elements (other nodes with them) or attributes in all than
+// kMaxElementsOfOutsideXml and kMaxAttributesOfOutsideXml TooMany, both
+// refused before the parser starts. While it runs, the parse counts the
+// same again as it makes them (TooMany), and is stopped past the budget of
+// a read or past kMaxNamespacesOfOutsideXml or kMaxNamesOfOutsideXml
+// (OverBudget); comments and processing instructions make no node. The
+// internal subset of the document's own document type declaration is never
+// read (the parser is handed blanks in its place, the lines kept): what it
+// would declare (entities, default attributes) is nothing the application
+// uses. The parse stops at the document's first fault.
 // `readOnly`: the tree is only read, never changed, so short texts may be
 // kept inside their nodes. The bytes are read in pieces, never copied whole.
 XmlParse parseOutsideXml(std::string_view bytes, const std::string& name, bool readOnly = false);
