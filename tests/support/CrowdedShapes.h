@@ -87,6 +87,12 @@ inline std::vector<BudgetShape> budgetPages() {
         {"implied paragraphs past the element bound", page(repeated("a</html>", past)), Answer::TooMany},
         {"elements nested past the depth bound", page(repeated("<div>", 100000)), Answer::OverBudget},
         {"many distinct names", page(names), Answer::OverBudget},
+        // The import read the list's first item (which names its slips)
+        // whole again for each entry.
+        {"a long first item before many entries",
+         page("<h2>Slips</h2><ol><li>" + std::string(1000000, 'x') + "</li>" +
+              repeated("<li><b></b><br><span></span><div></div></li>", 50000) + "</ol>"),
+         Answer::Read},
     };
 }
 
