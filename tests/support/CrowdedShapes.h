@@ -55,11 +55,16 @@ inline std::vector<BudgetShape> budgetShapes(const std::string& doc, size_t at) 
         const std::string n = std::to_string(k);
         names += "<e" + n + " a" + n + "=\"1\" b" + n + "=\"1\"/>";
     }
+    // Instructions keep their targets' names in the same table: the parse
+    // is stopped in the midst of them.
+    std::string targets;
+    for (int k = 0; k < 25000; ++k) targets += "<?t" + std::to_string(k) + "?>";
     const long past = kMaxElementsOfOutsideXml + 1;
     return {
         {"namespace declarations in scope", into(open + repeated("<p0:x/>", 300000) + close), Answer::OverBudget},
         {"prefixed attributes", into(open + repeated(prefixedAttributes, 60000) + close), Answer::OverBudget},
         {"many distinct names", into(names), Answer::OverBudget},
+        {"instructions of many distinct names", into(targets), Answer::OverBudget},
         {"empty comments past the element bound", into(repeated("<!---->", past)), Answer::TooMany},
         {"instructions past the element bound", into(repeated("<?x?>", past)), Answer::TooMany},
         {"CDATA sections past the element bound", into(repeated("<![CDATA[]]>", past)), Answer::TooMany},
