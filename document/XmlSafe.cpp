@@ -456,6 +456,22 @@ size_t rawTextEnd(std::string_view bytes, size_t i) {
 
 } // namespace
 
+namespace {
+// Past the "</" of an HTML end tag at `i`. What follows the end of the page
+// or of a paragraph is put in elements the parser makes of its own, which
+// no start tag shows: a page's end ("</html>") may be followed by a body
+// and a paragraph made anew, a paragraph's end by a paragraph. Those are
+// counted with the end tag.
+size_t pastHtmlEndTag(std::string_view bytes, size_t i, MarkupCount& out) {
+    const size_t nameEnd = pastHtmlName(bytes, i + 2);
+    std::string name(bytes.substr(i + 2, nameEnd - i - 2));
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (name == "html") out.otherNodes += 2;
+    else if (name == "p") out.otherNodes += 1;
+    return i + 2;
+}
+} // namespace
+
 MarkupCount countMarkup(std::string_view bytes, long tagBound, Markup kind) {
     MarkupCount out;
     const size_t n = bytes.size();
@@ -477,6 +493,7 @@ MarkupCount countMarkup(std::string_view bytes, long tagBound, Markup kind) {
             if (rest.starts_with("<!--")) i = pastHtmlComment(bytes, i, close, bangClose), ++out.otherNodes;
             else if (startsWithNoCase(rest, "<!doctype")) i = past(bytes, i + 9, ">");
             else if (next == '!' || next == '?') ++out.otherNodes;   // read as a comment, or as an instruction
+            else if (next == '/') i = pastHtmlEndTag(bytes, i, out);
             else opensTag = isAsciiLetter(next);
         }
         if (!opensTag) {

@@ -163,8 +163,10 @@ struct MarkupCount {
     // The nodes of other kinds the parser makes or reads as it does an
     // element's: comments, CDATA sections and processing instructions
     // (XML); comments, and what the HTML parser reads as one (a "<!" or
-    // "<?" that opens no document type declaration). They count toward
-    // kMaxElementsOfOutsideXml.
+    // "<?" that opens no document type declaration), and the elements the
+    // HTML parser makes of its own after an end tag, which no start tag
+    // shows (a body and a paragraph after "</html>", a paragraph after
+    // "</p>"). They count toward kMaxElementsOfOutsideXml.
     long otherNodes = 0;
 };
 // Whether the count is past kMaxElementsOfOutsideXml or

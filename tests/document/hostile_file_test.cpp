@@ -624,6 +624,12 @@ TEST(MarkupCount, CountsTheAttributesOfEachStartTagWhateverItsValuesHold) {
     const std::string declared = "<!DOCTYPE a SYSTEM \"[\" [<!ENTITY h \"]\">]><a/>";
     const MarkupCount m = countMarkup(declared, 1000);
     EXPECT_EQ(declared.substr(m.subsetBegin, m.subsetEnd - m.subsetBegin), "<!ENTITY h \"]\">");
+    // The elements the HTML parser makes after an end tag, which no start
+    // tag shows: a body and a paragraph after the page's end, a paragraph
+    // after a paragraph's (in any case); no other end tag makes one.
+    const MarkupCount page = countMarkup("<p>a</p>a</P >b</html>c</HTML>d</div></b></pre>", 1000, Markup::Html);
+    EXPECT_EQ(page.startTags, 1);
+    EXPECT_EQ(page.otherNodes, 1 + 1 + 2 + 2);
 }
 
 TEST_F(HostileFileTest, TheWorkedOutLinesOfLaterCopiesAreNotHeldWhileAFileIsRead) {
