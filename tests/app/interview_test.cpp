@@ -456,8 +456,10 @@ TEST_F(Interview, TheReturnSummaryPageShowsTheRefund) {
                                    "document.getElementsByName('line48500').length"))
                        .toInt() == 2;
     })) << platform::screen().form << " page " << platform::screen().page;
-    EXPECT_TRUE(Harness::waitFor([&] { return inView("line48400") && inView("line48500"); }));
-    EXPECT_GT(h.js(QStringLiteral("window.scrollY")).toDouble(), 0);
+    // (Looked at together, once the view has settled on the lines.)
+    EXPECT_TRUE(Harness::waitFor([&] {
+        return inView("line48400") && inView("line48500") && h.js(QStringLiteral("window.scrollY")).toDouble() > 0;
+    })) << h.js(QStringLiteral("window.scrollY")).toDouble();
     const auto shown = [&](const char* line) {
         return js(QStringLiteral("document.getElementById('fieldvalue_%1').textContent").arg(QLatin1String(line)))
             .toString()

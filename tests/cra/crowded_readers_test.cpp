@@ -21,10 +21,11 @@
 namespace t1::test {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+// What a read costs its thread: well under a second in an optimised build;
+// the bound leaves room for a sanitized build. Before, these took 13 s and
+// more.
+using Clock = ReadingClock;
 
-// Well under a second in an optimised build; the bound leaves room for a
-// sanitized build on a busy machine. Before, these took 13 s and more.
 constexpr auto kBound = std::chrono::seconds(3);
 
 std::string attributes(int n) {

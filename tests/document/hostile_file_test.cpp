@@ -529,10 +529,10 @@ TEST_F(HostileFileTest, CrowdedFilesOfEveryShapeAreAnsweredWithinASecond) {
     set("ID", "first_name", "Zed");
     const std::string saved = returnFileBytes();
     ASSERT_NE(saved.find("]>"), std::string::npos);
-    using Clock = std::chrono::steady_clock;
-    // Well under a second in an optimised build; the bound leaves room for
-    // a sanitized build on a busy machine. Before, these took from 13 s to
-    // hours each.
+    // What a read costs its thread: well under a second in an optimised
+    // build; the bound leaves room for a sanitized build. Before, these took
+    // from 13 s to hours each.
+    using Clock = ReadingClock;
     const auto bound = std::chrono::seconds(3);
     for (const CrowdedShape& shape : crowdedShapes(saved)) {
         SCOPED_TRACE(shape.name);

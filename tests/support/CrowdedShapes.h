@@ -7,10 +7,29 @@
 
 #include "document/XmlSafe.h"
 
+#include <chrono>
+#include <ctime>
 #include <string>
 #include <vector>
 
 namespace t1::test {
+
+// The processor time the calling thread has spent, as a clock: what a read
+// costs, however many other programs share the machine meanwhile (the tests
+// run side by side under the sanitizers, where a busy machine stretches the
+// wall clock several times over). Every reader reads on the calling thread.
+struct ReadingClock {
+    using duration = std::chrono::nanoseconds;
+    using rep = duration::rep;
+    using period = duration::period;
+    using time_point = std::chrono::time_point<ReadingClock>;
+    static constexpr bool is_steady = true;
+    static time_point now() noexcept {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return time_point(std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec));
+    }
+};
 
 // How a reader answers a shape: it reads it, or refuses it for holding more
 // elements and other nodes than any document from outside (TooMany), or as
