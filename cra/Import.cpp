@@ -109,12 +109,7 @@ std::string firstLineOf(const xmlNode* n) {
             line.append(text.substr(0, std::min(end, kFirstLine - line.size())));
             if (end != std::string_view::npos) break;
         }
-        if (at->type == XML_ELEMENT_NODE && at->children) {
-            at = at->children;
-            continue;
-        }
-        while (at != n && !at->next) at = at->parent;
-        at = at != n ? at->next : nullptr;
+        at = nextInDocumentOrder(at, n);
     }
     return line;
 }

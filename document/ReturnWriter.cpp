@@ -265,9 +265,9 @@ bool writeXML(const std::string& path, ChangedElsewhere changed) {
     // person keeps it, unsaved, and is told why.
     if (!refusal.empty()) {
         logLine("Not saved " + path + ": more than the program opens again");
-        MsgBox("Failed to save file.\n\nCannot save " + path + ": " + refusal +
-               "\n\nIt was not saved, so that the program can open again what it saves; your changes are kept. "
-               "Delete the copies you do not need, then save again.");
+        MsgBox(failedToSave("Cannot save " + path + ": " + refusal +
+                            "\n\nIt was not saved, so that the program can open again what it saves; your changes "
+                            "are kept. Delete the copies you do not need, then save again."));
         return false;
     }
     // Looked at again under the file's save lock, before writing and just

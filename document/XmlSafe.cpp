@@ -96,8 +96,6 @@ ReadBudget::ReadBudget(size_t bytes, void (*onSpent)(void*), void* arg)
 
 ReadBudget::~ReadBudget() { watching = outer_; }
 
-long long ReadBudget::held() const { return heldByThread - base_; }
-
 void ReadBudget::overrun(int why) {
     if (state_ != Within) return;
     state_ = why == PastTime ? PastTime : PastMemory;
@@ -105,9 +103,7 @@ void ReadBudget::overrun(int why) {
 }
 
 void ReadBudget::noteHeld(long long heldNow) {
-    const long long now = heldNow - base_;
-    if (now > most_) most_ = now;
-    if (now > bytes_) overrun(PastMemory);
+    if (heldNow - base_ > bytes_) overrun(PastMemory);
     // The clock costs more than an allocation: looked at now and then.
     if ((++calls_ & 1023) == 0 && threadMicroseconds() - startCpu_ > kMaxMillisecondsOfOneRead * 1000L)
         overrun(PastTime);
@@ -684,8 +680,6 @@ public:
     Watching& operator=(const Watching&) = delete;
     // Why the parse was stopped (Ok: it was not).
     XmlStatus stop() const { return w_.stop; }
-    const std::string& why() const { return w_.why; }
-    const ReadBudget& budget() const { return budget_; }
     // Tells `r` why the parse was stopped; a count past the bounds is the
     // markup's count too.
     void tell(XmlParse& r) const {
@@ -957,13 +951,7 @@ bool followsDtd(xmlValidCtxtPtr v, xmlDoc* doc, const xmlNode*& bad) {
             for (xmlNs* ns = n->nsDef; ns; ns = ns->next)
                 if (!xmlValidateOneNamespace(v, doc, n, n->ns ? n->ns->prefix : nullptr, ns, ns->href)) return false;
         }
-        // The next node in document order.
-        if (n->type == XML_ELEMENT_NODE && n->children) {
-            n = n->children;
-            continue;
-        }
-        while (n != root && !n->next) n = n->parent;
-        n = n != root ? n->next : nullptr;
+        n = nextInDocumentOrder(n, root);
     }
     return true;
 }
@@ -1036,6 +1024,12 @@ bool attr(const xmlNode* n, const char* name, std::string& out) {
 std::string attrOr(const xmlNode* n, const char* name, const std::string& fallback) {
     std::string v;
     return attr(n, name, v) ? v : fallback;
+}
+
+xmlNode* nextInDocumentOrder(const xmlNode* n, const xmlNode* top) {
+    if (n->type == XML_ELEMENT_NODE && n->children) return n->children;
+    while (n != top && !n->next) n = n->parent;
+    return n != top ? n->next : nullptr;
 }
 
 bool isElement(const xmlNode* n, const char* name) {

@@ -116,13 +116,10 @@ public:
     bool spent(bool lookAtTheClock = false);
     // Called by the allocator with what it holds now.
     void noteHeld(long long heldNow);
-    // The bytes held for the read now, and the most it has held.
-    long long held() const;
-    long long mostHeld() const { return most_; }
     std::string why() const;   // for the log: "time" or "memory"
 
 private:
-    long long bytes_ = 0, base_ = 0, most_ = 0;
+    long long bytes_ = 0, base_ = 0;
     long startCpu_ = 0;   // microseconds of the thread's processor time
     unsigned calls_ = 0, ticks_ = 0;
     enum { Within, PastTime, PastMemory } state_ = Within;
@@ -252,6 +249,10 @@ std::string nodeText(const xmlNode* n);
 bool attr(const xmlNode* n, const char* name, std::string& out);
 std::string attrOr(const xmlNode* n, const char* name, const std::string& fallback = {});
 bool isElement(const xmlNode* n, const char* name);
+// The node after `n` in document order within `top` (an element's
+// children first, then what follows it, then what follows its parents
+// below `top`), without recursion; nothing past the last.
+xmlNode* nextInDocumentOrder(const xmlNode* n, const xmlNode* top);
 
 // Text made safe for an XML document: invalid UTF-8 becomes U+FFFD and
 // characters XML 1.0 does not allow are dropped.
