@@ -61,16 +61,15 @@ std::string textOf(xmlNode* n) {
     return s;
 }
 
-std::vector<std::string> split(const std::string& s, char sep) {
-    std::vector<std::string> out;
-    size_t start = 0;
-    for (;;) {
-        const size_t k = s.find(sep, start);
-        out.push_back(s.substr(start, k == std::string::npos ? std::string::npos : k - start));
-        if (k == std::string::npos) break;
-        start = k + 1;
-    }
-    return out;
+// The piece of `s` up to its first `sep` (all of it when none), taken off
+// `s`, which keeps what follows that `sep`; read in place. `found` tells
+// whether there was one.
+std::string_view takePiece(std::string_view& s, char sep, bool* found = nullptr) {
+    const size_t k = s.find(sep);
+    const std::string_view piece = s.substr(0, k);
+    s = k == std::string_view::npos ? std::string_view() : s.substr(k + 1);
+    if (found) *found = k != std::string_view::npos;
+    return piece;
 }
 
 // A slip entry's key: the markup of its fourth child node's content, with
@@ -95,14 +94,17 @@ std::string slipKey(xmlNode* entry) {
 }
 
 // The first line of a node's text (up to its first line break), read no
-// further than it needs and at most kFirstLine bytes of it: a line that
-// long names no slip.
+// further than it needs: at most kFirstLine bytes of it, found in at most
+// kFirstLineNodes nodes (elements that hold no text, line breaks by the
+// hundred thousand, are walked over too). A line that long names no slip.
 constexpr size_t kFirstLine = 4096;
+constexpr size_t kFirstLineNodes = 4096;
 std::string firstLineOf(const xmlNode* n) {
     std::string line;
     if (!n) return line;
-    // The text nodes below `n` in document order, without recursion.
-    for (const xmlNode* at = n; at && line.size() < kFirstLine;) {
+    // The nodes below `n` in document order, without recursion.
+    size_t nodes = 0;
+    for (const xmlNode* at = n; at && line.size() < kFirstLine && nodes++ < kFirstLineNodes;) {
         if ((at->type == XML_TEXT_NODE || at->type == XML_CDATA_SECTION_NODE) && at->content) {
             const std::string_view text(reinterpret_cast<const char*>(at->content));
             const size_t end = text.find('\n');
@@ -197,7 +199,8 @@ public:
                     }
                 }
             }
-            const std::string title = trim(attrOr(c, "title"));
+            const std::string titled = attrOr(c, "title");
+            const std::string_view title = trimView(titled);
             bool entry = false;
             if (!title.empty()) carryOut(title);
             else if (inSlip_ && tag == "li") entry = slipEntry(c, p);
@@ -226,16 +229,17 @@ private:
         }
     }
     // The first word of a list's first item, which names the slip its
-    // entries are: read once for the list, not once for each entry.
-    const xmlNode* wordList_ = nullptr;
-    std::string word_;
+    // entries are: read once for each list, not once for each entry (a
+    // list's entries may hold lists of their own, read between them).
+    std::map<const xmlNode*, std::string> words_;
     const std::string& firstWordOf(const xmlNode* list) {
-        if (list == wordList_) return word_;
-        wordList_ = list;
-        std::string first = firstLineOf(list->children);
-        first = trim(first, " \t\r");
-        word_ = first.substr(0, first.find(' '));
-        return word_;
+        auto [at, added] = words_.try_emplace(list);
+        if (added) {
+            const std::string first = firstLineOf(list->children);
+            const std::string_view line = trimView(first, " \t\r");
+            at->second = std::string(line.substr(0, line.find(' ')));
+        }
+        return at->second;
     }
     bool inSlip_ = false;         // a fresh walk starts outside the slips
     std::string slipName_;
@@ -317,24 +321,32 @@ private:
         return true;
     }
 
-    void carryOut(const std::string& title) {
-        for (const std::string& item : split(title, '|')) {
+    // The title's items ("|" between them) are read in place, one at a
+    // time: "target=value" or "target+value", the value up to a further
+    // "=" or "+"; a target is "FORM.field", or a slip's field.
+    void carryOut(std::string_view title) {
+        while (!title.empty()) {
+            std::string_view item = takePiece(title, '|');
             if (item.empty()) continue;
-            const bool add = item.find('=') == std::string::npos;
-            const std::vector<std::string> pieces = split(item, add ? '+' : '=');
-            if (pieces.size() < 2) continue;   // neither a set nor an add
-            const std::vector<std::string> target = split(pieces[0], '.');
+            const bool add = item.find('=') == std::string_view::npos;
+            bool valued = false;
+            std::string_view target = takePiece(item, add ? '+' : '=', &valued);
+            if (!valued) continue;   // neither a set nor an add
+            const std::string_view value = takePiece(item, add ? '+' : '=');
+            bool dotted = false;
+            const std::string_view first = takePiece(target, '.', &dotted);
+            const bool formField = dotted && target.find('.') == std::string_view::npos;
             Op o;
             o.add = add;
-            o.value = pieces[1];
-            if (target.size() == 2) {
-                o.form = target[0];
-                o.field = target[1];
+            o.value = value;
+            if (formField) {
+                o.form = first;
+                o.field = target;
                 o.slip = entry_;
             } else {
                 if (!inSlip_ || slip_ < 0) continue;
                 o.form = slipName_;
-                o.field = target[0];
+                o.field = first;
                 o.slipField = true;
                 o.slip = slip_;
             }
