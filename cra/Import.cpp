@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <limits>
 #include <map>
 #include <set>
@@ -72,11 +73,43 @@ std::string_view takePiece(std::string_view& s, char sep, bool* found = nullptr)
     return piece;
 }
 
+// What a slip entry's description may hold before it is written out as
+// its key: no more nodes than the key's bound in characters could hold the
+// markup of (each node but a text writes four characters or more, and a
+// text stands only between two others), and no more bytes of text and
+// values than the key could keep were they blanks by the ten thousand. An
+// entry's description holds those of the entries nested in it: each is
+// written out no further than this.
+constexpr size_t kKeyNodes = 4 * kMaxEntryCharacters;
+constexpr size_t kKeyText = 16 * kBytesPastTheEntryBound;
+
+// Whether the markup below `top` is past those bounds, seen without
+// writing it out.
+bool pastTheKeyBounds(const xmlNode* top) {
+    size_t nodes = 0, text = 0;
+    const auto holds = [&](const xmlChar* content) {
+        if (content) text += strnlen(reinterpret_cast<const char*>(content), kKeyText + 1 - text);
+        return text <= kKeyText;
+    };
+    for (const xmlNode* at = top->children; at; at = nextInDocumentOrder(at, top)) {
+        if (++nodes > kKeyNodes || !holds(at->content)) return true;
+        if (at->type == XML_ELEMENT_NODE)
+            for (const xmlAttr* a = at->properties; a; a = a->next)
+                for (const xmlNode* v = a->children; v; v = v->next)
+                    if (!holds(v->content)) return true;
+    }
+    return false;
+}
+
 // A slip entry's key: the markup of its fourth child node's content, with
-// spaces removed and line breaks written "|".
-std::string slipKey(xmlNode* entry) {
+// spaces removed and line breaks written "|". False (the key left empty)
+// when it would hold more than kMaxEntryCharacters characters, more than
+// the return keeps of a slip's description.
+bool slipKey(xmlNode* entry, std::string& key) {
+    key.clear();
     xmlNode* fourth = entry->children;
     for (int i = 1; fourth && i < 4; ++i) fourth = fourth->next;
+    if (fourth && pastTheKeyBounds(fourth)) return false;
     std::string html;
     for (xmlNode* c = fourth ? fourth->children : nullptr; c; c = c->next) {
         xmlBuffer* buf = xmlBufferCreate();
@@ -84,13 +117,18 @@ std::string slipKey(xmlNode* entry) {
         html += reinterpret_cast<const char*>(xmlBufferContent(buf));
         xmlBufferFree(buf);
     }
-    if (fourth && fourth->type == XML_TEXT_NODE) html = textOf(fourth);
-    std::string key;
+    if (fourth && fourth->type == XML_TEXT_NODE) {
+        if (fourth->content && strnlen(reinterpret_cast<const char*>(fourth->content), kKeyText + 1) > kKeyText)
+            return false;
+        html = textOf(fourth);
+    }
     for (char ch : html) {
         if (ch == ' ') continue;
         key += ch == '\n' ? '|' : ch;
     }
-    return key;
+    if (characterCount(key) <= kMaxEntryCharacters) return true;
+    key.clear();
+    return false;
 }
 
 // The first line of a node's text (up to its first line break), read no
@@ -147,6 +185,7 @@ std::string shown(const std::string& value) {
 struct Op {
     enum Kind { NewSlip, Store, RateError } kind = Store;
     std::string form, field, value, key;
+    bool keyTooLong = false;   // (a new slip) its key is past what the return keeps
     bool add = false;
     bool slipField = false;
     int slip = -1;          // the slip entry the op belongs to (-1: none)
@@ -269,7 +308,7 @@ private:
         Op o;
         o.kind = Op::NewSlip;
         o.form = form;
-        o.key = slipKey(c);
+        o.keyTooLong = !slipKey(c, o.key);
         o.slip = ++slip_;
         ops.push_back(o);
         ++slipsOf_[form];
@@ -441,7 +480,7 @@ ImportOutcome importDownloadPage(std::string_view html, const PageInputs& inputs
     for (const Op& o : plan.ops) {
         if (o.kind != Op::NewSlip || !plan.refusal.empty()) continue;
         const int number = ++slipsOf[o.form];
-        if (characterCount(o.key) > kMaxEntryCharacters)
+        if (o.keyTooLong)
             plan.refusal = "The downloaded page describes its " + o.form + " slip " + std::to_string(number) +
                            " in more than " + kMaxEntryCharactersText +
                            " characters, more than the return keeps of a slip's description.";
