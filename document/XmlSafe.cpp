@@ -745,7 +745,9 @@ int readPiece(void* ctx, char* buffer, int len) {
     auto* p = static_cast<Pieces*>(ctx);
     if (len <= 0 || (p->toTheFirstFault && p->ctxt && !p->ctxt->wellFormed)) return 0;
     // Between pieces the clock too: the bytes end once the parse is past
-    // its budget (the parser is stopped by its next handler).
+    // its budget (the parser is stopped by its next handler that may stop
+    // it, and the HTML parser's other handlers hand nothing more on: it
+    // reads no further than what it holds).
     if (watch && past(*watch, p->ctxt)) return 0;
     const size_t n = std::min(static_cast<size_t>(len), p->bytes.size() - p->at);
     copyPiece(p->bytes, p->at, n, p->blankFrom, p->blankTo, buffer);
@@ -864,8 +866,9 @@ XmlParse parseOutsideHtml(std::string_view bytes, const std::string& name) {
         return r;
     }
     // Handed over in pieces, as the XML parser is: the watch looks at the
-    // parse between them too. (Read this way, the parser makes of a page
-    // the tree it makes of the page whole.)
+    // parse between them too. (Read this way, the parser makes of the
+    // stylesheet's pages the trees it made of them handed over whole; only
+    // markup broken where a piece ends may be read otherwise.)
     Pieces pieces{bytes};
     pieces.ctxt = ctxt;
     pieces.toTheFirstFault = false;
