@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <limits>
 #include <map>
 #include <set>
@@ -61,23 +62,54 @@ std::string textOf(xmlNode* n) {
     return s;
 }
 
-std::vector<std::string> split(const std::string& s, char sep) {
-    std::vector<std::string> out;
-    size_t start = 0;
-    for (;;) {
-        const size_t k = s.find(sep, start);
-        out.push_back(s.substr(start, k == std::string::npos ? std::string::npos : k - start));
-        if (k == std::string::npos) break;
-        start = k + 1;
+// The piece of `s` up to its first `sep` (all of it when none), taken off
+// `s`, which keeps what follows that `sep`; read in place. `found` tells
+// whether there was one.
+std::string_view takePiece(std::string_view& s, char sep, bool* found = nullptr) {
+    const size_t k = s.find(sep);
+    const std::string_view piece = s.substr(0, k);
+    s = k == std::string_view::npos ? std::string_view() : s.substr(k + 1);
+    if (found) *found = k != std::string_view::npos;
+    return piece;
+}
+
+// What a slip entry's description may hold before it is written out as
+// its key: no more nodes than the key's bound in characters could hold the
+// markup of (each node but a text writes four characters or more, and a
+// text stands only between two others), and no more bytes of text and
+// values than the key could keep were they blanks by the ten thousand. An
+// entry's description holds those of the entries nested in it: each is
+// written out no further than this.
+constexpr size_t kKeyNodes = 4 * kMaxEntryCharacters;
+constexpr size_t kKeyText = 16 * kBytesPastTheEntryBound;
+
+// Whether the markup below `top` is past those bounds, seen without
+// writing it out.
+bool pastTheKeyBounds(const xmlNode* top) {
+    size_t nodes = 0, text = 0;
+    const auto holds = [&](const xmlChar* content) {
+        if (content) text += strnlen(reinterpret_cast<const char*>(content), kKeyText + 1 - text);
+        return text <= kKeyText;
+    };
+    for (const xmlNode* at = top->children; at; at = nextInDocumentOrder(at, top)) {
+        if (++nodes > kKeyNodes || !holds(at->content)) return true;
+        if (at->type == XML_ELEMENT_NODE)
+            for (const xmlAttr* a = at->properties; a; a = a->next)
+                for (const xmlNode* v = a->children; v; v = v->next)
+                    if (!holds(v->content)) return true;
     }
-    return out;
+    return false;
 }
 
 // A slip entry's key: the markup of its fourth child node's content, with
-// spaces removed and line breaks written "|".
-std::string slipKey(xmlNode* entry) {
+// spaces removed and line breaks written "|". False (the key left empty)
+// when it would hold more than kMaxEntryCharacters characters, more than
+// the return keeps of a slip's description.
+bool slipKey(xmlNode* entry, std::string& key) {
+    key.clear();
     xmlNode* fourth = entry->children;
     for (int i = 1; fourth && i < 4; ++i) fourth = fourth->next;
+    if (fourth && pastTheKeyBounds(fourth)) return false;
     std::string html;
     for (xmlNode* c = fourth ? fourth->children : nullptr; c; c = c->next) {
         xmlBuffer* buf = xmlBufferCreate();
@@ -85,24 +117,32 @@ std::string slipKey(xmlNode* entry) {
         html += reinterpret_cast<const char*>(xmlBufferContent(buf));
         xmlBufferFree(buf);
     }
-    if (fourth && fourth->type == XML_TEXT_NODE) html = textOf(fourth);
-    std::string key;
+    if (fourth && fourth->type == XML_TEXT_NODE) {
+        if (fourth->content && strnlen(reinterpret_cast<const char*>(fourth->content), kKeyText + 1) > kKeyText)
+            return false;
+        html = textOf(fourth);
+    }
     for (char ch : html) {
         if (ch == ' ') continue;
         key += ch == '\n' ? '|' : ch;
     }
-    return key;
+    if (characterCount(key) <= kMaxEntryCharacters) return true;
+    key.clear();
+    return false;
 }
 
 // The first line of a node's text (up to its first line break), read no
-// further than it needs and at most kFirstLine bytes of it: a line that
-// long names no slip.
+// further than it needs: at most kFirstLine bytes of it, found in at most
+// kFirstLineNodes nodes (elements that hold no text, line breaks by the
+// hundred thousand, are walked over too). A line that long names no slip.
 constexpr size_t kFirstLine = 4096;
+constexpr size_t kFirstLineNodes = 4096;
 std::string firstLineOf(const xmlNode* n) {
     std::string line;
     if (!n) return line;
-    // The text nodes below `n` in document order, without recursion.
-    for (const xmlNode* at = n; at && line.size() < kFirstLine;) {
+    // The nodes below `n` in document order, without recursion.
+    size_t nodes = 0;
+    for (const xmlNode* at = n; at && line.size() < kFirstLine && nodes++ < kFirstLineNodes;) {
         if ((at->type == XML_TEXT_NODE || at->type == XML_CDATA_SECTION_NODE) && at->content) {
             const std::string_view text(reinterpret_cast<const char*>(at->content));
             const size_t end = text.find('\n');
@@ -145,6 +185,7 @@ std::string shown(const std::string& value) {
 struct Op {
     enum Kind { NewSlip, Store, RateError } kind = Store;
     std::string form, field, value, key;
+    bool keyTooLong = false;   // (a new slip) its key is past what the return keeps
     bool add = false;
     bool slipField = false;
     int slip = -1;          // the slip entry the op belongs to (-1: none)
@@ -197,7 +238,8 @@ public:
                     }
                 }
             }
-            const std::string title = trim(attrOr(c, "title"));
+            const std::string titled = attrOr(c, "title");
+            const std::string_view title = trimView(titled);
             bool entry = false;
             if (!title.empty()) carryOut(title);
             else if (inSlip_ && tag == "li") entry = slipEntry(c, p);
@@ -226,16 +268,17 @@ private:
         }
     }
     // The first word of a list's first item, which names the slip its
-    // entries are: read once for the list, not once for each entry.
-    const xmlNode* wordList_ = nullptr;
-    std::string word_;
+    // entries are: read once for each list, not once for each entry (a
+    // list's entries may hold lists of their own, read between them).
+    std::map<const xmlNode*, std::string> words_;
     const std::string& firstWordOf(const xmlNode* list) {
-        if (list == wordList_) return word_;
-        wordList_ = list;
-        std::string first = firstLineOf(list->children);
-        first = trim(first, " \t\r");
-        word_ = first.substr(0, first.find(' '));
-        return word_;
+        auto [at, added] = words_.try_emplace(list);
+        if (added) {
+            const std::string first = firstLineOf(list->children);
+            const std::string_view line = trimView(first, " \t\r");
+            at->second = std::string(line.substr(0, line.find(' ')));
+        }
+        return at->second;
     }
     bool inSlip_ = false;         // a fresh walk starts outside the slips
     std::string slipName_;
@@ -265,7 +308,7 @@ private:
         Op o;
         o.kind = Op::NewSlip;
         o.form = form;
-        o.key = slipKey(c);
+        o.keyTooLong = !slipKey(c, o.key);
         o.slip = ++slip_;
         ops.push_back(o);
         ++slipsOf_[form];
@@ -317,24 +360,32 @@ private:
         return true;
     }
 
-    void carryOut(const std::string& title) {
-        for (const std::string& item : split(title, '|')) {
+    // The title's items ("|" between them) are read in place, one at a
+    // time: "target=value" or "target+value", the value up to a further
+    // "=" or "+"; a target is "FORM.field", or a slip's field.
+    void carryOut(std::string_view title) {
+        while (!title.empty()) {
+            std::string_view item = takePiece(title, '|');
             if (item.empty()) continue;
-            const bool add = item.find('=') == std::string::npos;
-            const std::vector<std::string> pieces = split(item, add ? '+' : '=');
-            if (pieces.size() < 2) continue;   // neither a set nor an add
-            const std::vector<std::string> target = split(pieces[0], '.');
+            const bool add = item.find('=') == std::string_view::npos;
+            bool valued = false;
+            std::string_view target = takePiece(item, add ? '+' : '=', &valued);
+            if (!valued) continue;   // neither a set nor an add
+            const std::string_view value = takePiece(item, add ? '+' : '=');
+            bool dotted = false;
+            const std::string_view first = takePiece(target, '.', &dotted);
+            const bool formField = dotted && target.find('.') == std::string_view::npos;
             Op o;
             o.add = add;
-            o.value = pieces[1];
-            if (target.size() == 2) {
-                o.form = target[0];
-                o.field = target[1];
+            o.value = value;
+            if (formField) {
+                o.form = first;
+                o.field = target;
                 o.slip = entry_;
             } else {
                 if (!inSlip_ || slip_ < 0) continue;
                 o.form = slipName_;
-                o.field = target[0];
+                o.field = first;
                 o.slipField = true;
                 o.slip = slip_;
             }
@@ -429,7 +480,7 @@ ImportOutcome importDownloadPage(std::string_view html, const PageInputs& inputs
     for (const Op& o : plan.ops) {
         if (o.kind != Op::NewSlip || !plan.refusal.empty()) continue;
         const int number = ++slipsOf[o.form];
-        if (characterCount(o.key) > kMaxEntryCharacters)
+        if (o.keyTooLong)
             plan.refusal = "The downloaded page describes its " + o.form + " slip " + std::to_string(number) +
                            " in more than " + kMaxEntryCharactersText +
                            " characters, more than the return keeps of a slip's description.";

@@ -125,7 +125,9 @@ std::string overBudgetReason(const std::string& kind) {
 }
 
 bool pastOutsideBounds(const MarkupCount& m) {
-    return m.startTags + m.otherNodes > kMaxElementsOfOutsideXml || m.attributes > kMaxAttributesOfOutsideXml;
+    const long read = m.startTags + m.otherNodes + std::max(0L, m.endTags - m.startTags) + m.references +
+                      m.declarations;
+    return read > kMaxElementsOfOutsideXml || m.attributes > kMaxAttributesOfOutsideXml;
 }
 
 namespace {
@@ -453,12 +455,13 @@ size_t rawTextEnd(std::string_view bytes, size_t i) {
 } // namespace
 
 namespace {
-// Past the "</" of an HTML end tag at `i`. What follows the end of the page
-// or of a paragraph is put in elements the parser makes of its own, which
-// no start tag shows: a page's end ("</html>") may be followed by a body
-// and a paragraph made anew, a paragraph's end by a paragraph. Those are
-// counted with the end tag.
+// Past the "</" of an HTML end tag at `i`, counted. What follows the end of
+// the page or of a paragraph is put in elements the parser makes of its
+// own, which no start tag shows: a page's end ("</html>") may be followed
+// by a body and a paragraph made anew, a paragraph's end by a paragraph.
+// Those are counted with the end tag.
 size_t pastHtmlEndTag(std::string_view bytes, size_t i, MarkupCount& out) {
+    ++out.endTags;
     const size_t nameEnd = pastHtmlName(bytes, i + 2);
     std::string name(bytes.substr(i + 2, nameEnd - i - 2));
     for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -487,7 +490,7 @@ MarkupCount countMarkup(std::string_view bytes, long tagBound, Markup kind) {
                             static_cast<unsigned char>(next) >= 0x80;
         } else {
             if (rest.starts_with("<!--")) i = pastHtmlComment(bytes, i, close, bangClose), ++out.otherNodes;
-            else if (startsWithNoCase(rest, "<!doctype")) i = past(bytes, i + 9, ">");
+            else if (startsWithNoCase(rest, "<!doctype")) i = past(bytes, i + 9, ">"), ++out.declarations;
             else if (next == '!' || next == '?') ++out.otherNodes;   // read as a comment, or as an instruction
             else if (next == '/') i = pastHtmlEndTag(bytes, i, out);
             else opensTag = isAsciiLetter(next);
@@ -510,6 +513,9 @@ MarkupCount countMarkup(std::string_view bytes, long tagBound, Markup kind) {
         if (kind == Markup::Html && i < n && bytes[i] == '>' && (name == "script" || name == "style"))
             i = rawTextEnd(bytes, i + 1);
     }
+    // (Every "&" is counted, a script's and a comment's too: more than the
+    // parser reads as references, never fewer.)
+    if (kind == Markup::Html) out.references = static_cast<long>(std::count(bytes.begin(), bytes.end(), '&'));
     return out;
 }
 
@@ -563,14 +569,16 @@ void cdataWithinBound(void* ctx, const xmlChar* ch, int len) { keepWithinBound(c
 // The bytes handed to the parser a piece at a time, as a file's would be:
 // it holds a window of them, never a whole copy. The internal subset of the
 // document type declaration is handed over as blanks (its lines kept), so
-// nothing it declares is read. Once the parser has met a fault the bytes
-// end: the parser would go on reading the rest for further faults, and
-// what it spends on it is bounded by nothing the count before the parse
-// could see.
+// nothing it declares is read. Once the XML parser has met a fault the
+// bytes end: the parser would go on reading the rest for further faults,
+// and what it spends on it is bounded by nothing the count before the
+// parse could see. (The HTML parser reads past its faults, as the count
+// before it does.)
 struct Pieces {
     std::string_view bytes;
     size_t blankFrom = 0, blankTo = 0;
     xmlParserCtxtPtr ctxt = nullptr;
+    bool toTheFirstFault = true;
     size_t at = 0;
 };
 // Copies the `n` bytes from `at` into `buffer`, what lies in the internal
@@ -658,6 +666,32 @@ void watchedCdata(void* ctx, const xmlChar* value, int len) {
     if (kept && watch->next.cdataBlock) watch->next.cdataBlock(ctx, value, len);
 }
 
+// (HTML) What the parser hands over besides the elements' starts: their
+// ends, text, references and the document type declaration, each read
+// with a name the parser keeps (an end tag's, an entity's, a
+// declaration's). It keeps names for what it hands over to no handler too
+// (an end tag that closes nothing, a reference in a value, a misplaced
+// <html> tag's attributes): those the watch sees between the pieces. The
+// parser is not stopped from these handlers (it would read on from where
+// it stood in a text it no longer holds); past a bound they hand nothing
+// on, and the pieces end.
+bool handedOn(void* ctx) { return !past(*watch, static_cast<xmlParserCtxtPtr>(ctx)); }
+void watchedEndElement(void* ctx, const xmlChar* name) {
+    if (handedOn(ctx) && watch->next.endElement) watch->next.endElement(ctx, name);
+}
+void watchedCharacters(void* ctx, const xmlChar* ch, int len) {
+    if (handedOn(ctx) && watch->next.characters) watch->next.characters(ctx, ch, len);
+}
+void watchedWhitespace(void* ctx, const xmlChar* ch, int len) {
+    if (handedOn(ctx) && watch->next.ignorableWhitespace) watch->next.ignorableWhitespace(ctx, ch, len);
+}
+void watchedReference(void* ctx, const xmlChar* name) {
+    if (handedOn(ctx) && watch->next.reference) watch->next.reference(ctx, name);
+}
+void watchedInternalSubset(void* ctx, const xmlChar* name, const xmlChar* externalId, const xmlChar* systemId) {
+    if (handedOn(ctx) && watch->next.internalSubset) watch->next.internalSubset(ctx, name, externalId, systemId);
+}
+
 // Watches the parse of `ctxt` (whose handlers make the tree) on this
 // thread while it lives.
 class Watching {
@@ -670,8 +704,18 @@ public:
             ctxt->sax->comment = watchedComment;
             ctxt->sax->processingInstruction = watchedInstruction;
             ctxt->sax->cdataBlock = watchedCdata;
-            if (html) ctxt->sax->startElement = watchedStartElement;
-            else ctxt->sax->startElementNs = watchedStartElementNs;
+            if (html) {
+                ctxt->sax->startElement = watchedStartElement;
+                // (A handler the parser has not is left out: it may read
+                // differently where it has none.)
+                if (w_.next.endElement) ctxt->sax->endElement = watchedEndElement;
+                if (w_.next.characters) ctxt->sax->characters = watchedCharacters;
+                if (w_.next.ignorableWhitespace) ctxt->sax->ignorableWhitespace = watchedWhitespace;
+                if (w_.next.reference) ctxt->sax->reference = watchedReference;
+                if (w_.next.internalSubset) ctxt->sax->internalSubset = watchedInternalSubset;
+            } else {
+                ctxt->sax->startElementNs = watchedStartElementNs;
+            }
         }
         watch = &w_;
     }
@@ -699,9 +743,11 @@ private:
 
 int readPiece(void* ctx, char* buffer, int len) {
     auto* p = static_cast<Pieces*>(ctx);
-    if (len <= 0 || (p->ctxt && !p->ctxt->wellFormed)) return 0;
+    if (len <= 0 || (p->toTheFirstFault && p->ctxt && !p->ctxt->wellFormed)) return 0;
     // Between pieces the clock too: the bytes end once the parse is past
-    // its budget (the parser is stopped by its next handler).
+    // its budget (the parser is stopped by its next handler that may stop
+    // it, and the HTML parser's other handlers hand nothing more on: it
+    // reads no further than what it holds).
     if (watch && past(*watch, p->ctxt)) return 0;
     const size_t n = std::min(static_cast<size_t>(len), p->bytes.size() - p->at);
     copyPiece(p->bytes, p->at, n, p->blankFrom, p->blankTo, buffer);
@@ -810,7 +856,7 @@ XmlParse parseXml(std::string_view bytes, const std::string& name, bool readOnly
 XmlParse parseOutsideHtml(std::string_view bytes, const std::string& name) {
     checkLibrary();
     XmlParse r;
-    // (The HTML parser takes the page's size as an int.)
+    // (No page of a download comes near 2 GB: one past it is refused unread.)
     MarkupCount m = countMarkup(bytes, std::numeric_limits<long>::max(), Markup::Html);
     if (bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max())) m.startTags = kMaxElementsOfOutsideXml + 1;
     if (refusedByTheCount(m, r)) return r;
@@ -819,12 +865,18 @@ XmlParse parseOutsideHtml(std::string_view bytes, const std::string& name) {
         r.status = XmlStatus::NoContext;
         return r;
     }
+    // Handed over in pieces, as the XML parser is: the watch looks at the
+    // parse between them too. (Read this way, the parser makes of the
+    // stylesheet's pages the trees it made of them handed over whole; only
+    // markup broken where a piece ends may be read otherwise.)
+    Pieces pieces{bytes};
+    pieces.ctxt = ctxt;
+    pieces.toTheFirstFault = false;
     htmlDocPtr doc = nullptr;
     {
         Watching watching(ctxt, true);
-        doc = htmlCtxtReadMemory(ctxt, bytes.data(), static_cast<int>(bytes.size()), name.c_str(), "UTF-8",
-                                 HTML_PARSE_NONET | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING |
-                                     HTML_PARSE_IGNORE_ENC);
+        doc = htmlCtxtReadIO(ctxt, readPiece, closePieces, &pieces, name.c_str(), "UTF-8",
+                             HTML_PARSE_NONET | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_IGNORE_ENC);
         if (watching.stop() != XmlStatus::Ok) {
             if (doc) xmlFreeDoc(doc);
             htmlFreeParserCtxt(ctxt);

@@ -165,6 +165,15 @@ struct MarkupCount {
     // shows (a body and a paragraph after "</html>", a paragraph after
     // "</p>"). They count toward kMaxElementsOfOutsideXml.
     long otherNodes = 0;
+    // (HTML) What the parser reads without making a node, keeping a name
+    // for it as it does: end tags (every "</"), entity and character
+    // references (every "&", wherever it stands) and document type
+    // declarations. The end tags past the start tags (at least as many as
+    // close no element a start tag opened), the references and the
+    // declarations count toward kMaxElementsOfOutsideXml with the nodes.
+    long endTags = 0;
+    long references = 0;
+    long declarations = 0;
 };
 // Whether the count is past kMaxElementsOfOutsideXml or
 // kMaxAttributesOfOutsideXml.
@@ -216,9 +225,13 @@ XmlParse parseOutsideFile(const std::string& path, bool readOnly = false);
 // Parses an HTML page from outside (the import's page) by the HTML
 // parser's rules, with no network and as UTF-8, under the same bounds and
 // budget: the count before the parse (Invalid for a crowded element,
-// TooMany), and while it runs the elements and other nodes it makes, the
-// names it keeps, how deep its elements nest, its time and memory
-// (TooMany, OverBudget). Comments make no node.
+// TooMany, the end tags, references and declarations with the nodes), and
+// while it runs the elements and other nodes it makes, the names it keeps,
+// how deep its elements nest, its time and memory (TooMany, OverBudget),
+// looked at in every handler the parser calls and between the pieces the
+// bytes are handed to it in (the parser keeps names for what it calls no
+// handler for: an end tag that closes nothing, a reference in a value, a
+// misplaced <html> tag's attributes). Comments make no node.
 XmlParse parseOutsideHtml(std::string_view bytes, const std::string& name);
 // A file of the application's own configuration folder (a template that
 // carries its own DTD), read as outside XML is but with the internal

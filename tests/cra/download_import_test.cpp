@@ -11,6 +11,7 @@
 #include "model/Accessors.h"
 #include "model/FormBase.h"
 #include "model/Taxpayer.h"
+#include "tests/support/CrowdedShapes.h"
 
 #include <sys/stat.h>
 
@@ -227,6 +228,19 @@ TEST_F(DownloadImport, APagePastTheBoundsOfWhatIsReadOrKeptIsRefused) {
     EXPECT_EQ(out.messages[0], "The downloaded page describes its T5 slip 1 in more than 4,000 characters, more than "
                                "the return keeps of a slip's description. Nothing was imported.");
     EXPECT_EQ(copies("T5"), 0u);
+
+    // Slip entries described each inside the one before, around 10 MB of
+    // text: each description was written out whole and kept (4 s, 770 MB).
+    const std::string nested = "<html><body><h2>Slips</h2>" +
+                               repeated("<ol><li>T4Slip</li><li><b></b><br><span></span><div>", 80) +
+                               std::string(10000000, 'x') + repeated("</div></li></ol>", 80) + "</body></html>";
+    const auto read = ReadingClock::now();
+    out = cra::importDownloadPage(nested, {{true}, {}});
+    EXPECT_LT(ReadingClock::now() - read, std::chrono::seconds(3));
+    EXPECT_TRUE(out.refused);
+    ASSERT_EQ(out.messages.size(), 1u);
+    EXPECT_EQ(out.messages[0], "The downloaded page describes its T4 slip 1 in more than 4,000 characters, more than "
+                               "the return keeps of a slip's description. Nothing was imported.");
 }
 
 // A slip group of the reply: one slip per list of boxes, each box

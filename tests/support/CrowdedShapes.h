@@ -101,6 +101,19 @@ inline std::vector<BudgetShape> budgetPages() {
         names += "<e" + n + " a" + n + " b" + n + "/>";
     }
     auto page = [](const std::string& body) { return "<html><body>" + body + "</body></html>"; };
+    // Within the element bound, each of a name of its own.
+    std::string distinctEndTags, entityNames, misplacedHtml, declarations;
+    for (int k = 0; k < 390000; ++k) {
+        const std::string n = std::to_string(k);
+        distinctEndTags += "</e" + n + ">";
+        entityNames += "&e" + n + ";";
+        declarations += "<!DOCTYPE d" + n + ">";
+    }
+    for (int k = 0; k < 6000; ++k) {
+        misplacedHtml += "<html";
+        for (int a = 0; a < 60; ++a) misplacedHtml += " a" + std::to_string(k * 60 + a);
+        misplacedHtml += ">";
+    }
     return {
         // The count looked for "--!>" past each comment to the page's end.
         {"80,000 empty comments", page(repeated("<!---->", 80000)), Answer::Read},
@@ -117,6 +130,29 @@ inline std::vector<BudgetShape> budgetPages() {
          page("<h2>Slips</h2><ol><li>" + std::string(1000000, 'x') + "</li>" +
               repeated("<li><b></b><br><span></span><div></div></li>", 50000) + "</ol>"),
          Answer::Read},
+        // The parser keeps a name for each end tag, entity reference,
+        // misplaced <html> tag's attribute and declaration, with no handler
+        // of its own for most: the watch looks at the names between the
+        // pieces it is handed too.
+        {"distinct end tags", page(distinctEndTags), Answer::OverBudget},
+        {"entity names in text", page(entityNames), Answer::OverBudget},
+        {"entity names in one value", page("<p title=\"" + entityNames + "\"></p>"), Answer::OverBudget},
+        {"misplaced <html> tags of new attribute names", page(misplacedHtml), Answer::OverBudget},
+        {"declarations", page(declarations), Answer::OverBudget},
+        // An end tag that closes nothing is looked for through every
+        // element open: the count before the parse takes in end tags past
+        // the start tags.
+        {"unmatched end tags past the element bound", page(repeated("<div>", 250) + repeated("</x>", past)),
+         Answer::TooMany},
+        // Each entry of the outer list, whose own list named another slip,
+        // read the outer list's first item again: 200,000 line breaks.
+        {"nested lists after a long first item of line breaks",
+         page("<h2>Slips</h2><ol><li>" + repeated("<br>", 200000) + "</li>" +
+              repeated("<li><b></b><br><span></span><ol><li><b></b><br><span></span><div></div></li></ol></li>",
+                       18000) +
+              "</ol>"),
+         Answer::Read},
+        {"a title of separators", page("<div title=\"" + std::string(16000000, '|') + "\"></div>"), Answer::Read},
     };
 }
 
