@@ -69,17 +69,31 @@ bool httpsAddress(const std::string& a) {
 // page quotes.
 std::string pageText(std::string_view text) { return htmlEscape(shownText(text, kShownPageText)); }
 
+// The most of one block of the CRA's texts (a message with its paragraphs
+// and links, an error's texts) a page shows: the terms, the longest, hold
+// a few kilobytes. What follows is marked "...".
+constexpr size_t kShownBlock = 64 * 1024;
+
 // A message block as an HTML fragment: the first child's text, then
 // "<br><br>" and a link or the text of each further child. False when a
 // Hyperlink lacks its address.
 bool textBlock(const xmlNode* block, std::string& out) {
     out.clear();
     std::vector<xmlNode*> kids = children(block);
+    bool full = false;
     for (size_t i = 0; i < kids.size(); ++i) {
+        const bool link = i > 0 && localName(kids[i]) == "Hyperlink";
+        std::vector<xmlNode*> parts = link ? children(kids[i]) : std::vector<xmlNode*>();
+        if (link && parts.size() < 2) return false;
+        // Past what a page shows, the rest is only looked at.
+        if (full) continue;
+        if (out.size() > kShownBlock) {
+            out += "<br><br>...";
+            full = true;
+            continue;
+        }
         if (i > 0) out += "<br><br>";
-        if (i > 0 && localName(kids[i]) == "Hyperlink") {
-            std::vector<xmlNode*> parts = children(kids[i]);
-            if (parts.size() < 2) return false;
+        if (link) {
             const std::string label = allText(parts[0]);
             const std::string address = allText(parts[1]);
             if (httpsAddress(address) && address.size() <= kShownPageText)
@@ -95,7 +109,10 @@ bool textBlock(const xmlNode* block, std::string& out) {
 
 std::string errorTexts(const xmlNode* block) {
     std::string out;
-    for (xmlNode* c : children(block)) out += "<br><br>" + pageText(allText(c));
+    for (xmlNode* c : children(block)) {
+        if (out.size() > kShownBlock) return out + "<br><br>...";
+        out += "<br><br>" + pageText(allText(c));
+    }
     return out;
 }
 

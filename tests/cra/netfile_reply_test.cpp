@@ -107,6 +107,17 @@ TEST_F(Replies, APageQuotesEachTextOfTheReplyBounded) {
     ASSERT_TRUE(r.usable) << r.message;
     EXPECT_EQ(r.msgTextEn, std::string(t1::kShownPageText - 1, 'a') + "&lt;...<br><br>x");   // too long to be a link
     EXPECT_EQ(r.errors[0].textEn, "<br><br>" + std::string(t1::kShownPageText, 'e') + "...");
+
+    // A block of a hundred thousand paragraphs: its first 64 KB, marked.
+    std::string many;
+    for (int i = 0; i < 100000; ++i) many += "<P>" + std::to_string(i) + "</P>";
+    r = parseReply(filing("<Rejection><En>" + many + "</En><Fr><P>y</P></Fr><Error><C>1</C><E>" + many +
+                          "</E><F><T>f</T></F></Error></Rejection>"));
+    ASSERT_TRUE(r.usable) << r.message;
+    for (const std::string* t : {&r.msgTextEn, &r.errors[0].textEn}) {
+        EXPECT_LT(t->size(), 70000u);
+        EXPECT_EQ(t->substr(t->size() - 11), "<br><br>...");
+    }
 }
 
 TEST_F(Replies, UnusableRepliesEndTheRunWithAMessage) {
