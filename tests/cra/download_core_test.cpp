@@ -2,6 +2,7 @@
 // token, the replies and what the flow does with them, the signed sign-in
 // address, the listener's check of the browser's return and the time query.
 #include "cra/Download.h"
+#include "model/Messages.h"
 
 #include <gtest/gtest.h>
 
@@ -168,6 +169,9 @@ TEST(DownloadReplies, EachReplyLeadsToItsStep) {
     DownloadReply r = readDownloadReply(noticeReply("FOUND", "<Code/><En>Not yet</En><Fr>Pas encore</Fr>"));
     EXPECT_EQ(r.messageEn, "Not yet");
     EXPECT_EQ(r.messageFr, "Pas encore");
+    // The notice's message is shown on a page, each text cut where a page cuts it.
+    r = readDownloadReply(noticeReply("FOUND", "<Code/><En>" + std::string(1u << 20, 'n') + "</En><Fr>x</Fr>"));
+    EXPECT_EQ(r.messageEn, std::string(t1::kShownPageText, 'n') + "...");
     r = readDownloadReply(envelope("<GetTDDNetfileResponse><ReturnCode>0</ReturnCode><TokenIdentifier>T+2"
                                    "</TokenIdentifier></GetTDDNetfileResponse>", true));
     EXPECT_TRUE(r.hasToken);
