@@ -1,8 +1,10 @@
 #include "cra/Download.h"
 
 #include "cra/Settings.h"
+#include "document/Resources.h"
 #include "document/ReturnFile.h"
 #include "document/XmlSafe.h"
+#include "model/Messages.h"
 
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
@@ -16,6 +18,9 @@
 #include <random>
 
 namespace t1::cra {
+
+static_assert(kMaxDownloadReply <= static_cast<size_t>(kMaxInputFileBytes),
+              "a download file keeps a reply whole, and the open reads it");
 
 namespace {
 
@@ -71,6 +76,9 @@ void setText(xmlNode* n, const std::string& text) {
     const std::string safe = xmlSafeText(text);
     xmlNodeAddContent(n, reinterpret_cast<const xmlChar*>(safe.c_str()));
 }
+
+// What a message quotes of the reply's text.
+std::string quoted(std::string_view text) { return shownText(text, kShownReplyText); }
 
 // The body of an envelope: the root's first element child, or the one
 // after it when that is the header.
@@ -244,7 +252,6 @@ DownloadReply readDownloadReply(std::string_view text) {
                           ") and was not read.";
         return r;
     }
-    r.xml = serializeXml(p.doc.get());
     xmlNode* body = soapBody(p.doc.get());
     if (!body) {
         r.shape = DownloadReply::Shape::NoBody;
@@ -260,7 +267,7 @@ DownloadReply readDownloadReply(std::string_view text) {
     else if (r.element == "FileReturnResponse") r.shape = DownloadReply::Shape::FileReturn;
     else if (r.element == "Fault") {
         r.shape = DownloadReply::Shape::Fault;
-        r.faultText = "Soap fault: " + nodeText(first) + " : " + nodeText(nextElement(first));
+        r.faultText = "Soap fault: " + quoted(nodeText(first)) + " : " + quoted(nodeText(nextElement(first)));
         return r;
     } else return r;
     if (r.first != "ReturnCode") return r;
@@ -278,9 +285,16 @@ DownloadReply readDownloadReply(std::string_view text) {
         if (r.noticeStatus == "FOUND" && elementCount(group) == 3) {
             r.noticeMessage = true;
             xmlNode* en = nextElement(firstElement(group));
-            r.messageEn = nodeText(en);
-            r.messageFr = nodeText(nextElement(en));
+            r.messageEn = shownText(nodeText(en), kShownPageText);
+            r.messageFr = shownText(nodeText(nextElement(en)), kShownPageText);
         }
+    }
+    if (r.shape == DownloadReply::Shape::Get && r.code == "20") {
+        // The data: a download file keeps the reply as it arrived (a
+        // document written anew would escape what the reply held unescaped,
+        // and could outgrow what an open reads); the open of that file then
+        // reads what this read did.
+        r.received = std::string(text);
     }
     return r;
 }
@@ -289,27 +303,28 @@ ReplyDecision decideReply(const DownloadReply& r, bool signInBack) {
     using S = DownloadReply::Shape;
     switch (r.shape) {
     case S::NotXml: return {NextStep::Stop, r.faultText.empty() ? "Server error: the reply is not XML." : r.faultText};
-    case S::NoBody: return {NextStep::Stop, "Unexpected soap response root element type: " + r.element};
+    case S::NoBody: return {NextStep::Stop, "Unexpected soap response root element type: " + quoted(r.element)};
     case S::Fault: return {NextStep::Stop, r.faultText};
     case S::Other: return {NextStep::Stop, "Unrecognized response type."};
-    case S::FileReturn: return {NextStep::Stop, "Undefined soap response type: " + r.first};
+    case S::FileReturn: return {NextStep::Stop, "Undefined soap response type: " + quoted(r.first)};
     case S::Stage:
     case S::Get: break;
     }
     if (r.first == "SystemError") return {NextStep::Stop, "The CRA's service reported a system error. Please try again later."};
-    if (r.first != "ReturnCode") return {NextStep::Stop, "Undefined soap response type: " + r.first};
+    if (r.first != "ReturnCode") return {NextStep::Stop, "Undefined soap response type: " + quoted(r.first)};
+    const std::string failure = "Server failure with return code: " + quoted(r.code);
     if (r.shape == S::Stage) {
-        if (r.code != "0") return {NextStep::Stop, "Server failure with return code: " + r.code};
-        if (!r.hasToken) return {NextStep::Stop, "Undefined soap response element: " + r.nextName};
+        if (r.code != "0") return {NextStep::Stop, failure};
+        if (!r.hasToken) return {NextStep::Stop, "Undefined soap response element: " + quoted(r.nextName)};
         return {NextStep::ShowPortSheet, {}};
     }
     if (r.code == "0" || r.code == "10") {
         // A missing token keeps the old one (the message tells it).
-        std::string msg = r.hasToken ? std::string() : "Undefined soap response element: " + r.nextName;
+        std::string msg = r.hasToken ? std::string() : "Undefined soap response element: " + quoted(r.nextName);
         if (r.code == "0" || signInBack) return {NextStep::PollAgain, msg};
         return {NextStep::Wait, msg};
     }
-    if (r.code != "20") return {NextStep::Fail, "Server failure with return code: " + r.code};
+    if (r.code != "20") return {NextStep::Fail, failure};
     if (r.element != "GetNOAResponse") return {NextStep::Save, {}};
     if (r.noticeStatus == "NO_DATA") return {NextStep::ShowNoData, {}};
     if (r.noticeStatus == "FOUND") return {r.noticeMessage ? NextStep::ShowNoticeMessage : NextStep::Save, {}};

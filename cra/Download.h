@@ -66,7 +66,8 @@ BuiltRequest fillRequest(std::string_view templateXml, const std::string& templa
 // --- replies ---
 // The largest reply read (the CRA sends at most 500 T5008 slips, and a tax
 // data reply with all of them stays far below it). The desktop stops
-// reading past it.
+// reading past it. A download file keeps a reply whole, and its open reads
+// files four times this size.
 inline constexpr size_t kMaxDownloadReply = 16u * 1024 * 1024;
 
 struct DownloadReply {
@@ -80,8 +81,10 @@ struct DownloadReply {
     std::string noticeStatus; // "NO_DATA", "FOUND", ... (notice Get reply, code 20)
     bool noticeMessage = false;
     std::string messageEn, messageFr;
-    std::string faultText;    // "Soap fault: ..." text
-    std::string xml;          // the parsed reply serialised (kept as the download file)
+    std::string faultText;    // "Soap fault: ..." text, its parts cut as a message quotes them
+    // A data reply (Get, code 20): the reply as received, byte for byte,
+    // which is what a download file keeps.
+    std::string received;
 };
 DownloadReply readDownloadReply(std::string_view text);
 

@@ -83,14 +83,25 @@ std::string writeDownloadFile(const std::string& path, std::string_view xml) {
 }
 
 OpenedDownload readDownloadFile(const std::string& path, std::string_view sin, DownloadKind kind) {
-    OpenedDownload out;
     std::string why;
     std::optional<std::string> bytes = readWholeFile(path, &why);
     if (!bytes) {
+        OpenedDownload out;
         out.message = "Failed to parse " + path + "\n" + why;
         return out;
     }
-    XmlParse p = parseOutsideXml(*bytes, path);
+    return readDownload(*bytes, path, sin, kind);
+}
+
+OpenedDownload readDownload(std::string_view bytes, const std::string& path, std::optional<std::string_view> sin,
+                            DownloadKind kind) {
+    OpenedDownload out;
+    if (bytes.size() > static_cast<size_t>(kMaxInputFileBytes)) {
+        // What readWholeFile refuses to read from a file.
+        out.message = "Failed to parse " + path + "\nlarger than any file this program reads (over 64 MB)";
+        return out;
+    }
+    XmlParse p = parseOutsideXml(bytes, path);
     if (p.status != XmlStatus::Ok || !p.doc) {
         out.message = p.status == XmlStatus::Unsafe
                           ? "The file " + path + " holds entity references, which are never read. It was not opened."
@@ -106,7 +117,7 @@ OpenedDownload readDownloadFile(const std::string& path, std::string_view sin, D
         out.message = "Failed to parse " + path + "\n";
         return out;
     }
-    if (nodeText(digest) != sinDigest(sin)) {
+    if (sin && nodeText(digest) != sinDigest(*sin)) {
         out.message = kind == DownloadKind::TaxData
                           ? "Different SIN found in file. You cannot improt the file.\n"
                           : "Different SIN found in file. You cannot show NOA for the return.\n";
@@ -141,7 +152,7 @@ void fillNoticeIdentity(xmlDoc* doc) {
     setText(childAt(notice, 16), idText("postal_code_CAN"));
 }
 
-std::string renderDownload(xmlDoc* doc, const std::string& stylesheetPath, std::string& error) {
+std::string renderDownload(xmlDoc* doc, const std::string& stylesheetPath, std::string& error, bool* tooMuch) {
     std::optional<std::string> sheetText = readWholeFile(stylesheetPath);
     XmlParse sheetDoc = sheetText ? parseOutsideXml(*sheetText, stylesheetPath) : XmlParse{};
     if (!sheetText || sheetDoc.status != XmlStatus::Ok || !sheetDoc.doc) {
@@ -172,8 +183,8 @@ std::string renderDownload(xmlDoc* doc, const std::string& stylesheetPath, std::
     // kMaxBytesOfAPage of memory: past its time or memory it is stopped
     // (from inside the allocator, which may only mark it so; the transform
     // looks at its state between instructions), and the page is refused.
-    const std::string tooMuch = "The page cannot be made: the file is more than this program reads (" +
-                                overBudgetReason("file the CRA sends") + ").";
+    const std::string overBudget = "The page cannot be made: the file is more than this program reads (" +
+                                   overBudgetReason("file the CRA sends") + ").";
     xmlDoc* result = nullptr;
     bool spent = false;
     {
@@ -186,7 +197,8 @@ std::string renderDownload(xmlDoc* doc, const std::string& stylesheetPath, std::
     xsltFreeTransformContext(ctxt);
     if (spent) {
         if (result) xmlFreeDoc(result);
-        error = tooMuch;
+        error = overBudget;
+        if (tooMuch) *tooMuch = true;
         return {};
     }
     if (!result) {
@@ -203,7 +215,8 @@ std::string renderDownload(xmlDoc* doc, const std::string& stylesheetPath, std::
     xmlFreeDoc(result);
     if (spent) {
         xmlFree(text);
-        error = tooMuch;
+        error = overBudget;
+        if (tooMuch) *tooMuch = true;
         return {};
     }
     std::string page = text ? std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(len)) : std::string();

@@ -17,6 +17,16 @@ namespace {
 constexpr int kPollMilliseconds = 5000;
 constexpr const char* kNoticeTitle = "Notice of assessment";
 
+// The page of an opened download, as Import CRA Data and Show NOA make it
+// ("" with `error` set when it cannot be made; `tooMuch` as
+// renderDownload's).
+std::string pageOf(OpenedDownload& file, DownloadKind kind, std::string& error, bool* tooMuch = nullptr) {
+    const bool data = kind == DownloadKind::TaxData;
+    if (!data) fillNoticeIdentity(file.doc.get());
+    return renderDownload(file.doc.get(), helpDirectory() + (data ? "cratdd/tdd.xsl" : "enoa/xnoa-html-transform.xsl"),
+                          error, tooMuch);
+}
+
 } // namespace
 
 void DownloadRun::start(DownloadKind kind) {
@@ -159,7 +169,7 @@ void DownloadRun::handle(int gen, const std::string& text) {
     case NextStep::Wait: break;
     case NextStep::Save:
         closeSheet();
-        save(r.xml);
+        save(r.received);
         break;
     case NextStep::ShowNoData:
         closeSheet();
@@ -183,6 +193,18 @@ void DownloadRun::handle(int gen, const std::string& text) {
 
 void DownloadRun::save(const std::string& xml) {
     const bool data = kind_ == DownloadKind::TaxData;
+    // The file written opens again: the data are read and their page made
+    // as the file's open does, and data it would refuse are not saved (a
+    // stylesheet of the help folder that cannot be read refuses no data).
+    {
+        OpenedDownload check = readDownload(xml, "the CRA's reply", std::nullopt, kind_);
+        std::string error;
+        bool tooMuch = false;
+        if (check.doc && pageOf(check, kind_, error, &tooMuch).empty() && tooMuch) check.message = error;
+        if (!check.message.empty())
+            return MsgBox("The data the CRA sent were not saved, since this program could not open them again from "
+                          "the file:\n\n" + check.message);
+    }
     platform::status().info("Enter file name to save the tax data downloaded from CRA.");
     std::optional<std::string> path =
         platform::panels().savePanel("Save CRA data", homeFolder(), "", {data ? "TD4" : "NA4"});
@@ -241,14 +263,11 @@ void DownloadRun::openSaved(DownloadKind kind) {
     if (file.suppressed)
         MsgBox("There are more than 500 T5008 slips and none of the slips will be delivered and manual entry "
                "will be required.");
-    if (!data) fillNoticeIdentity(file.doc.get());
-    const std::string help = helpDirectory();
     std::string error;
-    const std::string html = renderDownload(
-        file.doc.get(), help + (data ? "cratdd/tdd.xsl" : "enoa/xnoa-html-transform.xsl"), error);
+    const std::string html = pageOf(file, kind, error);
     if (html.empty()) return MsgBox(error);
     // The page holds the person's data: for the owner only.
-    writePrivateFile(help + (data ? "cratdd/fileTDD.html" : "enoa/fileNOA.html"), html);
+    writePrivateFile(helpDirectory() + (data ? "cratdd/fileTDD.html" : "enoa/fileNOA.html"), html);
     if (data) ui_.showImport(html);
     else ui_.showPage(kNoticeTitle, html);
 }

@@ -65,25 +65,43 @@ bool httpsAddress(const std::string& a) {
     return head == "https://";
 }
 
+// One of the CRA's texts as a page shows it: escaped, and no longer than a
+// page quotes.
+std::string pageText(std::string_view text) { return htmlEscape(shownText(text, kShownPageText)); }
+
+// The most of one block of the CRA's texts (a message with its paragraphs
+// and links, an error's texts) a page shows: the terms, the longest, hold
+// a few kilobytes. What follows is marked "...".
+constexpr size_t kShownBlock = 64 * 1024;
+
 // A message block as an HTML fragment: the first child's text, then
 // "<br><br>" and a link or the text of each further child. False when a
 // Hyperlink lacks its address.
 bool textBlock(const xmlNode* block, std::string& out) {
     out.clear();
     std::vector<xmlNode*> kids = children(block);
+    bool full = false;
     for (size_t i = 0; i < kids.size(); ++i) {
+        const bool link = i > 0 && localName(kids[i]) == "Hyperlink";
+        std::vector<xmlNode*> parts = link ? children(kids[i]) : std::vector<xmlNode*>();
+        if (link && parts.size() < 2) return false;
+        // Past what a page shows, the rest is only looked at.
+        if (full) continue;
+        if (out.size() > kShownBlock) {
+            out += "<br><br>...";
+            full = true;
+            continue;
+        }
         if (i > 0) out += "<br><br>";
-        if (i > 0 && localName(kids[i]) == "Hyperlink") {
-            std::vector<xmlNode*> parts = children(kids[i]);
-            if (parts.size() < 2) return false;
+        if (link) {
             const std::string label = allText(parts[0]);
             const std::string address = allText(parts[1]);
-            if (httpsAddress(address))
-                out += "<a href='" + htmlEscape(address) + "' target='_blank'>" + htmlEscape(label) + "</a>\n";
+            if (httpsAddress(address) && address.size() <= kShownPageText)
+                out += "<a href='" + htmlEscape(address) + "' target='_blank'>" + pageText(label) + "</a>\n";
             else
-                out += htmlEscape(label);
+                out += pageText(label);
         } else {
-            out += htmlEscape(allText(kids[i]));
+            out += pageText(allText(kids[i]));
         }
     }
     return true;
@@ -91,7 +109,10 @@ bool textBlock(const xmlNode* block, std::string& out) {
 
 std::string errorTexts(const xmlNode* block) {
     std::string out;
-    for (xmlNode* c : children(block)) out += "<br><br>" + htmlEscape(allText(c));
+    for (xmlNode* c : children(block)) {
+        if (out.size() > kShownBlock) return out + "<br><br>...";
+        out += "<br><br>" + pageText(allText(c));
+    }
     return out;
 }
 
@@ -126,10 +147,13 @@ bool setSoapFields(const xmlNode* result, SoapReply& r) {
     return true;
 }
 
+// What a message quotes of the reply's text.
+std::string quoted(std::string_view text) { return shownText(text, kShownReplyText); }
+
 std::string faultMessage(const xmlNode* fault) {
     std::vector<xmlNode*> kids = children(fault);
-    return "Soap fault: " + (kids.size() > 0 ? allText(kids[0]) : std::string()) + " : " +
-           (kids.size() > 1 ? allText(kids[1]) : std::string());
+    return "Soap fault: " + (kids.size() > 0 ? quoted(allText(kids[0])) : std::string()) + " : " +
+           (kids.size() > 1 ? quoted(allText(kids[1])) : std::string());
 }
 
 std::string nowText() {
@@ -163,7 +187,7 @@ SoapReply parseReply(std::string_view text) {
         return failed("Server error: the reply is larger than any reply of the CRA's service and was not read.");
     if (text.find_first_not_of(" \t\r\n") == std::string_view::npos)
         return failed("Server error: the reply is empty.");
-    const std::string shown(text.substr(0, 2000));
+    const std::string shown = quoted(text);
     if (!validUtf8(text)) return failed("Server error: " + shown);
     XmlParse p = parseOutsideXml(text, "the CRA's reply", true);
     if (p.status == XmlStatus::TooMany || p.status == XmlStatus::OverBudget)
@@ -181,7 +205,8 @@ SoapReply parseReply(std::string_view text) {
     }
     if (at >= top.size()) return failed(kMalformed);
     if (top[at]->type != XML_ELEMENT_NODE)
-        return failed("Unexpected soap response root element type: " + localName(top.empty() ? nullptr : top[0]));
+        return failed("Unexpected soap response root element type: " +
+                      quoted(localName(top.empty() ? nullptr : top[0])));
     std::vector<xmlNode*> body = children(top[at]);
     if (body.empty() || body[0]->type != XML_ELEMENT_NODE) return failed(kMalformed);
     const xmlNode* first = body[0];
@@ -197,7 +222,7 @@ SoapReply parseReply(std::string_view text) {
         } else if (r.type == "SystemError") {
             if (!setSoapFields(k[0], r)) return failed(kMalformed);
         } else {
-            return failed("Undefined soap response type: " + r.type);
+            return failed("Undefined soap response type: " + quoted(r.type));
         }
         r.usable = true;
         return r;
@@ -213,7 +238,7 @@ SoapReply parseReply(std::string_view text) {
             if (res.empty()) return failed(kMalformed);
             const std::string type = localName(res[0]);
             if (type != "Confirmation" && type != "ProcessingError" && type != "Rejection" && type != "SystemError")
-                return failed("Undefined soap response type: " + type);
+                return failed("Undefined soap response type: " + quoted(type));
             if (!setSoapFields(res[0], r)) return failed(kMalformed);
             r.usable = true;
             return r;

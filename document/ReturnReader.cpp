@@ -222,18 +222,6 @@ const char* childFormOfSlot(int index) {
     }
 }
 
-// A name the file gives, as a message or the log shows it: a name no form
-// has may be of any length, and only its start is shown (whole characters,
-// at most `shown` bytes), with nothing in it that would break a line.
-std::string shownName(const std::string& name, size_t shown = 60) {
-    size_t cut = std::min(shown, name.size());
-    while (cut > 0 && cut < name.size() && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
-    std::string out = name.substr(0, cut);
-    for (char& c : out)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
-    return cut < name.size() ? out + "..." : out;
-}
-
 // What a file held that was not used, gathered while it is read and told
 // once at the end; a hostile file cannot make the message endless.
 class Findings {
@@ -327,7 +315,7 @@ private:
             std::string name, v;
             if (!isElement(c, "flag") || !attr(c, "name", name)) continue;
             if (!tp_->interviewFlags(name)) {
-                if (unknownFlagNames_.size() < kFlagNamesLogged) unknownFlagNames_.push_back(shownName(name, 40));
+                if (unknownFlagNames_.size() < kFlagNamesLogged) unknownFlagNames_.push_back(shownText(name, 40));
                 ++unknownFlags_;
                 continue;
             }
@@ -350,7 +338,7 @@ private:
         if (name.rfind("Relev", 0) == 0) name = "RL-1";
         FormBase* d = tp_->form(name);
         if (!d) {
-            findings_.add("Can't find form " + shownName(name) + ".");
+            findings_.add("Can't find form " + shownText(name) + ".");
             return;
         }
         d->delFormData4ReFile = attrOr(e, "delFormData4ReFile");
@@ -497,7 +485,7 @@ private:
         std::string name = attrOr(e, "name");
         FieldData* f = copy->field(name);
         if (!f) {
-            findings_.add("Can't find field " + shownName(name) + " on form " + copy->formName() + ".");
+            findings_.add("Can't find field " + shownText(name) + " on form " + copy->formName() + ".");
             return;
         }
         if (!childCopy && f->valueType == 2) return;

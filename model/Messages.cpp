@@ -16,6 +16,16 @@ void logLine(const std::string& line) { platform::log(line); }
 
 void info(const std::string& text) { platform::status().info(text); }
 
+std::string shownText(std::string_view text, size_t shown) {
+    size_t cut = std::min(shown, text.size());
+    while (cut > 0 && cut < text.size() && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    std::string out(text.substr(0, cut));
+    for (char& c : out)
+        if (c == '\n' || c == '\r' || c == '\t') c = ' ';
+        else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+    return cut < text.size() ? out + "..." : out;
+}
+
 void MsgBox(const std::string& text) { platform::alerts().runAlert("", " ", text, {"OK"}); }
 
 int getMsgBox(const std::string& text) {

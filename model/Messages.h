@@ -33,4 +33,16 @@ bool setFlagChild(int ret, std::string_view name, bool value);
 // Logs a line to the system log.
 void logLine(const std::string& line);
 
+// A text from outside (a name a file gives, a server's fault or return
+// code) as a message, a page or the log quotes it: such a text may be of
+// any length, and only its start is shown (whole characters, at most
+// `shown` bytes, "..." after it where it was cut), with nothing in it that
+// would break a line (a line break or tab reads as a space, any other
+// control character as "?").
+std::string shownText(std::string_view text, size_t shown = 60);
+// How much of a server's text a message or the log quotes, and how much
+// of one of its texts (a paragraph, an error's text) a page shows.
+inline constexpr size_t kShownReplyText = 300;
+inline constexpr size_t kShownPageText = 4096;
+
 } // namespace t1

@@ -1,6 +1,7 @@
 #include "cra/view/CraPost.h"
 
 #include "cra/Settings.h"
+#include "model/Messages.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -19,6 +20,9 @@ using t1app::RequestEnd;
 namespace {
 
 std::string megabytes(size_t bytes) { return std::to_string(bytes / (1024 * 1024)) + " MB"; }
+
+// What a message quotes of a text the server sent (an address, a reason).
+std::string quoted(const QString& text) { return t1::shownText(text.toStdString(), t1::kShownReplyText); }
 
 // What became of a reply, for the person.
 PostResult outcome(RequestEnd end, QNetworkReply& reply, QByteArray body, size_t maxReply, int seconds) {
@@ -46,7 +50,7 @@ PostResult outcome(RequestEnd end, QNetworkReply& reply, QByteArray body, size_t
         // many, or none at all.
         const QUrl to = reply.header(QNetworkRequest::LocationHeader).toUrl();
         const std::string where = to.isValid() && !to.isEmpty()
-                                      ? " to " + reply.url().resolved(to).toString(QUrl::RemoveUserInfo).toStdString()
+                                      ? " to " + quoted(reply.url().resolved(to).toString(QUrl::RemoveUserInfo))
                                       : std::string(" without saying where");
         std::string why = "it was not followed.";
         if (reply.error() == QNetworkReply::InsecureRedirectError)
@@ -59,10 +63,10 @@ PostResult outcome(RequestEnd end, QNetworkReply& reply, QByteArray body, size_t
                (reply.error() != QNetworkReply::NoError && reply.error() < QNetworkReply::ContentAccessDenied)) {
         // No reply, or one cut short: the connection's own failure (an
         // error status is not one: a fault comes with 500).
-        r.error = reply.errorString().toStdString();
+        r.error = quoted(reply.errorString());
     } else if (body.isEmpty()) {
         r.error = "The CRA's service answered HTTP " + std::to_string(code) +
-                  (reason.isEmpty() ? std::string() : " " + reason.toStdString()) + " with an empty reply.";
+                  (reason.isEmpty() ? std::string() : " " + quoted(reason)) + " with an empty reply.";
     } else {
         r.ok = true;
         r.body = body.toStdString();

@@ -55,6 +55,10 @@ QString readPage(const QString& path) {
 
 QString helpDir(MainWindow& w) { return w.edit()->helpDir; }
 
+// The most rows of errors the result page lists; a reply may name any
+// number of them, far more than a person reads.
+constexpr size_t kShownErrors = 100;
+
 } // namespace
 
 // ---------------------------------------------------------------- sheets
@@ -211,23 +215,30 @@ void FilingSheets::askNames(t1::cra::FilerAnswers& answers) {
 
 QString resultHtml(int code, const t1::cra::SoapReply& r) {
     auto q = [](const std::string& s) { return QString::fromStdString(s); };
+    // A code or a name of the reply, escaped and no longer than a message
+    // quotes (its texts were escaped and bounded when the reply was read).
+    auto shown = [&](const std::string& s) { return q(t1::htmlEscape(t1::shownText(s, t1::kShownReplyText))); };
     const QString what = code == t1::cra::kT1135Send   ? QStringLiteral("form T1135")
                          : code == t1::cra::kT1134Send ? QStringLiteral("form T1134")
                                                        : QStringLiteral("tax return");
     QString h = "<h1>NETFILE result</h1>\n";
     if (r.type == "Confirmation")
-        h += "<p>The CRA accepted your " + what + ". Confirmation number: <b>" +
-             q(t1::htmlEscape(r.confirmationCode)) + "</b></p>\n";
+        h += "<p>The CRA accepted your " + what + ". Confirmation number: <b>" + shown(r.confirmationCode) +
+             "</b></p>\n";
     else
-        h += "<p>The CRA did not accept your " + what + " (" + q(t1::htmlEscape(r.type)) + ").</p>\n";
-    if (!r.resultCode.empty()) h += "<p>Result code: " + q(t1::htmlEscape(r.resultCode)) + "</p>\n";
+        h += "<p>The CRA did not accept your " + what + " (" + shown(r.type) + ").</p>\n";
+    if (!r.resultCode.empty()) h += "<p>Result code: " + shown(r.resultCode) + "</p>\n";
     h += "<p>" + q(r.msgTextEn) + "</p>\n<p>" + q(r.msgTextFr) + "</p>\n";
     if (!r.errors.empty()) {
         h += "<table border='1' cellpadding='4'><tr><th>Code</th><th>English</th><th>Français</th></tr>\n";
-        for (const t1::cra::ReplyError& e : r.errors)
-            h += "<tr><td>" + q(t1::htmlEscape(e.code)) + "</td><td>" + q(e.textEn) + "</td><td>" + q(e.textFr) +
-                 "</td></tr>\n";
+        const size_t rows = std::min(r.errors.size(), kShownErrors);
+        for (size_t i = 0; i < rows; ++i) {
+            const t1::cra::ReplyError& e = r.errors[i];
+            h += "<tr><td>" + shown(e.code) + "</td><td>" + q(e.textEn) + "</td><td>" + q(e.textFr) + "</td></tr>\n";
+        }
         h += "</table>\n";
+        if (rows < r.errors.size())
+            h += "<p>" + QString::number(r.errors.size() - rows) + " more errors of the CRA's reply are not shown.</p>\n";
     }
     h += "<p>" + q(t1::htmlEscape(r.timeStamp)) + "</p>\n";
     return h;

@@ -303,9 +303,19 @@ TEST_F(Download, HostileRepliesEndInTimeWithAMessage) {
     Harness& h = Harness::get();
     auto sent = std::make_shared<qint64>(0);
     auto closed = std::make_shared<bool>(false);
+    // A fault of megabytes, sent with status 500 as every fault comes.
+    auto fault = [](const std::string& text) {
+        return [text](QTcpSocket* s) {
+            const QByteArray body = QByteArray::fromStdString(
+                envelope("<soap:Fault><faultcode>soap:Server</faultcode><faultstring>" + text +
+                         "</faultstring></soap:Fault>"));
+            s->write("HTTP/1.1 500 Internal Server Error\r\nContent-Type: text/xml\r\nContent-Length: " +
+                     QByteArray::number(body.size()) + "\r\n\r\n" + body);
+        };
+    };
     const struct {
         std::function<void(QTcpSocket*)> server;
-        const char* told;
+        std::string told;
     } cases[] = {
         {watchedTrickle(closed),
          "Connection Error: The CRA's service did not answer within 2 seconds. Please try again later."},
@@ -323,6 +333,8 @@ TEST_F(Download, HostileRepliesEndInTimeWithAMessage) {
         {insecureRedirect,
          "Connection Error: The CRA's service sent the request elsewhere (HTTP 302) to http://127.0.0.1:9/elsewhere; "
          "it was not followed, since the new address is not https. Nothing was read from it."},
+        // A message quotes a reply's text cut, as it cuts a file's names.
+        {fault(std::string(4u << 20, 'x')), "Soap fault: soap:Server : " + std::string(300, 'x') + "..."},
     };
     int panels = 0;
     h.services().panels.scripted = [&](bool, const std::string&) {
@@ -334,7 +346,7 @@ TEST_F(Download, HostileRepliesEndInTimeWithAMessage) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.told);
         cra->instead = c.server;
-        const bool trickling = c.told == cases[0].told;
+        const bool trickling = &c == &cases[0];
         const int seconds = trickling ? 2 : 20;
         platform::defaults().set(t1::cra::kRequestTimeoutKey, std::to_string(seconds));
         h.alerts.clear();
@@ -351,7 +363,7 @@ TEST_F(Download, HostileRepliesEndInTimeWithAMessage) {
     platform::defaults().set(t1::cra::kRequestTimeoutKey, "");
     EXPECT_EQ(child<QPushButton>("btnConnect"), nullptr);
     EXPECT_EQ(panels, 0);
-    EXPECT_EQ(cra->received.size(), 4u);
+    EXPECT_EQ(cra->received.size(), 5u);
 }
 
 // A time server that does not answer: the wait window says so with its

@@ -632,5 +632,20 @@ TEST_F(NetfileTest, PromptsAndFullNameRefuseWhatIsMissing) {
     EXPECT_FALSE(sheets.filing().waiting());
 }
 
+// The result page lists the first hundred errors of a reply that names
+// thousands, and says how many more there are; a code is quoted cut.
+TEST(NetfileResultPage, ListsABoundedNumberOfErrors) {
+    t1::cra::SoapReply r;
+    r.type = "Rejection";
+    r.resultCode = std::string(100000, '7');
+    for (int i = 0; i < 5000; ++i) r.errors.push_back({"E" + std::to_string(i), "<br><br>en", "<br><br>fr"});
+    const std::string page = t1cra::resultHtml(t1::cra::kT1Send, r).toStdString();
+    EXPECT_NE(page.find("<td>E99</td>"), std::string::npos);
+    EXPECT_EQ(page.find("<td>E100</td>"), std::string::npos);
+    EXPECT_NE(page.find("4900 more errors of the CRA's reply are not shown."), std::string::npos);
+    EXPECT_NE(page.find("Result code: " + std::string(300, '7') + "...</p>"), std::string::npos);
+    EXPECT_LT(page.size(), 20000u);
+}
+
 } // namespace
 } // namespace t1app::test

@@ -38,6 +38,23 @@ inline std::vector<std::string> identified(const std::string& prov, std::vector<
     return id;
 }
 
+// The SIN digest of the person of identified(): SHA-256 of "046454286" in
+// upper-case hexadecimal (Python's hashlib).
+inline constexpr const char* kSinDigest = "1A4E63FBC8540EE9262BF417B94652D50FCA5B6233177B3773DAEDCAF0C3EDE2";
+
+// A tax data reply (a Get reply with its data) for that person.
+inline std::string taxData(const std::string& slips, const std::string& amounts,
+                           const std::string& digest = kSinDigest, const std::string& prolog = "",
+                           const std::string& remark = "") {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + prolog +
+           "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Header/><soap:Body>"
+           "<GetTDDNetfileResponse><ReturnCode>20</ReturnCode><TaxData><Identification><TaxYear>2024</TaxYear>"
+           "<Language>en</Language><SINDigest>" + digest + "</SINDigest></Identification><Data><Summary>"
+           "<TaxYear>2024</TaxYear><Issued>2025-02-20</Issued><Count>1</Count><T5008 remark=\"" + remark +
+           "\"/></Summary><Slips>" + slips + "</Slips><Amounts>" + amounts +
+           "</Amounts></Data></TaxData></GetTDDNetfileResponse></soap:Body></soap:Envelope>";
+}
+
 class CraModel : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -2,6 +2,7 @@
 // token, the replies and what the flow does with them, the signed sign-in
 // address, the listener's check of the browser's return and the time query.
 #include "cra/Download.h"
+#include "model/Messages.h"
 
 #include <gtest/gtest.h>
 
@@ -149,6 +150,16 @@ TEST(DownloadReplies, EachReplyLeadsToItsStep) {
         {envelope("<StageNOAResponse><SystemError><Text>x</Text></SystemError></StageNOAResponse>"), false,
          NextStep::Stop, "The CRA's service reported a system error. Please try again later."},
         {"<html>proxy error</html", false, NextStep::Stop, "Server error: the reply is not XML."},
+        // A text of the reply is quoted as a message quotes it: its first
+        // 300 bytes, whole characters, marked where it was cut.
+        {envelope("<soap:Fault><faultcode>soap:Server</faultcode><faultstring>" + std::string(299, 'x') +
+                  "\xc3\xa9" + std::string(4u << 20, 'y') + "</faultstring></soap:Fault>"),
+         false, NextStep::Stop, "Soap fault: soap:Server : " + std::string(299, 'x') + "..."},
+        {envelope("<soap:Fault><faultcode>" + std::string(1u << 20, 'c') + "</faultcode><faultstring>a\nb"
+                  "</faultstring></soap:Fault>"),
+         false, NextStep::Stop, "Soap fault: " + std::string(300, 'c') + "... : a b"},
+        {envelope("<GetNOAResponse><ReturnCode>" + std::string(4u << 20, '9') + "</ReturnCode></GetNOAResponse>"),
+         false, NextStep::Fail, "Server failure with return code: " + std::string(300, '9') + "..."},
     };
     for (const Case& c : cases) {
         ReplyDecision d = decideReply(readDownloadReply(c.text), c.signInBack);
@@ -158,6 +169,9 @@ TEST(DownloadReplies, EachReplyLeadsToItsStep) {
     DownloadReply r = readDownloadReply(noticeReply("FOUND", "<Code/><En>Not yet</En><Fr>Pas encore</Fr>"));
     EXPECT_EQ(r.messageEn, "Not yet");
     EXPECT_EQ(r.messageFr, "Pas encore");
+    // The notice's message is shown on a page, each text cut where a page cuts it.
+    r = readDownloadReply(noticeReply("FOUND", "<Code/><En>" + std::string(1u << 20, 'n') + "</En><Fr>x</Fr>"));
+    EXPECT_EQ(r.messageEn, std::string(t1::kShownPageText, 'n') + "...");
     r = readDownloadReply(envelope("<GetTDDNetfileResponse><ReturnCode>0</ReturnCode><TokenIdentifier>T+2"
                                    "</TokenIdentifier></GetTDDNetfileResponse>", true));
     EXPECT_TRUE(r.hasToken);

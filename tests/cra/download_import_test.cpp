@@ -21,20 +21,6 @@
 namespace t1::test {
 namespace {
 
-// SHA-256 of "046454286" in upper-case hexadecimal (Python's hashlib).
-constexpr const char* kSinDigest = "1A4E63FBC8540EE9262BF417B94652D50FCA5B6233177B3773DAEDCAF0C3EDE2";
-
-std::string taxData(const std::string& slips, const std::string& amounts, const std::string& digest = kSinDigest,
-                    const std::string& prolog = "", const std::string& remark = "") {
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + prolog +
-           "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Header/><soap:Body>"
-           "<GetTDDNetfileResponse><ReturnCode>20</ReturnCode><TaxData><Identification><TaxYear>2024</TaxYear>"
-           "<Language>en</Language><SINDigest>" + digest + "</SINDigest></Identification><Data><Summary>"
-           "<TaxYear>2024</TaxYear><Issued>2025-02-20</Issued><Count>1</Count><T5008 remark=\"" + remark +
-           "\"/></Summary><Slips>" + slips + "</Slips><Amounts>" + amounts +
-           "</Amounts></Data></TaxData></GetTDDNetfileResponse></soap:Body></soap:Envelope>";
-}
-
 const std::string kSlips =
     "<Group type=\"T4\"><Slip issuer=\"Acme Ltd\"><Box field=\"box14\">52000.00</Box><Box field=\"box22\">9000.00"
     "</Box></Slip><Slip issuer=\"Beta Inc\"><Box field=\"box14\">18000.00</Box><Box field=\"box22\">1500.00</Box>"

@@ -85,6 +85,13 @@ std::string envelope(const std::string& reply) {
            reply + "</soap:Body></soap:Envelope>";
 }
 
+std::string fileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
 class DownloadRunTest : public CraModel {
 protected:
     void SetUp() override {
@@ -133,11 +140,84 @@ TEST_F(DownloadRunTest, SignInOnceThenTheDataAreSaved) {
 
     const std::string saved = (scratch / "data.TD4").string();
     ui->saveAnswers.push_back(saved);
-    net.answer(envelope("<GetTDDNetfileResponse><ReturnCode>20</ReturnCode><TaxData><Slip>1</Slip></TaxData>"
-                        "</GetTDDNetfileResponse>"));
+    const std::string data = taxData("<Group type=\"T4\"><Slip issuer=\"Acme\"><Box field=\"box14\">100.00</Box>"
+                                     "</Slip></Group>", "");
+    net.answer(data);
     EXPECT_EQ(windows.sheet, "hidden");
     EXPECT_TRUE(std::filesystem::exists(saved)) << ui->lastAlertBody();
     EXPECT_NE(ui->lastAlertBody().find("Import CRA Data"), std::string::npos) << ui->lastAlertBody();
+    EXPECT_EQ(fileText(saved), data);   // the reply as it came
+}
+
+// The data are kept as they came, whatever characters their values hold,
+// and the file opens again through Import CRA Data: 16 MB of ">" in texts
+// and of '"' in values, which a document written anew escapes into four
+// and six characters each (past what an open reads). Data whose file would
+// be refused are not saved, and the person is told.
+TEST_F(DownloadRunTest, TheSavedDataOpenAgainThroughImportCraData) {
+    auto reachGet = [&] {
+        run.start(cra::DownloadKind::TaxData);
+        link.tick();
+        net.answer(envelope("<StageTDDNetfileResponse><ReturnCode>0</ReturnCode><TokenIdentifier>T1"
+                            "</TokenIdentifier></StageTDDNetfileResponse>"));
+        run.connect(8080);
+        link.tick();
+        link.signedIn("T9");
+        link.tick();
+    };
+    // Each slip: an issuer of 1,000 characters of '"' and ">" (shown on the
+    // page), and a note of 3,000 ">" (not shown).
+    std::string issuer, note(3000, '>');
+    for (int i = 0; i < 500; ++i) issuer += i % 2 ? "\">" : ">\"";
+    std::string slips = "<Group type='T4'>";
+    for (int i = 0; slips.size() < cra::kMaxDownloadReply - 8000; ++i)
+        slips += "<Slip issuer='" + issuer + std::to_string(i) + "'><Note>" + note +
+                 "</Note><Box field='box14'>100.00</Box></Slip>";
+    slips += "</Group>";
+    const std::string data = taxData(slips, "");
+    ASSERT_LE(data.size(), cra::kMaxDownloadReply);
+    ASSERT_GT(data.size(), cra::kMaxDownloadReply - 10000);
+
+    reachGet();
+    const std::string saved = (scratch / "big.TD4").string();
+    ui->saveAnswers.push_back(saved);
+    net.answer(data);
+    ASSERT_TRUE(std::filesystem::exists(saved)) << ui->lastAlertBody();
+    EXPECT_EQ(fileText(saved), data);
+
+    ui->openAnswers.push_back(saved);
+    const size_t alerts = ui->alertsShown.size();
+    run.openSaved(cra::DownloadKind::TaxData);
+    EXPECT_EQ(ui->alertsShown.size(), alerts) << ui->lastAlertBody();
+    EXPECT_NE(windows.imported.find("4000</span>"), std::string::npos);   // the slips' issuers, on the page
+
+    // Data without the digest the open looks for, and data whose page is
+    // more than an open makes: not saved, nor is a file name asked for.
+    // (Boxes of ">" are shown twice, each ">" in four characters: 9 MB of
+    // them make a page over the 64 MB an open makes.)
+    reachGet();
+    std::string wide(3000, '>');
+    std::string boxes = "<Group type='T4'>";
+    while (boxes.size() < (9u << 20))
+        boxes += "<Slip issuer='" + std::to_string(boxes.size()) + "'><Box field='box14'>" + wide + "</Box></Slip>";
+    boxes += "</Group>";
+    for (const auto& [reply, says] :
+         {std::pair{envelope("<GetTDDNetfileResponse><ReturnCode>20</ReturnCode><TaxData><Slip>1</Slip></TaxData>"
+                             "</GetTDDNetfileResponse>"),
+                    std::string("Failed to parse the CRA's reply\n")},
+          std::pair{taxData(boxes, ""), std::string("The page cannot be made: the file is more than this program reads")}}) {
+        if (net.pending == nullptr) reachGet();
+        const size_t panels = ui->saveAnswers.size();
+        ui->saveAnswers.push_back((scratch / "refused.TD4").string());
+        net.answer(reply);
+        EXPECT_FALSE(std::filesystem::exists(scratch / "refused.TD4"));
+        EXPECT_EQ(ui->saveAnswers.size(), panels + 1);   // no file name asked
+        ui->saveAnswers.clear();
+        EXPECT_EQ(ui->lastAlertBody().rfind("The data the CRA sent were not saved, since this program could not "
+                                            "open them again from the file:\n\n" + says, 0),
+                  0u)
+            << ui->lastAlertBody().substr(0, 400);
+    }
 }
 
 TEST_F(DownloadRunTest, CancelDropsWhatComesBackLate) {

@@ -2,6 +2,7 @@
 // variants, texts escaped, links only to https, and replies that cannot be
 // used.
 #include "cra/Filing.h"
+#include "model/Messages.h"
 #include "platform/testing/ScriptedPlatform.h"
 
 #include <gtest/gtest.h>
@@ -95,6 +96,30 @@ TEST_F(Replies, TextsAreEscapedAndOnlyHttpsLinksAreMade) {
     EXPECT_EQ(r.errors[0].textEn, "<br><br>&lt;img src=x&gt;");
 }
 
+// Each text of the reply that a page shows is cut to what a page quotes
+// (and escaped after it is cut: no entity is cut in two).
+TEST_F(Replies, APageQuotesEachTextOfTheReplyBounded) {
+    SoapReply r = parseReply(filing("<Rejection><En><P>" + std::string(t1::kShownPageText - 1, 'a') + "&lt;" +
+                                    std::string(1u << 20, 'z') + "</P><Hyperlink><L>x</L><A>https://e.ca/" +
+                                    std::string(t1::kShownPageText, 'q') + "</A></Hyperlink></En><Fr><P>y</P></Fr>"
+                                    "<Error><C>1</C><E><T>" + std::string(2u << 20, 'e') + "</T></E><F><T>f</T></F>"
+                                    "</Error></Rejection>"));
+    ASSERT_TRUE(r.usable) << r.message;
+    EXPECT_EQ(r.msgTextEn, std::string(t1::kShownPageText - 1, 'a') + "&lt;...<br><br>x");   // too long to be a link
+    EXPECT_EQ(r.errors[0].textEn, "<br><br>" + std::string(t1::kShownPageText, 'e') + "...");
+
+    // A block of a hundred thousand paragraphs: its first 64 KB, marked.
+    std::string many;
+    for (int i = 0; i < 100000; ++i) many += "<P>" + std::to_string(i) + "</P>";
+    r = parseReply(filing("<Rejection><En>" + many + "</En><Fr><P>y</P></Fr><Error><C>1</C><E>" + many +
+                          "</E><F><T>f</T></F></Error></Rejection>"));
+    ASSERT_TRUE(r.usable) << r.message;
+    for (const std::string* t : {&r.msgTextEn, &r.errors[0].textEn}) {
+        EXPECT_LT(t->size(), 70000u);
+        EXPECT_EQ(t->substr(t->size() - 11), "<br><br>...");
+    }
+}
+
 TEST_F(Replies, UnusableRepliesEndTheRunWithAMessage) {
     struct Case {
         const char* name;
@@ -122,6 +147,13 @@ TEST_F(Replies, UnusableRepliesEndTheRunWithAMessage) {
         {"link without address", filing("<Rejection><En><P>a</P><Hyperlink><L>x</L></Hyperlink></En><Fr/></Rejection>"), ""},
         {"entities", "<!DOCTYPE E [<!ENTITY x 'y'>]><E><B>&x;</B></E>", ""},
         {"nothing", " \r\n", "Server error: the reply is empty."},
+        // What a message quotes of a reply is cut as names are: the first
+        // 300 bytes, marked.
+        {"a fault of megabytes",
+         envelope("<Fault><c>s:Server</c><s>" + std::string(kMaxFilingReply - 1000, 'b') + "</s></Fault>"),
+         "Soap fault: s:Server : " + std::string(300, 'b') + "..."},
+        {"a page of megabytes", "<html>" + std::string(3u << 20, 'p'),
+         "Server error: <html>" + std::string(294, 'p') + "..."},
         {"over the bound", "<E>" + std::string(kMaxFilingReply, ' ') + "</E>",
          "Server error: the reply is larger than any reply of the CRA's service and was not read."},
     };

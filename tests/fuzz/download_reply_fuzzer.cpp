@@ -4,6 +4,7 @@
 #include "tests/fuzz/FuzzSupport.h"
 
 #include "cra/Download.h"
+#include "model/Messages.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -23,6 +24,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         // The data are saved only from a Get reply that says they came.
         if (d.step == cra::NextStep::Save && (r.shape != cra::DownloadReply::Shape::Get || r.code != "20"))
             std::abort();
+        // What is saved is the reply as it came.
+        if (d.step == cra::NextStep::Save && r.received != text) std::abort();
+        // A message quotes at most two texts of the reply, each cut.
+        if (d.message.size() > 2 * (t1::kShownReplyText + 3) + 200) std::abort();
     }
     // A time comes only from a whole reply, and never before 1970.
     if (const std::optional<int64_t> t = cra::sntpSeconds(data, size); t && (size < 48 || *t < 0)) std::abort();

@@ -4,6 +4,7 @@
 #include "tests/fuzz/FuzzSupport.h"
 
 #include "cra/Filing.h"
+#include "model/Messages.h"
 
 #include <cstdlib>
 #include <string_view>
@@ -30,6 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const cra::SoapReply r = cra::parseReply(text);
     if (!r.usable) {
         if (r.message.empty()) std::abort();
+        // A message quotes at most two texts of the reply, each cut.
+        if (r.message.size() > 2 * (t1::kShownReplyText + 3) + 200) std::abort();
         return 0;
     }
     if (r.type.empty()) std::abort();
