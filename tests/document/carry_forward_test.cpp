@@ -286,7 +286,8 @@ TEST_F(CarryForwardTest, AFileOfManyEmptyFormsCarriesForwardAtOnce) {
 // copies: 45 s to 400 s), and the statements that become T2125s are counted
 // as T2125s by the open's bounds, before anything is carried.
 TEST_F(CarryForwardTest, CrowdedFilesCarryForwardWithinSecondsOrAreRefusedFirst) {
-    for (const CarriedShape& shape : carriedShapes()) {
+    const std::vector<CarriedShape> shapes = carriedShapes();
+    for (const CarriedShape& shape : shapes) {
         SCOPED_TRACE(shape.name);
         thisWorkBook->saved = true;   // nothing to ask about
         thisWorkBook->newTaxFile();
@@ -301,23 +302,21 @@ TEST_F(CarryForwardTest, CrowdedFilesCarryForwardWithinSecondsOrAreRefusedFirst)
         if (shape.says.empty()) {
             EXPECT_TRUE(ui->alertsShown.empty()) << ui->lastAlertBody();
             EXPECT_EQ(text("ID", "first_name"), "Ann");
-        } else {
+        }
+        if (&shape == &shapes.front()) {
+            // What was carried is all there: 2,480 statements, each with
+            // its own values. Class 8 closed at 2,480: 2,480 x 20% = 496 of
+            // capital cost allowance.
+            ASSERT_EQ(taxpayerAt(0)->form("T2125")->formDatas.size(), 2480u);
+            EXPECT_EQ(text("T2125", "business_name", 2479), "Business 2480");
+            EXPECT_DOUBLE_EQ(num("T2125", "CCA1", 2479), 496);
+        }
+        if (!shape.says.empty()) {
             EXPECT_EQ(ui->lastAlertBody(), "The file " + path + shape.says);
             EXPECT_EQ(text("ID", "first_name"), "");
             EXPECT_EQ(taxpayerAt(0)->form("T2125")->formDatas.size(), 1u);
         }
     }
-    // What was carried is all there: the last shape carried is every other
-    // kind; the first, 2,480 statements, each with its own values.
-    thisWorkBook->saved = true;
-    thisWorkBook->newTaxFile();
-    const std::string path = tmp.file("statements.X23");
-    spit(path, carriedShapes().front().bytes);
-    ASSERT_TRUE(carryForwardFrom(path));
-    ASSERT_EQ(taxpayerAt(0)->form("T2125")->formDatas.size(), 2480u);
-    EXPECT_EQ(text("T2125", "business_name", 2479), "Business 2480");
-    // Class 8 closed at 2,480: 2,480 x 20% = 496 of capital cost allowance.
-    EXPECT_DOUBLE_EQ(num("T2125", "CCA1", 2479), 496);
 }
 
 // --------------------------------------------------------------- the .car tables
