@@ -82,9 +82,9 @@ long long fieldsOfACopy(const FormBase* d) {
 }
 
 // The changed values a copy of the form may list for an amended filing:
-// one a field, as many as a copy has fields (a form built on first use and
-// not built yet has not declared them all: it may list as many as the
-// largest form has fields).
+// one a field, as many as a copy has fields. A form built on first use and
+// not built yet has not declared them all: it may list kMaxFieldsOfAForm,
+// far more than the largest form has (some 1,200).
 constexpr long long kMaxFieldsOfAForm = 10000;
 long long filedValuesOfACopy(const FormBase* d) {
     const FormData* c = d && !d->internalField ? d->copy(0) : nullptr;
