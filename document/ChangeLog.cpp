@@ -60,6 +60,8 @@ std::string shown(const FieldData* f, const std::string& modelText) {
 // file brings may hold thousands of fields, each a row (five kept copies
 // of 3 MB made a page of 42 MB that the help window took minutes to show).
 constexpr long kChangeLogRowsOfAForm = 300;
+// And of all forms of a return, whatever the number of forms with rows.
+constexpr long kChangeLogRowsOfAReturn = 3000;
 // What a cell shows of a text: a filed value is an entry, most of a few
 // words; the rest of a longer text is left out.
 constexpr size_t kChangeLogCellCharacters = 300;
@@ -88,10 +90,12 @@ std::string formRow(const std::string& form) {
 }
 
 // The rows of one form in one part of the page: the first
-// kChangeLogRowsOfAForm, then one that says how many more there are.
+// kChangeLogRowsOfAForm (while the return's rows are fewer than
+// kChangeLogRowsOfAReturn), then one that says how many more there are.
 class FormRows {
 public:
-    FormRows(std::string& page, const std::string& form) : page_(page), form_(form) {}
+    FormRows(std::string& page, long& returnRows, const std::string& form)
+        : page_(page), returnRows_(returnRows), form_(form) {}
     ~FormRows() {
         if (more_ > 0)
             page_ += "\t\t<tr>\n\t\t\t<td colspan='4'>... and " + std::to_string(more_) + " more rows of " +
@@ -101,17 +105,19 @@ public:
     FormRows& operator=(const FormRows&) = delete;
     // False once the form shows no more rows (what the row would be need not be made).
     bool room() {
-        if (shown_ < kChangeLogRowsOfAForm) return true;
+        if (shown_ < kChangeLogRowsOfAForm && returnRows_ < kChangeLogRowsOfAReturn) return true;
         ++more_;
         return false;
     }
     void add(const std::string& row) {
         page_ += row;
         ++shown_;
+        ++returnRows_;
     }
 
 private:
     std::string& page_;
+    long& returnRows_;
     const std::string& form_;
     long shown_ = 0;
     long more_ = 0;
@@ -195,13 +201,14 @@ std::vector<std::pair<std::string, std::string>> changeList() {
 
 std::string genChangeLog(const Taxpayer& tp, bool spouseSet) {
     std::string page;
+    long returnRows = 0;
     const std::string suffix = suffixFor(tp);
     const bool own = isCurrent(tp);
 
     // Added Form
     bool header = false;
     tp.allForms.forEachKeyed([&](const std::string&, FormBase* d) {
-        FormRows rows(page, d->formName);
+        FormRows rows(page, returnRows, d->formName);
         for (const FormData* c : d->formDatas) {
             if (!(spouseSet ? c->spouse_add4ReFile : c->add4ReFile)) continue;
             if (!header) page += headerRow("Added Form", suffix), header = true;
@@ -220,7 +227,7 @@ std::string genChangeLog(const Taxpayer& tp, bool spouseSet) {
     tp.allForms.forEachKeyed([&](const std::string&, FormBase* d) {
         if (failed) return;
         const DeletedCopyList& log = spouseSet ? d->spouse_delFormData4ReFile : d->delFormData4ReFile;
-        FormRows rows(page, d->formName);
+        FormRows rows(page, returnRows, d->formName);
         for (const DeletedCopy& e : deletedCopies(log)) {
             if (failed) return;
             if (!header) page += headerRow("Deleted Form", suffix), header = true;
@@ -253,7 +260,7 @@ std::string genChangeLog(const Taxpayer& tp, bool spouseSet) {
     // Changed Field
     header = false;
     tp.allForms.forEachKeyed([&](const std::string&, FormBase* d) {
-        FormRows rows(page, d->formName);
+        FormRows rows(page, returnRows, d->formName);
         for (const FormData* c : d->formDatas) {
             bool formShown = false;
             for (const FiledValue& e : filedValues(spouseSet ? c->spouse_fields4ReFile : c->fields4ReFile)) {

@@ -218,6 +218,42 @@ TEST_F(ReFileTest, TheChangeLogPageShowsFiledAndCurrentValuesEscaped) {
     EXPECT_EQ(page.find("Added Form"), std::string::npos);   // an empty section leaves no trace
 }
 
+// A file may keep deleted copies of any number of fields on every form:
+// the page shows 300 rows of a form and 3,000 of a return, then says how
+// many more; a cell shows the first 300 characters of a long text.
+TEST_F(ReFileTest, TheChangeLogPageShowsABoundedPartOfEachFormAndOfTheReturn) {
+    std::string fields;
+    for (int k = 0; k < 399; ++k) fields += "<field name=\"f" + std::to_string(k) + "\">1</field>";
+    const std::string longText = std::string(299, 'a') + "\xC3\xA9" + std::string(700, 'b');
+    fields += "<field name=\"long\">" + longText + "</field>";
+    std::vector<std::string> forms;
+    taxpayerAt(0)->allForms.forEachKeyed([&](const std::string& name, FormBase* d) {
+        if (forms.size() == 12 || taxpayerAt(0)->formList.indexOf(name) < 0) return;
+        forms.push_back(name);
+        addDeletedCopy(d->delFormData4ReFile, 1, "<formData>" + fields + "</formData>");
+    });
+    ASSERT_EQ(forms.size(), 12u);
+    const std::string page = genChangeLog(*taxpayerAt(0), false);
+    auto count = [&](const std::string& what) {
+        size_t n = 0;
+        for (size_t at = page.find(what); at != std::string::npos; at = page.find(what, at + 1)) ++n;
+        return n;
+    };
+    // Each form's copy is a heading and 400 values: ten forms show 300 rows
+    // each and say 101 more; the last two show none.
+    EXPECT_EQ(count("<td class='fieldName'>"), 10u * 299);
+    EXPECT_EQ(count("<h3>"), 10u);
+    EXPECT_EQ(count(" more rows of "), 12u);
+    EXPECT_NE(page.find("... and 101 more rows of " + forms[0] + ", not shown."), std::string::npos);
+    EXPECT_NE(page.find("... and 401 more rows of " + forms[11] + ", not shown."), std::string::npos);
+    EXPECT_EQ(page.find("<td class='fieldName'>long</td>"), std::string::npos);   // past the form's rows
+
+    taxpayerAt(0)->form(forms[0])->delFormData4ReFile = "1=<formData>" + std::string("<field name=\"long\">") +
+                                                        longText + "</field></formData>";
+    EXPECT_NE(genChangeLog(*taxpayerAt(0), false).find("<td>" + std::string(299, 'a') + "\xC3\xA9...</td>"),
+              std::string::npos);
+}
+
 TEST_F(ReFileTest, EditsAfterFilingStampTheAmendmentDates) {
     // Nothing filed: no stamp.
     applyAmendedStamps("T4", *field("T4", "box14"));
