@@ -325,6 +325,8 @@ struct FiledValue {
 std::string encodeLogValue(std::string_view value);
 std::string decodeLogValue(std::string_view value);
 
+// (A list assigned a text reads it, and as a text is the one the file
+// holds: whatever stores or compares the text sees the list as the text.)
 class FiledValueList {
 public:
     FiledValueList() = default;
@@ -362,6 +364,7 @@ struct DeletedCopy {
     std::string xml;    // the copy snapshot
 };
 
+// (Read from and written as its text as FiledValueList is.)
 class DeletedCopyList {
 public:
     DeletedCopyList() = default;
