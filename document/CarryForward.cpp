@@ -19,6 +19,8 @@
 #include "platform/Platform.h"
 
 #include <algorithm>
+#include <map>
+#include <optional>
 
 namespace t1 {
 
@@ -51,6 +53,19 @@ FieldData* modelField(std::string_view form, std::string_view field) {
 }
 
 void refreshPage() { platform::formView().refresh(); }
+
+// Why the carry of return `fileReturn` is refused: the copies it would leave
+// of a form (a copy that exists is written over: a form keeps as many as it
+// has or as the carry makes, whichever is more; last year's T2032, T2124 and
+// T2125 all become T2125s) past what the open of a return file takes, in
+// the open's words; or "".
+std::string carryBoundRefusal(const PriorYearFile& f, int fileReturn, const Taxpayer& tp) {
+    std::map<std::string, long> copies = statementCopies(f, fileReturn);
+    if (const int dependants = f.copyCount("S5A", fileReturn); dependants > 0) copies["S5A"] += dependants;
+    for (auto& [form, n] : copies)
+        if (const FormBase* d = tp.form(form)) n = std::max(n, static_cast<long>(d->formDatas.size()));
+    return copyBoundRefusal(copies, f.path());
+}
 
 } // namespace
 
@@ -216,6 +231,19 @@ void openCarryForward1(const PriorYearFile& f, int fileReturn) {
         }
     }
 
+    if (const std::string tooMany = carryBoundRefusal(f, fileReturn, *tp); !tooMany.empty()) {
+        logLine("Prior-year file " + f.path() + " refused: too many copies");
+        MsgBox(tooMany);
+        refreshPage();
+        return;
+    }
+
+    // What is carried is worked out once, as the open and the import work
+    // what they read: each value stored worked again every line that sums
+    // the copies of its form (a file of thousands of statements took
+    // minutes).
+    std::optional<BatchRecalc> batch(std::in_place);
+
     FormBase* idDef = tp->form("ID");
     FormData* id = idDef ? idDef->copy(0) : nullptr;
     auto idChange = [&](const char* field) {
@@ -247,6 +275,9 @@ void openCarryForward1(const PriorYearFile& f, int fileReturn) {
                                   "spouse_first_name", "spouse_DOB_year", "spouse_DOB_month", "spouse_DOB_day"})
             copyID(field);
     setFieldValue(f.value("telephone", "T1", 1, fileReturn), "telephone", "T1");
+    // The rest of the return depends on the identification, settled first
+    // as the open settles it.
+    BatchRecalc::settle();
 
     // 10. Dependants: copy k of S5A takes dependant k. A copy that exists is
     // written over; only a copy added here is new since a filing, and no
@@ -269,11 +300,14 @@ void openCarryForward1(const PriorYearFile& f, int fileReturn) {
         int i = tp->formList.indexOf(form);
         if (i >= 0 && !tp->formList.getFormUsed(i)) tp->addForm(form);
     }
-    setCARRYValues(f, fileReturn);
-    setLOSSValues(f, fileReturn);
-    setDonationValues(f, fileReturn);
-    setSUMValues(f, fileReturn);
-    setSelfEmployValues(f, fileReturn);
+    // Each part is worked out before the next is written (see setSelfEmployValues).
+    BatchRecalc::settle();
+    for (void (*carry)(const PriorYearFile&, int) :
+         {setCARRYValues, setLOSSValues, setDonationValues, setSUMValues, setSelfEmployValues}) {
+        carry(f, fileReturn);
+        BatchRecalc::settle();
+    }
+    batch.reset();
 
     // 13-18.
     refreshPage();

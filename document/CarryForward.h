@@ -29,6 +29,7 @@ public:
     // it cannot be used.
     bool open(const std::string& path);
     bool isOpen() const { return doc_ != nullptr; }
+    const std::string& path() const { return path_; }
     int returnCount() const;
 
     // The field's text, converted to the model's separators when the field
@@ -93,5 +94,8 @@ void setDonationValues(const PriorYearFile& file, int fileReturn);
 void setSUMValues(const PriorYearFile& file, int fileReturn);
 // Last year's income statements, through the ".car" tables of the help folder.
 void setSelfEmployValues(const PriorYearFile& file, int fileReturn);
+// The copies last year's statements of return `fileReturn` make, by the
+// current form they become (T2032, T2124 and T2125 all become T2125s).
+std::map<std::string, long> statementCopies(const PriorYearFile& file, int fileReturn);
 
 } // namespace t1

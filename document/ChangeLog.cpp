@@ -55,18 +55,73 @@ std::string shown(const FieldData* f, const std::string& modelText) {
     return modelText;
 }
 
+// What the page shows of one form in each of its parts (added, deleted and
+// changed copies), in rows: a return's record holds a few, and the lists a
+// file brings may hold thousands of fields, each a row (five kept copies
+// of 3 MB made a page of 42 MB that the help window took minutes to show).
+constexpr long kChangeLogRowsOfAForm = 300;
+// And of all forms of a return, whatever the number of forms with rows.
+constexpr long kChangeLogRowsOfAReturn = 3000;
+// What a cell shows of a text: a filed value is an entry, most of a few
+// words; the rest of a longer text is left out.
+constexpr size_t kChangeLogCellCharacters = 300;
+
+std::string shortened(const std::string& text) {
+    size_t at = 0, characters = 0;
+    while (at < text.size() && characters < kChangeLogCellCharacters) {
+        ++at;
+        while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) ++at;
+        ++characters;
+    }
+    return at < text.size() ? text.substr(0, at) + "..." : text;
+}
+
 std::string cell(const std::string& text) {
     if (text.empty()) return "\t\t\t<td></td>\n";
-    return "\t\t\t<td>" + htmlEscape(text) + "</td>\n";
+    return "\t\t\t<td>" + htmlEscape(shortened(text)) + "</td>\n";
 }
 std::string fieldRow(const std::string& name, const std::string& filed, const std::string& current,
                      const std::string& diff) {
-    return "\t\t<tr>\n\t\t\t<td class='fieldName'>" + htmlEscape(name) + "</td>\n" + cell(filed) + cell(current) +
-           cell(diff) + "\t\t</tr>\n";
+    return "\t\t<tr>\n\t\t\t<td class='fieldName'>" + htmlEscape(shortened(name)) + "</td>\n" + cell(filed) +
+           cell(current) + cell(diff) + "\t\t</tr>\n";
 }
 std::string formRow(const std::string& form) {
     return "\t\t<tr>\n\t\t\t<td colspan='4'><h3>" + htmlEscape(form) + "</h3></td>\n\t\t</tr>\n";
 }
+
+// The rows of one form in one part of the page: the first
+// kChangeLogRowsOfAForm (while the return's rows are fewer than
+// kChangeLogRowsOfAReturn), then one that says how many more there are.
+class FormRows {
+public:
+    FormRows(std::string& page, long& returnRows, const std::string& form)
+        : page_(page), returnRows_(returnRows), form_(form) {}
+    ~FormRows() {
+        if (more_ > 0)
+            page_ += "\t\t<tr>\n\t\t\t<td colspan='4'>... and " + std::to_string(more_) + " more rows of " +
+                     htmlEscape(form_) + ", not shown.</td>\n\t\t</tr>\n";
+    }
+    FormRows(const FormRows&) = delete;
+    FormRows& operator=(const FormRows&) = delete;
+    // False once the form shows no more rows (what the row would be need not be made).
+    bool room() {
+        if (shown_ < kChangeLogRowsOfAForm && returnRows_ < kChangeLogRowsOfAReturn) return true;
+        ++more_;
+        return false;
+    }
+    void add(const std::string& row) {
+        page_ += row;
+        ++shown_;
+        ++returnRows_;
+    }
+
+private:
+    std::string& page_;
+    long& returnRows_;
+    const std::string& form_;
+    long shown_ = 0;
+    long more_ = 0;
+};
 std::string headerRow(const std::string& title, const std::string& suffix) {
     return "\t\t<tr>\n\t\t\t<td class='title' colSpan='4'><h2>" + title + htmlEscape(suffix) + "</h2></td>\n\t\t</tr>\n";
 }
@@ -108,7 +163,7 @@ std::vector<std::string> genChangeList(const Taxpayer& tp, bool spouseSet) {
             lines.push_back(line + suffix);
         }
     for (FormBase* d : defs) {
-        const std::string& log = spouseSet ? d->spouse_delFormData4ReFile : d->delFormData4ReFile;
+        const DeletedCopyList& log = spouseSet ? d->spouse_delFormData4ReFile : d->delFormData4ReFile;
         if (log.empty()) continue;
         if (numbered(tp, *d)) {
             for (const DeletedCopy& e : deletedCopies(log))
@@ -146,20 +201,22 @@ std::vector<std::pair<std::string, std::string>> changeList() {
 
 std::string genChangeLog(const Taxpayer& tp, bool spouseSet) {
     std::string page;
+    long returnRows = 0;
     const std::string suffix = suffixFor(tp);
     const bool own = isCurrent(tp);
 
     // Added Form
     bool header = false;
     tp.allForms.forEachKeyed([&](const std::string&, FormBase* d) {
+        FormRows rows(page, returnRows, d->formName);
         for (const FormData* c : d->formDatas) {
             if (!(spouseSet ? c->spouse_add4ReFile : c->add4ReFile)) continue;
             if (!header) page += headerRow("Added Form", suffix), header = true;
-            page += formRow(d->formName);
+            if (rows.room()) rows.add(formRow(d->formName));
             for (const FieldData* f : c->fieldDatas) {
                 if (f->dispValue.empty() || !enteredField(*f) || isAccessCode(*f)) continue;
                 if (own && f->pageNum < 1) continue;
-                page += fieldRow(f->fieldName, "", shown(f, f->dispValue), "");
+                if (rows.room()) rows.add(fieldRow(f->fieldName, "", shown(f, f->dispValue), ""));
             }
         }
     });
@@ -169,11 +226,12 @@ std::string genChangeLog(const Taxpayer& tp, bool spouseSet) {
     bool failed = false;
     tp.allForms.forEachKeyed([&](const std::string&, FormBase* d) {
         if (failed) return;
-        const std::string& log = spouseSet ? d->spouse_delFormData4ReFile : d->delFormData4ReFile;
+        const DeletedCopyList& log = spouseSet ? d->spouse_delFormData4ReFile : d->delFormData4ReFile;
+        FormRows rows(page, returnRows, d->formName);
         for (const DeletedCopy& e : deletedCopies(log)) {
             if (failed) return;
             if (!header) page += headerRow("Deleted Form", suffix), header = true;
-            page += formRow(d->formName);
+            if (rows.room()) rows.add(formRow(d->formName));
             const std::shared_ptr<const KeptCopy> kept = keptCopy(*d, e.xml);
             if (kept->status == XmlStatus::NoContext) {
                 MsgBox("Failed to allocate parser context\n");
@@ -193,7 +251,7 @@ std::string genChangeLog(const Taxpayer& tp, bool spouseSet) {
                 }
                 const std::string& name = n.name;
                 if (isAccessCode(d->formName, name)) continue;
-                page += fieldRow(name, n.text, "", "");
+                if (rows.room()) rows.add(fieldRow(name, n.text, "", ""));
             }
         }
     });
@@ -202,6 +260,7 @@ std::string genChangeLog(const Taxpayer& tp, bool spouseSet) {
     // Changed Field
     header = false;
     tp.allForms.forEachKeyed([&](const std::string&, FormBase* d) {
+        FormRows rows(page, returnRows, d->formName);
         for (const FormData* c : d->formDatas) {
             bool formShown = false;
             for (const FiledValue& e : filedValues(spouseSet ? c->spouse_fields4ReFile : c->fields4ReFile)) {
@@ -209,13 +268,17 @@ std::string genChangeLog(const Taxpayer& tp, bool spouseSet) {
                 const FieldData* f = c->field(e.name);
                 if (!f || f->dispValue == e.value) continue;
                 if (!header) page += headerRow("Changed Field", suffix), header = true;
-                if (!formShown) page += formRow(d->formName), formShown = true;
+                if (!formShown) {
+                    if (rows.room()) rows.add(formRow(d->formName));
+                    formShown = true;
+                }
+                if (!rows.room()) continue;
                 std::string diff;
                 if (f->fieldType == kMoney) {
                     double now = moneyNumber(f->dispValue), then = moneyNumber(e.value);
                     if (now != then) diff = modelToUser(fmtGrouped(now - then, 2), decimalSep, groupSep);
                 }
-                page += fieldRow(e.name, shown(f, e.value), shown(f, f->dispValue), diff);
+                rows.add(fieldRow(e.name, shown(f, e.value), shown(f, f->dispValue), diff));
             }
         }
     });

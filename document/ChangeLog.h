@@ -27,7 +27,10 @@ std::vector<std::pair<std::string, std::string>> changeList();
 bool compareLine(const std::string& a, const std::string& b);
 
 // Writes the change log page; answers its path, or "" when it could not be
-// written. Texts from the return are escaped for HTML.
+// written. Texts from the return are escaped for HTML. Each part of the page
+// (added, deleted, changed) shows at most a few hundred rows of a form,
+// and a return a few thousand, then a row that says how many more there
+// are; a cell shows the first few hundred characters of its text.
 std::string genLogFile();
 // The page's rows for one return (the part genLogFile appends).
 std::string genChangeLog(const Taxpayer& tp, bool spouseSet);

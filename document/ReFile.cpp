@@ -19,105 +19,21 @@
 
 namespace t1 {
 
-// ---------------------------------------------------------------- encodings
+// ---------------------------------------------------------------- the lists
 
-std::string encodeLogValue(std::string_view v) {
-    std::string out;
-    out.reserve(v.size());
-    for (char c : v) {
-        switch (c) {
-        case '%': out += "%25"; break;
-        case '|': out += "%7C"; break;
-        case '=': out += "%3D"; break;
-        default: out += c; break;
-        }
-    }
-    return out;
+const std::vector<FiledValue>& filedValues(const FiledValueList& log) { return log.entries(); }
+
+bool filedValueOf(const FiledValueList& log, std::string_view field, std::string& value) {
+    const std::string* filed = log.find(field);
+    if (filed) value = *filed;
+    return filed != nullptr;
 }
 
-std::string decodeLogValue(std::string_view v) {
-    std::string out;
-    out.reserve(v.size());
-    for (size_t i = 0; i < v.size(); ++i) {
-        if (v[i] == '%' && i + 2 < v.size()) {
-            std::string code = upper(v.substr(i + 1, 2));
-            if (code == "25") { out += '%'; i += 2; continue; }
-            if (code == "7C") { out += '|'; i += 2; continue; }
-            if (code == "3D") { out += '='; i += 2; continue; }
-        }
-        out += v[i];
-    }
-    return out;
-}
+void addFiledValue(FiledValueList& log, std::string_view field, std::string_view value) { log.add(field, value); }
 
-namespace {
-std::vector<std::string_view> splitBar(std::string_view log) {
-    std::vector<std::string_view> parts;
-    if (log.empty()) return parts;
-    size_t start = 0;
-    while (true) {
-        size_t bar = log.find('|', start);
-        parts.push_back(log.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start));
-        if (bar == std::string_view::npos) break;
-        start = bar + 1;
-    }
-    return parts;
-}
-} // namespace
+const std::vector<DeletedCopy>& deletedCopies(const DeletedCopyList& log) { return log.entries(); }
 
-std::vector<FiledValue> filedValues(std::string_view log) {
-    std::vector<FiledValue> out;
-    for (std::string_view e : splitBar(log)) {
-        if (e.empty()) continue;
-        size_t eq = e.find('=');
-        FiledValue v;
-        v.name = std::string(e.substr(0, eq));
-        if (eq != std::string_view::npos) v.value = decodeLogValue(e.substr(eq + 1));
-        out.push_back(std::move(v));
-    }
-    return out;
-}
-
-bool filedValueOf(std::string_view log, std::string_view field, std::string& value) {
-    bool found = false;
-    // A name occurs once; should an old record list it twice, the last counts.
-    for (auto& e : filedValues(log))
-        if (e.name == field) {
-            value = e.value;
-            found = true;
-        }
-    return found;
-}
-
-void addFiledValue(std::string& log, std::string_view field, std::string_view value) {
-    for (const auto& e : filedValues(log))
-        if (e.name == field) return;
-    if (!log.empty()) log += '|';
-    log += field;
-    log += '=';
-    log += encodeLogValue(value);
-}
-
-std::vector<DeletedCopy> deletedCopies(std::string_view log) {
-    std::vector<DeletedCopy> out;
-    for (std::string_view e : splitBar(log)) {
-        if (e.empty()) continue;
-        size_t eq = e.find('=');
-        DeletedCopy d;
-        d.position = static_cast<int>(numberOf(e.substr(0, eq)));
-        if (eq != std::string_view::npos) d.xml = std::string(e.substr(eq + 1));
-        out.push_back(std::move(d));
-    }
-    return out;
-}
-
-void addDeletedCopy(std::string& log, int position, const std::string& xml) {
-    if (!log.empty()) log += '|';
-    log += std::to_string(position);
-    log += '=';
-    // A snapshot never holds "|"; an older one might, so guard the entry.
-    for (char c : xml) log += c == '|' ? ' ' : c;
-}
+void addDeletedCopy(DeletedCopyList& log, int position, const std::string& xml) { log.add(position, xml); }
 
 // ---------------------------------------------------------------- kept copies
 

@@ -1,18 +1,13 @@
 // The record of what changed in a return since it was filed, kept for an
 // amended filing (ReFILE): per copy the filed value of each changed field
 // and whether the copy was added since, per form the copies deleted since,
-// with their filed contents.
-//
-// Encodings. A copy's field list (fields4ReFile, spouse_fields4ReFile) is
-// "name=value" entries joined by "|"; in each value "%", "|" and "=" are
-// written "%25", "%7C" and "%3D", so any text survives. A form's
-// deleted-copy list (delFormData4ReFile, spouse_delFormData4ReFile) is
-// "position=xml" entries joined by "|", the position 1-based and the xml a
-// copy snapshot (copyAsXml), which never holds "|". Read both only through
-// the functions below.
+// with their filed contents. The lists are kept read (FiledValueList,
+// DeletedCopyList; model/FormData.h says how the return file writes them):
+// the file's text is read once, when the file is.
 #pragma once
 
 #include "document/XmlSafe.h"
+#include "model/FormData.h"
 
 #include <memory>
 #include <string>
@@ -26,24 +21,15 @@ class FormData;
 class FormBase;
 class Taxpayer;
 
-struct FiledValue {
-    std::string name;
-    std::string value;
-};
-struct DeletedCopy {
-    int position = 0;      // 1-based position the copy had when deleted
-    std::string xml;       // the copy snapshot
-};
-
 // The entries of a field list, in the order of the first changes.
-std::vector<FiledValue> filedValues(std::string_view log);
+const std::vector<FiledValue>& filedValues(const FiledValueList& log);
 // The filed value of a field in a field list; false when not listed.
-bool filedValueOf(std::string_view log, std::string_view field, std::string& value);
+bool filedValueOf(const FiledValueList& log, std::string_view field, std::string& value);
 // Appends an entry unless the field is listed already.
-void addFiledValue(std::string& log, std::string_view field, std::string_view value);
+void addFiledValue(FiledValueList& log, std::string_view field, std::string_view value);
 // The entries of a deleted-copy list.
-std::vector<DeletedCopy> deletedCopies(std::string_view log);
-void addDeletedCopy(std::string& log, int position, const std::string& xml);
+const std::vector<DeletedCopy>& deletedCopies(const DeletedCopyList& log);
+void addDeletedCopy(DeletedCopyList& log, int position, const std::string& xml);
 
 // A copy snapshot of a deleted-copy list, read: its root's child elements
 // in order, each with its element name, its "name" attribute (when it has
@@ -65,9 +51,6 @@ struct KeptCopy {
 // returns are cleared (forgetKeptCopies): no return sees another's.
 std::shared_ptr<const KeptCopy> keptCopy(const FormBase& d, std::string_view xml);
 void forgetKeptCopies();
-
-std::string encodeLogValue(std::string_view value);
-std::string decodeLogValue(std::string_view value);
 
 // The identification form's access code: never recorded, listed, shown or
 // exported.

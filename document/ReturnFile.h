@@ -25,6 +25,7 @@
 #include "document/Resources.h"
 #include "document/XmlSafe.h"
 
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -130,10 +131,16 @@ enum class LoadMode { Batch, Push };
 std::string applyReturnDocument(ReturnDocument file, LoadMode mode = LoadMode::Batch);
 
 // The refusal of a file asking for more than kMaxCopiesOfOneForm copies of
-// one form in a return (naming the form and how many), or for copies of
-// more than kMaxFieldsOfCopiesInFile fields in all; or "". `saving`: the
-// document is a return about to be saved, told of as "This return".
+// one form in a return (naming the form and how many), or keeping for an
+// amended filing a list of more deleted copies of a form than that, or of
+// more changed values of a copy than the copy has fields, or for copies
+// (deleted ones too) of more than kMaxFieldsOfCopiesInFile fields in all;
+// or "". `saving`: the document is a return about to be saved, told of as
+// "This return".
 std::string copyBoundRefusal(xmlDoc* doc, const std::string& path, bool saving = false);
+// The same for the copies, by form, that last year's file `path` would make
+// of the current return's forms when carried forward.
+std::string copyBoundRefusal(const std::map<std::string, long>& copies, const std::string& path);
 // The refusal of a file whose bytes hold more than kMaxElementsInFile
 // elements or kMaxAttributesInFile attributes, as counted before the parse
 // (XmlParse::markup), or "".

@@ -60,8 +60,17 @@ int returnCount(const xmlNode* root) {
 // elements), and the fields the copies of the whole file would declare.
 struct CopyCount {
     std::optional<std::pair<std::string, long>> overOneForm;
-    long copies = 0;        // the copies of forms of many copies, in both returns
+    long copies = 0;        // the copies of forms of many copies, and the deleted copies kept, in both returns
     long long fields = 0;   // the fields they declare
+    // The first ReFILE list longer than what it records can hold: the form,
+    // the entries, and what the list may hold.
+    struct OverList {
+        std::string form;
+        size_t entries;
+        long long bound;
+        bool deleted;   // a list of deleted copies, else a copy's changed fields
+    };
+    std::optional<OverList> overList;
 };
 
 // The fields a copy of the form declares (a form built on first use and not
@@ -72,12 +81,68 @@ long long fieldsOfACopy(const FormBase* d) {
     return c ? std::max<long long>(static_cast<long long>(c->fieldDatas.size()), 1) : kFieldsOfALargeForm;
 }
 
+// The changed values a copy of the form may list for an amended filing:
+// one a field, as many as a copy has fields. A form built on first use and
+// not built yet has not declared them all: it may list kMaxFieldsOfAForm,
+// far more than the largest form has (some 1,200).
+constexpr long long kMaxFieldsOfAForm = 10000;
+long long filedValuesOfACopy(const FormBase* d) {
+    const FormData* c = d && !d->internalField ? d->copy(0) : nullptr;
+    return c ? static_cast<long long>(c->fieldDatas.size()) : kMaxFieldsOfAForm;
+}
+
+// The ReFILE lists of a form element: a list of deleted copies of more
+// copies than a form may hold, or a copy's list of more changed values than
+// the copy has fields, is no record the program keeps, and each entry costs
+// memory and time at every question about the filed return. A deleted copy
+// counts as a copy of its form in the field bound: it is read, shown and
+// sent as one.
+void countReFileLists(const xmlNode* form, const std::string& name, const FormBase* d, CopyCount& out) {
+    if (!d) return;   // a form no return has: the reader passes it by
+    for (const char* list : {"delFormData4ReFile", "spouse_delFormData4ReFile"}) {
+        const size_t n = entriesInListText(attrOr(form, list));
+        out.copies += static_cast<long>(n);
+        out.fields += static_cast<long long>(n) * fieldsOfACopy(d);
+        if (n > static_cast<size_t>(kMaxCopiesOfOneForm) && !out.overList)
+            out.overList = CopyCount::OverList{name, n, kMaxCopiesOfOneForm, true};
+    }
+    const long long fields = filedValuesOfACopy(d);
+    for (const xmlNode* c = form->children; c; c = c->next) {
+        if (!isElement(c, "formData")) continue;
+        for (const char* list : {"fields4ReFile", "spouse_fields4ReFile"}) {
+            const size_t n = entriesInListText(attrOr(c, list));
+            if (static_cast<long long>(n) > fields && !out.overList)
+                out.overList = CopyCount::OverList{name, n, fields, false};
+        }
+    }
+}
+
+// The copies of one return, by form, into the count; `sizer` the return
+// whose forms say what a copy costs.
+void countFormCopies(const std::map<std::string, long>& copies, const Taxpayer* sizer, CopyCount& out) {
+    for (const auto& [name, n] : copies) {
+        if (n > kMaxCopiesOfOneForm && !out.overOneForm) out.overOneForm = std::pair{name, n};
+        const FormBase* d = sizer ? sizer->form(name) : nullptr;
+        // A form of one copy makes one, whatever the file asks: the copy
+        // every return has, or builds when the form is first used, so the
+        // catalogue bounds what they cost. Only the copies of forms of
+        // many copies count (counted too, the one-copy forms a save writes
+        // of each return put a return the program held past its own open).
+        if (d && !d->formMultiFormData && !d->isSubForm) continue;
+        out.copies += n;
+        out.fields += n * fieldsOfACopy(d);
+    }
+}
+
 CopyCount countCopies(const xmlNode* root) {
     CopyCount out;
     int r = -1;
     for (const xmlNode* ret = root ? root->children : nullptr; ret; ret = ret->next) {
         if (!isElement(ret, "return")) continue;
         ++r;
+        // A return beyond the model's is sized by the first return's forms.
+        Taxpayer* tp = taxpayerAt(r);
+        const Taxpayer* sizer = tp ? tp : taxpayerAt(0);
         std::map<std::string, long> copies;
         for (const xmlNode* e = ret->children; e; e = e->next) {
             std::string name;
@@ -86,24 +151,31 @@ CopyCount countCopies(const xmlNode* root) {
             long& n = copies[name];
             for (const xmlNode* c = e->children; c; c = c->next)
                 if (isElement(c, "formData")) ++n;
+            countReFileLists(e, name, sizer ? sizer->form(name) : nullptr, out);
         }
-        for (const auto& [name, n] : copies) {
-            if (n > kMaxCopiesOfOneForm && !out.overOneForm) out.overOneForm = std::pair{name, n};
-            // A return beyond the model's is sized by the first return's forms.
-            Taxpayer* tp = taxpayerAt(r);
-            Taxpayer* sizer = tp ? tp : taxpayerAt(0);
-            FormBase* d = sizer ? sizer->form(name) : nullptr;
-            // A form of one copy makes one, whatever the file asks: the copy
-            // every return has, or builds when the form is first used, so the
-            // catalogue bounds what they cost. Only the copies of forms of
-            // many copies count (counted too, the one-copy forms a save writes
-            // of each return put a return the program held past its own open).
-            if (d && !d->formMultiFormData && !d->isSubForm) continue;
-            out.copies += n;
-            out.fields += n * fieldsOfACopy(d);
-        }
+        countFormCopies(copies, sizer, out);
     }
     return out;
+}
+
+std::string refusalOf(const CopyCount& count, const std::string& what) {
+    if (const auto& over = count.overOneForm)
+        return what + " holds " + std::to_string(over->second) + " copies of form " + over->first +
+               ". A return holds at most " + std::to_string(kMaxCopiesOfOneForm) + " copies of one form.";
+    if (const auto& over = count.overList) {
+        if (over->deleted)
+            return what + " keeps, for an amended filing, " + std::to_string(over->entries) +
+                   " deleted copies of form " + over->form + ". A return holds at most " +
+                   std::to_string(over->bound) + " copies of one form.";
+        return what + " keeps, for an amended filing, " + std::to_string(over->entries) +
+               " changed values of a copy of form " + over->form + "; a copy of that form has at most " +
+               std::to_string(over->bound) + " fields, and keeps at most one value a field.";
+    }
+    if (count.fields > kMaxFieldsOfCopiesInFile)
+        return what + " holds " + std::to_string(count.copies) +
+               " copies of forms, more than this program opens: their fields would take more memory and time than "
+               "any return needs.";
+    return {};
 }
 
 // A worked-out value (type 1 or 2) of any copy but the first in its form
@@ -341,6 +413,8 @@ private:
             findings_.add("Can't find form " + shownText(name) + ".");
             return;
         }
+        // The ReFILE lists are read here, once (the open has refused a list
+        // longer than its form or copy can hold).
         d->delFormData4ReFile = attrOr(e, "delFormData4ReFile");
         d->spouse_delFormData4ReFile = attrOr(e, "spouse_delFormData4ReFile");
         if (d->isChild()) {
@@ -800,16 +874,13 @@ ReturnDocument readReturnDocument(const std::string& path) {
 }
 
 std::string copyBoundRefusal(xmlDoc* doc, const std::string& path, bool saving) {
-    const std::string what = saving ? "This return" : "The file " + path;
-    const CopyCount count = countCopies(doc ? xmlDocGetRootElement(doc) : nullptr);
-    if (const auto& over = count.overOneForm)
-        return what + " holds " + std::to_string(over->second) + " copies of form " + over->first +
-               ". A return holds at most " + std::to_string(kMaxCopiesOfOneForm) + " copies of one form.";
-    if (count.fields > kMaxFieldsOfCopiesInFile)
-        return what + " holds " + std::to_string(count.copies) +
-               " copies of forms, more than this program opens: their fields would take more memory and time than "
-               "any return needs.";
-    return {};
+    return refusalOf(countCopies(doc ? xmlDocGetRootElement(doc) : nullptr), saving ? "This return" : "The file " + path);
+}
+
+std::string copyBoundRefusal(const std::map<std::string, long>& copies, const std::string& path) {
+    CopyCount count;
+    countFormCopies(copies, currentReturn(), count);
+    return refusalOf(count, "The file " + path);
 }
 
 std::string elementBoundRefusal(const MarkupCount& m, const std::string& path, bool saving) {

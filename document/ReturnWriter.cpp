@@ -131,9 +131,9 @@ void writeReturn(xmlNode* ret, int r) {
             }
             return form;
         };
-        if (!d->delFormData4ReFile.empty()) setAttr(formElement(), "delFormData4ReFile", d->delFormData4ReFile);
+        if (!d->delFormData4ReFile.empty()) setAttr(formElement(), "delFormData4ReFile", d->delFormData4ReFile.text());
         if (!d->spouse_delFormData4ReFile.empty())
-            setAttr(formElement(), "spouse_delFormData4ReFile", d->spouse_delFormData4ReFile);
+            setAttr(formElement(), "spouse_delFormData4ReFile", d->spouse_delFormData4ReFile.text());
         if (d->isChild()) return;   // child copies are written under their parent copy
         if (!formVisible(r, d->formName) && d->formName != "CARRY" && d->formName != "T1A") return;
 
@@ -150,8 +150,8 @@ void writeReturn(xmlNode* ret, int r) {
             }
             if (c->add4ReFile) setAttr(fd, "add4ReFile", "Y");
             if (c->spouse_add4ReFile) setAttr(fd, "spouse_add4ReFile", "Y");
-            if (!c->fields4ReFile.empty()) setAttr(fd, "fields4ReFile", c->fields4ReFile);
-            if (!c->spouse_fields4ReFile.empty()) setAttr(fd, "spouse_fields4ReFile", c->spouse_fields4ReFile);
+            if (!c->fields4ReFile.empty()) setAttr(fd, "fields4ReFile", c->fields4ReFile.text());
+            if (!c->spouse_fields4ReFile.empty()) setAttr(fd, "spouse_fields4ReFile", c->spouse_fields4ReFile.text());
             if (d->isSubForm) {
                 FormData* up = supFormData(c);
                 if (up && up->parent && up->parent->indexOf(up) >= 0) {
@@ -293,7 +293,7 @@ XmlDocPtr xmlByFormData(FormData* copy, bool spouseSet) {
     xmlDocSetRootElement(doc.get(), root);
     if (!copy) return doc;
     if (copy->spouseForm) setAttr(root, "spouseForm", "Y");
-    const std::string& log = spouseSet ? copy->spouse_fields4ReFile : copy->fields4ReFile;
+    const FiledValueList& log = spouseSet ? copy->spouse_fields4ReFile : copy->fields4ReFile;
     for (const FieldData* f : copy->fieldDatas) {
         if (isAccessCode(*f)) continue;
         std::string value;

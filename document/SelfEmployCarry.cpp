@@ -24,6 +24,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <map>
 
 namespace t1 {
 
@@ -108,19 +109,28 @@ void applyRow(const PriorYearFile& f, int fileReturn, const std::string& priorFo
     }
 }
 
+// Last year's statements and the current forms they become.
+struct Statement {
+    const char* prior;
+    const char* current;
+};
+constexpr Statement kStatements[] = {
+    {"T776", "T776"},   {"T1163", "T1163"}, {"T1164", "T1164"}, {"T1273", "T1273"}, {"T1274", "T1274"},
+    {"T2032", "T2125"}, {"T2042", "T2042"}, {"T2121", "T2121"}, {"T2124", "T2125"}, {"T2125", "T2125"},
+};
+
 } // namespace
+
+std::map<std::string, long> statementCopies(const PriorYearFile& f, int fileReturn) {
+    std::map<std::string, long> out;
+    for (const Statement& s : kStatements)
+        if (const int copies = f.copyCount(s.prior, fileReturn); copies > 0) out[s.current] += copies;
+    return out;
+}
 
 void setSelfEmployValues(const PriorYearFile& f, int fileReturn) {
     Taxpayer* tp = currentReturn();
     if (!tp) return;
-    struct Statement {
-        const char* prior;
-        const char* current;
-    };
-    static const Statement kStatements[] = {
-        {"T776", "T776"},   {"T1163", "T1163"}, {"T1164", "T1164"}, {"T1273", "T1273"}, {"T1274", "T1274"},
-        {"T2032", "T2125"}, {"T2042", "T2042"}, {"T2121", "T2121"}, {"T2124", "T2125"}, {"T2125", "T2125"},
-    };
     const int k32 = f.copyCount("T2032", fileReturn);
     const int k24 = f.copyCount("T2124", fileReturn);
     const int k25 = f.copyCount("T2125", fileReturn);
@@ -155,6 +165,11 @@ void setSelfEmployValues(const PriorYearFile& f, int fileReturn) {
             if (b < 1 || b > static_cast<int>(d->formDatas.size())) continue;
             for (const auto& row : rows) applyRow(f, fileReturn, prior, j, form, b - 1, row);
         }
+        // A statement's lines may be worked out from another's (a farm
+        // statement's province from the one it goes with): what one
+        // statement carried is worked out before the next is written, as
+        // a store worked it at once before the carry was one batch.
+        BatchRecalc::settle();
     }
 }
 

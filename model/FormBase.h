@@ -79,8 +79,8 @@ public:
     std::string formAlias;
     std::string formType;      // catalogue letter, "" until the catalogue is read
     std::string formNumber;
-    std::string delFormData4ReFile;
-    std::string spouse_delFormData4ReFile;
+    DeletedCopyList delFormData4ReFile;
+    DeletedCopyList spouse_delFormData4ReFile;
     Taxpayer* parent = nullptr;
     uint32_t place = 0;                  // its place among the return's forms (allForms)
     bool isSupForm = false;

@@ -14,6 +14,9 @@
 #include "platform/Platform.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <limits>
 #include <deque>
 #include <atomic>
 #include <new>
@@ -535,6 +538,135 @@ double FormData::Text2Decimal(std::string_view t) {
     if (t == "7/8") return 0.875;
     if (t == "1/2") return 0.5;
     return 0;
+}
+
+// ---------------------------------------------------------------- ReFILE lists
+
+std::string encodeLogValue(std::string_view v) {
+    std::string out;
+    out.reserve(v.size());
+    for (char c : v) {
+        switch (c) {
+        case '%': out += "%25"; break;
+        case '|': out += "%7C"; break;
+        case '=': out += "%3D"; break;
+        default: out += c; break;
+        }
+    }
+    return out;
+}
+
+std::string decodeLogValue(std::string_view v) {
+    std::string out;
+    out.reserve(v.size());
+    for (size_t i = 0; i < v.size(); ++i) {
+        if (v[i] == '%' && i + 2 < v.size()) {
+            const char a = v[i + 1];
+            const char b = static_cast<char>(std::toupper(static_cast<unsigned char>(v[i + 2])));
+            const char code = a == '2' && b == '5' ? '%' : a == '7' && b == 'C' ? '|' : a == '3' && b == 'D' ? '=' : 0;
+            if (code) {
+                out += code;
+                i += 2;
+                continue;
+            }
+        }
+        out += v[i];
+    }
+    return out;
+}
+
+namespace {
+// Each entry of a list's text, in order; empty ones are passed by.
+template <class F>
+void forEachListEntry(std::string_view text, F&& fn) {
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t bar = text.find('|', start);
+        if (bar == std::string_view::npos) bar = text.size();
+        if (bar > start) fn(text.substr(start, bar - start));
+        start = bar + 1;
+    }
+}
+} // namespace
+
+size_t entriesInListText(std::string_view text) {
+    size_t n = 0;
+    forEachListEntry(text, [&](std::string_view) { ++n; });
+    return n;
+}
+
+void FiledValueList::assign(std::string_view text) {
+    clear();
+    forEachListEntry(text, [&](std::string_view e) {
+        const size_t eq = e.find('=');
+        FiledValue v;
+        v.name = std::string(e.substr(0, eq));
+        if (eq != std::string_view::npos) v.value = decodeLogValue(e.substr(eq + 1));
+        last_.insert_or_assign(v.name, entries_.size());
+        entries_.push_back(std::move(v));
+    });
+}
+
+void FiledValueList::clear() {
+    std::vector<FiledValue>().swap(entries_);
+    last_.clear();
+}
+
+const std::string* FiledValueList::find(std::string_view name) const {
+    auto it = last_.find(name);
+    return it == last_.end() ? nullptr : &entries_[it->second].value;
+}
+
+bool FiledValueList::add(std::string_view name, std::string_view value) {
+    if (last_.find(name) != last_.end()) return false;
+    last_.emplace(std::string(name), entries_.size());
+    entries_.push_back({std::string(name), std::string(value)});
+    return true;
+}
+
+std::string FiledValueList::text() const {
+    std::string out;
+    for (const FiledValue& e : entries_) {
+        if (!out.empty()) out += '|';
+        out += e.name;
+        out += '=';
+        out += encodeLogValue(e.value);
+    }
+    return out;
+}
+
+void DeletedCopyList::assign(std::string_view text) {
+    clear();
+    forEachListEntry(text, [&](std::string_view e) {
+        const size_t eq = e.find('=');
+        DeletedCopy d;
+        const double position = numberOf(e.substr(0, eq));
+        // (A position past what an int holds is held at its end.)
+        d.position = std::isnan(position) ? 0
+                     : static_cast<int>(std::clamp(position, double(std::numeric_limits<int>::min()),
+                                                   double(std::numeric_limits<int>::max())));
+        if (eq != std::string_view::npos) d.xml = std::string(e.substr(eq + 1));
+        entries_.push_back(std::move(d));
+    });
+}
+
+void DeletedCopyList::add(int position, std::string_view xml) {
+    DeletedCopy& d = entries_.emplace_back();
+    d.position = position;
+    // A snapshot never holds "|"; an older one might, so guard the entry.
+    d.xml.reserve(xml.size());
+    for (char c : xml) d.xml += c == '|' ? ' ' : c;
+}
+
+std::string DeletedCopyList::text() const {
+    std::string out;
+    for (const DeletedCopy& e : entries_) {
+        if (!out.empty()) out += '|';
+        out += std::to_string(e.position);
+        out += '=';
+        out += e.xml;
+    }
+    return out;
 }
 
 } // namespace t1

@@ -12,6 +12,7 @@
 #include <functional>
 #include <initializer_list>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <new>
 #include <span>
@@ -310,6 +311,86 @@ private:
     FormData* owner_ = nullptr;
 };
 
+// What a filed return keeps for an amended filing (ReFILE), read once from
+// the text the return file holds and written back as the same text.
+//
+// A copy's field list (fields4ReFile, spouse_fields4ReFile): the filed value
+// of each field changed since the filing, in the order of the first changes.
+// Its text is "name=value" entries joined by "|"; in each value "%", "|" and
+// "=" are written "%25", "%7C" and "%3D", so any text survives.
+struct FiledValue {
+    std::string name;
+    std::string value;
+};
+std::string encodeLogValue(std::string_view value);
+std::string decodeLogValue(std::string_view value);
+
+// (A list assigned a text reads it, and as a text is the one the file
+// holds: whatever stores or compares the text sees the list as the text.)
+class FiledValueList {
+public:
+    FiledValueList() = default;
+    FiledValueList(std::string_view text) { assign(text); }
+    FiledValueList& operator=(std::string_view text) {
+        assign(text);
+        return *this;
+    }
+    void assign(std::string_view text);
+    bool empty() const { return entries_.empty(); }
+    size_t size() const { return entries_.size(); }
+    void clear();
+    const std::vector<FiledValue>& entries() const { return entries_; }
+    // The filed value of a field (should an old record list it twice, the
+    // last); nullptr when it is not listed.
+    const std::string* find(std::string_view name) const;
+    // Lists a field unless it is listed already; answers whether it was added.
+    bool add(std::string_view name, std::string_view value);
+    // The list as the return file writes it.
+    std::string text() const;
+    operator std::string() const { return text(); }
+    friend bool operator==(const FiledValueList& a, std::string_view text) { return a.text() == text; }
+
+private:
+    std::vector<FiledValue> entries_;
+    std::map<std::string, size_t, std::less<>> last_;   // each name's last entry
+};
+
+// A form's deleted-copy list (delFormData4ReFile, spouse_delFormData4ReFile):
+// the copies deleted since the filing with their filed contents. Its text is
+// "position=xml" entries joined by "|", the position 1-based and the xml a
+// copy snapshot, which never holds "|".
+struct DeletedCopy {
+    int position = 0;   // 1-based position the copy had when deleted
+    std::string xml;    // the copy snapshot
+};
+
+// (Read from and written as its text as FiledValueList is.)
+class DeletedCopyList {
+public:
+    DeletedCopyList() = default;
+    DeletedCopyList(std::string_view text) { assign(text); }
+    DeletedCopyList& operator=(std::string_view text) {
+        assign(text);
+        return *this;
+    }
+    void assign(std::string_view text);
+    bool empty() const { return entries_.empty(); }
+    size_t size() const { return entries_.size(); }
+    void clear() { std::vector<DeletedCopy>().swap(entries_); }
+    const std::vector<DeletedCopy>& entries() const { return entries_; }
+    void add(int position, std::string_view xml);
+    std::string text() const;
+    operator std::string() const { return text(); }
+    friend bool operator==(const DeletedCopyList& a, std::string_view text) { return a.text() == text; }
+
+private:
+    std::vector<DeletedCopy> entries_;
+};
+
+// The entries of a list's text (what is between its "|"; an empty one is no
+// entry), without reading them: how many entries the list would hold.
+size_t entriesInListText(std::string_view text);
+
 class FormData {
 public:
     virtual ~FormData();
@@ -326,8 +407,8 @@ public:
     FormDataChild* childForms[3] = {nullptr, nullptr, nullptr};
     bool add4ReFile = false;
     bool spouse_add4ReFile = false;
-    std::string fields4ReFile;
-    std::string spouse_fields4ReFile;
+    FiledValueList fields4ReFile;
+    FiledValueList spouse_fields4ReFile;
 
     // --- per-form operations ---
     virtual void add_fields();            // base: fresh, empty field table

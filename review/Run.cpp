@@ -144,13 +144,19 @@ std::string getFieldValue4ReFile(std::string_view field, std::string_view form, 
         if (s == StoredCopy::Damaged && reviewRun().running())
             reviewRun().storedCopyProblem(form, false);
     };
-    const std::string stored = def ? def->delFormData4ReFile : std::string();
-    if (stored.empty()) {
+    if (!def || def->delFormData4ReFile.empty()) {
         say(StoredCopy::NeverFiled);
         return absentValue(def, field);
     }
-    const size_t eq = stored.find('=');
-    const std::string_view xml = eq == std::string::npos ? std::string_view() : std::string_view(stored).substr(eq + 1);
+    // The document is the text after the list's first "=": the one copy
+    // kept, as the list was read (a list of more is no document).
+    const std::vector<DeletedCopy>& entries = def->delFormData4ReFile.entries();
+    std::string more;
+    if (entries.size() > 1) {
+        more = def->delFormData4ReFile.text();
+        more.erase(0, more.find('=') + 1);
+    }
+    const std::string_view xml = entries.size() > 1 ? std::string_view(more) : std::string_view(entries.front().xml);
     // Read once for as long as the form keeps it (each question read it
     // again).
     const std::shared_ptr<const KeptCopy> kept = keptCopy(*def, xml);

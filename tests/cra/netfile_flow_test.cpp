@@ -140,7 +140,7 @@ TEST_F(Filing, AConfirmationIsStoredOnIdAndSaved) {
     saved << in.rdbuf();
     EXPECT_NE(saved.str().find("NF24ABC"), std::string::npos);
     // The filed snapshot of ID and T1, read back as the filed values.
-    EXPECT_EQ(currentReturn()->form("T1")->delFormData4ReFile.rfind("1=", 0), 0u);
+    EXPECT_EQ(currentReturn()->form("T1")->delFormData4ReFile.text().rfind("1=", 0), 0u);
     EXPECT_EQ(cra::filedValue("last_name", "ID"), "Tremblay");
     EXPECT_EQ(cra::filedValue("NAC", "ID"), "");  // never kept
     // Neither the request, which carries the access code, nor the reply is

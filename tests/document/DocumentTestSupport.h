@@ -153,9 +153,9 @@ inline std::map<std::string, std::string> modelSnapshot() {
                 for (int s = 0; s < 3; ++s)
                     if (c->childForms[s]) snap[key + ":child" + std::to_string(s + 1)] = c->childForms[s]->formName();
                 if (c->add4ReFile) snap[key + ":add4ReFile"] = "Y";
-                if (!c->fields4ReFile.empty()) snap[key + ":fields4ReFile"] = c->fields4ReFile;
+                if (!c->fields4ReFile.empty()) snap[key + ":fields4ReFile"] = c->fields4ReFile.text();
             }
-            if (!d->delFormData4ReFile.empty()) snap[std::to_string(r) + "/" + name + ":del"] = d->delFormData4ReFile;
+            if (!d->delFormData4ReFile.empty()) snap[std::to_string(r) + "/" + name + ":del"] = d->delFormData4ReFile.text();
         });
     }
     return snap;

@@ -2,6 +2,7 @@
 // dependants, the carried amounts (worked by hand from the fixture) and
 // the statements through the carry-forward tables.
 #include "tests/document/DocumentTestSupport.h"
+#include "tests/support/CrowdedShapes.h"
 
 #include "document/CarryForward.h"
 #include "model/Accessors.h"
@@ -278,6 +279,44 @@ TEST_F(CarryForwardTest, AFileOfManyEmptyFormsCarriesForwardAtOnce) {
     EXPECT_DOUBLE_EQ(num("CARRY", "RRSP1"), 1234.56);
     // The parse again, and a walk over what it holds.
     EXPECT_LT(carry, 3 * parse + 1.0) << "parse " << parse << " s";
+}
+
+// Last year's files of thousands of copies carry forward in one
+// recalculation (each value stored worked again every line summing the
+// copies: 45 s to 400 s), and the statements that become T2125s are counted
+// as T2125s by the open's bounds, before anything is carried.
+TEST_F(CarryForwardTest, CrowdedFilesCarryForwardWithinSecondsOrAreRefusedFirst) {
+    const std::vector<CarriedShape> shapes = carriedShapes();
+    for (const CarriedShape& shape : shapes) {
+        SCOPED_TRACE(shape.name);
+        thisWorkBook->saved = true;   // nothing to ask about
+        thisWorkBook->newTaxFile();
+        const std::string path = tmp.file("crowded.X23");
+        spit(path, shape.bytes);
+        ui->alertsShown.clear();
+        const auto start = ReadingClock::now();
+        ASSERT_TRUE(carryForwardFrom(path));
+        const double seconds = std::chrono::duration<double>(ReadingClock::now() - start).count();
+        // One or two seconds in an optimised build.
+        EXPECT_LT(seconds, kCarriedShapeSeconds);
+        if (shape.says.empty()) {
+            EXPECT_TRUE(ui->alertsShown.empty()) << ui->lastAlertBody();
+            EXPECT_EQ(text("ID", "first_name"), "Ann");
+        }
+        if (&shape == &shapes.front()) {
+            // What was carried is all there: 2,480 statements, each with
+            // its own values. Class 8 closed at 2,480: 2,480 x 20% = 496 of
+            // capital cost allowance.
+            ASSERT_EQ(taxpayerAt(0)->form("T2125")->formDatas.size(), 2480u);
+            EXPECT_EQ(text("T2125", "business_name", 2479), "Business 2480");
+            EXPECT_DOUBLE_EQ(num("T2125", "CCA1", 2479), 496);
+        }
+        if (!shape.says.empty()) {
+            EXPECT_EQ(ui->lastAlertBody(), "The file " + path + shape.says);
+            EXPECT_EQ(text("ID", "first_name"), "");
+            EXPECT_EQ(taxpayerAt(0)->form("T2125")->formDatas.size(), 1u);
+        }
+    }
 }
 
 // --------------------------------------------------------------- the .car tables

@@ -85,7 +85,7 @@ std::string wholeModel() {
             if (tp->formList.getFormUsed(i)) out.line("Y", ret, "uses ", tp->formList.getForm(i));
         tp->allForms.forEachKeyed([&](const std::string& name, FormBase* d) {
             if (!d->delFormData4ReFile.empty() || !d->spouse_delFormData4ReFile.empty())
-                out.line(d->delFormData4ReFile + "|" + d->spouse_delFormData4ReFile, ret, name, " deleted");
+                out.line(d->delFormData4ReFile.text() + "|" + d->spouse_delFormData4ReFile.text(), ret, name, " deleted");
             for (size_t k = 0; k < d->formDatas.size(); ++k) {
                 const FormData* c = d->formDatas[k];
                 const std::string copy = ret + name + "#" + std::to_string(k);
@@ -93,7 +93,7 @@ std::string wholeModel() {
                                     !c->spouse_fields4ReFile.empty();
                 if (marked)
                     out.line(std::string(c->add4ReFile ? "added" : "") + (c->spouse_add4ReFile ? " spouse added" : "") +
-                                 "|" + c->fields4ReFile + "|" + c->spouse_fields4ReFile,
+                                 "|" + c->fields4ReFile.text() + "|" + c->spouse_fields4ReFile.text(),
                              copy, " ReFILE");
                 if (c->spouseForm) out.line(std::to_string(c->spouseForm->copyIndex()), copy, " spouse copy");
                 for (int s = 0; s < 3; ++s)

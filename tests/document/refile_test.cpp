@@ -1,6 +1,7 @@
 // The record of changes since filing, and the change list and change log
 // page built from it.
 #include "tests/document/DocumentTestSupport.h"
+#include "tests/support/CrowdedShapes.h"
 
 #include "document/ChangeLog.h"
 #include "document/ClearModel.h"
@@ -15,7 +16,7 @@ namespace {
 
 TEST(ReFileRecord, FieldListsKeepAnyText) {
     const std::string values[] = {"", "plain", "a|b", "x=y", "100%", "%7C literal", "=|=|", "\xC3\xA9t\xC3\xA9"};
-    std::string log;
+    FiledValueList log;
     int n = 0;
     for (const std::string& v : values) addFiledValue(log, "f" + std::to_string(n++), v);
     addFiledValue(log, "f1", "ignored: already listed");
@@ -27,9 +28,9 @@ TEST(ReFileRecord, FieldListsKeepAnyText) {
     }
     // A record written before values were encoded still reads.
     std::string value;
-    ASSERT_TRUE(filedValueOf("IR=75%|name=Smith", "IR", value));
+    ASSERT_TRUE(filedValueOf(FiledValueList("IR=75%|name=Smith"), "IR", value));
     EXPECT_EQ(value, "75%");
-    EXPECT_FALSE(filedValueOf("IR=75%", "name", value));
+    EXPECT_FALSE(filedValueOf(FiledValueList("IR=75%"), "name", value));
 }
 
 class ReFileTest : public DocumentTest {
@@ -217,6 +218,42 @@ TEST_F(ReFileTest, TheChangeLogPageShowsFiledAndCurrentValuesEscaped) {
     EXPECT_EQ(page.find("Added Form"), std::string::npos);   // an empty section leaves no trace
 }
 
+// A file may keep deleted copies of any number of fields on every form:
+// the page shows 300 rows of a form and 3,000 of a return, then says how
+// many more; a cell shows the first 300 characters of a long text.
+TEST_F(ReFileTest, TheChangeLogPageShowsABoundedPartOfEachFormAndOfTheReturn) {
+    std::string fields;
+    for (int k = 0; k < 399; ++k) fields += "<field name=\"f" + std::to_string(k) + "\">1</field>";
+    const std::string longText = std::string(299, 'a') + "\xC3\xA9" + std::string(700, 'b');
+    fields += "<field name=\"long\">" + longText + "</field>";
+    std::vector<std::string> forms;
+    taxpayerAt(0)->allForms.forEachKeyed([&](const std::string& name, FormBase* d) {
+        if (forms.size() == 12 || taxpayerAt(0)->formList.indexOf(name) < 0) return;
+        forms.push_back(name);
+        addDeletedCopy(d->delFormData4ReFile, 1, "<formData>" + fields + "</formData>");
+    });
+    ASSERT_EQ(forms.size(), 12u);
+    const std::string page = genChangeLog(*taxpayerAt(0), false);
+    auto count = [&](const std::string& what) {
+        size_t n = 0;
+        for (size_t at = page.find(what); at != std::string::npos; at = page.find(what, at + 1)) ++n;
+        return n;
+    };
+    // Each form's copy is a heading and 400 values: ten forms show 300 rows
+    // each and say 101 more; the last two show none.
+    EXPECT_EQ(count("<td class='fieldName'>"), 10u * 299);
+    EXPECT_EQ(count("<h3>"), 10u);
+    EXPECT_EQ(count(" more rows of "), 12u);
+    EXPECT_NE(page.find("... and 101 more rows of " + forms[0] + ", not shown."), std::string::npos);
+    EXPECT_NE(page.find("... and 401 more rows of " + forms[11] + ", not shown."), std::string::npos);
+    EXPECT_EQ(page.find("<td class='fieldName'>long</td>"), std::string::npos);   // past the form's rows
+
+    taxpayerAt(0)->form(forms[0])->delFormData4ReFile = "1=<formData>" + std::string("<field name=\"long\">") +
+                                                        longText + "</field></formData>";
+    EXPECT_NE(genChangeLog(*taxpayerAt(0), false).find("<td>" + std::string(299, 'a') + "\xC3\xA9...</td>"),
+              std::string::npos);
+}
+
 TEST_F(ReFileTest, EditsAfterFilingStampTheAmendmentDates) {
     // Nothing filed: no stamp.
     applyAmendedStamps("T4", *field("T4", "box14"));
@@ -322,6 +359,59 @@ TEST_F(ReFileTest, AKeptCopyIsReadOnceWhileItsFormKeepsIt) {
     // Clearing the returns lets go of every reading.
     clearDocumentModel();
     EXPECT_NE(keptCopy(*taxpayerAt(0)->form("T1"), filed).get(), first.get());
+}
+
+// The ReFILE lists are read once, when the file is: one typed entry split
+// the copy's list whole (2 s and 900 MB for a list of millions), the Change
+// List split each copy's list (10 to 17 s), and a list past what its form
+// or copy can hold is refused with the file. The change log page shows a
+// bounded part of each form's rows.
+TEST_F(ReFileTest, LongListsAreReadOnceWithTheFileOrRefusedWithIt) {
+    for (const CarriedShape& shape : filedShapes()) {
+        SCOPED_TRACE(shape.name);
+        thisWorkBook->saved = true;   // nothing to ask about
+        const std::string path = tmp.file("filed.X24");
+        spit(path, shape.bytes);
+        ui->alertsShown.clear();
+        auto start = ReadingClock::now();
+        const auto took = [&] {
+            const double s = std::chrono::duration<double>(ReadingClock::now() - start).count();
+            start = ReadingClock::now();
+            return s;
+        };
+        // Each well under a second in an optimised build.
+        const double bound = kCarriedShapeSeconds;
+        EXPECT_EQ(thisWorkBook->openFile(path), shape.says.empty()) << ui->lastAlertBody();
+        EXPECT_LT(took(), bound);
+        if (!shape.says.empty()) {
+            EXPECT_EQ(ui->lastAlertBody().rfind("The file " + path + shape.says, 0), 0u) << ui->lastAlertBody();
+            continue;
+        }
+        EXPECT_EQ(field("ID", "first_name")->value, "Ann");
+        taxpayerAt(0)->NetfileXML = "<filed/>";
+        FormData* t4 = copy("T4", 0);
+        const size_t listed = t4->fields4ReFile.size();
+        field("T4", "box16")->pageNum = 1;
+        edit("T4", "box16", "75");   // a typed entry
+        EXPECT_LT(took(), bound);
+        std::string filed;
+        EXPECT_EQ(t4->fields4ReFile.size(), listed + 1);
+        ASSERT_TRUE(filedValueOf(t4->fields4ReFile, "box16", filed));
+        EXPECT_EQ(filed, "");
+        const auto lines = changeList();
+        EXPECT_LT(took(), bound);
+        EXPECT_EQ(static_cast<long>(lines.size()),
+                  static_cast<long>(deletedCopies(taxpayerAt(0)->form("T4")->delFormData4ReFile).size() + listed + 1));
+        const std::string page = slurp(genLogFile());
+        EXPECT_LT(took(), bound);
+        EXPECT_LT(page.size(), 200000u);
+    }
+    // The deleted copies past the page's rows of a form are counted: each
+    // copy is a heading and three values, 40,000 rows, of which 300 show.
+    EXPECT_NE(slurp(helpDirectory() + "refile/changeLog.htm").find("... and 39700 more rows of T4, not shown."),
+              std::string::npos);
+    // The lists are written as the file had them.
+    EXPECT_EQ(taxpayerAt(0)->form("T4")->delFormData4ReFile.text().substr(0, 20), "1=<formData><field n");
 }
 
 } // namespace

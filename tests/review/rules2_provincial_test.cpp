@@ -160,7 +160,7 @@ TEST_F(ProvincialRules, AnAdvanceWithdrawsTheNoAdvanceConfirmationAsAnEditWould)
     thisWorkBook = nullptr;
     EXPECT_EQ(field("APPENDIX", "noMBAssistance")->value, "");
     EXPECT_FALSE(book.saved);
-    EXPECT_NE(field("APPENDIX", "noMBAssistance")->parent->fields4ReFile.find("noMBAssistance"), std::string::npos);
+    EXPECT_NE(field("APPENDIX", "noMBAssistance")->parent->fields4ReFile.text().find("noMBAssistance"), std::string::npos);
     EXPECT_TRUE(errors.empty());
 }
 

@@ -156,4 +156,129 @@ inline std::vector<BudgetShape> budgetPages() {
     };
 }
 
+// What runs on what a file held, after the parse: last year's files whose
+// carry makes thousands of copies (each value stored worked again the lines
+// that sum every copy: 45 s to 400 s), and return files whose ReFILE lists
+// are long (each split whole at every typed entry, at the Change List and
+// at each question about the filed return: seconds and gigabytes). Each is
+// answered within the bound of its test: carried or read, or refused with
+// what `says` (words of the refusal after the file's name).
+struct CarriedShape {
+    std::string name;
+    std::string bytes;
+    std::string says;   // "" when the file is carried or read
+};
+
+// What the work on a shape may cost its thread: the bound the program
+// keeps in an optimised build, several times over under the sanitizers
+// (which slow making copies some five times).
+#if defined(__SANITIZE_ADDRESS__)
+#define T1_CROWDED_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define T1_CROWDED_SANITIZED 1
+#endif
+#endif
+#ifdef T1_CROWDED_SANITIZED
+inline constexpr double kCarriedShapeSeconds = 18;
+#else
+inline constexpr double kCarriedShapeSeconds = 3;
+#endif
+
+inline std::string fileOfReturn(const std::string& inner) {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<file decimalSep=\".\" groupSep=\",\"><return>" + inner +
+           "</return></file>";
+}
+
+// Copies of last year's forms, copy k (from 1) holding the fields `copy(k)` writes.
+template <class Fields>
+std::string copiesOf(const std::string& form, long copies, Fields&& copy) {
+    std::string out = "<form name=\"" + form + "\">";
+    for (long k = 1; k <= copies; ++k)
+        out += "<formData index=\"" + std::to_string(k) + "\">" + copy(k) + "</formData>";
+    return out + "</form>";
+}
+
+inline std::string fieldOf(const std::string& name, const std::string& value, const char* type = "0") {
+    return "<field name=\"" + name + "\" type=\"" + type + "\">" + value + "</field>";
+}
+
+// Last year's files, carried forward into an empty return.
+inline std::vector<CarriedShape> carriedShapes() {
+    const auto statement = [](long k) {
+        return fieldOf("business_name", "Business " + std::to_string(k)) + fieldOf("areaA_class_number1", "8") +
+               fieldOf("rate1", "20.00%", "3") + fieldOf("end_UCC1", std::to_string(k) + ".00", "1") +
+               fieldOf("home_expense15", "45.00", "1");
+    };
+    const auto dependant = [](long k) {
+        return fieldOf("chart2_first_name", "Child" + std::to_string(k)) + fieldOf("chart2_last_name", "Roy") +
+               fieldOf("chart2_relationship", "Son") + fieldOf("chart2_year", "2010") + fieldOf("line55295", "x");
+    };
+    const auto rental = [](long k) {
+        return fieldOf("address", std::to_string(k) + " Main St") + fieldOf("from_year", "2023") +
+               fieldOf("line8299", "100.00", "1");
+    };
+    std::string others;
+    for (const char* form : {"T776", "T1163", "T1164", "T1273", "T1274", "T2042", "T2121"})
+        others += copiesOf(form, 300, rental);
+    const std::string id = "<form name=\"ID\"><formData index=\"1\">" + fieldOf("first_name", "Ann") + "</formData></form>";
+    return {
+        {"2,480 business statements", fileOfReturn(id + copiesOf("T2125", 2480, statement)), ""},
+        {"10,000 dependants", fileOfReturn(id + copiesOf("S5A", 10000, dependant)), ""},
+        {"1,000 farming and 1,000 professional statements of the year before",
+         fileOfReturn(id + copiesOf("T2032", 1000, statement) + copiesOf("T2124", 1000, statement)), ""},
+        {"300 statements of every other kind", fileOfReturn(id + others), ""},
+        // Each form within the copy bound, all three past it as the T2125s
+        // they become.
+        {"statements that become more T2125s than a return holds",
+         fileOfReturn(id + copiesOf("T2032", 4000, statement) + copiesOf("T2124", 4000, statement) +
+                      copiesOf("T2125", 2100, statement)),
+         " holds 10100 copies of form T2125. A return holds at most 10000 copies of one form."},
+        {"statements that become T2125s of more fields than a return holds",
+         fileOfReturn(id + copiesOf("T2032", 2300, statement) + copiesOf("T2124", 2300, statement)),
+         " holds 4600 copies of forms, more than this program opens: their fields would take more memory and time "
+         "than any return needs."},
+    };
+}
+
+// Return files whose ReFILE lists are long (a filed return's record of its
+// changed values and deleted copies), opened.
+inline std::vector<CarriedShape> filedShapes() {
+    const std::string id = "<form name=\"ID\"><formData index=\"1\">" + fieldOf("first_name", "Ann") + "</formData></form>";
+    const auto t4 = [](const std::string& formAttrs, const std::string& copyAttrs) {
+        return "<form name=\"T4\"" + formAttrs + "><formData index=\"1\"" + copyAttrs + ">" +
+               fieldOf("box14", "1000.00", "1") + "</formData></form>";
+    };
+    // A value and a snapshot as an attribute holds them.
+    std::string everyField;
+    for (int k = 0; k < 160; ++k) everyField += (k ? "|n" : "box14=1|n") + std::to_string(k) + "=" + std::string(4000, 'v');
+    const std::string snapshot = "&lt;formData&gt;&lt;field name='box14' type='1'&gt;1,000.00&lt;/field&gt;"
+                                 "&lt;field name='box16' type='1'&gt;50.00&lt;/field&gt;"
+                                 "&lt;field name='employer_name1' type='0'&gt;Acme&lt;/field&gt;&lt;/formData&gt;";
+    std::string deleted;
+    for (int k = 1; k <= 10000; ++k) deleted += (k > 1 ? "|" : "") + std::to_string(k) + "=" + snapshot;
+    const std::string fourMillion = repeated("a|", 4990000);
+    const std::string threeMillion = repeated("1=|", 3300000);
+    return {
+        {"a copy's list of 4,990,000 filed values",
+         fileOfReturn(id + t4("", " fields4ReFile=\"" + fourMillion + "\"")),
+         " keeps, for an amended filing, 4990000 changed values of a copy of form T4;"},
+        {"the spouse's list of 4,990,000 filed values on a copy",
+         fileOfReturn(id + t4("", " spouse_fields4ReFile=\"" + fourMillion + "\"")),
+         " keeps, for an amended filing, 4990000 changed values of a copy of form T4;"},
+        {"a form's list of 3,300,000 deleted copies",
+         fileOfReturn(id + t4(" delFormData4ReFile=\"" + threeMillion + "\"", "")),
+         " keeps, for an amended filing, 3300000 deleted copies of form T4. A return holds at most 10000 copies of "
+         "one form."},
+        {"the spouse's list of 3,300,000 deleted copies",
+         fileOfReturn(id + t4(" spouse_delFormData4ReFile=\"" + threeMillion + "\"", "")),
+         " keeps, for an amended filing, 3300000 deleted copies of form T4. A return holds at most 10000 copies of "
+         "one form."},
+        {"a copy's list of 161 long filed values", fileOfReturn(id + t4("", " fields4ReFile=\"" + everyField + "\"")),
+         ""},
+        {"a form's list of 10,000 deleted copies", fileOfReturn(id + t4(" delFormData4ReFile=\"" + deleted + "\"", "")),
+         ""},
+    };
+}
+
 } // namespace t1::test
