@@ -838,10 +838,11 @@ bool writeFileAtomically(const std::string& requested, std::string_view bytes, s
     }
     // No other save is writing now: a temporary file of this user's is what
     // an interrupted one left, and so is a copy beside a file that holds no
-    // mark. A marked file's copies are kept (the mark names one).
+    // mark. A marked file's copies are kept (the mark names one), and so
+    // are those beside a file this user may not read.
     const std::optional<std::pair<std::string, uint64_t>> head = existed ? headOf(path) : std::nullopt;
     const std::optional<SaveMark> marked = head ? saveMarkIn(path, head->first, head->second) : std::nullopt;
-    removeLeftovers(path, existed && !marked);
+    removeLeftovers(path, head && !marked);
     // A refusal over a marked file says where the return its save wrote is.
     auto refuseOver = [&](const std::string& why) {
         if (marked && !marked->copy.empty())
