@@ -294,8 +294,8 @@ TEST_F(FileSaveTest, TheOpenRefusesAMarkedFileNamingItsCopyAndReadsNoCopyBesideA
     const std::string older = folder + "/.a.X24.t1whole-0lder0";
     spit(older, newReturn);
     ASSERT_EQ(::chown(older.c_str(), kBob.uid, kShared), 0);
-    const timespec long_ago[2] = {{1000000000, 0}, {1000000000, 0}};
-    ASSERT_EQ(::utimensat(AT_FDCWD, older.c_str(), long_ago, 0), 0);
+    const timespec longAgo[2] = {{1000000000, 0}, {1000000000, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, older.c_str(), longAgo, 0), 0);
     for (const Cut cut : {Cut{SaveStep::Mark, 1, 1}, Cut{SaveStep::Mark, 1, 3}, Cut{SaveStep::Mark, 1, 12},
                           Cut{SaveStep::Head, 1, 20}, Cut{SaveStep::Head, 1, -3}, Cut{SaveStep::Head, 1, -1}}) {
         SCOPED_TRACE(::testing::Message() << cut);
