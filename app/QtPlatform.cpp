@@ -267,8 +267,17 @@ void QtWaits::begin(const std::string& what) {
     // The model stays busy until the wait is over: what arrives meanwhile
     // waits for it, as it does during an alert.
     s.busy = std::make_unique<Gate::Busy>();
-    QString w = QString::fromStdString(what).trimmed();
+    // What it waits for, then (after a blank line) what stopping leaves
+    // when the core says it: a save of a printed PDF leaves no changes
+    // unsaved, only the PDF unwritten.
+    const QString said = QString::fromStdString(what);
+    const qsizetype blank = said.indexOf(QStringLiteral("\n\n"));
+    QString w = (blank < 0 ? said : said.left(blank)).trimmed();
     while (w.endsWith(QLatin1Char('.'))) w.chop(1);
+    const QString ifStopped =
+        blank < 0 ? QStringLiteral("Stop waiting ends the wait: the save is not made, the file is left as it is and "
+                                   "your changes stay here, unsaved.")
+                  : said.mid(blank + 2).trimmed();
     auto* sheet = new QDialog(parent);
     sheet->setObjectName(QStringLiteral("waitSheet"));
     // (The title is the words before any in brackets.)
@@ -279,9 +288,7 @@ void QtWaits::begin(const std::string& what) {
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setMinimumWidth(420);
-    label->setText(QStringLiteral("Waiting for %1.\n\nStop waiting ends the wait: the save is not made, the file "
-                                  "is left as it is and your changes stay here, unsaved.")
-                       .arg(w));
+    label->setText(QStringLiteral("Waiting for %1.\n\n%2").arg(w, ifStopped));
     lay->addWidget(label);
     auto* buttons = new QDialogButtonBox(sheet);
     QPushButton* stop = buttons->addButton(QStringLiteral("Stop waiting"), QDialogButtonBox::RejectRole);

@@ -97,7 +97,11 @@ inline constexpr long kMaxAttributesInFile = kMaxAttributesOfOutsideXml;
 // most two returns, at most kMaxElementsInFile elements, at most
 // kMaxCopiesOfOneForm copies of any form in a return and copies of at most
 // kMaxFieldsOfCopiesInFile fields in all, valid against the application's
-// DTD. Shows the message and answers an empty document on failure; the
+// DTD. A file that holds the mark of a save into the file itself (see
+// writeFileAtomically) is refused, naming the whole copy of the return that
+// save wrote, or saying that it is under way; no copy is read, and a file
+// with no mark does not look for one. Shows the message and answers an
+// empty document on failure; the
 // model is not touched. The document answered lacks what the reader would
 // pass by: the worked-out values of a form's later copies, let go of as
 // they were parsed, and the text of a value past what shows it longer than

@@ -808,6 +808,12 @@ CheckedReturnFile readCheckedReturnFile(const std::string& path, bool forLoading
     std::string why;
     const std::optional<std::string> bytes = readWholeFile(path, &why);
     if (!bytes) return refuse(unreadableMessage(path, why), why);
+    // A save into the file itself marks it while it holds neither the old
+    // return nor the new one: the mark is refused and names the whole copy
+    // of the new return (by name only; no copy is read).
+    if (const std::optional<SaveMark> mark = saveMarkIn(path, *bytes, bytes->size()))
+        return refuse(markedFileRefusal(path, *mark),
+                      mark->underWay == true ? "a save is writing it" : "marked by a save cut short");
     ParseTrim trim;
     trim.textBound = fieldTextBound;
     if (forLoading) trim.dropped = workedOutOfALaterCopy;
@@ -847,23 +853,10 @@ CheckedReturnFile readCheckedReturnFile(const std::string& path, bool forLoading
 ReturnDocument readReturnDocument(const std::string& path) {
     info("Opening file...");
     CheckedReturnFile file = readCheckedReturnFile(path, /*forLoading=*/true, "Return file");
-    // A save into the file itself that was cut short left the whole return
-    // it was writing beside the file, which may hold only part of one: the
-    // open says where it is, whether or not the file reads.
-    std::string cutShort;
-    if (const std::optional<std::string> copy = leftWholeCopyOf(path))
-        cutShort = "A save of " + path + " was cut short while it wrote the file, which may hold only part of a "
-                   "return; the whole return that save wrote is kept in " + *copy +
-                   ". Open that copy and save it under a name of your own, or over this file, which then removes "
-                   "the copy.";
     if (!file.doc) {
-        MsgBox(cutShort.empty() ? file.refusal : file.refusal + "\n\n" + cutShort);
+        MsgBox(file.refusal);
         info("");
         return {};
-    }
-    if (!cutShort.empty()) {
-        logLine("Return file " + path + ": a whole copy that a cut-short save left stands beside it");
-        MsgBox(cutShort);
     }
     ReturnDocument out;
     out.doc = std::move(file.doc);

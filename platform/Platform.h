@@ -110,7 +110,9 @@ public:
     virtual ~Waits() = default;
     // The wait begins; `what` says what it waits for, in words for the
     // person that follow "Waiting for" ("another save of a.X24 to end",
-    // perhaps with more in brackets after it).
+    // perhaps with more in brackets after it), and may say after a blank
+    // line what stopping the wait leaves, where that is not the person's
+    // changes unsaved (a printed PDF not written).
     virtual void begin(const std::string& what) { (void)what; }
     // Called every little while until the wait ends: lets the window answer
     // for about `slice` (the default sleeps it); false once the person chose

@@ -189,7 +189,7 @@ private:
     void writePage() {
         if (failed_) return;
         std::string why;
-        if (!writeFileAtomically(file_, page_ + tail_, &why)) {
+        if (!writeFileAtomically(file_, page_ + tail_, &why, {}, "the condensed return's page")) {
             MsgBox("The condensed return's page " + file_ + " could not be written." + (why.empty() ? "" : " " + why));
             failed_ = true;
             return;

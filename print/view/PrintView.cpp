@@ -455,7 +455,7 @@ bool savePrintedPdf(const QString& pdf, const std::string& target, std::string& 
     }
     std::string refusal;
     if (!t1::writeFileAtomically(target, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())),
-                                 &refusal)) {
+                                 &refusal, {}, "the PDF")) {
         message = t1::failedToSave(refusal);
         return false;
     }

@@ -358,6 +358,21 @@ TEST_F(Commands, AWaitSaysWhatItWaitsForKeepsTheWindowAnsweringAndEndsWhenStoppe
         waits.end();
         EXPECT_EQ(h.services().waits.sheet(), nullptr);
     });
+    // A save of a printed PDF says what stopping leaves: the PDF unwritten,
+    // not changes unsaved.
+    Gate::run([&] {
+        platform::Waits& waits = platform::waits();
+        const std::string what = "another save of a.pdf to end (its lock file, .a.pdf.save-lock, is bob's).\n\nStop "
+                                 "waiting ends the wait: the PDF is not written, and a.pdf is left as it is.";
+        waits.begin(what);
+        QDialog* sheet = h.services().waits.sheet();
+        ASSERT_TRUE(sheet);
+        EXPECT_EQ(sheet->windowTitle().toStdString(), "Waiting for another save of a.pdf to end");
+        QLabel* text = sheet->findChild<QLabel*>();
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->text().toStdString(), "Waiting for " + what);
+        waits.end();
+    });
 }
 
 // File > Save while another save holds the file's save lock: the window

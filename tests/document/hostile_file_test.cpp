@@ -2,6 +2,7 @@
 // survives a crash: values checked as typed entries are, what was not used
 // told once, bounds on what opening reads, private and whole saved files.
 #include "tests/document/DocumentTestSupport.h"
+#include "tests/document/SaveTestSupport.h"
 
 #include "document/CarryForward.h"
 #include "document/ReturnFile.h"
@@ -678,64 +679,6 @@ TEST_F(HostileFileTest, TheWorkedOutLinesOfLaterCopiesAreNotHeldWhileAFileIsRead
 
 // ---------------------------------------------------------------- saving
 
-// A user, their own group and another group they belong to, whom a forked
-// process of the test becomes.
-struct User {
-    uid_t uid;
-    gid_t gid;
-    gid_t shared = static_cast<gid_t>(-1);   // (none)
-};
-
-// A forked process of the test, as `as` when given (as root), which may
-// also drop privileges or change its limits itself: its exit status, and
-// what it put in `said` (126: it could not become `as`).
-class Child {
-public:
-    explicit Child(const std::function<int(std::string& said)>& body, std::optional<User> as = std::nullopt) {
-        int out[2];
-        if (::pipe(out) != 0) return;
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            ::close(out[0]);
-            const gid_t groups[] = {as ? as->gid : 0, as ? as->shared : 0};
-            const size_t count = as && as->shared != static_cast<gid_t>(-1) ? 2 : 1;
-            if (as && (::setgroups(count, groups) != 0 || ::setgid(as->gid) != 0 || ::setuid(as->uid) != 0)) ::_exit(126);
-            std::string said;
-            const int status = body(said);
-            (void)!::write(out[1], said.data(), said.size());
-            ::_exit(status);
-        }
-        ::close(out[1]);
-        out_ = out[0];
-    }
-    ~Child() {
-        if (pid_ > 0) ::kill(pid_, SIGKILL);
-        finish();
-    }
-    bool running() const {
-        siginfo_t info{};
-        return pid_ > 0 && ::waitid(P_PID, static_cast<id_t>(pid_), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
-               info.si_pid == 0;
-    }
-    // Waits for it to end: its exit status (-1: it did not exit).
-    int finish() {
-        char buf[512];
-        for (ssize_t n; out_ >= 0 && (n = ::read(out_, buf, sizeof buf)) > 0;) said.append(buf, static_cast<size_t>(n));
-        if (out_ >= 0) ::close(out_);
-        out_ = -1;
-        int st = 0;
-        if (pid_ > 0 && ::waitpid(pid_, &st, 0) == pid_) status_ = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-        pid_ = -1;
-        return status_;
-    }
-    std::string said;
-
-private:
-    pid_t pid_ = -1;
-    int out_ = -1;
-    int status_ = -1;
-};
-
 TEST_F(HostileFileTest, ANewFileIsPrivateAndAFileWrittenOverKeepsItsMode) {
     const mode_t mask = ::umask(022);
     const std::string a = tmp.file("a.X24");
@@ -1248,37 +1191,6 @@ TEST_F(HostileFileTest, AFileTheUserMayNotWriteIsLeftAsItIsAndANewNameSaves) {
     EXPECT_EQ(folderNames(), names);
 }
 
-// The bytes of a POSIX access control list as the system keeps it in the
-// attributes system.posix_acl_access and system.posix_acl_default: a
-// version (2), then entries {tag, permissions, id}, in the order of their
-// tags and ids.
-enum AccessTag : uint16_t { kOwner = 0x01, kNamedUser = 0x02, kOwningGroup = 0x04, kMask = 0x10, kOthers = 0x20 };
-struct AccessEntry {
-    AccessTag tag;
-    uint16_t perm;
-    uint32_t id = 0xFFFFFFFF;   // a user's or group's, for a named one
-};
-std::string accessListBytes(std::initializer_list<AccessEntry> entries) {
-    auto put = [](std::string& out, uint64_t v, int bytes) {
-        for (int i = 0; i < bytes; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
-    };
-    std::string out;
-    put(out, 2, 4);
-    for (const AccessEntry& e : entries) {
-        put(out, e.tag, 2);
-        put(out, e.perm, 2);
-        put(out, e.id, 4);
-    }
-    return out;
-}
-std::optional<std::string> attributeOf(const std::string& path, const char* name) {
-    std::string value(65536, '\0');
-    const ssize_t n = ::lgetxattr(path.c_str(), name, value.data(), value.size());
-    if (n < 0) return std::nullopt;
-    value.resize(static_cast<size_t>(n));
-    return value;
-}
-
 TEST_F(HostileFileTest, ASaveKeepsTheAccessControlListAndAttributesAndWidensNothing) {
     constexpr const char* kAccess = "system.posix_acl_access";
     // The owner and the user 62003 read and write, the owning group reads.
@@ -1350,57 +1262,6 @@ TEST_F(HostileFileTest, AKillDuringASaveLoopLeavesTheOldOrTheNewFile) {
 
 // ---------------------------------------------------------------- saves by other users
 
-// Users of no name, as a system may have: alice and bob share a group,
-// carol belongs to none of theirs.
-constexpr gid_t kShared = 62100;
-constexpr User kAlice{62001, 62001, kShared}, kBob{62002, 62002, kShared}, kCarol{62003, 62003};
-
-// Who owns a file and whom it lets in.
-struct Access {
-    uid_t uid = 0;
-    gid_t gid = 0;
-    mode_t mode = 0;
-    std::optional<std::string> list, origin;
-    bool operator==(const Access&) const = default;
-};
-std::ostream& operator<<(std::ostream& out, const Access& a) {
-    return out << std::oct << a.mode << std::dec << " " << a.uid << ":" << a.gid << (a.list ? " with a list" : "")
-               << (a.origin ? " user.origin=" + *a.origin : "");
-}
-Access accessOf(const std::string& path) {
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0) return {};
-    return {st.st_uid, st.st_gid, st.st_mode & 07777, attributeOf(path, "system.posix_acl_access"),
-            attributeOf(path, "user.origin")};
-}
-
-// A folder of the test's folder for one case, of this owner, group and mode.
-std::string caseFolder(const TempDir& tmp, const std::string& name, uid_t owner, gid_t group, mode_t mode) {
-    const std::string folder = tmp.file(name);
-    std::filesystem::create_directory(folder);
-    EXPECT_EQ(::chown(folder.c_str(), owner, group), 0);
-    EXPECT_EQ(::chmod(folder.c_str(), mode), 0);
-    return folder;
-}
-
-// A return file of alice's (or `owner`'s) at `path`, of this group and mode,
-// with a list when given and an attribute of its own.
-void plantReturn(const std::string& path, const std::string& bytes, uid_t owner, gid_t group, mode_t mode,
-                 const std::string& list = {}) {
-    spit(path, bytes);
-    ASSERT_EQ(::chown(path.c_str(), owner, group), 0);
-    ASSERT_EQ(::chmod(path.c_str(), mode), 0);
-    ASSERT_EQ(::lsetxattr(path.c_str(), "user.origin", "alice", 5, 0), 0) << std::strerror(errno);
-    if (!list.empty()) ASSERT_EQ(::lsetxattr(path.c_str(), "system.posix_acl_access", list.data(), list.size(), 0), 0);
-}
-
-std::vector<std::string> namesIn(const std::string& folder) {
-    std::vector<std::string> names;
-    for (auto& e : std::filesystem::directory_iterator(folder)) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 TEST_F(HostileFileTest, ASaveByAnyoneWhoMayWriteTheReturnKeepsItsOwnerGroupModeAndList) {
     if (::geteuid() != 0) GTEST_SKIP() << "needs root, to save as users of their own";
     ASSERT_EQ(::chmod(tmp.path().c_str(), 0755), 0);
@@ -1441,10 +1302,9 @@ TEST_F(HostileFileTest, ASaveByAnyoneWhoMayWriteTheReturnKeepsItsOwnerGroupModeA
             [&](std::string& said) {
                 {
                     SaveLock lock;
-                    struct stat st {};
-                    if (lock.take(f) != SaveLock::Outcome::Taken || ::stat(saveLockFileOf(f).c_str(), &st) != 0)
-                        return 2;
-                    if ((st.st_mode & 0070) != 0 && st.st_gid != before.gid) return 3;
+                    if (lock.take(f) != SaveLock::Outcome::Taken) return 2;
+                    for (const gid_t group : groupsLetIn(saveLockFileOf(f)))
+                        if (group != before.gid) return 3;
                 }
                 return writeFileAtomically(f, "saved", &said) ? 0 : 1;
             },
@@ -1455,101 +1315,6 @@ TEST_F(HostileFileTest, ASaveByAnyoneWhoMayWriteTheReturnKeepsItsOwnerGroupModeA
         EXPECT_EQ(accessOf(f), before);
         EXPECT_EQ(namesIn(folder), std::vector<std::string>{"a.X24"});
     }
-}
-
-TEST_F(HostileFileTest, ASaveIntoTheFileCutShortLeavesTheNewReturnWholeBesideItAndSaysWhere) {
-    if (::geteuid() != 0) GTEST_SKIP() << "needs root, to save as users of their own";
-    ASSERT_EQ(::chmod(tmp.path().c_str(), 0755), 0);
-    const std::string folder = caseFolder(tmp, "shared", 0, kShared, 02775), f = folder + "/a.X24";
-    const std::string old(8000, 'o'), bobs = "bob's return";
-    plantReturn(f, old, kAlice.uid, kShared, 0660);
-    const Access before = accessOf(f);
-
-    // Bob's save into alice's file is cut short with the new bytes over the
-    // old ones, not yet cut to their length.
-    Child cut(
-        [&](std::string&) {
-            whenWritingInPlace = [](const std::string&) { ::_exit(9); };
-            writeFileAtomically(f, bobs);
-            return 1;
-        },
-        kBob);
-    ASSERT_EQ(cut.finish(), 9);
-    EXPECT_EQ(slurp(f), bobs + old.substr(bobs.size())) << "torn, as a kill leaves it";
-    const std::optional<std::string> copy = leftWholeCopyOf(f);
-    ASSERT_TRUE(copy);
-    EXPECT_EQ(folderOf(*copy), folder);
-    EXPECT_TRUE(isSaveTemporaryOf("a.X24", lastComponent(*copy)) == false);
-    EXPECT_EQ(slurp(*copy), bobs);
-    // Alice, whose file it is, may read the copy.
-    Child reads([&](std::string& said) { return readWholeFile(*copy, &said) == bobs ? 0 : 1; }, kAlice);
-    EXPECT_EQ(reads.finish(), 0) << reads.said;
-
-    // The next save, anyone's, is refused and says where the whole return
-    // is; the cleanup of a save's leftovers leaves it.
-    for (const User& as : {kAlice, kBob}) {
-        Child next([&](std::string& refusal) { return writeFileAtomically(f, "another", &refusal) ? 1 : 0; }, as);
-        EXPECT_EQ(next.finish(), 0);
-        EXPECT_EQ(next.said, "Cannot save " + f + ": a save of it by user 62002 was cut short while it wrote the "
-                             "file, which may hold only part of a return; the whole return that save wrote is kept in " +
-                             *copy + ". Open that copy and save it under a name of your own, or over this file, which "
-                             "then removes the copy (or remove the copy yourself once you have what you need). It "
-                             "was left as it is.");
-        EXPECT_EQ(slurp(*copy), bobs);
-    }
-    // The copy's return saved over the file lands, and the copy goes.
-    Child saves([&](std::string& refusal) { return writeFileAtomically(f, bobs, &refusal) ? 0 : 1; }, kAlice);
-    EXPECT_EQ(saves.finish(), 0) << saves.said;
-    EXPECT_EQ(slurp(f), bobs);
-    EXPECT_EQ(leftWholeCopyOf(f), std::nullopt);
-    EXPECT_EQ(accessOf(f), before);
-    EXPECT_EQ(namesIn(folder), std::vector<std::string>{"a.X24"});
-
-    // A "copy" of carol's, who may not write the file (her groups, unknown
-    // to the system, would not let her: alice's return is 0640 now), is no
-    // save's: it holds off no save and is not named.
-    ASSERT_EQ(::chmod(f.c_str(), 0640), 0);
-    const std::string planted = folder + "/.a.X24.t1whole-Ab12Cd";
-    spit(planted, "carol's");
-    ASSERT_EQ(::chown(planted.c_str(), kCarol.uid, kCarol.gid), 0);
-    EXPECT_EQ(leftWholeCopyOf(f), std::nullopt);
-    Child after([&](std::string& refusal) { return writeFileAtomically(f, "alice's", &refusal) ? 0 : 1; }, kAlice);
-    EXPECT_EQ(after.finish(), 0) << after.said;
-    EXPECT_EQ(slurp(f), "alice's");
-    EXPECT_EQ(slurp(planted), "carol's");
-}
-
-// The open of a file whose save into itself was cut short says where the
-// whole return that save wrote is kept, whether the file reads or is torn.
-TEST_F(HostileFileTest, OpeningAFileWhoseSaveWasCutShortNamesTheWholeCopyBesideIt) {
-    set("ID", "first_name", "Zed");
-    const std::string saved = returnFileBytes();
-    set("ID", "first_name", "Yves");
-    const std::string f = tmp.file("a.X24");
-    const std::string copy = folderOf(f) + "/.a.X24.t1whole-Ab12Cd";
-    spit(copy, returnFileBytes());
-    const std::string says = "A save of " + f + " was cut short while it wrote the file, which may hold only part of "
-                             "a return; the whole return that save wrote is kept in " + copy +
-                             ". Open that copy and save it under a name of your own, or over this file, which then "
-                             "removes the copy.";
-    // Torn: the refusal, then where the whole return is.
-    spit(f, saved.substr(0, saved.size() / 2));
-    ui->alertsShown.clear();
-    EXPECT_FALSE(thisWorkBook->openFile(f));
-    ASSERT_EQ(ui->alertsShown.size(), 1u);
-    EXPECT_TRUE(ui->lastAlertBody().starts_with("Cannot open " + f)) << ui->lastAlertBody();
-    EXPECT_TRUE(ui->lastAlertBody().ends_with("\n\n" + says)) << ui->lastAlertBody();
-    // Whole (cut short before it was touched): it opens, and says so too.
-    spit(f, saved);
-    ui->alertsShown.clear();
-    EXPECT_TRUE(thisWorkBook->openFile(f));
-    EXPECT_EQ(ui->lastAlertBody(), says);
-    EXPECT_EQ(field("ID", "first_name")->value, "Zed");
-    // The copy opens as any return does.
-    ui->alertsShown.clear();
-    EXPECT_TRUE(thisWorkBook->openFile(copy));
-    EXPECT_TRUE(ui->alertsShown.empty()) << ui->lastAlertBody();
-    EXPECT_EQ(field("ID", "first_name")->value, "Yves");
 }
 
 TEST_F(HostileFileTest, TwoUsersOfOneGroupSaveASharedReturnInTurnAndAKillLosesNothing) {
@@ -1605,8 +1370,8 @@ TEST_F(HostileFileTest, TwoUsersOfOneGroupSaveASharedReturnInTurnAndAKillLosesNo
     const std::string last = version(299);
 
     // Saves of two versions, large enough to take a while, killed at random
-    // moments: the file is one of them whole, or a copy beside it that the
-    // program names is.
+    // moments: the file is one of them whole, or it holds the mark of a save
+    // into it, which names the copy that holds one of them whole.
     const std::string first(300 * 1024, 'a'), second(200 * 1024, 'b');
     std::mt19937 random(20240430);
     int named = 0;
@@ -1621,12 +1386,14 @@ TEST_F(HostileFileTest, TwoUsersOfOneGroupSaveASharedReturnInTurnAndAKillLosesNo
             std::this_thread::sleep_for(std::chrono::microseconds(2000 + random() % 60000));
         }   // killed
         const std::string now = slurp(f);
-        const std::optional<std::string> copy = leftWholeCopyOf(f);
-        if (!copy) {
+        const std::optional<SaveMark> mark = saveMarkOf(f);
+        if (!mark) {
             EXPECT_TRUE(now == first || now == second || now == last)
-                << "round " << round << ": torn (" << now.size() << " bytes) and no copy named";
+                << "round " << round << ": torn (" << now.size() << " bytes) and no mark";
         } else {
-            const std::string held = slurp(*copy);
+            ASSERT_TRUE(mark->there) << "round " << round << ": " << markedFileRefusal(f, *mark);
+            EXPECT_EQ(mark->underWay, false);
+            const std::string held = slurp(mark->copy);
             EXPECT_TRUE(held == first || held == second) << "round " << round;
             ++named;
             // Its return saved over the file, as the person is told to.
@@ -1635,7 +1402,7 @@ TEST_F(HostileFileTest, TwoUsersOfOneGroupSaveASharedReturnInTurnAndAKillLosesNo
         }
         EXPECT_EQ(accessOf(f), before) << "round " << round;
     }
-    std::cout << "(" << named << " of 60 kills left a copy beside the file)\n";
+    std::cout << "(" << named << " of 60 kills left a marked file)\n";
     // The next saves of each find what the kills left and remove their own.
     for (const User& as : {kAlice, kBob}) {
         Child saving([&](std::string& refusal) { return writeFileAtomically(f, "at last", &refusal) ? 0 : 1; }, as);
