@@ -160,7 +160,7 @@ public:
         while (!msg.empty() && (msg.back() == '\n' || msg.back() == ' ')) msg.pop_back();
         // (A name or value of the document in the message is cut short: the
         // log keeps no more of it than a person would read.)
-        if (msg.size() > 300) msg = msg.substr(0, 300) + "...";
+        msg = shownText(msg, kShownReplyText);
         self->first = "line " + std::to_string(e->line) + ": " + msg;
         self->line = e->line;
         self->code = e->code;
