@@ -325,8 +325,8 @@ struct FiledValue {
 std::string encodeLogValue(std::string_view value);
 std::string decodeLogValue(std::string_view value);
 
-// (A list assigned a text reads it, and as a text is the one the file
-// holds: whatever stores or compares the text sees the list as the text.)
+// (A list assigned a text reads it; text() writes it out again, whole, so
+// only the save asks for it.)
 class FiledValueList {
 public:
     FiledValueList() = default;
@@ -347,8 +347,6 @@ public:
     bool add(std::string_view name, std::string_view value);
     // The list as the return file writes it.
     std::string text() const;
-    operator std::string() const { return text(); }
-    friend bool operator==(const FiledValueList& a, std::string_view text) { return a.text() == text; }
 
 private:
     std::vector<FiledValue> entries_;
@@ -380,8 +378,6 @@ public:
     const std::vector<DeletedCopy>& entries() const { return entries_; }
     void add(int position, std::string_view xml);
     std::string text() const;
-    operator std::string() const { return text(); }
-    friend bool operator==(const DeletedCopyList& a, std::string_view text) { return a.text() == text; }
 
 private:
     std::vector<DeletedCopy> entries_;

@@ -75,7 +75,7 @@ protected:
 
 TEST_F(ReFileTest, EditsAreRecordedOnlyAfterFilingWithTheFirstFiledValue) {
     edit("T4", "box14", "1100");
-    EXPECT_EQ(copy("T4", 0)->fields4ReFile, "");   // not filed yet
+    EXPECT_EQ(copy("T4", 0)->fields4ReFile.text(), "");   // not filed yet
 
     taxpayerAt(0)->NetfileXML = "<filed/>";
     edit("T4", "box14", "1200");
@@ -94,14 +94,14 @@ TEST_F(ReFileTest, EditsAreRecordedOnlyAfterFilingWithTheFirstFiledValue) {
     edit("T4", "box14", "3100", 2);
     copy("T4", 1)->add4ReFile = true;
     edit("T4", "box14", "2100", 1);
-    EXPECT_EQ(copy("T4", 2)->fields4ReFile, "");
+    EXPECT_EQ(copy("T4", 2)->fields4ReFile.text(), "");
     EXPECT_FALSE(filedValueOf(copy("T4", 1)->fields4ReFile, "box14", v));
 
     // The access code is never recorded.
     if (FieldData* nac = field("ID", "NAC")) {
         nac->pageNum = 1;
         edit("ID", "NAC", "A1B2C3");
-        EXPECT_EQ(copy("ID")->fields4ReFile, "");
+        EXPECT_EQ(copy("ID")->fields4ReFile.text(), "");
     }
 }
 
@@ -114,7 +114,7 @@ TEST_F(ReFileTest, OnACoupleOnlyTheFiledReturnsSetIsWritten) {
     // The spouse's return is edited while it is the current one.
     edit("T4", "box14", "60", 0, 1);
     edit("T4", "box14", "70", 0, 1);
-    EXPECT_EQ(copy("T4", 0, 1)->fields4ReFile, "");
+    EXPECT_EQ(copy("T4", 0, 1)->fields4ReFile.text(), "");
     std::string v;
     ASSERT_TRUE(filedValueOf(copy("T4", 0, 1)->spouse_fields4ReFile, "box14", v));
     EXPECT_EQ(v, "50.00");
@@ -146,10 +146,10 @@ TEST_F(ReFileTest, TheSpouseSideRecordOfADeletedCopyHoldsItsFiledValues) {
     session().taxpayerNumber = 2;
     taxpayerAt(1)->NetfileXML = "<filed/>";   // only the spouse filed
     edit("T4", "box14", "2500", 1);           // filed 2,000.00
-    EXPECT_EQ(copy("T4", 1)->fields4ReFile, "");
+    EXPECT_EQ(copy("T4", 1)->fields4ReFile.text(), "");
     deleteCopy(0, "T4", 1);
     FormBase* t4 = taxpayerAt(0)->form("T4");
-    EXPECT_EQ(t4->delFormData4ReFile, "");
+    EXPECT_EQ(t4->delFormData4ReFile.text(), "");
     auto entries = deletedCopies(t4->spouse_delFormData4ReFile);
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].position, 2);

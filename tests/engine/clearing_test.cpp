@@ -297,7 +297,7 @@ TEST_F(Clearing, AFiledReturnLogsEachDeletedCopyOnceAndStampsTheAmendment) {
     EXPECT_TRUE(def("SL")->delFormData4ReFile.empty());
     deleForm("SL", 2);
     deleForm("SL", 1);
-    const std::string& log = def("SL")->delFormData4ReFile;
+    const std::string log = def("SL")->delFormData4ReFile.text();
     EXPECT_EQ(log.rfind("3=", 0), 0u) << log;
     EXPECT_NE(log.find("|2="), std::string::npos) << log;
     EXPECT_EQ(log.find("4="), std::string::npos) << log;

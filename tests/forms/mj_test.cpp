@@ -336,14 +336,14 @@ TEST_F(T2203Form, SwitchingOffAFiledFormRecordsItOnce) {
     FormBase* bc = taxpayerAt(0)->form("BC(WS)MJ");
     taxpayerAt(0)->NetfileXML = "<filed/>";
     EXPECT_TRUE(enter("T2203.column2_BC", ""));
-    const std::string record = bc->delFormData4ReFile;
+    const std::string record = bc->delFormData4ReFile.text();
     EXPECT_EQ(record.rfind("1=", 0), 0u) << record;
     EXPECT_GT(record.size(), 2u);
     EXPECT_TRUE(enter("T2203.column2_BC", "10000"));
     EXPECT_TRUE(bc->copy(0)->add4ReFile);
     EXPECT_TRUE(enter("T2203.column2_BC", ""));
     EXPECT_FALSE(bc->copy(0)->add4ReFile);
-    EXPECT_EQ(bc->delFormData4ReFile, record);
+    EXPECT_EQ(bc->delFormData4ReFile.text(), record);
 }
 
 TEST_F(T2203Form, PrintsOnlyWithAnAllocation) {
